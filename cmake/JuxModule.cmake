@@ -1,0 +1,44 @@
+# Helpers shared by the module folders.
+
+# Warnings are errors in our own code; third-party headers come in as SYSTEM includes.
+function(jux_target_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# jux_add_module(<name> [RECURSE] [DEPENDS <targets...>])
+# Builds the static library jux_<name> from the .cpp files of the calling folder (and its subfolders
+# with RECURSE). Sources are globbed so that a new class needs no edit here.
+function(jux_add_module name)
+    cmake_parse_arguments(ARG "RECURSE" "" "DEPENDS" ${ARGN})
+    if(ARG_RECURSE)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    else()
+        file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    endif()
+    add_library(jux_${name} STATIC ${sources})
+    target_include_directories(jux_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(jux_${name} PUBLIC ${ARG_DEPENDS})
+    jux_target_warnings(jux_${name})
+endfunction()
+
+# jux_add_tests(<module> <folder> [FLAT] LIBS <libraries...>)
+# One GoogleTest executable per module from tests/<folder>/**/*_test.cpp (only tests/<folder>/*_test.cpp
+# with FLAT, for a module whose subfolder is a module of its own, as db and db/sql).
+function(jux_add_tests module folder)
+    cmake_parse_arguments(ARG "FLAT" "" "LIBS" ${ARGN})
+    if(ARG_FLAT)
+        file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*_test.cpp)
+    else()
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*_test.cpp)
+    endif()
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(jux_${module}_tests ${sources})
+    target_link_libraries(jux_${module}_tests PRIVATE ${ARG_LIBS} jux_test_support GTest::gmock GTest::gtest_main)
+    target_compile_definitions(jux_${module}_tests PRIVATE
+        JUX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+    jux_target_warnings(jux_${module}_tests)
+    gtest_discover_tests(jux_${module}_tests DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+endfunction()

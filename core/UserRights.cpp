@@ -1,0 +1,3 @@
+#include "core/UserRights.h"
+
+void UserRights::Clear() { *this = UserRights(); }
