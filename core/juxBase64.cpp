@@ -52,8 +52,7 @@ std::string Encode(const uint8_t* bytes, size_t count) {
 }
 
 // Works on code units of either width; values above 127 are outside the alphabet.
-template <typename Char>
-std::vector<uint8_t> Decode(std::basic_string_view<Char> text) {
+template <typename Char> std::vector<uint8_t> Decode(std::basic_string_view<Char> text) {
     std::vector<uint8_t> out;
     out.reserve(text.size() / 4 * 3 + 2);
     uint32_t group = 0;
@@ -94,13 +93,21 @@ juxString ExtensionOf(const juxString& path) {
 
 } // namespace
 
-juxString Base64Encode(const uint8_t* bytes, size_t count) { return Utf8ToWide(Encode(bytes, count)); }
+juxString Base64Encode(const uint8_t* bytes, size_t count) {
+    return Utf8ToWide(Encode(bytes, count));
+}
 
-std::vector<uint8_t> Base64Decode(const juxString& text) { return Decode(text.View()); }
+std::vector<uint8_t> Base64Decode(const juxString& text) {
+    return Decode(text.View());
+}
 
-std::string BytesToBase64String(const uint8_t* bytes, size_t count) { return Encode(bytes, count); }
+std::string BytesToBase64String(const uint8_t* bytes, size_t count) {
+    return Encode(bytes, count);
+}
 
-std::vector<uint8_t> Base64ToBytes(std::string_view text) { return Decode(text); }
+std::vector<uint8_t> Base64ToBytes(std::string_view text) {
+    return Decode(text);
+}
 
 int ReadFileBytesForBase64(const juxString& path, juxString& text) {
     text = juxString();

@@ -15,7 +15,8 @@
 #include <string_view>
 #include <vector>
 
-inline constexpr std::string_view g_base64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+inline constexpr std::string_view g_base64Alphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 juxString Base64Encode(const uint8_t* bytes, size_t count);
 std::vector<uint8_t> Base64Decode(const juxString& text);

@@ -42,8 +42,9 @@ bool TransformBlock(EVP_CIPHER_CTX* context, uint8_t* block) {
     }
     uint8_t out[juxCipher::BlockSize];
     int outLength = 0;
-    const bool ok = EVP_CipherUpdate(context, out, &outLength, block, static_cast<int>(juxCipher::BlockSize)) == 1 &&
-                    outLength == static_cast<int>(juxCipher::BlockSize);
+    const bool ok =
+        EVP_CipherUpdate(context, out, &outLength, block, static_cast<int>(juxCipher::BlockSize)) == 1 &&
+        outLength == static_cast<int>(juxCipher::BlockSize);
     if (ok) {
         std::memcpy(block, out, sizeof out);
     }
@@ -86,8 +87,14 @@ bool juxCipher::SetKey(const uint8_t* key, int bits) {
     return true;
 }
 
-bool juxCipher::HasKey() const { return m_impl && m_impl->encrypt && m_impl->decrypt; }
+bool juxCipher::HasKey() const {
+    return m_impl && m_impl->encrypt && m_impl->decrypt;
+}
 
-bool juxCipher::EncryptBlock(uint8_t* block) const { return HasKey() && TransformBlock(m_impl->encrypt.get(), block); }
+bool juxCipher::EncryptBlock(uint8_t* block) const {
+    return HasKey() && TransformBlock(m_impl->encrypt.get(), block);
+}
 
-bool juxCipher::DecryptBlock(uint8_t* block) const { return HasKey() && TransformBlock(m_impl->decrypt.get(), block); }
+bool juxCipher::DecryptBlock(uint8_t* block) const {
+    return HasKey() && TransformBlock(m_impl->decrypt.get(), block);
+}

@@ -10,7 +10,7 @@
 #include <memory>
 
 class juxCipher {
-public:
+  public:
     static constexpr size_t BlockSize = 16;
 
     juxCipher();
@@ -30,7 +30,7 @@ public:
     bool EncryptBlock(uint8_t* block) const;
     bool DecryptBlock(uint8_t* block) const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };

@@ -31,11 +31,17 @@ juxString juxDictionary::Get(const juxString& key) const {
     return texts.front();
 }
 
-bool juxDictionary::Contains(const juxString& key) const { return !key.IsEmpty() && m_map.Contains(key); }
+bool juxDictionary::Contains(const juxString& key) const {
+    return !key.IsEmpty() && m_map.Contains(key);
+}
 
-int juxDictionary::GetCount() const { return m_map.GetCount(); }
+int juxDictionary::GetCount() const {
+    return m_map.GetCount();
+}
 
-void juxDictionary::Clear() { m_map.Clear(); }
+void juxDictionary::Clear() {
+    m_map.Clear();
+}
 
 juxString juxDictionary::NormalizeKey(const juxString& label) {
     std::u16string key;

@@ -7,7 +7,7 @@
 #include "core/juxString.h"
 
 class juxDictionary {
-public:
+  public:
     juxDictionary() = default;
     virtual ~juxDictionary() = default;
 
@@ -26,6 +26,6 @@ public:
     // ends, and then one trailing ":" is removed. "Save & Close" gives "Save Close".
     static juxString NormalizeKey(const juxString& label);
 
-private:
+  private:
     juxHashMap m_map;
 };

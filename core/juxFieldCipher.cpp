@@ -13,7 +13,7 @@
 namespace {
 
 class WipedBytes {
-public:
+  public:
     explicit WipedBytes(size_t count) : m_bytes(count, 0) {}
     WipedBytes(const WipedBytes&) = delete;
     WipedBytes& operator=(const WipedBytes&) = delete;
@@ -21,11 +21,13 @@ public:
     uint8_t* Data() { return m_bytes.data(); }
     size_t Size() const { return m_bytes.size(); }
 
-private:
+  private:
     std::vector<uint8_t> m_bytes;
 };
 
-bool PrepareCipher(juxCipher& cipher, const juxFieldKey& key) { return cipher.SetKey(key.GetBytes().data(), 128); }
+bool PrepareCipher(juxCipher& cipher, const juxFieldKey& key) {
+    return cipher.SetKey(key.GetBytes().data(), 128);
+}
 
 } // namespace
 
@@ -91,6 +93,10 @@ bool DecryptText(juxString& result, juxString& text) {
     return keyed;
 }
 
-std::string JuxStringToUtf8(const juxString& text) { return WideToUtf8(text.View()); }
+std::string JuxStringToUtf8(const juxString& text) {
+    return WideToUtf8(text.View());
+}
 
-juxString Utf8ToJuxString(std::string_view bytes) { return Utf8ToWide(bytes); }
+juxString Utf8ToJuxString(std::string_view bytes) {
+    return Utf8ToWide(bytes);
+}

@@ -8,7 +8,7 @@
 // nothing is enciphered: the enciphering calls then give the empty text (and false), so that a secret is
 // never stored in the clear. Deciphering text that is not valid base64 or not enciphered under the key
 // gives unreadable text, not an error, which callers use unchanged. Deciphered text ends at its first
-// zero byte, which also drops the padding.
+// zero byte, which also drops the padding. The stored form is described in docs/formats/field-key.md.
 #pragma once
 
 #include "core/juxFieldKey.h"

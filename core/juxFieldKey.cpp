@@ -107,13 +107,16 @@ int CreateKeyFile(const std::string& folder, const std::string& path, const std:
 
 } // namespace
 
-juxFieldKey::~juxFieldKey() { OPENSSL_cleanse(m_bytes.data(), m_bytes.size()); }
+juxFieldKey::~juxFieldKey() {
+    OPENSSL_cleanse(m_bytes.data(), m_bytes.size());
+}
 
 bool juxFieldKey::LoadOrCreate(const juxString& folder, juxFieldKey& key, juxString& error) {
     const std::string folderPath = folder.ToUtf8();
     const std::string path = folderPath + "/" + juxString(FileName).ToUtf8();
     struct stat folderState {};
-    if (folderPath.empty() || ::stat(folderPath.c_str(), &folderState) != 0 || !S_ISDIR(folderState.st_mode)) {
+    if (folderPath.empty() || ::stat(folderPath.c_str(), &folderState) != 0 ||
+        !S_ISDIR(folderState.st_mode)) {
         error = Reason(u"The key folder does not exist: ", folderPath);
         return false;
     }
@@ -159,9 +162,13 @@ bool juxFieldKey::LoadOrCreate(const juxString& folder, juxFieldKey& key, juxStr
     return false;
 }
 
-void juxFieldKey::Install(const juxFieldKey& key) { InstalledKey() = key; }
+void juxFieldKey::Install(const juxFieldKey& key) {
+    InstalledKey() = key;
+}
 
-void juxFieldKey::Uninstall() { InstalledKey().reset(); }
+void juxFieldKey::Uninstall() {
+    InstalledKey().reset();
+}
 
 const juxFieldKey* juxFieldKey::GetInstalled() {
     const std::optional<juxFieldKey>& key = InstalledKey();

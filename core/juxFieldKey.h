@@ -14,7 +14,7 @@
 #include <cstdint>
 
 class juxFieldKey {
-public:
+  public:
     static constexpr size_t Size = 16;
     static constexpr const char16_t* FileName = u"juxFieldKey.dat";
 
@@ -38,9 +38,9 @@ public:
     // The key that EncryptText and its siblings use. Install once at start-up; Uninstall forgets it.
     static void Install(const juxFieldKey& key);
     static void Uninstall();
-    // The installed key, or null when none is installed.
+    // The installed key, or null when none is installed; valid until the next Install or Uninstall.
     static const juxFieldKey* GetInstalled();
 
-private:
+  private:
     std::array<uint8_t, Size> m_bytes{};
 };

@@ -21,8 +21,14 @@ bool juxHashMap::Get(const juxString& key, std::vector<juxString>& out) const {
     return !out.empty();
 }
 
-bool juxHashMap::Contains(const juxString& key) const { return m_entries.contains(key); }
+bool juxHashMap::Contains(const juxString& key) const {
+    return m_entries.contains(key);
+}
 
-int juxHashMap::GetCount() const { return static_cast<int>(m_entries.size()); }
+int juxHashMap::GetCount() const {
+    return static_cast<int>(m_entries.size());
+}
 
-void juxHashMap::Clear() { m_entries.clear(); }
+void juxHashMap::Clear() {
+    m_entries.clear();
+}

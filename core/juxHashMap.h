@@ -11,7 +11,7 @@
 #include <vector>
 
 class juxHashMap {
-public:
+  public:
     juxHashMap() = default;
     virtual ~juxHashMap() = default;
 
@@ -24,7 +24,7 @@ public:
     int GetCount() const;
     void Clear();
 
-private:
+  private:
     struct NoCaseLess {
         bool operator()(const juxString& a, const juxString& b) const { return a.CompareNoCase(b) < 0; }
     };

@@ -10,7 +10,7 @@
 #include "core/juxString.h"
 
 class juxLanguageDictionary : public juxDictionary {
-public:
+  public:
     static constexpr int MaxLength = 99;
 
     // The text to show for a label: its stored translation trimmed, else the label's normalized key;
@@ -21,6 +21,6 @@ public:
     // Nothing happens for a label with an empty key or when the same non-empty text is stored already.
     void SetTranslation(const juxString& label, const juxString& text);
 
-private:
+  private:
     static juxString LookupKey(const juxString& label);
 };

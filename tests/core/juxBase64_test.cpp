@@ -12,10 +12,12 @@
 
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+std::vector<uint8_t> Bytes(const std::string& text) {
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
 
 class TemporaryFolder {
-public:
+  public:
     TemporaryFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "juxBase64.XXXXXX").string();
         if (::mkdtemp(pattern.data()) != nullptr) {
@@ -33,15 +35,20 @@ public:
     }
     const std::string& Path() const { return m_path; }
 
-private:
+  private:
     std::string m_path;
 };
 
 // RFC 4648 section 10.
 TEST(juxBase64Test, RfcVectorsRoundTrip) {
     const std::pair<std::string, std::string> vectors[] = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (const auto& [plain, encoded] : vectors) {
         const std::vector<uint8_t> bytes = Bytes(plain);
@@ -56,14 +63,13 @@ TEST(juxBase64Test, RfcVectorsRoundTrip) {
 
 TEST(juxBase64Test, DecodingStopsAtTheFirstCharacterOutsideTheAlphabet) {
     const std::pair<std::string, std::string> cases[] = {
-        {"Zm9v\nYmFy", "foo"},     // a line break ends the data
-        {"Zm9v YmFy", "foo"},      // so does a blank
-        {"Zm9=YmFy", "fo"},        // and the first "="
-        {"Zm9vY", "foo"},          // a single leftover character gives nothing
-        {"Zm9vYm", "foob"},        // two give one byte
-        {"Zm9vYmE", "fooba"},      // three give two
-        {"*Zm9v", ""},
-        {"Zm9v\xc3\xa9YmFy", "foo"},
+        {"Zm9v\nYmFy", "foo"}, // a line break ends the data
+        {"Zm9v YmFy", "foo"},  // so does a blank
+        {"Zm9=YmFy", "fo"},    // and the first "="
+        {"Zm9vY", "foo"},      // a single leftover character gives nothing
+        {"Zm9vYm", "foob"},    // two give one byte
+        {"Zm9vYmE", "fooba"},  // three give two
+        {"*Zm9v", ""},         {"Zm9v\xc3\xa9YmFy", "foo"},
     };
     for (const auto& [encoded, plain] : cases) {
         EXPECT_EQ(Base64ToBytes(encoded), Bytes(plain)) << encoded;

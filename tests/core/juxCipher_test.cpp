@@ -54,7 +54,7 @@ TEST(juxCipherTest, RefusesOtherKeyLengthsAndWorksOnlyWithAKey) {
     ASSERT_TRUE(cipher.SetKey(key.data(), 128));
     juxCipher moved(std::move(cipher));
     EXPECT_TRUE(moved.EncryptBlock(block.data()));
-    EXPECT_EQ(block[0], 0xc6);  // AES-128 of the zero block under this key starts c6 a1 3b 37
+    EXPECT_EQ(block[0], 0xc6); // AES-128 of the zero block under this key starts c6 a1 3b 37
     // A failed SetKey drops the earlier key rather than keeping a stale one.
     EXPECT_FALSE(moved.SetKey(key.data(), 100));
     EXPECT_FALSE(moved.DecryptBlock(block.data()));

@@ -17,7 +17,7 @@ juxFieldKey ExampleKey() {
 }
 
 class juxFieldCipherTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { juxFieldKey::Install(ExampleKey()); }
     void TearDown() override { juxFieldKey::Uninstall(); }
 };

@@ -13,7 +13,7 @@
 namespace {
 
 class juxFieldKeyTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "juxFieldKey.XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -29,7 +29,9 @@ protected:
         std::ifstream file(KeyPath(), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
-    void WriteKeyFile(const std::string& content) const { std::ofstream(KeyPath(), std::ios::binary) << content; }
+    void WriteKeyFile(const std::string& content) const {
+        std::ofstream(KeyPath(), std::ios::binary) << content;
+    }
 
     std::string m_folder;
 };
@@ -51,7 +53,9 @@ TEST_F(juxFieldKeyTest, CreatesAPrivateKeyFileOnceAndLoadsItAfterwards) {
     ASSERT_TRUE(juxFieldKey::LoadOrCreate(Folder(), second, error));
     EXPECT_EQ(second.GetBytes(), first.GetBytes());
     // No temporary file is left behind.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(m_folder), std::filesystem::directory_iterator()),
+        1);
 }
 
 TEST_F(juxFieldKeyTest, LoadsAKeyFileCopiedFromAnotherWorkstation) {
@@ -63,7 +67,8 @@ TEST_F(juxFieldKeyTest, LoadsAKeyFileCopiedFromAnotherWorkstation) {
 }
 
 TEST_F(juxFieldKeyTest, DamagedKeyFileIsReportedAndNeverReplaced) {
-    for (const std::string& content : {std::string(), std::string("short"), std::string("0123456789abcdefX")}) {
+    for (const std::string& content :
+         {std::string(), std::string("short"), std::string("0123456789abcdefX")}) {
         WriteKeyFile(content);
         juxFieldKey key;
         juxString error;
