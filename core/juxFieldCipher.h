@@ -1,0 +1,35 @@
+// The field cipher of values stored enciphered (card numbers, social security numbers, passwords, the
+// check column of the named counters, the SMTP password): the text as UTF-8, padded with zero bytes to
+// whole 16-byte blocks, each block enciphered on its own with AES-128 under the installation key (no
+// chaining, no initialisation vector), stored as base64. The empty text is stored empty. One block of
+// text is stored as 24 characters, two as 44, three as 64.
+//
+// The key is the one installed through juxFieldKey::Install, or one given explicitly. Without a key
+// nothing is enciphered: the enciphering calls then give the empty text (and false), so that a secret is
+// never stored in the clear. Deciphering text that is not valid base64 or not enciphered under the key
+// gives unreadable text, not an error, which callers use unchanged. Deciphered text ends at its first
+// zero byte, which also drops the padding. The stored form is described in docs/formats/field-key.md.
+#pragma once
+
+#include "core/juxFieldKey.h"
+#include "core/juxString.h"
+
+#include <string>
+#include <string_view>
+
+// In place: text becomes its enciphered base64 form and result a copy of it. False without a key
+// installed (text and result then empty).
+bool EncryptText(juxString& result, juxString& text);
+// In place: base64 text becomes the deciphered plain text and result a copy of it. False without a key
+// installed (text and result then empty).
+bool DecryptText(juxString& result, juxString& text);
+
+// Enciphered base64 form of a wide text, under the installed key (empty without one) or the given key.
+std::string EncryptToBase64(const juxString& wideText);
+std::string EncryptToBase64(const juxString& wideText, const juxFieldKey& key);
+// Plain text of an enciphered base64 text, under the installed key (empty without one) or the given key.
+juxString DecryptFromBase64(std::string_view base64Text);
+juxString DecryptFromBase64(std::string_view base64Text, const juxFieldKey& key);
+
+std::string JuxStringToUtf8(const juxString& text);
+juxString Utf8ToJuxString(std::string_view bytes);
