@@ -48,8 +48,12 @@ juxString Padded(int value, int width) {
     return text;
 }
 
-bool IsYearPart(const juxString& part) { return part.EqualsNoCase(u"YEAR"); }
-bool IsMonthPart(const juxString& part) { return part.EqualsNoCase(u"MONTH"); }
+bool IsYearPart(const juxString& part) {
+    return part.EqualsNoCase(u"YEAR");
+}
+bool IsMonthPart(const juxString& part) {
+    return part.EqualsNoCase(u"MONTH");
+}
 
 // The display text of three stored parts in the configured order.
 juxString JoinInConfiguredOrder(const juxString& year, const juxString& month, const juxString& day) {
@@ -66,14 +70,19 @@ juxString JoinInConfiguredOrder(const juxString& year, const juxString& month, c
 }
 
 int ClampToInt(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-juxString StoredDate(int year, int month, int day) { return juxString::FromInt(year) + Padded(month, 2) + Padded(day, 2); }
+juxString StoredDate(int year, int month, int day) {
+    return juxString::FromInt(year) + Padded(month, 2) + Padded(day, 2);
+}
 
 } // namespace
 
-void SetDateFormatPartsProvider(juxDateFormatPartsProvider provider) { PartsProvider() = std::move(provider); }
+void SetDateFormatPartsProvider(juxDateFormatPartsProvider provider) {
+    PartsProvider() = std::move(provider);
+}
 
 void GetConfiguredDateParts(juxString& part1, juxString& part2, juxString& part3) {
     part1 = u"MONTH";
@@ -112,7 +121,8 @@ void GetCurrentTime(juxString& time) {
 
 void GetCurrentTimeMs(juxString& time) {
     const LocalClock clock = ReadLocalClock();
-    time = Padded(clock.hour, 2) + Padded(clock.minute, 2) + Padded(clock.second, 2) + Padded(clock.millisecond, 3);
+    time = Padded(clock.hour, 2) + Padded(clock.minute, 2) + Padded(clock.second, 2) +
+           Padded(clock.millisecond, 3);
 }
 
 // The stamps read the clock once, so that date and time belong to the same moment.
@@ -131,8 +141,8 @@ void GetNowStampMs(juxString& stamp) {
 void GetNowDisplayText(juxString& text) {
     const LocalClock clock = ReadLocalClock();
     const juxString date = StoredDate(clock.year, clock.month, clock.day);
-    text = JoinInConfiguredOrder(date.Left(4), date.Mid(4, 2), date.Mid(6, 2)) + u"-" + Padded(clock.hour, 2) + u":" +
-           Padded(clock.minute, 2) + u":" + Padded(clock.second, 2);
+    text = JoinInConfiguredOrder(date.Left(4), date.Mid(4, 2), date.Mid(6, 2)) + u"-" +
+           Padded(clock.hour, 2) + u":" + Padded(clock.minute, 2) + u":" + Padded(clock.second, 2);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -264,13 +274,24 @@ juxString NormalizeDateText(const juxString& text) {
 // ---------------------------------------------------------------------------------------------------
 // Checks and calendar
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DaysInMonth(int year, int month) {
     switch (month) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12:
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+    case 8:
+    case 10:
+    case 12:
         return 31;
-    case 4: case 6: case 9: case 11:
+    case 4:
+    case 6:
+    case 9:
+    case 11:
         return 30;
     case 2:
         return IsLeapYear(year) ? 29 : 28;
@@ -355,7 +376,8 @@ int DaysBetween(const juxString& fromDate, const juxString& toDate) {
     return ClampToInt(to - from);
 }
 
-int SecondsBetween(const juxString& date1, const juxString& time1, const juxString& date2, const juxString& time2) {
+int SecondsBetween(const juxString& date1, const juxString& time1, const juxString& date2,
+                   const juxString& time2) {
     if (date1.GetLength() != 8 || date2.GetLength() != 8 || date1.CompareNoCase(date2) > 0) {
         return 0;
     }
@@ -377,8 +399,8 @@ int SecondsBetween(const juxString& date1, const juxString& time1, const juxStri
     return ClampToInt(seconds);
 }
 
-void TimeDifference(const juxString& date1, const juxString& time1, const juxString& date2, const juxString& time2,
-                    int& hours, int& minutes, int& seconds, int& days) {
+void TimeDifference(const juxString& date1, const juxString& time1, const juxString& date2,
+                    const juxString& time2, int& hours, int& minutes, int& seconds, int& days) {
     const int total = SecondsBetween(date1, time1, date2, time2);
     hours = total / 3600;
     minutes = (total % 3600) / 60;

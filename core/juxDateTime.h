@@ -68,10 +68,11 @@ int FirstWeekdayOfMonth(int year, int month, int day);
 int DaysBetween(const juxString& fromDate, const juxString& toDate);
 // Signed seconds from (date1, time1) to (date2, time2); times HHMM or HHMMSS. 0 when date1 is after
 // date2 or a date or time has the wrong length. Saturates at the range of int.
-int SecondsBetween(const juxString& date1, const juxString& time1, const juxString& date2, const juxString& time2);
+int SecondsBetween(const juxString& date1, const juxString& time1, const juxString& date2,
+                   const juxString& time2);
 // SecondsBetween as hours, minutes and seconds (each truncated toward zero); days is always 0.
-void TimeDifference(const juxString& date1, const juxString& time1, const juxString& date2, const juxString& time2,
-                    int& hours, int& minutes, int& seconds, int& days);
+void TimeDifference(const juxString& date1, const juxString& time1, const juxString& date2,
+                    const juxString& time2, int& hours, int& minutes, int& seconds, int& days);
 // Replace a stored date by the next / previous day, or by the day count days later / earlier (nothing
 // for a count below 1).
 void AddOneDay(juxString& date);

@@ -3,19 +3,27 @@
 
 namespace {
 
-juxString Wide(const std::string& utf8) { return Utf8ToWide(utf8); }
+juxString Wide(const std::string& utf8) {
+    return Utf8ToWide(utf8);
+}
 
 } // namespace
 
-bool juxFile::Create(const juxString& path, bool failIfExists) { return m_file.Create(path.ToUtf8(), failIfExists); }
+bool juxFile::Create(const juxString& path, bool failIfExists) {
+    return m_file.Create(path.ToUtf8(), failIfExists);
+}
 
-bool juxFile::Open(const juxString& path, bool createIfMissing) { return m_file.Open(path.ToUtf8(), createIfMissing); }
+bool juxFile::Open(const juxString& path, bool createIfMissing) {
+    return m_file.Open(path.ToUtf8(), createIfMissing);
+}
 
 bool juxFile::OpenExclusive(const juxString& path, bool createIfMissing) {
     return m_file.OpenExclusive(path.ToUtf8(), createIfMissing);
 }
 
-bool juxFile::Delete(const juxString& path) { return Win32File::Delete(path.ToUtf8()); }
+bool juxFile::Delete(const juxString& path) {
+    return Win32File::Delete(path.ToUtf8());
+}
 
 bool juxFile::Copy(const juxString& source, const juxString& target, bool failIfExists) {
     return Win32File::Copy(source.ToUtf8(), target.ToUtf8(), failIfExists);
@@ -44,9 +52,13 @@ bool juxFile::WriteTextFile(const juxString& path, const juxString& text) {
     return Win32File::WriteTextFile(path.ToUtf8(), text.ToUtf8());
 }
 
-juxString juxFile::GetFileName(const juxString& path) { return Wide(Win32File::GetFileName(path.ToUtf8())); }
+juxString juxFile::GetFileName(const juxString& path) {
+    return Wide(Win32File::GetFileName(path.ToUtf8()));
+}
 
-juxString juxFile::GetExtension(const juxString& path) { return Wide(Win32File::GetExtension(path.ToUtf8())); }
+juxString juxFile::GetExtension(const juxString& path) {
+    return Wide(Win32File::GetExtension(path.ToUtf8()));
+}
 
 bool juxFile::SplitPath(const juxString& path, juxString& drive, juxString& folder, juxString& name,
                         juxString& extension) {
@@ -59,28 +71,38 @@ bool juxFile::SplitPath(const juxString& path, juxString& drive, juxString& fold
     return ok;
 }
 
-bool juxFile::CreateFolder(const juxString& path) { return Win32File::CreateFolder(path.ToUtf8()); }
+bool juxFile::CreateFolder(const juxString& path) {
+    return Win32File::CreateFolder(path.ToUtf8());
+}
 
 juxString juxFile::GetCurrentFolder() {
     std::string out;
     return Wide(Win32File::GetCurrentFolder(out));
 }
 
-juxString juxFile::GetProgramsDrive() { return Wide(Win32File::GetProgramsDrive()); }
+juxString juxFile::GetProgramsDrive() {
+    return Wide(Win32File::GetProgramsDrive());
+}
 
-juxString juxFile::GetTempFolder() { return Wide(Win32File::GetTempFolderPath()); }
+juxString juxFile::GetTempFolder() {
+    return Wide(Win32File::GetTempFolderPath());
+}
 
-void juxFile::GetTempFolderPath(juxString& path) { path = GetTempFolder(); }
+void juxFile::GetTempFolderPath(juxString& path) {
+    path = GetTempFolder();
+}
 
-bool juxFile::GetDriveList(std::vector<FileEntry>& entries) { return Win32File::GetDriveList(entries); }
+bool juxFile::GetDriveList(std::vector<FileEntry>& entries) {
+    return Win32File::GetDriveList(entries);
+}
 
 bool juxFile::ListFolder(const juxString& folder, std::vector<FileEntry>& entries, const juxString& pattern) {
     return Win32File::ListFolder(entries, folder.ToUtf8(), pattern.ToUtf8());
 }
 
-bool juxFile::ShowOpenDialog(uint64_t owner, std::vector<juxString>& paths, bool mustExist, const juxString& title,
-                             const juxString& initialName, const juxString& defaultExtension,
-                             const juxString& initialFolder) {
+bool juxFile::ShowOpenDialog(uint64_t owner, std::vector<juxString>& paths, bool mustExist,
+                             const juxString& title, const juxString& initialName,
+                             const juxString& defaultExtension, const juxString& initialFolder) {
     Win32File::OpenDialogRequest request;
     request.ownerWindow = owner;
     request.mustExist = mustExist;

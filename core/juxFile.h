@@ -11,7 +11,7 @@
 #include <vector>
 
 class juxFile {
-public:
+  public:
     using FileEntry = Win32File::FileEntry;
 
     juxFile() = default;
@@ -60,14 +60,15 @@ public:
 
     static bool GetDriveList(std::vector<FileEntry>& entries);
     // pattern: "*.*" lists everything; see Win32File::ListFolder.
-    static bool ListFolder(const juxString& folder, std::vector<FileEntry>& entries, const juxString& pattern = u"*.*");
+    static bool ListFolder(const juxString& folder, std::vector<FileEntry>& entries,
+                           const juxString& pattern = u"*.*");
 
     // owner: the window id of the owning window, 0 for the main window. Empty texts are left to the
     // dialog's defaults.
-    static bool ShowOpenDialog(uint64_t owner, std::vector<juxString>& paths, bool mustExist, const juxString& title,
-                               const juxString& initialName, const juxString& defaultExtension,
-                               const juxString& initialFolder);
+    static bool ShowOpenDialog(uint64_t owner, std::vector<juxString>& paths, bool mustExist,
+                               const juxString& title, const juxString& initialName,
+                               const juxString& defaultExtension, const juxString& initialFolder);
 
-private:
+  private:
     Win32File m_file;
 };

@@ -4,7 +4,8 @@
 // is described in docs/formats/settings-file.md.
 //
 // Reading is lenient (UTF-8 with or without a byte-order mark, stray Latin-1 bytes, LF or CR LF);
-// writing is UTF-8 with CR LF (a line end inside a value is written as a blank). Blank lines and entries before the first section do not survive a save.
+// writing is UTF-8 with CR LF (a line end inside a value is written as a blank). Blank lines and entries
+// before the first section do not survive a save.
 #pragma once
 
 #include "core/juxString.h"
@@ -13,7 +14,7 @@
 #include <vector>
 
 class juxIniFile {
-public:
+  public:
     // Files above this size are refused by Load, as no settings file of the program comes near it.
     static constexpr long long MaxFileBytes = 1 << 20;
 
@@ -37,7 +38,7 @@ public:
 
     const juxString& GetPath() const { return m_path; }
 
-private:
+  private:
     struct Entry {
         juxString key;
         juxString value;
@@ -48,7 +49,8 @@ private:
     };
 
     // The first entry of key in the first section of that name holding it.
-    bool Locate(const juxString& section, const juxString& key, size_t& sectionIndex, size_t& entryIndex) const;
+    bool Locate(const juxString& section, const juxString& key, size_t& sectionIndex,
+                size_t& entryIndex) const;
 
     std::vector<Section> m_sections;
     juxString m_path;

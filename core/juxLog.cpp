@@ -24,7 +24,9 @@ void juxSetApplicationLogPath(const juxString& path) {
     }
 }
 
-juxString juxGetApplicationLogPath() { return LogPath(); }
+juxString juxGetApplicationLogPath() {
+    return LogPath();
+}
 
 void juxLogLine(const juxString& text) {
     const juxString& path = LogPath();

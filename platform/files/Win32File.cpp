@@ -42,9 +42,13 @@ void ReportFailure(const std::string& path, const std::string& reason) {
     }
 }
 
-std::string ErrorText(int error) { return std::generic_category().message(error); }
+std::string ErrorText(int error) {
+    return std::generic_category().message(error);
+}
 
-bool IsSeparator(char ch) { return ch == '/' || ch == '\\'; }
+bool IsSeparator(char ch) {
+    return ch == '/' || ch == '\\';
+}
 
 std::string WithFinalSlash(std::string path) {
     if (path.empty() || path.back() != '/') {
@@ -130,7 +134,8 @@ std::string UnescapeMountPath(const std::string& text) {
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\\' && i + 3 < text.size()) {
             const std::string digits = text.substr(i + 1, 3);
-            if (digits.size() == 3 && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '7'; })) {
+            if (digits.size() == 3 &&
+                std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '7'; })) {
                 path.push_back(static_cast<char>(std::stoi(digits, nullptr, 8)));
                 i += 3;
                 continue;
@@ -145,7 +150,8 @@ bool IsUnder(const std::string& path, const std::string& folder) {
     if (folder == "/") {
         return true;
     }
-    return path.compare(0, folder.size(), folder) == 0 && (path.size() == folder.size() || path[folder.size()] == '/');
+    return path.compare(0, folder.size(), folder) == 0 &&
+           (path.size() == folder.size() || path[folder.size()] == '/');
 }
 
 void AppendFolderEntries(const std::string& parent, std::vector<Win32File::FileEntry>& entries) {
@@ -157,7 +163,8 @@ void AppendFolderEntries(const std::string& parent, std::vector<Win32File::FileE
     while (const dirent* item = ::readdir(dir)) {
         const std::string name = item->d_name;
         struct stat status {};
-        if (name != "." && name != ".." && ::stat((parent + name).c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+        if (name != "." && name != ".." && ::stat((parent + name).c_str(), &status) == 0 &&
+            S_ISDIR(status.st_mode)) {
             names.push_back(name);
         }
     }
@@ -201,9 +208,12 @@ Win32File& Win32File::operator=(Win32File&& other) noexcept {
     return *this;
 }
 
-Win32File::~Win32File() { Close(); }
+Win32File::~Win32File() {
+    Close();
+}
 
-bool Win32File::OpenDescriptor(const std::string& path, int flags, Share share, bool truncate, bool logFailure) {
+bool Win32File::OpenDescriptor(const std::string& path, int flags, Share share, bool truncate,
+                               bool logFailure) {
     Close();
     // O_NONBLOCK keeps a FIFO from blocking the open; only regular files are accepted below.
     const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
@@ -249,7 +259,8 @@ bool Win32File::OpenDescriptor(const std::string& path, int flags, Share share, 
 bool Win32File::Create(const std::string& path, bool failIfExists) {
     // An existing file is emptied only once the share lock is held, so that a file another opener
     // holds exclusively is never truncated under it.
-    return OpenDescriptor(path, O_RDWR | O_CREAT | (failIfExists ? O_EXCL : 0), Share::Shared, !failIfExists, true);
+    return OpenDescriptor(path, O_RDWR | O_CREAT | (failIfExists ? O_EXCL : 0), Share::Shared, !failIfExists,
+                          true);
 }
 
 bool Win32File::Open(const std::string& path, bool createIfMissing) {
@@ -346,7 +357,8 @@ bool Win32File::Read(void* buffer, uint32_t byteCount) {
 }
 
 bool Win32File::SetRangeLock(int64_t offset, uint32_t byteCount, short type) {
-    if (m_fd < 0 || offset < 0 || byteCount == 0 || offset > ShareLockOffset - static_cast<int64_t>(byteCount)) {
+    if (m_fd < 0 || offset < 0 || byteCount == 0 ||
+        offset > ShareLockOffset - static_cast<int64_t>(byteCount)) {
         return false;
     }
     struct flock lock {};
@@ -357,20 +369,27 @@ bool Win32File::SetRangeLock(int64_t offset, uint32_t byteCount, short type) {
     return ::fcntl(m_fd, F_OFD_SETLK, &lock) == 0;
 }
 
-bool Win32File::LockRange(int64_t offset, uint32_t byteCount) { return SetRangeLock(offset, byteCount, F_WRLCK); }
+bool Win32File::LockRange(int64_t offset, uint32_t byteCount) {
+    return SetRangeLock(offset, byteCount, F_WRLCK);
+}
 
-bool Win32File::UnlockRange(int64_t offset, uint32_t byteCount) { return SetRangeLock(offset, byteCount, F_UNLCK); }
+bool Win32File::UnlockRange(int64_t offset, uint32_t byteCount) {
+    return SetRangeLock(offset, byteCount, F_UNLCK);
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Whole files
 
-bool Win32File::Delete(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool Win32File::Delete(const std::string& path) {
+    return ::unlink(path.c_str()) == 0;
+}
 
 bool Win32File::Copy(const std::string& source, const std::string& target, bool failIfExists) {
     Win32File from;
     Win32File to;
     if (!from.OpenDescriptor(source, O_RDONLY, Share::Shared, false, false) ||
-        !to.OpenDescriptor(target, O_RDWR | O_CREAT | (failIfExists ? O_EXCL : 0), Share::Shared, false, false)) {
+        !to.OpenDescriptor(target, O_RDWR | O_CREAT | (failIfExists ? O_EXCL : 0), Share::Shared, false,
+                           false)) {
         return false;
     }
     struct stat sourceStatus {};
@@ -404,8 +423,9 @@ bool Win32File::Copy(const std::string& source, const std::string& target, bool 
 }
 
 bool Win32File::Move(const std::string& source, const std::string& target, bool failIfExists) {
-    int result = failIfExists ? ::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE)
-                              : ::rename(source.c_str(), target.c_str());
+    int result = failIfExists
+                     ? ::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE)
+                     : ::rename(source.c_str(), target.c_str());
     if (result != 0 && failIfExists && (errno == EINVAL || errno == ENOSYS)) {
         // A file system without no-replace renames: check first (not atomic, but never replaces a file
         // that was there before the call).
@@ -617,7 +637,9 @@ std::string Win32File::GetDriveRoot(const std::string& path) {
     return WithFinalSlash(best);
 }
 
-std::string Win32File::GetProgramsDrive() { return GetProgramFilesFolder(); }
+std::string Win32File::GetProgramsDrive() {
+    return GetProgramFilesFolder();
+}
 
 bool Win32File::GetTempFolder(std::string& out) {
     PrivateTempFolders& folders = TempFolders();
@@ -660,7 +682,8 @@ bool Win32File::GetDriveList(std::vector<FileEntry>& entries) {
     return true;
 }
 
-bool Win32File::ListFolder(std::vector<FileEntry>& entries, const std::string& folder, const std::string& pattern) {
+bool Win32File::ListFolder(std::vector<FileEntry>& entries, const std::string& folder,
+                           const std::string& pattern) {
     entries.clear();
     std::string search = pattern;
     if (search.empty()) {
@@ -718,8 +741,14 @@ void Win32File::GetFileEntry(const std::string& path, const std::string& name, F
     std::snprintf(text, sizeof text, "%02d/%02d/%04d  %02d:%02d:%02d:%03d", local.tm_mon + 1, local.tm_mday,
                   local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec, milliseconds);
     entry.SetModifiedText(text);
-    const int64_t key = ((((static_cast<int64_t>(local.tm_year + 1900) * 100 + local.tm_mon + 1) * 100 + local.tm_mday) * 100 +
-                          local.tm_hour) * 100 + local.tm_min) * 100 + local.tm_sec;
+    const int64_t key =
+        ((((static_cast<int64_t>(local.tm_year + 1900) * 100 + local.tm_mon + 1) * 100 + local.tm_mday) *
+              100 +
+          local.tm_hour) *
+             100 +
+         local.tm_min) *
+            100 +
+        local.tm_sec;
     entry.SetModifiedKey(key * 1000 + milliseconds);
 }
 
@@ -744,6 +773,10 @@ bool Win32File::ShowOpenDialog(const OpenDialogRequest& request, std::vector<std
     return true;
 }
 
-void Win32File::SetOpenDialogProvider(OpenDialogProvider provider) { OpenDialogSlot() = std::move(provider); }
+void Win32File::SetOpenDialogProvider(OpenDialogProvider provider) {
+    OpenDialogSlot() = std::move(provider);
+}
 
-void Win32File::SetLogSink(LogSink sink) { LogSinkSlot() = std::move(sink); }
+void Win32File::SetLogSink(LogSink sink) {
+    LogSinkSlot() = std::move(sink);
+}

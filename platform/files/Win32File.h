@@ -22,10 +22,10 @@
 #include <vector>
 
 class Win32File {
-public:
+  public:
     // One drive or folder entry of a listing.
     class FileEntry {
-    public:
+      public:
         void SetFolderFlag(int32_t isFolder) { m_isFolder = isFolder; }
         int32_t IsFolder() const { return m_isFolder; }
         void SetName(const std::string& name) { m_name = name; }
@@ -43,7 +43,7 @@ public:
         void SetSize(uint32_t size) { m_size = size; }
         uint32_t GetSize() const { return m_size; }
 
-    private:
+      private:
         int32_t m_isFolder = 0;
         std::string m_name;
         std::string m_path;
@@ -173,7 +173,8 @@ public:
     // with "*" or "?" is a shell pattern matched without regard to ASCII case ("*.*" matches every
     // name); any other non-empty text is an extension (same as "*." + text); empty means "*.*". False
     // when the folder cannot be read or nothing (not even "." or "..") matches.
-    static bool ListFolder(std::vector<FileEntry>& entries, const std::string& folder, const std::string& pattern);
+    static bool ListFolder(std::vector<FileEntry>& entries, const std::string& folder,
+                           const std::string& pattern);
     // Fills an entry from a file's status: folder flag, size, modified text and key, name.
     static void GetFileEntry(const std::string& path, const std::string& name, FileEntry& entry);
 
@@ -185,7 +186,7 @@ public:
     // Where open failures are reported; an empty sink drops them.
     static void SetLogSink(LogSink sink);
 
-private:
+  private:
     enum class Share { Shared, Exclusive };
     bool OpenDescriptor(const std::string& path, int flags, Share share, bool truncate, bool logFailure);
     bool SetRangeLock(int64_t offset, uint32_t byteCount, short type);

@@ -6,7 +6,7 @@
 #include <string>
 
 class juxTestFolder {
-public:
+  public:
     juxTestFolder();
     juxTestFolder(const juxTestFolder&) = delete;
     juxTestFolder& operator=(const juxTestFolder&) = delete;
@@ -21,19 +21,19 @@ public:
     // The whole content of a file; empty when it cannot be read.
     static std::string ReadAll(const std::string& path);
 
-private:
+  private:
     std::string m_path;
 };
 
 class juxScopedEnv {
-public:
+  public:
     // value: the new value, or nullopt to unset the variable.
     juxScopedEnv(const char* name, const std::optional<std::string>& value);
     juxScopedEnv(const juxScopedEnv&) = delete;
     juxScopedEnv& operator=(const juxScopedEnv&) = delete;
     ~juxScopedEnv();
 
-private:
+  private:
     std::string m_name;
     std::optional<std::string> m_old;
 };

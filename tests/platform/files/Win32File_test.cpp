@@ -37,7 +37,7 @@ int RunInChild(const std::function<int()>& body) {
 }
 
 class Win32FileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Win32File::SetLogSink([this](std::string_view line) { m_log.emplace_back(line); });
     }
@@ -258,8 +258,8 @@ TEST_F(Win32FileTest, MoveRefusesOrReplacesExistingTarget) {
 TEST_F(Win32FileTest, MoveAcrossFileSystemsCopiesAndDeletes) {
     struct stat here {};
     struct stat shm {};
-    if (::stat(m_folder.Path().c_str(), &here) != 0 || ::stat("/dev/shm", &shm) != 0 || here.st_dev == shm.st_dev ||
-        ::access("/dev/shm", W_OK) != 0) {
+    if (::stat(m_folder.Path().c_str(), &here) != 0 || ::stat("/dev/shm", &shm) != 0 ||
+        here.st_dev == shm.st_dev || ::access("/dev/shm", W_OK) != 0) {
         GTEST_SKIP() << "no second writable file system (/dev/shm) next to the test folder";
     }
     const std::string source = m_folder.Write("cross.dat", Pattern(70000));
@@ -382,7 +382,8 @@ TEST_F(Win32FileTest, SmallTextFiles) {
     char bytes[3] = {};
     EXPECT_TRUE(Win32File::ReadBytes(path, bytes, 3)) << "a read-only file reads";
 
-    const std::string latin = m_folder.Write("skin.txt", "\xEF\xBB\xBF" "4 caf\xE9 \xC3\xA9");
+    const std::string latin = m_folder.Write("skin.txt", "\xEF\xBB\xBF"
+                                                         "4 caf\xE9 \xC3\xA9");
     EXPECT_EQ(Win32File::ReadFirstLine(latin, text, 500), 8);
     EXPECT_EQ(text, "4 caf\xC3\xA9 \xC3\xA9");
 
@@ -410,10 +411,10 @@ TEST(TextBytesTest, DecodesLenientlyAndEncodesLineEnds) {
         {"\xEF\xBB\xBFmark", "mark"},
         {"caf\xC3\xA9", "caf\xC3\xA9"},
         {"caf\xE9", "caf\xC3\xA9"},
-        {"\xC0\xAF", "\xC3\x80\xC2\xAF"},                  // overlong "/" is two Latin-1 bytes
-        {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80"},      // a surrogate is not UTF-8
+        {"\xC0\xAF", "\xC3\x80\xC2\xAF"},             // overlong "/" is two Latin-1 bytes
+        {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80"}, // a surrogate is not UTF-8
         {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
-        {"\xE2\x82", "\xC3\xA2\xC2\x82"},                  // cut sequence at the end
+        {"\xE2\x82", "\xC3\xA2\xC2\x82"}, // cut sequence at the end
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DecodeTextBytes(c.bytes), c.text);
