@@ -251,6 +251,8 @@ bool Win32File::OpenDescriptor(const std::string& path, int flags, Share share, 
     if (truncate && ::ftruncate(fd, 0) != 0) {
         return fail(ErrorText(errno));
     }
+    // The record-file database and the caches jump between records; read-ahead would be wasted.
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
     m_fd = fd;
     m_position = 0;
     return true;
