@@ -1,6 +1,8 @@
 // The base64 coder of the field cipher and of inline HTML images.
 #include "core/juxBase64.h"
 
+#include "core/juxFile.h"
+
 #include <fstream>
 #include <sys/stat.h>
 
@@ -80,17 +82,6 @@ template <typename Char> std::vector<uint8_t> Decode(std::basic_string_view<Char
     return out;
 }
 
-// The text after the last "." that follows the last "/", as the path spells it; empty when none.
-juxString ExtensionOf(const juxString& path) {
-    const std::u16string_view text = path.View();
-    const size_t slash = text.find_last_of(u'/');
-    const size_t dot = text.find_last_of(u'.');
-    if (dot == std::u16string_view::npos || (slash != std::u16string_view::npos && dot < slash)) {
-        return juxString();
-    }
-    return juxString(text.substr(dot + 1));
-}
-
 } // namespace
 
 juxString Base64Encode(const uint8_t* bytes, size_t count) {
@@ -134,7 +125,7 @@ int ReadFileBytesForBase64(const juxString& path, juxString& text) {
 }
 
 int BuildInlineImageHtml(const juxString& path, juxString& html) {
-    const juxString extension = ExtensionOf(path);
+    const juxString extension = juxFile::GetExtension(path);
     if (extension.IsEmpty()) {
         return 0;
     }

@@ -43,9 +43,9 @@ const juxString& g_dbIndexFilePath() {
     return path;
 }
 
-const std::string& g_base64Alphabet() {
-    static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    return alphabet;
+juxLanguageDictionary& g_languageDictionary() {
+    static juxLanguageDictionary dictionary;
+    return dictionary;
 }
 
 juxString& g_fileBrowserFolder() {

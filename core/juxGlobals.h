@@ -2,10 +2,11 @@
 // accessor of the global's own name, built on first use, so no object depends on the order in which
 // files happen to be initialised; they live until the process ends.
 //
-// The other process-wide objects (the application object, the language dictionary, the timer records
+// The other process-wide objects (the application object, the timer records
 // and the fuel purchase tax rows) are declared with their own classes.
 #pragma once
 
+#include "core/juxLanguageDictionary.h"
 #include "core/juxString.h"
 
 #include <string>
@@ -33,8 +34,8 @@ const juxString& g_dateTimeDigitMap();
 // creates the temporary folder.
 const juxString& g_dbIndexFilePath();
 
-// The 64 characters of standard base64.
-const std::string& g_base64Alphabet();
+// The translations of the active language; empty until the language code loads them.
+juxLanguageDictionary& g_languageDictionary();
 
 // The folder the file browser listed last.
 juxString& g_fileBrowserFolder();

@@ -2,6 +2,8 @@
 // counter, row keys, error texts and the operations whose body is the same in every implementation.
 #include "db/juxDatabase.h"
 
+#include "core/juxDateTime.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -30,20 +32,6 @@ int32_t RandomInRange(int32_t first, int32_t last) {
 }
 
 // The local time as 17 digits, YYYYMMDDHHMMSS and milliseconds.
-juxString NowStampMs() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto sinceEpoch =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
-    const int milliseconds = static_cast<int>(((sinceEpoch % 1000) + 1000) % 1000);
-    std::tm local{};
-    ::localtime_r(&seconds, &local);
-    juxString stamp;
-    stamp.Format(u"%04d%02d%02d%02d%02d%02d%03d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                 local.tm_hour, local.tm_min, local.tm_sec, milliseconds);
-    return stamp;
-}
-
 } // namespace
 
 juxDatabase::juxDatabase() : m_objectCounter(RandomInRange(UniqueCounterFirst, UniqueCounterLast)) {}
@@ -63,7 +51,7 @@ uint64_t juxDatabase::NextRecordsetId() {
 }
 
 const char16_t* juxDatabase::MakeUniqueId(juxString& out) {
-    out = NowStampMs();
+    GetNowStampMs(out);
     if (++m_objectCounter > UniqueCounterLast) {
         m_objectCounter = UniqueCounterFirst;
     }

@@ -1,4 +1,5 @@
 #include "core/juxGlobals.h"
+#include "core/juxBase64.h"
 
 #include "support/juxTestPrinters.h"
 
@@ -31,8 +32,8 @@ TEST(juxGlobalsTest, InitialValues) {
     EXPECT_EQ(g_languageRightToLeft(), u"");
     EXPECT_EQ(g_fileBrowserFolder(), u"");
     EXPECT_EQ(g_dateMask(), u"dd/dd/dddd");
-    EXPECT_EQ(g_base64Alphabet().size(), 64u);
-    EXPECT_EQ(g_base64Alphabet().substr(60), "89+/");
+    EXPECT_EQ(g_base64Alphabet.size(), 64u);
+    EXPECT_EQ(g_base64Alphabet.substr(60), "89+/");
     EXPECT_EQ(ShowThroughDigitMap(u"20161231", u"0930"), u"12/31/2016-09:30");
 }
 
