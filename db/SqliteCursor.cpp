@@ -1,0 +1,96 @@
+#include "db/SqliteCursor.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+SqliteCursor::SqliteCursor(SqliteCursor&& other) noexcept
+    : m_connection(std::exchange(other.m_connection, nullptr)),
+      m_statement(std::exchange(other.m_statement, nullptr)),
+      m_columnCount(std::exchange(other.m_columnCount, 0)),
+      m_columnNames(std::move(other.m_columnNames)) {}
+
+SqliteCursor& SqliteCursor::operator=(SqliteCursor&& other) noexcept {
+    if (this != &other) {
+        Finalize();
+        m_connection = std::exchange(other.m_connection, nullptr);
+        m_statement = std::exchange(other.m_statement, nullptr);
+        m_columnCount = std::exchange(other.m_columnCount, 0);
+        m_columnNames = std::move(other.m_columnNames);
+    }
+    return *this;
+}
+
+SqliteCursor::~SqliteCursor() { Finalize(); }
+
+bool SqliteCursor::Prepare(const juxString& sql) {
+    if (!m_connection) {
+        return false;
+    }
+    Finalize();
+    m_columnCount = 0;
+    const std::string text = sql.ToUtf8();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(m_connection, text.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+    }
+    m_statement = statement;
+    ReadColumnNames(m_columnNames);
+    return true;
+}
+
+bool SqliteCursor::Next() { return m_statement && sqlite3_step(m_statement) == SQLITE_ROW; }
+
+int SqliteCursor::GetColumnCount() {
+    if (!m_statement) {
+        return 0;
+    }
+    if (m_columnCount < 1) {
+        m_columnCount = sqlite3_column_count(m_statement);
+    }
+    return m_columnCount;
+}
+
+juxString SqliteCursor::GetColumnText(int column) {
+    if (!m_statement || column < 0 || column >= GetColumnCount()) {
+        return juxString();
+    }
+    const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(m_statement, column));
+    if (!text) {
+        return juxString();
+    }
+    const int bytes = sqlite3_column_bytes16(m_statement, column);
+    return juxString(text, bytes / 2);
+}
+
+juxString SqliteCursor::GetColumnTextByName(const juxString& name) {
+    if (!m_statement) {
+        return juxString();
+    }
+    for (size_t i = 0; i < m_columnNames.size(); ++i) {
+        if (m_columnNames[i].EqualsNoCase(name)) {
+            return GetColumnText(static_cast<int>(i));
+        }
+    }
+    return juxString();
+}
+
+bool SqliteCursor::ReadColumnNames(std::vector<juxString>& names) {
+    if (!m_statement) {
+        return false;
+    }
+    names.clear();
+    const int count = GetColumnCount();
+    for (int i = 0; i < count; ++i) {
+        names.push_back(Utf8ToWide(sqlite3_column_name(m_statement, i)));
+    }
+    return !names.empty();
+}
+
+void SqliteCursor::Finalize() {
+    if (m_statement) {
+        sqlite3_finalize(m_statement);
+        m_statement = nullptr;
+    }
+}

@@ -1,0 +1,44 @@
+// One prepared SQLite statement on a borrowed connection, read as text.
+//
+// A cursor never closes the connection it was given; it must not outlive the SqliteDatabase that made
+// it. SQL errors are not kept here: they show as no statement, no columns or a false Next.
+#pragma once
+
+#include "core/juxString.h"
+
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class SqliteCursor {
+public:
+    SqliteCursor() = default;
+    explicit SqliteCursor(sqlite3* connection) : m_connection(connection) {}
+    SqliteCursor(const SqliteCursor&) = delete;
+    SqliteCursor& operator=(const SqliteCursor&) = delete;
+    SqliteCursor(SqliteCursor&& other) noexcept;
+    SqliteCursor& operator=(SqliteCursor&& other) noexcept;
+    virtual ~SqliteCursor();
+
+    // False only without a connection. Compiles the first statement of the text; when SQLite rejects
+    // it the cursor holds no statement and the answer is still true.
+    bool Prepare(const juxString& sql);
+    // True while the statement gives a row; false at the end, on an error or without a statement.
+    bool Next();
+    int GetColumnCount();
+    // Text of a column of the current row; empty for NULL or without a statement.
+    juxString GetColumnText(int column);
+    // The first column whose name equals the given one ignoring case; empty when none does.
+    juxString GetColumnTextByName(const juxString& name);
+    bool ReadColumnNames(std::vector<juxString>& names);
+    void Finalize();
+
+    bool HasStatement() const { return m_statement != nullptr; }
+
+private:
+    sqlite3* m_connection = nullptr; // borrowed
+    sqlite3_stmt* m_statement = nullptr;
+    int m_columnCount = 0;
+    std::vector<juxString> m_columnNames;
+};

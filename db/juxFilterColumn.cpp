@@ -1,0 +1,109 @@
+#include "db/juxFilterColumn.h"
+
+#include "db/SqliteDatabase.h"
+
+namespace {
+
+// An optional sign, digits and at most one decimal point.
+bool IsPlainNumber(const juxString& text) {
+    int i = 0;
+    const int length = text.GetLength();
+    if (i < length && (text.GetAt(i) == u'+' || text.GetAt(i) == u'-')) {
+        ++i;
+    }
+    bool digits = false;
+    bool point = false;
+    for (; i < length; ++i) {
+        const char16_t ch = text.GetAt(i);
+        if (ch >= u'0' && ch <= u'9') {
+            digits = true;
+        } else if (ch == u'.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digits;
+}
+
+// A name of letters, digits and underscores that begins with a letter.
+bool IsColumnName(const juxString& text) {
+    const char16_t first = text.GetAt(0);
+    return ((first >= u'a' && first <= u'z') || (first >= u'A' && first <= u'Z')) && IsPlainIdentifier(text);
+}
+
+juxString MariaDbEscape(const juxString& value) {
+    juxString out;
+    for (int i = 0; i < value.GetLength(); ++i) {
+        const char16_t ch = value.GetAt(i);
+        switch (ch) {
+        case u'\\': out += u"\\\\"; break;
+        case u'\'': out += u"\\'"; break;
+        case u'"': out += u"\\\""; break;
+        case u'\n': out += u"\\n"; break;
+        case u'\r': out += u"\\r"; break;
+        case 0x1A: out += u"\\Z"; break;
+        default: out += ch; break;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+juxString EscapeLiteral(const juxString& value, const juxString& dialect, const juxLiteralEscaper& escaper) {
+    if (dialect.EqualsNoCase(u"MARIADB")) {
+        return escaper ? escaper(value) : MariaDbEscape(value);
+    }
+    juxString escaped(value);
+    return escaped.Replace(u"'", u"''");
+}
+
+bool BuildWhereClause(const std::vector<juxFilterColumn>& filters, int caseFold, const juxString& dialect,
+                      juxString& condition, const juxLiteralEscaper& escaper) {
+    condition = juxString();
+    juxString text;
+    bool first = true;
+    for (const juxFilterColumn& filter : filters) {
+        if (!IsPlainIdentifier(filter.column)) {
+            return false;
+        }
+        juxString value(filter.value);
+        if (caseFold) {
+            value.MakeUpper();
+        }
+        if (!first) {
+            text += u" and ";
+        }
+        first = false;
+        const juxString term = caseFold ? u"UPPER(" + filter.column + u")" : filter.column;
+        const juxString escaped = EscapeLiteral(value, dialect, escaper);
+        // A numeric value goes in bare only when it cannot be anything but a number or a column name.
+        const bool bare = filter.numeric && (IsPlainNumber(value) || IsColumnName(value));
+        const juxString literal = bare ? value : u"'" + escaped + u"'";
+        const juxString& op = filter.op;
+        if (op.EqualsNoCase(u"contains") || op.EqualsNoCase(u"startsWith") || op.EqualsNoCase(u"endsWith") ||
+            op.EqualsNoCase(u"%")) {
+            juxString pattern;
+            if (bare) {
+                pattern = value;
+            } else if (op.EqualsNoCase(u"contains")) {
+                pattern = u"'%" + escaped + u"%'";
+            } else if (op.EqualsNoCase(u"endsWith")) {
+                pattern = u"'%" + escaped + u"'";
+            } else {
+                pattern = u"'" + escaped + u"%'";
+            }
+            text += term + u" LIKE " + pattern;
+        } else if (op == u"<>") {
+            text += u"(" + term + u"<>" + literal + u" or " + filter.column + u" IS NULL " + u" )";
+        } else if (op == u"=" || op == u">" || op == u">=" || op == u"<" || op == u"<=") {
+            text += term + op + literal;
+        } else {
+            // Operators reach the text as they stand, so only the known ones are taken.
+            return false;
+        }
+    }
+    condition = text;
+    return true;
+}

@@ -1,0 +1,57 @@
+#include "db/juxFilterColumn.h"
+#include "support/juxTestPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+juxFilterColumn Filter(const char16_t* column, const char16_t* op, const char16_t* value, int numeric = 0) {
+    return juxFilterColumn(juxString(column), juxString(op), juxString(value), numeric);
+}
+
+TEST(BuildWhereClauseTest, ConditionTexts) {
+    struct Case {
+        std::vector<juxFilterColumn> filters;
+        int caseFold;
+        const char16_t* dialect;
+        const char16_t* expected;
+    };
+    const Case cases[] = {
+        {{}, 1, u"SQLITE", u""},
+        {{Filter(u"isActive", u"<>", u"n")}, 1, u"SQLITE", u"(UPPER(isActive)<>'N' or isActive IS NULL  )"},
+        {{Filter(u"lastname", u"contains", u"ab")}, 1, u"SQLITE", u"UPPER(lastname) LIKE '%AB%'"},
+        {{Filter(u"lastname", u"startsWith", u"ab")}, 0, u"SQLITE", u"lastname LIKE 'ab%'"},
+        {{Filter(u"lastname", u"%", u"ab")}, 0, u"SQLITE", u"lastname LIKE 'ab%'"},
+        {{Filter(u"lastname", u"ENDSWITH", u"ab")}, 0, u"SQLITE", u"lastname LIKE '%ab'"},
+        {{Filter(u"quantity", u">=", u"5", 1)}, 1, u"SQLITE", u"UPPER(quantity)>=5"},
+        {{Filter(u"invoiceTotal", u">", u"paymentTotal", 1)}, 1, u"SQLITE", u"UPPER(invoiceTotal)>PAYMENTTOTAL"},
+        {{Filter(u"lastname", u"=", u"O'Brien")}, 1, u"SQLSERVER", u"UPPER(lastname)='O''BRIEN'"},
+        {{Filter(u"a", u"=", u"1"), Filter(u"b", u"<", u"-2.5", 1)}, 0, u"SQLITE", u"a='1' and b<-2.5"},
+        {{Filter(u"n", u"<>", u"7", 1)}, 0, u"DB2", u"(n<>7 or n IS NULL  )"},
+        // A numeric filter whose value is neither a number nor a column name is quoted.
+        {{Filter(u"n", u"=", u"1;DROP TABLE x", 1)}, 0, u"SQLITE", u"n='1;DROP TABLE x'"},
+        {{Filter(u"n", u"=", u"1 OR 1=1", 1)}, 0, u"SQLITE", u"n='1 OR 1=1'"},
+        {{Filter(u"name", u"=", u"a\\' OR 1=1 -- ")}, 0, u"MARIADB", u"name='a\\\\\\' OR 1=1 -- '"},
+    };
+    for (const Case& c : cases) {
+        juxString condition(u"stale");
+        ASSERT_TRUE(BuildWhereClause(c.filters, c.caseFold, juxString(c.dialect), condition));
+        EXPECT_EQ(condition, c.expected);
+    }
+}
+
+TEST(BuildWhereClauseTest, RefusesNamesAndOperatorsThatAreNotPlain) {
+    juxString condition(u"stale");
+    EXPECT_FALSE(BuildWhereClause({Filter(u"a=1 or b", u"=", u"1")}, 0, juxString(u"SQLITE"), condition));
+    EXPECT_EQ(condition, u"");
+    EXPECT_FALSE(BuildWhereClause({Filter(u"a", u"=1 or 1", u"1")}, 0, juxString(u"SQLITE"), condition));
+}
+
+TEST(EscapeLiteralTest, PerDialect) {
+    EXPECT_EQ(EscapeLiteral(juxString(u"O'Brien"), juxString(u"SQLITE")), u"O''Brien");
+    EXPECT_EQ(EscapeLiteral(juxString(u"a\\b'c\n"), juxString(u"MARIADB")), u"a\\\\b\\'c\\n");
+    const juxLiteralEscaper escaper = [](const juxString& v) { return v + u"!"; };
+    EXPECT_EQ(EscapeLiteral(juxString(u"x"), juxString(u"mariadb"), escaper), u"x!");
+}
+
+} // namespace
