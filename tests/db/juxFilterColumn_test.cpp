@@ -55,3 +55,25 @@ TEST(EscapeLiteralTest, PerDialect) {
 }
 
 } // namespace
+
+#include "db/juxRecordsetInfo.h"
+
+namespace {
+
+TEST(juxRecordsetInfoTest, DefaultsAndLookupById) {
+    juxRecordsetList recordsets;
+    for (uint32_t id : {7u, 9u}) {
+        auto recordset = std::make_unique<juxRecordsetInfo>();
+        recordset->id = id;
+        recordsets.push_back(std::move(recordset));
+    }
+    const juxRecordsetInfo fresh;
+    EXPECT_EQ(fresh.id, 0xFFFFFFFFu);
+    EXPECT_EQ(fresh.rowLimit, -1);
+    ASSERT_NE(fresh.rowFile, nullptr);
+    EXPECT_FALSE(fresh.rowFile->IsOpen());
+    EXPECT_EQ(FindRecordset(recordsets, 9), recordsets[1].get());
+    EXPECT_EQ(FindRecordset(recordsets, 8), nullptr);
+}
+
+} // namespace

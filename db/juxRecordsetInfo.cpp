@@ -1,0 +1,12 @@
+#include "db/juxRecordsetInfo.h"
+
+juxRecordsetInfo::juxRecordsetInfo() : rowFile(std::make_unique<juxFile>()) {}
+
+juxRecordsetInfo* FindRecordset(const juxRecordsetList& recordsets, uint32_t id) {
+    for (const auto& recordset : recordsets) {
+        if (recordset && recordset->id == id) {
+            return recordset.get();
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,58 @@
+// The description of one recordset, shared by the record-file and the SQL database: its id, row limit,
+// open state, local row file, counts, table, sort, filters, aggregates, groupings and columns.
+//
+// The database object owns its recordsets in creation order and finds one by a linear search for its
+// id (FindRecordset); an unknown id answers no recordset.
+#pragma once
+
+#include "core/juxFile.h"
+#include "core/juxString.h"
+#include "db/juxFilterColumn.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class juxRecordsetInfo {
+public:
+    juxRecordsetInfo();
+    juxRecordsetInfo(const juxRecordsetInfo&) = delete;
+    juxRecordsetInfo& operator=(const juxRecordsetInfo&) = delete;
+    virtual ~juxRecordsetInfo() = default;
+
+    uint32_t id = static_cast<uint32_t>(-1);
+    // 0 or below means no limit.
+    int64_t rowLimit = -1;
+    int open = 0;
+    // Owned; absent only when it could not be made, and then every row operation fails.
+    std::unique_ptr<juxFile> rowFile;
+    juxString rowFilePath;
+    // Kept by the record-file database; the SQL implementation does not use it.
+    int modified = 0;
+    int64_t currentRow = 0;
+    // The rows the caller sees, numbered 0 to rowCount - 1.
+    int64_t rowCount = 0;
+    // SQL: rows marked deleted, waiting behind the visible rows until the write-back.
+    int64_t deletedRowCount = 0;
+    int64_t selectedRowCount = 0;
+    // The record-file database's in-memory filter.
+    int64_t filteredRowCount = 0;
+    juxString lastErrorText;
+    juxString tableName;
+    // Empty after an open.
+    juxString sortColumn;
+    int sortAscending = 0;
+    // A grouped recordset is read-only.
+    int grouped = 0;
+    std::vector<juxFilterColumn> filters;
+    std::vector<juxAggregate> aggregates;
+    std::vector<juxString> groupByColumns;
+    // The sum of the column widths, in characters.
+    int rowLength = 0;
+    std::vector<juxColumnRecord> columns;
+};
+
+using juxRecordsetList = std::vector<std::unique_ptr<juxRecordsetInfo>>;
+
+// The recordset of the id, or null (not owned).
+juxRecordsetInfo* FindRecordset(const juxRecordsetList& recordsets, uint32_t id);
