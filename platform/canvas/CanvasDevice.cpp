@@ -130,6 +130,11 @@ void ApplyFontOptions(PangoContext* context, bool image) {
 
 } // namespace
 
+// Fontconfig keeps its configuration and pattern caches for the life of the process and frees them in
+// ways the leak checker cannot follow. Every program that draws text links this file, so the leak
+// checker of a sanitizer build learns it here; the function is unused otherwise.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 int CanvasMulDiv(int a, int b, int c) {
     if (c == 0) {
         return -1;
