@@ -56,5 +56,5 @@ cairo_surface_t* CanvasGetCairoSurface(CanvasDevice& device);
 // A device drawing on an existing surface (a reference is taken) of widthPx x heightPx device pixels at
 // the given resolution. For a vector surface, whose unit is the point, device pixels are scaled by
 // 72 / dpi, so that a printer page is addressed in its own dots. Null on failure.
-std::unique_ptr<CanvasDevice> CanvasDeviceOverSurface(cairo_surface_t* surface, int widthPx, int heightPx, int dpiX,
-                                                      int dpiY);
+std::unique_ptr<CanvasDevice> CanvasDeviceOverSurface(cairo_surface_t* surface, int widthPx, int heightPx,
+                                                      int dpiX, int dpiY);

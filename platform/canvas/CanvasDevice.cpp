@@ -95,10 +95,12 @@ std::string FamilyFor(std::u16string_view face) {
 PangoFontDescriptionPtr DescribeFont(const CanvasFont& font) {
     PangoFontDescriptionPtr description(pango_font_description_new());
     pango_font_description_set_family(description.get(), FamilyFor(font.face).c_str());
-    pango_font_description_set_absolute_size(description.get(), std::abs(font.emHeight) * double(PANGO_SCALE));
+    pango_font_description_set_absolute_size(description.get(),
+                                             std::abs(font.emHeight) * double(PANGO_SCALE));
     pango_font_description_set_weight(description.get(),
                                       static_cast<PangoWeight>(std::clamp(font.weight, 100, 1000)));
-    pango_font_description_set_style(description.get(), font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_font_description_set_style(description.get(),
+                                     font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     return description;
 }
 
@@ -133,7 +135,9 @@ void ApplyFontOptions(PangoContext* context, bool image) {
 // Fontconfig keeps its configuration and pattern caches for the life of the process and frees them in
 // ways the leak checker cannot follow. Every program that draws text links this file, so the leak
 // checker of a sanitizer build learns it here; the function is unused otherwise.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
 
 int CanvasMulDiv(int a, int b, int c) {
     if (c == 0) {
@@ -148,8 +152,8 @@ int CanvasMulDiv(int a, int b, int c) {
     return static_cast<int>(std::clamp<long long>(quotient, INT32_MIN, INT32_MAX));
 }
 
-std::unique_ptr<CanvasDevice> CanvasDeviceOverSurface(cairo_surface_t* surface, int widthPx, int heightPx, int dpiX,
-                                                      int dpiY) {
+std::unique_ptr<CanvasDevice> CanvasDeviceOverSurface(cairo_surface_t* surface, int widthPx, int heightPx,
+                                                      int dpiX, int dpiY) {
     if (surface == nullptr || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS || widthPx <= 0 ||
         heightPx <= 0 || dpiX <= 0 || dpiY <= 0) {
         return nullptr;
@@ -176,7 +180,9 @@ std::unique_ptr<CanvasDevice> CanvasDeviceOverSurface(cairo_surface_t* surface, 
     return std::make_unique<CanvasDevice>(std::move(impl));
 }
 
-cairo_surface_t* CanvasGetCairoSurface(CanvasDevice& device) { return device.GetImpl().surface.get(); }
+cairo_surface_t* CanvasGetCairoSurface(CanvasDevice& device) {
+    return device.GetImpl().surface.get();
+}
 
 CanvasDevice::CanvasDevice(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
 CanvasDevice::~CanvasDevice() = default;
@@ -211,18 +217,40 @@ std::unique_ptr<CanvasDevice> CanvasDevice::LoadPng(const std::string& path) {
     return device;
 }
 
-int CanvasDevice::GetWidth() const { return m_impl->width; }
-int CanvasDevice::GetHeight() const { return m_impl->height; }
-int CanvasDevice::GetDpiX() const { return m_impl->dpiX; }
-int CanvasDevice::GetDpiY() const { return m_impl->dpiY; }
-bool CanvasDevice::IsImage() const { return m_impl->image; }
+int CanvasDevice::GetWidth() const {
+    return m_impl->width;
+}
+int CanvasDevice::GetHeight() const {
+    return m_impl->height;
+}
+int CanvasDevice::GetDpiX() const {
+    return m_impl->dpiX;
+}
+int CanvasDevice::GetDpiY() const {
+    return m_impl->dpiY;
+}
+bool CanvasDevice::IsImage() const {
+    return m_impl->image;
+}
 
-void CanvasDevice::SetBackgroundColor(uint32_t rgb) { m_impl->background = rgb & 0xFFFFFF; }
-uint32_t CanvasDevice::GetBackgroundColor() const { return m_impl->background; }
-void CanvasDevice::SetTextColor(uint32_t rgb) { m_impl->text = rgb & 0xFFFFFF; }
-uint32_t CanvasDevice::GetTextColor() const { return m_impl->text; }
-void CanvasDevice::SetTransparentText(bool transparent) { m_impl->transparent = transparent; }
-bool CanvasDevice::IsTransparentText() const { return m_impl->transparent; }
+void CanvasDevice::SetBackgroundColor(uint32_t rgb) {
+    m_impl->background = rgb & 0xFFFFFF;
+}
+uint32_t CanvasDevice::GetBackgroundColor() const {
+    return m_impl->background;
+}
+void CanvasDevice::SetTextColor(uint32_t rgb) {
+    m_impl->text = rgb & 0xFFFFFF;
+}
+uint32_t CanvasDevice::GetTextColor() const {
+    return m_impl->text;
+}
+void CanvasDevice::SetTransparentText(bool transparent) {
+    m_impl->transparent = transparent;
+}
+bool CanvasDevice::IsTransparentText() const {
+    return m_impl->transparent;
+}
 
 bool CanvasDevice::SelectFont(const CanvasFont& font) {
     if (font.face.empty() || font.emHeight == 0) {
@@ -233,7 +261,9 @@ bool CanvasDevice::SelectFont(const CanvasFont& font) {
     return true;
 }
 
-const CanvasFont& CanvasDevice::GetFont() const { return m_impl->font; }
+const CanvasFont& CanvasDevice::GetFont() const {
+    return m_impl->font;
+}
 
 void CanvasDevice::FillRect(int left, int top, int right, int bottom, uint32_t rgb) {
     // Cairo's fixed-point coordinates overflow far outside the device; nothing there is visible anyway.
@@ -307,7 +337,9 @@ void CanvasDevice::DrawLine(int x1, int y1, int x2, int y2, uint32_t rgb) {
     cairo_fill(cr);
 }
 
-void CanvasDevice::SetPixel(int x, int y, uint32_t rgb) { FillRect(x, y, x + 1, y + 1, rgb); }
+void CanvasDevice::SetPixel(int x, int y, uint32_t rgb) {
+    FillRect(x, y, x + 1, y + 1, rgb);
+}
 
 uint32_t CanvasDevice::GetPixel(int x, int y) const {
     if (!m_impl->image || x < 0 || y < 0 || x >= m_impl->width || y >= m_impl->height) {
@@ -386,7 +418,8 @@ void CanvasDevice::InvertDottedFrame(int left, int top, int right, int bottom) {
 }
 
 CanvasDevice::Extent CanvasDevice::MeasureText(std::u16string_view text) const {
-    PangoLayoutPtr layout = MakeLayout(m_impl->pango.get(), text, m_impl->font, m_impl->fontDescription.get());
+    PangoLayoutPtr layout =
+        MakeLayout(m_impl->pango.get(), text, m_impl->font, m_impl->fontDescription.get());
     PangoRectangle logical{};
     pango_layout_get_pixel_extents(layout.get(), nullptr, &logical);
     return {logical.width, logical.height};
@@ -434,8 +467,8 @@ void CanvasDevice::DrawTextLine(std::u16string_view text, int left, int top, int
     cairo_restore(cr);
 }
 
-void CanvasDevice::DrawTextUpwards(std::u16string_view text, const CanvasFont& font, int left, int top, int right,
-                                   int bottom) {
+void CanvasDevice::DrawTextUpwards(std::u16string_view text, const CanvasFont& font, int left, int top,
+                                   int right, int bottom) {
     if (right <= left || bottom <= top) {
         return;
     }
@@ -458,8 +491,8 @@ void CanvasDevice::DrawTextUpwards(std::u16string_view text, const CanvasFont& f
     pango_cairo_update_context(cr, impl.pango.get());
 }
 
-bool CanvasDevice::CopyFrom(const CanvasDevice& source, int x, int y, int width, int height, int sx, int sy, int sw,
-                            int sh) {
+bool CanvasDevice::CopyFrom(const CanvasDevice& source, int x, int y, int width, int height, int sx, int sy,
+                            int sw, int sh) {
     if (width <= 0 || height <= 0 || sw <= 0 || sh <= 0 || !source.m_impl->image) {
         return false;
     }
@@ -499,7 +532,8 @@ void CanvasDevice::DrawPicture(const CanvasPicture& picture, int x, int y, int w
     cairo_rectangle(cr, x, y, width, height);
     cairo_clip(cr);
     cairo_translate(cr, x, y);
-    cairo_scale(cr, static_cast<double>(width) / picture.GetWidth(), static_cast<double>(height) / picture.GetHeight());
+    cairo_scale(cr, static_cast<double>(width) / picture.GetWidth(),
+                static_cast<double>(height) / picture.GetHeight());
     cairo_set_source_surface(cr, picture.GetImpl().surface.get(), 0, 0);
     // The nearest source pixel, as the design's stretching copy does: small glyph pictures stay crisp.
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);

@@ -42,7 +42,7 @@ struct CanvasFont {
 };
 
 class CanvasDevice {
-public:
+  public:
     enum class HorizontalAlign { Left, Center, Right };
     enum class VerticalAlign { Top, Center };
     struct Extent {
@@ -98,16 +98,18 @@ public:
     Extent MeasureText(std::u16string_view text, const CanvasFont& font) const;
     // One line of text, literally (no prefix characters), in the text colour, clipped to the box
     // [left, right) x [top, bottom); with opaque text its cell is filled with the background colour first.
-    void DrawTextLine(std::u16string_view text, int left, int top, int right, int bottom, HorizontalAlign horizontal,
-                      VerticalAlign vertical);
+    void DrawTextLine(std::u16string_view text, int left, int top, int right, int bottom,
+                      HorizontalAlign horizontal, VerticalAlign vertical);
     // One line in the given font reading upwards: the text starts in the row above bottom and runs up, the
     // tops of the glyphs facing left and the cell's left edge at left; clipped to [left, right) x
     // [top, bottom), drawn without background.
-    void DrawTextUpwards(std::u16string_view text, const CanvasFont& font, int left, int top, int right, int bottom);
+    void DrawTextUpwards(std::u16string_view text, const CanvasFont& font, int left, int top, int right,
+                         int bottom);
 
     // Copies source [sx, sx + sw) x [sy, sy + sh) into [x, x + width) x [y, y + height), scaled with the
     // nearest pixel. False when a size is not positive. The source may be this device.
-    bool CopyFrom(const CanvasDevice& source, int x, int y, int width, int height, int sx, int sy, int sw, int sh);
+    bool CopyFrom(const CanvasDevice& source, int x, int y, int width, int height, int sx, int sy, int sw,
+                  int sh);
     // Draws the whole picture scaled into [x, x + width) x [y, y + height), its transparency kept.
     void DrawPicture(const CanvasPicture& picture, int x, int y, int width, int height);
 
@@ -118,6 +120,6 @@ public:
     Impl& GetImpl() const { return *m_impl; }
     explicit CanvasDevice(std::unique_ptr<Impl> impl);
 
-private:
+  private:
     std::unique_ptr<Impl> m_impl;
 };

@@ -48,8 +48,8 @@ std::shared_ptr<const CanvasPicture> Decode(const std::string& path) {
     const int height = gdk_pixbuf_get_height(pixbuf.get());
     const int channels = gdk_pixbuf_get_n_channels(pixbuf.get());
     // The decoder's answer is checked again: the header and the data may disagree.
-    if (width != declaredWidth || height != declaredHeight || gdk_pixbuf_get_bits_per_sample(pixbuf.get()) != 8 ||
-        (channels != 3 && channels != 4)) {
+    if (width != declaredWidth || height != declaredHeight ||
+        gdk_pixbuf_get_bits_per_sample(pixbuf.get()) != 8 || (channels != 3 && channels != 4)) {
         return nullptr;
     }
     CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
@@ -66,7 +66,8 @@ std::shared_ptr<const CanvasPicture> Decode(const std::string& path) {
         for (int x = 0; x < width; ++x, in += channels) {
             const uint32_t alpha = channels == 4 ? in[3] : 255;
             auto premultiply = [alpha](uint32_t value) { return (value * alpha + 127) / 255; };
-            out[x] = (alpha << 24) | (premultiply(in[0]) << 16) | (premultiply(in[1]) << 8) | premultiply(in[2]);
+            out[x] =
+                (alpha << 24) | (premultiply(in[0]) << 16) | (premultiply(in[1]) << 8) | premultiply(in[2]);
         }
     }
     cairo_surface_mark_dirty(surface.get());
@@ -103,4 +104,6 @@ std::shared_ptr<const CanvasPicture> CanvasPicture::Load(const std::string& path
     return picture;
 }
 
-void CanvasPicture::ClearCache() { Cache().clear(); }
+void CanvasPicture::ClearCache() {
+    Cache().clear();
+}

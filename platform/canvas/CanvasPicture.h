@@ -12,7 +12,7 @@
 #include <string>
 
 class CanvasPicture {
-public:
+  public:
     static constexpr int64_t kMaxFileBytes = 64 * 1024 * 1024;
     static constexpr int64_t kMaxPixels = 32 * 1024 * 1024;
 
@@ -33,7 +33,7 @@ public:
     const Impl& GetImpl() const { return *m_impl; }
     CanvasPicture(std::unique_ptr<Impl> impl, int width, int height);
 
-private:
+  private:
     std::unique_ptr<Impl> m_impl;
     int m_width = 0;
     int m_height = 0;

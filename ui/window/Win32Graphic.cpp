@@ -12,32 +12,39 @@ namespace {
 
 // x + size - 1 without overflowing: the last pixel of a span, as the platform rectangle holds it.
 int LastOf(int start, int size) {
-    return static_cast<int>(std::clamp<long long>(static_cast<long long>(start) + size - 1, INT_MIN, INT_MAX));
+    return static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(start) + size - 1, INT_MIN, INT_MAX));
 }
 
 CanvasDevice::HorizontalAlign HorizontalFor(int alignment) {
     switch (alignment) {
     case 1:
     case 3:
-    case 4: return CanvasDevice::HorizontalAlign::Center;
-    case 2: return CanvasDevice::HorizontalAlign::Right;
-    default: return CanvasDevice::HorizontalAlign::Left;
+    case 4:
+        return CanvasDevice::HorizontalAlign::Center;
+    case 2:
+        return CanvasDevice::HorizontalAlign::Right;
+    default:
+        return CanvasDevice::HorizontalAlign::Left;
     }
 }
 
-int Clamp255(int value) { return std::clamp(value, 0, 255); }
+int Clamp255(int value) {
+    return std::clamp(value, 0, 255);
+}
 
 // Sets transparent text for one call and puts the device's mode back.
 class TransparentTextScope {
-public:
-    explicit TransparentTextScope(CanvasDevice& device) : m_device(device), m_was(device.IsTransparentText()) {
+  public:
+    explicit TransparentTextScope(CanvasDevice& device)
+        : m_device(device), m_was(device.IsTransparentText()) {
         device.SetTransparentText(true);
     }
     ~TransparentTextScope() { m_device.SetTransparentText(m_was); }
     TransparentTextScope(const TransparentTextScope&) = delete;
     TransparentTextScope& operator=(const TransparentTextScope&) = delete;
 
-private:
+  private:
     CanvasDevice& m_device;
     bool m_was;
 };
@@ -65,9 +72,12 @@ void Win32Graphic::AttachDC(CanvasDevice* device) {
     m_hasDC = 1;
 }
 
-CanvasDevice* Win32Graphic::GetDC() const { return HasDC() ? m_dc : nullptr; }
+CanvasDevice* Win32Graphic::GetDC() const {
+    return HasDC() ? m_dc : nullptr;
+}
 
-std::unique_ptr<CanvasDevice> Win32Graphic::CreateBitmap(const CanvasDevice& compatibleWith, int width, int height) {
+std::unique_ptr<CanvasDevice> Win32Graphic::CreateBitmap(const CanvasDevice& compatibleWith, int width,
+                                                         int height) {
     return CanvasDevice::CreateImage(width, height, compatibleWith.GetDpiX(), compatibleWith.GetDpiY());
 }
 
@@ -210,7 +220,8 @@ int Win32Graphic::DrawRect(const juxRect& rect) {
     return 1;
 }
 
-void Win32Graphic::DrawSingleLine(const juxString& text, const juxRect& rect, int alignment, int verticallyCentred) {
+void Win32Graphic::DrawSingleLine(const juxString& text, const juxRect& rect, int alignment,
+                                  int verticallyCentred) {
     const int lineBox = GetTextHeight(text) + 2;
     const int left = rect.x;
     const int right = rect.GetRight();
@@ -321,25 +332,28 @@ int Win32Graphic::GradientFill(const juxRect& rect, const juxColor& top, const j
     const float stepG = static_cast<float>(dg) / static_cast<float>(bands);
     const float stepB = static_cast<float>(db) / static_cast<float>(bands);
     const long long last = static_cast<long long>(rect.y) + rect.height;
-    const int right = static_cast<int>(std::min<long long>(static_cast<long long>(rect.x) + rect.width, INT_MAX));
+    const int right =
+        static_cast<int>(std::min<long long>(static_cast<long long>(rect.x) + rect.width, INT_MAX));
     for (int i = 0; i <= bands; ++i) {
-        const long long from = rect.y + static_cast<long long>(std::trunc(static_cast<float>(i) * bandHeight));
-        const long long to =
-            std::min(last, rect.y + static_cast<long long>(std::trunc(static_cast<float>(i + 1) * bandHeight)));
+        const long long from =
+            rect.y + static_cast<long long>(std::trunc(static_cast<float>(i) * bandHeight));
+        const long long to = std::min(
+            last, rect.y + static_cast<long long>(std::trunc(static_cast<float>(i + 1) * bandHeight)));
         if (to <= from) {
             continue;
         }
-        const uint32_t color =
-            Pack(juxColor(Clamp255(static_cast<int>(std::trunc(static_cast<float>(r1) + static_cast<float>(i) * stepR))),
-                          Clamp255(static_cast<int>(std::trunc(static_cast<float>(g1) + static_cast<float>(i) * stepG))),
-                          Clamp255(static_cast<int>(std::trunc(static_cast<float>(b1) + static_cast<float>(i) * stepB)))));
+        const uint32_t color = Pack(juxColor(
+            Clamp255(static_cast<int>(std::trunc(static_cast<float>(r1) + static_cast<float>(i) * stepR))),
+            Clamp255(static_cast<int>(std::trunc(static_cast<float>(g1) + static_cast<float>(i) * stepG))),
+            Clamp255(static_cast<int>(std::trunc(static_cast<float>(b1) + static_cast<float>(i) * stepB)))));
         // A band covers every column of the rectangle, its last one included.
         m_dc->FillRect(rect.x, static_cast<int>(from), right, static_cast<int>(to), color);
     }
     return 1;
 }
 
-int Win32Graphic::DrawImageFile(const juxString& path, const juxRect& rect, int stretch, juxRect& out, int placement) {
+int Win32Graphic::DrawImageFile(const juxString& path, const juxRect& rect, int stretch, juxRect& out,
+                                int placement) {
     out = rect;
     if (!HasDC()) {
         return 0;
@@ -393,7 +407,9 @@ int Win32Graphic::StretchFrom(const Win32Graphic* source, int x, int y, int widt
     if (source == nullptr || !source->HasDC() || !HasDC()) {
         return 0;
     }
-    return m_dc->CopyFrom(*source->m_dc, x, y, width, height, sourceX, sourceY, sourceWidth, sourceHeight) ? 1 : 0;
+    return m_dc->CopyFrom(*source->m_dc, x, y, width, height, sourceX, sourceY, sourceWidth, sourceHeight)
+               ? 1
+               : 0;
 }
 
 int Win32Graphic::DrawFocusFrame(const juxRect& rect) {
@@ -477,8 +493,9 @@ int Win32Graphic::DrawRadioGlyph(const juxRect& rect, int32_t checked, int32_t) 
     if (checked) {
         const int width = std::min(rect.width, 6);
         const int height = std::min(rect.height, 6);
-        FillRectColor(juxRect(rect.x + (rect.width - width) / 2, rect.y + (rect.height - height) / 2, width, height),
-                      juxColor(255, 255, 255));
+        FillRectColor(
+            juxRect(rect.x + (rect.width - width) / 2, rect.y + (rect.height - height) / 2, width, height),
+            juxColor(255, 255, 255));
     }
     return 1;
 }
@@ -511,8 +528,9 @@ int Win32Graphic::DrawCheckBoxGlyph(const juxRect& rect, int32_t checked, int32_
     if (checked) {
         const int width = std::min(rect.width, 6);
         const int height = std::min(rect.height, 6);
-        FillRectColor(juxRect(rect.x + (rect.width - width) / 2, rect.y + (rect.height - height) / 2, width, height),
-                      juxColor(255, 255, 255));
+        FillRectColor(
+            juxRect(rect.x + (rect.width - width) / 2, rect.y + (rect.height - height) / 2, width, height),
+            juxColor(255, 255, 255));
     }
     return 1;
 }

@@ -17,7 +17,7 @@
 #include <vector>
 
 class Win32Graphic {
-public:
+  public:
     Win32Graphic() = default;
     virtual ~Win32Graphic();
     Win32Graphic(const Win32Graphic&) = delete;
@@ -38,7 +38,8 @@ public:
     // Frees an owned buffer; afterwards the surface has no device.
     void ReleaseBuffer();
     // The buffer image for a device: the source device's resolution, initial pixels not set. Null on failure.
-    static std::unique_ptr<CanvasDevice> CreateBitmap(const CanvasDevice& compatibleWith, int width, int height);
+    static std::unique_ptr<CanvasDevice> CreateBitmap(const CanvasDevice& compatibleWith, int width,
+                                                      int height);
     int GetBufferWidth() const { return m_bufferWidth; }
     int GetBufferHeight() const { return m_bufferHeight; }
 
@@ -51,7 +52,8 @@ public:
     int SetBackgroundMode(int32_t transparent);
     // Creates and selects the font: em height MulDiv(size, vertical dpi, 72) pixels, weight 700 or 400.
     // 1 when the font was selected.
-    int SetFont(const juxString& faceName, int32_t pointSize, int32_t bold, int32_t italic, int32_t underline);
+    int SetFont(const juxString& faceName, int32_t pointSize, int32_t bold, int32_t italic,
+                int32_t underline);
 
     int GetTextWidth(const juxString& text);
     // The height of "AAA" + 3 in the current font (the argument is not used); 22 without a device.
@@ -61,7 +63,8 @@ public:
     int FillRectColor(const juxRect& rect, const juxColor& color);
     int DrawLine(int x1, int y1, int x2, int y2);
     int DrawRect(const juxRect& rect);
-    int DrawText(const juxString& text, const juxRect& rect, int alignment, int singleLine, int verticallyCentred);
+    int DrawText(const juxString& text, const juxRect& rect, int alignment, int singleLine,
+                 int verticallyCentred);
     int DrawTextMultiLine(const juxString& text, const juxRect& rect, int alignment);
     int DrawTextWithFont(const juxString& text, const juxRect& rect, int mode);
     int GradientFill(const juxRect& rect, const juxColor& top, const juxColor& bottom);
@@ -92,7 +95,7 @@ public:
     static uint32_t Pack(const juxColor& color);
     static juxColor Unpack(uint32_t rgb);
 
-private:
+  private:
     bool HasDC() const { return m_hasDC != 0 && m_dc != nullptr; }
     void DrawSingleLine(const juxString& text, const juxRect& rect, int alignment, int verticallyCentred);
 

@@ -8,9 +8,12 @@ int juxDrawable::CreateBuffer(juxDrawable* source, int width, int height) {
     return m_graphic.CreateBuffer(source != nullptr ? &source->m_graphic : nullptr, width, height);
 }
 
-void juxDrawable::ReleaseBuffer() { m_graphic.ReleaseBuffer(); }
+void juxDrawable::ReleaseBuffer() {
+    m_graphic.ReleaseBuffer();
+}
 
-void juxDrawable::CopyRect(juxDrawable* source, int x, int y, int width, int height, int sourceX, int sourceY) {
+void juxDrawable::CopyRect(juxDrawable* source, int x, int y, int width, int height, int sourceX,
+                           int sourceY) {
     if (source != nullptr) {
         m_graphic.CopyFrom(&source->m_graphic, x, y, width, height, sourceX, sourceY);
     }
@@ -19,25 +22,32 @@ void juxDrawable::CopyRect(juxDrawable* source, int x, int y, int width, int hei
 void juxDrawable::CopyFrom(juxDrawable* source, int x, int y, int width, int height, int sourceX, int sourceY,
                            int sourceWidth, int sourceHeight) {
     if (source != nullptr) {
-        m_graphic.StretchFrom(&source->m_graphic, x, y, width, height, sourceX, sourceY, sourceWidth, sourceHeight);
+        m_graphic.StretchFrom(&source->m_graphic, x, y, width, height, sourceX, sourceY, sourceWidth,
+                              sourceHeight);
     }
 }
 
-void juxDrawable::SetBackgroundColor(const juxColor& color) { m_graphic.SetBackgroundColor(color); }
+void juxDrawable::SetBackgroundColor(const juxColor& color) {
+    m_graphic.SetBackgroundColor(color);
+}
 
 void juxDrawable::GetBackgroundColor(juxColor& out) {
     m_graphic.GetBackgroundColor(m_lastBackgroundRead);
     out = m_lastBackgroundRead;
 }
 
-void juxDrawable::SetTextColor(const juxColor& color) { m_graphic.SetTextColor(color); }
+void juxDrawable::SetTextColor(const juxColor& color) {
+    m_graphic.SetTextColor(color);
+}
 
 void juxDrawable::GetTextColor(juxColor& out) {
     m_graphic.GetTextColor(m_lastTextRead);
     out = m_lastTextRead;
 }
 
-void juxDrawable::SetBackgroundMode(int32_t transparent) { m_graphic.SetBackgroundMode(transparent); }
+void juxDrawable::SetBackgroundMode(int32_t transparent) {
+    m_graphic.SetBackgroundMode(transparent);
+}
 
 void juxDrawable::SetFont(const juxString& faceName, int32_t pointSize, int32_t bold, int32_t italic,
                           int32_t underline) {
@@ -48,12 +58,20 @@ void juxDrawable::SetFont(const juxString& faceName, int32_t pointSize, int32_t 
 }
 
 // The application's default font, which every new component takes.
-juxString juxDrawable::GetDefaultFontName() const { return juxString(u"Arial"); }
-int32_t juxDrawable::GetDefaultFontSize() const { return 9; }
+juxString juxDrawable::GetDefaultFontName() const {
+    return juxString(u"Arial");
+}
+int32_t juxDrawable::GetDefaultFontSize() const {
+    return 9;
+}
 
-int juxDrawable::GetTextWidth(const juxString& text) { return m_graphic.GetTextWidth(text); }
+int juxDrawable::GetTextWidth(const juxString& text) {
+    return m_graphic.GetTextWidth(text);
+}
 
-int juxDrawable::GetTextHeight(const juxString& text) { return m_graphic.GetTextHeight(text); }
+int juxDrawable::GetTextHeight(const juxString& text) {
+    return m_graphic.GetTextHeight(text);
+}
 
 void juxDrawable::FillRect(const juxRect& rect) {
     ColorScope colors(*this);
@@ -65,7 +83,8 @@ void juxDrawable::FillRectColor(const juxRect& rect, const juxColor& color) {
     m_graphic.FillRectColor(rect, color);
 }
 
-juxColor juxDrawable::FillGradient(const juxRect& rect, const juxColor& top, const juxColor& bottom, int32_t) {
+juxColor juxDrawable::FillGradient(const juxRect& rect, const juxColor& top, const juxColor& bottom,
+                                   int32_t) {
     ColorScope colors(*this);
     m_graphic.GradientFill(rect, top, bottom);
     return juxColor();
@@ -151,7 +170,8 @@ int juxDrawable::DrawTextWithEffect(const juxString& text, const juxRect& rect, 
     return 1;
 }
 
-int juxDrawable::DrawImage(const juxString& path, const juxRect& rect, int32_t stretch, juxRect& out, int placement) {
+int juxDrawable::DrawImage(const juxString& path, const juxRect& rect, int32_t stretch, juxRect& out,
+                           int placement) {
     ColorScope colors(*this);
     m_graphic.DrawImageFile(path, rect, stretch, out, placement);
     return 1;

@@ -25,7 +25,7 @@
 #include <cstdint>
 
 class juxDrawable {
-public:
+  public:
     juxDrawable() = default;
     virtual ~juxDrawable();
     juxDrawable(const juxDrawable&) = delete;
@@ -57,7 +57,8 @@ public:
     void SetBackgroundMode(int32_t transparent);
     // Creates and selects the font; with a device present the five values become the current font, even
     // when creation failed.
-    void SetFont(const juxString& faceName, int32_t pointSize, int32_t bold, int32_t italic, int32_t underline);
+    void SetFont(const juxString& faceName, int32_t pointSize, int32_t bold, int32_t italic,
+                 int32_t underline);
     const juxFont& GetFont() const { return m_font; }
     juxString GetDefaultFontName() const;
     int32_t GetDefaultFontSize() const;
@@ -73,7 +74,8 @@ public:
     void FillRectColor(const juxRect& rect, const juxColor& color);
     // Vertical gradient from the top colour to the bottom one; equal colours darken by a level a row.
     // Answers black, which callers ignore.
-    juxColor FillGradient(const juxRect& rect, const juxColor& top, const juxColor& bottom, int32_t notUsed = 0);
+    juxColor FillGradient(const juxRect& rect, const juxColor& top, const juxColor& bottom,
+                          int32_t notUsed = 0);
     void DrawLine(int x1, int y1, int x2, int y2);
     void DrawLineColor(int x1, int y1, int x2, int y2, const juxColor& color);
     // One-pixel outline through the four corners, every border pixel drawn; nothing for a zero size.
@@ -83,7 +85,8 @@ public:
     void DrawFocusRect(const juxRect& rect);
     void SetPixel(int x, int y, const juxColor& color);
     // One line (singleLine non-zero) or wrapped lines, clipped to the box, text drawn literally.
-    int DrawText(const juxString& text, const juxRect& rect, int alignment, int singleLine, int verticallyCentred);
+    int DrawText(const juxString& text, const juxRect& rect, int alignment, int singleLine,
+                 int verticallyCentred);
     int DrawTextMultiLine(const juxString& text, const juxRect& rect, int alignment);
     // Text reading upwards in 10-point "Arial"; mode 1 starts it 20 pixels below the top, mode 4 centres
     // it vertically, any other mode starts it at the bottom.
@@ -112,7 +115,8 @@ public:
     // Two one-pixel rings, raised or sunken; a caption that fits is set into a gap of the top edge.
     void DrawBevelFrame(const juxRect& rect, int32_t raised, const juxString& caption, int alignment);
     // One-colour frame with corners cut by two pixels and the same caption gap.
-    void DrawCaptionFrame(const juxRect& rect, const juxColor& color, const juxString& caption, int alignment);
+    void DrawCaptionFrame(const juxRect& rect, const juxColor& color, const juxString& caption,
+                          int alignment);
     // Inner shadow on the left and top edges. Leaves the text colour at 247,247,247.
     void DrawThickFrame(const juxRect& rect);
     void DrawButtonFace(const juxRect& rect, const juxString& notUsedText = juxString());
@@ -124,16 +128,17 @@ public:
     void DrawTitleBar(const juxRect& rect, const juxString& title, int alignment);
 
     // Marks and fields.
-    void DrawCheckMark(const juxRect& rect, int32_t notUsed1, int32_t checked, int32_t notUsed2, int alignment,
-                       int32_t withBox);
+    void DrawCheckMark(const juxRect& rect, int32_t notUsed1, int32_t checked, int32_t notUsed2,
+                       int alignment, int32_t withBox);
     void DrawCheckBox(const juxRect& rect, const juxString& caption, int32_t checked, int32_t enabled,
-                      int32_t notUsed1, int32_t focused, int32_t notUsed2, int alignment, int32_t transparent);
+                      int32_t notUsed1, int32_t focused, int32_t notUsed2, int alignment,
+                      int32_t transparent);
     void DrawRadioButton(const juxRect& rect, const juxString& caption, int32_t checked, int32_t enabled,
                          int32_t notUsed1, int32_t notUsed2, int32_t notUsed3, int alignment);
     void DrawDropDownField(const juxRect& rect, const juxString& text, juxRect& outButton, int32_t enabled,
                            int32_t focused);
-    void DrawSpinField(const juxRect& rect, const juxString& text, juxRect& outLeftButton, juxRect& outRightButton,
-                       int32_t enabled, int32_t selected);
+    void DrawSpinField(const juxRect& rect, const juxString& text, juxRect& outLeftButton,
+                       juxRect& outRightButton, int32_t enabled, int32_t selected);
 
     // Arrows.
     void DrawRightArrow(const juxRect& rect, const juxColor& color, int32_t withShaft);
@@ -161,7 +166,7 @@ public:
     void DrawFolderIcon(const juxRect& rect, int32_t notUsed = 0);
     void DrawFileIcon(const juxRect& rect);
 
-private:
+  private:
     // Restores the device's background and text colours when a drawing operation ends.
     class ColorScope;
     enum class ScrollGlyph { Up, Down, PageUp, PageDown, Top, Bottom };
@@ -177,7 +182,7 @@ private:
 };
 
 class juxDrawable::ColorScope {
-public:
+  public:
     explicit ColorScope(juxDrawable& surface) : m_graphic(surface.m_graphic) {
         m_active = m_graphic.GetBackgroundColor(m_background) && m_graphic.GetTextColor(m_text);
     }
@@ -190,7 +195,7 @@ public:
     ColorScope(const ColorScope&) = delete;
     ColorScope& operator=(const ColorScope&) = delete;
 
-private:
+  private:
     Win32Graphic& m_graphic;
     juxColor m_background;
     juxColor m_text;

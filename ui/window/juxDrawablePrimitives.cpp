@@ -38,13 +38,21 @@ struct CaptionGap {
 
 } // namespace
 
-void juxDrawable::FillSchemeBackground(const juxRect& rect) { FillRectColor(rect, juxSchemeBackgroundColor()); }
+void juxDrawable::FillSchemeBackground(const juxRect& rect) {
+    FillRectColor(rect, juxSchemeBackgroundColor());
+}
 
-void juxDrawable::FillDefaultBackground(const juxRect& rect) { FillRectColor(rect, juxDefaultBackgroundColor()); }
+void juxDrawable::FillDefaultBackground(const juxRect& rect) {
+    FillRectColor(rect, juxDefaultBackgroundColor());
+}
 
-void juxDrawable::FillSelection(const juxRect& rect) { FillRectColor(rect, juxSchemeSelectionColor()); }
+void juxDrawable::FillSelection(const juxRect& rect) {
+    FillRectColor(rect, juxSchemeSelectionColor());
+}
 
-void juxDrawable::FillDisabledField(const juxRect& rect) { FillRectColor(rect, juxDisabledFieldColor()); }
+void juxDrawable::FillDisabledField(const juxRect& rect) {
+    FillRectColor(rect, juxDisabledFieldColor());
+}
 
 void juxDrawable::FillInputBackground(const juxRect& rect, int32_t enabled) {
     FillRectColor(rect, juxInputBackgroundColor(enabled));
@@ -66,7 +74,9 @@ void juxDrawable::FillCaptionButtonGradient(const juxRect& rect, int32_t notUsed
     FillGradient(rect, juxColor(199, 31, 34), juxColor(235, 55, 91), notUsed);
 }
 
-void juxDrawable::DrawBorder(const juxRect& rect, int32_t) { DrawRectColor(rect, kBorderGrey); }
+void juxDrawable::DrawBorder(const juxRect& rect, int32_t) {
+    DrawRectColor(rect, kBorderGrey);
+}
 
 namespace {
 
@@ -84,7 +94,8 @@ CaptionGap GapFor(juxDrawable& surface, const juxRect& rect, const juxString& ca
 
 } // namespace
 
-void juxDrawable::DrawBevelFrame(const juxRect& rect, int32_t raised, const juxString& caption, int alignment) {
+void juxDrawable::DrawBevelFrame(const juxRect& rect, int32_t raised, const juxString& caption,
+                                 int alignment) {
     ColorScope colors(*this);
     const int x = rect.x;
     const int y = rect.y;
@@ -171,8 +182,8 @@ void juxDrawable::DrawButtonFace(const juxRect& rect, const juxString&) {
 }
 
 void juxDrawable::DrawButton(const juxRect& rect, const juxString& caption, int32_t enabled, int32_t selected,
-                             int32_t focused, int32_t bordered, const juxString& imageFile, int32_t imageAbove,
-                             const juxColor&, const juxColor&, int32_t transparent) {
+                             int32_t focused, int32_t bordered, const juxString& imageFile,
+                             int32_t imageAbove, const juxColor&, const juxColor&, int32_t transparent) {
     ColorScope colors(*this);
     if (!transparent) {
         if (selected) {
@@ -270,8 +281,9 @@ void juxDrawable::DrawCheckMark(const juxRect& rect, int32_t, int32_t checked, i
     DrawLine(tx + 1, b - 1, r, ty + 2);
 }
 
-void juxDrawable::DrawCheckBox(const juxRect& rect, const juxString& caption, int32_t checked, int32_t enabled,
-                               int32_t, int32_t focused, int32_t, int alignment, int32_t transparent) {
+void juxDrawable::DrawCheckBox(const juxRect& rect, const juxString& caption, int32_t checked,
+                               int32_t enabled, int32_t, int32_t focused, int32_t, int alignment,
+                               int32_t transparent) {
     ColorScope colors(*this);
     if (!transparent) {
         FillSchemeBackground(rect);
@@ -311,8 +323,8 @@ void juxDrawable::DrawCheckBox(const juxRect& rect, const juxString& caption, in
     }
 }
 
-void juxDrawable::DrawRadioButton(const juxRect& rect, const juxString& caption, int32_t checked, int32_t enabled,
-                                  int32_t, int32_t, int32_t, int alignment) {
+void juxDrawable::DrawRadioButton(const juxRect& rect, const juxString& caption, int32_t checked,
+                                  int32_t enabled, int32_t, int32_t, int32_t, int alignment) {
     ColorScope colors(*this);
     const int r = rect.GetRight();
     const int b = rect.GetBottom();
@@ -353,8 +365,8 @@ void juxDrawable::DrawRadioButton(const juxRect& rect, const juxString& caption,
     DrawText(TranslateLabel(caption), captionBox, captionAlignment, 1, 1);
 }
 
-void juxDrawable::DrawDropDownField(const juxRect& rect, const juxString& text, juxRect& outButton, int32_t enabled,
-                                    int32_t focused) {
+void juxDrawable::DrawDropDownField(const juxRect& rect, const juxString& text, juxRect& outButton,
+                                    int32_t enabled, int32_t focused) {
     ColorScope colors(*this);
     FillRectColor(rect, juxInputBackgroundColor(enabled));
     juxRect textBox(rect.x, rect.y, rect.width - 18, rect.height);
@@ -534,12 +546,24 @@ void juxDrawable::DrawScrollButton(const juxRect& rect, int32_t enabled, int32_t
     DrawPlainButton(rect);
     const juxColor color = enabled ? juxDefaultTextColor() : kDisabledGrey;
     switch (glyph) {
-    case ScrollGlyph::Up: DrawUpArrow(rect, color); break;
-    case ScrollGlyph::Down: DrawDownArrow(rect, color); break;
-    case ScrollGlyph::PageUp: DrawPageUpArrow(rect, color); break;
-    case ScrollGlyph::PageDown: DrawPageDownArrow(rect, color); break;
-    case ScrollGlyph::Top: DrawTopArrow(rect, color); break;
-    case ScrollGlyph::Bottom: DrawBottomArrow(rect, color); break;
+    case ScrollGlyph::Up:
+        DrawUpArrow(rect, color);
+        break;
+    case ScrollGlyph::Down:
+        DrawDownArrow(rect, color);
+        break;
+    case ScrollGlyph::PageUp:
+        DrawPageUpArrow(rect, color);
+        break;
+    case ScrollGlyph::PageDown:
+        DrawPageDownArrow(rect, color);
+        break;
+    case ScrollGlyph::Top:
+        DrawTopArrow(rect, color);
+        break;
+    case ScrollGlyph::Bottom:
+        DrawBottomArrow(rect, color);
+        break;
     }
     if (pressed) {
         DrawBevelFrame(rect, 0, juxString(), 0);

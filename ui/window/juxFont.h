@@ -8,10 +8,11 @@
 #include <cstdint>
 
 class juxFont : public juxObject {
-public:
+  public:
     juxFont() = default;
     juxFont(const juxString& faceName, int32_t pointSize, int32_t bold, int32_t italic, int32_t underline)
-        : m_faceName(faceName), m_pointSize(pointSize), m_bold(bold), m_italic(italic), m_underline(underline) {}
+        : m_faceName(faceName), m_pointSize(pointSize), m_bold(bold), m_italic(italic),
+          m_underline(underline) {}
 
     void Set(const juxString& faceName, int32_t pointSize, int32_t bold, int32_t italic, int32_t underline);
 
@@ -22,7 +23,7 @@ public:
     int32_t IsItalic() const { return m_italic; }
     int32_t IsUnderline() const { return m_underline; }
 
-private:
+  private:
     juxString m_faceName;
     int32_t m_pointSize = 0;
     int32_t m_bold = 0;

@@ -5,7 +5,7 @@
 #include "ui/window/juxDrawable.h"
 
 class juxGraphics : public juxDrawable {
-public:
+  public:
     juxGraphics() = default;
     ~juxGraphics() override;
 };

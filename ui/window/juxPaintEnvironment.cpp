@@ -14,7 +14,9 @@ juxPaintEnvironment& Environment() {
 
 } // namespace
 
-void juxSetPaintEnvironment(juxPaintEnvironment environment) { Environment() = std::move(environment); }
+void juxSetPaintEnvironment(juxPaintEnvironment environment) {
+    Environment() = std::move(environment);
+}
 
 juxString TranslateLabel(const juxString& label) {
     if (label.IsEmpty()) {

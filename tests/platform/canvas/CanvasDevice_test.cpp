@@ -36,15 +36,17 @@ std::set<std::pair<int, int>> PixelsOf(const CanvasDevice& device, uint32_t colo
 }
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "canvas-XXXXXX").string();
         m_path = mkdtemp(pattern.data());
     }
     ~TempFolder() { std::filesystem::remove_all(m_path); }
-    std::string File(const std::string& name) const { return (std::filesystem::path(m_path) / name).string(); }
+    std::string File(const std::string& name) const {
+        return (std::filesystem::path(m_path) / name).string();
+    }
 
-private:
+  private:
     std::string m_path;
 };
 
@@ -78,8 +80,8 @@ TEST(CanvasDeviceTest, FillExcludesRightAndBottomEdges) {
     EXPECT_TRUE(red.count({4, 6}));
     EXPECT_FALSE(red.count({5, 6}));
     EXPECT_FALSE(red.count({4, 7}));
-    device->FillRect(5, 5, 4, 6, kRed);  // inverted: nothing
-    device->FillRect(-100000000, -5, 100000000, 1, kRed);  // far outside: only the visible row
+    device->FillRect(5, 5, 4, 6, kRed);                   // inverted: nothing
+    device->FillRect(-100000000, -5, 100000000, 1, kRed); // far outside: only the visible row
     EXPECT_EQ(PixelsOf(*device, kRed).size(), 12u + 8u);
 }
 
@@ -113,7 +115,8 @@ TEST(CanvasDeviceTest, DottedFrameInvertsEachPixelOnceAndTwiceRestores) {
     int changed = 0;
     for (int y = 0; y < 10; ++y) {
         for (int x = 0; x < 12; ++x) {
-            const bool onFrame = (x == 1 || x == 10 || y == 1 || y == 8) && x >= 1 && x <= 10 && y >= 1 && y <= 8;
+            const bool onFrame =
+                (x == 1 || x == 10 || y == 1 || y == 8) && x >= 1 && x <= 10 && y >= 1 && y <= 8;
             const bool inverted = device->GetPixel(x, y) != before->GetPixel(x, y);
             EXPECT_EQ(inverted, onFrame && (x + y) % 2 == 0) << x << "," << y;
             if (inverted) {
@@ -178,7 +181,7 @@ TEST(CanvasDeviceTest, MulDivRoundsHalvesAwayFromZero) {
 TEST(CanvasPictureTest, DecodesWithTransparencyAndRefusesHostileFiles) {
     TempFolder folder;
     auto source = CanvasDevice::CreateImage(4, 2);
-    source->FillRect(0, 0, 2, 2, kRed);  // right half stays transparent
+    source->FillRect(0, 0, 2, 2, kRed); // right half stays transparent
     ASSERT_TRUE(source->SavePng(folder.File("half.png")));
     CanvasPicture::ClearCache();
     auto picture = CanvasPicture::Load(folder.File("half.png"));
@@ -195,9 +198,11 @@ TEST(CanvasPictureTest, DecodesWithTransparencyAndRefusesHostileFiles) {
     WriteBytes(folder.File("not-a-picture.gif"), "GIF89a but nothing else of a picture");
     // A GIF header declaring 65535 x 65535 pixels: refused before anything is decoded.
     WriteBytes(folder.File("huge-declared.gif"),
-               std::string("GIF89a\xFF\xFF\xFF\xFF\x00\x00\x00", 13) + std::string("\x2C\0\0\0\0\xFF\xFF\xFF\xFF\0\x02\x02\x4C\x01\0\x3B", 16));
+               std::string("GIF89a\xFF\xFF\xFF\xFF\x00\x00\x00", 13) +
+                   std::string("\x2C\0\0\0\0\xFF\xFF\xFF\xFF\0\x02\x02\x4C\x01\0\x3B", 16));
     std::filesystem::create_directory(folder.File("folder.gif"));
-    for (const char* name : {"truncated.png", "not-a-picture.gif", "huge-declared.gif", "folder.gif", "missing.gif"}) {
+    for (const char* name :
+         {"truncated.png", "not-a-picture.gif", "huge-declared.gif", "folder.gif", "missing.gif"}) {
         EXPECT_EQ(CanvasPicture::Load(folder.File(name)), nullptr) << name;
     }
 }

@@ -19,8 +19,9 @@ inline const juxColor kTestWhite(255, 255, 255);
 
 // A juxDrawable on its own white image device of width x height pixels.
 class TestSurface {
-public:
-    TestSurface(int width, int height, int dpi = 96) : m_device(CanvasDevice::CreateImage(width, height, dpi, dpi)) {
+  public:
+    TestSurface(int width, int height, int dpi = 96)
+        : m_device(CanvasDevice::CreateImage(width, height, dpi, dpi)) {
         m_device->FillRect(0, 0, width, height, 0xFFFFFF);
         m_surface.GetGraphic()->AttachDC(m_device.get());
     }
@@ -47,12 +48,14 @@ public:
         return count;
     }
 
-private:
+  private:
     std::unique_ptr<CanvasDevice> m_device;
     juxDrawable m_surface;
 };
 
-inline std::string AssetImagesFolder() { return std::string(JUX_TEST_DATA_DIR) + "/../../assets/images"; }
+inline std::string AssetImagesFolder() {
+    return std::string(JUX_TEST_DATA_DIR) + "/../../assets/images";
+}
 
 // Registers the project's images folder (or none) for the primitives' pictures.
 inline void UseImagesFolder(const std::string& folder) {
@@ -86,7 +89,7 @@ inline void ExpectMatchesGolden(const CanvasDevice& device, const std::string& n
     if (mismatches != 0) {
         const std::string actual = testing::TempDir() + name + ".actual.png";
         device.SavePng(actual);
-        ADD_FAILURE() << name << ": " << mismatches << " pixels differ, the first at " << first << "; drawn image in "
-                      << actual;
+        ADD_FAILURE() << name << ": " << mismatches << " pixels differ, the first at " << first
+                      << "; drawn image in " << actual;
     }
 }

@@ -89,7 +89,8 @@ TEST(juxDrawableTest, FocusRectangleDrawnTwiceRestoresThePixels) {
     surface.Surface().DrawFocusRect(juxRect(3, 2, 20, 12));
     EXPECT_FALSE(surface.At(4, 2) == before[2 * 30 + 4]);
     EXPECT_TRUE(surface.At(3, 2) == before[2 * 30 + 3]) << "dotted: every other pixel";
-    EXPECT_TRUE(surface.At(21, 12) == before[12 * 30 + 21]) << "last column and row of the rectangle are not touched";
+    EXPECT_TRUE(surface.At(21, 12) == before[12 * 30 + 21])
+        << "last column and row of the rectangle are not touched";
     surface.Surface().DrawFocusRect(juxRect(3, 2, 20, 12));
     for (int y = 0; y < 20; ++y) {
         for (int x = 0; x < 30; ++x) {
@@ -123,7 +124,7 @@ TEST(juxDrawableTest, SingleLineBoxes) {
         int alignment;
         int centred;
         int rectHeight;
-        const char* where;  // "top", "middle" or "bottom"
+        const char* where; // "top", "middle" or "bottom"
     };
     const Case cases[] = {
         {1, 1, 80, "top"}, {0, 0, 80, "top"}, {4, 1, 80, "middle"}, {3, 1, 80, "bottom"}, {3, 0, 8, "top"},
@@ -211,9 +212,11 @@ TEST(juxDrawableTest, TextWithEffectAndVerticalText) {
 }
 
 class juxDrawableImageTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        m_folder = testing::TempDir() + "drawable-images";
+        // One folder per test: ctest runs the tests of this fixture in parallel processes.
+        m_folder = testing::TempDir() + "drawable-images-" +
+                   testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::create_directories(m_folder);
         auto picture = CanvasDevice::CreateImage(40, 10);
         picture->FillRect(0, 0, 40, 10, 0x0000FF);
