@@ -1,0 +1,133 @@
+#!/usr/bin/env python3
+"""Draws the small pictures the themed painting primitives load from the images folder (check boxes and
+radio buttons) and writes them as GIF files with a transparent colour into assets/images/.
+
+The pictures are stretched over a box of about the text height and drawn over a glyph and frame of
+their own, so each keeps a transparent ring round its edge that lets the frame show. The GIF writer is
+a plain one (clear codes keep the LZW code width fixed), enough for 16 x 16 pictures of a few colours.
+Run it again after changing a picture; the output is deterministic."""
+
+import math
+import os
+import struct
+import sys
+
+SIZE = 16
+TRANSPARENT = 0
+PALETTE = [
+    (255, 0, 255),    # 0: transparent
+    (255, 255, 255),  # 1: white field
+    (226, 226, 220),  # 2: light inner frame
+    (120, 120, 116),  # 3: dark ring
+    (33, 33, 33),     # 4: mark
+    (176, 176, 170),  # 5: soft edge of the ring
+    (240, 240, 236),  # 6: shade at the top of the field
+    (0, 0, 0),        # 7: unused
+]
+
+
+def lzw_codes(pixels, min_code_size):
+    clear = 1 << min_code_size
+    end = clear + 1
+    codes = []
+    for i, pixel in enumerate(pixels):
+        # A clear code before every fourth pixel keeps the dictionary from ever widening the codes.
+        if i % 4 == 0:
+            codes.append(clear)
+        codes.append(pixel)
+    codes.append(end)
+    return codes
+
+
+def pack_codes(codes, width):
+    out = bytearray()
+    buffer = 0
+    bits = 0
+    for code in codes:
+        buffer |= code << bits
+        bits += width
+        while bits >= 8:
+            out.append(buffer & 0xFF)
+            buffer >>= 8
+            bits -= 8
+    if bits:
+        out.append(buffer & 0xFF)
+    return bytes(out)
+
+
+def gif(pixels):
+    min_code_size = 3
+    data = pack_codes(lzw_codes(pixels, min_code_size), min_code_size + 1)
+    out = bytearray(b"GIF89a")
+    out += struct.pack("<HHBBB", SIZE, SIZE, 0xF0 | 2, 0, 0)  # global table of 8 colours
+    for r, g, b in PALETTE:
+        out += bytes((r, g, b))
+    out += bytes((0x21, 0xF9, 4, 0x01, 0, 0, TRANSPARENT, 0))  # graphic control: transparent index
+    out += b"\x2C" + struct.pack("<HHHHB", 0, 0, SIZE, SIZE, 0)
+    out.append(min_code_size)
+    for start in range(0, len(data), 255):
+        block = data[start:start + 255]
+        out.append(len(block))
+        out += block
+    out += b"\x00\x3B"
+    return bytes(out)
+
+
+def checkbox(checked):
+    pixels = []
+    for y in range(SIZE):
+        for x in range(SIZE):
+            if x < 2 or y < 2 or x > 13 or y > 13:
+                pixels.append(TRANSPARENT)
+            elif x == 2 or y == 2 or x == 13 or y == 13:
+                pixels.append(2)
+            elif y <= 4:
+                pixels.append(6)
+            else:
+                pixels.append(1)
+    if checked:
+        # A tick two pixels thick: down from (4, 7) to (6, 10), then up to (11, 4).
+        for x, y in [(4, 7), (5, 8), (6, 9), (7, 8), (8, 7), (9, 6), (10, 5), (11, 4)]:
+            for dy in (0, 1):
+                pixels[(y + dy) * SIZE + x] = 4
+    return pixels
+
+
+def radio(checked):
+    pixels = []
+    centre = (SIZE - 1) / 2
+    for y in range(SIZE):
+        for x in range(SIZE):
+            distance = math.hypot(x - centre, y - centre)
+            if distance > 7.2:
+                pixels.append(TRANSPARENT)
+            elif distance > 6.4:
+                pixels.append(5)
+            elif distance > 5.6:
+                pixels.append(3)
+            elif checked and distance < 2.9:
+                pixels.append(4)
+            elif y < 5:
+                pixels.append(6)
+            else:
+                pixels.append(1)
+    return pixels
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets", "images")
+    os.makedirs(folder, exist_ok=True)
+    pictures = {
+        "ui_checkbox.gif": checkbox(False),
+        "ui_checkbox_checked.gif": checkbox(True),
+        "ui_radio.gif": radio(False),
+        "ui_radio_checked.gif": radio(True),
+    }
+    for name, pixels in pictures.items():
+        with open(os.path.join(folder, name), "wb") as file:
+            file.write(gif(pixels))
+
+
+if __name__ == "__main__":
+    main()

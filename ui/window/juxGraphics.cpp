@@ -1,0 +1,4 @@
+// juxGraphics: only its destructor.
+#include "ui/window/juxGraphics.h"
+
+juxGraphics::~juxGraphics() = default;
