@@ -3,8 +3,39 @@
 
 #include "platform/odbc/OdbcError.h"
 
+#include <locale.h>
+
 #include <algorithm>
 #include <exception>
+
+namespace {
+
+// The driver manager passes text to a driver without wide entry points (the SQLite driver, for one)
+// in the character set of the locale that is current when the connection handle is allocated, and
+// keeps that choice for the handle's life. This thread is given a UTF-8 locale for that one call, so
+// such drivers get UTF-8, as every library boundary here does; the process locale is not touched.
+class ScopedUtf8Locale {
+public:
+    ScopedUtf8Locale() : m_utf8(newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr))) {
+        if (m_utf8) {
+            m_previous = uselocale(m_utf8);
+        }
+    }
+    ~ScopedUtf8Locale() {
+        if (m_utf8) {
+            uselocale(m_previous);
+            freelocale(m_utf8);
+        }
+    }
+    ScopedUtf8Locale(const ScopedUtf8Locale&) = delete;
+    ScopedUtf8Locale& operator=(const ScopedUtf8Locale&) = delete;
+
+private:
+    locale_t m_utf8;
+    locale_t m_previous = nullptr;
+};
+
+} // namespace
 
 OdbcSession::~OdbcSession() { DisconnectQuietly(); }
 
@@ -16,7 +47,10 @@ void OdbcSession::Connect(std::u16string_view connectionString, const OdbcTimeou
     environment.Check(SQLSetEnvAttr(environment.Get(), SQL_ATTR_ODBC_VERSION,
                                     reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0),
                       "SQLSetEnvAttr");
-    OdbcHandle connection(SQL_HANDLE_DBC, environment.Get());
+    OdbcHandle connection = [&] {
+        ScopedUtf8Locale utf8;
+        return OdbcHandle(SQL_HANDLE_DBC, environment.Get());
+    }();
     // A driver that has no login time-out says so with a diagnostic; the connect goes on without it.
     SQLSetConnectAttrW(connection.Get(), SQL_ATTR_LOGIN_TIMEOUT,
                        reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(std::max(timeouts.loginSeconds, 0))),
