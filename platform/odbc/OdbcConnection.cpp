@@ -12,7 +12,9 @@
 
 namespace {
 
-char16_t FoldAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
+char16_t FoldAscii(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+}
 
 bool EqualIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
     if (a.size() != b.size()) {
@@ -44,7 +46,8 @@ int64_t ParseSize(std::u16string_view text) {
 std::u16string EscapePattern(const OdbcHandle& connection, std::u16string_view name) {
     SQLWCHAR escape[8] = {};
     SQLSMALLINT length = 0;
-    SQLRETURN result = SQLGetInfoW(connection.Get(), SQL_SEARCH_PATTERN_ESCAPE, escape, sizeof(escape), &length);
+    SQLRETURN result =
+        SQLGetInfoW(connection.Get(), SQL_SEARCH_PATTERN_ESCAPE, escape, sizeof(escape), &length);
     if (!SQL_SUCCEEDED(result) || escape[0] == 0) {
         return std::u16string(name);
     }
@@ -96,7 +99,9 @@ OdbcObjectState OdbcConnection::GetState() const {
     return m_session->IsConnected() ? OdbcObjectState::Open : OdbcObjectState::Closed;
 }
 
-void OdbcConnection::Close() { m_session->Disconnect(); }
+void OdbcConnection::Close() {
+    m_session->Disconnect();
+}
 
 void OdbcConnection::CheckOpen(const char* operation) const {
     if (!m_session->IsConnected()) {
@@ -167,12 +172,15 @@ void OdbcConnection::RollbackTrans() {
                      "SQLSetConnectAttr");
 }
 
-bool OdbcConnection::IsInTransaction() const { return m_session->IsInTransaction(); }
+bool OdbcConnection::IsInTransaction() const {
+    return m_session->IsInTransaction();
+}
 
 std::vector<OdbcTableInfo> OdbcConnection::ListTables() {
     CheckOpen("OpenSchema");
     std::shared_ptr<OdbcHandle> statement = m_session->NewStatement();
-    statement->Check(SQLTablesW(statement->Get(), nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0), "SQLTables");
+    statement->Check(SQLTablesW(statement->Get(), nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0),
+                     "SQLTables");
     OdbcRecordset rows(m_session, std::move(statement));
     std::vector<OdbcTableInfo> tables;
     // The result's columns are fixed by position: catalogue, schema, name, type.
@@ -187,8 +195,9 @@ std::vector<OdbcColumnInfo> OdbcConnection::ListColumns(std::u16string_view tabl
     CheckOpen("OpenSchema");
     std::shared_ptr<OdbcHandle> statement = m_session->NewStatement();
     std::vector<SQLWCHAR> pattern = ToSqlWide(EscapePattern(m_session->GetConnection(), table));
-    statement->Check(SQLColumnsW(statement->Get(), nullptr, 0, nullptr, 0, pattern.data(), SQL_NTS, nullptr, 0),
-                     "SQLColumns");
+    statement->Check(
+        SQLColumnsW(statement->Get(), nullptr, 0, nullptr, 0, pattern.data(), SQL_NTS, nullptr, 0),
+        "SQLColumns");
     OdbcRecordset rows(m_session, std::move(statement));
     std::vector<OdbcColumnInfo> columns;
     bool haveTable = false;

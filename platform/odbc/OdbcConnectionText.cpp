@@ -14,7 +14,9 @@ namespace {
     throw OdbcError(u"Connection text: " + std::u16string(reason));
 }
 
-bool IsSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+bool IsSpace(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
 
 std::u16string Trim(std::u16string_view text) {
     size_t begin = 0;
@@ -208,13 +210,35 @@ void RefuseUnknown(const std::map<std::u16string, Entry>& entries,
 
 void SqlServer(const std::map<std::u16string, Entry>& entries, const OdbcDriverNames& drivers,
                std::u16string& out, std::optional<int>& timeout) {
-    RefuseUnknown(entries, {u"provider", u"data source", u"server", u"address", u"addr", u"network address",
-                            u"initial catalog", u"database", u"user id", u"uid", u"user", u"password", u"pwd",
-                            u"integrated security", u"trusted_connection", u"connect timeout",
-                            u"connection timeout", u"application name", u"workstation id", u"network library",
-                            u"network", u"net", u"use encryption for data", u"encrypt",
-                            u"persist security info", u"auto translate", u"packet size",
-                            u"use procedure for prepare", u"ole db services",
+    RefuseUnknown(entries, {u"provider",
+                            u"data source",
+                            u"server",
+                            u"address",
+                            u"addr",
+                            u"network address",
+                            u"initial catalog",
+                            u"database",
+                            u"user id",
+                            u"uid",
+                            u"user",
+                            u"password",
+                            u"pwd",
+                            u"integrated security",
+                            u"trusted_connection",
+                            u"connect timeout",
+                            u"connection timeout",
+                            u"application name",
+                            u"workstation id",
+                            u"network library",
+                            u"network",
+                            u"net",
+                            u"use encryption for data",
+                            u"encrypt",
+                            u"persist security info",
+                            u"auto translate",
+                            u"packet size",
+                            u"use procedure for prepare",
+                            u"ole db services",
                             u"tag with column collation when possible"});
     RefuseWindowsAuthentication(entries);
     if (const Entry* library = Find(entries, {u"network library", u"network", u"net"})) {
@@ -257,7 +281,8 @@ void SqlServer(const std::map<std::u16string, Entry>& entries, const OdbcDriverN
     if (!port.empty()) {
         out += u";" + OdbcQuotedEntry(u"Port", port);
     }
-    if (const Entry* database = Find(entries, {u"initial catalog", u"database"}); database && !database->value.empty()) {
+    if (const Entry* database = Find(entries, {u"initial catalog", u"database"});
+        database && !database->value.empty()) {
         out += u";" + OdbcQuotedEntry(u"Database", database->value);
     }
     if (const Entry* user = Find(entries, {u"user id", u"uid", u"user"})) {
@@ -281,17 +306,19 @@ void SqlServer(const std::map<std::u16string, Entry>& entries, const OdbcDriverN
     timeout = ParseTimeout(Find(entries, {u"connect timeout", u"connection timeout"}));
 }
 
-void Db2(const std::map<std::u16string, Entry>& entries, const OdbcDriverNames& drivers,
-         std::u16string& out, std::optional<int>& timeout) {
-    RefuseUnknown(entries, {u"provider", u"database", u"data source", u"hostname", u"port", u"protocol", u"uid",
-                            u"user id", u"pwd", u"password", u"integrated security", u"trusted_connection",
-                            u"connect timeout", u"connection timeout", u"persist security info"});
+void Db2(const std::map<std::u16string, Entry>& entries, const OdbcDriverNames& drivers, std::u16string& out,
+         std::optional<int>& timeout) {
+    RefuseUnknown(entries,
+                  {u"provider", u"database", u"data source", u"hostname", u"port", u"protocol", u"uid",
+                   u"user id", u"pwd", u"password", u"integrated security", u"trusted_connection",
+                   u"connect timeout", u"connection timeout", u"persist security info"});
     RefuseWindowsAuthentication(entries);
     const Entry* database = Find(entries, {u"database", u"data source"});
     if (!database || database->value.empty()) {
         Refuse(u"the database (\"Database\") is missing.");
     }
-    if (const Entry* protocol = Find(entries, {u"protocol"}); protocol && Folded(protocol->value) != u"tcpip") {
+    if (const Entry* protocol = Find(entries, {u"protocol"});
+        protocol && Folded(protocol->value) != u"tcpip") {
         Refuse(u"only TCP/IP (\"" + protocol->key + u"=TCPIP\") reaches the server here.");
     }
     out = OdbcQuotedEntry(u"Driver", drivers.db2) + u";" + OdbcQuotedEntry(u"Database", database->value);
@@ -332,7 +359,8 @@ std::u16string OdbcQuotedEntry(std::u16string_view key, std::u16string_view valu
     return out;
 }
 
-OdbcConnectionText OdbcConnectionText::FromProviderText(std::u16string_view text, const OdbcDriverNames& drivers) {
+OdbcConnectionText OdbcConnectionText::FromProviderText(std::u16string_view text,
+                                                        const OdbcDriverNames& drivers) {
     OdbcConnectionText result;
     std::map<std::u16string, Entry> entries = Parse(text);
     auto provider = entries.find(u"provider");

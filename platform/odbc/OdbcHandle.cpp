@@ -21,7 +21,9 @@ OdbcHandle::OdbcHandle(SQLSMALLINT type, SQLHANDLE parent) : m_type(type) {
     m_handle = handle;
 }
 
-OdbcHandle::~OdbcHandle() { Free(); }
+OdbcHandle::~OdbcHandle() {
+    Free();
+}
 
 OdbcHandle::OdbcHandle(OdbcHandle&& other) noexcept
     : m_type(other.m_type), m_handle(std::exchange(other.m_handle, nullptr)) {}

@@ -53,7 +53,9 @@ OdbcFieldKind KindOfSqlType(SQLSMALLINT type) {
     }
 }
 
-char16_t FoldAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
+char16_t FoldAscii(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+}
 
 // Field names of this system are ASCII; other letters compare exactly.
 bool EqualIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
@@ -87,12 +89,12 @@ std::optional<std::u16string> ReadColumn(const OdbcHandle& statement, SQLUSMALLI
         }
         // A piece that did not fit fills the buffer but for its terminating NUL; the driver says so
         // with SQL_SUCCESS_WITH_INFO and the length still to come (or no total).
-        bool truncated = result == SQL_SUCCESS_WITH_INFO &&
-                         (indicator == SQL_NO_TOTAL || indicator >= bufferBytes);
-        size_t characters = truncated ? kPieceCharacters
-                                      : std::min(static_cast<size_t>(indicator < 0 ? 0 : indicator) /
-                                                     sizeof(SQLWCHAR),
-                                                 kPieceCharacters);
+        bool truncated =
+            result == SQL_SUCCESS_WITH_INFO && (indicator == SQL_NO_TOTAL || indicator >= bufferBytes);
+        size_t characters =
+            truncated ? kPieceCharacters
+                      : std::min(static_cast<size_t>(indicator < 0 ? 0 : indicator) / sizeof(SQLWCHAR),
+                                 kPieceCharacters);
         value += FromSqlWide(buffer.data(), characters);
         if (!truncated) {
             return value;
@@ -103,7 +105,9 @@ std::optional<std::u16string> ReadColumn(const OdbcHandle& statement, SQLUSMALLI
 } // namespace
 
 OdbcRecordset::OdbcRecordset() = default;
-OdbcRecordset::~OdbcRecordset() { Close(); }
+OdbcRecordset::~OdbcRecordset() {
+    Close();
+}
 OdbcRecordset::OdbcRecordset(OdbcRecordset&& other) noexcept = default;
 
 OdbcRecordset& OdbcRecordset::operator=(OdbcRecordset&& other) noexcept {
@@ -138,8 +142,8 @@ OdbcRecordset::OdbcRecordset(std::shared_ptr<OdbcSession> session, std::shared_p
         SQLSMALLINT nullable = 0;
         auto describe = [&] {
             return SQLDescribeColW(m_statement->Get(), static_cast<SQLUSMALLINT>(column), name.data(),
-                                   static_cast<SQLSMALLINT>(name.size()), &nameLength, &type, &size,
-                                   &digits, &nullable);
+                                   static_cast<SQLSMALLINT>(name.size()), &nameLength, &type, &size, &digits,
+                                   &nullable);
         };
         SQLRETURN result = describe();
         m_statement->Check(result, "SQLDescribeCol");
@@ -251,14 +255,18 @@ const std::optional<std::u16string>& OdbcRecordset::CurrentValue(int index) cons
     return m_row[static_cast<size_t>(index)];
 }
 
-std::u16string OdbcRecordset::GetValue(int index) const { return CurrentValue(index).value_or(std::u16string()); }
+std::u16string OdbcRecordset::GetValue(int index) const {
+    return CurrentValue(index).value_or(std::u16string());
+}
 
 std::u16string OdbcRecordset::GetValue(std::u16string_view name) const {
     CheckOpen("Field.Value");
     return GetValue(FindField(name));
 }
 
-bool OdbcRecordset::IsNull(int index) const { return !CurrentValue(index).has_value(); }
+bool OdbcRecordset::IsNull(int index) const {
+    return !CurrentValue(index).has_value();
+}
 
 bool OdbcRecordset::IsNull(std::u16string_view name) const {
     CheckOpen("Field.Value");

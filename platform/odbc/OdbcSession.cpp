@@ -37,7 +37,9 @@ private:
 
 } // namespace
 
-OdbcSession::~OdbcSession() { DisconnectQuietly(); }
+OdbcSession::~OdbcSession() {
+    DisconnectQuietly();
+}
 
 void OdbcSession::Connect(std::u16string_view connectionString, const OdbcTimeouts& timeouts) {
     if (m_connected) {
@@ -73,12 +75,14 @@ std::shared_ptr<OdbcHandle> OdbcSession::NewStatement() {
     if (!m_connected) {
         throw OdbcError(u"Operation is not allowed when the connection is closed.");
     }
-    std::erase_if(m_statements, [](const std::weak_ptr<OdbcHandle>& statement) { return statement.expired(); });
+    std::erase_if(m_statements,
+                  [](const std::weak_ptr<OdbcHandle>& statement) { return statement.expired(); });
     auto statement = std::make_shared<OdbcHandle>(SQL_HANDLE_STMT, m_connection.Get());
     // As with the login time-out, a driver without statement time-outs runs without one.
-    SQLSetStmtAttrW(statement->Get(), SQL_ATTR_QUERY_TIMEOUT,
-                    reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(std::max(m_timeouts.commandSeconds, 0))),
-                    SQL_IS_UINTEGER);
+    SQLSetStmtAttrW(
+        statement->Get(), SQL_ATTR_QUERY_TIMEOUT,
+        reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(std::max(m_timeouts.commandSeconds, 0))),
+        SQL_IS_UINTEGER);
     m_statements.push_back(statement);
     return statement;
 }

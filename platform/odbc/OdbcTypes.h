@@ -17,7 +17,19 @@ struct OdbcTimeouts {
 
 // What kind of value a field holds, from the driver's SQL type of the column. Every value is read as
 // text whatever its kind; the kind lets a caller format dates or numbers its own way.
-enum class OdbcFieldKind { Text, Integer, BigInteger, Decimal, Real, Boolean, Date, Time, Timestamp, Binary, Other };
+enum class OdbcFieldKind {
+    Text,
+    Integer,
+    BigInteger,
+    Decimal,
+    Real,
+    Boolean,
+    Date,
+    Time,
+    Timestamp,
+    Binary,
+    Other
+};
 
 // One row of OdbcConnection::ListTables. type is the driver's word: "TABLE", "VIEW", "SYSTEM TABLE"...
 struct OdbcTableInfo {

@@ -73,11 +73,13 @@ TEST(OdbcConnectionText, UsesTheGivenDriverNames) {
     drivers.sqlServer = u"TDS 1.3";
     drivers.db2 = u"DB2";
     drivers.tdsVersion = u"7.3";
-    EXPECT_EQ(OdbcConnectionText::FromProviderText(u"Provider=SQLOLEDB;Data Source=s;User id=u;Password=p", drivers)
-                  .GetConnectionString(),
-              u"Driver={TDS 1.3};Server={s};Port={1433};UID={u};PWD={p};TDS_Version={7.3}");
-    EXPECT_EQ(OdbcConnectionText::FromProviderText(u"Provider=IBMDADB2;Database=d", drivers).GetConnectionString(),
-              u"Driver={DB2};Database={d}");
+    EXPECT_EQ(
+        OdbcConnectionText::FromProviderText(u"Provider=SQLOLEDB;Data Source=s;User id=u;Password=p", drivers)
+            .GetConnectionString(),
+        u"Driver={TDS 1.3};Server={s};Port={1433};UID={u};PWD={p};TDS_Version={7.3}");
+    EXPECT_EQ(
+        OdbcConnectionText::FromProviderText(u"Provider=IBMDADB2;Database=d", drivers).GetConnectionString(),
+        u"Driver={DB2};Database={d}");
 }
 
 struct RefusalCase {
@@ -89,8 +91,8 @@ struct RefusalCase {
 const RefusalCase kRefusals[] = {
     {"Windows authentication", u"Provider=SQLOLEDB;Data Source=srv;Integrated Security=SSPI;Password=hush",
      u"Windows authentication"},
-    {"Windows authentication, the other spelling", u"Provider=SQLOLEDB;Data Source=srv;Trusted_Connection=yes",
-     u"Windows authentication"},
+    {"Windows authentication, the other spelling",
+     u"Provider=SQLOLEDB;Data Source=srv;Trusted_Connection=yes", u"Windows authentication"},
     {"Windows authentication on DB2", u"Provider=IBMDADB2;Database=d;Integrated Security=true",
      u"Windows authentication"},
     {"another provider", u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=shop.mdb", u"provider"},
@@ -98,7 +100,8 @@ const RefusalCase kRefusals[] = {
      u"\"MultiSubnetFailover\" is not supported"},
     {"named pipes as the network library", u"Provider=SQLOLEDB;Data Source=srv;Network Library=dbnmpntw",
      u"TCP/IP"},
-    {"named pipes in the server name", u"Provider=SQLOLEDB;Data Source=np:\\\\srv\\pipe\\sql\\query", u"TCP/IP"},
+    {"named pipes in the server name", u"Provider=SQLOLEDB;Data Source=np:\\\\srv\\pipe\\sql\\query",
+     u"TCP/IP"},
     {"no server", u"Provider=SQLOLEDB;Initial Catalog=shop;User id=u;Password=hush", u"server"},
     {"a port out of range", u"Provider=SQLOLEDB;Data Source=srv,99999", u"port"},
     {"a quote that is not closed", u"Provider=SQLOLEDB;Data Source=srv;Password='hush", u"not closed"},

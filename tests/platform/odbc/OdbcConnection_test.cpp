@@ -29,7 +29,9 @@ bool InCi() {
     return ci && std::string(ci) == "true";
 }
 
-std::u16string Wide(std::string_view ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+std::u16string Wide(std::string_view ascii) {
+    return std::u16string(ascii.begin(), ascii.end());
+}
 
 // A driver library as its Debian package installs it: /usr/lib/<multiarch>/odbc/<file>.
 std::optional<fs::path> FindDriver(const std::string& file) {
@@ -159,7 +161,6 @@ private:
     }
 
 public:
-
 private:
     fs::path m_driver;
     fs::path m_folder;
@@ -238,7 +239,8 @@ TEST_P(OdbcConnectionTest, ReadsRowsByPositionAndNameWithWideTextAndNull) {
     m_connection.Execute(u"INSERT INTO " + m_table + u" VALUES (2, '" + wide + u"', NULL)");
     m_connection.Execute(u"INSERT INTO " + m_table + u" VALUES (3, '', '" + longText + u"')");
 
-    OdbcRecordset rows = m_connection.OpenRecordset(u"SELECT id, name, note FROM " + m_table + u" ORDER BY id");
+    OdbcRecordset rows =
+        m_connection.OpenRecordset(u"SELECT id, name, note FROM " + m_table + u" ORDER BY id");
     ASSERT_EQ(rows.GetState(), OdbcObjectState::Open);
     ASSERT_EQ(rows.GetFieldCount(), 3);
     EXPECT_EQ(rows.GetFieldName(0), u"id");
@@ -409,7 +411,8 @@ TEST_P(OdbcConnectionTest, ClosingTheConnectionClosesItsRecordsets) {
     EXPECT_EQ(kept.GetState(), OdbcObjectState::Closed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drivers, OdbcConnectionTest, testing::Values(BackendKind::MariaDb, BackendKind::Sqlite),
+INSTANTIATE_TEST_SUITE_P(Drivers, OdbcConnectionTest,
+                         testing::Values(BackendKind::MariaDb, BackendKind::Sqlite),
                          [](const testing::TestParamInfo<BackendKind>& info) {
                              return info.param == BackendKind::MariaDb ? std::string("MariaDB")
                                                                        : std::string("SQLite");
@@ -422,7 +425,8 @@ TEST_P(OdbcConnectionTest, BraceQuotedValuesReachTheDriverWhole) {
     }
     const std::string user = "odbc_quoted_" + std::to_string(getpid());
     const std::string password = "p;w}d{x=y}}";
-    m_connection.Execute(u"CREATE USER '" + Wide(user) + u"'@'127.0.0.1' IDENTIFIED BY '" + Wide(password) + u"'");
+    m_connection.Execute(u"CREATE USER '" + Wide(user) + u"'@'127.0.0.1' IDENTIFIED BY '" + Wide(password) +
+                         u"'");
     OdbcConnection quoted;
     EXPECT_NO_THROW(quoted.Open(static_cast<MariaDbBackend&>(*m_backend).Build(password, user)));
     if (quoted.GetState() == OdbcObjectState::Open) {
