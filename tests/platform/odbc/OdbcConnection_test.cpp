@@ -446,4 +446,30 @@ TEST(OdbcConnection, MissingDriverThrowsTheDriverManagersText) {
     EXPECT_EQ(connection.GetState(), OdbcObjectState::Closed);
 }
 
+// A translated SQL Server text reaches FreeTDS whole: the driver takes the host and port from it and
+// tries that address (port 1 of the loopback, where nothing listens).
+TEST(OdbcConnection, TranslatedSqlServerTextReachesFreeTds) {
+    std::optional<fs::path> driver = FindDriver("libtdsodbc.so");
+    if (!driver) {
+        if (InCi()) {
+            FAIL() << "the FreeTDS ODBC driver (tdsodbc) is not installed";
+        }
+        GTEST_SKIP() << "the FreeTDS ODBC driver (tdsodbc) is not installed";
+    }
+    OdbcDriverNames drivers;
+    drivers.sqlServer = Wide(driver->string());
+    OdbcConnectionText text = OdbcConnectionText::FromProviderText(
+        u"Provider=SQLOLEDB;Data Source=127.0.0.1,1;Initial Catalog=shop;User id=sa;Password=p;Connect Timeout=5",
+        drivers);
+    OdbcConnection connection;
+    try {
+        connection.Open(text);
+        ADD_FAILURE() << "connected";
+    } catch (const OdbcError& error) {
+        EXPECT_EQ(error.GetSqlState(), "08S01") << error.what();
+        EXPECT_NE(error.GetDescription().find(u"Unable to connect"), std::u16string::npos) << error.what();
+    }
+    EXPECT_EQ(connection.GetState(), OdbcObjectState::Closed);
+}
+
 } // namespace
