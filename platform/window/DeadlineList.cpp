@@ -14,7 +14,8 @@ TimerId DeadlineList::Add(uint64_t now, int intervalMs) {
 }
 
 bool DeadlineList::Remove(TimerId timer) {
-    const auto it = std::find_if(m_entries.begin(), m_entries.end(), [timer](const Entry& e) { return e.id == timer; });
+    const auto it =
+        std::find_if(m_entries.begin(), m_entries.end(), [timer](const Entry& e) { return e.id == timer; });
     if (it == m_entries.end()) {
         return false;
     }

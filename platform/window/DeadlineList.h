@@ -12,7 +12,7 @@
 namespace platform {
 
 class DeadlineList {
-public:
+  public:
     // Starts a timer due at now + interval; answers its id (counting from 1). The caller refuses
     // intervals below 1.
     TimerId Add(uint64_t now, int intervalMs);
@@ -26,7 +26,7 @@ public:
     // started). Each is due again an interval after now, so a timer overdue by many intervals ticks once.
     std::vector<TimerId> TakeDue(uint64_t now);
 
-private:
+  private:
     struct Entry {
         TimerId id;
         uint64_t interval;

@@ -22,7 +22,7 @@
 namespace platform {
 
 class Platform {
-public:
+  public:
     Platform() = default;
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
@@ -129,11 +129,11 @@ public:
     // Reads the clipboard's text into out; false, with out unchanged, when there is none.
     virtual bool GetClipboardText(std::u16string& out) = 0;
 
-protected:
+  protected:
     // Keeps "operation: reason" as the last error and answers false, so that a failing branch is one line.
     bool Fail(std::string_view operation, std::string_view reason);
 
-private:
+  private:
     std::string m_lastError;
 };
 

@@ -446,7 +446,8 @@ bool HeadlessPlatform::WaitEvent(NativeEvent& out, int timeoutMs) {
             m_stalled = true;
             std::string description = "the loop waits for input, but nothing more is scripted (" +
                                       std::to_string(m_windows.size()) + " windows, active window " +
-                                      std::to_string(m_active) + ", clock " + std::to_string(m_clock) + " ms)";
+                                      std::to_string(m_active) + ", clock " + std::to_string(m_clock) +
+                                      " ms)";
             m_stallHandler(description);
         }
         out = NativeEvent{};
@@ -674,7 +675,8 @@ void HeadlessPlatform::Key(int vk, Modifiers modifiers, WindowId window) {
     item.event.key = vk;
     item.modifiers = modifiers;
     Append(item);
-    const char16_t typed = modifiers.ctrl ? CtrlLetterCharacter(vk) : UsKeyboardCharacter(vk, modifiers.shift);
+    const char16_t typed =
+        modifiers.ctrl ? CtrlLetterCharacter(vk) : UsKeyboardCharacter(vk, modifiers.shift);
     if (typed != 0) {
         item.event.type = EventType::Text;
         item.event.key = 0;

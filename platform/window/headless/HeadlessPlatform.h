@@ -37,7 +37,7 @@ struct Modifiers {
 };
 
 class HeadlessPlatform : public Platform {
-public:
+  public:
     // What a test can see of a window.
     struct WindowInfo {
         WindowKind kind = WindowKind::Frame;
@@ -99,8 +99,10 @@ public:
     // its own client coordinates instead.
 
     void MouseMove(WindowId window, int x, int y, Modifiers modifiers = {});
-    void MouseDown(WindowId window, int x, int y, MouseButton button = MouseButton::Left, Modifiers modifiers = {});
-    void MouseUp(WindowId window, int x, int y, MouseButton button = MouseButton::Left, Modifiers modifiers = {});
+    void MouseDown(WindowId window, int x, int y, MouseButton button = MouseButton::Left,
+                   Modifiers modifiers = {});
+    void MouseUp(WindowId window, int x, int y, MouseButton button = MouseButton::Left,
+                 Modifiers modifiers = {});
     // A move to the point, a press and a release of the left button.
     void Click(WindowId window, int x, int y, Modifiers modifiers = {});
     // Two clicks at the same moment: a press, then a double click.
@@ -136,7 +138,7 @@ public:
     CursorShape GetCursorShape() const { return m_cursorShape; }
     bool IsTextInputOn() const { return m_textInput; }
 
-private:
+  private:
     struct Window {
         WindowKind kind = WindowKind::Frame;
         WindowId owner = 0;

@@ -3,7 +3,7 @@
 // key follow the position, as Win32's virtual keys do.
 #pragma once
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include "platform/window/TextCodec.h"
 #include "platform/window/sdl/SdlKeyMap.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <array>
@@ -50,24 +50,36 @@ SurfaceHandle WrapPixels(const PixelView& view) {
 
 SDL_SystemCursor SystemCursor(CursorShape shape) {
     switch (shape) {
-    case CursorShape::SizeAll: return SDL_SYSTEM_CURSOR_SIZEALL;
-    case CursorShape::Hand: return SDL_SYSTEM_CURSOR_HAND;
-    case CursorShape::Wait: return SDL_SYSTEM_CURSOR_WAIT;
-    case CursorShape::SizeNWSE: return SDL_SYSTEM_CURSOR_SIZENWSE;
-    case CursorShape::SizeNS: return SDL_SYSTEM_CURSOR_SIZENS;
-    case CursorShape::SizeNESW: return SDL_SYSTEM_CURSOR_SIZENESW;
-    case CursorShape::SizeWE: return SDL_SYSTEM_CURSOR_SIZEWE;
-    case CursorShape::Arrow: break;
+    case CursorShape::SizeAll:
+        return SDL_SYSTEM_CURSOR_SIZEALL;
+    case CursorShape::Hand:
+        return SDL_SYSTEM_CURSOR_HAND;
+    case CursorShape::Wait:
+        return SDL_SYSTEM_CURSOR_WAIT;
+    case CursorShape::SizeNWSE:
+        return SDL_SYSTEM_CURSOR_SIZENWSE;
+    case CursorShape::SizeNS:
+        return SDL_SYSTEM_CURSOR_SIZENS;
+    case CursorShape::SizeNESW:
+        return SDL_SYSTEM_CURSOR_SIZENESW;
+    case CursorShape::SizeWE:
+        return SDL_SYSTEM_CURSOR_SIZEWE;
+    case CursorShape::Arrow:
+        break;
     }
     return SDL_SYSTEM_CURSOR_ARROW;
 }
 
 MouseButton ButtonFromSdl(Uint8 button) {
     switch (button) {
-    case SDL_BUTTON_LEFT: return MouseButton::Left;
-    case SDL_BUTTON_RIGHT: return MouseButton::Right;
-    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
-    default: return MouseButton::None;
+    case SDL_BUTTON_LEFT:
+        return MouseButton::Left;
+    case SDL_BUTTON_RIGHT:
+        return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE:
+        return MouseButton::Middle;
+    default:
+        return MouseButton::None;
     }
 }
 
@@ -137,7 +149,8 @@ struct SdlPlatform::Impl {
     };
     static Borders GetBorders(SDL_Window* window) {
         Borders borders;
-        if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0) {
+        if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) !=
+            0) {
             return Borders{};
         }
         return borders;
@@ -233,7 +246,9 @@ struct SdlPlatform::Impl {
             return;
         }
         switch (e.type) {
-        case SDL_WINDOWEVENT: TranslateWindowEvent(e.window); break;
+        case SDL_WINDOWEVENT:
+            TranslateWindowEvent(e.window);
+            break;
         case SDL_MOUSEMOTION: {
             inputState.leftButton = (e.motion.state & SDL_BUTTON_LMASK) != 0;
             inputState.rightButton = (e.motion.state & SDL_BUTTON_RMASK) != 0;
@@ -316,7 +331,8 @@ struct SdlPlatform::Impl {
             }
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
 
@@ -326,7 +342,9 @@ struct SdlPlatform::Impl {
             return;
         }
         switch (e.event) {
-        case SDL_WINDOWEVENT_CLOSE: PushWindowEvent(EventType::CloseRequested, id); break;
+        case SDL_WINDOWEVENT_CLOSE:
+            PushWindowEvent(EventType::CloseRequested, id);
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
             NativeEvent event;
             event.type = EventType::Resized;
@@ -336,7 +354,9 @@ struct SdlPlatform::Impl {
             Push(event);
             break;
         }
-        case SDL_WINDOWEVENT_EXPOSED: PushWindowEvent(EventType::Expose, id); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            PushWindowEvent(EventType::Expose, id);
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             PushWindowEvent(EventType::FocusIn, id, lastFocusLost != id ? lastFocusLost : 0);
             lastFocusLost = 0;
@@ -345,16 +365,20 @@ struct SdlPlatform::Impl {
             lastFocusLost = id;
             PushWindowEvent(EventType::FocusOut, id, PeekFocusGain());
             break;
-        default: break;
+        default:
+            break;
         }
     }
 
     bool IsDeliverable(const NativeEvent& event) const {
         switch (event.type) {
-        case EventType::Timer: return timers.Contains(event.timer);
+        case EventType::Timer:
+            return timers.Contains(event.timer);
         case EventType::Wake:
-        case EventType::Quit: return true;
-        default: return windows.count(event.window) != 0;
+        case EventType::Quit:
+            return true;
+        default:
+            return windows.count(event.window) != 0;
         }
     }
 
@@ -402,6 +426,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(std::string& error) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The back buffer is drawn in software; copying it with the X server's own image calls avoids
+    // starting OpenGL (a software renderer with a dozen threads on machines without a GPU) per window.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Double clicks as the headless backend and the toolkit define them.
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, std::to_string(DoubleClickTimeMs).c_str());
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, std::to_string(DoubleClickDistance).c_str());
@@ -453,10 +480,16 @@ WindowId SdlPlatform::CreateWindow(const WindowSpec& spec) {
     }
     Uint32 flags = SDL_WINDOW_HIDDEN;
     switch (spec.kind) {
-    case WindowKind::Frame: flags |= SDL_WINDOW_RESIZABLE; break;
-    case WindowKind::Dialog: flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_SKIP_TASKBAR; break;
+    case WindowKind::Frame:
+        flags |= SDL_WINDOW_RESIZABLE;
+        break;
+    case WindowKind::Dialog:
+        flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_SKIP_TASKBAR;
+        break;
     // A popup menu window is override-redirect on X11: no decoration, no focus taken, placed exactly.
-    case WindowKind::Popup: flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR; break;
+    case WindowKind::Popup:
+        flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
+        break;
     }
     window.handle.reset(SDL_CreateWindow(Utf16ToUtf8(spec.title).c_str(), spec.bounds.x, spec.bounds.y,
                                          std::max(spec.bounds.width, 1), std::max(spec.bounds.height, 1),
@@ -802,8 +835,9 @@ bool SdlPlatform::WaitEvent(NativeEvent& out, int timeoutMs) {
         if (wait == 0) {
             continue;
         }
-        const int got = wait < 0 ? SDL_WaitEvent(&event)
-                                 : SDL_WaitEventTimeout(&event, static_cast<int>(std::min<int64_t>(wait, INT32_MAX)));
+        const int got =
+            wait < 0 ? SDL_WaitEvent(&event)
+                     : SDL_WaitEventTimeout(&event, static_cast<int>(std::min<int64_t>(wait, INT32_MAX)));
         if (got) {
             m_impl->Translate(event);
         }

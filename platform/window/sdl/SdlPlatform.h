@@ -15,7 +15,7 @@
 namespace platform {
 
 class SdlPlatform : public Platform {
-public:
+  public:
     // Connects to the display named by $DISPLAY. Null, with "Open: reason" in error, when there is no
     // display, SDL fails, or another SdlPlatform is open.
     static std::unique_ptr<SdlPlatform> Open(std::string& error);
@@ -55,7 +55,7 @@ public:
     bool SetClipboardText(std::u16string_view text) override;
     bool GetClipboardText(std::u16string& out) override;
 
-private:
+  private:
     struct Impl;
     explicit SdlPlatform(std::unique_ptr<Impl> impl);
 

@@ -12,9 +12,10 @@ namespace {
 using namespace platform;
 
 class HeadlessPlatformTest : public ::testing::Test {
-protected:
+  protected:
     HeadlessPlatformTest() {
-        m_platform.SetStallHandler([this](const std::string& description) { m_stalls.push_back(description); });
+        m_platform.SetStallHandler(
+            [this](const std::string& description) { m_stalls.push_back(description); });
     }
 
     // A shown frame whose start-up events (focus, expose) are already consumed.
@@ -208,7 +209,8 @@ TEST_F(HeadlessPlatformTest, WhatAStepInjectsPlaysRightAfterIt) {
 
 TEST_F(HeadlessPlatformTest, WindowsKnowKindOwnerAndStateAndDieWithTheirOwner) {
     const WindowId frame = ShownFrame();
-    const WindowId dialog = m_platform.CreateWindow({WindowKind::Dialog, frame, u"Setup", {10, 20, 300, 200}});
+    const WindowId dialog =
+        m_platform.CreateWindow({WindowKind::Dialog, frame, u"Setup", {10, 20, 300, 200}});
     const WindowId popup = m_platform.CreateWindow({WindowKind::Popup, dialog, u"", {50, 60, 80, 90}});
     ASSERT_NE(dialog, 0u);
     ASSERT_NE(popup, 0u);
@@ -294,7 +296,8 @@ TEST_F(HeadlessPlatformTest, ADisabledWindowGetsNoInputButStillExposes) {
     for (const NativeEvent& event : Drain()) {
         types.push_back(event.type);
     }
-    EXPECT_EQ(types, (std::vector<EventType>{EventType::Resized, EventType::Expose, EventType::CloseRequested}));
+    EXPECT_EQ(types,
+              (std::vector<EventType>{EventType::Resized, EventType::Expose, EventType::CloseRequested}));
     EXPECT_TRUE(m_platform.GetKeyState().leftButton) << "the key state follows dropped input";
 }
 
