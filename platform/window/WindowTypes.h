@@ -3,6 +3,7 @@
 // a backend needs nothing but these to describe its windows.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -36,6 +37,20 @@ struct Rect {
     int height = 0;
     friend bool operator==(const Rect&, const Rect&) = default;
 };
+
+// The part of area that lies inside (0, 0, width, height); empty (zero size) when none does. Computed
+// wide, so that no area, however large, overflows.
+inline Rect ClipArea(const Rect& area, int width, int height) {
+    const int64_t left = std::max<int64_t>(area.x, 0);
+    const int64_t top = std::max<int64_t>(area.y, 0);
+    const int64_t right = std::min<int64_t>(static_cast<int64_t>(area.x) + std::max(area.width, 0), width);
+    const int64_t bottom = std::min<int64_t>(static_cast<int64_t>(area.y) + std::max(area.height, 0), height);
+    if (right <= left || bottom <= top) {
+        return Rect{};
+    }
+    return Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                static_cast<int>(bottom - top)};
+}
 
 // A view of pixels owned by someone else: rows of 32-bit ARGB values in the machine's byte order, alpha
 // in the top byte (the layout of a cairo ARGB32 image surface). stride is the distance between rows in

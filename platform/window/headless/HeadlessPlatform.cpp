@@ -330,12 +330,10 @@ bool HeadlessPlatform::Present(WindowId id, const PixelView& backBuffer, const R
     }
     const int width = window->bounds.width;
     const int height = window->bounds.height;
-    const int left = std::max(area.x, 0);
-    const int top = std::max(area.y, 0);
-    const int right = std::min({area.x + area.width, backBuffer.width, width});
-    const int bottom = std::min({area.y + area.height, backBuffer.height, height});
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
+    const Rect clipped =
+        ClipArea(area, std::min(backBuffer.width, width), std::min(backBuffer.height, height));
+    for (int y = clipped.y; y < clipped.y + clipped.height; ++y) {
+        for (int x = clipped.x; x < clipped.x + clipped.width; ++x) {
             window->pixels[static_cast<size_t>(y) * width + x] = backBuffer.At(x, y);
         }
     }

@@ -727,18 +727,16 @@ bool SdlPlatform::Present(WindowId id, const PixelView& backBuffer, const Rect& 
     if (!target) {
         return Fail("Present", SDL_GetError());
     }
-    const int left = std::max(area.x, 0);
-    const int top = std::max(area.y, 0);
-    const int right = std::min({area.x + area.width, backBuffer.width, target->w});
-    const int bottom = std::min({area.y + area.height, backBuffer.height, target->h});
-    if (right <= left || bottom <= top) {
+    const Rect clipped =
+        ClipArea(area, std::min(backBuffer.width, target->w), std::min(backBuffer.height, target->h));
+    if (clipped.width == 0) {
         return true;
     }
     const SurfaceHandle source = WrapPixels(backBuffer);
     if (!source) {
         return Fail("Present", SDL_GetError());
     }
-    SDL_Rect rect{left, top, right - left, bottom - top};
+    SDL_Rect rect{clipped.x, clipped.y, clipped.width, clipped.height};
     SDL_Rect destination = rect;
     if (SDL_BlitSurface(source.get(), &rect, target, &destination) != 0 ||
         SDL_UpdateWindowSurfaceRects(window->handle.get(), &rect, 1) != 0) {

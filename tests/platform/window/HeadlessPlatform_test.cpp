@@ -158,7 +158,8 @@ TEST_F(HeadlessPlatformTest, PresentCopiesTheAreaClippedToBufferAndWindow) {
     const PixelView view{50, 20, 50 * 4, reinterpret_cast<const uint8_t*>(buffer.data())};
     ASSERT_TRUE(m_platform.Present(frame, view, Rect{5, 5, 10, 10}));
     // Beyond the window's width and the buffer's height: clipped, not refused.
-    ASSERT_TRUE(m_platform.Present(frame, view, Rect{30, 15, 100, 100}));
+    ASSERT_TRUE(m_platform.Present(frame, view, Rect{30, 15, INT32_MAX, INT32_MAX}));
+    ASSERT_TRUE(m_platform.Present(frame, view, Rect{INT32_MIN, 0, 5, 5})) << "nothing to copy, no failure";
 
     const PixelView shown = m_platform.GetPresentedPixels(frame);
     ASSERT_EQ(shown.width, 40);
