@@ -40,7 +40,7 @@ function(jux_add_tests module folder)
     if(NOT sources)
         return()
     endif()
-    add_executable(jux_${module}_tests ${sources})
+    add_executable(jux_${module}_tests ${sources} ${PROJECT_SOURCE_DIR}/tests/support/LeakSuppressions.cpp)
     target_link_libraries(jux_${module}_tests PRIVATE ${ARG_LIBS} jux_test_support GTest::gmock GTest::gtest_main)
     target_compile_definitions(jux_${module}_tests PRIVATE
         JUX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")

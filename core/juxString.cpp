@@ -1,5 +1,7 @@
 #include "core/juxString.h"
 
+#include "platform/text/TextCodec.h"
+
 #include <algorithm>
 #include <charconv>
 #include <clocale>
@@ -82,24 +84,6 @@ int CompareFolded(std::u16string_view a, std::u16string_view b) {
 
 std::u16string AsciiToWide(std::string_view text) { return std::u16string(text.begin(), text.end()); }
 
-void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // Adds one to the decimal digit string (without sign or point), carrying; may grow by one digit.
 void IncrementDigits(std::string& digits) {
     for (size_t i = digits.size(); i-- > 0;) {
@@ -125,81 +109,12 @@ juxString Utf8ToWide(std::string_view utf8) {
     if (nul != std::string_view::npos) {
         utf8 = utf8.substr(0, nul);
     }
-    std::u16string out;
-    out.reserve(utf8.size());
-    size_t i = 0;
-    const size_t n = utf8.size();
-    while (i < n) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        uint32_t cp = 0;
-        int extra = 0;
-        uint32_t minimum = 0;
-        if (lead < 0x80) {
-            out += static_cast<char16_t>(lead);
-            ++i;
-            continue;
-        } else if ((lead & 0xE0) == 0xC0) {
-            cp = lead & 0x1F;
-            extra = 1;
-            minimum = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            cp = lead & 0x0F;
-            extra = 2;
-            minimum = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            cp = lead & 0x07;
-            extra = 3;
-            minimum = 0x10000;
-        } else {
-            out += u'\uFFFD';
-            ++i;
-            continue;
-        }
-        size_t j = i + 1;
-        bool valid = true;
-        for (int k = 0; k < extra; ++k, ++j) {
-            if (j >= n || (static_cast<unsigned char>(utf8[j]) & 0xC0) != 0x80) {
-                valid = false;
-                break;
-            }
-            cp = (cp << 6) | (static_cast<unsigned char>(utf8[j]) & 0x3F);
-        }
-        if (!valid || cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            out += u'\uFFFD';
-            i = valid ? j : std::max(j, i + 1);
-            continue;
-        }
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (cp >> 10));
-            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(cp);
-        }
-        i = j;
-    }
-    return juxString(std::u16string_view(out));
+    return juxString(std::u16string_view(platform::Utf8ToUtf16(utf8)));
 }
 
 std::string WideToUtf8(const char16_t* wide) { return WideToUtf8(std::u16string_view(wide ? wide : u"")); }
 
-std::string WideToUtf8(std::u16string_view wide) {
-    std::string out;
-    out.reserve(wide.size());
-    for (size_t i = 0; i < wide.size(); ++i) {
-        const char16_t ch = wide[i];
-        if (ch >= 0xD800 && ch <= 0xDBFF && i + 1 < wide.size() && wide[i + 1] >= 0xDC00 && wide[i + 1] <= 0xDFFF) {
-            const uint32_t cp = 0x10000 + ((static_cast<uint32_t>(ch) - 0xD800) << 10) + (wide[i + 1] - 0xDC00);
-            AppendUtf8(out, cp);
-            ++i;
-        } else if (IsSurrogate(ch)) {
-            AppendUtf8(out, 0xFFFD);
-        } else {
-            AppendUtf8(out, ch);
-        }
-    }
-    return out;
-}
+std::string WideToUtf8(std::u16string_view wide) { return platform::Utf16ToUtf8(wide); }
 
 // ---------------------------------------------------------------------------------------------------
 // Format arguments

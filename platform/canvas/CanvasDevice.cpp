@@ -5,6 +5,8 @@
 // pixels on image devices.
 #include "platform/canvas/CanvasDevice.h"
 
+#include "platform/text/TextCodec.h"
+
 #include "platform/canvas/CanvasCairo.h"
 
 #include <algorithm>
@@ -18,38 +20,6 @@ constexpr double kHalfTurn = 3.14159265358979323846;
 
 void SetSourceRgb(cairo_t* cr, uint32_t rgb) {
     cairo_set_source_rgb(cr, (rgb & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, ((rgb >> 16) & 0xFF) / 255.0);
-}
-
-// UTF-16 to UTF-8 for pango; an unpaired surrogate becomes U+FFFD rather than failing the whole text.
-std::string ToUtf8(std::u16string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        uint32_t code = text[i];
-        if (code >= 0xD800 && code <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
-            code = 0x10000 + ((code - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
-        } else if (code >= 0xD800 && code <= 0xDFFF) {
-            code = 0xFFFD;
-        }
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (code >> 18));
-            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-    return out;
 }
 
 bool EqualsAsciiNoCase(std::u16string_view a, std::string_view b) {
@@ -86,7 +56,7 @@ std::string FamilyFor(std::u16string_view face) {
             return family;
         }
     }
-    std::string family = ToUtf8(face);
+    std::string family = platform::Utf16ToUtf8(face);
     // A comma would start a family list of the caller's making.
     std::replace(family.begin(), family.end(), ',', ' ');
     return family + ",Liberation Sans";
@@ -108,7 +78,7 @@ PangoLayoutPtr MakeLayout(PangoContext* context, std::u16string_view text, const
                           const PangoFontDescription* description) {
     PangoLayoutPtr layout(pango_layout_new(context));
     pango_layout_set_font_description(layout.get(), description);
-    const std::string utf8 = ToUtf8(text);
+    const std::string utf8 = platform::Utf16ToUtf8(text);
     pango_layout_set_text(layout.get(), utf8.data(), static_cast<int>(utf8.size()));
     if (font.underline) {
         PangoAttrList* attributes = pango_attr_list_new();
@@ -131,13 +101,6 @@ void ApplyFontOptions(PangoContext* context, bool image) {
 }
 
 } // namespace
-
-// Fontconfig keeps its configuration and pattern caches for the life of the process and frees them in
-// ways the leak checker cannot follow. Every program that draws text links this file, so the leak
-// checker of a sanitizer build learns it here; the function is unused otherwise.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
 
 int CanvasMulDiv(int a, int b, int c) {
     if (c == 0) {

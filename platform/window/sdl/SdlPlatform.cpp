@@ -4,7 +4,7 @@
 
 #include "platform/window/DeadlineList.h"
 #include "platform/window/KeyText.h"
-#include "platform/window/TextCodec.h"
+#include "platform/text/TextCodec.h"
 #include "platform/window/sdl/SdlKeyMap.h"
 
 #include <SDL2/SDL.h>

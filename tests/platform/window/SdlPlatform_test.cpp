@@ -21,12 +21,6 @@
 
 extern char** environ;
 
-// SDL's input-method support connects through libdbus, which keeps one buffer until the process ends;
-// LeakSanitizer would count it against this test executable.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\n";
-}
-
 namespace {
 
 using namespace platform;

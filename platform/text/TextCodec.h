@@ -1,5 +1,5 @@
-// UTF-16 to UTF-8 and back for the system libraries under the window layer (titles and the clipboard
-// are UTF-8 there). The layer cannot use core's juxString, which sits above it.
+// UTF-16 to UTF-8 and back for the system libraries under the platform layer (window titles, the
+// clipboard, pango, ODBC messages) and for core's text type above it: one codec for the whole program.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
 // Straight UTF-8 and UTF-16 coding by the book (RFC 3629); no locale and no library state involved.
-#include "platform/window/TextCodec.h"
+#include "platform/text/TextCodec.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 #include "platform/window/KeyText.h"
-#include "platform/window/TextCodec.h"
+#include "platform/text/TextCodec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,8 @@
+// Allocations that system libraries keep for the life of the process and never free, which the leak
+// checker would otherwise report at exit: fontconfig's caches (every text drawn) and the buffer libdbus
+// keeps once SDL has asked it for input methods. Compiled into every test executable, since the
+// checker looks this function up by name.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n";
+}
