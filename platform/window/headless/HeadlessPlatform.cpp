@@ -14,20 +14,6 @@ namespace platform {
 
 namespace {
 
-bool IsInput(EventType type) {
-    switch (type) {
-    case EventType::MouseDown:
-    case EventType::MouseUp:
-    case EventType::MouseMove:
-    case EventType::MouseWheel:
-    case EventType::KeyDown:
-    case EventType::Text:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool IsMouse(EventType type) {
     return type == EventType::MouseDown || type == EventType::MouseUp || type == EventType::MouseMove ||
            type == EventType::MouseWheel;
@@ -386,7 +372,7 @@ void HeadlessPlatform::SetTextInput(bool on) {
 // Loop.
 
 void HeadlessPlatform::Post(NativeEvent event) {
-    m_posted.push_back(event);
+    m_posted.Push(event);
 }
 
 void HeadlessPlatform::PostWindowEvent(EventType type, WindowId window, WindowId other) {
@@ -397,32 +383,9 @@ void HeadlessPlatform::PostWindowEvent(EventType type, WindowId window, WindowId
     Post(event);
 }
 
-bool HeadlessPlatform::IsDeliverable(const NativeEvent& event) const {
-    switch (event.type) {
-    case EventType::Timer:
-        return m_timers.Contains(event.timer);
-    case EventType::Wake:
-    case EventType::Quit:
-        return true;
-    default:
-        return Find(event.window) != nullptr;
-    }
-}
-
 bool HeadlessPlatform::WaitEvent(NativeEvent& out, int timeoutMs) {
     for (;;) {
-        if (!m_posted.empty()) {
-            NativeEvent event = m_posted.front();
-            m_posted.pop_front();
-            if (!IsDeliverable(event)) {
-                continue;
-            }
-            if (IsInput(event.type)) {
-                m_keys = event.keys;
-            } else {
-                event.keys = m_keys;
-            }
-            out = event;
+        if (m_posted.Pop(out, m_keys, m_timers, [this](WindowId id) { return Find(id) != nullptr; })) {
             return true;
         }
         if (m_wakePending.exchange(false)) {

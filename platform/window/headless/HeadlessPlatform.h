@@ -18,6 +18,7 @@
 #pragma once
 
 #include "platform/window/DeadlineList.h"
+#include "platform/window/EventQueue.h"
 #include "platform/window/Platform.h"
 
 #include <atomic>
@@ -171,7 +172,6 @@ class HeadlessPlatform : public Platform {
     void MoveFocus(WindowId to);
     void ResizeImage(Window& window, Size size);
     void ApplyBounds(WindowId id, Window& window, const Rect& bounds);
-    bool IsDeliverable(const NativeEvent& event) const;
 
     Size m_screen;
     std::map<WindowId, Window> m_windows;
@@ -179,7 +179,7 @@ class HeadlessPlatform : public Platform {
     WindowId m_active = 0;
     WindowId m_capture = 0;
 
-    std::deque<NativeEvent> m_posted;
+    EventQueue m_posted;
     std::deque<ScriptItem> m_script;
     // Injections made while a step runs, played right after it; a stack because steps can nest.
     std::vector<std::vector<ScriptItem>*> m_stepInjections;

@@ -3,6 +3,7 @@
 #include "platform/window/sdl/SdlPlatform.h"
 
 #include "platform/window/DeadlineList.h"
+#include "platform/window/EventQueue.h"
 #include "platform/window/KeyText.h"
 #include "platform/text/TextCodec.h"
 #include "platform/window/sdl/SdlKeyMap.h"
@@ -83,20 +84,6 @@ MouseButton ButtonFromSdl(Uint8 button) {
     }
 }
 
-bool IsInput(EventType type) {
-    switch (type) {
-    case EventType::MouseDown:
-    case EventType::MouseUp:
-    case EventType::MouseMove:
-    case EventType::MouseWheel:
-    case EventType::KeyDown:
-    case EventType::Text:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 struct SdlPlatform::Impl {
@@ -113,7 +100,7 @@ struct SdlPlatform::Impl {
     Uint32 quitEvent = 0;
     Uint32 wakeEvent = 0;
 
-    std::deque<NativeEvent> pending;
+    EventQueue pending;
     DeadlineList timers;
     KeyState inputState; // as of the last SDL event translated
     KeyState keys;       // as of the last event answered
@@ -162,7 +149,7 @@ struct SdlPlatform::Impl {
         return origin;
     }
 
-    void Push(NativeEvent event) { pending.push_back(event); }
+    void Push(NativeEvent event) { pending.Push(event); }
 
     void PushWindowEvent(EventType type, WindowId window, WindowId other = 0) {
         NativeEvent event;
@@ -370,34 +357,8 @@ struct SdlPlatform::Impl {
         }
     }
 
-    bool IsDeliverable(const NativeEvent& event) const {
-        switch (event.type) {
-        case EventType::Timer:
-            return timers.Contains(event.timer);
-        case EventType::Wake:
-        case EventType::Quit:
-            return true;
-        default:
-            return windows.count(event.window) != 0;
-        }
-    }
-
     bool PopPending(NativeEvent& out) {
-        while (!pending.empty()) {
-            NativeEvent event = pending.front();
-            pending.pop_front();
-            if (!IsDeliverable(event)) {
-                continue;
-            }
-            if (IsInput(event.type)) {
-                keys = event.keys;
-            } else {
-                event.keys = keys;
-            }
-            out = event;
-            return true;
-        }
-        return false;
+        return pending.Pop(out, keys, timers, [this](WindowId id) { return windows.count(id) != 0; });
     }
 
     bool TakeDueTimers() {
