@@ -139,9 +139,15 @@ bool juxIniFile::SaveAs(const juxString& path) {
     }
     std::string bytes;
     for (const Section& section : m_sections) {
-        bytes += "[" + OneLine(section.name) + "]\r\n";
+        // Appended piece by piece: g++ 12 at -O3 misreads "[" + string as an overlapping copy.
+        bytes += '[';
+        bytes += OneLine(section.name);
+        bytes += "]\r\n";
         for (const Entry& entry : section.entries) {
-            bytes += OneLine(entry.key) + "=" + OneLine(entry.value) + "\r\n";
+            bytes += OneLine(entry.key);
+            bytes += '=';
+            bytes += OneLine(entry.value);
+            bytes += "\r\n";
         }
     }
     std::ofstream file(path.ToUtf8(), std::ios::binary | std::ios::trunc);
