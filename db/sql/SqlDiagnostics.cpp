@@ -154,14 +154,20 @@ juxString MaskServerMessage(const juxString& message) {
     if (near != std::u16string::npos) {
         text = text.substr(0, near) + u" near '...'";
     }
+    // A quote between two letters is an apostrophe ("doesn't"); a quoted part opens after a
+    // non-letter and closes at the next quote that no letter follows.
+    auto isLetter = [&](size_t at) { return at < text.size() && juxString::IsAlphaNumeric(text[at]); };
     std::u16string out;
     size_t i = 0;
     while (i < text.size()) {
-        if (text[i] != u'\'') {
+        if (text[i] != u'\'' || (i > 0 && isLetter(i - 1))) {
             out += text[i++];
             continue;
         }
-        const size_t close = text.find(u'\'', i + 1);
+        size_t close = text.find(u'\'', i + 1);
+        while (close != std::u16string::npos && isLetter(close + 1)) {
+            close = text.find(u'\'', close + 1);
+        }
         if (close == std::u16string::npos) {
             out += u"'...'";
             break;

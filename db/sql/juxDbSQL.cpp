@@ -482,6 +482,7 @@ int juxDbSQL::CursorOpen(juxRecordsetInfo& recordset, const juxString& sql) {
         }
     }
     m_cursorPosition = -1;
+    m_cursorHasRow = false;
     m_cursorOpen = 1;
     return 1;
 }
@@ -492,16 +493,16 @@ int juxDbSQL::CursorFetchNext() {
     }
     switch (GetDialect()) {
     case Dialect::MariaDb:
-        if (!m_mariaResult.FetchNext()) {
-            return 0;
-        }
+        m_cursorHasRow = m_mariaResult.FetchNext();
         break;
     case Dialect::Sqlite:
-        if (!m_sqliteCursor.Next()) {
-            return 0;
-        }
+        m_cursorHasRow = m_sqliteCursor.Next();
         break;
     default:
+        m_cursorHasRow = false;
+        break;
+    }
+    if (!m_cursorHasRow) {
         return 0;
     }
     ++m_cursorPosition;
@@ -510,6 +511,11 @@ int juxDbSQL::CursorFetchNext() {
 
 int juxDbSQL::CursorGetRow(juxRecordsetInfo& recordset) {
     if (!m_connected || !m_cursorOpen) {
+        return 0;
+    }
+    // Past the last row, or before the first, there is nothing to read (SQLite's values would be
+    // undefined there).
+    if (!m_cursorHasRow) {
         return 0;
     }
     const Dialect dialect = GetDialect();
@@ -541,7 +547,7 @@ int juxDbSQL::CursorGetField(juxRecordsetInfo& recordset, int index, juxString& 
         return 0;
     }
     const juxColumnRecord& column = recordset.columns[static_cast<size_t>(index)];
-    if (column.resultIndex < 0) {
+    if (column.resultIndex < 0 || !m_cursorHasRow) {
         return 0;
     }
     const Dialect dialect = GetDialect();
@@ -561,7 +567,7 @@ int juxDbSQL::CursorGetField(juxRecordsetInfo& recordset, int index, juxString& 
 
 int juxDbSQL::CursorGetFieldByName(juxRecordsetInfo& recordset, const juxString& name, juxString& value) {
     value = juxString();
-    if (!m_connected || !m_cursorOpen) {
+    if (!m_connected || !m_cursorOpen || !m_cursorHasRow) {
         return 0;
     }
     const Dialect dialect = GetDialect();
@@ -583,6 +589,7 @@ int juxDbSQL::CursorClose() {
     m_mariaResult.Free();
     m_sqliteCursor.Finalize();
     m_cursorOpen = 0;
+    m_cursorHasRow = false;
     return 1;
 }
 

@@ -267,6 +267,8 @@ class juxDbSQL : public juxDatabase {
     int64_t m_cursorRowCount = 0;
     // -1 before the first fetch.
     int64_t m_cursorPosition = -1;
+    // The last fetch gave a row.
+    bool m_cursorHasRow = false;
     juxRecordsetList m_recordsets;
 
   private:
