@@ -8,7 +8,9 @@
 
 namespace {
 
-const char* OrNull(const std::string& text) { return text.empty() ? nullptr : text.c_str(); }
+const char* OrNull(const std::string& text) {
+    return text.empty() ? nullptr : text.c_str();
+}
 
 // The server's default escapes, for when the library cannot escape for the connection.
 std::string EscapeByHand(const std::string& value) {
@@ -16,14 +18,30 @@ std::string EscapeByHand(const std::string& value) {
     out.reserve(value.size() + 8);
     for (const char ch : value) {
         switch (ch) {
-        case '\\': out += "\\\\"; break;
-        case '\'': out += "\\'"; break;
-        case '"': out += "\\\""; break;
-        case '\0': out += "\\0"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\x1a': out += "\\Z"; break;
-        default: out += ch; break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\'':
+            out += "\\'";
+            break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\0':
+            out += "\\0";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\x1a':
+            out += "\\Z";
+            break;
+        default:
+            out += ch;
+            break;
         }
     }
     return out;
@@ -45,7 +63,9 @@ MariaDbConnection& MariaDbConnection::operator=(MariaDbConnection&& other) noexc
     return *this;
 }
 
-MariaDbConnection::~MariaDbConnection() { Close(); }
+MariaDbConnection::~MariaDbConnection() {
+    Close();
+}
 
 bool MariaDbConnection::Connect(const std::string& host, const std::string& user, const std::string& password,
                                 const std::string& database, unsigned port) {
@@ -99,9 +119,13 @@ bool MariaDbConnection::SetAutocommit(bool on) {
     return m_handle && Check(mysql_autocommit(m_handle, on ? 1 : 0) == 0);
 }
 
-bool MariaDbConnection::Commit() { return m_handle && Check(mysql_commit(m_handle) == 0); }
+bool MariaDbConnection::Commit() {
+    return m_handle && Check(mysql_commit(m_handle) == 0);
+}
 
-bool MariaDbConnection::Rollback() { return m_handle && Check(mysql_rollback(m_handle) == 0); }
+bool MariaDbConnection::Rollback() {
+    return m_handle && Check(mysql_rollback(m_handle) == 0);
+}
 
 bool MariaDbConnection::Query(const std::string& sql) {
     if (!m_handle) {
@@ -121,7 +145,9 @@ MariaDbResult MariaDbConnection::StoreResult() {
     return MariaDbResult(result);
 }
 
-unsigned MariaDbConnection::GetFieldCount() const { return m_handle ? mysql_field_count(m_handle) : 0; }
+unsigned MariaDbConnection::GetFieldCount() const {
+    return m_handle ? mysql_field_count(m_handle) : 0;
+}
 
 std::string MariaDbConnection::Escape(const std::string& value) const {
     if (!m_handle) {
@@ -129,7 +155,8 @@ std::string MariaDbConnection::Escape(const std::string& value) const {
     }
     // The library writes at most two bytes per input byte and a final NUL.
     std::vector<char> buffer(value.size() * 2 + 1);
-    const unsigned long length = mysql_real_escape_string(m_handle, buffer.data(), value.data(), value.size());
+    const unsigned long length =
+        mysql_real_escape_string(m_handle, buffer.data(), value.data(), value.size());
     if (length == static_cast<unsigned long>(-1)) {
         return EscapeByHand(value);
     }

@@ -21,7 +21,9 @@ MariaDbResult& MariaDbResult::operator=(MariaDbResult&& other) noexcept {
     return *this;
 }
 
-MariaDbResult::~MariaDbResult() { Free(); }
+MariaDbResult::~MariaDbResult() {
+    Free();
+}
 
 void MariaDbResult::Free() {
     if (m_result) {

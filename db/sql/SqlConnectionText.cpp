@@ -10,7 +10,9 @@ struct Segment {
     juxString value;
 };
 
-bool IsBlank(char16_t ch) { return ch == u' ' || ch == u'\t'; }
+bool IsBlank(char16_t ch) {
+    return ch == u' ' || ch == u'\t';
+}
 
 // Reads a quoted value starting at text[i] (the opening quote) up to its closing quote; i ends one past
 // it. An unclosed quote takes the rest of the text.
@@ -99,10 +101,11 @@ juxString QuoteConnectionValue(const juxString& value) {
     return u"{" + inner + u"}";
 }
 
-juxString BuildSqlServerConnectionText(const juxString& server, const juxString& database, SqlServerLogin login,
-                                       const juxString& user, const juxString& password) {
-    juxString text = u"Provider=SQLOLEDB;Data Source=" + QuoteConnectionValue(server) +
-                     u";Initial Catalog=" + QuoteConnectionValue(database);
+juxString BuildSqlServerConnectionText(const juxString& server, const juxString& database,
+                                       SqlServerLogin login, const juxString& user,
+                                       const juxString& password) {
+    juxString text = u"Provider=SQLOLEDB;Data Source=" + QuoteConnectionValue(server) + u";Initial Catalog=" +
+                     QuoteConnectionValue(database);
     if (login == SqlServerLogin::Integrated) {
         return text + u";Integrated Security=SSPI";
     }
@@ -111,10 +114,10 @@ juxString BuildSqlServerConnectionText(const juxString& server, const juxString&
 
 juxString BuildDb2ConnectionText(const juxString& database, const juxString& host, int port,
                                  const juxString& user, const juxString& password) {
-    return u"Provider=IBMDADB2;Database=" + QuoteConnectionValue(database) +
-           u";Hostname=" + QuoteConnectionValue(host) + u";Protocol=TCPIP;Port=" +
-           QuoteConnectionValue(juxString::FromInt(port)) + u";Uid=" + QuoteConnectionValue(user) +
-           u";Pwd=" + QuoteConnectionValue(password);
+    return u"Provider=IBMDADB2;Database=" + QuoteConnectionValue(database) + u";Hostname=" +
+           QuoteConnectionValue(host) + u";Protocol=TCPIP;Port=" +
+           QuoteConnectionValue(juxString::FromInt(port)) + u";Uid=" + QuoteConnectionValue(user) + u";Pwd=" +
+           QuoteConnectionValue(password);
 }
 
 std::vector<SqlConnectionEntry> ParseConnectionText(const juxString& text) {

@@ -24,8 +24,9 @@ juxString QuoteConnectionValue(const juxString& value);
 
 // "Provider=SQLOLEDB;Data Source={server};Initial Catalog={database};User id={user};Password={password}",
 // or with "Integrated Security=SSPI" in place of user and password.
-juxString BuildSqlServerConnectionText(const juxString& server, const juxString& database, SqlServerLogin login,
-                                       const juxString& user, const juxString& password);
+juxString BuildSqlServerConnectionText(const juxString& server, const juxString& database,
+                                       SqlServerLogin login, const juxString& user,
+                                       const juxString& password);
 // "Provider=IBMDADB2;Database={database};Hostname={host};Protocol=TCPIP;Port={port};Uid={user};Pwd={password}".
 juxString BuildDb2ConnectionText(const juxString& database, const juxString& host, int port,
                                  const juxString& user, const juxString& password);

@@ -182,7 +182,9 @@ juxString MaskServerMessage(const juxString& message) {
     return juxString(out);
 }
 
-void SetSqlErrorBoxHandler(SqlErrorBoxHandler handler) { ErrorBoxHandler() = std::move(handler); }
+void SetSqlErrorBoxHandler(SqlErrorBoxHandler handler) {
+    ErrorBoxHandler() = std::move(handler);
+}
 
 void ShowSqlErrorBox(const juxString& title, const juxString& text) {
     if (const SqlErrorBoxHandler& handler = ErrorBoxHandler()) {

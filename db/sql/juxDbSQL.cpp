@@ -21,14 +21,15 @@ struct CompanyColumn {
 // The company columns of the location table, in the order they are added, with their sizes in
 // characters.
 constexpr CompanyColumn kCompanyColumns[] = {
-    {u"locationid", 20},       {u"locationname", 100},    {u"companyname", 200},    {u"companyaddress", 200},
-    {u"companyaddress2", 200}, {u"companycity", 60},      {u"companystate", 30},    {u"companyzipcode", 30},
-    {u"companytelephone", 30}, {u"companyfax", 30},       {u"companyemail", 200},   {u"companywebsite", 200},
+    {u"locationid", 20},       {u"locationname", 100}, {u"companyname", 200},  {u"companyaddress", 200},
+    {u"companyaddress2", 200}, {u"companycity", 60},   {u"companystate", 30},  {u"companyzipcode", 30},
+    {u"companytelephone", 30}, {u"companyfax", 30},    {u"companyemail", 200}, {u"companywebsite", 200},
 };
 
 // The standard columns that CreateTable makes sure an existing table has, in this order.
 constexpr CompanyColumn kStandardColumns[] = {
-    {u"locationid", 20}, {u"isactive", 1}, {u"CreatedDate", 10}, {u"lastupdatedate", 8}, {u"updatedatetime", 17},
+    {u"locationid", 20},    {u"isactive", 1},        {u"CreatedDate", 10},
+    {u"lastupdatedate", 8}, {u"updatedatetime", 17},
 };
 
 constexpr const char16_t* kNotConnectedText = u"Not connected to the database";
@@ -53,7 +54,8 @@ juxString QuoteIdentifier(const juxString& name, char16_t open, char16_t close) 
 bool IsSelect(const juxString& sql) {
     juxString text(sql);
     text.Trim();
-    return text.StartsWith(u"SELECT", 0) && (text.GetLength() == 6 || !juxString::IsAlphaNumeric(text.GetAt(6)));
+    return text.StartsWith(u"SELECT", 0) &&
+           (text.GetLength() == 6 || !juxString::IsAlphaNumeric(text.GetAt(6)));
 }
 
 bool HasColumn(const std::vector<juxColumnRecord>& columns, const juxString& name) {
@@ -75,13 +77,19 @@ int FindColumnRecord(const juxRecordsetInfo& recordset, const juxString& name) {
     return -1;
 }
 
-juxString Trimmed(juxString text) { return text.Trim(); }
+juxString Trimmed(juxString text) {
+    return text.Trim();
+}
 
 } // namespace
 
-void juxDbSQL::SetSettingsPathProvider(SettingsPathProvider provider) { SettingsProvider() = std::move(provider); }
+void juxDbSQL::SetSettingsPathProvider(SettingsPathProvider provider) {
+    SettingsProvider() = std::move(provider);
+}
 
-juxDbSQL::juxDbSQL() { SetDatabaseType(TypeMariaDb); }
+juxDbSQL::juxDbSQL() {
+    SetDatabaseType(TypeMariaDb);
+}
 
 juxDbSQL::~juxDbSQL() {
     Disconnect();
@@ -141,7 +149,9 @@ juxString juxDbSQL::ReadSetting(const juxString& key) {
 
 void juxDbSQL::SetLastErrorText(const juxString&) {}
 
-int juxDbSQL::IsValidColumnValue(const juxString&, int) { return m_connected; }
+int juxDbSQL::IsValidColumnValue(const juxString&, int) {
+    return m_connected;
+}
 
 juxLiteralEscaper juxDbSQL::GetLiteralEscaper() {
     return [this](const juxString& value) { return Utf8ToWide(m_mariaDb.Escape(value.ToUtf8())); };
@@ -211,8 +221,8 @@ int juxDbSQL::Disconnect() {
     return 1;
 }
 
-int juxDbSQL::OpenDatabase(const juxString& connection, const juxString& server, int port, const juxString& user,
-                           const juxString& password) {
+int juxDbSQL::OpenDatabase(const juxString& connection, const juxString& server, int port,
+                           const juxString& user, const juxString& password) {
     if (m_connected) {
         return 1;
     }
@@ -231,8 +241,9 @@ int juxDbSQL::OpenDatabase(const juxString& connection, const juxString& server,
     return m_connected;
 }
 
-int juxDbSQL::CreateDatabase(const juxString& connection, const juxString& databaseName, const juxString& server,
-                             int port, const juxString& user, const juxString& password) {
+int juxDbSQL::CreateDatabase(const juxString& connection, const juxString& databaseName,
+                             const juxString& server, int port, const juxString& user,
+                             const juxString& password) {
     if (m_connected) {
         return 0;
     }
@@ -241,7 +252,8 @@ int juxDbSQL::CreateDatabase(const juxString& connection, const juxString& datab
     juxString serverText(connection);
     switch (dialect) {
     case Dialect::SqlServer:
-        ReplaceConnectionValue(serverText, {juxString(u"Initial Catalog"), juxString(u"Database")}, u"master");
+        ReplaceConnectionValue(serverText, {juxString(u"Initial Catalog"), juxString(u"Database")},
+                               u"master");
         break;
     case Dialect::Db2:
         ReplaceConnectionValue(serverText, {juxString(u"Database")}, u"SAMPLE");
@@ -277,7 +289,8 @@ int juxDbSQL::CreateDatabase(const juxString& connection, const juxString& datab
                    MaskConnectionPasswords(connection));
         return 0;
     }
-    juxLogLine(u"Connected to the database using the connection string: " + MaskConnectionPasswords(connection));
+    juxLogLine(u"Connected to the database using the connection string: " +
+               MaskConnectionPasswords(connection));
     juxLogLine(u"Creating system tables");
     EnsureLocationTable();
     juxLogLine(u"Closing the database");
@@ -322,17 +335,27 @@ int juxDbSQL::ResetTableDefinitionCache() {
     return 1;
 }
 
-juxString juxDbSQL::GetDefinitionFolder() { return juxFile::GetProgramsDrive() + u"juxdb/"; }
+juxString juxDbSQL::GetDefinitionFolder() {
+    return juxFile::GetProgramsDrive() + u"juxdb/";
+}
 
-bool juxDbSQL::CreateDefinitionFolder() { return juxFile::CreateFolder(GetDefinitionFolder()); }
+bool juxDbSQL::CreateDefinitionFolder() {
+    return juxFile::CreateFolder(GetDefinitionFolder());
+}
 
 // ---- Transactions ---------------------------------------------------------------------------------
 
-int juxDbSQL::BeginTransaction(int) { return m_connected ? BeginTrans(0) : 0; }
+int juxDbSQL::BeginTransaction(int) {
+    return m_connected ? BeginTrans(0) : 0;
+}
 
-int juxDbSQL::CommitTransaction(int) { return m_connected ? CommitTrans(0) : 0; }
+int juxDbSQL::CommitTransaction(int) {
+    return m_connected ? CommitTrans(0) : 0;
+}
 
-int juxDbSQL::RollbackTransaction(int) { return m_connected ? RollbackTrans(0) : 0; }
+int juxDbSQL::RollbackTransaction(int) {
+    return m_connected ? RollbackTrans(0) : 0;
+}
 
 int juxDbSQL::BeginTrans(int skip) {
     if (!m_connected) {
@@ -453,13 +476,15 @@ int juxDbSQL::CursorOpen(juxRecordsetInfo& recordset, const juxString& sql) {
     if (dialect == Dialect::MariaDb) {
         const juxString text = m_locked && IsSelect(sql) ? sql + u" FOR UPDATE" : sql;
         if (!m_mariaDb.Query(text.ToUtf8())) {
-            juxLogLine(u"CursorOpen: " + DescribeStatement(sql) + u": " + MaskServerMessage(m_mariaDb.GetError()));
+            juxLogLine(u"CursorOpen: " + DescribeStatement(sql) + u": " +
+                       MaskServerMessage(m_mariaDb.GetError()));
             return SetError(u"CursorOpen", m_mariaDb.GetError());
         }
         m_mariaResult = m_mariaDb.StoreResult();
         if (!m_mariaResult.IsValid()) {
-            return SetError(u"CursorOpen", m_mariaDb.GetErrorNumber() != 0 ? m_mariaDb.GetError()
-                                                                           : juxString(u"The statement gives no rows."));
+            return SetError(u"CursorOpen", m_mariaDb.GetErrorNumber() != 0
+                                               ? m_mariaDb.GetError()
+                                               : juxString(u"The statement gives no rows."));
         }
         m_cursorRowCount = m_mariaResult.GetRowCount();
         for (int i = 0; i < m_mariaResult.GetFieldCount(); ++i) {
@@ -633,7 +658,8 @@ int juxDbSQL::CreateServerDatabase(const juxString& name) {
     case Dialect::Firebird:
         return 1;
     case Dialect::MariaDb:
-        return ExecuteSQL(u"CREATE DATABASE " + QuoteIdentifier(name, u'`', u'`') + u" CHARACTER SET utf8mb4", 0);
+        return ExecuteSQL(u"CREATE DATABASE " + QuoteIdentifier(name, u'`', u'`') + u" CHARACTER SET utf8mb4",
+                          0);
     case Dialect::Sqlite:
         return 0;
     default:
@@ -652,8 +678,8 @@ int juxDbSQL::CreateSqlServerDatabase(const juxString& name) {
     ExecuteSQL(u"USE " + database, 0);
     const juxString password = ReadSetting(SqlServerLoginPasswordKey);
     if (password.IsEmpty()) {
-        juxLogLine(juxString(u"CreateServerDatabase: no ") + SqlServerLoginPasswordKey + u" setting; the login " +
-                   SqlServerLogin + u" is not created");
+        juxLogLine(juxString(u"CreateServerDatabase: no ") + SqlServerLoginPasswordKey +
+                   u" setting; the login " + SqlServerLogin + u" is not created");
         return 1;
     }
     const juxString login = u"N" + QuoteSqlLiteral(SqlServerLogin);
@@ -665,21 +691,37 @@ int juxDbSQL::CreateSqlServerDatabase(const juxString& name) {
     return 1;
 }
 
-int juxDbSQL::Reserved93(const juxString&) { return 0; }
+int juxDbSQL::Reserved93(const juxString&) {
+    return 0;
+}
 
-int juxDbSQL::RebuildServerDatabase(const juxString&) { return 1; }
+int juxDbSQL::RebuildServerDatabase(const juxString&) {
+    return 1;
+}
 
-int juxDbSQL::Reserved96(const juxString&) { return 1; }
+int juxDbSQL::Reserved96(const juxString&) {
+    return 1;
+}
 
-int juxDbSQL::BackupServerDatabase(const juxString&, const juxString&) { return 1; }
+int juxDbSQL::BackupServerDatabase(const juxString&, const juxString&) {
+    return 1;
+}
 
-int juxDbSQL::RestoreServerDatabase(const juxString&, const juxString&) { return 1; }
+int juxDbSQL::RestoreServerDatabase(const juxString&, const juxString&) {
+    return 1;
+}
 
-int juxDbSQL::RebuildDatabase() { return RebuildServerDatabase(juxString()); }
+int juxDbSQL::RebuildDatabase() {
+    return RebuildServerDatabase(juxString());
+}
 
-int juxDbSQL::BackupDatabase(const juxString& drive) { return BackupServerDatabase(drive, juxString()); }
+int juxDbSQL::BackupDatabase(const juxString& drive) {
+    return BackupServerDatabase(drive, juxString());
+}
 
-int juxDbSQL::RestoreDatabase(const juxString& source) { return RestoreServerDatabase(source, juxString()); }
+int juxDbSQL::RestoreDatabase(const juxString& source) {
+    return RestoreServerDatabase(source, juxString());
+}
 
 // ---- Tables, columns and the catalogue -------------------------------------------------------------
 
@@ -715,13 +757,14 @@ int juxDbSQL::CreateTable(const juxString& table) {
         GetDialect() == Dialect::SqlServer
             ? u"(juxuid NCHAR(30),lastupdatedate NCHAR(8),updatedatetime VARCHAR(17),locationid NCHAR(20),"
               u"isactive NCHAR(1),CreatedDate VARCHAR(10))"
-            : u"(juxuid VARCHAR(30),lastupdatedate VARCHAR(8),updatedatetime VARCHAR(17),locationid VARCHAR(20),"
+            : u"(juxuid VARCHAR(30),lastupdatedate VARCHAR(8),updatedatetime VARCHAR(17),locationid "
+              u"VARCHAR(20),"
               u"isactive VARCHAR(1),CreatedDate VARCHAR(10))";
     return RunSchemaStatement(u"CREATE TABLE " + table + columns);
 }
 
-int juxDbSQL::AddColumn(const juxString& table, const juxString& column, int type, int, int size, int, int, int,
-                        int, int, const juxString&) {
+int juxDbSQL::AddColumn(const juxString& table, const juxString& column, int type, int, int size, int, int,
+                        int, int, int, const juxString&) {
     if (!m_connected || table.IsEmpty() || column.IsEmpty()) {
         return 0;
     }
@@ -735,8 +778,8 @@ int juxDbSQL::AddColumn(const juxString& table, const juxString& column, int typ
         return 0;
     }
     const juxString kind = GetDialect() == Dialect::SqlServer ? u" NCHAR(" : u" VARCHAR(";
-    return RunSchemaStatement(u"ALTER TABLE " + table + u" add " + column + kind + juxString::FromInt64(width) +
-                              u")");
+    return RunSchemaStatement(u"ALTER TABLE " + table + u" add " + column + kind +
+                              juxString::FromInt64(width) + u")");
 }
 
 int juxDbSQL::CreateIndex(const juxString& table, const juxString& column, int unique) {
@@ -885,13 +928,19 @@ int juxDbSQL::SetLocationInfo(const LocationRecord& record) {
         return 0;
     }
     juxString secondLine = Trimmed(record.Address2);
-    secondLine = secondLine.IsEmpty() ? record.City + u", " + record.State + u" " + record.ZipCode : record.Address2;
+    secondLine =
+        secondLine.IsEmpty() ? record.City + u", " + record.State + u" " + record.ZipCode : record.Address2;
     const std::pair<const char16_t*, const juxString*> fields[] = {
-        {u"locationname", &record.LocationName},  {u"companyname", &record.CompanyName},
-        {u"companyaddress", &record.Address},     {u"companyaddress2", &secondLine},
-        {u"companycity", &record.City},           {u"companystate", &record.State},
-        {u"companyzipcode", &record.ZipCode},     {u"companytelephone", &record.Telephone},
-        {u"companyfax", &record.Fax},             {u"companyemail", &record.Email},
+        {u"locationname", &record.LocationName},
+        {u"companyname", &record.CompanyName},
+        {u"companyaddress", &record.Address},
+        {u"companyaddress2", &secondLine},
+        {u"companycity", &record.City},
+        {u"companystate", &record.State},
+        {u"companyzipcode", &record.ZipCode},
+        {u"companytelephone", &record.Telephone},
+        {u"companyfax", &record.Fax},
+        {u"companyemail", &record.Email},
         {u"companywebsite", &record.WebSite},
     };
     for (const auto& [column, value] : fields) {
@@ -914,11 +963,16 @@ int juxDbSQL::GetLocationInfo(LocationRecord& record) {
     }
     record.LocationId = u"1";
     const std::pair<const char16_t*, juxString*> fields[] = {
-        {u"locationname", &record.LocationName},  {u"companyname", &record.CompanyName},
-        {u"companyaddress", &record.Address},     {u"companyaddress2", &record.Address2},
-        {u"companycity", &record.City},           {u"companystate", &record.State},
-        {u"companyzipcode", &record.ZipCode},     {u"companytelephone", &record.Telephone},
-        {u"companyfax", &record.Fax},             {u"companyemail", &record.Email},
+        {u"locationname", &record.LocationName},
+        {u"companyname", &record.CompanyName},
+        {u"companyaddress", &record.Address},
+        {u"companyaddress2", &record.Address2},
+        {u"companycity", &record.City},
+        {u"companystate", &record.State},
+        {u"companyzipcode", &record.ZipCode},
+        {u"companytelephone", &record.Telephone},
+        {u"companyfax", &record.Fax},
+        {u"companyemail", &record.Email},
         {u"companywebsite", &record.WebSite},
     };
     for (const auto& [column, value] : fields) {
@@ -934,27 +988,49 @@ int juxDbSQL::GetLocationInfo(LocationRecord& record) {
 
 // ---- Fixed answers ----------------------------------------------------------------------------------
 
-int juxDbSQL::RecordsetIsModified(uint32_t) { return 1; }
+int juxDbSQL::RecordsetIsModified(uint32_t) {
+    return 1;
+}
 
-int juxDbSQL::RecordsetMoveToFirstSelectedRow(uint32_t) { return 0; }
+int juxDbSQL::RecordsetMoveToFirstSelectedRow(uint32_t) {
+    return 0;
+}
 
-int juxDbSQL::RecordsetMoveToNextSelectedRow(uint32_t) { return 0; }
+int juxDbSQL::RecordsetMoveToNextSelectedRow(uint32_t) {
+    return 0;
+}
 
-int juxDbSQL::RecordsetMoveToPrevSelectedRow(uint32_t) { return 0; }
+int juxDbSQL::RecordsetMoveToPrevSelectedRow(uint32_t) {
+    return 0;
+}
 
-int juxDbSQL::RecordsetMoveToLastSelectedRow(uint32_t) { return 0; }
+int juxDbSQL::RecordsetMoveToLastSelectedRow(uint32_t) {
+    return 0;
+}
 
-int juxDbSQL::RecordsetFilterByColumn(uint32_t, const juxString&, const juxString&) { return 0; }
+int juxDbSQL::RecordsetFilterByColumn(uint32_t, const juxString&, const juxString&) {
+    return 0;
+}
 
-int juxDbSQL::RecordsetIsCurrentRowLocked(uint32_t) { return m_connected; }
+int juxDbSQL::RecordsetIsCurrentRowLocked(uint32_t) {
+    return m_connected;
+}
 
-int juxDbSQL::RecordsetLockCurrentRecord(uint32_t) { return m_connected; }
+int juxDbSQL::RecordsetLockCurrentRecord(uint32_t) {
+    return m_connected;
+}
 
-int juxDbSQL::RecordsetUnlockCurrentRecord(uint32_t) { return m_connected; }
+int juxDbSQL::RecordsetUnlockCurrentRecord(uint32_t) {
+    return m_connected;
+}
 
-int juxDbSQL::RecordsetLockAll(uint32_t) { return m_connected; }
+int juxDbSQL::RecordsetLockAll(uint32_t) {
+    return m_connected;
+}
 
-int juxDbSQL::RecordsetUnlockAll(uint32_t) { return m_connected; }
+int juxDbSQL::RecordsetUnlockAll(uint32_t) {
+    return m_connected;
+}
 
 // ==== Recordsets: not built yet ==========================================================================
 // Every operation below answers 0 with "<operation>: not available yet in the SQL database". The
@@ -968,26 +1044,38 @@ int juxDbSQL::NotYetAvailable(const char16_t* operation) {
     return SetError(operation, u"not available yet in the SQL database");
 }
 
-int juxDbSQL::CreateRecordset(uint32_t&) { return NotYetAvailable(u"CreateRecordset"); }
+int juxDbSQL::CreateRecordset(uint32_t&) {
+    return NotYetAvailable(u"CreateRecordset");
+}
 
-int juxDbSQL::RecordsetSetMaxRows(uint32_t, int64_t) { return NotYetAvailable(u"RecordsetSetMaxRows"); }
+int juxDbSQL::RecordsetSetMaxRows(uint32_t, int64_t) {
+    return NotYetAvailable(u"RecordsetSetMaxRows");
+}
 
-int juxDbSQL::RecordsetAddFilterColumn(uint32_t, const juxString&, const juxString&, const juxString&, int, int,
-                                       int) {
+int juxDbSQL::RecordsetAddFilterColumn(uint32_t, const juxString&, const juxString&, const juxString&, int,
+                                       int, int) {
     return NotYetAvailable(u"RecordsetAddFilterColumn");
 }
 
-int juxDbSQL::RecordsetClearFilters(uint32_t) { return NotYetAvailable(u"RecordsetClearFilters"); }
+int juxDbSQL::RecordsetClearFilters(uint32_t) {
+    return NotYetAvailable(u"RecordsetClearFilters");
+}
 
 int juxDbSQL::RecordsetAddAggregate(uint32_t, const juxString&, const juxString&) {
     return NotYetAvailable(u"RecordsetAddAggregate");
 }
 
-int juxDbSQL::RecordsetAddGroupBy(uint32_t, const juxString&) { return NotYetAvailable(u"RecordsetAddGroupBy"); }
+int juxDbSQL::RecordsetAddGroupBy(uint32_t, const juxString&) {
+    return NotYetAvailable(u"RecordsetAddGroupBy");
+}
 
-int juxDbSQL::RecordsetOpen(uint32_t, const juxString&) { return NotYetAvailable(u"RecordsetOpen"); }
+int juxDbSQL::RecordsetOpen(uint32_t, const juxString&) {
+    return NotYetAvailable(u"RecordsetOpen");
+}
 
-int juxDbSQL::RecordsetClose(uint32_t) { return NotYetAvailable(u"RecordsetClose"); }
+int juxDbSQL::RecordsetClose(uint32_t) {
+    return NotYetAvailable(u"RecordsetClose");
+}
 
 int juxDbSQL::RecordsetSetRowCustomID(uint32_t, int64_t, const juxString&) {
     return NotYetAvailable(u"RecordsetSetRowCustomID");
@@ -1013,15 +1101,25 @@ int juxDbSQL::RecordsetGetRowCustomDeletedFlags(uint32_t, int64_t, int&) {
     return NotYetAvailable(u"RecordsetGetRowCustomDeletedFlags");
 }
 
-int juxDbSQL::RecordsetAddRow(uint32_t, int) { return NotYetAvailable(u"RecordsetAddRow"); }
+int juxDbSQL::RecordsetAddRow(uint32_t, int) {
+    return NotYetAvailable(u"RecordsetAddRow");
+}
 
-int juxDbSQL::RecordsetUpdate(uint32_t, int) { return NotYetAvailable(u"RecordsetUpdate"); }
+int juxDbSQL::RecordsetUpdate(uint32_t, int) {
+    return NotYetAvailable(u"RecordsetUpdate");
+}
 
-int juxDbSQL::RecordsetDeleteCurrentRow(uint32_t, int) { return NotYetAvailable(u"RecordsetDeleteCurrentRow"); }
+int juxDbSQL::RecordsetDeleteCurrentRow(uint32_t, int) {
+    return NotYetAvailable(u"RecordsetDeleteCurrentRow");
+}
 
-int juxDbSQL::RecordsetDeleteAll(uint32_t, int) { return NotYetAvailable(u"RecordsetDeleteAll"); }
+int juxDbSQL::RecordsetDeleteAll(uint32_t, int) {
+    return NotYetAvailable(u"RecordsetDeleteAll");
+}
 
-int juxDbSQL::RecordsetTrimToSize(uint32_t, int64_t) { return NotYetAvailable(u"RecordsetTrimToSize"); }
+int juxDbSQL::RecordsetTrimToSize(uint32_t, int64_t) {
+    return NotYetAvailable(u"RecordsetTrimToSize");
+}
 
 int juxDbSQL::RecordsetSetFieldValue(uint32_t, const juxString&, const juxString&, int) {
     return NotYetAvailable(u"RecordsetSetFieldValue");
@@ -1031,60 +1129,98 @@ int juxDbSQL::RecordsetGetFieldValue(uint32_t, const juxString&, juxString&) {
     return NotYetAvailable(u"RecordsetGetFieldValue");
 }
 
-int juxDbSQL::RecordsetGetFieldAll(uint32_t, juxDictionary&) { return NotYetAvailable(u"RecordsetGetFieldAll"); }
+int juxDbSQL::RecordsetGetFieldAll(uint32_t, juxDictionary&) {
+    return NotYetAvailable(u"RecordsetGetFieldAll");
+}
 
-int juxDbSQL::RecordsetMoveFirst(uint32_t) { return NotYetAvailable(u"RecordsetMoveFirst"); }
+int juxDbSQL::RecordsetMoveFirst(uint32_t) {
+    return NotYetAvailable(u"RecordsetMoveFirst");
+}
 
-int juxDbSQL::RecordsetMoveNext(uint32_t) { return NotYetAvailable(u"RecordsetMoveNext"); }
+int juxDbSQL::RecordsetMoveNext(uint32_t) {
+    return NotYetAvailable(u"RecordsetMoveNext");
+}
 
-int juxDbSQL::RecordsetMovePrev(uint32_t) { return NotYetAvailable(u"RecordsetMovePrev"); }
+int juxDbSQL::RecordsetMovePrev(uint32_t) {
+    return NotYetAvailable(u"RecordsetMovePrev");
+}
 
-int juxDbSQL::RecordsetMoveLast(uint32_t) { return NotYetAvailable(u"RecordsetMoveLast"); }
+int juxDbSQL::RecordsetMoveLast(uint32_t) {
+    return NotYetAvailable(u"RecordsetMoveLast");
+}
 
-int juxDbSQL::RecordsetCanBookmark(uint32_t) { return NotYetAvailable(u"RecordsetCanBookmark"); }
+int juxDbSQL::RecordsetCanBookmark(uint32_t) {
+    return NotYetAvailable(u"RecordsetCanBookmark");
+}
 
-int juxDbSQL::RecordsetGetBookmark(uint32_t, int64_t&) { return NotYetAvailable(u"RecordsetGetBookmark"); }
+int juxDbSQL::RecordsetGetBookmark(uint32_t, int64_t&) {
+    return NotYetAvailable(u"RecordsetGetBookmark");
+}
 
-int juxDbSQL::RecordsetSetBookmark(uint32_t, int64_t) { return NotYetAvailable(u"RecordsetSetBookmark"); }
+int juxDbSQL::RecordsetSetBookmark(uint32_t, int64_t) {
+    return NotYetAvailable(u"RecordsetSetBookmark");
+}
 
 int juxDbSQL::RecordsetFindRow(uint32_t, const juxString&, const juxString&) {
     return NotYetAvailable(u"RecordsetFindRow");
 }
 
-int juxDbSQL::RecordsetGetRowCount(uint32_t, int64_t&) { return NotYetAvailable(u"RecordsetGetRowCount"); }
+int juxDbSQL::RecordsetGetRowCount(uint32_t, int64_t&) {
+    return NotYetAvailable(u"RecordsetGetRowCount");
+}
 
 int juxDbSQL::RecordsetGetSelectedRowCount(uint32_t, int64_t&) {
     return NotYetAvailable(u"RecordsetGetSelectedRowCount");
 }
 
-int juxDbSQL::RecordsetGetFilteredCount(uint32_t, int64_t&) { return NotYetAvailable(u"RecordsetGetFilteredCount"); }
+int juxDbSQL::RecordsetGetFilteredCount(uint32_t, int64_t&) {
+    return NotYetAvailable(u"RecordsetGetFilteredCount");
+}
 
-int juxDbSQL::RecordsetSelectAllRows(uint32_t, int) { return NotYetAvailable(u"RecordsetSelectAllRows"); }
+int juxDbSQL::RecordsetSelectAllRows(uint32_t, int) {
+    return NotYetAvailable(u"RecordsetSelectAllRows");
+}
 
 int juxDbSQL::RecordsetSelectRowsRange(uint32_t, int64_t, int64_t, int) {
     return NotYetAvailable(u"RecordsetSelectRowsRange");
 }
 
-int juxDbSQL::RecordsetSelectRow(uint32_t, int64_t, int) { return NotYetAvailable(u"RecordsetSelectRow"); }
+int juxDbSQL::RecordsetSelectRow(uint32_t, int64_t, int) {
+    return NotYetAvailable(u"RecordsetSelectRow");
+}
 
-int juxDbSQL::RecordsetIsRowSelected(uint32_t, int64_t) { return NotYetAvailable(u"RecordsetIsRowSelected"); }
+int juxDbSQL::RecordsetIsRowSelected(uint32_t, int64_t) {
+    return NotYetAvailable(u"RecordsetIsRowSelected");
+}
 
-int juxDbSQL::RecordsetSort(uint32_t, const juxString&, int, int) { return NotYetAvailable(u"RecordsetSort"); }
+int juxDbSQL::RecordsetSort(uint32_t, const juxString&, int, int) {
+    return NotYetAvailable(u"RecordsetSort");
+}
 
 int juxDbSQL::RecordsetGetLastErrorText(uint32_t, juxString&) {
     return NotYetAvailable(u"RecordsetGetLastErrorText");
 }
 
-int juxDbSQL::RecordsetGetFieldCount(uint32_t, int&) { return NotYetAvailable(u"RecordsetGetFieldCount"); }
+int juxDbSQL::RecordsetGetFieldCount(uint32_t, int&) {
+    return NotYetAvailable(u"RecordsetGetFieldCount");
+}
 
-int juxDbSQL::RecordsetGetFieldName(uint32_t, int, juxString&) { return NotYetAvailable(u"RecordsetGetFieldName"); }
+int juxDbSQL::RecordsetGetFieldName(uint32_t, int, juxString&) {
+    return NotYetAvailable(u"RecordsetGetFieldName");
+}
 
 int juxDbSQL::RecordsetGetFieldInfo(uint32_t, int, juxString&, juxString&, int&) {
     return NotYetAvailable(u"RecordsetGetFieldInfo");
 }
 
-int juxDbSQL::RecordsetGetFieldSize(uint32_t, int, int&) { return NotYetAvailable(u"RecordsetGetFieldSize"); }
+int juxDbSQL::RecordsetGetFieldSize(uint32_t, int, int&) {
+    return NotYetAvailable(u"RecordsetGetFieldSize");
+}
 
-int juxDbSQL::RecordsetIsConnected(uint32_t) { return NotYetAvailable(u"RecordsetIsConnected"); }
+int juxDbSQL::RecordsetIsConnected(uint32_t) {
+    return NotYetAvailable(u"RecordsetIsConnected");
+}
 
-int juxDbSQL::GetTableInfo(TableStructure&, const juxString&) { return NotYetAvailable(u"GetTableInfo"); }
+int juxDbSQL::GetTableInfo(TableStructure&, const juxString&) {
+    return NotYetAvailable(u"GetTableInfo");
+}

@@ -77,8 +77,9 @@ class juxDbSQL : public juxDatabase {
     // Disconnects and discards every recordset; always 1.
     int CloseDatabase() override;
     int CreateTable(const juxString& table) override;
-    int AddColumn(const juxString& table, const juxString& column, int type, int reserved1, int size, int digits,
-                  int decimals, int flag, int reserved2, int reserved3, const juxString& reserved4) override;
+    int AddColumn(const juxString& table, const juxString& column, int type, int reserved1, int size,
+                  int digits, int decimals, int flag, int reserved2, int reserved3,
+                  const juxString& reserved4) override;
     int CreateIndex(const juxString& table, const juxString& column, int unique) override;
     // Not connected: 0; else BeginTrans / CommitTrans / RollbackTrans with skip 0.
     int BeginTransaction(int ignored) override;
@@ -92,8 +93,8 @@ class juxDbSQL : public juxDatabase {
     // ---- Recordsets (interface; answered 0 until the recordset layer is built, see juxDbSQL.cpp) ----
     int CreateRecordset(uint32_t& id) override;
     int RecordsetSetMaxRows(uint32_t id, int64_t rows) override;
-    int RecordsetAddFilterColumn(uint32_t id, const juxString& column, const juxString& op, const juxString& value,
-                                 int unused1, int numeric, int unused2) override;
+    int RecordsetAddFilterColumn(uint32_t id, const juxString& column, const juxString& op,
+                                 const juxString& value, int unused1, int numeric, int unused2) override;
     int RecordsetClearFilters(uint32_t id) override;
     int RecordsetAddAggregate(uint32_t id, const juxString& function, const juxString& column) override;
     int RecordsetAddGroupBy(uint32_t id, const juxString& column) override;
@@ -112,7 +113,8 @@ class juxDbSQL : public juxDatabase {
     int RecordsetDeleteCurrentRow(uint32_t id, int tag) override;
     int RecordsetDeleteAll(uint32_t id, int tag) override;
     int RecordsetTrimToSize(uint32_t id, int64_t rows) override;
-    int RecordsetSetFieldValue(uint32_t id, const juxString& column, const juxString& value, int tag) override;
+    int RecordsetSetFieldValue(uint32_t id, const juxString& column, const juxString& value,
+                               int tag) override;
     int RecordsetGetFieldValue(uint32_t id, const juxString& column, juxString& out) override;
     int RecordsetGetFieldAll(uint32_t id, juxDictionary& out) override;
     int RecordsetMoveFirst(uint32_t id) override;

@@ -73,19 +73,20 @@ inline std::optional<MariaDbServerFacts> LoadMariaDbServer(std::string& reason) 
         }
     }
     MariaDbConnection probe;
-    if (!probe.Connect(facts.host, facts.user, facts.password, facts.database, static_cast<unsigned>(facts.port))) {
+    if (!probe.Connect(facts.host, facts.user, facts.password, facts.database,
+                       static_cast<unsigned>(facts.port))) {
         reason = "the MariaDB test server of " + path + " does not answer: " + probe.GetError().ToUtf8();
         return std::nullopt;
     }
     return facts;
 }
 
-#define JUX_REQUIRE_MARIADB(facts, reason)                                                                        \
-    do {                                                                                                          \
-        if (!(facts)) {                                                                                           \
-            if (RunningInCi()) {                                                                                  \
-                FAIL() << (reason);                                                                               \
-            }                                                                                                     \
-            GTEST_SKIP() << (reason);                                                                             \
-        }                                                                                                         \
+#define JUX_REQUIRE_MARIADB(facts, reason)                                                                   \
+    do {                                                                                                     \
+        if (!(facts)) {                                                                                      \
+            if (RunningInCi()) {                                                                             \
+                FAIL() << (reason);                                                                          \
+            }                                                                                                \
+            GTEST_SKIP() << (reason);                                                                        \
+        }                                                                                                    \
     } while (false)

@@ -45,7 +45,8 @@ TEST(SqlConnectionTextTest, ReadsBareAndQuotedValues) {
 // Reaching the server without the new database changes the catalogue entry alone, even where the
 // database's name is also the user's or part of the password.
 TEST(SqlConnectionTextTest, ReplaceChangesOnlyTheCatalogueEntry) {
-    juxString text = u"Provider=SQLOLEDB;Data Source=shop-server;Initial Catalog=shop;User id=shop;Password={shop!}";
+    juxString text =
+        u"Provider=SQLOLEDB;Data Source=shop-server;Initial Catalog=shop;User id=shop;Password={shop!}";
     ASSERT_TRUE(ReplaceConnectionValue(text, kCatalogue, u"master"));
     EXPECT_EQ(text, u"Provider=SQLOLEDB;Data Source=shop-server;Initial Catalog={master};User id=shop;"
                     u"Password={shop!}");

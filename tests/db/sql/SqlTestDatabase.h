@@ -87,9 +87,8 @@ class SqlTestDatabase {
         if (!m_facts) {
             return false;
         }
-        if (!m_admin.IsOpen() &&
-            !m_admin.Connect(m_facts->host, m_facts->user, m_facts->password, m_facts->database,
-                             static_cast<unsigned>(m_facts->port))) {
+        if (!m_admin.IsOpen() && !m_admin.Connect(m_facts->host, m_facts->user, m_facts->password,
+                                                  m_facts->database, static_cast<unsigned>(m_facts->port))) {
             return false;
         }
         return m_admin.Query(sql);

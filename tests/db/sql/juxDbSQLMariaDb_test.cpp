@@ -40,7 +40,8 @@ class MariaDbTest : public ::testing::Test {
 };
 
 TEST_F(MariaDbTest, ConnectNeedsAUserAndTheRightCredentials) {
-    EXPECT_EQ(m_db.Connect(m_env.Connection(), m_env.Host(), m_env.Port(), m_env.User(), u"wrong-password"), 0);
+    EXPECT_EQ(m_db.Connect(m_env.Connection(), m_env.Host(), m_env.Port(), m_env.User(), u"wrong-password"),
+              0);
     const juxString denied = LastError(m_db);
     EXPECT_TRUE(denied.StartsWith(u"Connect: Access denied", 1)) << denied.ToUtf8();
     EXPECT_EQ(m_db.IsConnected(), 0);
@@ -49,7 +50,8 @@ TEST_F(MariaDbTest, ConnectNeedsAUserAndTheRightCredentials) {
     EXPECT_EQ(m_db.Connect(m_env.Connection(), m_env.Host(), m_env.Port(), u"", m_env.Password()), 0);
     EXPECT_EQ(LastError(m_db), denied);
 
-    EXPECT_EQ(m_db.Connect(u"no_such_database", m_env.Host(), m_env.Port(), m_env.User(), m_env.Password()), 0);
+    EXPECT_EQ(m_db.Connect(u"no_such_database", m_env.Host(), m_env.Port(), m_env.User(), m_env.Password()),
+              0);
     EXPECT_TRUE(LastError(m_db).Contains(u"Unknown database", 1)) << LastError(m_db).ToUtf8();
 
     ASSERT_EQ(Connect(m_db), 1);
@@ -99,10 +101,10 @@ TEST_F(MariaDbTest, CreateDatabaseMakesTheDatabaseWithItsLocationTable) {
               u"utf8mb4");
 
     const std::string log = m_env.ReadLog();
-    for (const std::string& line : {std::string("Connecting to server using: mysql"), std::string("Connected"),
-                                    "Creating database " + name,
-                                    "Connected to the database using the connection string: " + name,
-                                    std::string("Creating system tables")}) {
+    for (const std::string& line :
+         {std::string("Connecting to server using: mysql"), std::string("Connected"),
+          "Creating database " + name, "Connected to the database using the connection string: " + name,
+          std::string("Creating system tables")}) {
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
     }
     EXPECT_EQ(log.find(m_env.Password().ToUtf8()), std::string::npos);
@@ -129,7 +131,8 @@ TEST_F(MariaDbTest, ClientLibraryEscapesQuotesBackslashAndNul) {
                             m_env.Connection().ToUtf8(), static_cast<unsigned>(m_env.Port())))
         << raw.GetError().ToUtf8();
     EXPECT_EQ(raw.Escape(bytes), std::string("a\\0b\\'c\\\\d"));
-    ASSERT_TRUE(raw.Query("INSERT INTO t VALUES('nul', '" + raw.Escape(bytes) + "')")) << raw.GetError().ToUtf8();
+    ASSERT_TRUE(raw.Query("INSERT INTO t VALUES('nul', '" + raw.Escape(bytes) + "')"))
+        << raw.GetError().ToUtf8();
     // The other connection committed it; a new transaction here sees it.
     ASSERT_EQ(m_db.CommitTrans(0), 1);
     EXPECT_EQ(QueryValue(m_db, u"SELECT HEX(v) AS v FROM t WHERE k = 'nul'"), u"61006227635C64");

@@ -78,10 +78,10 @@ TEST_P(SqlBackendTest, OpenPreparesTheDatabaseAndConnectRulesHold) {
     EXPECT_EQ(m_db.m_locationRecord.LocationId, u"1");
     // The location table with the standard columns and the company columns.
     const std::vector<juxString> expected = {
-        u"juxuid",          u"lastupdatedate", u"updatedatetime", u"locationid",     u"isactive",
-        u"CreatedDate",     u"locationname",   u"companyname",    u"companyaddress", u"companyaddress2",
-        u"companycity",     u"companystate",   u"companyzipcode", u"companytelephone", u"companyfax",
-        u"companyemail",    u"companywebsite"};
+        u"juxuid",       u"lastupdatedate", u"updatedatetime", u"locationid",       u"isactive",
+        u"CreatedDate",  u"locationname",   u"companyname",    u"companyaddress",   u"companyaddress2",
+        u"companycity",  u"companystate",   u"companyzipcode", u"companytelephone", u"companyfax",
+        u"companyemail", u"companywebsite"};
     EXPECT_EQ(Columns(m_db, kLocationTable), expected);
     // The work folder's table-definition cache is there, empty.
     const std::string cache = m_env.Folder().File("juxdb/tables.dat");
@@ -89,7 +89,8 @@ TEST_P(SqlBackendTest, OpenPreparesTheDatabaseAndConnectRulesHold) {
     EXPECT_EQ(std::filesystem::file_size(cache), 0u);
 
     // A second connect is refused and the first connection stays usable; a second open does nothing.
-    EXPECT_EQ(m_db.Connect(m_env.Connection(), m_env.Host(), m_env.Port(), m_env.User(), m_env.Password()), 0);
+    EXPECT_EQ(m_db.Connect(m_env.Connection(), m_env.Host(), m_env.Port(), m_env.User(), m_env.Password()),
+              0);
     EXPECT_EQ(m_db.OpenDatabase(u"elsewhere", m_env.Host(), m_env.Port(), m_env.User(), m_env.Password()), 1);
     Exec(u"CREATE TABLE t(a VARCHAR(10))");
     EXPECT_EQ(QueryValue(m_db, u"SELECT COUNT(*) AS v FROM t"), u"0");
@@ -237,7 +238,7 @@ TEST_P(SqlBackendTest, RunLockedHoldsTheCounterRowUntilItCommits) {
     auto secondConnectionCanLock = [&]() {
         if (IsMariaDb()) {
             juxRecordsetInfo recordset;
-    SetColumns(recordset, {u"v"});
+            SetColumns(recordset, {u"v"});
             const int opened = m_second.CursorOpen(recordset, select + u" FOR UPDATE NOWAIT");
             m_second.CursorClose();
             m_second.RollbackTrans(0);
@@ -290,13 +291,14 @@ TEST_P(SqlBackendTest, RunLockedHoldsTheCounterRowUntilItCommits) {
 
 TEST_P(SqlBackendTest, EscapedLiteralsRoundTrip) {
     Exec(u"CREATE TABLE t(k VARCHAR(10), v VARCHAR(100))");
-    const juxString values[] = {u"O'Brien", u"back\\slash", u"\\'; DROP TABLE t; --", u"quote\"d",
-                                u"Grüße, ñandú, € and 😀", u"line\r\nbreak"};
+    const juxString values[] = {u"O'Brien",  u"back\\slash",           u"\\'; DROP TABLE t; --",
+                                u"quote\"d", u"Grüße, ñandú, € and 😀", u"line\r\nbreak"};
     const juxLiteralEscaper escaper = m_db.GetLiteralEscaper();
     int key = 0;
     for (const juxString& value : values) {
         const juxString k = juxString::FromInt(++key);
-        Exec(u"INSERT INTO t VALUES('" + k + u"', '" + EscapeLiteral(value, m_db.GetDatabaseType(), escaper) + u"')");
+        Exec(u"INSERT INTO t VALUES('" + k + u"', '" + EscapeLiteral(value, m_db.GetDatabaseType(), escaper) +
+             u"')");
         EXPECT_EQ(QueryValue(m_db, u"SELECT v FROM t WHERE k = '" + k + u"'"), value) << value.ToUtf8();
     }
     EXPECT_EQ(QueryValue(m_db, u"SELECT COUNT(*) AS v FROM t"), juxString::FromInt(key));
@@ -360,7 +362,8 @@ TEST_P(SqlBackendTest, SchemaOperationsMakeCharacterColumns) {
     std::vector<juxString> tables;
     ASSERT_EQ(m_db.getTablesList(tables), 1);
     for (const char16_t* name : {u"orders", u"legacy", juxDbSQL::LocationTable}) {
-        EXPECT_NE(std::find(tables.begin(), tables.end(), juxString(name)), tables.end()) << juxString(name).ToUtf8();
+        EXPECT_NE(std::find(tables.begin(), tables.end(), juxString(name)), tables.end())
+            << juxString(name).ToUtf8();
     }
     std::vector<juxColumnRecord> none;
     EXPECT_EQ(m_db.ListColumns(u"no_such_table", none), 0);
@@ -491,7 +494,8 @@ TEST_F(SqlObjectTest, UnservedAndOdbcTypesFailWithAReason) {
     db.SetDatabaseType(u"SQLSERVER");
     EXPECT_EQ(db.Connect(u"Provider=SQLOLEDB;Password={pw-secret}", u"", -1, u"", u""), 0);
     const std::string log = m_env.ReadLog();
-    EXPECT_NE(log.find("ADO::CreateInstance Error: Connect: SQLSERVER is reached through ODBC"), std::string::npos)
+    EXPECT_NE(log.find("ADO::CreateInstance Error: Connect: SQLSERVER is reached through ODBC"),
+              std::string::npos)
         << log;
     EXPECT_EQ(log.find("pw-secret"), std::string::npos);
 }
