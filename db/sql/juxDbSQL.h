@@ -1,0 +1,286 @@
+// The SQL implementation of the database interface: the system's data on a MariaDB/MySQL server
+// ("MARIADB", the initial type word) or in an SQLite file ("SQLITE"). The type word decides at run time
+// which back-end every operation talks to; "SQLSERVER", "DB2" and any other word are reached through
+// ODBC, which this build does not have yet, so their branches fail with a reason that says so;
+// "FIREBIRD" and "POSTGRES" are named but not served.
+//
+// Here: the object, its connection life cycle (Connect, OpenDatabase, CreateDatabase, Disconnect,
+// CloseDatabase), transactions, the one direct cursor through which queries are read, free statements,
+// creating a database on its server, the table and column operations the company location table needs,
+// and the interface operations the SQL object answers with a fixed result. Recordsets (definition,
+// statement generation, rows, write-back, navigation) and the table-definition cache come on top of
+// this class; until then their operations answer 0 (see "Recordsets" in juxDbSQL.cpp).
+//
+// Calling order: construct, SetDatabaseType, OpenDatabase (or CreateDatabase, then OpenDatabase), work
+// through the interface, CloseDatabase, destroy. One thread uses an object. On "MARIADB" automatic
+// commit is off: a change lasts only once CommitTrans(0) has run; the server drops the rest when the
+// connection closes. Texts go to both back-ends as UTF-8 and come back as juxString.
+//
+// The last error text is written directly by this class (SetLastErrorText does nothing here, so the
+// base's Fail() must not be used in it; use SetError).
+#pragma once
+
+#include "db/SqliteCursor.h"
+#include "db/SqliteDatabase.h"
+#include "db/juxDatabase.h"
+#include "db/juxFilterColumn.h"
+#include "db/juxRecordsetInfo.h"
+#include "db/sql/MariaDbConnection.h"
+#include "db/sql/MariaDbResult.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class juxDbSQL : public juxDatabase {
+  public:
+    // The company location table that every database keeps, and the settings this class reads.
+    static constexpr const char16_t* LocationTable = u"system_locations_table1234";
+    static constexpr const char16_t* SettingsSection = u"Connection";
+    static constexpr const char16_t* GroupingKey = u"GroupingEnabled";
+    // The password of the login that creating a database on SQL Server makes for the program; no
+    // built-in value: without the setting the login is not created.
+    static constexpr const char16_t* SqlServerLoginPasswordKey = u"SqlServerLoginPassword";
+    static constexpr const char16_t* SqlServerLogin = u"juxuser";
+    // The table-definition cache file in the work folder.
+    static constexpr const char16_t* DefinitionCacheFile = u"tables.dat";
+
+    // Where the settings file is; the application object registers it at start-up. Without one (or
+    // with an empty answer) no setting is read and the defaults hold.
+    using SettingsPathProvider = std::function<juxString()>;
+    static void SetSettingsPathProvider(SettingsPathProvider provider);
+
+    // Type "MARIADB", not connected, no cursor.
+    juxDbSQL();
+    // Disconnects and discards every recordset.
+    ~juxDbSQL() override;
+
+    // ---- Database level (interface) ----------------------------------------------------------------
+    int IsSqlDatabase() override { return 1; }
+    int IsConnected() override { return m_connected; }
+    // Does nothing: this class writes its texts into the last error text itself.
+    void SetLastErrorText(const juxString& text) override;
+    int SetLocationInfo(const LocationRecord& record) override;
+    int GetLocationInfo(LocationRecord& record) override;
+    // Already connected: 1 and nothing else. Else connects (Connect), sets the location id to "1",
+    // empties the table-definition cache, makes sure the company location table and its company columns
+    // exist, and reads GroupingEnabled ("N" or "FALSE", any case, switch grouping off). 1 when connected.
+    int OpenDatabase(const juxString& connection, const juxString& server, int port, const juxString& user,
+                     const juxString& password) override;
+    // Creates the database databaseName on the server the connection reaches, then opens it with the
+    // same arguments, makes its company location table and closes it again. The server is first
+    // reached through its own database: "mysql" on "MARIADB", the catalogue entry of the connection text
+    // set to "master" ("SQLSERVER") or "SAMPLE" ("DB2"; no database is created there, it must exist).
+    // "SQLITE": the file named by connection is the database. 0 when connected already.
+    int CreateDatabase(const juxString& connection, const juxString& databaseName, const juxString& server,
+                       int port, const juxString& user, const juxString& password) override;
+    // Disconnects and discards every recordset; always 1.
+    int CloseDatabase() override;
+    int CreateTable(const juxString& table) override;
+    int AddColumn(const juxString& table, const juxString& column, int type, int reserved1, int size,
+                  int digits, int decimals, int flag, int reserved2, int reserved3,
+                  const juxString& reserved4) override;
+    int CreateIndex(const juxString& table, const juxString& column, int unique) override;
+    // Not connected: 0; else BeginTrans / CommitTrans / RollbackTrans with skip 0.
+    int BeginTransaction(int ignored) override;
+    int CommitTransaction(int ignored) override;
+    int RollbackTransaction(int ignored) override;
+    // The server keeps its own files: all three answer 1 and do nothing.
+    int RebuildDatabase() override;
+    int BackupDatabase(const juxString& drive) override;
+    int RestoreDatabase(const juxString& source) override;
+
+    // ---- Recordsets (interface; answered 0 until the recordset layer is built, see juxDbSQL.cpp) ----
+    int CreateRecordset(uint32_t& id) override;
+    int RecordsetSetMaxRows(uint32_t id, int64_t rows) override;
+    int RecordsetAddFilterColumn(uint32_t id, const juxString& column, const juxString& op,
+                                 const juxString& value, int unused1, int numeric, int unused2) override;
+    int RecordsetClearFilters(uint32_t id) override;
+    int RecordsetAddAggregate(uint32_t id, const juxString& function, const juxString& column) override;
+    int RecordsetAddGroupBy(uint32_t id, const juxString& column) override;
+    int RecordsetOpen(uint32_t id, const juxString& table) override;
+    int RecordsetClose(uint32_t id) override;
+    // Always 1.
+    int RecordsetIsModified(uint32_t id) override;
+    int RecordsetSetRowCustomID(uint32_t id, int64_t row, const juxString& text) override;
+    int RecordsetGetRowCustomID(uint32_t id, int64_t row, juxString& out) override;
+    int RecordsetSetRowCustomChangedFlags(uint32_t id, int64_t row, int first, int second) override;
+    int RecordsetSetRowCustomDeletedFlags(uint32_t id, int64_t row, int flag) override;
+    int RecordsetGetRowCustomChangedFlags(uint32_t id, int64_t row, int& first, int& second) override;
+    int RecordsetGetRowCustomDeletedFlags(uint32_t id, int64_t row, int& flag) override;
+    int RecordsetAddRow(uint32_t id, int tag) override;
+    int RecordsetUpdate(uint32_t id, int tag) override;
+    int RecordsetDeleteCurrentRow(uint32_t id, int tag) override;
+    int RecordsetDeleteAll(uint32_t id, int tag) override;
+    int RecordsetTrimToSize(uint32_t id, int64_t rows) override;
+    int RecordsetSetFieldValue(uint32_t id, const juxString& column, const juxString& value,
+                               int tag) override;
+    int RecordsetGetFieldValue(uint32_t id, const juxString& column, juxString& out) override;
+    int RecordsetGetFieldAll(uint32_t id, juxDictionary& out) override;
+    int RecordsetMoveFirst(uint32_t id) override;
+    int RecordsetMoveNext(uint32_t id) override;
+    int RecordsetMovePrev(uint32_t id) override;
+    int RecordsetMoveLast(uint32_t id) override;
+    int RecordsetCanBookmark(uint32_t id) override;
+    int RecordsetGetBookmark(uint32_t id, int64_t& bookmark) override;
+    int RecordsetSetBookmark(uint32_t id, int64_t bookmark) override;
+    int RecordsetFindRow(uint32_t id, const juxString& column, const juxString& value) override;
+    int RecordsetGetRowCount(uint32_t id, int64_t& count) override;
+    int RecordsetGetSelectedRowCount(uint32_t id, int64_t& count) override;
+    int RecordsetGetFilteredCount(uint32_t id, int64_t& count) override;
+    int RecordsetSelectAllRows(uint32_t id, int select) override;
+    int RecordsetSelectRowsRange(uint32_t id, int64_t first, int64_t last, int select) override;
+    int RecordsetSelectRow(uint32_t id, int64_t row, int select) override;
+    int RecordsetIsRowSelected(uint32_t id, int64_t row) override;
+    // The SQL object does not move between selected rows: all four answer 0.
+    int RecordsetMoveToFirstSelectedRow(uint32_t id) override;
+    int RecordsetMoveToNextSelectedRow(uint32_t id) override;
+    int RecordsetMoveToPrevSelectedRow(uint32_t id) override;
+    int RecordsetMoveToLastSelectedRow(uint32_t id) override;
+    // Record-file database only: 0.
+    int RecordsetFilterByColumn(uint32_t id, const juxString& column, const juxString& value) override;
+    int RecordsetSort(uint32_t id, const juxString& column, int ascending, int numeric) override;
+    int RecordsetGetLastErrorText(uint32_t id, juxString& out) override;
+    int RecordsetGetFieldCount(uint32_t id, int& count) override;
+    int RecordsetGetFieldName(uint32_t id, int index, juxString& name) override;
+    int RecordsetGetFieldInfo(uint32_t id, int index, juxString& name, juxString& type, int& size) override;
+    int RecordsetGetFieldSize(uint32_t id, int index, int& size) override;
+    int RecordsetIsConnected(uint32_t id) override;
+    // Nothing is locked: 1 while connected, else 0.
+    int RecordsetIsCurrentRowLocked(uint32_t id) override;
+    int RecordsetLockCurrentRecord(uint32_t id) override;
+    int RecordsetUnlockCurrentRecord(uint32_t id) override;
+    int RecordsetLockAll(uint32_t id) override;
+    int RecordsetUnlockAll(uint32_t id) override;
+
+    // ---- Catalogue (interface) ---------------------------------------------------------------------
+    // ListTables when connected; else "Not connected to the database" and 0.
+    int getTablesList(std::vector<juxString>& tables) override;
+    // The names of ListColumns, appended in column order.
+    int getTableColumnsList(const juxString& table, std::vector<juxString>& columns) override;
+    // From the table-definition cache, which comes with the recordsets: 0 until then.
+    int GetTableInfo(TableStructure& structure, const juxString& table) override;
+
+    // ---- The SQL object's own operations -----------------------------------------------------------
+    int GetConnectedFlag() const { return m_connected; }
+    // Opens the back-end connection; 0 when connected already (that connection stays as it is).
+    //   "MARIADB": connection = database on the server, server = host, port (0 or below: the default),
+    //   user (must not be empty: 0 without trying, last error unchanged), password. Automatic commit
+    //   is switched off. A failure keeps "Connect: " + the client's message.
+    //   "SQLITE": connection = path of the file, created when missing; the rest is not used.
+    //   other words: the complete connection text; not available yet (0 with the reason).
+    int Connect(const juxString& connection, const juxString& server, int port, const juxString& user,
+                const juxString& password);
+    // Closes the cursor and the connection; always 1.
+    int Disconnect();
+
+    // Transactions. skip not 0: 1 and nothing done (the recordset and schema operations pass 1).
+    //   "MARIADB": always inside a transaction (automatic commit off): BeginTrans only answers 1;
+    //   CommitTrans / RollbackTrans commit or roll back everything since the last commit.
+    //   "SQLITE": a transaction only between BeginTrans(0) and its end.
+    int BeginTrans(int skip);
+    int CommitTrans(int skip);
+    int RollbackTrans(int skip);
+
+    // The direct cursor, one per object: CursorOpen, then CursorFetchNext until 0, with CursorGetRow (or
+    // CursorGetField / CursorGetFieldByName) after each fetch, then CursorClose. CursorOpen maps every
+    // result column to the first column record of recordset with its name (ignoring case) and sets
+    // that record's result index; records no result column names get -1 and keep their value. 0 when
+    // not connected, when a cursor is open already, or when the server rejects the statement.
+    int CursorOpen(juxRecordsetInfo& recordset, const juxString& sql);
+    int CursorFetchNext();
+    // The value of column record index in the current row, untrimmed; "" for NULL. 0 for a bad index,
+    // a record without result index or no current row (the output is emptied first).
+    int CursorGetField(juxRecordsetInfo& recordset, int index, juxString& value);
+    int CursorGetFieldByName(juxRecordsetInfo& recordset, const juxString& name, juxString& value);
+    // Every mapped column record's value from the current row, trimmed of blanks; "" for NULL.
+    int CursorGetRow(juxRecordsetInfo& recordset);
+    // 1 also when no cursor is open.
+    int CursorClose();
+
+    // Creates a database on the connected server ("MARIADB": utf8mb4); the name enters as a delimited
+    // identifier. "SQLITE": 0 (the file is the database); "FIREBIRD": 1, nothing done.
+    int CreateServerDatabase(const juxString& name);
+    int Reserved93(const juxString& name);
+    // Runs one statement that gives no rows (trimmed of blanks first). A failure keeps
+    // "ExecuteSQL: " + the server's message and logs the statement's kind and table with the message,
+    // never the statement's values.
+    int ExecuteSQL(const juxString& sql, int unused);
+    int RebuildServerDatabase(const juxString& text);
+    int Reserved96(const juxString& word);
+    int BackupServerDatabase(const juxString& target, const juxString& text);
+    int RestoreServerDatabase(const juxString& source, const juxString& text);
+    // Every value is accepted while connected.
+    int IsValidColumnValue(const juxString& value, int kind);
+    // The tables of the connected database. 0 when the list is empty.
+    int ListTables(std::vector<juxString>& tables);
+    // The columns of a table with their widths (character columns; 0 for any other type). 0 when
+    // the list is empty (also for a table that does not exist).
+    int ListColumns(const juxString& table, std::vector<juxColumnRecord>& columns);
+
+    // Destroys every recordset record and deletes the table-definition cache file.
+    void DiscardRecordsets();
+    // Deletes the table-definition cache file and creates it again, empty; 1 when it could be created.
+    int ResetTableDefinitionCache();
+    // The work folder ("juxdb" under the station root, with a final "/") and making it.
+    static juxString GetDefinitionFolder();
+    static bool CreateDefinitionFolder();
+
+    // Runs work (read, change, write back, answering 1 or 0) as one transaction that holds the rows it
+    // reads against every other connection, for counters that must never hand out a number twice:
+    //   "SQLITE": BEGIN IMMEDIATE takes the file's write lock before the first read;
+    //   "MARIADB": every SELECT that the cursor opens meanwhile takes row locks (FOR UPDATE); changes
+    //   this connection had not committed yet become part of the transaction.
+    // Inside, BeginTrans / CommitTrans / RollbackTrans with skip 0 answer 1 and leave the end to this
+    // call (a rollback asked for inside is kept). Commits when work answers 1, else rolls back; the
+    // result is 1 only when work answered 1 and the commit succeeded. Not nested.
+    int RunLocked(const std::function<int()>& work);
+
+    // The literal escaping of this connection for BuildWhereClause / EscapeLiteral ("MARIADB": the
+    // client library's, for the connection's character set). Valid while this object lives.
+    juxLiteralEscaper GetLiteralEscaper();
+
+  protected:
+    enum class Dialect { Firebird, Postgres, MariaDb, Sqlite, SqlServer, Db2, Other };
+    // The type word, compared ignoring case.
+    Dialect GetDialect() const;
+    static bool IsOdbc(Dialect dialect);
+
+    // Keeps "operation: reason" as the last error text and answers 0.
+    int SetError(const char16_t* operation, const juxString& reason);
+    // The reason of every operation of the server types reached through ODBC; answers 0.
+    int OdbcUnavailable(const char16_t* operation);
+    // The marked answer of the recordset operations until they are built; answers 0.
+    int NotYetAvailable(const char16_t* operation);
+    // A setting of section Connection; empty when there is no settings file or no such key.
+    static juxString ReadSetting(const juxString& key);
+
+    // The connections, the cursor and the recordsets; the recordset layer works on these.
+    MariaDbConnection m_mariaDb;
+    // The stored result of the open "MARIADB" cursor (its current row inside).
+    MariaDbResult m_mariaResult;
+    SqliteDatabase m_sqlite;
+    // Replaced by a fresh cursor of m_sqlite at every successful "SQLITE" connect.
+    SqliteCursor m_sqliteCursor;
+    int32_t m_connected = 0;
+    int32_t m_cursorOpen = 0;
+    // The connection text of the last successful connect ("MARIADB": the database on the server).
+    juxString m_databaseName;
+    int64_t m_cursorRowCount = 0;
+    // -1 before the first fetch.
+    int64_t m_cursorPosition = -1;
+    // The last fetch gave a row.
+    bool m_cursorHasRow = false;
+    juxRecordsetList m_recordsets;
+
+  private:
+    // Makes sure the company location table and its company columns exist; results are not reported.
+    void EnsureLocationTable();
+    // Runs one schema statement outside any explicit transaction.
+    int RunSchemaStatement(const juxString& sql);
+    int CreateSqlServerDatabase(const juxString& name);
+
+    // Inside RunLocked.
+    bool m_locked = false;
+    bool m_lockedRollback = false;
+};
