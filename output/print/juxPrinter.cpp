@@ -48,16 +48,26 @@ bool juxPrinter::Result(bool done, const char16_t* operation) {
     return done;
 }
 
+namespace {
+
+// The device of the named destination; null (with the reason in error) when there is none.
+std::unique_ptr<PrinterDevice> OpenDevice(const std::string& name, std::string& error) {
+    const std::optional<PrintDestination> destination = PrintDestination::Find(name, &error);
+    return destination ? PrinterDevice::Open(*destination, &error) : nullptr;
+}
+
+} // namespace
+
 bool juxPrinter::Open(const juxString& printerName) {
     if (m_device) {
         Close();
     }
     std::string error;
-    std::optional<PrintDestination> destination;
+    std::unique_ptr<PrinterDevice> device;
     if (!printerName.IsEmpty()) {
-        destination = PrintDestination::Find(printerName.ToUtf8(), &error);
+        device = OpenDevice(printerName.ToUtf8(), error);
     }
-    if (!destination) {
+    if (!device) {
         PrintDialog::Request request;
         request.destinations = PrintDestination::ListNames();
         std::string chosen;
@@ -65,16 +75,11 @@ bool juxPrinter::Open(const juxString& printerName) {
             m_lastError = u"juxPrinter::Open: no printer was chosen";
             return false;
         }
-        destination = PrintDestination::Find(chosen, &error);
-        if (!destination) {
+        device = OpenDevice(chosen, error);
+        if (!device) {
             m_lastError = u"juxPrinter::Open: " + Utf8ToWide(error);
             return false;
         }
-    }
-    std::unique_ptr<PrinterDevice> device = PrinterDevice::Open(*destination, &error);
-    if (!device) {
-        m_lastError = u"juxPrinter::" + Utf8ToWide(error);
-        return false;
     }
     m_device = std::move(device);
     GetGraphic()->AttachDC(&m_device->GetCanvas());

@@ -152,11 +152,13 @@ PrinterRecord Decode(const RecordBytes& record) {
     }
     const double size = GetDouble(&record[kFontSizeOffset]);
     // Written so that a stored not-a-number also falls to the default.
-    printer.fontSize = (size >= kSmallestFontSize && size <= kLargestFontSize) ? size : PrinterRecord::kDefaultFontSize;
+    printer.fontSize =
+        (size >= kSmallestFontSize && size <= kLargestFontSize) ? size : PrinterRecord::kDefaultFontSize;
 
     std::vector<juxString> parts;
     GetText(record, kMarginsOffset, kMarginsBytes).Tokenize(parts, u"|");
-    double* margins[] = {&printer.leftMargin, &printer.topMargin, &printer.rightMargin, &printer.bottomMargin};
+    double* margins[] = {&printer.leftMargin, &printer.topMargin, &printer.rightMargin,
+                         &printer.bottomMargin};
     for (size_t i = 0; i < 4 && i < parts.size(); ++i) {
         const int32_t value = parts[i].IsEmpty() ? 0 : parts[i].ToLong();
         *margins[i] = value > 0 ? double(value) : PrinterRecord::kDefaultMargin;

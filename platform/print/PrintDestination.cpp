@@ -32,7 +32,9 @@ void ApplyPrintServer() {
 
 bool EqualsAsciiNoCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+               auto lower = [](char c) {
+                   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+               };
                return lower(x) == lower(y);
            });
 }
@@ -91,7 +93,8 @@ void DefaultMediaDots(cups_dest_t* dest, int& width, int& height) {
     if (!cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info.get(), 0, &size)) {
         return;
     }
-    if (size.width <= 0 || size.length <= 0 || size.width > kLargestMediaSide || size.length > kLargestMediaSide) {
+    if (size.width <= 0 || size.length <= 0 || size.width > kLargestMediaSide ||
+        size.length > kLargestMediaSide) {
         return;
     }
     // Pages are laid out in portrait.
@@ -181,7 +184,8 @@ std::string PrintDestination::GetPrintServer() {
     return PrintServerSetting();
 }
 
-bool PrintDestination::Submit(const std::string& pdfPath, const std::string& title, std::string& error) const {
+bool PrintDestination::Submit(const std::string& pdfPath, const std::string& title,
+                              std::string& error) const {
     m_lastOutputPath.clear();
     return m_kind == Kind::File ? SubmitToFolder(pdfPath, title, error) : SubmitToCups(pdfPath, title, error);
 }
@@ -215,7 +219,8 @@ bool PrintDestination::SubmitToFolder(const std::string& pdfPath, const std::str
     return false;
 }
 
-bool PrintDestination::SubmitToCups(const std::string& pdfPath, const std::string& title, std::string& error) const {
+bool PrintDestination::SubmitToCups(const std::string& pdfPath, const std::string& title,
+                                    std::string& error) const {
     DestPtr dest = FindCupsDest(m_name);
     if (!dest) {
         error = "Submit: " + m_name + ": " + cupsLastErrorString();

@@ -27,7 +27,8 @@ bool PrintDialog::Show(const Request& request, std::string& chosenName) {
     if (!provider(request, answer)) {
         return false;
     }
-    if (std::find(request.destinations.begin(), request.destinations.end(), answer) == request.destinations.end()) {
+    if (std::find(request.destinations.begin(), request.destinations.end(), answer) ==
+        request.destinations.end()) {
         return false;
     }
     chosenName = answer;

@@ -48,8 +48,8 @@ double DotsToPoints(int dots) {
 
 // A PDF surface of the page size; a null write function makes one that writes nowhere.
 CairoSurfacePtr MakePageSurface(cairo_write_func_t write, void* closure, int widthDots, int heightDots) {
-    CairoSurfacePtr surface(
-        cairo_pdf_surface_create_for_stream(write, closure, DotsToPoints(widthDots), DotsToPoints(heightDots)));
+    CairoSurfacePtr surface(cairo_pdf_surface_create_for_stream(write, closure, DotsToPoints(widthDots),
+                                                                DotsToPoints(heightDots)));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
         return nullptr;
     }
@@ -222,7 +222,8 @@ bool PrinterDevice::EndDoc() {
         return true;
     }
     cairo_surface_finish(job->surface.get());
-    const bool written = !job->file.writeFailed && cairo_surface_status(job->surface.get()) == CAIRO_STATUS_SUCCESS;
+    const bool written =
+        !job->file.writeFailed && cairo_surface_status(job->surface.get()) == CAIRO_STATUS_SUCCESS;
     job->surface.reset();
     const int fd = std::exchange(job->file.fd, -1);
     if (::close(fd) != 0 || !written) {

@@ -24,7 +24,8 @@ class PrinterDevice {
   public:
     // A device for the destination; null (with the reason in error) when the drawing device cannot be
     // made.
-    static std::unique_ptr<PrinterDevice> Open(const PrintDestination& destination, std::string* error = nullptr);
+    static std::unique_ptr<PrinterDevice> Open(const PrintDestination& destination,
+                                               std::string* error = nullptr);
     // Abandons a document still running.
     ~PrinterDevice();
     PrinterDevice(const PrinterDevice&) = delete;
