@@ -21,6 +21,12 @@ int PercentOf(int total, int percent) {
     return Saturate(static_cast<int64_t>(total) * percent / 100);
 }
 
+// The device of the named destination; null (with the reason in error) when there is none.
+std::unique_ptr<PrinterDevice> OpenDevice(const std::string& name, std::string& error) {
+    const std::optional<PrintDestination> destination = PrintDestination::Find(name, &error);
+    return destination ? PrinterDevice::Open(*destination, &error) : nullptr;
+}
+
 } // namespace
 
 juxPrinter::juxPrinter() = default;
@@ -47,16 +53,6 @@ bool juxPrinter::Result(bool done, const char16_t* operation) {
     }
     return done;
 }
-
-namespace {
-
-// The device of the named destination; null (with the reason in error) when there is none.
-std::unique_ptr<PrinterDevice> OpenDevice(const std::string& name, std::string& error) {
-    const std::optional<PrintDestination> destination = PrintDestination::Find(name, &error);
-    return destination ? PrinterDevice::Open(*destination, &error) : nullptr;
-}
-
-} // namespace
 
 bool juxPrinter::Open(const juxString& printerName) {
     if (m_device) {
