@@ -1,0 +1,73 @@
+// The printers this station can print on: the destinations CUPS knows and the file printer, which
+// writes each job as a PDF file into a folder. A destination is found by its name, tells the size of
+// its paper in printer dots and takes a finished PDF document.
+//
+// Contract for every backend of this interface:
+// - Every page is addressed in a fixed device space of DotsPerInch dots per inch; the paper is the
+//   destination's default media in portrait, else Letter (5100 x 6600 dots).
+// - Without a print server every CUPS call fails at once: the list then holds the file printer alone
+//   and only the file printer can be found. Nothing here waits for a server that does not answer
+//   beyond the server's own connection attempt.
+// - Names are UTF-8. The file printer's name is matched without regard to ASCII case.
+// The settings (the file printer's folder, the print server) are set by the application from its
+// settings at start-up; they hold for the whole process and are used on the one user-interface thread.
+//
+// It does not: draw pages (PrinterDevice does), show the print dialog (PrintDialog), or watch a job
+// after CUPS has queued it.
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <string>
+#include <vector>
+
+class PrintDestination {
+  public:
+    enum class Kind { Cups, File };
+
+    static constexpr const char* kFilePrinterName = "File Printer";
+    static constexpr int kDotsPerInch = 600;
+    static constexpr int kLetterWidthDots = 5100;
+    static constexpr int kLetterHeightDots = 6600;
+
+    // Every destination name: the CUPS destinations in the order CUPS gives them ("queue" or
+    // "queue/instance"), each name once, then the file printer. Never fails.
+    static std::vector<std::string> ListNames();
+    // The destination of that name; nullopt for an empty or unknown name (an error text says why).
+    static std::optional<PrintDestination> Find(const std::string& name, std::string* error = nullptr);
+
+    // The folder the file printer writes into; empty restores the default, the station root +
+    // "juxGas/printouts/". The folder is created when the first job arrives.
+    static void SetFilePrinterFolder(const std::string& folder);
+    static std::string GetFilePrinterFolder();
+    // The CUPS server ("host", "host:port" or a local socket path); empty means CUPS's own default
+    // (its client configuration and environment).
+    static void SetPrintServer(const std::string& server);
+    static std::string GetPrintServer();
+
+    const std::string& GetName() const { return m_name; }
+    Kind GetKind() const { return m_kind; }
+    int GetPageWidthDots() const { return m_pageWidthDots; }
+    int GetPageHeightDots() const { return m_pageHeightDots; }
+
+    // Hands a finished PDF file to the destination: CUPS queues a copy under the title as job name;
+    // the file printer moves the file into its folder as "<title>_<n>.pdf", n the first free number
+    // from 1 (characters of the title other than letters, digits, "-" and "_" become "_"). The caller
+    // deletes pdfPath afterwards if it still exists. False, with "Submit: reason" in error, on failure.
+    bool Submit(const std::string& pdfPath, const std::string& title, std::string& error) const;
+    // For the file printer: the path of the file the last successful Submit wrote; empty otherwise.
+    const std::string& GetLastOutputPath() const { return m_lastOutputPath; }
+
+  private:
+    PrintDestination(std::string name, Kind kind, int widthDots, int heightDots)
+        : m_name(std::move(name)), m_kind(kind), m_pageWidthDots(widthDots), m_pageHeightDots(heightDots) {}
+
+    bool SubmitToFolder(const std::string& pdfPath, const std::string& title, std::string& error) const;
+    bool SubmitToCups(const std::string& pdfPath, const std::string& title, std::string& error) const;
+
+    std::string m_name;
+    Kind m_kind = Kind::File;
+    int m_pageWidthDots = kLetterWidthDots;
+    int m_pageHeightDots = kLetterHeightDots;
+    mutable std::string m_lastOutputPath;
+};
