@@ -109,7 +109,8 @@ int juxDb::OpenDatabase(const juxString& connection, const juxString&, int, cons
 
     // An older database gets the location columns it lacks; the existing ones are refused and logged.
     for (const auto& column : juxLocationTable::Columns()) {
-        AddColumn(juxLocationTable::TableName, column.name, ColumnText, 100, column.size, 0, 0, 0, 0, 0, juxString());
+        AddColumn(juxLocationTable::TableName, column.name, ColumnText, 100, column.size, 0, 0, 0, 0, 0,
+                  juxString());
     }
 
     ReadIndexingSetting();
@@ -234,7 +235,8 @@ juxDb::Lookup juxDb::WalkTableChain(const char16_t* operation, const char16_t* c
     }
     juxDbFileHeader header;
     int64_t next = NoOffset;
-    if (!m_dataFile.Seek(0) || !m_dataFile.Read(header.Bytes(), FileHeaderSize) || !header.GetFirstTable(next)) {
+    if (!m_dataFile.Seek(0) || !m_dataFile.Read(header.Bytes(), FileHeaderSize) ||
+        !header.GetFirstTable(next)) {
         SetLastErrorText(juxString(operation) + u": Error reading the database header");
         return Lookup::Failed;
     }
@@ -251,7 +253,8 @@ juxDb::Lookup juxDb::WalkTableChain(const char16_t* operation, const char16_t* c
             record.Validate(problem);
         }
         if (!problem.IsEmpty()) {
-            m_log.WriteLine(juxString(operation) + u": " + problem + u" at offset " + juxString::FromInt64(next));
+            m_log.WriteLine(juxString(operation) + u": " + problem + u" at offset " +
+                            juxString::FromInt64(next));
             SetLastErrorText(chainText);
             return Lookup::Failed;
         }
@@ -440,12 +443,12 @@ int juxDb::getTablesList(std::vector<juxString>& tables) {
         return 0;
     }
     tables.clear();
-    const Lookup walk = WalkTableChain(u"getTablesList",
-                                       u"getTablesList: Error reading the database table structure record",
-                                       [&](const juxDbTableRecord& record, int64_t) {
-                                           tables.push_back(record.GetName());
-                                           return false;
-                                       });
+    const Lookup walk =
+        WalkTableChain(u"getTablesList", u"getTablesList: Error reading the database table structure record",
+                       [&](const juxDbTableRecord& record, int64_t) {
+                           tables.push_back(record.GetName());
+                           return false;
+                       });
     return walk == Lookup::Failed ? 0 : 1;
 }
 
@@ -502,8 +505,8 @@ int juxDb::GetColumnOffset(const TableStructure& structure, const juxString& col
 bool juxDb::ReadRowRecord(juxFile& file, int64_t offset, juxDbRecordHeader& header, std::u16string& data,
                           bool withData) {
     int64_t length = 0;
-    if (offset < 0 || !file.Seek(offset) || !file.Read(header.Bytes(), RowHeaderSize) || !header.HasStartMarker() ||
-        !header.GetDataLength(length)) {
+    if (offset < 0 || !file.Seek(offset) || !file.Read(header.Bytes(), RowHeaderSize) ||
+        !header.HasStartMarker() || !header.GetDataLength(length)) {
         return false;
     }
     // The stored length is outside data: it must describe bytes that the file really holds.
@@ -526,7 +529,8 @@ bool juxDb::GetColumnValue(const std::u16string& data, int offset, int width, ju
     if (offset < 0 || width < 0 || static_cast<size_t>(offset) >= data.size()) {
         return false;
     }
-    std::u16string_view chars = std::u16string_view(data).substr(static_cast<size_t>(offset), static_cast<size_t>(width));
+    std::u16string_view chars =
+        std::u16string_view(data).substr(static_cast<size_t>(offset), static_cast<size_t>(width));
     chars = chars.substr(0, chars.find(u'\0'));
     value = juxString(chars);
     return true;
@@ -623,7 +627,8 @@ int juxDb::InternalUpdateDatabaseRecord(const juxString& table, std::u16string_v
 
 int juxDb::InternalDeleteDatabaseRecord(const juxString& table, int64_t offset) {
     juxDbRecordHeader header;
-    if (offset < FileHeaderSize || !m_dataFile.Seek(offset) || !m_dataFile.Read(header.Bytes(), RowHeaderSize)) {
+    if (offset < FileHeaderSize || !m_dataFile.Seek(offset) ||
+        !m_dataFile.Read(header.Bytes(), RowHeaderSize)) {
         return 0;
     }
     if (!header.HasStartMarker() || !header.GetTableName().EqualsNoCase(table)) {
@@ -648,8 +653,8 @@ int juxDb::InternalDeleteDatabaseRecord(const juxString& table, int64_t offset) 
 
 // ---- Company location row ----------------------------------------------------------------------------
 
-juxDb::Lookup juxDb::LocateFirstRow(const juxDbTableRecord& record, int64_t& offset, juxDbRecordHeader& header,
-                                    std::u16string& data) {
+juxDb::Lookup juxDb::LocateFirstRow(const juxDbTableRecord& record, int64_t& offset,
+                                    juxDbRecordHeader& header, std::u16string& data) {
     // A recordset over the whole table lists the rows oldest first, so the first row is the last live
     // one of the chain.
     Lookup result = Lookup::Missing;
@@ -724,8 +729,9 @@ int juxDb::SetLocationInfo(const LocationRecord& source) {
         if (column.field == &LocationRecord::LocationId) {
             continue; // the row keeps the location id it has
         }
-        const juxString value = column.field == &LocationRecord::Address2 ? juxLocationTable::StoredAddress2(source)
-                                                                          : source.*column.field;
+        const juxString value = column.field == &LocationRecord::Address2
+                                    ? juxLocationTable::StoredAddress2(source)
+                                    : source.*column.field;
         juxString old;
         if (!columnPlace(column.name, offset, width) || !GetColumnValue(data, offset, width, old)) {
             continue;
@@ -733,7 +739,8 @@ int juxDb::SetLocationInfo(const LocationRecord& source) {
         PutColumnValue(data, offset, width, value);
         changed = changed || !old.EqualsNoCase(value);
     }
-    if (changed && columnPlace(u"updatedatetime", offset, width) && static_cast<size_t>(offset) < data.size()) {
+    if (changed && columnPlace(u"updatedatetime", offset, width) &&
+        static_cast<size_t>(offset) < data.size()) {
         GetNowStampMs(stamp);
         const size_t room = std::min({static_cast<size_t>(width), data.size() - static_cast<size_t>(offset),
                                       static_cast<size_t>(stamp.GetLength())});
@@ -770,7 +777,8 @@ int juxDb::GetLocationInfo(LocationRecord& target) {
         }
         const int index = table.FindColumn(column.name);
         juxString value;
-        if (index >= 0 && GetColumnValue(data, table.GetColumnOffset(index), table.GetColumnSize(index), value)) {
+        if (index >= 0 &&
+            GetColumnValue(data, table.GetColumnOffset(index), table.GetColumnSize(index), value)) {
             target.*column.field = value.Trim();
         }
     }
@@ -785,13 +793,15 @@ int juxDb::NotBuilt(const char16_t* operation) {
 }
 
 int juxDb::RebuildDatabase() {
-    return m_open ? Fail(u"RebuildDatabase", u"Not available.") : Fail(u"RebuildDatabase", ReasonNotConnected);
+    return m_open ? Fail(u"RebuildDatabase", u"Not available.")
+                  : Fail(u"RebuildDatabase", ReasonNotConnected);
 }
 int juxDb::BackupDatabase(const juxString&) {
     return m_open ? Fail(u"BackupDatabase", u"Not available.") : Fail(u"BackupDatabase", ReasonNotConnected);
 }
 int juxDb::RestoreDatabase(const juxString&) {
-    return m_open ? Fail(u"RestoreDatabase", u"Not available.") : Fail(u"RestoreDatabase", ReasonNotConnected);
+    return m_open ? Fail(u"RestoreDatabase", u"Not available.")
+                  : Fail(u"RestoreDatabase", ReasonNotConnected);
 }
 int juxDb::CreateRecordset(uint32_t&) {
     return NotBuilt(u"CreateRecordset");
@@ -799,7 +809,8 @@ int juxDb::CreateRecordset(uint32_t&) {
 int juxDb::RecordsetSetMaxRows(uint32_t, int64_t) {
     return NotBuilt(u"RecordsetSetMaxRows");
 }
-int juxDb::RecordsetAddFilterColumn(uint32_t, const juxString&, const juxString&, const juxString&, int, int, int) {
+int juxDb::RecordsetAddFilterColumn(uint32_t, const juxString&, const juxString&, const juxString&, int, int,
+                                    int) {
     return NotBuilt(u"RecordsetAddFilterColumn");
 }
 int juxDb::RecordsetClearFilters(uint32_t) {

@@ -13,7 +13,9 @@
 //
 // For the recordset work, the protected part is the engine's inside: the open data and write files,
 // the file names, the table lookup and rewrite (juxDbTableRecord gives the column layout: names, sizes,
-// numeric flags, offsets), and the three row-record operations with the row reader.
+// numeric flags, offsets), and the three row-record operations with the row reader. The recordset list
+// (a juxRecordsetList, owned) joins these members with the recordset work; CloseDatabase and the
+// destructor then discard it before the files close.
 #pragma once
 
 #include "core/juxFile.h"
@@ -83,8 +85,9 @@ class juxDb : public juxDatabase {
     // and the result is 0 ("Table already exists.").
     int CreateTable(const juxString& table) override;
     // Stored size by type: 3 gives 15, 1 and 2 give digits + decimals + 1 (numbers), others 3 x size.
-    int AddColumn(const juxString& table, const juxString& column, int type, int reserved1, int size, int digits,
-                  int decimals, int flag, int reserved2, int reserved3, const juxString& reserved4) override;
+    int AddColumn(const juxString& table, const juxString& column, int type, int reserved1, int size,
+                  int digits, int decimals, int flag, int reserved2, int reserved3,
+                  const juxString& reserved4) override;
     int CreateIndex(const juxString& table, const juxString& column, int unique) override;
     int BeginTransaction(int ignored) override;
     int CommitTransaction(int ignored) override;
@@ -107,8 +110,8 @@ class juxDb : public juxDatabase {
     int RestoreDatabase(const juxString& source) override;
     int CreateRecordset(uint32_t& id) override;
     int RecordsetSetMaxRows(uint32_t id, int64_t rows) override;
-    int RecordsetAddFilterColumn(uint32_t id, const juxString& column, const juxString& op, const juxString& value,
-                                 int unused1, int numeric, int unused2) override;
+    int RecordsetAddFilterColumn(uint32_t id, const juxString& column, const juxString& op,
+                                 const juxString& value, int unused1, int numeric, int unused2) override;
     int RecordsetClearFilters(uint32_t id) override;
     int RecordsetAddAggregate(uint32_t id, const juxString& function, const juxString& column) override;
     int RecordsetAddGroupBy(uint32_t id, const juxString& column) override;
@@ -126,7 +129,8 @@ class juxDb : public juxDatabase {
     int RecordsetDeleteCurrentRow(uint32_t id, int tag) override;
     int RecordsetDeleteAll(uint32_t id, int tag) override;
     int RecordsetTrimToSize(uint32_t id, int64_t rows) override;
-    int RecordsetSetFieldValue(uint32_t id, const juxString& column, const juxString& value, int tag) override;
+    int RecordsetSetFieldValue(uint32_t id, const juxString& column, const juxString& value,
+                               int tag) override;
     int RecordsetGetFieldValue(uint32_t id, const juxString& column, juxString& out) override;
     int RecordsetGetFieldAll(uint32_t id, juxDictionary& out) override;
     int RecordsetMoveFirst(uint32_t id) override;

@@ -12,6 +12,6 @@ bool juxDbFileHeader::GetFirstTable(int64_t& offset) const {
 }
 
 void juxDbFileHeader::SetFirstTable(int64_t offset) {
-    juxDbFormat::PutNumber(m_bytes.data(), juxDbFormat::HeaderFirstTableOffset, juxDbFormat::HeaderFirstTableBytes,
-                           offset);
+    juxDbFormat::PutNumber(m_bytes.data(), juxDbFormat::HeaderFirstTableOffset,
+                           juxDbFormat::HeaderFirstTableBytes, offset);
 }

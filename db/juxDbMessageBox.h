@@ -13,9 +13,8 @@ enum class juxDbMessageKind { Information, Warning, Error, Question };
 enum class juxDbMessageAnswer { Ok, Yes, No, Cancel };
 
 // Shows a box of the kind with its title and text and gives the user's answer.
-using juxDbMessageHandler = std::function<juxDbMessageAnswer(juxDbMessageKind kind, const juxString& title,
-                                                             const juxString& text,
-                                                             juxDbMessageAnswer defaultAnswer)>;
+using juxDbMessageHandler = std::function<juxDbMessageAnswer(
+    juxDbMessageKind kind, const juxString& title, const juxString& text, juxDbMessageAnswer defaultAnswer)>;
 
 // An empty handler restores the default (log and answer the default).
 void juxSetDbMessageHandler(juxDbMessageHandler handler);

@@ -45,7 +45,8 @@ bool juxDbTableRecord::Validate(juxString& problem) const {
         problem = u"newest row offset is not an offset";
         return false;
     }
-    if (!GetNumber(bytes, TableRowWidthOffset, TableRowWidthBytes, value) || value < 0 || value > MaxRowWidth) {
+    if (!GetNumber(bytes, TableRowWidthOffset, TableRowWidthBytes, value) || value < 0 ||
+        value > MaxRowWidth) {
         problem = u"row width out of range";
         return false;
     }
@@ -87,8 +88,8 @@ void juxDbTableRecord::SetNextTable(int64_t offset) {
 }
 
 int juxDbTableRecord::GetColumnCount() const {
-    return static_cast<int>(std::clamp<int64_t>(GetNumberOr(TableColumnCountOffset, TableColumnCountBytes, 0), 0,
-                                                MaxColumns));
+    return static_cast<int>(
+        std::clamp<int64_t>(GetNumberOr(TableColumnCountOffset, TableColumnCountBytes, 0), 0, MaxColumns));
 }
 
 void juxDbTableRecord::SetColumnCount(int count) {
@@ -121,7 +122,8 @@ void juxDbTableRecord::SetColumnName(int index, const juxString& name) {
 }
 
 int juxDbTableRecord::GetColumnSize(int index) const {
-    return static_cast<int>(std::clamp<int64_t>(GetNumberOr(SizeSlot(index), ColumnSizeBytes, 0), 0, MaxRowWidth));
+    return static_cast<int>(
+        std::clamp<int64_t>(GetNumberOr(SizeSlot(index), ColumnSizeBytes, 0), 0, MaxRowWidth));
 }
 
 void juxDbTableRecord::SetColumnSize(int index, int size) {

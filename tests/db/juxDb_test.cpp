@@ -68,13 +68,19 @@ struct RawTable {
 
 RawTable ReadTable(const RawFile& file, long long offset) {
     const size_t at = static_cast<size_t>(offset);
-    RawTable table{offset, file.Text(at + 0, 34), file.Text(at + 20140, 30), file.Text(at + 34, 66),
-                   file.Number(at + 100, 50), file.Number(at + 150, 10), file.Number(at + 160, 10),
-                   file.Number(at + 200, 50), {}};
+    RawTable table{offset,
+                   file.Text(at + 0, 34),
+                   file.Text(at + 20140, 30),
+                   file.Text(at + 34, 66),
+                   file.Number(at + 100, 50),
+                   file.Number(at + 150, 10),
+                   file.Number(at + 160, 10),
+                   file.Number(at + 200, 50),
+                   {}};
     for (long long i = 0; i < table.count; ++i) {
         const size_t k = static_cast<size_t>(i);
-        table.columns.push_back(
-            {file.Text(at + 250 + k * 66, 66), file.Number(at + 17080 + k * 10, 10), file.Text(at + 19630 + k * 2, 2)});
+        table.columns.push_back({file.Text(at + 250 + k * 66, 66), file.Number(at + 17080 + k * 10, 10),
+                                 file.Text(at + 19630 + k * 2, 2)});
     }
     return table;
 }
@@ -101,8 +107,12 @@ std::vector<RawRow> ReadRows(const RawFile& file, const RawTable& table) {
     std::vector<RawRow> rows;
     for (long long offset = table.newestRow; offset > 0 && rows.size() < 100;) {
         const size_t at = static_cast<size_t>(offset);
-        RawRow row{offset, file.Text(at + 38, 66), file.Number(at + 104, 50), file.Number(at + 154, 40),
-                   file.Text(at + 196, 2), {}};
+        RawRow row{offset,
+                   file.Text(at + 38, 66),
+                   file.Number(at + 104, 50),
+                   file.Number(at + 154, 40),
+                   file.Text(at + 196, 2),
+                   {}};
         EXPECT_EQ(file.Text(at, 38), u"<JUXRECORDHDRSTART>");
         EXPECT_EQ(file.Text(at + 258, 34), u"<JUXRECORDHDREND>");
         for (long long i = 0; i < row.length; ++i) {
@@ -171,7 +181,9 @@ class juxDbTest : public ::testing::Test {
     RawFile Raw(const std::string& name = "station.jdb") const {
         return RawFile{juxTestFolder::ReadAll(m_folder.File(name))};
     }
-    static int Open(juxDatabase& db, const juxString& path) { return db.OpenDatabase(path, u"", -1, u"", u""); }
+    static int Open(juxDatabase& db, const juxString& path) {
+        return db.OpenDatabase(path, u"", -1, u"", u"");
+    }
     static int Create(juxDatabase& db, const juxString& path) {
         return db.CreateDatabase(path, u"", u"", -1, u"", u"");
     }
@@ -194,10 +206,10 @@ class juxDbTest : public ::testing::Test {
 };
 
 const std::vector<std::pair<std::u16string, long long>> kLocationColumns = {
-    {u"locationid", 60},        {u"isactive", 3},          {u"CreatedDate", 30},    {u"updatedatetime", 51},
-    {u"locationname", 300},     {u"companyname", 600},     {u"companyaddress", 600}, {u"companyaddress2", 600},
-    {u"companycity", 180},      {u"companystate", 90},     {u"companyzipcode", 90}, {u"companytelephone", 90},
-    {u"companyfax", 90},        {u"companyemail", 600},    {u"companywebsite", 600}};
+    {u"locationid", 60},    {u"isactive", 3},       {u"CreatedDate", 30},     {u"updatedatetime", 51},
+    {u"locationname", 300}, {u"companyname", 600},  {u"companyaddress", 600}, {u"companyaddress2", 600},
+    {u"companycity", 180},  {u"companystate", 90},  {u"companyzipcode", 90},  {u"companytelephone", 90},
+    {u"companyfax", 90},    {u"companyemail", 600}, {u"companywebsite", 600}};
 
 // ---- The file as written ----------------------------------------------------------------------------
 
@@ -228,6 +240,7 @@ TEST_F(juxDbTest, CreatedDatabaseIsHeaderAndLocationTable) {
         width += kLocationColumns[i].second;
     }
     EXPECT_EQ(table.width, width);
+    EXPECT_EQ(width, 3984);
     // Unused column slots stay zero.
     EXPECT_TRUE(file.Zero(1190 + 250 + 15 * 66, 240 * 66));
 }
@@ -241,7 +254,8 @@ TEST_F(juxDbTest, TablesChainNewestFirstWithStoredSizesAndFlags) {
     EXPECT_EQ(Text(db, u"beta", u"flag", 1), 1);
     EXPECT_EQ(db.AddColumn(u"beta", u"count", juxDatabase::ColumnInteger, 100, 0, 0, 0, 0, 0, 0, u""), 1);
     EXPECT_EQ(db.AddColumn(u"beta", u"price", juxDatabase::ColumnNumber, 100, 0, 7, 2, 0, 0, 0, u""), 1);
-    EXPECT_EQ(db.AddColumn(u"beta", u"rate", juxDatabase::ColumnNumberAlternate, 100, 0, 3, 4, 0, 0, 0, u""), 1);
+    EXPECT_EQ(db.AddColumn(u"beta", u"rate", juxDatabase::ColumnNumberAlternate, 100, 0, 3, 4, 0, 0, 0, u""),
+              1);
 
     std::vector<juxString> names;
     ASSERT_EQ(db.getTablesList(names), 1);
@@ -260,9 +274,9 @@ TEST_F(juxDbTest, TablesChainNewestFirstWithStoredSizesAndFlags) {
 
     // The standard columns, then the added ones; a 20-character text column occupies 60.
     const std::vector<std::tuple<std::u16string, long long, std::u16string>> expected = {
-        {u"locationid", 60, u"N"}, {u"isactive", 3, u"N"}, {u"CreatedDate", 30, u"N"},
-        {u"updatedatetime", 51, u"N"}, {u"city", 60, u"N"},  {u"flag", 3, u"N"},
-        {u"count", 15, u"Y"},      {u"price", 10, u"Y"},    {u"rate", 8, u"Y"}};
+        {u"locationid", 60, u"N"},     {u"isactive", 3, u"N"}, {u"CreatedDate", 30, u"N"},
+        {u"updatedatetime", 51, u"N"}, {u"city", 60, u"N"},    {u"flag", 3, u"N"},
+        {u"count", 15, u"Y"},          {u"price", 10, u"Y"},   {u"rate", 8, u"Y"}};
     const RawTable& beta = tables[0];
     ASSERT_EQ(beta.count, static_cast<long long>(expected.size()));
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -278,7 +292,8 @@ TEST_F(juxDbTest, CatalogueReadsTheStructure) {
     juxDb db;
     CreateAndOpen(db);
     ASSERT_EQ(db.CreateTable(u"customers"), 1);
-    ASSERT_EQ(db.AddColumn(u"customers", u"visits", juxDatabase::ColumnInteger, 100, 0, 0, 0, 0, 0, 0, u""), 1);
+    ASSERT_EQ(db.AddColumn(u"customers", u"visits", juxDatabase::ColumnInteger, 100, 0, 0, 0, 0, 0, 0, u""),
+              1);
 
     std::vector<juxString> columns{u"stale"};
     ASSERT_EQ(db.getTableColumnsList(u"CUSTOMERS", columns), 1);
@@ -300,6 +315,11 @@ TEST_F(juxDbTest, CatalogueReadsTheStructure) {
     EXPECT_EQ(size, 15);
     EXPECT_EQ(offset, 144);
     EXPECT_EQ(db.GetTableInfo(structure, u"nosuch"), 0);
+
+    // Recordsets are not built into this engine yet: an open database answers with an unknown id.
+    uint32_t id = 0;
+    EXPECT_EQ(db.CreateRecordset(id), 0);
+    EXPECT_EQ(LastError(db), u"CreateRecordset: Invalid recordset id");
 }
 
 // ---- Limits and refusals ----------------------------------------------------------------------------
@@ -326,11 +346,14 @@ TEST_F(juxDbTest, NamesColumnsAndSizesAreRefusedWithTheirTexts) {
         {u"nosuch", u"c", 4, 10, 0, 0, u"Invalid table name.nosuch"},
         {name32, u"ISACTIVE", 4, 10, 0, 0, u"Column already exists!"},
         {name32, u"empty", 4, 0, 0, 0,
-         u"Failed adding the Column empty to table " + name32 + u" because the column size specified is zero"},
+         u"Failed adding the Column empty to table " + name32 +
+             u" because the column size specified is zero"},
         {name32, u"negative", 1, 0, -3, 1,
-         u"Failed adding the Column negative to table " + name32 + u" because the column size specified is zero"},
+         u"Failed adding the Column negative to table " + name32 +
+             u" because the column size specified is zero"},
         {name32, u"huge", 4, 33334, 0, 0,
-         u"Failed adding the Column huge to table " + name32 + u" because the row width would exceed 99999 characters"},
+         u"Failed adding the Column huge to table " + name32 +
+             u" because the row width would exceed 99999 characters"},
         {name32, u"wrapping", 4, 0x55555556, 0, 0,
          u"Failed adding the Column wrapping to table " + name32 +
              u" because the row width would exceed 99999 characters"},
@@ -352,8 +375,8 @@ TEST_F(juxDbTest, TheTwoHundredFiftySixthColumnIsRefused) {
     CreateAndOpen(db);
     ASSERT_EQ(db.CreateTable(u"wide"), 1);
     for (int i = 4; i < 255; ++i) {
-        ASSERT_EQ(db.AddColumn(u"wide", u"c" + juxString::FromInt(i), juxDatabase::ColumnInteger, 100, 0, 0, 0, 0, 0,
-                               0, u""),
+        ASSERT_EQ(db.AddColumn(u"wide", u"c" + juxString::FromInt(i), juxDatabase::ColumnInteger, 100, 0, 0,
+                               0, 0, 0, 0, u""),
                   1)
             << i << LastError(db).ToUtf8();
     }
@@ -511,6 +534,8 @@ TEST_F(juxDbTest, LogIsPrivateEmptiedAtOpenAndTimeStamped) {
 }
 
 TEST_F(juxDbTest, IndexingFollowsTheSettingsFile) {
+    // The index lives in the private temporary folder under the station root: keep it in the test's own.
+    const juxScopedEnv root("JUXGAS_ROOT", m_folder.Path());
     const std::string settings = m_folder.Write("juxGas.ini", "[Connection]\r\nIndexingEnabled=true\r\n");
     juxDb db;
     db.SetSettingsPath(Utf8ToWide(settings));
@@ -694,6 +719,84 @@ TEST_F(juxDbTest, RowRecordsChainDeleteAndRewriteInPlace) {
     EXPECT_EQ(RawValue(table, rows[2], u"body"), u"ONE");
     // A longer value fills its column with no terminating zero; the next column would follow directly.
     EXPECT_EQ(RawValue(table, rows[0], u"body"), std::u16string(30, u'x'));
+}
+
+// ---- A file written from the byte tables, not by the engine ---------------------------------------
+
+// Writes slots as the format describes them: UTF-16LE text, zero-filled.
+struct RawWriter {
+    std::string bytes;
+    void Put(size_t offset, const std::u16string& text) {
+        if (bytes.size() < offset + text.size() * 2) {
+            bytes.resize(offset + text.size() * 2, '\0');
+        }
+        for (size_t i = 0; i < text.size(); ++i) {
+            bytes[offset + 2 * i] = static_cast<char>(text[i] & 0xFF);
+            bytes[offset + 2 * i + 1] = static_cast<char>(text[i] >> 8);
+        }
+    }
+};
+
+TEST_F(juxDbTest, ReadsAFileWrittenFromTheByteTables) {
+    // Header -> location table at 1190 with only locationid (20 -> 60) and companyname (10 -> 30); one
+    // row at 21360 whose data stops before companyname, then a newer row holding both.
+    RawWriter file;
+    file.bytes.assign(1190 + 20170, '\0');
+    file.Put(0, u"1190");
+    const size_t t = 1190;
+    file.Put(t, u"<JUXDBTABLESTART>");
+    file.Put(t + 34, u"system_locations_table1234");
+    file.Put(t + 100, u"-1");
+    file.Put(t + 150, u"2");
+    file.Put(t + 160, u"90");
+    file.Put(t + 250, u"locationid");
+    file.Put(t + 250 + 66, u"companyname");
+    file.Put(t + 17080, u"60");
+    file.Put(t + 17090, u"30");
+    file.Put(t + 19630, u"NN");
+    file.Put(t + 20140, u"<JUXDBTABLEEND>");
+    const auto row = [&file](size_t at, const std::u16string& next, const std::u16string& data) {
+        file.bytes.resize(at + 292 + data.size() * 2, '\0');
+        file.Put(at, u"<JUXRECORDHDRSTART>");
+        file.Put(at + 38, u"system_locations_table1234");
+        file.Put(at + 104, next);
+        file.Put(at + 154, juxString::FromInt(static_cast<int>(data.size())).Str());
+        file.Put(at + 194, u"NN");
+        file.Put(at + 258, u"<JUXRECORDHDREND>");
+        file.Put(at + 292, data);
+    };
+    const size_t older = 1190 + 20170;
+    row(older, u"-1", std::u16string(u"9") + std::u16string(59, u'\0'));
+    const size_t newer = older + 292 + 120;
+    row(newer, juxString::FromInt64(static_cast<int64_t>(older)).Str(),
+        std::u16string(60, u'\0') + u"Newer Co" + std::u16string(22, u'\0'));
+    file.Put(t + 200, juxString::FromInt64(static_cast<int64_t>(newer)).Str());
+    m_folder.Write("foreign.jdb", file.bytes);
+
+    juxDb db;
+    ASSERT_EQ(Open(db, Path("foreign.jdb")), 1) << LastError(db).ToUtf8();
+    TableStructure structure;
+    ASSERT_EQ(db.GetTableInfo(structure, u"SYSTEM_LOCATIONS_TABLE1234"), 1);
+    // The open added the missing company columns behind the two stored ones.
+    EXPECT_EQ(structure.ColumnCount, 12);
+    EXPECT_EQ(structure.ColumnSizes[1], 30);
+    EXPECT_EQ(GetStructureName(structure.ColumnNames[2]), u"locationname");
+
+    // The first row is the oldest: its data ends before companyname, so that field stays as it was.
+    LocationRecord record;
+    record.CompanyName = u"untouched";
+    ASSERT_EQ(db.GetLocationInfo(record), 1);
+    EXPECT_EQ(record.LocationId, u"1");
+    EXPECT_EQ(record.CompanyName, u"untouched");
+
+    // Storing rewrites that row in place within its stored length and adds no row.
+    LocationRecord update = SampleLocation();
+    const size_t sizeBefore = juxTestFolder::ReadAll(m_folder.File("foreign.jdb")).size();
+    ASSERT_EQ(db.SetLocationInfo(update), 1) << LastError(db).ToUtf8();
+    ASSERT_EQ(db.CloseDatabase(), 1);
+    const RawFile stored = Raw("foreign.jdb");
+    EXPECT_EQ(stored.bytes.size(), sizeBefore);
+    EXPECT_EQ(stored.Text(older + 292, 120), u"9");
 }
 
 // ---- Damaged files ----------------------------------------------------------------------------------
