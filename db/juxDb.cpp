@@ -6,8 +6,8 @@
 #include "core/juxDateTime.h"
 #include "core/juxGlobals.h"
 #include "core/juxIniFile.h"
+#include "core/juxMessageBox.h"
 #include "db/juxDbFileHeader.h"
-#include "db/juxDbMessageBox.h"
 #include "db/juxLocationTable.h"
 
 #include <algorithm>
@@ -158,7 +158,7 @@ int juxDb::CreateDatabase(const juxString& connection, const juxString&, const j
     // Existence, not an open: a data file held by another program must be refused, never replaced.
     if (PathExists(m_dataFilePath)) {
         SetLastErrorText(u"The database you are attempting to create already exist.");
-        juxShowDbMessage(juxDbMessageKind::Error, u"Create Database Error", m_lastErrorText);
+        juxShowError(0, m_lastErrorText, u"Create Database Error");
         return 0;
     }
     juxFile file;

@@ -88,11 +88,6 @@ bool NamesAnObject(const juxString& word) {
     return false;
 }
 
-SqlErrorBoxHandler& ErrorBoxHandler() {
-    static SqlErrorBoxHandler handler;
-    return handler;
-}
-
 } // namespace
 
 juxString DescribeStatement(const juxString& sql) {
@@ -182,14 +177,3 @@ juxString MaskServerMessage(const juxString& message) {
     return juxString(out);
 }
 
-void SetSqlErrorBoxHandler(SqlErrorBoxHandler handler) {
-    ErrorBoxHandler() = std::move(handler);
-}
-
-void ShowSqlErrorBox(const juxString& title, const juxString& text) {
-    if (const SqlErrorBoxHandler& handler = ErrorBoxHandler()) {
-        handler(title, text);
-        return;
-    }
-    juxLogLine(title + u": " + text);
-}

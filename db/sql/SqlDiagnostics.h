@@ -21,8 +21,3 @@ juxString DescribeStatement(const juxString& sql);
 // name, index, field, view): "Duplicate entry '...' for key 'PRIMARY'".
 juxString MaskServerMessage(const juxString& message);
 
-// Shows an error box; the user interface registers the real one.
-using SqlErrorBoxHandler = std::function<void(const juxString& title, const juxString& text)>;
-// An empty handler restores the default, which writes "title: text" to the application log.
-void SetSqlErrorBoxHandler(SqlErrorBoxHandler handler);
-void ShowSqlErrorBox(const juxString& title, const juxString& text);

@@ -3,6 +3,8 @@
 // record, and the fixed answers. The recordset operations are answered in one block at the end.
 #include "db/sql/juxDbSQL.h"
 
+#include "core/juxMessageBox.h"
+
 #include "core/juxFile.h"
 #include "core/juxIniFile.h"
 #include "core/juxLog.h"
@@ -201,7 +203,7 @@ int juxDbSQL::Connect(const juxString& connection, const juxString& server, int 
         break;
     }
     OdbcUnavailable(u"Connect");
-    ShowSqlErrorBox(u"ADO::CreateInstance Error", m_lastErrorText);
+    juxShowError(0, m_lastErrorText, u"ADO::CreateInstance Error");
     juxLogLine(m_lastErrorText);
     return 0;
 }

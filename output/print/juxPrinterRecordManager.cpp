@@ -3,6 +3,8 @@
 // byte order is written out byte by byte, so the file is the same on any machine.
 #include "output/print/juxPrinterRecordManager.h"
 
+#include "core/juxMessageBox.h"
+
 #include "core/juxFile.h"
 #include "core/juxLog.h"
 
@@ -166,16 +168,7 @@ PrinterRecord Decode(const RecordBytes& record) {
     return printer;
 }
 
-juxPrinterRecordManager::ErrorBox& RegisteredErrorBox() {
-    static juxPrinterRecordManager::ErrorBox box;
-    return box;
-}
-
 } // namespace
-
-void juxPrinterRecordManager::SetErrorBox(ErrorBox box) {
-    RegisteredErrorBox() = std::move(box);
-}
 
 juxString juxPrinterRecordManager::GetPrintersFilePath() {
     return juxFile::GetProgramsDrive() + u"juxGas/juxPrinters.dat";
@@ -188,12 +181,7 @@ juxPrinterRecordManager::juxPrinterRecordManager(const juxString& path) : m_path
 bool juxPrinterRecordManager::Report(const char16_t* text) {
     const juxString title(kSaveTitle);
     m_lastError = title + u": " + text;
-    const ErrorBox box = RegisteredErrorBox();
-    if (box) {
-        box(juxString(text), title);
-    } else {
-        juxLogLine(m_lastError);
-    }
+    juxShowError(0, juxString(text), title);
     return false;
 }
 

@@ -21,12 +21,6 @@ class juxPrinterRecordManager {
     static constexpr int kRecordBytes = 1720;
     static constexpr const char16_t* kSaveTitle = u"juxPrinter.savePrinters";
 
-    // Shows an error box (stop icon, no owner) with the text and title and returns when it is closed.
-    // The user-interface layer registers its message box; without one the text goes to the
-    // application log.
-    using ErrorBox = std::function<void(const juxString& text, const juxString& title)>;
-    static void SetErrorBox(ErrorBox box);
-
     // The application folder's printers file: station root + "juxGas/juxPrinters.dat".
     static juxString GetPrintersFilePath();
 

@@ -4,7 +4,7 @@
 // cancel out.
 #include "db/juxDb.h"
 #include "core/juxGlobals.h"
-#include "db/juxDbMessageBox.h"
+#include "core/juxMessageBox.h"
 #include "support/juxTestFolder.h"
 #include "support/juxTestPrinters.h"
 
@@ -161,7 +161,7 @@ int RunInChild(const std::function<int()>& body) {
 }
 
 struct ShownMessage {
-    juxDbMessageKind kind;
+    juxMessageBoxKind kind;
     juxString title;
     juxString text;
 };
@@ -169,13 +169,13 @@ struct ShownMessage {
 class juxDbTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        juxSetDbMessageHandler([this](juxDbMessageKind kind, const juxString& title, const juxString& text,
-                                      juxDbMessageAnswer answer) {
+        juxSetMessageBoxHandler([this](juxMessageBoxKind kind, juxNativeWindow, const juxString& text,
+                                       const juxString& title, int) {
             m_shown.push_back({kind, title, text});
-            return answer;
+            return kAnswerOk;
         });
     }
-    void TearDown() override { juxSetDbMessageHandler({}); }
+    void TearDown() override { juxSetMessageBoxHandler({}); }
 
     juxString Path(const std::string& name) const { return Utf8ToWide(m_folder.File(name)); }
     RawFile Raw(const std::string& name = "station.jdb") const {
@@ -448,7 +448,7 @@ TEST_F(juxDbTest, CreatingOverAnExistingFileIsRefusedAndShown) {
     EXPECT_EQ(Create(db, Path("station.dat")), 0);
     EXPECT_EQ(LastError(db), u"The database you are attempting to create already exist.");
     ASSERT_EQ(m_shown.size(), 1u);
-    EXPECT_EQ(m_shown[0].kind, juxDbMessageKind::Error);
+    EXPECT_EQ(m_shown[0].kind, juxMessageBoxKind::Error);
     EXPECT_EQ(m_shown[0].title, u"Create Database Error");
     EXPECT_EQ(m_shown[0].text, u"The database you are attempting to create already exist.");
     EXPECT_EQ(juxTestFolder::ReadAll(existing), "keep me");

@@ -52,20 +52,4 @@ TEST(SqlDiagnosticsTest, ServerMessagesKeepNamesAndLoseValues) {
     }
 }
 
-TEST(SqlDiagnosticsTest, ErrorBoxGoesToTheRegisteredHandlerElseToTheLog) {
-    juxTestFolder folder;
-    const juxString log = Utf8ToWide(folder.File("app.log"));
-    juxSetApplicationLogPath(log);
-    ShowSqlErrorBox(u"Database Error", u"it failed");
-    EXPECT_NE(juxTestFolder::ReadAll(log.ToUtf8()).find(": Database Error: it failed"), std::string::npos);
-
-    juxString seen;
-    SetSqlErrorBoxHandler([&](const juxString& title, const juxString& text) { seen = title + u"|" + text; });
-    ShowSqlErrorBox(u"T", u"x");
-    SetSqlErrorBoxHandler({});
-    EXPECT_EQ(seen, u"T|x");
-    EXPECT_EQ(juxTestFolder::ReadAll(log.ToUtf8()).find("T: x"), std::string::npos);
-    juxSetApplicationLogPath(juxString());
-}
-
 } // namespace

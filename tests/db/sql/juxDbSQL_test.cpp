@@ -2,6 +2,7 @@
 // locking tests run on an SQLite file and on the MariaDB test server. The tests of one back-end or of
 // no back-end follow.
 #include "db/sql/juxDbSQL.h"
+#include "core/juxMessageBox.h"
 
 #include "SqlTestDatabase.h"
 #include "core/juxIniFile.h"
@@ -473,8 +474,9 @@ TEST_F(SqlObjectTest, UnservedAndOdbcTypesFailWithAReason) {
         EXPECT_EQ(db.Disconnect(), 1);
     }
     std::vector<std::pair<std::string, std::string>> boxes;
-    SetSqlErrorBoxHandler([&](const juxString& title, const juxString& text) {
+    juxSetMessageBoxHandler([&](juxMessageBoxKind, juxNativeWindow, const juxString& text, const juxString& title, int) {
         boxes.emplace_back(title.ToUtf8(), text.ToUtf8());
+        return kAnswerOk;
     });
     for (const char16_t* type : {u"SQLSERVER", u"DB2", u"ORACLE"}) {
         juxDbSQL db;
@@ -488,7 +490,7 @@ TEST_F(SqlObjectTest, UnservedAndOdbcTypesFailWithAReason) {
         EXPECT_EQ(boxes[0].first, "ADO::CreateInstance Error");
         EXPECT_EQ(db.IsConnected(), 0);
     }
-    SetSqlErrorBoxHandler({});
+    juxSetMessageBoxHandler({});
     // Without a registered box the text goes to the log, without the connection text.
     juxDbSQL db;
     db.SetDatabaseType(u"SQLSERVER");

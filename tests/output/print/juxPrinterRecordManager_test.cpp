@@ -2,6 +2,7 @@
 // reading rules for sizes, margins, names and flags, in-place rewrites, hostile files, and the error
 // boxes of failed writes.
 #include "output/print/juxPrinterRecordManager.h"
+#include "core/juxMessageBox.h"
 
 #include "core/juxFile.h"
 #include "support/juxTestFolder.h"
@@ -65,11 +66,13 @@ struct RawRecord {
 class juxPrinterRecordManagerTest : public ::testing::Test {
   protected:
     juxPrinterRecordManagerTest() {
-        juxPrinterRecordManager::SetErrorBox([this](const juxString& text, const juxString& title) {
-            m_boxes.push_back(title.ToUtf8() + " / " + text.ToUtf8());
-        });
+        juxSetMessageBoxHandler(
+            [this](juxMessageBoxKind, juxNativeWindow, const juxString& text, const juxString& title, int) {
+                m_boxes.push_back(title.ToUtf8() + " / " + text.ToUtf8());
+                return kAnswerOk;
+            });
     }
-    ~juxPrinterRecordManagerTest() override { juxPrinterRecordManager::SetErrorBox(nullptr); }
+    ~juxPrinterRecordManagerTest() override { juxSetMessageBoxHandler({}); }
 
     std::string PathUtf8() const { return m_folder.File("juxPrinters.dat"); }
     juxString Path() const { return Utf8ToWide(PathUtf8()); }
