@@ -24,8 +24,8 @@ namespace {
 // The panels whose visibility reaches their children, by class name compared ignoring case. The table
 // panel's operation serves them all; card and splitter panels override it with their own.
 constexpr std::array<const char16_t*, 6> kPanelsPassingShownState = {
-    u"juxTablePanel",          u"juxTabbedPane",  u"juxAccordionVertical",
-    u"juxAccordionHorizontal", u"juxCardPanel",   u"juxSplitterPanel",
+    u"juxTablePanel",          u"juxTabbedPane", u"juxAccordionVertical",
+    u"juxAccordionHorizontal", u"juxCardPanel",  u"juxSplitterPanel",
 };
 
 } // namespace

@@ -90,7 +90,8 @@ void juxComponentScrollBar::PlaceParts(juxComponent& component) {
     const int trackHeight = m_lineDown.y - m_lineUp.GetBottom() - 1;
     if (trackHeight > MinimumTrackHeight && rows.total > 0 && rows.total > rows.visible) {
         m_track = juxRect(x, m_lineUp.GetBottom() + 1, width, trackHeight);
-        int64_t thumbY = m_track.y + static_cast<int64_t>(trackHeight) * rows.first / (rows.total - rows.visible);
+        int64_t thumbY =
+            m_track.y + static_cast<int64_t>(trackHeight) * rows.first / (rows.total - rows.visible);
         if (thumbY + ThumbHeight - 1 > m_lineDown.y - 1) {
             thumbY = m_lineDown.y - ThumbHeight;
         }
@@ -112,10 +113,9 @@ void juxComponentScrollBar::Draw(juxComponent& component, juxDrawable* surface) 
     surface->DrawScrollPageDownButton(m_pageDown, down, m_pressedPart == PageDownPart);
     surface->DrawScrollTopButton(m_top, up, m_pressedPart == TopPart);
     surface->DrawScrollBottomButton(m_bottom, down, m_pressedPart == BottomPart);
-    const juxRect thumbArea =
-        m_thumb.height > 0
-            ? m_thumb
-            : juxRect(m_bar.x, m_lineUp.GetBottom() + 1, m_bar.width, m_lineDown.y - m_lineUp.GetBottom());
+    const juxRect thumbArea = m_thumb.height > 0 ? m_thumb
+                                                 : juxRect(m_bar.x, m_lineUp.GetBottom() + 1, m_bar.width,
+                                                           m_lineDown.y - m_lineUp.GetBottom());
     surface->FillGradientLight(thumbArea);
     surface->DrawBorder(thumbArea);
     surface->DrawBorder(m_bar);

@@ -19,8 +19,7 @@ void StopRecord(const juxTimerRecord& record) {
 
 // Removes and stops the records that match; the list is changed before any platform call, so a record
 // is never stopped twice.
-template <typename Match>
-void RemoveRecords(Match match, bool firstOnly) {
+template <typename Match> void RemoveRecords(Match match, bool firstOnly) {
     auto& records = g_timerRecords();
     for (auto it = records.begin(); it != records.end();) {
         if (match(*it)) {
@@ -58,7 +57,8 @@ void juxTimerManager::SetPlatform(platform::Platform* platform) {
     }
     platform::Platform* previous = m_platform;
     if (previous != nullptr) {
-        RemoveRecords([previous](const juxTimerRecord& record) { return record.platform == previous; }, false);
+        RemoveRecords([previous](const juxTimerRecord& record) { return record.platform == previous; },
+                      false);
     }
     m_platform = platform;
 }
