@@ -11,7 +11,7 @@
 #include "ui/window/juxContainer.h"
 #include "ui/window/juxDataChangeHandler.h"
 #include "ui/window/juxDrawable.h"
-#include "ui/window/juxMessageBoxProvider.h"
+#include "core/juxMessageBox.h"
 #include "ui/window/juxMouseHandler.h"
 #include "ui/window/juxSelectionHandler.h"
 #include "ui/window/juxTimerManager.h"
@@ -338,28 +338,26 @@ void juxComponent::FireMouseEvent(MouseEvent* event) {
 
 // Message boxes.
 
+juxNativeWindow juxComponent::GetBoxOwner() {
+    juxWindow* window = GetWindow();
+    juxWindow* owner = window != nullptr ? window->GetNativeWindow() : nullptr;
+    return owner != nullptr ? owner->GetHandle() : 0;
+}
+
 void juxComponent::ShowInformation(const juxString& text, const juxString& title) {
-    const auto& boxes = juxGetMessageBoxProvider();
-    if (boxes.showInformation) {
-        boxes.showInformation(GetWindow(), text, title);
-    }
+    juxShowInformation(GetBoxOwner(), text, title);
 }
 
 void juxComponent::ShowWarning(const juxString& text, const juxString& title) {
-    const auto& boxes = juxGetMessageBoxProvider();
-    if (boxes.showWarning) {
-        boxes.showWarning(GetWindow(), text, title);
-    }
+    juxShowWarning(GetBoxOwner(), text, title);
 }
 
 int juxComponent::ShowError(const juxString& text, const juxString& title) {
-    const auto& boxes = juxGetMessageBoxProvider();
-    return boxes.showError ? boxes.showError(GetWindow(), text, title) : 0;
+    return juxShowError(GetBoxOwner(), text, title);
 }
 
 int juxComponent::AskQuestion(const juxString& text, const juxString& title, int kind) {
-    const auto& boxes = juxGetMessageBoxProvider();
-    return boxes.askQuestion ? boxes.askQuestion(GetWindow(), text, title, kind) : 4;
+    return juxAskQuestion(GetBoxOwner(), text, title, kind);
 }
 
 // Painting.

@@ -15,6 +15,7 @@
 // window chooses the component), no painting of children (containers that draw do that).
 #pragma once
 
+#include "core/Event.h"
 #include "core/juxColor.h"
 #include "core/juxPoint.h"
 #include "core/juxRect.h"
@@ -239,12 +240,14 @@ class juxComponent : public juxTimerHandler {
     void FireSelectionEvent(SelectionEvent* event);
     void FireMouseEvent(MouseEvent* event);
 
-    // Message boxes owned by the component's window (none when it has no window); they answer what the
-    // registered boxes answer (juxMessageBoxProvider).
+    // Message boxes owned by the component's window (none when it has no window), through the system's
+    // message-box seam (core/juxMessageBox.h); they answer what the registered boxes answer.
     void ShowInformation(const juxString& text, const juxString& title);
     void ShowWarning(const juxString& text, const juxString& title);
     int ShowError(const juxString& text, const juxString& title);
     int AskQuestion(const juxString& text, const juxString& title, int kind);
+    // The native window of the component's window, 0 when it has none.
+    juxNativeWindow GetBoxOwner();
 
     // Painting. Repaint paints this component alone into the surface its parent chain provides, when it
     // is showing, paint-enabled and of non-zero width and height. PaintInto does the same into the given

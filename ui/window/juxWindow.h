@@ -30,6 +30,8 @@ class juxWindow : public juxComponent, public juxActionHandler {
     virtual void OnCancel();
     // The window that owns the native window: dialogs and the frame answer themselves.
     virtual juxWindow* GetNativeWindow() = 0;
+    // The platform's id of the native window; 0 before it exists.
+    juxNativeWindow GetHandle() const { return m_handle; }
     // Copies that rectangle of the back buffer to the screen; empty until there is a back buffer.
     virtual void FlushRect(int x, int y, int width, int height);
     // A shortcut key with its Shift and Ctrl states; empty in every window.
@@ -40,4 +42,7 @@ class juxWindow : public juxComponent, public juxActionHandler {
     virtual void SetFocusTo(juxComponent* component);
     // The mouse cursor by kind (see juxComponent::SetCursorShape); nothing without a native window.
     virtual void SetCursorShape(int kind);
+
+  protected:
+    juxNativeWindow m_handle = 0;
 };

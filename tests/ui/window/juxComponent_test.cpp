@@ -12,7 +12,7 @@
 #include "ui/window/juxColorScheme.h"
 #include "ui/window/juxContainer.h"
 #include "ui/window/juxDataChangeHandler.h"
-#include "ui/window/juxMessageBoxProvider.h"
+#include "core/juxMessageBox.h"
 #include "ui/window/juxMouseHandler.h"
 #include "ui/window/juxSelectionHandler.h"
 
@@ -289,28 +289,25 @@ TEST(juxComponentTest, FiringReachesTheSetHandlersAndNothingElse) {
 }
 
 TEST(juxComponentTest, MessageBoxesGoToTheRegisteredBoxesWithTheWindowAsOwner) {
-    TestWindow window;
+    struct NativeTestWindow : TestWindow {
+        NativeTestWindow() { m_handle = 42; }
+    } window;
     juxComponent component;
     component.SetParent(&window);
-    EXPECT_EQ(component.AskQuestion(u"Delete?", u"Question", 5), 4);
-    EXPECT_EQ(component.ShowError(u"Failed", u"Error"), 0);
+    EXPECT_EQ(component.AskQuestion(u"Delete?", u"Question", 5), kAnswerOther);
 
-    std::vector<juxComponent*> owners;
-    juxMessageBoxProvider boxes;
-    boxes.showWarning = [&](juxComponent* owner, const juxString&, const juxString&) {
+    std::vector<juxNativeWindow> owners;
+    juxSetMessageBoxHandler([&](juxMessageBoxKind kind, juxNativeWindow owner, const juxString&, const juxString&,
+                                int questionKind) {
         owners.push_back(owner);
-    };
-    boxes.askQuestion = [&](juxComponent* owner, const juxString&, const juxString&, int kind) {
-        owners.push_back(owner);
-        return kind == 5 ? 1 : 2;
-    };
-    juxSetMessageBoxProvider(boxes);
+        return kind == juxMessageBoxKind::Question && questionKind == 5 ? kAnswerYes : kAnswerOk;
+    });
     component.ShowWarning(u"Careful", u"Warning");
-    EXPECT_EQ(component.AskQuestion(u"Delete?", u"Question", 5), 1);
+    EXPECT_EQ(component.AskQuestion(u"Delete?", u"Question", 5), kAnswerYes);
     juxComponent loose;
     loose.ShowWarning(u"Careful", u"Warning");
-    juxSetMessageBoxProvider({});
-    EXPECT_EQ(owners, std::vector<juxComponent*>({&window, &window, nullptr}));
+    juxSetMessageBoxHandler({});
+    EXPECT_EQ(owners, std::vector<juxNativeWindow>({42, 42, 0}));
 }
 
 TEST(EventTest, DefaultsAndTheRowOfAChange) {
