@@ -1136,20 +1136,19 @@ int juxDbSQL::LoadTableDefinition(const juxString& table, juxTableDefinition& ou
     if (!m_connected || table.IsEmpty() || !IsPlainIdentifier(table)) {
         return 0;
     }
+    // The server may compare table names with case: statements use the schema's own spelling.
     juxString spelling = table;
-    std::vector<juxColumnRecord> columns;
-    if (!ListColumns(table, columns)) {
-        // The server may compare table names with case: find the schema's own spelling.
-        std::vector<juxString> tables;
-        if (!ListTables(tables)) {
-            return 0;
-        }
+    std::vector<juxString> tables;
+    if (ListTables(tables) && std::find(tables.begin(), tables.end(), table) == tables.end()) {
         const auto found = std::find_if(tables.begin(), tables.end(),
                                         [&](const juxString& name) { return name.EqualsNoCase(table); });
-        if (found == tables.end() || *found == table || !ListColumns(*found, columns)) {
-            return 0;
+        if (found != tables.end()) {
+            spelling = *found;
         }
-        spelling = *found;
+    }
+    std::vector<juxColumnRecord> columns;
+    if (!ListColumns(spelling, columns)) {
+        return 0;
     }
     juxTableDefinition definition;
     definition.tableName = spelling;
