@@ -107,8 +107,8 @@ bool CreateRowFile(juxRecordsetInfo& recordset) {
     }
     const juxString folder = juxFile::GetTempFolder();
     for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
-        const juxString path = folder + u"juxrs" + juxString::FromInt64(static_cast<int64_t>(NextRowFileNumber())) +
-                               u".rs";
+        const juxString path =
+            folder + u"juxrs" + juxString::FromInt64(static_cast<int64_t>(NextRowFileNumber())) + u".rs";
         if (recordset.rowFile->Create(path, true)) {
             recordset.rowFilePath = path;
             return true;
@@ -143,11 +143,13 @@ bool WriteRow(juxFile& file, int64_t n, const SqlRow& row) {
 }
 
 bool ReadRow(juxRecordsetInfo& recordset, int64_t n, SqlRow& row) {
-    return recordset.rowFile && row.GetRowLength() == recordset.rowLength && ReadRow(*recordset.rowFile, n, row);
+    return recordset.rowFile && row.GetRowLength() == recordset.rowLength &&
+           ReadRow(*recordset.rowFile, n, row);
 }
 
 bool WriteRow(juxRecordsetInfo& recordset, int64_t n, const SqlRow& row) {
-    return recordset.rowFile && row.GetRowLength() == recordset.rowLength && WriteRow(*recordset.rowFile, n, row);
+    return recordset.rowFile && row.GetRowLength() == recordset.rowLength &&
+           WriteRow(*recordset.rowFile, n, row);
 }
 
 void DeleteRowFile(juxRecordsetInfo& recordset) {

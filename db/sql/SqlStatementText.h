@@ -21,7 +21,8 @@ class SqlStatementText {
     static juxString CountExpression(const juxString& column, const juxString& alias);
     // The select item of "SUM", "AVG" or "COUNT" (any case) with the column as its alias; empty for
     // any other function.
-    static juxString AggregateItem(const juxString& function, const juxString& column, const juxString& dialect);
+    static juxString AggregateItem(const juxString& function, const juxString& column,
+                                   const juxString& dialect);
 
     // " WHERE UPPER(keyColumn)=UPPER('key')"; key is the escaped inside of the literal.
     static juxString KeyCondition(const juxString& keyColumn, const juxString& escapedKey);

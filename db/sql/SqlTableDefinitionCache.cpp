@@ -18,8 +18,9 @@ void SqlTableDefinitionCache::Add(const juxTableDefinition& definition) {
 }
 
 void SqlTableDefinitionCache::Forget(const juxString& table) {
-    std::erase_if(m_definitions,
-                  [&](const juxTableDefinition& definition) { return definition.tableName.EqualsNoCase(table); });
+    std::erase_if(m_definitions, [&](const juxTableDefinition& definition) {
+        return definition.tableName.EqualsNoCase(table);
+    });
 }
 
 void SqlTableDefinitionCache::Clear() {

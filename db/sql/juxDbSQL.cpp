@@ -421,7 +421,8 @@ int juxDbSQL::RollbackTrans(int skip) {
         return m_sqlite.RollbackTransaction() ? 1 : SetError(u"RollbackTrans", m_sqlite.GetLastErrorText());
     default:
         if (m_transport) {
-            return m_transport->RollbackTransaction() ? 1 : SetError(u"RollbackTrans", m_transport->GetError());
+            return m_transport->RollbackTransaction() ? 1
+                                                      : SetError(u"RollbackTrans", m_transport->GetError());
         }
         return OdbcUnavailable(u"RollbackTrans");
     }
@@ -489,7 +490,8 @@ int juxDbSQL::CursorOpen(juxRecordsetInfo& recordset, const juxString& sql) {
     std::vector<juxString> names;
     if (IsOdbc(dialect)) {
         if (!m_transport->OpenQuery(sql, names)) {
-            juxLogLine(u"CursorOpen: " + DescribeStatement(sql) + u": " + MaskServerMessage(m_transport->GetError()));
+            juxLogLine(u"CursorOpen: " + DescribeStatement(sql) + u": " +
+                       MaskServerMessage(m_transport->GetError()));
             return SetError(u"CursorOpen", m_transport->GetError());
         }
         m_cursorRowCount = 0;
@@ -1280,7 +1282,8 @@ int juxDbSQL::RecordsetAddFilterColumn(uint32_t id, const juxString& column, con
         return 0;
     }
     for (const juxFilterColumn& filter : recordset->filters) {
-        if (filter.column.EqualsNoCase(column) && filter.op.EqualsNoCase(op) && filter.value.EqualsNoCase(value)) {
+        if (filter.column.EqualsNoCase(column) && filter.op.EqualsNoCase(op) &&
+            filter.value.EqualsNoCase(value)) {
             return 1;
         }
     }
@@ -1372,9 +1375,11 @@ int juxDbSQL::RecordsetOpen(uint32_t id, const juxString& table) {
         }
         for (const juxAggregate& aggregate : recordset->aggregates) {
             if (!IsPlainIdentifier(aggregate.column)) {
-                return RecordsetFail(*recordset, u"RecordsetOpen", u"Invalid column name: " + aggregate.column);
+                return RecordsetFail(*recordset, u"RecordsetOpen",
+                                     u"Invalid column name: " + aggregate.column);
             }
-            const juxString item = SqlStatementText::AggregateItem(aggregate.function, aggregate.column, m_databaseType);
+            const juxString item =
+                SqlStatementText::AggregateItem(aggregate.function, aggregate.column, m_databaseType);
             if (item.IsEmpty()) {
                 continue;
             }
@@ -1777,14 +1782,15 @@ bool juxDbSQL::RunWriteBackStatement(juxRecordsetInfo& recordset, const juxStrin
     return false;
 }
 
-bool juxDbSQL::WriteBackDelete(juxRecordsetInfo& recordset, int64_t n, SqlRow& row, int keyOffset, int keyWidth) {
+bool juxDbSQL::WriteBackDelete(juxRecordsetInfo& recordset, int64_t n, SqlRow& row, int keyOffset,
+                               int keyWidth) {
     const juxString key = row.GetValue(keyOffset, keyWidth);
     if (key.IsEmpty()) {
         return true;
     }
-    if (!RunWriteBackStatement(recordset, SqlStatementText::Delete(recordset.tableName, kKeyColumn,
-                                                                   EscapeLiteral(key, m_databaseType,
-                                                                                 GetLiteralEscaper())))) {
+    if (!RunWriteBackStatement(
+            recordset, SqlStatementText::Delete(recordset.tableName, kKeyColumn,
+                                                EscapeLiteral(key, m_databaseType, GetLiteralEscaper())))) {
         return false;
     }
     row.SetFlag(SqlRow::WrittenFlag, true);
@@ -1792,7 +1798,8 @@ bool juxDbSQL::WriteBackDelete(juxRecordsetInfo& recordset, int64_t n, SqlRow& r
     return true;
 }
 
-bool juxDbSQL::WriteBackUpdate(juxRecordsetInfo& recordset, int64_t n, SqlRow& row, int keyOffset, int keyWidth) {
+bool juxDbSQL::WriteBackUpdate(juxRecordsetInfo& recordset, int64_t n, SqlRow& row, int keyOffset,
+                               int keyWidth) {
     const juxString key = row.GetValue(keyOffset, keyWidth);
     std::vector<juxString> names;
     std::vector<juxString> literals;
@@ -1808,9 +1815,9 @@ bool juxDbSQL::WriteBackUpdate(juxRecordsetInfo& recordset, int64_t n, SqlRow& r
     if (key.IsEmpty() || names.empty()) {
         return true;
     }
-    if (!RunWriteBackStatement(recordset,
-                               SqlStatementText::Update(recordset.tableName, names, literals, kKeyColumn,
-                                                        EscapeLiteral(key, m_databaseType, GetLiteralEscaper())))) {
+    if (!RunWriteBackStatement(
+            recordset, SqlStatementText::Update(recordset.tableName, names, literals, kKeyColumn,
+                                                EscapeLiteral(key, m_databaseType, GetLiteralEscaper())))) {
         return false;
     }
     row.SetFlag(SqlRow::WrittenFlag, true);
@@ -1820,7 +1827,8 @@ bool juxDbSQL::WriteBackUpdate(juxRecordsetInfo& recordset, int64_t n, SqlRow& r
     return true;
 }
 
-bool juxDbSQL::WriteBackInsert(juxRecordsetInfo& recordset, int64_t n, SqlRow& row, int keyOffset, int keyWidth) {
+bool juxDbSQL::WriteBackInsert(juxRecordsetInfo& recordset, int64_t n, SqlRow& row, int keyOffset,
+                               int keyWidth) {
     juxString key;
     MakeUniqueId(key);
     std::vector<juxString> names;
@@ -1972,7 +1980,8 @@ int juxDbSQL::RecordsetMoveFirst(uint32_t id) {
 
 int juxDbSQL::RecordsetMoveNext(uint32_t id) {
     juxRecordsetInfo* recordset = FindConnected(id);
-    if (recordset == nullptr || recordset->rowCount <= 0 || recordset->currentRow >= recordset->rowCount - 1) {
+    if (recordset == nullptr || recordset->rowCount <= 0 ||
+        recordset->currentRow >= recordset->rowCount - 1) {
         return 0;
     }
     ++recordset->currentRow;
@@ -1990,7 +1999,8 @@ int juxDbSQL::RecordsetMovePrev(uint32_t id) {
 
 int juxDbSQL::RecordsetMoveLast(uint32_t id) {
     juxRecordsetInfo* recordset = FindConnected(id);
-    if (recordset == nullptr || recordset->rowCount <= 0 || recordset->currentRow >= recordset->rowCount - 1) {
+    if (recordset == nullptr || recordset->rowCount <= 0 ||
+        recordset->currentRow >= recordset->rowCount - 1) {
         return 0;
     }
     recordset->currentRow = recordset->rowCount - 1;
@@ -2125,7 +2135,8 @@ int juxDbSQL::RecordsetSelectRowsRange(uint32_t id, int64_t first, int64_t last,
         return 0;
     }
     if (first > last) {
-        return RecordsetFail(*recordset, u"RecordsetSelectRowsRange", u"starting row is greater than the ending row!");
+        return RecordsetFail(*recordset, u"RecordsetSelectRowsRange",
+                             u"starting row is greater than the ending row!");
     }
     if (!IsVisibleRow(*recordset, first)) {
         return RecordsetFail(*recordset, u"RecordsetSelectRowsRange", u"Invalid start row for the range!");

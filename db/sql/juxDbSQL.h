@@ -177,7 +177,7 @@ class juxDbSQL : public juxDatabase {
     //   user (must not be empty: 0 without trying, last error unchanged), password. Automatic commit
     //   is switched off. A failure keeps "Connect: " + the client's message.
     //   "SQLITE": connection = path of the file, created when missing; the rest is not used.
-    //   other words: the complete connection text; not available yet (0 with the reason).
+    //   other words: the complete connection text, through the transport (without one: 0 with the reason).
     int Connect(const juxString& connection, const juxString& server, int port, const juxString& user,
                 const juxString& password);
     // Closes the cursor and the connection; always 1.

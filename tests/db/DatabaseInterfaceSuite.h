@@ -159,8 +159,7 @@ class DatabaseInterfaceSuite : public ::testing::TestWithParam<DatabaseBackend> 
         ASSERT_EQ(m_db->RecordsetUpdate(id, -1), 1) << LastError().ToUtf8();
         m_db->RecordsetClose(id);
     }
-    uint32_t Open(const juxString& table,
-                  const std::vector<std::array<const char16_t*, 3>>& filters = {}) {
+    uint32_t Open(const juxString& table, const std::vector<std::array<const char16_t*, 3>>& filters = {}) {
         uint32_t id = 0;
         EXPECT_EQ(m_db->CreateRecordset(id), 1);
         for (const auto& filter : filters) {
@@ -235,7 +234,8 @@ TEST_P(DatabaseInterfaceSuite, RowsGoInAndComeBackThroughFilters) {
     EXPECT_EQ(size, Expect().widthOfText20);
     EXPECT_EQ(m_db->RecordsetGetFieldName(all, count, name), 0);
     EXPECT_EQ(m_db->RecordsetIsModified(all), Expect().modifiedWithoutChanges);
-    EXPECT_EQ(m_db->RecordsetAddFilterColumn(all, u"kind", u"=", u"a", 1, 0, 0), Expect().filterAfterOpenResult);
+    EXPECT_EQ(m_db->RecordsetAddFilterColumn(all, u"kind", u"=", u"a", 1, 0, 0),
+              Expect().filterAfterOpenResult);
     EXPECT_EQ(m_db->RecordsetIsConnected(all), 1);
     m_db->RecordsetClose(all);
     EXPECT_EQ(m_db->RecordsetIsConnected(all), 0);
@@ -247,8 +247,9 @@ TEST_P(DatabaseInterfaceSuite, RowsGoInAndComeBackThroughFilters) {
         const char16_t* value;
         int64_t rows;
     } cases[] = {
-        {u"kind", u"=", u"A", 2},          {u"kind", u"<>", u"a", 1},        {u"name", u"contains", u"MIT", 2},
-        {u"name", u"startsWith", u"sm", 2}, {u"name", u"endsWith", u"ERS", 1}, {u"name", u"%", u"jo", 1},
+        {u"kind", u"=", u"A", 2},          {u"kind", u"<>", u"a", 1},
+        {u"name", u"contains", u"MIT", 2}, {u"name", u"startsWith", u"sm", 2},
+        {u"name", u"endsWith", u"ERS", 1}, {u"name", u"%", u"jo", 1},
         {u"name", u">", u"Smith", 1},      {u"name", u"<=", u"Smith", 2},
     };
     for (const Case& c : cases) {
@@ -257,7 +258,8 @@ TEST_P(DatabaseInterfaceSuite, RowsGoInAndComeBackThroughFilters) {
         m_db->RecordsetClose(id);
     }
     // Every filter must hold; a repeated filter counts once; a row limit cuts the rows.
-    uint32_t id = Open(u"suite_items", {{u"kind", u"=", u"a"}, {u"KIND", u"=", u"A"}, {u"name", u"startsWith", u"s"}});
+    uint32_t id =
+        Open(u"suite_items", {{u"kind", u"=", u"a"}, {u"KIND", u"=", u"A"}, {u"name", u"startsWith", u"s"}});
     EXPECT_EQ(Column(id, u"name"), (std::vector<juxString>{u"Smith"}));
     m_db->RecordsetClose(id);
     ASSERT_EQ(m_db->CreateRecordset(id), 1);
@@ -305,8 +307,11 @@ TEST_P(DatabaseInterfaceSuite, NavigationAndBookmarks) {
 
 TEST_P(DatabaseInterfaceSuite, FindSelectAndSort) {
     MakeItems();
-    AddItems({{{u"Jones", u"9", u"a"}}, {{u"Smithers", u"100", u"b"}}, {{u"Smith", u"10", u""}},
-              {{u"adams", u"7", u"c"}}, {{u"Baker", u"70", u"d"}}});
+    AddItems({{{u"Jones", u"9", u"a"}},
+              {{u"Smithers", u"100", u"b"}},
+              {{u"Smith", u"10", u""}},
+              {{u"adams", u"7", u"c"}},
+              {{u"Baker", u"70", u"d"}}});
     const uint32_t id = Open(u"suite_items");
     ASSERT_EQ(m_db->RecordsetFindRow(id, u"name", u"smith"), 1);
     EXPECT_EQ(Value(id, u"name"), u"Smith");
@@ -343,9 +348,11 @@ TEST_P(DatabaseInterfaceSuite, FindSelectAndSort) {
     // Text order ignores case and puts empty values first; numbers order as numbers.
     m_db->RecordsetSelectRow(id, 0, 1);
     ASSERT_EQ(m_db->RecordsetSort(id, u"kind", 1, 0), 1);
-    EXPECT_EQ(Column(id, u"name"), (std::vector<juxString>{u"Smith", u"Jones", u"Smithers", u"adams", u"Baker"}));
+    EXPECT_EQ(Column(id, u"name"),
+              (std::vector<juxString>{u"Smith", u"Jones", u"Smithers", u"adams", u"Baker"}));
     ASSERT_EQ(m_db->RecordsetSort(id, u"name", 1, 0), 1);
-    EXPECT_EQ(Column(id, u"name"), (std::vector<juxString>{u"adams", u"Baker", u"Jones", u"Smith", u"Smithers"}));
+    EXPECT_EQ(Column(id, u"name"),
+              (std::vector<juxString>{u"adams", u"Baker", u"Jones", u"Smith", u"Smithers"}));
     EXPECT_EQ(m_db->RecordsetIsRowSelected(id, 2), 1) << "the selection travels with its row";
     ASSERT_EQ(m_db->RecordsetSort(id, u"qty", 1, 1), 1);
     EXPECT_EQ(Column(id, u"qty"), (std::vector<juxString>{u"7", u"9", u"10", u"70", u"100"}));
@@ -356,8 +363,12 @@ TEST_P(DatabaseInterfaceSuite, FindSelectAndSort) {
 
 TEST_P(DatabaseInterfaceSuite, ChangesDeletionsAndCallerTagsWriteBack) {
     MakeItems();
-    AddItems({{{u"r0", u"0", u"a"}}, {{u"r1", u"1", u"a"}}, {{u"r2", u"2", u"a"}}, {{u"r3", u"3", u"a"}},
-              {{u"r4", u"4", u"a"}}, {{u"r5", u"5", u"a"}}});
+    AddItems({{{u"r0", u"0", u"a"}},
+              {{u"r1", u"1", u"a"}},
+              {{u"r2", u"2", u"a"}},
+              {{u"r3", u"3", u"a"}},
+              {{u"r4", u"4", u"a"}},
+              {{u"r5", u"5", u"a"}}});
     uint32_t id = Open(u"suite_items");
     ASSERT_EQ(m_db->RecordsetSetRowCustomID(id, 1, u"tag-1"), 1);
     juxString tag;

@@ -78,8 +78,9 @@ class RecordingTransport : public SqlTransport {
         return true;
     }
     juxString GetField(int index) override {
-        return index >= 0 && static_cast<size_t>(index) < m_current.size() ? m_current[static_cast<size_t>(index)]
-                                                                           : juxString();
+        return index >= 0 && static_cast<size_t>(index) < m_current.size()
+                   ? m_current[static_cast<size_t>(index)]
+                   : juxString();
     }
     void CloseQuery() override { m_rows = nullptr; }
     bool ListTables(std::vector<juxString>& tables) override {

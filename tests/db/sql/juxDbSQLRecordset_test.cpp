@@ -90,7 +90,8 @@ class StatementTextTest : public ::testing::TestWithParam<DialectCase> {
             }
             ASSERT_EQ(m_env.Open(m_db), 1);
             for (const char16_t* sql :
-                 {u"CREATE TABLE invoice_header(juxuid VARCHAR(30), invoiceno VARCHAR(20), invoiceTotal VARCHAR(20), "
+                 {u"CREATE TABLE invoice_header(juxuid VARCHAR(30), invoiceno VARCHAR(20), invoiceTotal "
+                  u"VARCHAR(20), "
                   u"isActive VARCHAR(1))",
                   u"CREATE TABLE customers(juxuid VARCHAR(30), lastname VARCHAR(20), isActive VARCHAR(1))",
                   u"CREATE TABLE payments(juxuid VARCHAR(30), amount VARCHAR(20))",
@@ -117,7 +118,8 @@ class StatementTextTest : public ::testing::TestWithParam<DialectCase> {
             };
             m_script->tables[u"invoice_header"].columns =
                 columns({{u"juxuid", 30}, {u"invoiceno", 20}, {u"invoiceTotal", 20}, {u"isActive", 1}});
-            m_script->tables[u"customers"].columns = columns({{u"juxuid", 30}, {u"lastname", 20}, {u"isActive", 1}});
+            m_script->tables[u"customers"].columns =
+                columns({{u"juxuid", 30}, {u"lastname", 20}, {u"isActive", 1}});
             m_script->tables[u"customers"].rows = {{kOldKey, u"Jones", u"Y"}};
             m_script->tables[u"payments"].columns = columns({{u"juxuid", 30}, {u"amount", 20}});
             m_db.SetDatabaseType(type);
@@ -172,8 +174,8 @@ TEST_P(StatementTextTest, SelectInsertUpdateAndDeleteTexts) {
     ASSERT_EQ(m_db.CreateRecordset(total), 1);
     m_db.RecordsetAddAggregate(total, u"sum", u"amount");
     m_db.RecordsetAddAggregate(total, u"COUNT", u"juxuid");
-    EXPECT_EQ(OpenText(total, u"payments"),
-              u"SELECT SUM(" + Numeric(dialect, u"amount") + u") as amount,COUNT(juxuid) as juxuid FROM payments");
+    EXPECT_EQ(OpenText(total, u"payments"), u"SELECT SUM(" + Numeric(dialect, u"amount") +
+                                                u") as amount,COUNT(juxuid) as juxuid FROM payments");
     int size = 0;
     ASSERT_EQ(m_db.RecordsetGetFieldSize(total, 0, size), 1);
     EXPECT_EQ(size, 30);
@@ -193,8 +195,8 @@ TEST_P(StatementTextTest, SelectInsertUpdateAndDeleteTexts) {
     const juxString newKey = Value(m_db, id, u"juxuid");
     EXPECT_EQ(newKey.GetLength(), 22);
     ASSERT_EQ(m_sent.size(), 2u);
-    EXPECT_EQ(m_sent[0], u"UPDATE customers SET lastname='Smith',isActive='Y' WHERE UPPER(juxuid)=UPPER('" + kOldKey +
-                             u"')");
+    EXPECT_EQ(m_sent[0], u"UPDATE customers SET lastname='Smith',isActive='Y' WHERE UPPER(juxuid)=UPPER('" +
+                             kOldKey + u"')");
     EXPECT_EQ(m_sent[1], u"INSERT INTO customers(juxuid,lastname,isActive) VALUES ('" + newKey + u"','" +
                              dialect.quotedName + u"','Y')");
 
@@ -286,7 +288,8 @@ TEST_P(SqlRecordsetTest, AFailedStatementLeavesItsRowPendingWhileTheOthersCommit
 
 TEST_P(SqlRecordsetTest, SortsAsTextOrAsNumbersAndDescendingIsTheExactReverse) {
     Exec(u"CREATE TABLE n(juxuid VARCHAR(30), qty VARCHAR(5), name VARCHAR(10))");
-    const char16_t* rows[][3] = {{u"k1", u"9", u"b"}, {u"k2", u"100", u""}, {u"k3", u"10", u"A"}, {u"k4", u"x", u"a"}};
+    const char16_t* rows[][3] = {
+        {u"k1", u"9", u"b"}, {u"k2", u"100", u""}, {u"k3", u"10", u"A"}, {u"k4", u"x", u"a"}};
     for (const auto& row : rows) {
         Exec(u"INSERT INTO n VALUES('" + juxString(row[0]) + u"','" + row[1] + u"','" + row[2] + u"')");
     }
@@ -419,7 +422,8 @@ TEST_P(SqlRecordsetTest, WorkFilesStayPrivateAndGoAwayAfterADisconnect) {
 // One stray text in a column must not break a total: it counts as 0.
 TEST_P(SqlRecordsetTest, TotalsCountStrayTextsAsZero) {
     Exec(u"CREATE TABLE p(juxuid VARCHAR(30), kind VARCHAR(5), amount VARCHAR(20))");
-    const char16_t* rows[][2] = {{u"a", u"'1.5'"}, {u"a", u"'abc'"}, {u"a", u"''"}, {u"b", u"NULL"}, {u"b", u"'2.25'"}};
+    const char16_t* rows[][2] = {
+        {u"a", u"'1.5'"}, {u"a", u"'abc'"}, {u"a", u"''"}, {u"b", u"NULL"}, {u"b", u"'2.25'"}};
     int key = 0;
     for (const auto& row : rows) {
         Exec(u"INSERT INTO p VALUES('" + juxString::FromInt(++key) + u"','" + row[0] + u"'," + row[1] + u")");
