@@ -3,14 +3,16 @@
 // record, and the fixed answers. The recordset operations are answered in one block at the end.
 #include "db/sql/juxDbSQL.h"
 
-#include "core/juxMessageBox.h"
-
+#include "core/juxDateTime.h"
 #include "core/juxFile.h"
 #include "core/juxIniFile.h"
 #include "core/juxLog.h"
+#include "core/juxMessageBox.h"
 #include "db/sql/SqlConnectionText.h"
 #include "db/sql/SqlDiagnostics.h"
+#include "db/sql/SqlStatementText.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -200,6 +202,17 @@ int juxDbSQL::Connect(const juxString& connection, const juxString& server, int 
     case Dialect::SqlServer:
     case Dialect::Db2:
     case Dialect::Other:
+        if (m_transport) {
+            if (!m_transport->Connect(connection)) {
+                SetError(u"Connect", m_transport->GetError());
+                juxShowError(0, m_lastErrorText, u"ADO::CreateInstance Error");
+                juxLogLine(m_lastErrorText);
+                return 0;
+            }
+            m_databaseName = connection;
+            m_connected = 1;
+            return 1;
+        }
         break;
     }
     OdbcUnavailable(u"Connect");
@@ -218,6 +231,9 @@ int juxDbSQL::Disconnect() {
     m_mariaDb.Close();
     m_sqliteCursor.Finalize();
     m_sqlite.Close();
+    if (m_transport && IsOdbc(GetDialect())) {
+        m_transport->Disconnect();
+    }
     m_cursorOpen = 0;
     m_connected = 0;
     return 1;
@@ -309,31 +325,18 @@ int juxDbSQL::CloseDatabase() {
 }
 
 void juxDbSQL::DiscardRecordsets() {
-    while (!m_recordsets.empty()) {
-        const size_t count = m_recordsets.size();
-        if (m_recordsets.back()) {
-            RecordsetClose(m_recordsets.back()->id);
-        }
-        // RecordsetClose may have taken it from the list already.
-        if (m_recordsets.size() == count) {
-            m_recordsets.pop_back();
+    // Row files go whether or not the connection is still there: they are this process's own.
+    for (const auto& recordset : m_recordsets) {
+        if (recordset) {
+            DeleteRowFile(*recordset);
         }
     }
-    const juxString folder = GetDefinitionFolder();
-    juxFile::Delete(folder + DefinitionCacheFile);
+    m_recordsets.clear();
+    m_definitions.Clear();
 }
 
 int juxDbSQL::ResetTableDefinitionCache() {
-    if (!CreateDefinitionFolder()) {
-        return 0;
-    }
-    const juxString path = GetDefinitionFolder() + DefinitionCacheFile;
-    juxFile::Delete(path);
-    juxFile file;
-    if (!file.Create(path, false)) {
-        return 0;
-    }
-    file.Close();
+    m_definitions.Clear();
     return 1;
 }
 
@@ -373,6 +376,9 @@ int juxDbSQL::BeginTrans(int skip) {
     if (dialect == Dialect::Sqlite) {
         return m_sqlite.BeginTransaction() ? 1 : SetError(u"BeginTrans", m_sqlite.GetLastErrorText());
     }
+    if (m_transport) {
+        return m_transport->BeginTransaction() ? 1 : SetError(u"BeginTrans", m_transport->GetError());
+    }
     return OdbcUnavailable(u"BeginTrans");
 }
 
@@ -390,6 +396,9 @@ int juxDbSQL::CommitTrans(int skip) {
     case Dialect::Sqlite:
         return m_sqlite.CommitTransaction() ? 1 : SetError(u"CommitTrans", m_sqlite.GetLastErrorText());
     default:
+        if (m_transport) {
+            return m_transport->CommitTransaction() ? 1 : SetError(u"CommitTrans", m_transport->GetError());
+        }
         return OdbcUnavailable(u"CommitTrans");
     }
 }
@@ -412,6 +421,10 @@ int juxDbSQL::RollbackTrans(int skip) {
     case Dialect::Sqlite:
         return m_sqlite.RollbackTransaction() ? 1 : SetError(u"RollbackTrans", m_sqlite.GetLastErrorText());
     default:
+        if (m_transport) {
+            return m_transport->RollbackTransaction() ? 1
+                                                      : SetError(u"RollbackTrans", m_transport->GetError());
+        }
         return OdbcUnavailable(u"RollbackTrans");
     }
 }
@@ -468,14 +481,22 @@ int juxDbSQL::CursorOpen(juxRecordsetInfo& recordset, const juxString& sql) {
     if (dialect == Dialect::Firebird || dialect == Dialect::Postgres) {
         return 0;
     }
-    if (IsOdbc(dialect)) {
+    if (IsOdbc(dialect) && !m_transport) {
         return OdbcUnavailable(u"CursorOpen");
     }
     for (juxColumnRecord& column : recordset.columns) {
         column.resultIndex = -1;
     }
+    NotifyStatement(sql);
     std::vector<juxString> names;
-    if (dialect == Dialect::MariaDb) {
+    if (IsOdbc(dialect)) {
+        if (!m_transport->OpenQuery(sql, names)) {
+            juxLogLine(u"CursorOpen: " + DescribeStatement(sql) + u": " +
+                       MaskServerMessage(m_transport->GetError()));
+            return SetError(u"CursorOpen", m_transport->GetError());
+        }
+        m_cursorRowCount = 0;
+    } else if (dialect == Dialect::MariaDb) {
         const juxString text = m_locked && IsSelect(sql) ? sql + u" FOR UPDATE" : sql;
         if (!m_mariaDb.Query(text.ToUtf8())) {
             juxLogLine(u"CursorOpen: " + DescribeStatement(sql) + u": " +
@@ -526,7 +547,7 @@ int juxDbSQL::CursorFetchNext() {
         m_cursorHasRow = m_sqliteCursor.Next();
         break;
     default:
-        m_cursorHasRow = false;
+        m_cursorHasRow = m_transport && IsOdbc(GetDialect()) && m_transport->FetchNext();
         break;
     }
     if (!m_cursorHasRow) {
@@ -565,6 +586,14 @@ int juxDbSQL::CursorGetRow(juxRecordsetInfo& recordset) {
         }
         return 1;
     }
+    if (m_transport && IsOdbc(dialect)) {
+        for (juxColumnRecord& column : recordset.columns) {
+            if (column.resultIndex >= 0) {
+                column.value = Trimmed(m_transport->GetField(column.resultIndex));
+            }
+        }
+        return 1;
+    }
     return 0;
 }
 
@@ -589,6 +618,10 @@ int juxDbSQL::CursorGetField(juxRecordsetInfo& recordset, int index, juxString& 
         value = m_sqliteCursor.GetColumnTextByName(column.name);
         return 1;
     }
+    if (m_transport && IsOdbc(dialect)) {
+        value = m_transport->GetField(column.resultIndex);
+        return 1;
+    }
     return 0;
 }
 
@@ -602,7 +635,7 @@ int juxDbSQL::CursorGetFieldByName(juxRecordsetInfo& recordset, const juxString&
         (m_cursorPosition < 0 || m_cursorPosition >= m_cursorRowCount || !m_mariaResult.HasRow())) {
         return 0;
     }
-    if (dialect != Dialect::MariaDb && dialect != Dialect::Sqlite) {
+    if (dialect != Dialect::MariaDb && dialect != Dialect::Sqlite && !(m_transport && IsOdbc(dialect))) {
         return 0;
     }
     const int index = FindColumnRecord(recordset, name);
@@ -615,6 +648,9 @@ int juxDbSQL::CursorClose() {
     }
     m_mariaResult.Free();
     m_sqliteCursor.Finalize();
+    if (m_transport && IsOdbc(GetDialect())) {
+        m_transport->CloseQuery();
+    }
     m_cursorOpen = 0;
     m_cursorHasRow = false;
     return 1;
@@ -628,7 +664,11 @@ int juxDbSQL::ExecuteSQL(const juxString& sql, int) {
     }
     juxString text(sql);
     text.Trim();
-    switch (GetDialect()) {
+    const Dialect dialect = GetDialect();
+    if (dialect != Dialect::Firebird && dialect != Dialect::Postgres && (!IsOdbc(dialect) || m_transport)) {
+        NotifyStatement(text);
+    }
+    switch (dialect) {
     case Dialect::Firebird:
     case Dialect::Postgres:
         return 0;
@@ -646,6 +686,14 @@ int juxDbSQL::ExecuteSQL(const juxString& sql, int) {
     case Dialect::Sqlite:
         return m_sqlite.Execute(text) ? 1 : SetError(u"ExecuteSQL", m_sqlite.GetLastErrorText());
     default:
+        if (m_transport) {
+            if (!m_transport->Execute(text)) {
+                const juxString message = m_transport->GetError();
+                juxLogLine(u"ExecuteSQL: " + DescribeStatement(text) + u": " + MaskServerMessage(message));
+                return SetError(u"ExecuteSQL", message);
+            }
+            return 1;
+        }
         return OdbcUnavailable(u"ExecuteSQL");
     }
 }
@@ -745,11 +793,17 @@ int juxDbSQL::CreateTable(const juxString& table) {
     if (!IsPlainIdentifier(table)) {
         return SetError(u"CreateTable", u"Not a plain table name.");
     }
-    std::vector<juxColumnRecord> existing;
-    if (ListColumns(table, existing)) {
+    juxTableDefinition known;
+    if (LoadTableDefinition(table, known)) {
+        // Only the missing ones are added, so a complete table runs no failing statement.
         for (const CompanyColumn& column : kStandardColumns) {
-            if (!HasColumn(existing, column.name)) {
-                AddColumn(table, column.name, ColumnText, 100, column.size, 0, 0, 0, 0, 0, juxString());
+            const bool present = std::any_of(known.columns.begin(), known.columns.end(),
+                                             [&](const juxTableDefinition::Column& existing) {
+                                                 return existing.name.EqualsNoCase(column.name);
+                                             });
+            if (!present) {
+                AddColumn(known.tableName, column.name, ColumnText, 100, column.size, 0, 0, 0, 0, 0,
+                          juxString());
             }
         }
         m_lastErrorText = u"Table already exists!";
@@ -780,8 +834,11 @@ int juxDbSQL::AddColumn(const juxString& table, const juxString& column, int typ
         return 0;
     }
     const juxString kind = GetDialect() == Dialect::SqlServer ? u" NCHAR(" : u" VARCHAR(";
-    return RunSchemaStatement(u"ALTER TABLE " + table + u" add " + column + kind +
-                              juxString::FromInt64(width) + u")");
+    const int result = RunSchemaStatement(u"ALTER TABLE " + table + u" add " + column + kind +
+                                          juxString::FromInt64(width) + u")");
+    // The next recordset on the table sees the new column.
+    m_definitions.Forget(table);
+    return result;
 }
 
 int juxDbSQL::CreateIndex(const juxString& table, const juxString& column, int unique) {
@@ -832,7 +889,14 @@ int juxDbSQL::ListTables(std::vector<juxString>& tables) {
     case Dialect::Postgres:
         return 0;
     default:
-        return OdbcUnavailable(u"ListTables");
+        if (!m_transport) {
+            return OdbcUnavailable(u"ListTables");
+        }
+        if (!m_transport->ListTables(tables)) {
+            tables.clear();
+            return SetError(u"ListTables", m_transport->GetError());
+        }
+        break;
     }
     return tables.empty() ? 0 : 1;
 }
@@ -889,7 +953,14 @@ int juxDbSQL::ListColumns(const juxString& table, std::vector<juxColumnRecord>& 
     case Dialect::Postgres:
         return 0;
     default:
-        return OdbcUnavailable(u"ListColumns");
+        if (!m_transport) {
+            return OdbcUnavailable(u"ListColumns");
+        }
+        if (!m_transport->ListColumns(table, columns)) {
+            columns.clear();
+            return SetError(u"ListColumns", m_transport->GetError());
+        }
+        break;
     }
     return columns.empty() ? 0 : 1;
 }
@@ -1034,195 +1105,1168 @@ int juxDbSQL::RecordsetUnlockAll(uint32_t) {
     return m_connected;
 }
 
-// ==== Recordsets: not built yet ==========================================================================
-// Every operation below answers 0 with "<operation>: not available yet in the SQL database". The
-// recordset layer (definition, statement generation, local row files, write-back, navigation,
-// selection, sort) and the table-definition cache behind GetTableInfo replace this whole block; they
-// read queries through CursorOpen / CursorFetchNext / CursorGetRow, write through ExecuteSQL inside
-// BeginTrans / CommitTrans / RollbackTrans, keep their records in m_recordsets (FindRecordset) and
-// escape values with GetLiteralEscaper.
+// ==== Transport, statements seen, the table-definition cache ==========================================
 
-int juxDbSQL::NotYetAvailable(const char16_t* operation) {
-    return SetError(operation, u"not available yet in the SQL database");
+void juxDbSQL::SetTransport(std::unique_ptr<SqlTransport> transport) {
+    if (m_transport && m_connected && IsOdbc(GetDialect())) {
+        Disconnect();
+    }
+    m_transport = std::move(transport);
 }
 
-int juxDbSQL::CreateRecordset(uint32_t&) {
-    return NotYetAvailable(u"CreateRecordset");
+void juxDbSQL::SetStatementObserver(StatementObserver observer) {
+    m_statementObserver = std::move(observer);
 }
 
-int juxDbSQL::RecordsetSetMaxRows(uint32_t, int64_t) {
-    return NotYetAvailable(u"RecordsetSetMaxRows");
+void juxDbSQL::NotifyStatement(const juxString& sql) {
+    if (m_statementObserver) {
+        m_statementObserver(sql);
+    }
 }
 
-int juxDbSQL::RecordsetAddFilterColumn(uint32_t, const juxString&, const juxString&, const juxString&, int,
-                                       int, int) {
-    return NotYetAvailable(u"RecordsetAddFilterColumn");
+juxString juxDbSQL::EscapeForMariaDb(const juxString& value) {
+    if (!m_connected || value.IsEmpty() || GetDialect() != Dialect::MariaDb) {
+        return value;
+    }
+    return Utf8ToWide(m_mariaDb.Escape(value.ToUtf8()));
 }
 
-int juxDbSQL::RecordsetClearFilters(uint32_t) {
-    return NotYetAvailable(u"RecordsetClearFilters");
+int juxDbSQL::LoadTableDefinition(const juxString& table, juxTableDefinition& out) {
+    if (const juxTableDefinition* cached = m_definitions.Find(table)) {
+        out = *cached;
+        return 1;
+    }
+    if (!m_connected || table.IsEmpty() || !IsPlainIdentifier(table)) {
+        return 0;
+    }
+    // The server may compare table names with case: statements use the schema's own spelling.
+    juxString spelling = table;
+    std::vector<juxString> tables;
+    if (ListTables(tables) && std::find(tables.begin(), tables.end(), table) == tables.end()) {
+        const auto found = std::find_if(tables.begin(), tables.end(),
+                                        [&](const juxString& name) { return name.EqualsNoCase(table); });
+        if (found != tables.end()) {
+            spelling = *found;
+        }
+    }
+    std::vector<juxColumnRecord> columns;
+    if (!ListColumns(spelling, columns)) {
+        return 0;
+    }
+    juxTableDefinition definition;
+    definition.tableName = spelling;
+    for (const juxColumnRecord& column : columns) {
+        if (static_cast<int>(definition.columns.size()) >= juxTableDefinition::MaxColumns) {
+            break;
+        }
+        definition.columns.push_back({column.name, std::max(column.width, 0)});
+        definition.rowLength += std::max(column.width, 0);
+    }
+    m_definitions.Add(definition);
+    out = definition;
+    return 1;
 }
 
-int juxDbSQL::RecordsetAddAggregate(uint32_t, const juxString&, const juxString&) {
-    return NotYetAvailable(u"RecordsetAddAggregate");
+int juxDbSQL::GetTableInfo(TableStructure& structure, const juxString& table) {
+    juxTableDefinition definition;
+    if (!m_connected || !LoadTableDefinition(table, definition)) {
+        return 0;
+    }
+    SetStructureName(structure.TableName, definition.tableName);
+    structure.ColumnCount = static_cast<int32_t>(definition.columns.size());
+    for (size_t i = 0; i < definition.columns.size(); ++i) {
+        SetStructureName(structure.ColumnNames[i], definition.columns[i].name);
+        structure.ColumnSizes[i] = definition.columns[i].width;
+        structure.NumericFlags[i] = 0;
+    }
+    return 1;
 }
 
-int juxDbSQL::RecordsetAddGroupBy(uint32_t, const juxString&) {
-    return NotYetAvailable(u"RecordsetAddGroupBy");
+// ==== Recordsets ==========================================================================================
+
+namespace {
+
+constexpr const char16_t* kCurrentNotSet = u"Current record not set!";
+constexpr const char16_t* kInvalidRow = u"Invalid row number!";
+constexpr const char16_t* kInvalidColumnIndex = u"Invalid column#.";
+constexpr const char16_t* kNoConnection = u"RecordsetOpen: No database connection has been established!";
+constexpr const char16_t* kKeyColumn = u"juxuid";
+constexpr const char16_t* kStampColumn = u"updatedatetime";
+
+struct ColumnPlace {
+    int index = -1;
+    int offset = 0;
+    int width = 0;
+};
+
+// The column's place in the row, found by name ignoring the case of A to Z.
+ColumnPlace FindColumnPlace(const juxRecordsetInfo& recordset, const juxString& name) {
+    ColumnPlace place;
+    int offset = 0;
+    for (size_t i = 0; i < recordset.columns.size(); ++i) {
+        if (recordset.columns[i].name.EqualsNoCase(name)) {
+            place.index = static_cast<int>(i);
+            place.offset = offset;
+            place.width = recordset.columns[i].width;
+            return place;
+        }
+        offset += recordset.columns[i].width;
+    }
+    return place;
 }
 
-int juxDbSQL::RecordsetOpen(uint32_t, const juxString&) {
-    return NotYetAvailable(u"RecordsetOpen");
+bool HasCurrentRow(const juxRecordsetInfo& recordset) {
+    return recordset.currentRow >= 0 && recordset.currentRow < recordset.rowCount;
 }
 
-int juxDbSQL::RecordsetClose(uint32_t) {
-    return NotYetAvailable(u"RecordsetClose");
+bool IsVisibleRow(const juxRecordsetInfo& recordset, int64_t row) {
+    return row >= 0 && row < recordset.rowCount;
 }
 
-int juxDbSQL::RecordsetSetRowCustomID(uint32_t, int64_t, const juxString&) {
-    return NotYetAvailable(u"RecordsetSetRowCustomID");
+juxString ColumnList(const std::vector<juxString>& names) {
+    juxString text;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) {
+            text += u",";
+        }
+        text += names[i];
+    }
+    return text;
 }
 
-int juxDbSQL::RecordsetGetRowCustomID(uint32_t, int64_t, juxString&) {
-    return NotYetAvailable(u"RecordsetGetRowCustomID");
+} // namespace
+
+juxRecordsetInfo* juxDbSQL::FindConnected(uint32_t id) {
+    return m_connected ? FindRecordset(m_recordsets, id) : nullptr;
 }
 
-int juxDbSQL::RecordsetSetRowCustomChangedFlags(uint32_t, int64_t, int, int) {
-    return NotYetAvailable(u"RecordsetSetRowCustomChangedFlags");
+juxRecordsetInfo* juxDbSQL::FindOpen(uint32_t id) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    return recordset != nullptr && recordset->open ? recordset : nullptr;
 }
 
-int juxDbSQL::RecordsetSetRowCustomDeletedFlags(uint32_t, int64_t, int) {
-    return NotYetAvailable(u"RecordsetSetRowCustomDeletedFlags");
+int juxDbSQL::RecordsetFail(juxRecordsetInfo& recordset, const char16_t* operation, const juxString& text) {
+    recordset.lastErrorText = text;
+    return SetError(operation, text);
 }
 
-int juxDbSQL::RecordsetGetRowCustomChangedFlags(uint32_t, int64_t, int&, int&) {
-    return NotYetAvailable(u"RecordsetGetRowCustomChangedFlags");
+juxString juxDbSQL::ValueLiteral(const juxString& value) {
+    return u"'" + EscapeLiteral(value, m_databaseType, GetLiteralEscaper()) + u"'";
 }
 
-int juxDbSQL::RecordsetGetRowCustomDeletedFlags(uint32_t, int64_t, int&) {
-    return NotYetAvailable(u"RecordsetGetRowCustomDeletedFlags");
+// ---- Definition ------------------------------------------------------------------------------------
+
+int juxDbSQL::CreateRecordset(uint32_t& id) {
+    if (!m_connected) {
+        return 0;
+    }
+    auto recordset = std::make_unique<juxRecordsetInfo>();
+    recordset->id = static_cast<uint32_t>(NextRecordsetId());
+    id = recordset->id;
+    m_recordsets.push_back(std::move(recordset));
+    return 1;
 }
 
-int juxDbSQL::RecordsetAddRow(uint32_t, int) {
-    return NotYetAvailable(u"RecordsetAddRow");
+int juxDbSQL::RecordsetSetMaxRows(uint32_t id, int64_t rows) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    recordset->rowLimit = rows;
+    return 1;
 }
 
-int juxDbSQL::RecordsetUpdate(uint32_t, int) {
-    return NotYetAvailable(u"RecordsetUpdate");
+int juxDbSQL::RecordsetAddFilterColumn(uint32_t id, const juxString& column, const juxString& op,
+                                       const juxString& value, int, int numeric, int) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    for (const juxFilterColumn& filter : recordset->filters) {
+        if (filter.column.EqualsNoCase(column) && filter.op.EqualsNoCase(op) &&
+            filter.value.EqualsNoCase(value)) {
+            return 1;
+        }
+    }
+    recordset->filters.emplace_back(column, op, value, numeric);
+    return 1;
 }
 
-int juxDbSQL::RecordsetDeleteCurrentRow(uint32_t, int) {
-    return NotYetAvailable(u"RecordsetDeleteCurrentRow");
+int juxDbSQL::RecordsetClearFilters(uint32_t id) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    recordset->filters.clear();
+    return 1;
 }
 
-int juxDbSQL::RecordsetDeleteAll(uint32_t, int) {
-    return NotYetAvailable(u"RecordsetDeleteAll");
+int juxDbSQL::RecordsetAddAggregate(uint32_t id, const juxString& function, const juxString& column) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    recordset->aggregates.emplace_back(function, column);
+    return 1;
 }
 
-int juxDbSQL::RecordsetTrimToSize(uint32_t, int64_t) {
-    return NotYetAvailable(u"RecordsetTrimToSize");
+int juxDbSQL::RecordsetAddGroupBy(uint32_t id, const juxString& column) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    recordset->groupByColumns.push_back(column);
+    return 1;
 }
 
-int juxDbSQL::RecordsetSetFieldValue(uint32_t, const juxString&, const juxString&, int) {
-    return NotYetAvailable(u"RecordsetSetFieldValue");
+// ---- Open --------------------------------------------------------------------------------------------
+
+int juxDbSQL::RecordsetOpen(uint32_t id, const juxString& table) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (recordset->open) {
+        return RecordsetFail(*recordset, u"RecordsetOpen", u"This recordset is already open");
+    }
+    recordset->tableName = table;
+    recordset->columns.clear();
+    recordset->rowLength = 0;
+    recordset->sortColumn = juxString();
+    recordset->sortAscending = 0;
+    const bool grouped = m_groupingEnabled != 0 && !recordset->aggregates.empty();
+
+    juxTableDefinition definition;
+    if (!LoadTableDefinition(table, definition)) {
+        return RecordsetFail(*recordset, u"RecordsetOpen", u"Invalid table name");
+    }
+    // Statements name the table as the schema spells it.
+    recordset->tableName = definition.tableName;
+
+    int64_t rowLength = 0;
+    std::vector<juxString> items;
+    auto addColumn = [&](const juxString& name, int width, int kind) {
+        juxColumnRecord column;
+        column.name = name;
+        column.width = width;
+        column.kind = kind;
+        recordset->columns.push_back(column);
+        rowLength += width;
+    };
+    if (!grouped) {
+        for (const juxTableDefinition::Column& column : definition.columns) {
+            addColumn(column.name, column.width, 0);
+            items.push_back(column.name);
+        }
+    } else {
+        for (const juxString& name : recordset->groupByColumns) {
+            // Names reach the statement unquoted.
+            if (!IsPlainIdentifier(name)) {
+                return RecordsetFail(*recordset, u"RecordsetOpen", u"Invalid column name: " + name);
+            }
+            int width = MissingGroupColumnWidth;
+            for (const juxTableDefinition::Column& column : definition.columns) {
+                if (column.name.EqualsNoCase(name)) {
+                    width = column.width;
+                    break;
+                }
+            }
+            addColumn(name, width, 0);
+            items.push_back(name);
+        }
+        for (const juxAggregate& aggregate : recordset->aggregates) {
+            if (!IsPlainIdentifier(aggregate.column)) {
+                return RecordsetFail(*recordset, u"RecordsetOpen",
+                                     u"Invalid column name: " + aggregate.column);
+            }
+            const juxString item =
+                SqlStatementText::AggregateItem(aggregate.function, aggregate.column, m_databaseType);
+            if (item.IsEmpty()) {
+                continue;
+            }
+            addColumn(aggregate.column, AggregateColumnWidth, juxColumnRecord::kAggregateKind);
+            items.push_back(item);
+        }
+    }
+    if (rowLength > SqlRow::MaxRowLength) {
+        recordset->columns.clear();
+        return RecordsetFail(*recordset, u"RecordsetOpen", u"The rows of this table are too long.");
+    }
+    recordset->rowLength = static_cast<int>(rowLength);
+
+    juxString sql = u"SELECT " + ColumnList(items) + u" FROM " + definition.tableName;
+    if (!recordset->filters.empty()) {
+        juxString condition;
+        if (!BuildWhereClause(recordset->filters, 1, m_databaseType, condition, GetLiteralEscaper())) {
+            return RecordsetFail(*recordset, u"RecordsetOpen", u"Invalid filter");
+        }
+        sql += u" WHERE " + condition;
+    }
+    if (grouped && !recordset->groupByColumns.empty()) {
+        sql += u" GROUP BY " + ColumnList(recordset->groupByColumns);
+    }
+
+    BeginTrans(1);
+    if (!CursorOpen(*recordset, sql)) {
+        CommitTrans(1);
+        recordset->currentRow = 0;
+        return 0;
+    }
+    if (!CreateRowFile(*recordset)) {
+        CursorClose();
+        CommitTrans(1);
+        return RecordsetFail(*recordset, u"RecordsetOpen", u"The row file could not be created.");
+    }
+    recordset->open = 1;
+    recordset->grouped = grouped ? 1 : 0;
+    recordset->rowCount = 0;
+    recordset->deletedRowCount = 0;
+    recordset->selectedRowCount = 0;
+    recordset->filteredRowCount = 0;
+    SqlRow row(recordset->rowLength);
+    while (CursorFetchNext()) {
+        row.Reset();
+        for (juxColumnRecord& column : recordset->columns) {
+            column.value = juxString();
+        }
+        CursorGetRow(*recordset);
+        int offset = 0;
+        for (const juxColumnRecord& column : recordset->columns) {
+            row.SetValue(offset, column.width, Trimmed(column.value));
+            offset += column.width;
+        }
+        if (WriteRow(*recordset, recordset->rowCount, row)) {
+            ++recordset->rowCount;
+        }
+        if (recordset->rowLimit > 0 && recordset->rowCount >= recordset->rowLimit) {
+            break;
+        }
+    }
+    CursorClose();
+    CommitTrans(1);
+    recordset->currentRow = 0;
+    return 1;
 }
 
-int juxDbSQL::RecordsetGetFieldValue(uint32_t, const juxString&, juxString&) {
-    return NotYetAvailable(u"RecordsetGetFieldValue");
+int juxDbSQL::RecordsetClose(uint32_t id) {
+    // Closing touches nothing on the server: the local files go even after a disconnect.
+    const auto found = std::find_if(m_recordsets.begin(), m_recordsets.end(),
+                                    [id](const auto& recordset) { return recordset && recordset->id == id; });
+    if (found == m_recordsets.end()) {
+        return 0;
+    }
+    DeleteRowFile(**found);
+    m_recordsets.erase(found);
+    return 1;
 }
 
-int juxDbSQL::RecordsetGetFieldAll(uint32_t, juxDictionary&) {
-    return NotYetAvailable(u"RecordsetGetFieldAll");
+// ---- Caller flags and text of a row -------------------------------------------------------------------
+
+int juxDbSQL::RecordsetSetRowCustomID(uint32_t id, int64_t row, const juxString& text) {
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (!IsVisibleRow(*recordset, row)) {
+        return RecordsetFail(*recordset, u"RecordsetSetRowCustomID", kInvalidRow);
+    }
+    SqlRow buffer(recordset->rowLength);
+    if (!ReadRow(*recordset, row, buffer)) {
+        return 0;
+    }
+    buffer.SetCustomId(text);
+    return WriteRow(*recordset, row, buffer) ? 1 : 0;
 }
 
-int juxDbSQL::RecordsetMoveFirst(uint32_t) {
-    return NotYetAvailable(u"RecordsetMoveFirst");
+int juxDbSQL::RecordsetGetRowCustomID(uint32_t id, int64_t row, juxString& out) {
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (!IsVisibleRow(*recordset, row)) {
+        return RecordsetFail(*recordset, u"RecordsetGetRowCustomID", kInvalidRow);
+    }
+    SqlRow buffer(recordset->rowLength);
+    if (!ReadRow(*recordset, row, buffer)) {
+        return 0;
+    }
+    out = buffer.GetCustomId();
+    return 1;
 }
 
-int juxDbSQL::RecordsetMoveNext(uint32_t) {
-    return NotYetAvailable(u"RecordsetMoveNext");
+int juxDbSQL::RecordsetSetRowCustomChangedFlags(uint32_t id, int64_t row, int first, int second) {
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (!IsVisibleRow(*recordset, row)) {
+        return RecordsetFail(*recordset, u"RecordsetSetRowCustomChangedFlags", kInvalidRow);
+    }
+    SqlRow buffer(recordset->rowLength);
+    if (!ReadRow(*recordset, row, buffer)) {
+        return 0;
+    }
+    buffer.SetFlag(SqlRow::NewFlag, first != 0);
+    buffer.SetFlag(SqlRow::ChangedFlag, second != 0);
+    return WriteRow(*recordset, row, buffer) ? 1 : 0;
 }
 
-int juxDbSQL::RecordsetMovePrev(uint32_t) {
-    return NotYetAvailable(u"RecordsetMovePrev");
+int juxDbSQL::RecordsetSetRowCustomDeletedFlags(uint32_t id, int64_t row, int flag) {
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (!IsVisibleRow(*recordset, row)) {
+        return RecordsetFail(*recordset, u"RecordsetSetRowCustomDeletedFlags", kInvalidRow);
+    }
+    SqlRow buffer(recordset->rowLength);
+    if (!ReadRow(*recordset, row, buffer)) {
+        return 0;
+    }
+    buffer.SetFlag(SqlRow::DeletedFlag, flag != 0);
+    return WriteRow(*recordset, row, buffer) ? 1 : 0;
 }
 
-int juxDbSQL::RecordsetMoveLast(uint32_t) {
-    return NotYetAvailable(u"RecordsetMoveLast");
+int juxDbSQL::RecordsetGetRowCustomChangedFlags(uint32_t id, int64_t row, int& first, int& second) {
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (!IsVisibleRow(*recordset, row)) {
+        return RecordsetFail(*recordset, u"RecordsetGetRowCustomChangedFlags", kInvalidRow);
+    }
+    SqlRow buffer(recordset->rowLength);
+    if (!ReadRow(*recordset, row, buffer)) {
+        return 0;
+    }
+    first = buffer.GetFlag(SqlRow::NewFlag) ? 1 : 0;
+    second = buffer.GetFlag(SqlRow::ChangedFlag) ? 1 : 0;
+    return 1;
 }
 
-int juxDbSQL::RecordsetCanBookmark(uint32_t) {
-    return NotYetAvailable(u"RecordsetCanBookmark");
+int juxDbSQL::RecordsetGetRowCustomDeletedFlags(uint32_t id, int64_t row, int& flag) {
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (!IsVisibleRow(*recordset, row)) {
+        return RecordsetFail(*recordset, u"RecordsetGetRowCustomDeletedFlags", kInvalidRow);
+    }
+    SqlRow buffer(recordset->rowLength);
+    if (!ReadRow(*recordset, row, buffer)) {
+        return 0;
+    }
+    flag = buffer.GetFlag(SqlRow::DeletedFlag) ? 1 : 0;
+    return 1;
 }
 
-int juxDbSQL::RecordsetGetBookmark(uint32_t, int64_t&) {
-    return NotYetAvailable(u"RecordsetGetBookmark");
+// ---- Rows and values -------------------------------------------------------------------------------
+
+int juxDbSQL::RecordsetAddRow(uint32_t id, int) {
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    SqlRow row(recordset->rowLength);
+    if (recordset->deletedRowCount > 0) {
+        // The rows waiting for deletion stay together behind the visible ones.
+        SqlRow moved(recordset->rowLength);
+        if (!ReadRow(*recordset, recordset->rowCount, moved) ||
+            !WriteRow(*recordset, recordset->rowCount + recordset->deletedRowCount, moved)) {
+            return 0;
+        }
+    }
+    row.SetFlag(SqlRow::NewFlag, true);
+    if (!WriteRow(*recordset, recordset->rowCount, row)) {
+        return 0;
+    }
+    ++recordset->rowCount;
+    recordset->currentRow = recordset->rowCount - 1;
+    juxString today;
+    GetTodayDate(today);
+    RecordsetSetFieldValue(id, u"CreatedDate", today, -1);
+    RecordsetSetFieldValue(id, kStampColumn, juxString(), -1);
+    recordset->sortColumn = juxString();
+    recordset->sortAscending = 0;
+    return 1;
 }
 
-int juxDbSQL::RecordsetSetBookmark(uint32_t, int64_t) {
-    return NotYetAvailable(u"RecordsetSetBookmark");
+int juxDbSQL::RecordsetSetFieldValue(uint32_t id, const juxString& column, const juxString& value, int) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr || column.EqualsNoCase(kKeyColumn)) {
+        return 0;
+    }
+    juxString text = value;
+    if (column.EqualsNoCase(kStampColumn)) {
+        GetNowStampMs(text);
+    }
+    if (!recordset->open || recordset->grouped) {
+        return 0;
+    }
+    if (!HasCurrentRow(*recordset)) {
+        return RecordsetFail(*recordset, u"RecordsetSetFieldValue", kCurrentNotSet);
+    }
+    const ColumnPlace place = FindColumnPlace(*recordset, column);
+    const ColumnPlace stamp = FindColumnPlace(*recordset, kStampColumn);
+    if (place.index < 0) {
+        return RecordsetFail(*recordset, u"RecordsetSetFieldValue", u"Invalid column name: " + column);
+    }
+    if (!IsValidColumnValue(text, recordset->columns[static_cast<size_t>(place.index)].kind)) {
+        return RecordsetFail(*recordset, u"RecordsetSetFieldValue", u"Invalid column value");
+    }
+    SqlRow row(recordset->rowLength);
+    if (!ReadRow(*recordset, recordset->currentRow, row)) {
+        return 0;
+    }
+    row.SetFlag(SqlRow::ChangedFlag, true);
+    if (!row.GetFlag(SqlRow::NewFlag)) {
+        row.SetFlag(SqlRow::WrittenFlag, false);
+    }
+    const juxString old = row.GetValue(place.offset, place.width);
+    row.SetValue(place.offset, place.width, text);
+    if (stamp.index >= 0 && !old.EqualsNoCase(row.GetValue(place.offset, place.width))) {
+        juxString now;
+        GetNowStampMs(now);
+        row.SetValue(stamp.offset, stamp.width, now);
+    }
+    if (!WriteRow(*recordset, recordset->currentRow, row)) {
+        return 0;
+    }
+    if (column.EqualsNoCase(recordset->sortColumn)) {
+        recordset->sortColumn = juxString();
+        recordset->sortAscending = 0;
+    }
+    return 1;
 }
 
-int juxDbSQL::RecordsetFindRow(uint32_t, const juxString&, const juxString&) {
-    return NotYetAvailable(u"RecordsetFindRow");
+int juxDbSQL::RecordsetGetFieldValue(uint32_t id, const juxString& column, juxString& out) {
+    out = juxString();
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (!HasCurrentRow(*recordset)) {
+        return RecordsetFail(*recordset, u"RecordsetGetFieldValue", kCurrentNotSet);
+    }
+    const ColumnPlace place = FindColumnPlace(*recordset, column);
+    if (place.index < 0) {
+        return RecordsetFail(*recordset, u"RecordsetGetFieldValue", u"Invalid column name: " + column);
+    }
+    SqlRow row(recordset->rowLength);
+    if (!ReadRow(*recordset, recordset->currentRow, row)) {
+        return 0;
+    }
+    out = Trimmed(row.GetValue(place.offset, place.width));
+    return 1;
 }
 
-int juxDbSQL::RecordsetGetRowCount(uint32_t, int64_t&) {
-    return NotYetAvailable(u"RecordsetGetRowCount");
+int juxDbSQL::RecordsetGetFieldAll(uint32_t id, juxDictionary& out) {
+    out.Clear();
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (!HasCurrentRow(*recordset)) {
+        return RecordsetFail(*recordset, u"RecordsetGetFieldAll", kCurrentNotSet);
+    }
+    SqlRow row(recordset->rowLength);
+    if (!ReadRow(*recordset, recordset->currentRow, row)) {
+        return 0;
+    }
+    int offset = 0;
+    for (const juxColumnRecord& column : recordset->columns) {
+        out.Set(column.name, Trimmed(row.GetValue(offset, column.width)));
+        offset += column.width;
+    }
+    return 1;
 }
 
-int juxDbSQL::RecordsetGetSelectedRowCount(uint32_t, int64_t&) {
-    return NotYetAvailable(u"RecordsetGetSelectedRowCount");
+bool juxDbSQL::MarkRowDeleted(juxRecordsetInfo& recordset, int64_t n, SqlRow& row) {
+    if (!ReadRow(recordset, n, row)) {
+        return false;
+    }
+    if (row.GetFlag(SqlRow::DeletedFlag)) {
+        return true;
+    }
+    row.SetFlag(SqlRow::WrittenFlag, false);
+    row.SetFlag(SqlRow::DeletedFlag, true);
+    return WriteRow(recordset, n, row);
 }
 
-int juxDbSQL::RecordsetGetFilteredCount(uint32_t, int64_t&) {
-    return NotYetAvailable(u"RecordsetGetFilteredCount");
+int juxDbSQL::ShiftRowsDown(juxRecordsetInfo& recordset, int64_t start) {
+    if (start == 0) {
+        return 1;
+    }
+    if (!IsVisibleRow(recordset, start)) {
+        return 0;
+    }
+    SqlRow row(recordset.rowLength);
+    for (int64_t n = start; n < recordset.rowCount; ++n) {
+        if (ReadRow(recordset, n, row)) {
+            WriteRow(recordset, n - 1, row);
+        }
+    }
+    return 1;
 }
 
-int juxDbSQL::RecordsetSelectAllRows(uint32_t, int) {
-    return NotYetAvailable(u"RecordsetSelectAllRows");
+int juxDbSQL::RecordsetDeleteCurrentRow(uint32_t id, int) {
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (!HasCurrentRow(*recordset)) {
+        return RecordsetFail(*recordset, u"RecordsetDeleteCurrentRow", kInvalidRow);
+    }
+    SqlRow row(recordset->rowLength);
+    if (!ReadRow(*recordset, recordset->currentRow, row)) {
+        return 0;
+    }
+    if (row.GetFlag(SqlRow::DeletedFlag)) {
+        return 1;
+    }
+    row.SetFlag(SqlRow::WrittenFlag, false);
+    row.SetFlag(SqlRow::DeletedFlag, true);
+    ShiftRowsDown(*recordset, recordset->currentRow + 1);
+    --recordset->rowCount;
+    ++recordset->deletedRowCount;
+    const bool written = WriteRow(*recordset, recordset->rowCount, row);
+    if (recordset->currentRow > recordset->rowCount - 1) {
+        recordset->currentRow = recordset->rowCount - 1;
+    }
+    return written ? 1 : 0;
 }
 
-int juxDbSQL::RecordsetSelectRowsRange(uint32_t, int64_t, int64_t, int) {
-    return NotYetAvailable(u"RecordsetSelectRowsRange");
+int juxDbSQL::RecordsetDeleteAll(uint32_t id, int) {
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    int result = 1;
+    SqlRow row(recordset->rowLength);
+    for (int64_t n = 0; n < recordset->rowCount; ++n) {
+        if (!MarkRowDeleted(*recordset, n, row)) {
+            result = 0;
+        }
+    }
+    recordset->deletedRowCount += recordset->rowCount;
+    recordset->rowCount = 0;
+    return result;
 }
 
-int juxDbSQL::RecordsetSelectRow(uint32_t, int64_t, int) {
-    return NotYetAvailable(u"RecordsetSelectRow");
+int juxDbSQL::RecordsetTrimToSize(uint32_t id, int64_t rows) {
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr || rows < 0) {
+        return 0;
+    }
+    if (rows >= recordset->rowCount) {
+        return 1;
+    }
+    int result = 1;
+    SqlRow row(recordset->rowLength);
+    for (int64_t n = recordset->rowCount - 1; n >= rows; --n) {
+        if (!MarkRowDeleted(*recordset, n, row)) {
+            result = 0;
+        }
+    }
+    recordset->deletedRowCount += recordset->rowCount - rows;
+    recordset->rowCount = rows;
+    return result;
 }
 
-int juxDbSQL::RecordsetIsRowSelected(uint32_t, int64_t) {
-    return NotYetAvailable(u"RecordsetIsRowSelected");
+// ---- Write-back ------------------------------------------------------------------------------------
+
+bool juxDbSQL::RunWriteBackStatement(juxRecordsetInfo& recordset, const juxString& sql) {
+    if (ExecuteSQL(sql, 1)) {
+        return true;
+    }
+    recordset.lastErrorText = m_lastErrorText;
+    return false;
 }
 
-int juxDbSQL::RecordsetSort(uint32_t, const juxString&, int, int) {
-    return NotYetAvailable(u"RecordsetSort");
+bool juxDbSQL::WriteBackDelete(juxRecordsetInfo& recordset, int64_t n, SqlRow& row, int keyOffset,
+                               int keyWidth) {
+    const juxString key = row.GetValue(keyOffset, keyWidth);
+    if (key.IsEmpty()) {
+        return true;
+    }
+    if (!RunWriteBackStatement(
+            recordset, SqlStatementText::Delete(recordset.tableName, kKeyColumn,
+                                                EscapeLiteral(key, m_databaseType, GetLiteralEscaper())))) {
+        return false;
+    }
+    row.SetFlag(SqlRow::WrittenFlag, true);
+    WriteRow(recordset, n, row);
+    return true;
 }
 
-int juxDbSQL::RecordsetGetLastErrorText(uint32_t, juxString&) {
-    return NotYetAvailable(u"RecordsetGetLastErrorText");
+bool juxDbSQL::WriteBackUpdate(juxRecordsetInfo& recordset, int64_t n, SqlRow& row, int keyOffset,
+                               int keyWidth) {
+    const juxString key = row.GetValue(keyOffset, keyWidth);
+    std::vector<juxString> names;
+    std::vector<juxString> literals;
+    int offset = 0;
+    for (const juxColumnRecord& column : recordset.columns) {
+        // A column that holds no characters here (no character column) keeps what the table has.
+        if (!column.name.EqualsNoCase(kKeyColumn) && column.width > 0) {
+            names.push_back(column.name);
+            literals.push_back(ValueLiteral(row.GetValue(offset, column.width)));
+        }
+        offset += column.width;
+    }
+    if (key.IsEmpty() || names.empty()) {
+        return true;
+    }
+    if (!RunWriteBackStatement(
+            recordset, SqlStatementText::Update(recordset.tableName, names, literals, kKeyColumn,
+                                                EscapeLiteral(key, m_databaseType, GetLiteralEscaper())))) {
+        return false;
+    }
+    row.SetFlag(SqlRow::WrittenFlag, true);
+    row.SetFlag(SqlRow::NewFlag, false);
+    row.SetFlag(SqlRow::ChangedFlag, false);
+    WriteRow(recordset, n, row);
+    return true;
 }
 
-int juxDbSQL::RecordsetGetFieldCount(uint32_t, int&) {
-    return NotYetAvailable(u"RecordsetGetFieldCount");
+bool juxDbSQL::WriteBackInsert(juxRecordsetInfo& recordset, int64_t n, SqlRow& row, int keyOffset,
+                               int keyWidth) {
+    juxString key;
+    MakeUniqueId(key);
+    std::vector<juxString> names;
+    std::vector<juxString> literals;
+    int offset = 0;
+    for (const juxColumnRecord& column : recordset.columns) {
+        if (column.name.EqualsNoCase(kKeyColumn)) {
+            names.push_back(column.name);
+            literals.push_back(ValueLiteral(key));
+        } else if (column.width > 0) {
+            names.push_back(column.name);
+            literals.push_back(ValueLiteral(row.GetValue(offset, column.width)));
+        }
+        offset += column.width;
+    }
+    if (!RunWriteBackStatement(recordset, SqlStatementText::Insert(recordset.tableName, names, literals))) {
+        return false;
+    }
+    if (keyWidth > 0) {
+        row.SetValue(keyOffset, keyWidth, key);
+    }
+    row.SetFlag(SqlRow::WrittenFlag, true);
+    row.SetFlag(SqlRow::NewFlag, false);
+    row.SetFlag(SqlRow::ChangedFlag, false);
+    WriteRow(recordset, n, row);
+    return true;
 }
 
-int juxDbSQL::RecordsetGetFieldName(uint32_t, int, juxString&) {
-    return NotYetAvailable(u"RecordsetGetFieldName");
+int juxDbSQL::RecordsetUpdate(uint32_t id, int) {
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr || recordset->grouped) {
+        return 0;
+    }
+    SqlRow row(recordset->rowLength);
+    BeginTrans(0);
+    const ColumnPlace key = FindColumnPlace(*recordset, kKeyColumn);
+    int result = 1;
+    const int64_t total = recordset->rowCount + recordset->deletedRowCount;
+    for (int64_t n = 0; n < total; ++n) {
+        if (!ReadRow(*recordset, n, row)) {
+            continue;
+        }
+        const bool deleted = row.GetFlag(SqlRow::DeletedFlag);
+        const bool written = row.GetFlag(SqlRow::WrittenFlag);
+        const bool added = row.GetFlag(SqlRow::NewFlag);
+        const bool changed = row.GetFlag(SqlRow::ChangedFlag);
+        if (written) {
+            continue;
+        }
+        bool ok = true;
+        if (deleted && added) {
+            // Added and deleted before it was ever stored: nothing to send.
+            row.SetFlag(SqlRow::WrittenFlag, true);
+            WriteRow(*recordset, n, row);
+        } else if (deleted) {
+            ok = WriteBackDelete(*recordset, n, row, key.offset, key.width);
+        } else if (added) {
+            ok = WriteBackInsert(*recordset, n, row, key.offset, key.width);
+        } else if (changed) {
+            ok = WriteBackUpdate(*recordset, n, row, key.offset, key.width);
+        }
+        if (!ok) {
+            result = 0;
+        }
+    }
+    // A commit that fails has stored nothing: that must not read as success.
+    if (!CommitTrans(0)) {
+        recordset->lastErrorText = m_lastErrorText;
+        RollbackTrans(0);
+        return 0;
+    }
+    return result;
 }
 
-int juxDbSQL::RecordsetGetFieldInfo(uint32_t, int, juxString&, juxString&, int&) {
-    return NotYetAvailable(u"RecordsetGetFieldInfo");
+// ---- Structure -------------------------------------------------------------------------------------
+
+int juxDbSQL::RecordsetGetFieldCount(uint32_t id, int& count) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    count = static_cast<int>(recordset->columns.size());
+    return 1;
 }
 
-int juxDbSQL::RecordsetGetFieldSize(uint32_t, int, int&) {
-    return NotYetAvailable(u"RecordsetGetFieldSize");
+int juxDbSQL::RecordsetGetFieldName(uint32_t id, int index, juxString& name) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (index < 0 || index >= static_cast<int>(recordset->columns.size())) {
+        return RecordsetFail(*recordset, u"RecordsetGetFieldName", kInvalidColumnIndex);
+    }
+    name = recordset->columns[static_cast<size_t>(index)].name;
+    return 1;
 }
 
-int juxDbSQL::RecordsetIsConnected(uint32_t) {
-    return NotYetAvailable(u"RecordsetIsConnected");
+int juxDbSQL::RecordsetGetFieldInfo(uint32_t id, int index, juxString& name, juxString& type, int& size) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (index < 0 || index >= static_cast<int>(recordset->columns.size())) {
+        return RecordsetFail(*recordset, u"RecordsetGetFieldInfo", kInvalidColumnIndex);
+    }
+    const juxColumnRecord& column = recordset->columns[static_cast<size_t>(index)];
+    name = column.name;
+    type = juxString::FromInt(column.kind);
+    size = column.width;
+    return 1;
 }
 
-int juxDbSQL::GetTableInfo(TableStructure&, const juxString&) {
-    return NotYetAvailable(u"GetTableInfo");
+int juxDbSQL::RecordsetGetFieldSize(uint32_t id, int index, int& size) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (index < 0 || index >= static_cast<int>(recordset->columns.size())) {
+        return RecordsetFail(*recordset, u"RecordsetGetFieldSize", kInvalidColumnIndex);
+    }
+    size = recordset->columns[static_cast<size_t>(index)].width;
+    return 1;
+}
+
+int juxDbSQL::RecordsetIsConnected(uint32_t id) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    return recordset != nullptr ? recordset->open : 0;
+}
+
+int juxDbSQL::RecordsetGetLastErrorText(uint32_t id, juxString& out) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    out = recordset->lastErrorText;
+    return 1;
+}
+
+// ---- Navigation, bookmarks, counts ---------------------------------------------------------------------
+
+int juxDbSQL::RecordsetMoveFirst(uint32_t id) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr || recordset->rowCount <= 0) {
+        return 0;
+    }
+    recordset->currentRow = 0;
+    return 1;
+}
+
+int juxDbSQL::RecordsetMoveNext(uint32_t id) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr || recordset->rowCount <= 0 ||
+        recordset->currentRow >= recordset->rowCount - 1) {
+        return 0;
+    }
+    ++recordset->currentRow;
+    return 1;
+}
+
+int juxDbSQL::RecordsetMovePrev(uint32_t id) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr || recordset->rowCount <= 0 || recordset->currentRow <= 0) {
+        return 0;
+    }
+    --recordset->currentRow;
+    return 1;
+}
+
+int juxDbSQL::RecordsetMoveLast(uint32_t id) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr || recordset->rowCount <= 0 ||
+        recordset->currentRow >= recordset->rowCount - 1) {
+        return 0;
+    }
+    recordset->currentRow = recordset->rowCount - 1;
+    return 1;
+}
+
+int juxDbSQL::RecordsetCanBookmark(uint32_t id) {
+    return FindConnected(id) != nullptr ? 1 : 0;
+}
+
+int juxDbSQL::RecordsetGetBookmark(uint32_t id, int64_t& bookmark) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (!HasCurrentRow(*recordset)) {
+        recordset->currentRow = 0;
+        return 0;
+    }
+    bookmark = recordset->currentRow;
+    return 1;
+}
+
+int juxDbSQL::RecordsetSetBookmark(uint32_t id, int64_t bookmark) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr || !IsVisibleRow(*recordset, bookmark)) {
+        return 0;
+    }
+    recordset->currentRow = bookmark;
+    return 1;
+}
+
+int juxDbSQL::RecordsetGetRowCount(uint32_t id, int64_t& count) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    count = recordset->rowCount;
+    return 1;
+}
+
+int juxDbSQL::RecordsetGetSelectedRowCount(uint32_t id, int64_t& count) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    count = recordset->selectedRowCount;
+    return 1;
+}
+
+int juxDbSQL::RecordsetGetFilteredCount(uint32_t id, int64_t& count) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    count = recordset->filteredRowCount;
+    return 1;
+}
+
+int juxDbSQL::RecordsetFindRow(uint32_t id, const juxString& column, const juxString& value) {
+    if (!m_connected) {
+        m_lastErrorText = kNoConnection;
+        return 0;
+    }
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    const ColumnPlace place = FindColumnPlace(*recordset, column);
+    if (place.index < 0) {
+        return RecordsetFail(*recordset, u"RecordsetFindRow", u"Invalid column name: " + column);
+    }
+    juxString search = value;
+    search.MakeLower();
+    bool started = false;
+    SqlRow row(recordset->rowLength);
+    for (int64_t n = 0; n < recordset->rowCount; ++n) {
+        if (!ReadRow(*recordset, n, row) || !row.GetFlag(SqlRow::InFilterFlag)) {
+            continue;
+        }
+        juxString text = row.GetValue(place.offset, place.width);
+        text.MakeLower();
+        if (text.EqualsNoCase(search)) {
+            recordset->currentRow = n;
+            return 1;
+        }
+        if (!started && !search.IsEmpty() && text.StartsWith(search, 0)) {
+            recordset->currentRow = n;
+            started = true;
+        }
+    }
+    return started ? 1 : 0;
+}
+
+// ---- Selection -------------------------------------------------------------------------------------
+
+int juxDbSQL::SelectOneRow(juxRecordsetInfo& recordset, int64_t n, int select, SqlRow& row, bool& failed) {
+    failed = false;
+    if (!ReadRow(recordset, n, row)) {
+        failed = true;
+        return 0;
+    }
+    const bool on = select != 0;
+    if (row.GetFlag(SqlRow::SelectedFlag) == on) {
+        return 0;
+    }
+    row.SetFlag(SqlRow::SelectedFlag, on);
+    if (!WriteRow(recordset, n, row)) {
+        failed = true;
+        return 0;
+    }
+    recordset.selectedRowCount += on ? 1 : -1;
+    return 1;
+}
+
+int juxDbSQL::RecordsetSelectRow(uint32_t id, int64_t row, int select) {
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (!IsVisibleRow(*recordset, row)) {
+        return RecordsetFail(*recordset, u"RecordsetSelectRow", kInvalidRow);
+    }
+    SqlRow buffer(recordset->rowLength);
+    bool failed = false;
+    return SelectOneRow(*recordset, row, select, buffer, failed);
+}
+
+int juxDbSQL::RecordsetSelectRowsRange(uint32_t id, int64_t first, int64_t last, int select) {
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (first > last) {
+        return RecordsetFail(*recordset, u"RecordsetSelectRowsRange",
+                             u"starting row is greater than the ending row!");
+    }
+    if (!IsVisibleRow(*recordset, first)) {
+        return RecordsetFail(*recordset, u"RecordsetSelectRowsRange", u"Invalid start row for the range!");
+    }
+    if (!IsVisibleRow(*recordset, last)) {
+        return RecordsetFail(*recordset, u"RecordsetSelectRowsRange", u"Invalid end row for the range!");
+    }
+    int result = 1;
+    SqlRow row(recordset->rowLength);
+    for (int64_t n = first; n <= last; ++n) {
+        bool failed = false;
+        if (SelectOneRow(*recordset, n, select, row, failed) == 0 && !failed) {
+            result = 0;
+        }
+    }
+    return result;
+}
+
+int juxDbSQL::RecordsetSelectAllRows(uint32_t id, int select) {
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (recordset->rowCount <= 0) {
+        return 1;
+    }
+    return RecordsetSelectRowsRange(id, 0, recordset->rowCount - 1, select);
+}
+
+int juxDbSQL::RecordsetIsRowSelected(uint32_t id, int64_t row) {
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (!IsVisibleRow(*recordset, row)) {
+        return RecordsetFail(*recordset, u"RecordsetIsRowSelected", u"Invalid row!");
+    }
+    SqlRow buffer(recordset->rowLength);
+    if (!ReadRow(*recordset, row, buffer)) {
+        return 0;
+    }
+    return buffer.GetFlag(SqlRow::SelectedFlag) ? 1 : 0;
+}
+
+// ---- Sort --------------------------------------------------------------------------------------------
+
+bool juxDbSQL::SortKeyLess(const juxString& a, const juxString& b, int numeric) {
+    if (numeric != 0) {
+        return a.ToDouble() < b.ToDouble();
+    }
+    const int order = a.CompareNoCase(b);
+    return order < 0 || (order == 0 && a.GetLength() < b.GetLength());
+}
+
+int juxDbSQL::RecordsetSort(uint32_t id, const juxString& column, int ascending, int numeric) {
+    if (!m_connected) {
+        m_lastErrorText = kNoConnection;
+        return 0;
+    }
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (!recordset->sortColumn.IsEmpty() && recordset->sortColumn.EqualsNoCase(column) &&
+        recordset->sortAscending == ascending) {
+        return 1;
+    }
+    const ColumnPlace place = FindColumnPlace(*recordset, column);
+    if (place.index < 0) {
+        return RecordsetFail(*recordset, u"RecordsetSort", u"Invalid column name: " + column);
+    }
+    struct SortItem {
+        juxString key;
+        int64_t row = 0;
+    };
+    std::vector<SortItem> items;
+    items.reserve(static_cast<size_t>(recordset->rowCount));
+    SqlRow row(recordset->rowLength);
+    for (int64_t n = 0; n < recordset->rowCount; ++n) {
+        if (!ReadRow(*recordset, n, row)) {
+            continue;
+        }
+        juxString key = Trimmed(row.GetValue(place.offset, place.width));
+        if (key.IsEmpty()) {
+            key = u"!";
+        }
+        key.PadRight(place.width, u' ');
+        items.push_back({std::move(key), n});
+    }
+    std::stable_sort(items.begin(), items.end(), [numeric](const SortItem& a, const SortItem& b) {
+        return SortKeyLess(a.key, b.key, numeric);
+    });
+
+    // The work file is this process's own: a file of that name left behind by an earlier sort is
+    // removed, and the new one is created exclusively.
+    const juxString workPath = juxFile::GetTempFolder() + SortWorkFile;
+    juxFile work;
+    if (!work.Create(workPath, true)) {
+        juxFile::Delete(workPath);
+        if (!work.Create(workPath, true)) {
+            return RecordsetFail(*recordset, u"RecordsetSort", u"The sort work file could not be created.");
+        }
+    }
+    int64_t copied = 0;
+    for (const SortItem& item : items) {
+        if (ReadRow(*recordset, item.row, row) && WriteRow(work, copied, row)) {
+            ++copied;
+        }
+    }
+    const bool complete = copied == recordset->rowCount;
+    bool movedBack = complete;
+    if (complete) {
+        for (int64_t j = 0; j < copied; ++j) {
+            const int64_t target = ascending != 0 ? j : recordset->rowCount - 1 - j;
+            if (!ReadRow(work, j, row) || !WriteRow(*recordset, target, row)) {
+                movedBack = false;
+            }
+        }
+    }
+    work.Close();
+    juxFile::Delete(workPath);
+    RecordsetMoveFirst(id);
+    // A sort that could not move every row has not sorted: it says so and keeps no sort state.
+    if (!movedBack) {
+        recordset->sortColumn = juxString();
+        recordset->sortAscending = 0;
+        return RecordsetFail(*recordset, u"RecordsetSort", u"Some rows could not be sorted.");
+    }
+    recordset->sortColumn = column;
+    recordset->sortAscending = ascending;
+    return 1;
 }

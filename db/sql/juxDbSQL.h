@@ -1,15 +1,15 @@
 // The SQL implementation of the database interface: the system's data on a MariaDB/MySQL server
 // ("MARIADB", the initial type word) or in an SQLite file ("SQLITE"). The type word decides at run time
-// which back-end every operation talks to; "SQLSERVER", "DB2" and any other word are reached through
-// ODBC, which this build does not have yet, so their branches fail with a reason that says so;
-// "FIREBIRD" and "POSTGRES" are named but not served.
+// which back-end every operation talks to; "SQLSERVER", "DB2" and any other word go through the
+// transport the object is given (SetTransport, the driver layer's seam); without one their branches fail
+// with a reason that says so; "FIREBIRD" and "POSTGRES" are named but not served.
 //
 // Here: the object, its connection life cycle (Connect, OpenDatabase, CreateDatabase, Disconnect,
 // CloseDatabase), transactions, the one direct cursor through which queries are read, free statements,
-// creating a database on its server, the table and column operations the company location table needs,
-// and the interface operations the SQL object answers with a fixed result. Recordsets (definition,
-// statement generation, rows, write-back, navigation) and the table-definition cache come on top of
-// this class; until then their operations answer 0 (see "Recordsets" in juxDbSQL.cpp).
+// creating a database on its server, the schema operations and catalogue lists, the in-memory
+// table-definition cache, and the recordsets: a recordset's open runs one SELECT and copies the rows
+// into a local row file (SqlRow); reading, changing, finding, selecting and sorting work on that file;
+// RecordsetUpdate writes the pending rows back by INSERT, UPDATE and DELETE keyed by juxuid.
 //
 // Calling order: construct, SetDatabaseType, OpenDatabase (or CreateDatabase, then OpenDatabase), work
 // through the interface, CloseDatabase, destroy. One thread uses an object. On "MARIADB" automatic
@@ -27,9 +27,13 @@
 #include "db/juxRecordsetInfo.h"
 #include "db/sql/MariaDbConnection.h"
 #include "db/sql/MariaDbResult.h"
+#include "db/sql/SqlRow.h"
+#include "db/sql/SqlTableDefinitionCache.h"
+#include "db/sql/SqlTransport.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class juxDbSQL : public juxDatabase {
@@ -42,8 +46,11 @@ class juxDbSQL : public juxDatabase {
     // built-in value: without the setting the login is not created.
     static constexpr const char16_t* SqlServerLoginPasswordKey = u"SqlServerLoginPassword";
     static constexpr const char16_t* SqlServerLogin = u"juxuser";
-    // The table-definition cache file in the work folder.
-    static constexpr const char16_t* DefinitionCacheFile = u"tables.dat";
+    // The name of the sort's work file in the private temporary folder.
+    static constexpr const char16_t* SortWorkFile = u"SortedFile.sf";
+    // Width of a group-by column the table lacks, and of an aggregate result column.
+    static constexpr int MissingGroupColumnWidth = 200;
+    static constexpr int AggregateColumnWidth = 30;
 
     // Where the settings file is; the application object registers it at start-up. Without one (or
     // with an empty answer) no setting is read and the defaults hold.
@@ -90,7 +97,9 @@ class juxDbSQL : public juxDatabase {
     int BackupDatabase(const juxString& drive) override;
     int RestoreDatabase(const juxString& source) override;
 
-    // ---- Recordsets (interface; answered 0 until the recordset layer is built, see juxDbSQL.cpp) ----
+    // ---- Recordsets (interface) ---------------------------------------------------------------------
+    // Every operation answers 0 when not connected or for an unknown id; texts go to the recordset's
+    // last error text (RecordsetGetLastErrorText) and, as "Operation: text", to the object's.
     int CreateRecordset(uint32_t& id) override;
     int RecordsetSetMaxRows(uint32_t id, int64_t rows) override;
     int RecordsetAddFilterColumn(uint32_t id, const juxString& column, const juxString& op,
@@ -158,7 +167,7 @@ class juxDbSQL : public juxDatabase {
     int getTablesList(std::vector<juxString>& tables) override;
     // The names of ListColumns, appended in column order.
     int getTableColumnsList(const juxString& table, std::vector<juxString>& columns) override;
-    // From the table-definition cache, which comes with the recordsets: 0 until then.
+    // From the table-definition cache (asking the catalogue for a table not cached yet).
     int GetTableInfo(TableStructure& structure, const juxString& table) override;
 
     // ---- The SQL object's own operations -----------------------------------------------------------
@@ -168,7 +177,7 @@ class juxDbSQL : public juxDatabase {
     //   user (must not be empty: 0 without trying, last error unchanged), password. Automatic commit
     //   is switched off. A failure keeps "Connect: " + the client's message.
     //   "SQLITE": connection = path of the file, created when missing; the rest is not used.
-    //   other words: the complete connection text; not available yet (0 with the reason).
+    //   other words: the complete connection text, through the transport (without one: 0 with the reason).
     int Connect(const juxString& connection, const juxString& server, int port, const juxString& user,
                 const juxString& password);
     // Closes the cursor and the connection; always 1.
@@ -218,10 +227,18 @@ class juxDbSQL : public juxDatabase {
     // the list is empty (also for a table that does not exist).
     int ListColumns(const juxString& table, std::vector<juxColumnRecord>& columns);
 
-    // Destroys every recordset record and deletes the table-definition cache file.
+    // Destroys every recordset record, deletes their row files (connected or not) and empties the
+    // table-definition cache.
     void DiscardRecordsets();
-    // Deletes the table-definition cache file and creates it again, empty; 1 when it could be created.
+    // Empties the table-definition cache; 1.
     int ResetTableDefinitionCache();
+    // The definition of a table: from the cache, else from the catalogue (ListColumns), then cached.
+    // The name kept is the schema's own spelling: a table the catalogue does not know by the name
+    // given is looked up among ListTables ignoring case. 0 for a table the catalogue does not know.
+    int LoadTableDefinition(const juxString& table, juxTableDefinition& out);
+    // The order of RecordsetSort: with numeric, by the keys read as numbers (a text that is no number
+    // counts as 0); else ignoring case, and of two keys equal so the shorter first.
+    static bool SortKeyLess(const juxString& a, const juxString& b, int numeric);
     // The work folder ("juxdb" under the station root, with a final "/") and making it.
     static juxString GetDefinitionFolder();
     static bool CreateDefinitionFolder();
@@ -239,6 +256,15 @@ class juxDbSQL : public juxDatabase {
     // The literal escaping of this connection for BuildWhereClause / EscapeLiteral ("MARIADB": the
     // client library's, for the connection's character set). Valid while this object lives.
     juxLiteralEscaper GetLiteralEscaper();
+    // "MARIADB": the value escaped by the client library for this connection; else unchanged.
+    juxString EscapeForMariaDb(const juxString& value);
+
+    // The transport of the dialects that are reached through a driver layer ("SQLSERVER", "DB2", any
+    // other word). Set it before connecting; it is used while the type word names such a dialect.
+    void SetTransport(std::unique_ptr<SqlTransport> transport);
+    // Sees every statement and query text this object sends, whatever the back-end, before it goes.
+    using StatementObserver = std::function<void(const juxString&)>;
+    void SetStatementObserver(StatementObserver observer);
 
   protected:
     enum class Dialect { Firebird, Postgres, MariaDb, Sqlite, SqlServer, Db2, Other };
@@ -250,8 +276,6 @@ class juxDbSQL : public juxDatabase {
     int SetError(const char16_t* operation, const juxString& reason);
     // The reason of every operation of the server types reached through ODBC; answers 0.
     int OdbcUnavailable(const char16_t* operation);
-    // The marked answer of the recordset operations until they are built; answers 0.
-    int NotYetAvailable(const char16_t* operation);
     // A setting of section Connection; empty when there is no settings file or no such key.
     static juxString ReadSetting(const juxString& key);
 
@@ -272,8 +296,32 @@ class juxDbSQL : public juxDatabase {
     // The last fetch gave a row.
     bool m_cursorHasRow = false;
     juxRecordsetList m_recordsets;
+    SqlTableDefinitionCache m_definitions;
+    std::unique_ptr<SqlTransport> m_transport;
+    StatementObserver m_statementObserver;
 
   private:
+    void NotifyStatement(const juxString& sql);
+    // The recordset of a connected object; null otherwise.
+    juxRecordsetInfo* FindConnected(uint32_t id);
+    // The same, open.
+    juxRecordsetInfo* FindOpen(uint32_t id);
+    // Keeps text in the recordset and "operation: text" in the object; answers 0.
+    int RecordsetFail(juxRecordsetInfo& recordset, const char16_t* operation, const juxString& text);
+    // A value as a string literal of the dialect.
+    juxString ValueLiteral(const juxString& value);
+    // Rows start .. row count - 1 move one place towards the start.
+    int ShiftRowsDown(juxRecordsetInfo& recordset, int64_t start);
+    // Marks the visible row n deleted (written "N"); false when it cannot be read or written.
+    bool MarkRowDeleted(juxRecordsetInfo& recordset, int64_t n, SqlRow& row);
+    // Sets or clears the selected flag of row n; 1 changed, 0 already so or not written.
+    int SelectOneRow(juxRecordsetInfo& recordset, int64_t n, int select, SqlRow& row, bool& failed);
+    // The write-back's statements for one row; false when the statement failed.
+    bool WriteBackDelete(juxRecordsetInfo& recordset, int64_t n, SqlRow& row, int keyOffset, int keyWidth);
+    bool WriteBackUpdate(juxRecordsetInfo& recordset, int64_t n, SqlRow& row, int keyOffset, int keyWidth);
+    bool WriteBackInsert(juxRecordsetInfo& recordset, int64_t n, SqlRow& row, int keyOffset, int keyWidth);
+    bool RunWriteBackStatement(juxRecordsetInfo& recordset, const juxString& sql);
+
     // Makes sure the company location table and its company columns exist; results are not reported.
     void EnsureLocationTable();
     // Runs one schema statement outside any explicit transaction.

@@ -84,10 +84,9 @@ TEST_P(SqlBackendTest, OpenPreparesTheDatabaseAndConnectRulesHold) {
         u"companycity",  u"companystate",   u"companyzipcode", u"companytelephone", u"companyfax",
         u"companyemail", u"companywebsite"};
     EXPECT_EQ(Columns(m_db, kLocationTable), expected);
-    // The work folder's table-definition cache is there, empty.
+    // Table definitions are kept in memory: no cache file is shared through the work folder.
     const std::string cache = m_env.Folder().File("juxdb/tables.dat");
-    ASSERT_TRUE(std::filesystem::exists(cache));
-    EXPECT_EQ(std::filesystem::file_size(cache), 0u);
+    EXPECT_FALSE(std::filesystem::exists(cache));
 
     // A second connect is refused and the first connection stays usable; a second open does nothing.
     EXPECT_EQ(m_db.Connect(m_env.Connection(), m_env.Host(), m_env.Port(), m_env.User(), m_env.Password()),
@@ -101,10 +100,9 @@ TEST_P(SqlBackendTest, OpenPreparesTheDatabaseAndConnectRulesHold) {
     ASSERT_EQ(m_env.Open(m_second), 1);
     EXPECT_EQ(m_env.ReadLog(), "");
 
-    // Close disconnects and deletes the cache file; closing again is harmless.
+    // Close disconnects; closing again is harmless.
     EXPECT_EQ(m_db.CloseDatabase(), 1);
     EXPECT_EQ(m_db.IsConnected(), 0);
-    EXPECT_FALSE(std::filesystem::exists(cache));
     EXPECT_EQ(m_db.CloseDatabase(), 1);
 }
 
@@ -371,7 +369,7 @@ TEST_P(SqlBackendTest, SchemaOperationsMakeCharacterColumns) {
     EXPECT_TRUE(none.empty());
 }
 
-TEST_P(SqlBackendTest, FixedAnswersAndOperationsNotBuiltYet) {
+TEST_P(SqlBackendTest, FixedAnswersAndTheLocationRecord) {
     EXPECT_EQ(m_db.RebuildDatabase(), 1);
     EXPECT_EQ(m_db.BackupDatabase(u"/media/usb"), 1);
     EXPECT_EQ(m_db.RestoreDatabase(u"/media/usb"), 1);
@@ -385,17 +383,21 @@ TEST_P(SqlBackendTest, FixedAnswersAndOperationsNotBuiltYet) {
     EXPECT_EQ(m_db.Reserved93(u"x"), 0);
     EXPECT_EQ(m_db.Reserved96(u"x"), 1);
 
-    uint32_t id = 0;
-    EXPECT_EQ(m_db.CreateRecordset(id), 0);
-    EXPECT_EQ(LastError(m_db), u"CreateRecordset: not available yet in the SQL database");
-    TableStructure structure;
-    EXPECT_EQ(m_db.GetTableInfo(structure, kLocationTable), 0);
-    // The location record reads as empty until recordsets exist.
+    // An empty location table reads as an empty record; a stored one reads back.
     LocationRecord record;
     record.CompanyName = u"stale";
     EXPECT_EQ(m_db.GetLocationInfo(record), 1);
     EXPECT_EQ(record.CompanyName, u"");
-    EXPECT_EQ(m_db.SetLocationInfo(record), 0);
+    record.CompanyName = u"Corner Fuel";
+    record.City = u"Springfield";
+    record.State = u"IL";
+    record.ZipCode = u"62701";
+    ASSERT_EQ(m_db.SetLocationInfo(record), 1) << LastError(m_db).ToUtf8();
+    LocationRecord back;
+    ASSERT_EQ(m_db.GetLocationInfo(back), 1);
+    EXPECT_EQ(back.CompanyName, u"Corner Fuel");
+    EXPECT_EQ(back.Address2, u"Springfield, IL 62701");
+    EXPECT_EQ(QueryValue(m_db, u"SELECT COUNT(*) AS v FROM " + kLocationTable), u"1");
 
     m_db.CloseDatabase();
     EXPECT_EQ(m_db.RecordsetLockCurrentRecord(5), 0);

@@ -1,0 +1,88 @@
+// Statement texts of the SQL recordsets.
+#include "db/sql/SqlStatementText.h"
+
+#include "db/juxDatabase.h"
+
+namespace {
+
+// A plain decimal number that fits decimal(18,2): a sign, at most 16 digits before the point.
+constexpr const char16_t* kDb2NumberPattern = u"^[+-]?([0-9]{1,16}([.][0-9]*)?|[.][0-9]+)$";
+
+juxString JoinNames(const std::vector<juxString>& names) {
+    juxString text;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) {
+            text += u",";
+        }
+        text += names[i];
+    }
+    return text;
+}
+
+} // namespace
+
+juxString SqlStatementText::NumericExpression(const juxString& column, const juxString& dialect) {
+    if (dialect.EqualsNoCase(juxDatabase::TypeSqlServer)) {
+        return u"COALESCE(TRY_CAST(" + column + u" as decimal(18,2)),0)";
+    }
+    if (dialect.EqualsNoCase(juxDatabase::TypeDb2)) {
+        return u"CASE WHEN REGEXP_LIKE(TRIM(" + column + u"),'" + kDb2NumberPattern + u"') THEN CAST(TRIM(" +
+               column + u") as decimal(18,2)) ELSE 0 END";
+    }
+    return u"CAST(IFNULL(NULLIF(" + column + u",''),0) as decimal(18,2))";
+}
+
+juxString SqlStatementText::SumExpression(const juxString& column, const juxString& dialect,
+                                          const juxString& alias) {
+    return u"SUM(" + NumericExpression(column, dialect) + u") as " + alias;
+}
+
+juxString SqlStatementText::AvgExpression(const juxString& column, const juxString& dialect,
+                                          const juxString& alias) {
+    return u"AVG(" + NumericExpression(column, dialect) + u") as " + alias;
+}
+
+juxString SqlStatementText::CountExpression(const juxString& column, const juxString& alias) {
+    return u"COUNT(" + column + u") as " + alias;
+}
+
+juxString SqlStatementText::AggregateItem(const juxString& function, const juxString& column,
+                                          const juxString& dialect) {
+    if (function.EqualsNoCase(u"SUM")) {
+        return SumExpression(column, dialect, column);
+    }
+    if (function.EqualsNoCase(u"AVG")) {
+        return AvgExpression(column, dialect, column);
+    }
+    if (function.EqualsNoCase(u"COUNT")) {
+        return CountExpression(column, column);
+    }
+    return juxString();
+}
+
+juxString SqlStatementText::KeyCondition(const juxString& keyColumn, const juxString& escapedKey) {
+    return u" WHERE UPPER(" + keyColumn + u")=UPPER('" + escapedKey + u"')";
+}
+
+juxString SqlStatementText::Insert(const juxString& table, const std::vector<juxString>& columns,
+                                   const std::vector<juxString>& literals) {
+    return u"INSERT INTO " + table + u"(" + JoinNames(columns) + u") VALUES (" + JoinNames(literals) + u")";
+}
+
+juxString SqlStatementText::Update(const juxString& table, const std::vector<juxString>& columns,
+                                   const std::vector<juxString>& literals, const juxString& keyColumn,
+                                   const juxString& escapedKey) {
+    juxString text = u"UPDATE " + table + u" SET ";
+    for (size_t i = 0; i < columns.size() && i < literals.size(); ++i) {
+        if (i > 0) {
+            text += u",";
+        }
+        text += columns[i] + u"=" + literals[i];
+    }
+    return text + KeyCondition(keyColumn, escapedKey);
+}
+
+juxString SqlStatementText::Delete(const juxString& table, const juxString& keyColumn,
+                                   const juxString& escapedKey) {
+    return u"DELETE FROM " + table + KeyCondition(keyColumn, escapedKey);
+}
