@@ -40,10 +40,11 @@ int WriteCounter(juxDatabase& database, uint32_t id, const juxString& next) {
         juxString plain = next;
         juxString check;
         EncryptText(check, plain);
-        if (!database.RecordsetSetFieldValue(id, u"keyvalue", next, -1) ||
-            !database.RecordsetSetFieldValue(id, u"csm", check, -1)) {
+        if (!database.RecordsetSetFieldValue(id, u"keyvalue", next, -1)) {
             return 0;
         }
+        // A table without the check column still counts by keyvalue alone.
+        database.RecordsetSetFieldValue(id, u"csm", check, -1);
     } while (database.RecordsetMoveNext(id));
     return database.RecordsetUpdate(id, -1);
 }
