@@ -38,7 +38,8 @@ juxString ImportGifImage(juxNativeWindow owner, const juxString& targetName) {
     return ImportGifImageInto(owner, g_theApp().GetImagesFolder(), targetName);
 }
 
-juxString ImportGifImageInto(juxNativeWindow owner, const juxString& imagesFolder, const juxString& targetName) {
+juxString ImportGifImageInto(juxNativeWindow owner, const juxString& imagesFolder,
+                             const juxString& targetName) {
     std::vector<juxString> paths;
     if (!juxFile::ShowOpenDialog(owner, paths, true, u"GIF", juxString(), juxString(), juxString()) ||
         paths.empty()) {

@@ -14,4 +14,5 @@
 // renamed over the target, so the target is never half written or lost.
 juxString ImportGifImage(juxNativeWindow owner, const juxString& targetName);
 // The same into the given images folder.
-juxString ImportGifImageInto(juxNativeWindow owner, const juxString& imagesFolder, const juxString& targetName);
+juxString ImportGifImageInto(juxNativeWindow owner, const juxString& imagesFolder,
+                             const juxString& targetName);

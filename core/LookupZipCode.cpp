@@ -29,7 +29,9 @@ std::string_view Field(const Record& record, int offset, int size) {
                                        : static_cast<size_t>(size));
 }
 
-char FoldAscii(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
+char FoldAscii(char ch) {
+    return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+}
 
 // Below 0 when a sorts before b, ignoring ASCII case, byte by byte.
 int CompareNoCase(std::string_view a, std::string_view b) {

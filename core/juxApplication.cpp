@@ -31,7 +31,9 @@ Slots& GetSlots() {
     return slots;
 }
 
-int Flag(const juxString& value) { return value.EqualsNoCase(u"Y") ? 1 : 0; }
+int Flag(const juxString& value) {
+    return value.EqualsNoCase(u"Y") ? 1 : 0;
+}
 
 void NoDatabase(juxDatabase*) {}
 
@@ -50,7 +52,8 @@ void CorrectGeneralSetup(GeneralSetupInfo& setup) {
     if (setup.weeksPerSchedule.ToLong() < 1) {
         setup.weeksPerSchedule = u"1";
     }
-    if (setup.dateformatpart1.IsEmpty() || setup.dateformatpart2.IsEmpty() || setup.dateformatpart3.IsEmpty()) {
+    if (setup.dateformatpart1.IsEmpty() || setup.dateformatpart2.IsEmpty() ||
+        setup.dateformatpart3.IsEmpty()) {
         setup.dateformatpart1 = u"MONTH";
         setup.dateformatpart2 = u"DAY";
         setup.dateformatpart3 = u"YEAR";
@@ -85,7 +88,9 @@ void CopySetupColumns(const GeneralSetupInfo& from, GeneralSetupInfo& to) {
 
 // ---- Slots ----------------------------------------------------------------------------------------
 
-void juxApplication::SetDatabaseFactory(DatabaseFactory factory) { GetSlots().databaseFactory = std::move(factory); }
+void juxApplication::SetDatabaseFactory(DatabaseFactory factory) {
+    GetSlots().databaseFactory = std::move(factory);
+}
 
 void juxApplication::SetGeneralSetupReader(GeneralSetupReader reader) {
     GetSlots().generalSetupReader = std::move(reader);
@@ -103,11 +108,15 @@ void juxApplication::SetPrinterRecordLoader(PrinterRecordLoader loader) {
     GetSlots().printerRecordLoader = std::move(loader);
 }
 
-void juxApplication::SetPrinterLister(PrinterLister lister) { GetSlots().printerLister = std::move(lister); }
+void juxApplication::SetPrinterLister(PrinterLister lister) {
+    GetSlots().printerLister = std::move(lister);
+}
 
 // ---- Construction ---------------------------------------------------------------------------------
 
-juxApplication::juxApplication() : m_database(nullptr, &NoDatabase) { m_userRights.Clear(); }
+juxApplication::juxApplication() : m_database(nullptr, &NoDatabase) {
+    m_userRights.Clear();
+}
 
 juxApplication::~juxApplication() = default;
 
@@ -306,9 +315,13 @@ void juxApplication::SetScreenSize(int width, int height) {
     m_screenHeight = height;
 }
 
-void juxApplication::GetDefaultFontName(juxString& name) { name = u"Arial"; }
+void juxApplication::GetDefaultFontName(juxString& name) {
+    name = u"Arial";
+}
 
-juxColor juxApplication::GetHighlightBackgroundColor() { return juxColor(231, 231, 169); }
+juxColor juxApplication::GetHighlightBackgroundColor() {
+    return juxColor(231, 231, 169);
+}
 
 int juxApplication::GetDefaultCustomerId(juxString& id) {
     id = WalkInCustomerId;
@@ -317,7 +330,9 @@ int juxApplication::GetDefaultCustomerId(juxString& id) {
 
 // ---- Log, printers, windows ---------------------------------------------------------------------------
 
-void juxApplication::Log(const juxString& text) { juxLogLine(text); }
+void juxApplication::Log(const juxString& text) {
+    juxLogLine(text);
+}
 
 bool juxApplication::GetPrinterOfRole(int32_t role, PrinterRecord& record) {
     std::vector<PrinterRecord> records;
@@ -368,4 +383,6 @@ juxApplication& g_theApp() {
     return application;
 }
 
-void ShowErrorMessage(const juxString& text, const juxString& title) { juxShowError(0, text, title); }
+void ShowErrorMessage(const juxString& text, const juxString& title) {
+    juxShowError(0, text, title);
+}

@@ -82,7 +82,8 @@ class juxApplication {
     // Asks every top-level window of the program but the main frame to close, then the main frame.
     using CloseAllWindowsHandler = std::function<void(juxFrame* mainFrame)>;
     // Reads every record of the printers file at path; false when the file cannot be read.
-    using PrinterRecordLoader = std::function<bool(const juxString& path, std::vector<PrinterRecord>& records)>;
+    using PrinterRecordLoader =
+        std::function<bool(const juxString& path, std::vector<PrinterRecord>& records)>;
     // Appends the names of the system's printers.
     using PrinterLister = std::function<bool(std::vector<juxString>& names)>;
 

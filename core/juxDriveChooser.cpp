@@ -12,7 +12,9 @@ juxDriveChooser& Chooser() {
 
 } // namespace
 
-void juxSetDriveChooser(juxDriveChooser chooser) { Chooser() = std::move(chooser); }
+void juxSetDriveChooser(juxDriveChooser chooser) {
+    Chooser() = std::move(chooser);
+}
 
 int juxGetDrive(juxNativeWindow parent, juxString& drive, const juxString& title) {
     if (const juxDriveChooser& chooser = Chooser()) {

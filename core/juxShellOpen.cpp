@@ -14,7 +14,9 @@ juxShellOpener& Opener() {
 
 } // namespace
 
-void juxSetShellOpener(juxShellOpener opener) { Opener() = std::move(opener); }
+void juxSetShellOpener(juxShellOpener opener) {
+    Opener() = std::move(opener);
+}
 
 void juxOpenWithShell(const juxString& pathOrAddress) {
     if (const juxShellOpener& opener = Opener()) {

@@ -74,9 +74,10 @@ int OpenProductWebSite() {
 }
 
 void ShowManualRestoreMessage() {
-    ShowErrorMessage(u"Please copy the backup file manually over the current file. Make sure your application "
-                     u"is shut down before you do that.",
-                     u"Manual Restore.");
+    ShowErrorMessage(
+        u"Please copy the backup file manually over the current file. Make sure your application "
+        u"is shut down before you do that.",
+        u"Manual Restore.");
 }
 
 size_t CopyToBuffer(char16_t* buffer, size_t capacity, const juxString& text) {

@@ -113,8 +113,8 @@ int ConnectApplicationDatabase(juxDatabase* database, const juxString& settingsP
     }
     juxConnectionSettings settings;
     juxApplication::ReadConnectionSettings(settingsPath, settings);
-    if (database->OpenDatabase(settings.connectionString, settings.serverAddress, settings.serverPort.ToLong(),
-                               settings.userName, settings.password)) {
+    if (database->OpenDatabase(settings.connectionString, settings.serverAddress,
+                               settings.serverPort.ToLong(), settings.userName, settings.password)) {
         return 1;
     }
     juxString error;

@@ -9,7 +9,9 @@
 
 namespace {
 
-void DeleteDatabase(juxDatabase* database) { std::default_delete<juxDatabase>()(database); }
+void DeleteDatabase(juxDatabase* database) {
+    std::default_delete<juxDatabase>()(database);
+}
 
 } // namespace
 

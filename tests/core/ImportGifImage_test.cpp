@@ -24,19 +24,20 @@ class ImportGifImageTest : public ::testing::Test {
         std::filesystem::create_directory(m_folder.File("images"));
         m_gif = juxTestFolder::ReadAll(std::string(JUX_TEST_DATA_DIR) + "/core/pixel.gif");
         ASSERT_FALSE(m_gif.empty());
-        Win32File::SetOpenDialogProvider([this](const Win32File::OpenDialogRequest& request, std::string& path) {
-            m_requests.push_back(request);
-            if (!m_choice) {
-                return false;
-            }
-            path = *m_choice;
-            return true;
-        });
-        juxSetMessageBoxHandler([this](juxMessageBoxKind, juxNativeWindow, const juxString& text,
-                                       const juxString& title, int) {
-            m_boxes.push_back(title + u": " + text);
-            return kAnswerOk;
-        });
+        Win32File::SetOpenDialogProvider(
+            [this](const Win32File::OpenDialogRequest& request, std::string& path) {
+                m_requests.push_back(request);
+                if (!m_choice) {
+                    return false;
+                }
+                path = *m_choice;
+                return true;
+            });
+        juxSetMessageBoxHandler(
+            [this](juxMessageBoxKind, juxNativeWindow, const juxString& text, const juxString& title, int) {
+                m_boxes.push_back(title + u": " + text);
+                return kAnswerOk;
+            });
     }
     void TearDown() override {
         Win32File::SetOpenDialogProvider({});

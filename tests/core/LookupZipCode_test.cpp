@@ -16,7 +16,9 @@ namespace {
 
 const std::string kDataFolder = std::string(JUX_TEST_DATA_DIR) + "/core/";
 
-juxString DataFile(const std::string& name) { return Utf8ToWide(kDataFolder + name); }
+juxString DataFile(const std::string& name) {
+    return Utf8ToWide(kDataFolder + name);
+}
 
 TEST(LookupZipCodeTest, FindsEveryRecordAndNothingElse) {
     struct Case {
@@ -26,12 +28,18 @@ TEST(LookupZipCodeTest, FindsEveryRecordAndNothingElse) {
         const char16_t* state;
     };
     const Case cases[] = {
-        {"00501", true, u"Holtsville", u"NY"},    {"00631", true, u"Casta\u00f1er", u"PR"},
-        {"10001", true, u"New York", u"NY"},      {"60601", true, u"Chicago", u"IL"},
-        {"94105", true, u"San Francisco", u"CA"}, {"99950", true, u"Ketchikan", u"AK"},
-        {"00000", false, nullptr, nullptr},       {"60602", false, nullptr, nullptr},
-        {"99999", false, nullptr, nullptr},       {"6060", false, nullptr, nullptr},
-        {"606011", false, nullptr, nullptr},      {"60601-1234", false, nullptr, nullptr},
+        {"00501", true, u"Holtsville", u"NY"},
+        {"00631", true, u"Casta\u00f1er", u"PR"},
+        {"10001", true, u"New York", u"NY"},
+        {"60601", true, u"Chicago", u"IL"},
+        {"94105", true, u"San Francisco", u"CA"},
+        {"99950", true, u"Ketchikan", u"AK"},
+        {"00000", false, nullptr, nullptr},
+        {"60602", false, nullptr, nullptr},
+        {"99999", false, nullptr, nullptr},
+        {"6060", false, nullptr, nullptr},
+        {"606011", false, nullptr, nullptr},
+        {"60601-1234", false, nullptr, nullptr},
         {"", false, nullptr, nullptr},
     };
     for (const Case& c : cases) {

@@ -115,9 +115,10 @@ TEST_F(ApplicationTest, MissingSettingsFileLeavesEverythingAsItWas) {
 }
 
 TEST_F(ApplicationTest, EveryKeyIsReadWithItsDefaults) {
-    WriteSettings("[CONNECTIONTYPE]\r\nSqlDb=y\r\nSqlDialect=MARIADB\r\nMultiuser=Yes\r\nRebuildDatabase=Y\r\n"
-                  "[Connection]\r\nConnectionString=\r\nServerIPAddress=\r\nServerPort=3307\r\n"
-                  "UserName=cashier\r\nPassword=s3cret\r\n");
+    WriteSettings(
+        "[CONNECTIONTYPE]\r\nSqlDb=y\r\nSqlDialect=MARIADB\r\nMultiuser=Yes\r\nRebuildDatabase=Y\r\n"
+        "[Connection]\r\nConnectionString=\r\nServerIPAddress=\r\nServerPort=3307\r\n"
+        "UserName=cashier\r\nPassword=s3cret\r\n");
     juxConnectionSettings settings;
     ASSERT_TRUE(juxApplication::ReadConnectionSettings(SettingsPath(), settings));
     EXPECT_EQ(settings.sqlDb, 1);

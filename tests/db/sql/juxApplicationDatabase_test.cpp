@@ -164,21 +164,23 @@ TEST_F(ApplicationDatabaseTest, TheRowIsReadOnceAndCorrected) {
         GTEST_SKIP() << "needs recordsets";
     }
     ASSERT_EQ(db->CreateTable(kGeneralSetupTable), 1);
-    const char16_t* columns[] = {u"printsmallreceipts", u"autoshipinvoices", u"invoicenote",
-                                 u"dateformatpart1",    u"dateformatpart2",  u"dateformatpart3",
-                                 u"telephoneformat",    u"currencyname",     u"weeksPerSchedule",
+    const char16_t* columns[] = {u"printsmallreceipts", u"autoshipinvoices",   u"invoicenote",
+                                 u"dateformatpart1",    u"dateformatpart2",    u"dateformatpart3",
+                                 u"telephoneformat",    u"currencyname",       u"weeksPerSchedule",
                                  u"printerMarginsTop",  u"printerMarginsLeft", u"starthourSunday"};
     for (const char16_t* column : columns) {
-        ASSERT_EQ(db->AddColumn(kGeneralSetupTable, column, juxDatabase::ColumnText, 100, 50, 0, 0, 0, 0, 0, u""),
-                  1);
+        ASSERT_EQ(
+            db->AddColumn(kGeneralSetupTable, column, juxDatabase::ColumnText, 100, 50, 0, 0, 0, 0, 0, u""),
+            1);
     }
-    ASSERT_EQ(db->ExecuteSQL(u"INSERT INTO generalsetup (juxuid, isactive, printsmallreceipts, autoshipinvoices, "
-                             u"invoicenote, dateformatpart1, dateformatpart2, dateformatpart3, telephoneformat, "
-                             u"currencyname, weeksPerSchedule, printerMarginsTop, printerMarginsLeft, "
-                             u"starthourSunday) VALUES ('1', 'Y', 'y', 'Yes', 'Thanks', 'YEAR', '', 'DAY', '', "
-                             u"'Euro', '0', '25', '12.5', '09')",
-                             0),
-              1);
+    ASSERT_EQ(
+        db->ExecuteSQL(u"INSERT INTO generalsetup (juxuid, isactive, printsmallreceipts, autoshipinvoices, "
+                       u"invoicenote, dateformatpart1, dateformatpart2, dateformatpart3, telephoneformat, "
+                       u"currencyname, weeksPerSchedule, printerMarginsTop, printerMarginsLeft, "
+                       u"starthourSunday) VALUES ('1', 'Y', 'y', 'Yes', 'Thanks', 'YEAR', '', 'DAY', '', "
+                       u"'Euro', '0', '25', '12.5', '09')",
+                       0),
+        1);
     GeneralSetupInfo record;
     ASSERT_EQ(app.LoadGeneralSetup(record), 1);
     EXPECT_EQ(record.printsmallreceipts, 1);
@@ -212,8 +214,10 @@ TEST_F(ApplicationDatabaseTest, AppliedGeneralSetupIsCorrectedAndServedFromTheCa
         const char16_t* expectedPart1;
     };
     const Case cases[] = {
-        {u"0", u"25", u"DAY", u"1", u"20", u"YEAR"},   {u"-3", u"-1", u"DAY", u"1", u"0", u"YEAR"},
-        {u"", u"12.5", u"", u"1", u"12.5", u"MONTH"},  {u"2", u"abc", u"MONTH", u"2", u"abc", u"YEAR"},
+        {u"0", u"25", u"DAY", u"1", u"20", u"YEAR"},
+        {u"-3", u"-1", u"DAY", u"1", u"0", u"YEAR"},
+        {u"", u"12.5", u"", u"1", u"12.5", u"MONTH"},
+        {u"2", u"abc", u"MONTH", u"2", u"abc", u"YEAR"},
     };
     for (const Case& c : cases) {
         juxApplication app;

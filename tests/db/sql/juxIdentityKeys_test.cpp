@@ -81,7 +81,8 @@ class IdentityKeysTest : public ::testing::TestWithParam<const char16_t*> {
         }
     }
     int Text(const juxString& column, int size) {
-        return m_db->AddColumn(kIdentityKeysTable, column, juxDatabase::ColumnText, 100, size, 0, 0, 0, 0, 0, u"");
+        return m_db->AddColumn(kIdentityKeysTable, column, juxDatabase::ColumnText, 100, size, 0, 0, 0, 0, 0,
+                               u"");
     }
     // Adds a row through the interface; empty texts leave a column out.
     void AddRow(const juxString& key, const juxString& keyValue, const juxString& check) {
@@ -281,6 +282,8 @@ TEST_P(IdentityKeysMariaDbTest, TwoProcessesDrawingAtOnceNeverShareANumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, IdentityKeysMariaDbTest, ::testing::Values(u"MARIADB"),
-                         [](const ::testing::TestParamInfo<const char16_t*>&) { return std::string("MARIADB"); });
+                         [](const ::testing::TestParamInfo<const char16_t*>&) {
+                             return std::string("MARIADB");
+                         });
 
 } // namespace
