@@ -3,10 +3,11 @@
 // byte order is written out byte by byte, so the file is the same on any machine.
 #include "output/print/juxPrinterRecordManager.h"
 
-#include "core/juxMessageBox.h"
-
+#include "core/juxApplication.h"
 #include "core/juxFile.h"
 #include "core/juxLog.h"
+#include "core/juxMessageBox.h"
+#include "output/print/juxListPrinters.h"
 
 #include <algorithm>
 #include <array>
@@ -267,4 +268,12 @@ bool juxPrinterRecordManager::loadPrinters(std::vector<PrinterRecord>& records) 
     }
     file.Close();
     return result;
+}
+
+void juxRegisterApplicationPrinters() {
+    juxApplication::SetPrinterRecordLoader([](const juxString& path, std::vector<PrinterRecord>& records) {
+        juxPrinterRecordManager manager(path);
+        return manager.loadPrinters(records);
+    });
+    juxApplication::SetPrinterLister(&juxListPrinters);
 }

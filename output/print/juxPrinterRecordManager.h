@@ -10,7 +10,7 @@
 #pragma once
 
 #include "core/juxString.h"
-#include "output/print/PrinterRecord.h"
+#include "core/PrinterRecord.h"
 
 #include <cstdint>
 #include <functional>
@@ -48,3 +48,7 @@ class juxPrinterRecordManager {
     juxString m_path;
     juxString m_lastError;
 };
+
+// Gives the application object its printer records (read through a manager on the path it names) and
+// the system's printer list (juxListPrinters). Called once at start-up.
+void juxRegisterApplicationPrinters();
