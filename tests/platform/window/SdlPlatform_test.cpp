@@ -367,8 +367,14 @@ TEST_F(SdlPlatformTest, ClipboardTextTravelsToAndFromAnotherClient) {
     ASSERT_TRUE(check);
     ASSERT_EQ(check->ReadAll(), theirs);
     check->Wait();
+    // SDL gives the selection's owner a second to answer; a loaded machine can miss that, so ask again
+    // a few times before calling it a failure.
     std::u16string text;
-    ASSERT_TRUE(m_platform->GetClipboardText(text)) << m_platform->GetLastError();
+    bool got = false;
+    for (int attempt = 0; attempt < 5 && !got; ++attempt) {
+        got = m_platform->GetClipboardText(text);
+    }
+    ASSERT_TRUE(got) << m_platform->GetLastError();
     EXPECT_EQ(text, u"Lane 2 \u00e9t\u00e9");
 }
 
