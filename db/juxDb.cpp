@@ -847,9 +847,12 @@ int juxDb::ReadCurrentEntry(const char16_t* operation, juxRecordsetInfo& records
         return Fail(operation, ReasonNoCurrentRecord);
     }
     switch (juxDbRowEntry::Read(*recordset.rowFile, recordset.currentRow, entry)) {
-    case juxDbRowEntry::Io::Done: return 1;
-    case juxDbRowEntry::Io::SeekFailed: return Fail(operation, ReasonFileSeek);
-    default: return Fail(operation, ReasonFileRead);
+    case juxDbRowEntry::Io::Done:
+        return 1;
+    case juxDbRowEntry::Io::SeekFailed:
+        return Fail(operation, ReasonFileSeek);
+    default:
+        return Fail(operation, ReasonFileRead);
     }
 }
 
@@ -867,7 +870,8 @@ int juxDb::FindRecordsetColumn(const juxRecordsetInfo& recordset, const juxStrin
     return -1;
 }
 
-juxDb::Source juxDb::ReadRowSource(const juxDbRowEntry& entry, juxDbRecordHeader& header, std::u16string& data) {
+juxDb::Source juxDb::ReadRowSource(const juxDbRowEntry& entry, juxDbRecordHeader& header,
+                                   std::u16string& data) {
     const int64_t image = entry.GetImageOffset();
     if (image >= 0) {
         return ReadRowRecord(m_writeFile, image, header, data) ? Source::Read : Source::Failed;
@@ -914,7 +918,8 @@ int juxDb::RecordsetAddFilterColumn(uint32_t id, const juxString& column, const 
         return Fail(operation, ReasonFiltersAfterOpen);
     }
     for (const auto& filter : recordset->filters) {
-        if (filter.column.EqualsNoCase(column) && filter.op.EqualsNoCase(op) && filter.value.EqualsNoCase(value)) {
+        if (filter.column.EqualsNoCase(column) && filter.op.EqualsNoCase(op) &&
+            filter.value.EqualsNoCase(value)) {
             return 1;
         }
     }
@@ -1004,24 +1009,32 @@ int juxDb::RecordsetOpen(uint32_t id, const juxString& table) {
 
     const juxDbRowFilter filter(recordset->filters, recordset->columns);
     for (const auto& column : filter.GetMissingColumns()) {
-        m_log.WriteLine(u"RecordsetOpen: the filter column " + column + u" is not in table " + record.GetName() +
-                        u"; the filter holds for every row");
+        m_log.WriteLine(u"RecordsetOpen: the filter column " + column + u" is not in table " +
+                        record.GetName() + u"; the filter holds for every row");
     }
     const bool grouped = m_groupingEnabled && !recordset->aggregates.empty();
-    const int result = grouped ? OpenGrouped(*recordset, record, filter) : OpenRows(*recordset, record, filter);
+    const int result =
+        grouped ? OpenGrouped(*recordset, record, filter) : OpenRows(*recordset, record, filter);
     recordset->currentRow = 0;
     recordset->modified = 0;
     return result;
 }
 
-int juxDb::OpenRows(juxRecordsetInfo& recordset, const juxDbTableRecord& record, const juxDbRowFilter& filter) {
+int juxDb::OpenRows(juxRecordsetInfo& recordset, const juxDbTableRecord& record,
+                    const juxDbRowFilter& filter) {
     juxDbRowEntry entry;
     const RowMatch match = [&](int64_t offset, const std::u16string&) {
         entry.InitLoaded(recordset.tableName, offset);
         switch (juxDbRowEntry::Write(*recordset.rowFile, recordset.rowCount, entry)) {
-        case juxDbRowEntry::Io::Done: ++recordset.rowCount; break;
-        case juxDbRowEntry::Io::SeekFailed: SetLastErrorText(u"RecordsetOpen: File Seek Error"); break;
-        default: SetLastErrorText(u"RecordsetOpen: File Write Error"); break;
+        case juxDbRowEntry::Io::Done:
+            ++recordset.rowCount;
+            break;
+        case juxDbRowEntry::Io::SeekFailed:
+            SetLastErrorText(u"RecordsetOpen: File Seek Error");
+            break;
+        default:
+            SetLastErrorText(u"RecordsetOpen: File Write Error");
+            break;
         }
         return !(recordset.rowLimit > 0 && recordset.rowCount >= recordset.rowLimit);
     };
@@ -1208,7 +1221,8 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
     return 1;
 }
 
-juxDb::IndexAnswer juxDb::MatchFromSideIndex(const juxString& table, const std::vector<juxColumnRecord>& columns,
+juxDb::IndexAnswer juxDb::MatchFromSideIndex(const juxString& table,
+                                             const std::vector<juxColumnRecord>& columns,
                                              const juxDbRowFilter& filter, const RowMatch& match,
                                              const std::function<void()>& restart) {
     juxString condition;
@@ -1326,8 +1340,12 @@ int juxDb::RecordsetGetSelectedRowCount(uint32_t id, int64_t& count) {
         case juxDbRowEntry::Io::Done:
             count += entry.IsSet(juxDbRowEntry::Flag::Selected) ? 1 : 0;
             break;
-        case juxDbRowEntry::Io::SeekFailed: Fail(operation, ReasonFileSeek); break;
-        default: Fail(operation, ReasonFileRead); break;
+        case juxDbRowEntry::Io::SeekFailed:
+            Fail(operation, ReasonFileSeek);
+            break;
+        default:
+            Fail(operation, ReasonFileRead);
+            break;
         }
     }
     return 1;
@@ -1363,18 +1381,24 @@ int juxDb::ReadTagEntry(const char16_t* operation, uint32_t id, int64_t row, boo
         return 0;
     }
     switch (juxDbRowEntry::Read(*recordset->rowFile, row, entry)) {
-    case juxDbRowEntry::Io::Done: return 1;
-    case juxDbRowEntry::Io::SeekFailed: return seekText ? Fail(operation, ReasonFileSeek) : 0;
-    default: return Fail(operation, ReasonFileRead);
+    case juxDbRowEntry::Io::Done:
+        return 1;
+    case juxDbRowEntry::Io::SeekFailed:
+        return seekText ? Fail(operation, ReasonFileSeek) : 0;
+    default:
+        return Fail(operation, ReasonFileRead);
     }
 }
 
 int juxDb::WriteTagEntry(const char16_t* operation, juxRecordsetInfo& recordset, int64_t row,
                          const juxDbRowEntry& entry) {
     switch (juxDbRowEntry::Write(*recordset.rowFile, row, entry)) {
-    case juxDbRowEntry::Io::Done: return 1;
-    case juxDbRowEntry::Io::SeekFailed: return Fail(operation, ReasonFileSeek);
-    default: return Fail(operation, ReasonFileWrite);
+    case juxDbRowEntry::Io::Done:
+        return 1;
+    case juxDbRowEntry::Io::SeekFailed:
+        return Fail(operation, ReasonFileSeek);
+    default:
+        return Fail(operation, ReasonFileWrite);
     }
 }
 
@@ -1487,9 +1511,13 @@ int juxDb::RecordsetGetFieldValue(uint32_t id, const juxString& column, juxStrin
     juxDbRecordHeader header;
     std::u16string data;
     switch (ReadRowSource(entry, header, data)) {
-    case Source::None: out = juxString(); return 1;
-    case Source::Failed: return Fail(operation, ReasonFileRead);
-    case Source::Read: break;
+    case Source::None:
+        out = juxString();
+        return 1;
+    case Source::Failed:
+        return Fail(operation, ReasonFileRead);
+    case Source::Read:
+        break;
     }
     juxString value;
     // A row written before the column was added has no value there: the empty one, as the open's
@@ -1510,9 +1538,12 @@ int juxDb::RecordsetGetFieldAll(uint32_t id, juxDictionary& out) {
     juxDbRecordHeader header;
     std::u16string data;
     switch (ReadRowSource(entry, header, data)) {
-    case Source::None: return 1;
-    case Source::Failed: return Fail(operation, ReasonFileRead);
-    case Source::Read: break;
+    case Source::None:
+        return 1;
+    case Source::Failed:
+        return Fail(operation, ReasonFileRead);
+    case Source::Read:
+        break;
     }
     int offset = 0;
     for (const auto& column : recordset->columns) {
@@ -1546,7 +1577,8 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     }
     int stampOffset = 0;
     int stampWidth = 0;
-    const bool stamps = !isStamp && FindRecordsetColumn(*recordset, u"updatedatetime", stampOffset, stampWidth) >= 0;
+    const bool stamps =
+        !isStamp && FindRecordsetColumn(*recordset, u"updatedatetime", stampOffset, stampWidth) >= 0;
     if (entry.IsSet(juxDbRowEntry::Flag::Deleted)) {
         return Fail(operation, u"Invalid Recordset Position.");
     }
@@ -1597,17 +1629,21 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     if (stamps && !old.EqualsNoCase(stored) && static_cast<size_t>(stampOffset) < data.size()) {
         juxString stamp;
         GetNowStampMs(stamp);
-        const size_t room = std::min({static_cast<size_t>(stampWidth), data.size() - static_cast<size_t>(stampOffset),
-                                      static_cast<size_t>(stamp.GetLength())});
+        const size_t room =
+            std::min({static_cast<size_t>(stampWidth), data.size() - static_cast<size_t>(stampOffset),
+                      static_cast<size_t>(stamp.GetLength())});
         std::copy_n(stamp.View().begin(), room, data.begin() + stampOffset);
     }
     if (!WriteImageData(image, data)) {
         return Fail(operation, u"Cannot write updated record back to the database");
     }
     switch (juxDbRowEntry::Write(*recordset->rowFile, recordset->currentRow, entry)) {
-    case juxDbRowEntry::Io::Done: break;
-    case juxDbRowEntry::Io::SeekFailed: return Fail(operation, ReasonFileSeek);
-    default: return Fail(operation, ReasonFileWrite);
+    case juxDbRowEntry::Io::Done:
+        break;
+    case juxDbRowEntry::Io::SeekFailed:
+        return Fail(operation, ReasonFileSeek);
+    default:
+        return Fail(operation, ReasonFileWrite);
     }
     recordset->modified = 1;
     if (recordset->sortColumn.EqualsNoCase(column)) {
@@ -1637,10 +1673,12 @@ int juxDb::RecordsetAddRow(uint32_t id, int tag) {
     }
     entry.InitAdded(recordset->tableName, tag);
     switch (juxDbRowEntry::Write(*recordset->rowFile, recordset->rowCount, entry)) {
-    case juxDbRowEntry::Io::Done: break;
+    case juxDbRowEntry::Io::Done:
+        break;
     case juxDbRowEntry::Io::SeekFailed:
         return Fail(operation, u"Disk Seek Error: Unable to add a new record to the recordset.");
-    default: return Fail(operation, u"Disk Write Error: Unable to add a new record to the recordset.");
+    default:
+        return Fail(operation, u"Disk Write Error: Unable to add a new record to the recordset.");
     }
     ++recordset->rowCount;
     recordset->currentRow = recordset->rowCount - 1;
@@ -1682,9 +1720,12 @@ int juxDb::RecordsetDeleteCurrentRow(uint32_t id, int tag) {
     --recordset->rowCount;
     ++recordset->deletedRowCount;
     switch (juxDbRowEntry::Write(*recordset->rowFile, recordset->rowCount, entry)) {
-    case juxDbRowEntry::Io::Done: break;
-    case juxDbRowEntry::Io::SeekFailed: return Fail(operation, ReasonFileSeek);
-    default: return 0;
+    case juxDbRowEntry::Io::Done:
+        break;
+    case juxDbRowEntry::Io::SeekFailed:
+        return Fail(operation, ReasonFileSeek);
+    default:
+        return 0;
     }
     if (recordset->currentRow > recordset->rowCount - 1) {
         recordset->currentRow = recordset->rowCount - 1;
@@ -1791,7 +1832,8 @@ bool juxDb::WriteRowBack(juxRecordsetInfo& recordset, juxDbRowEntry& entry, cons
         return false;
     }
     entry.SetRowOffset(offset);
-    if (indexed && (!SideIndexDelete(table, rowOffset) || !SideIndexInsert(table, recordset.columns, values, offset))) {
+    if (indexed &&
+        (!SideIndexDelete(table, rowOffset) || !SideIndexInsert(table, recordset.columns, values, offset))) {
         indexStale = true;
     }
     return true;
@@ -1832,9 +1874,16 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
     const int64_t total = recordset->rowCount + recordset->deletedRowCount;
     for (int64_t row = 0; row < total; ++row) {
         switch (juxDbRowEntry::Read(*recordset->rowFile, row, entry)) {
-        case juxDbRowEntry::Io::Done: break;
-        case juxDbRowEntry::Io::SeekFailed: Fail(operation, ReasonFileSeek); result = 0; continue;
-        default: Fail(operation, ReasonFileRead); result = 0; continue;
+        case juxDbRowEntry::Io::Done:
+            break;
+        case juxDbRowEntry::Io::SeekFailed:
+            Fail(operation, ReasonFileSeek);
+            result = 0;
+            continue;
+        default:
+            Fail(operation, ReasonFileRead);
+            result = 0;
+            continue;
         }
         if (!entry.IsSet(juxDbRowEntry::Flag::Changed)) {
             continue;
@@ -1842,7 +1891,8 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
         bool written = true;
         if (entry.IsSet(juxDbRowEntry::Flag::Deleted)) {
             // A row added and deleted before the update never reaches the file.
-            if (entry.IsCleared(juxDbRowEntry::Flag::DeletionWritten) && !entry.IsSet(juxDbRowEntry::Flag::New)) {
+            if (entry.IsCleared(juxDbRowEntry::Flag::DeletionWritten) &&
+                !entry.IsSet(juxDbRowEntry::Flag::New)) {
                 const int64_t offset = entry.GetRowOffset();
                 if (!InternalDeleteDatabaseRecord(entry.GetTableName(), offset)) {
                     SetLastErrorText(u"RecordsetUpdate: DeleteDatabaseRecord Failed.");
@@ -1869,9 +1919,16 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
         entry.SetFlag(juxDbRowEntry::Flag::DeletionWritten, true);
         entry.SetTag(-1);
         switch (juxDbRowEntry::Write(*recordset->rowFile, row, entry)) {
-        case juxDbRowEntry::Io::Done: break;
-        case juxDbRowEntry::Io::SeekFailed: Fail(operation, ReasonFileSeek); result = 0; break;
-        default: Fail(operation, ReasonFileWrite); result = 0; break;
+        case juxDbRowEntry::Io::Done:
+            break;
+        case juxDbRowEntry::Io::SeekFailed:
+            Fail(operation, ReasonFileSeek);
+            result = 0;
+            break;
+        default:
+            Fail(operation, ReasonFileWrite);
+            result = 0;
+            break;
         }
     }
     if (indexed) {
@@ -1946,7 +2003,8 @@ int juxDb::RecordsetGetFieldInfo(uint32_t id, int index, juxString& name, juxStr
 
 bool juxDb::SideIndexHolds(const juxString& table) {
     const std::vector<juxString> tables = m_indexDatabase.GetTables();
-    return std::any_of(tables.begin(), tables.end(), [&](const juxString& name) { return name.EqualsNoCase(table); });
+    return std::any_of(tables.begin(), tables.end(),
+                       [&](const juxString& name) { return name.EqualsNoCase(table); });
 }
 
 bool juxDb::CreateSideIndexTable(const juxString& table, const std::vector<juxColumnRecord>& columns) {

@@ -311,7 +311,8 @@ class juxDb : public juxDatabase {
                                    const juxDbRowFilter& filter, const RowMatch& match,
                                    const std::function<void()>& restart);
     int OpenRows(juxRecordsetInfo& recordset, const juxDbTableRecord& record, const juxDbRowFilter& filter);
-    int OpenGrouped(juxRecordsetInfo& recordset, const juxDbTableRecord& record, const juxDbRowFilter& filter);
+    int OpenGrouped(juxRecordsetInfo& recordset, const juxDbTableRecord& record,
+                    const juxDbRowFilter& filter);
     void ReverseRowFile(juxRecordsetInfo& recordset);
 
     // The write file's images: append one (offset gets where its header starts) or rewrite its data.

@@ -71,7 +71,8 @@ bool juxDbGroupTotals::ParseHundredths(const juxString& text, int64_t& hundredth
 
 juxString juxDbGroupTotals::FormatHundredths(int64_t hundredths) {
     const bool negative = hundredths < 0;
-    const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(hundredths) : static_cast<uint64_t>(hundredths);
+    const uint64_t magnitude =
+        negative ? 0 - static_cast<uint64_t>(hundredths) : static_cast<uint64_t>(hundredths);
     juxString text = negative ? juxString(u"-") : juxString();
     text += juxString::FromInt64(static_cast<int64_t>(magnitude / 100));
     text += u".";
@@ -86,8 +87,9 @@ juxString juxDbGroupTotals::FormatHundredths(int64_t hundredths) {
 void juxDbGroupTotals::Add(const std::vector<juxString>& values) {
     static const juxString empty;
     auto valueOf = [&](int column) -> const juxString& {
-        return column >= 0 && static_cast<size_t>(column) < values.size() ? values[static_cast<size_t>(column)]
-                                                                           : empty;
+        return column >= 0 && static_cast<size_t>(column) < values.size()
+                   ? values[static_cast<size_t>(column)]
+                   : empty;
     };
     std::vector<std::u16string> key;
     key.reserve(m_groupColumns.size());
@@ -129,8 +131,12 @@ std::vector<std::vector<juxString>> juxDbGroupTotals::Rows() const {
                 continue;
             }
             switch (m_aggregates[i].function) {
-            case Function::Sum: row.push_back(FormatHundredths(sum)); break;
-            case Function::Count: row.push_back(juxString::FromInt64(group.rows)); break;
+            case Function::Sum:
+                row.push_back(FormatHundredths(sum));
+                break;
+            case Function::Count:
+                row.push_back(juxString::FromInt64(group.rows));
+                break;
             case Function::Average: {
                 // Rounded half away from zero, as a decimal division is.
                 int64_t average = sum / group.rows;

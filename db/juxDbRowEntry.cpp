@@ -7,16 +7,26 @@ namespace {
 
 size_t FlagOffset(juxDbRowEntry::Flag flag) {
     switch (flag) {
-    case juxDbRowEntry::Flag::InFilter: return EntryInFilterOffset;
-    case juxDbRowEntry::Flag::Selected: return EntrySelectedOffset;
-    case juxDbRowEntry::Flag::New: return EntryNewOffset;
-    case juxDbRowEntry::Flag::Lock: return EntryLockOffset;
-    case juxDbRowEntry::Flag::Changed: return EntryChangedOffset;
-    case juxDbRowEntry::Flag::Deleted: return EntryDeletedOffset;
-    case juxDbRowEntry::Flag::DeletionWritten: return EntryDeletionWrittenOffset;
-    case juxDbRowEntry::Flag::CustomChanged: return EntryCustomChangedOffset;
-    case juxDbRowEntry::Flag::CustomChanged2: return EntryCustomChanged2Offset;
-    case juxDbRowEntry::Flag::CustomDeleted: return EntryCustomDeletedOffset;
+    case juxDbRowEntry::Flag::InFilter:
+        return EntryInFilterOffset;
+    case juxDbRowEntry::Flag::Selected:
+        return EntrySelectedOffset;
+    case juxDbRowEntry::Flag::New:
+        return EntryNewOffset;
+    case juxDbRowEntry::Flag::Lock:
+        return EntryLockOffset;
+    case juxDbRowEntry::Flag::Changed:
+        return EntryChangedOffset;
+    case juxDbRowEntry::Flag::Deleted:
+        return EntryDeletedOffset;
+    case juxDbRowEntry::Flag::DeletionWritten:
+        return EntryDeletionWrittenOffset;
+    case juxDbRowEntry::Flag::CustomChanged:
+        return EntryCustomChangedOffset;
+    case juxDbRowEntry::Flag::CustomChanged2:
+        return EntryCustomChanged2Offset;
+    case juxDbRowEntry::Flag::CustomDeleted:
+        return EntryCustomDeletedOffset;
     }
     return EntryInFilterOffset;
 }
@@ -60,7 +70,7 @@ void juxDbRowEntry::SetRowOffset(int64_t offset) {
 int64_t juxDbRowEntry::GetImageOffset() const {
     int64_t offset = NoOffset;
     return GetNumber(m_bytes.data(), EntryImageOffsetOffset, EntryImageOffsetBytes, offset) ? offset
-                                                                                             : NoOffset;
+                                                                                            : NoOffset;
 }
 
 void juxDbRowEntry::SetImageOffset(int64_t offset) {

@@ -15,8 +15,18 @@
 
 class juxDbRowEntry {
   public:
-    enum class Flag { InFilter, Selected, New, Lock, Changed, Deleted, DeletionWritten, CustomChanged,
-                      CustomChanged2, CustomDeleted };
+    enum class Flag {
+        InFilter,
+        Selected,
+        New,
+        Lock,
+        Changed,
+        Deleted,
+        DeletionWritten,
+        CustomChanged,
+        CustomChanged2,
+        CustomDeleted
+    };
     // The outcome of reading or writing entry n of a row file.
     enum class Io { Done, SeekFailed, ReadFailed, WriteFailed };
 

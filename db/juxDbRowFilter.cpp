@@ -35,8 +35,9 @@ juxDbRowFilter::juxDbRowFilter(const std::vector<juxFilterColumn>& filters,
         compiled.source = &filter;
         compiled.column = FindColumn(columns, filter.column);
         if (compiled.column < 0) {
-            const bool known = std::any_of(m_missing.begin(), m_missing.end(),
-                                           [&](const juxString& name) { return name.EqualsNoCase(filter.column); });
+            const bool known = std::any_of(m_missing.begin(), m_missing.end(), [&](const juxString& name) {
+                return name.EqualsNoCase(filter.column);
+            });
             if (!known) {
                 m_missing.push_back(filter.column);
             }
@@ -74,19 +75,29 @@ juxDbRowFilter::juxDbRowFilter(const std::vector<juxFilterColumn>& filters,
 
 bool juxDbRowFilter::Compare(Operator op, const juxString& row, const juxString& value) {
     switch (op) {
-    case Operator::Equal: return row.EqualsNoCase(value);
-    case Operator::NotEqual: return !row.EqualsNoCase(value);
-    case Operator::Greater: return row.CompareNoCase(value) > 0;
-    case Operator::GreaterOrEqual: return row.CompareNoCase(value) >= 0;
-    case Operator::Less: return row.CompareNoCase(value) < 0;
-    case Operator::LessOrEqual: return row.CompareNoCase(value) <= 0;
+    case Operator::Equal:
+        return row.EqualsNoCase(value);
+    case Operator::NotEqual:
+        return !row.EqualsNoCase(value);
+    case Operator::Greater:
+        return row.CompareNoCase(value) > 0;
+    case Operator::GreaterOrEqual:
+        return row.CompareNoCase(value) >= 0;
+    case Operator::Less:
+        return row.CompareNoCase(value) < 0;
+    case Operator::LessOrEqual:
+        return row.CompareNoCase(value) <= 0;
     // The three text tests never hold for an empty value or one longer than the row value.
-    case Operator::StartsWith: return row.StartsWith(value, 0);
-    case Operator::EndsWith: return row.EndsWith(value, 0);
-    case Operator::Contains: return row.Contains(value, 0);
+    case Operator::StartsWith:
+        return row.StartsWith(value, 0);
+    case Operator::EndsWith:
+        return row.EndsWith(value, 0);
+    case Operator::Contains:
+        return row.Contains(value, 0);
     case Operator::Prefix:
         return value.GetLength() <= row.GetLength() && row.Left(value.GetLength()).EqualsNoCase(value);
-    case Operator::Other: return true;
+    case Operator::Other:
+        return true;
     }
     return true;
 }

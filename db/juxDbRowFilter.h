@@ -38,13 +38,24 @@ class juxDbRowFilter {
                            std::vector<juxString>& values, bool lowerCase = true);
 
   private:
-    enum class Operator { Equal, NotEqual, Greater, GreaterOrEqual, Less, LessOrEqual, StartsWith, EndsWith,
-                          Contains, Prefix, Other };
+    enum class Operator {
+        Equal,
+        NotEqual,
+        Greater,
+        GreaterOrEqual,
+        Less,
+        LessOrEqual,
+        StartsWith,
+        EndsWith,
+        Contains,
+        Prefix,
+        Other
+    };
     struct Compiled {
-        int column = -1;     // -1: the table lacks it, the filter holds
+        int column = -1; // -1: the table lacks it, the filter holds
         Operator op = Operator::Other;
-        juxString value;     // the comparison value when other is -2
-        int other = -2;      // numeric filter: the column its value names, -1 when there is none
+        juxString value; // the comparison value when other is -2
+        int other = -2;  // numeric filter: the column its value names, -1 when there is none
         const juxFilterColumn* source = nullptr;
     };
 

@@ -64,7 +64,8 @@ void AddRows(juxDb& db, int64_t rows, int64_t first) {
         db.RecordsetSetFieldValue(id, u"sku", u"SKU" + juxString::FromInt64((row * 7919) % TableRows), -1);
         db.RecordsetSetFieldValue(id, u"description", u"Regular unleaded", -1);
         db.RecordsetSetFieldValue(id, u"pump", juxString::FromInt64(row % 8), -1);
-        db.RecordsetSetFieldValue(id, u"amount", juxString::FromDouble(static_cast<double>(row % 5000) / 4.0, 2), -1);
+        db.RecordsetSetFieldValue(id, u"amount",
+                                  juxString::FromDouble(static_cast<double>(row % 5000) / 4.0, 2), -1);
         db.RecordsetSetFieldValue(id, u"isactive", row % 10 == 0 ? u"N" : u"Y", -1);
     }
     db.RecordsetUpdate(id, -1);

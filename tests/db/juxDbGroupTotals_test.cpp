@@ -16,12 +16,23 @@ TEST(juxDbGroupTotalsTest, ValuesReadAsTwoPlaceDecimals) {
         int64_t hundredths;
     };
     const std::vector<Case> cases = {
-        {u"12", true, 1200},          {u"12.5", true, 1250},    {u"-0.75", true, -75},
-        {u"+3.", true, 300},          {u".5", true, 50},        {u"1.005", true, 101},
-        {u"-1.005", true, -101},      {u"2.994", true, 299},    {u"9999999999999999.99", true, 999999999999999999},
-        {u"", false, 0},              {u"abc", false, 0},       {u"12abc", false, 0},
-        {u"1.2.3", false, 0},         {u"-", false, 0},         {u".", false, 0},
-        {u"12 ", false, 0},           {u"12345678901234567", false, 0},
+        {u"12", true, 1200},
+        {u"12.5", true, 1250},
+        {u"-0.75", true, -75},
+        {u"+3.", true, 300},
+        {u".5", true, 50},
+        {u"1.005", true, 101},
+        {u"-1.005", true, -101},
+        {u"2.994", true, 299},
+        {u"9999999999999999.99", true, 999999999999999999},
+        {u"", false, 0},
+        {u"abc", false, 0},
+        {u"12abc", false, 0},
+        {u"1.2.3", false, 0},
+        {u"-", false, 0},
+        {u".", false, 0},
+        {u"12 ", false, 0},
+        {u"12345678901234567", false, 0},
     };
     for (const Case& c : cases) {
         int64_t hundredths = -1;
@@ -36,8 +47,8 @@ TEST(juxDbGroupTotalsTest, ValuesReadAsTwoPlaceDecimals) {
 TEST(juxDbGroupTotalsTest, GroupsIgnoreCaseAndComeInOrderOfTheirValues) {
     using Function = juxDbGroupTotals::Function;
     // Columns: 0 dept, 1 amount; a group column and an aggregate column the table lacks.
-    juxDbGroupTotals totals({0, -1}, {{Function::Sum, 1}, {Function::Average, 1}, {Function::Count, 1},
-                                      {Function::Sum, -1}});
+    juxDbGroupTotals totals(
+        {0, -1}, {{Function::Sum, 1}, {Function::Average, 1}, {Function::Count, 1}, {Function::Sum, -1}});
     totals.Add({u"shop", u"1"});
     totals.Add({u"Fuel", u"2.50"});
     totals.Add({u"SHOP", u"x"});

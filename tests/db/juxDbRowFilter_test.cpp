@@ -39,16 +39,23 @@ TEST(juxDbRowFilterTest, IndexConditionKeepsOnlyWhatSqliteAnswersExactly) {
     const std::vector<Case> cases = {
         {"none", {}, u""},
         {"equal, lower-cased, column named as the table has it",
-         {{u"CITY", u"=", u"O'Brien", 0}}, u"City='o''brien'"},
-        {"not equal and an ordering", {{u"name", u"<>", u"N", 0}, {u"total", u">=", u"9", 0}},
+         {{u"CITY", u"=", u"O'Brien", 0}},
+         u"City='o''brien'"},
+        {"not equal and an ordering",
+         {{u"name", u"<>", u"N", 0}, {u"total", u">=", u"9", 0}},
          u"(name<>'n' or name IS NULL  ) and total>='9'"},
         {"text tests, unknown operators, missing columns and column comparisons stay out",
-         {{u"name", u"contains", u"a", 0}, {u"name", u"startsWith", u"a", 0}, {u"name", u"%", u"a", 0},
-          {u"name", u"like", u"a", 0}, {u"nosuch", u"=", u"a", 0}, {u"total", u">", u"name", 1},
+         {{u"name", u"contains", u"a", 0},
+          {u"name", u"startsWith", u"a", 0},
+          {u"name", u"%", u"a", 0},
+          {u"name", u"like", u"a", 0},
+          {u"nosuch", u"=", u"a", 0},
+          {u"total", u">", u"name", 1},
           {u"name", u"=", u"b", 0}},
          u"name='b'"},
         {"values SQLite would order differently stay out",
-         {{u"name", u"<", u"\U0001F600", 0}, {u"name", u"=", u"\uFFFD", 0}}, u""},
+         {{u"name", u"<", u"\U0001F600", 0}, {u"name", u"=", u"\uFFFD", 0}},
+         u""},
     };
     for (const Case& c : cases) {
         const juxDbRowFilter filter(c.filters, Columns());

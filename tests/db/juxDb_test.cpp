@@ -142,6 +142,13 @@ std::u16string RawValue(const RawTable& table, const RawRow& row, const std::u16
     return {};
 }
 
+// The station root of every test that reaches the temporary folder. The side index path is fixed at
+// its first use in a process, so all such tests share one root that lives as long as the process.
+const std::string& SharedRoot() {
+    static const juxTestFolder root;
+    return root.Path();
+}
+
 // ---- Fixture ----------------------------------------------------------------------------------------
 
 // The engine with its row-record operations reachable, as the recordset code will use them.
@@ -317,7 +324,6 @@ TEST_F(juxDbTest, CatalogueReadsTheStructure) {
     EXPECT_EQ(size, 15);
     EXPECT_EQ(offset, 144);
     EXPECT_EQ(db.GetTableInfo(structure, u"nosuch"), 0);
-
 }
 
 // ---- Limits and refusals ----------------------------------------------------------------------------
@@ -532,8 +538,8 @@ TEST_F(juxDbTest, LogIsPrivateEmptiedAtOpenAndTimeStamped) {
 }
 
 TEST_F(juxDbTest, IndexingFollowsTheSettingsFile) {
-    // The index lives in the private temporary folder under the station root: keep it in the test's own.
-    const juxScopedEnv root("JUXGAS_ROOT", m_folder.Path());
+    // The index lives in the private temporary folder under the station root: keep it in the tests' own.
+    const juxScopedEnv root("JUXGAS_ROOT", SharedRoot());
     const std::string settings = m_folder.Write("juxGas.ini", "[Connection]\r\nIndexingEnabled=true\r\n");
     juxDb db;
     db.SetSettingsPath(Utf8ToWide(settings));
@@ -906,7 +912,9 @@ class juxDbRecordsetTest : public juxDbTest {
         ASSERT_EQ(Text(db, u"customers", u"name", 20), 1);
         ASSERT_EQ(Text(db, u"customers", u"city", 20), 1);
         for (const char16_t* column : {u"qty", u"invoiceTotal", u"paymentTotal"}) {
-            ASSERT_EQ(db.AddColumn(u"customers", column, juxDatabase::ColumnInteger, 100, 0, 0, 0, 0, 0, 0, u""), 1);
+            ASSERT_EQ(
+                db.AddColumn(u"customers", column, juxDatabase::ColumnInteger, 100, 0, 0, 0, 0, 0, 0, u""),
+                1);
         }
     }
     // Adds the rows through one recordset and one update.
@@ -917,7 +925,8 @@ class juxDbRecordsetTest : public juxDbTest {
         for (const auto& row : rows) {
             ASSERT_EQ(db.RecordsetAddRow(id, -1), 1) << LastError(db).ToUtf8();
             for (const auto& [column, value] : row) {
-                ASSERT_EQ(db.RecordsetSetFieldValue(id, juxString(column), juxString(value), -1), 1) << LastError(db).ToUtf8();
+                ASSERT_EQ(db.RecordsetSetFieldValue(id, juxString(column), juxString(value), -1), 1)
+                    << LastError(db).ToUtf8();
             }
         }
         ASSERT_EQ(db.RecordsetUpdate(id, -1), 1) << LastError(db).ToUtf8();
@@ -928,8 +937,9 @@ class juxDbRecordsetTest : public juxDbTest {
         uint32_t id = 0;
         EXPECT_EQ(db.CreateRecordset(id), 1);
         for (const auto& filter : filters) {
-            EXPECT_EQ(db.RecordsetAddFilterColumn(id, juxString(filter.column), juxString(filter.op), juxString(filter.value), 1,
-                                                  filter.numeric, 0), 1);
+            EXPECT_EQ(db.RecordsetAddFilterColumn(id, juxString(filter.column), juxString(filter.op),
+                                                  juxString(filter.value), 1, filter.numeric, 0),
+                      1);
         }
         db.RecordsetSetMaxRows(id, limit);
         EXPECT_EQ(db.RecordsetOpen(id, table), 1) << LastError(db).ToUtf8();
@@ -949,16 +959,31 @@ class juxDbRecordsetTest : public juxDbTest {
         return values;
     }
     std::string Log() const { return juxTestFolder::ReadAll(m_folder.File("station.log")); }
+
+    // Row files and the side index stay inside the tests' own folder.
+    const juxScopedEnv m_root{"JUXGAS_ROOT", SharedRoot()};
 };
 
 const std::vector<RowValues> kCustomers = {
-    {{u"name", u"Adams"}, {u"city", u"Boston"}, {u"qty", u"10"}, {u"isactive", u"Y"}, {u"invoiceTotal", u"80"},
+    {{u"name", u"Adams"},
+     {u"city", u"Boston"},
+     {u"qty", u"10"},
+     {u"isactive", u"Y"},
+     {u"invoiceTotal", u"80"},
      {u"paymentTotal", u"50"}},
-    {{u"name", u"  Smith"}, {u"city", u"austin"}, {u"qty", u"9"}, {u"isactive", u"n"}, {u"invoiceTotal", u"30"},
+    {{u"name", u"  Smith"},
+     {u"city", u"austin"},
+     {u"qty", u"9"},
+     {u"isactive", u"n"},
+     {u"invoiceTotal", u"30"},
      {u"paymentTotal", u"50"}},
     {{u"name", u"Baker"}, {u"qty", u"5"}, {u"isactive", u"Y"}},
-    {{u"name", u"smithers"}, {u"city", u"Boston "}, {u"qty", u"100"}, {u"isactive", u"N"},
-     {u"invoiceTotal", u"70"}, {u"paymentTotal", u"70"}},
+    {{u"name", u"smithers"},
+     {u"city", u"Boston "},
+     {u"qty", u"100"},
+     {u"isactive", u"N"},
+     {u"invoiceTotal", u"70"},
+     {u"paymentTotal", u"70"}},
     {{u"name", u"\u00d6lund"}, {u"city", u"Malm\u00f6"}, {u"invoiceTotal", u"9"}, {u"paymentTotal", u"10"}},
 };
 const std::vector<std::u16string> kNames = {u"Adams", u"Smith", u"Baker", u"smithers", u"\u00d6lund"};
@@ -988,16 +1013,15 @@ TEST_F(juxDbRecordsetTest, FiltersSelectTheSameRowsByScanAndBySideIndex) {
         {"prefix", {{u"name", u"%", u"smithe"}}, {3}},
         {"column the table lacks: all", {{u"nosuch", u"=", u"x"}}, {0, 1, 2, 3, 4}},
         {"unknown operator: all", {{u"name", u"like", u"%a%"}}, {0, 1, 2, 3, 4}},
-        {"numeric flag compares two columns as text",
-         {{u"invoiceTotal", u">", u"paymentTotal", 1}}, {0, 4}},
-        {"numeric flag naming no column compares with empty", {{u"invoiceTotal", u">", u"nosuch", 1}}, {0, 1, 3, 4}},
+        {"numeric flag compares two columns as text", {{u"invoiceTotal", u">", u"paymentTotal", 1}}, {0, 4}},
+        {"numeric flag naming no column compares with empty",
+         {{u"invoiceTotal", u">", u"nosuch", 1}},
+         {0, 1, 3, 4}},
         {"soft-deleted rows stay out in any letter case", {{u"isactive", u"<>", u"N"}}, {0, 2, 4}},
-        {"all filters must hold",
-         {{u"isactive", u"<>", u"N"}, {u"city", u"=", u"BOSTON"}}, {0}},
+        {"all filters must hold", {{u"isactive", u"<>", u"N"}, {u"city", u"=", u"BOSTON"}}, {0}},
         {"row limit: the newest matching rows, old to new", {{u"isactive", u"<>", u"N"}}, {2, 4}, 2},
         {"row limit without filters", {}, {3, 4}, 2},
     };
-    const juxScopedEnv root("JUXGAS_ROOT", m_folder.Path());
     const std::string settings = m_folder.Write("juxGas.ini", "[Connection]\r\nIndexingEnabled=Y\r\n");
     {
         RecordsetDb db;
@@ -1018,7 +1042,8 @@ TEST_F(juxDbRecordsetTest, FiltersSelectTheSameRowsByScanAndBySideIndex) {
             for (const int row : c.rows) {
                 expected.push_back(kNames[static_cast<size_t>(row)]);
             }
-            EXPECT_EQ(Column(db, id, u"name"), expected) << c.what << (indexing ? " (side index)" : " (scan)");
+            EXPECT_EQ(Column(db, id, u"name"), expected)
+                << c.what << (indexing ? " (side index)" : " (scan)");
             ASSERT_EQ(db.RecordsetClose(id), 1);
         }
         if (indexing) {
@@ -1029,11 +1054,11 @@ TEST_F(juxDbRecordsetTest, FiltersSelectTheSameRowsByScanAndBySideIndex) {
         }
     }
     // The filter on a missing column is kept, and said once in the log.
-    EXPECT_NE(Log().find("RecordsetOpen: the filter column nosuch is not in table customers"), std::string::npos);
+    EXPECT_NE(Log().find("RecordsetOpen: the filter column nosuch is not in table customers"),
+              std::string::npos);
 }
 
 TEST_F(juxDbRecordsetTest, SideIndexFollowsUpdatesAndIsCheckedAgainstTheDataFile) {
-    const juxScopedEnv root("JUXGAS_ROOT", m_folder.Path());
     const std::string settings = m_folder.Write("juxGas.ini", "[Connection]\r\nIndexingEnabled=true\r\n");
     RecordsetDb db;
     db.SetSettingsPath(Utf8ToWide(settings));
@@ -1063,8 +1088,9 @@ TEST_F(juxDbRecordsetTest, SideIndexFollowsUpdatesAndIsCheckedAgainstTheDataFile
     const RawFile file = Raw();
     const RawTable table = ReadTables(file).at(0);
     const std::vector<RawRow> rows = ReadRows(file, table);
-    const auto young = std::find_if(rows.begin(), rows.end(),
-                                    [&](const RawRow& row) { return RawValue(table, row, u"name") == u"Young"; });
+    const auto young = std::find_if(rows.begin(), rows.end(), [&](const RawRow& row) {
+        return RawValue(table, row, u"name") == u"Young";
+    });
     ASSERT_NE(young, rows.end());
     ASSERT_EQ(db.InternalDeleteDatabaseRecord(u"customers", young->offset), 1);
     id = OpenWith(db, u"customers", {{u"city", u"=", u"denver"}});
@@ -1223,11 +1249,13 @@ TEST_F(juxDbRecordsetTest, ValuesAreCutStrippedAndStamped) {
         }
     }
     EXPECT_EQ(db.RecordsetSetFieldValue(id, u"nosuch", u"x", -1), 0);
-    EXPECT_EQ(LastError(db), u"RecordsetSetFieldValue: column nosuch does not exist, please rebuild the database "
-                             u"to get rid of this error.");
+    EXPECT_EQ(LastError(db),
+              u"RecordsetSetFieldValue: column nosuch does not exist, please rebuild the database "
+              u"to get rid of this error.");
     EXPECT_EQ(db.RecordsetGetFieldValue(id, u"nosuch", stamp), 0);
-    EXPECT_EQ(LastError(db), u"RecordsetGetFieldValue: column nosuch does not exist, please rebuild the database "
-                             u"to get rid of this error.");
+    EXPECT_EQ(LastError(db),
+              u"RecordsetGetFieldValue: column nosuch does not exist, please rebuild the database "
+              u"to get rid of this error.");
 }
 
 TEST_F(juxDbRecordsetTest, FailedWriteKeepsTheRowPendingForTheNextUpdate) {
@@ -1360,7 +1388,7 @@ TEST_F(juxDbRecordsetTest, AggregatesGiveOneReadOnlyRowPerGroup) {
     // Without group-by columns: one row of totals, also when no row matches.
     for (const auto& [filterValue, sum, rows] :
          std::vector<std::tuple<std::u16string, std::u16string, std::u16string>>{{u"Y", u"116.76", u"7"},
-                                                                                  {u"nobody", u"", u"0"}}) {
+                                                                                 {u"nobody", u"", u"0"}}) {
         ASSERT_EQ(db.CreateRecordset(id), 1);
         ASSERT_EQ(db.RecordsetAddFilterColumn(id, u"locationid", u"<>", juxString(filterValue), 1, 0, 0), 1);
         if (filterValue == u"nobody") {
@@ -1376,7 +1404,6 @@ TEST_F(juxDbRecordsetTest, AggregatesGiveOneReadOnlyRowPerGroup) {
 }
 
 TEST_F(juxDbRecordsetTest, DefinitionOpenAndCloseKeepTheirRules) {
-    const juxScopedEnv root("JUXGAS_ROOT", m_folder.Path());
     RecordsetDb db;
     CreateAndOpen(db);
     MakeCustomers(db);
@@ -1399,8 +1426,9 @@ TEST_F(juxDbRecordsetTest, DefinitionOpenAndCloseKeepTheirRules) {
     EXPECT_EQ(db.RecordsetOpen(first, u"customers"), 0);
     EXPECT_EQ(LastError(db), u"This recordset is already open.");
     EXPECT_EQ(db.RecordsetAddFilterColumn(first, u"name", u"=", u"x", 1, 0, 0), 0);
-    EXPECT_EQ(LastError(db), u"RecordsetAddFilterColumn: Filters are useless when a recordset is already open. "
-                             u"Add your filters after calling CreateRecordset, but before calling RecordsetOpen.");
+    EXPECT_EQ(LastError(db),
+              u"RecordsetAddFilterColumn: Filters are useless when a recordset is already open. "
+              u"Add your filters after calling CreateRecordset, but before calling RecordsetOpen.");
 
     juxString name;
     juxString type;
