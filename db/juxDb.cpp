@@ -7,7 +7,9 @@
 #include "core/juxGlobals.h"
 #include "core/juxIniFile.h"
 #include "core/juxMessageBox.h"
+#include "core/juxDictionary.h"
 #include "db/juxDbFileHeader.h"
+#include "db/juxDbGroupTotals.h"
 #include "db/juxLocationTable.h"
 
 #include <algorithm>
@@ -138,7 +140,10 @@ void juxDb::OpenSideIndex() {
     juxFile::Delete(path);
     if (!m_indexDatabase.Open(path)) {
         m_indexingEnabled = 0;
+        return;
     }
+    // The index is made afresh at every open, so a crash can lose nothing of value in it.
+    m_indexDatabase.Execute(u"PRAGMA synchronous=OFF");
 }
 
 void juxDb::ForgetIndexedTable(const juxString& table) {
@@ -214,7 +219,13 @@ int juxDb::CloseDatabase() {
         SetLastErrorText(TextNotConnected);
         return 0;
     }
-    // The recordset engine discards its recordsets and their row files here, before the files close.
+    for (const auto& recordset : m_recordsets) {
+        if (recordset && recordset->open && recordset->rowFile) {
+            recordset->rowFile->Close();
+            juxFile::Delete(recordset->rowFilePath);
+        }
+    }
+    m_recordsets.clear();
     m_dataFile.Close();
     m_writeFile.Close();
     juxFile::Delete(m_writeFilePath);
@@ -416,6 +427,8 @@ juxDb::ColumnResult juxDb::AddColumnTo(const juxString& table, const juxString& 
         SetLastErrorText(u"Error updating the database table structure record");
         return ColumnResult::Failed;
     }
+    // The mirror lacks the new column; the next full scan of the table makes it again.
+    ForgetIndexedTable(record.GetName());
     return ColumnResult::Added;
 }
 
@@ -786,186 +799,1331 @@ int juxDb::GetLocationInfo(LocationRecord& target) {
     return 1;
 }
 
-// ==== Not built yet: backup, restore, rebuild and the recordset operations ============================
+// ==== Not here: backup, restore and rebuild ==========================================================
 
-int juxDb::NotBuilt(const char16_t* operation) {
-    return Fail(operation, m_open ? ReasonInvalidRecordset : ReasonNotConnected);
+int juxDb::NotAvailable(const char16_t* operation) {
+    return Fail(operation, m_open ? juxString(u"Not available.") : juxString(ReasonNotConnected));
 }
 
 int juxDb::RebuildDatabase() {
-    return m_open ? Fail(u"RebuildDatabase", u"Not available.")
-                  : Fail(u"RebuildDatabase", ReasonNotConnected);
+    return NotAvailable(u"RebuildDatabase");
 }
 int juxDb::BackupDatabase(const juxString&) {
-    return m_open ? Fail(u"BackupDatabase", u"Not available.") : Fail(u"BackupDatabase", ReasonNotConnected);
+    return NotAvailable(u"BackupDatabase");
 }
 int juxDb::RestoreDatabase(const juxString&) {
-    return m_open ? Fail(u"RestoreDatabase", u"Not available.")
-                  : Fail(u"RestoreDatabase", ReasonNotConnected);
+    return NotAvailable(u"RestoreDatabase");
 }
-int juxDb::CreateRecordset(uint32_t&) {
-    return NotBuilt(u"CreateRecordset");
+
+// ==== Recordsets: definition and opening =============================================================
+
+juxRecordsetInfo* juxDb::KnownRecordset(const char16_t* operation, uint32_t id) {
+    if (!m_open) {
+        Fail(operation, ReasonNotConnected);
+        return nullptr;
+    }
+    juxRecordsetInfo* recordset = FindRecordset(m_recordsets, id);
+    if (recordset == nullptr) {
+        Fail(operation, ReasonInvalidRecordset);
+    }
+    return recordset;
 }
-int juxDb::RecordsetSetMaxRows(uint32_t, int64_t) {
-    return NotBuilt(u"RecordsetSetMaxRows");
+
+juxRecordsetInfo* juxDb::OpenRecordset(const char16_t* operation, uint32_t id, bool logNotOpen) {
+    juxRecordsetInfo* recordset = KnownRecordset(operation, id);
+    if (recordset != nullptr && (!recordset->open || !recordset->rowFile)) {
+        if (logNotOpen) {
+            Fail(operation, ReasonRecordsetNotOpen);
+        } else {
+            KeepText(ErrorText(operation, ReasonRecordsetNotOpen));
+        }
+        return nullptr;
+    }
+    return recordset;
 }
-int juxDb::RecordsetAddFilterColumn(uint32_t, const juxString&, const juxString&, const juxString&, int, int,
-                                    int) {
-    return NotBuilt(u"RecordsetAddFilterColumn");
+
+int juxDb::ReadCurrentEntry(const char16_t* operation, juxRecordsetInfo& recordset, juxDbRowEntry& entry) {
+    if (recordset.currentRow < 0 || recordset.currentRow >= recordset.rowCount) {
+        return Fail(operation, ReasonNoCurrentRecord);
+    }
+    switch (juxDbRowEntry::Read(*recordset.rowFile, recordset.currentRow, entry)) {
+    case juxDbRowEntry::Io::Done:
+        return 1;
+    case juxDbRowEntry::Io::SeekFailed:
+        return Fail(operation, ReasonFileSeek);
+    default:
+        return Fail(operation, ReasonFileRead);
+    }
 }
-int juxDb::RecordsetClearFilters(uint32_t) {
-    return NotBuilt(u"RecordsetClearFilters");
+
+int juxDb::FindRecordsetColumn(const juxRecordsetInfo& recordset, const juxString& column, int& offset,
+                               int& width) {
+    int sum = 0;
+    for (size_t i = 0; i < recordset.columns.size(); ++i) {
+        if (recordset.columns[i].name.EqualsNoCase(column)) {
+            offset = sum;
+            width = recordset.columns[i].width;
+            return static_cast<int>(i);
+        }
+        sum += recordset.columns[i].width;
+    }
+    return -1;
 }
-int juxDb::RecordsetAddAggregate(uint32_t, const juxString&, const juxString&) {
-    return NotBuilt(u"RecordsetAddAggregate");
+
+juxDb::Source juxDb::ReadRowSource(const juxDbRowEntry& entry, juxDbRecordHeader& header,
+                                   std::u16string& data) {
+    const int64_t image = entry.GetImageOffset();
+    if (image >= 0) {
+        return ReadRowRecord(m_writeFile, image, header, data) ? Source::Read : Source::Failed;
+    }
+    const int64_t row = entry.GetRowOffset();
+    if (entry.IsSet(juxDbRowEntry::Flag::New) || row < 0) {
+        return Source::None;
+    }
+    return ReadRowRecord(m_dataFile, row, header, data) ? Source::Read : Source::Failed;
 }
-int juxDb::RecordsetAddGroupBy(uint32_t, const juxString&) {
-    return NotBuilt(u"RecordsetAddGroupBy");
+
+int juxDb::CreateRecordset(uint32_t& id) {
+    if (!m_open) {
+        return Fail(u"CreateRecordset", ReasonNotConnected);
+    }
+    auto recordset = std::make_unique<juxRecordsetInfo>();
+    recordset->id = static_cast<uint32_t>(NextRecordsetId());
+    id = recordset->id;
+    m_recordsets.push_back(std::move(recordset));
+    return 1;
 }
-int juxDb::RecordsetOpen(uint32_t, const juxString&) {
-    return NotBuilt(u"RecordsetOpen");
+
+int juxDb::RecordsetSetMaxRows(uint32_t id, int64_t rows) {
+    if (!m_open) {
+        SetLastErrorText(ReasonNotConnected);
+        return 0;
+    }
+    juxRecordsetInfo* recordset = FindRecordset(m_recordsets, id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    recordset->rowLimit = rows;
+    return 1;
 }
-int juxDb::RecordsetClose(uint32_t) {
-    return NotBuilt(u"RecordsetClose");
+
+int juxDb::RecordsetAddFilterColumn(uint32_t id, const juxString& column, const juxString& op,
+                                    const juxString& value, int, int numeric, int) {
+    constexpr const char16_t* operation = u"RecordsetAddFilterColumn";
+    juxRecordsetInfo* recordset = KnownRecordset(operation, id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (recordset->open) {
+        return Fail(operation, ReasonFiltersAfterOpen);
+    }
+    for (const auto& filter : recordset->filters) {
+        if (filter.column.EqualsNoCase(column) && filter.op.EqualsNoCase(op) &&
+            filter.value.EqualsNoCase(value)) {
+            return 1;
+        }
+    }
+    recordset->filters.emplace_back(column, op, value, numeric);
+    return 1;
 }
-int juxDb::RecordsetIsModified(uint32_t) {
-    return NotBuilt(u"RecordsetIsModified");
+
+int juxDb::RecordsetClearFilters(uint32_t id) {
+    juxRecordsetInfo* recordset = KnownRecordset(u"RecordsetClearFilters", id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    recordset->filters.clear();
+    return 1;
 }
-int juxDb::RecordsetSetRowCustomID(uint32_t, int64_t, const juxString&) {
-    return NotBuilt(u"RecordsetSetRowCustomID");
+
+int juxDb::RecordsetAddAggregate(uint32_t id, const juxString& function, const juxString& column) {
+    juxRecordsetInfo* recordset = KnownRecordset(u"RecordsetAddAggregate", id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    recordset->aggregates.emplace_back(function, column);
+    return 1;
 }
-int juxDb::RecordsetGetRowCustomID(uint32_t, int64_t, juxString&) {
-    return NotBuilt(u"RecordsetGetRowCustomID");
+
+int juxDb::RecordsetAddGroupBy(uint32_t id, const juxString& column) {
+    juxRecordsetInfo* recordset = KnownRecordset(u"RecordsetAddGroupBy", id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    recordset->groupByColumns.push_back(column);
+    return 1;
 }
-int juxDb::RecordsetSetRowCustomChangedFlags(uint32_t, int64_t, int, int) {
-    return NotBuilt(u"RecordsetSetRowCustomChangedFlags");
+
+int juxDb::RecordsetOpen(uint32_t id, const juxString& table) {
+    if (!m_open) {
+        SetLastErrorText(ReasonNotConnected);
+        return 0;
+    }
+    juxRecordsetInfo* recordset = FindRecordset(m_recordsets, id);
+    if (recordset == nullptr) {
+        return Fail(u"RecordsetOpen", ReasonInvalidRecordset);
+    }
+    if (recordset->open) {
+        SetLastErrorText(ReasonRecordsetAlreadyOpen);
+        return 0;
+    }
+    recordset->tableName = table;
+    recordset->rowLength = 0;
+    juxDbTableRecord record;
+    int64_t tableOffset = NoOffset;
+    const Lookup lookup = LocateTable(table, record, tableOffset);
+    if (lookup == Lookup::Failed) {
+        return 0;
+    }
+    if (lookup == Lookup::Missing) {
+        SetLastErrorText(TextInvalidTable + table);
+        return 0;
+    }
+    recordset->columns.clear();
+    for (int index = 0; index < record.GetColumnCount(); ++index) {
+        juxColumnRecord column;
+        column.name = record.GetColumnName(index);
+        column.width = record.GetColumnSize(index);
+        recordset->rowLength += column.width;
+        recordset->columns.push_back(column);
+    }
+    recordset->sortColumn = juxString();
+    recordset->sortAscending = 0;
+    recordset->grouped = 0;
+
+    // The private temporary folder, created exclusively: no other user can place or swap the file.
+    const juxString path = juxFile::GetTempFolder() + u"juxrs" + juxString::FromInt64(id) + u".jrs";
+    if (!recordset->rowFile) {
+        recordset->rowFile = std::make_unique<juxFile>();
+    }
+    if (!recordset->rowFile->Create(path, true)) {
+        SetLastErrorText(u"Unable to allocate a recordset object.");
+        return 0;
+    }
+    recordset->open = 1;
+    recordset->rowFilePath = path;
+    recordset->rowCount = 0;
+    recordset->deletedRowCount = 0;
+    recordset->currentRow = 0;
+    recordset->modified = 0;
+
+    const juxDbRowFilter filter(recordset->filters, recordset->columns);
+    for (const auto& column : filter.GetMissingColumns()) {
+        m_log.WriteLine(u"RecordsetOpen: the filter column " + column + u" is not in table " +
+                        record.GetName() + u"; the filter holds for every row");
+    }
+    const bool grouped = m_groupingEnabled && !recordset->aggregates.empty();
+    const int result =
+        grouped ? OpenGrouped(*recordset, record, filter) : OpenRows(*recordset, record, filter);
+    recordset->currentRow = 0;
+    recordset->modified = 0;
+    return result;
 }
-int juxDb::RecordsetSetRowCustomDeletedFlags(uint32_t, int64_t, int) {
-    return NotBuilt(u"RecordsetSetRowCustomDeletedFlags");
+
+int juxDb::OpenRows(juxRecordsetInfo& recordset, const juxDbTableRecord& record,
+                    const juxDbRowFilter& filter) {
+    juxDbRowEntry entry;
+    const RowMatch match = [&](int64_t offset, const std::u16string&) {
+        entry.InitLoaded(recordset.tableName, offset);
+        switch (juxDbRowEntry::Write(*recordset.rowFile, recordset.rowCount, entry)) {
+        case juxDbRowEntry::Io::Done:
+            ++recordset.rowCount;
+            break;
+        case juxDbRowEntry::Io::SeekFailed:
+            SetLastErrorText(u"RecordsetOpen: File Seek Error");
+            break;
+        default:
+            SetLastErrorText(u"RecordsetOpen: File Write Error");
+            break;
+        }
+        return !(recordset.rowLimit > 0 && recordset.rowCount >= recordset.rowLimit);
+    };
+    const int result = ForEachMatchingRow(recordset.tableName, record, recordset.columns, filter, match,
+                                          [&] { recordset.rowCount = 0; });
+    // The chain is newest first; callers see the rows in the order they were added.
+    ReverseRowFile(recordset);
+    return result;
 }
-int juxDb::RecordsetGetRowCustomChangedFlags(uint32_t, int64_t, int&, int&) {
-    return NotBuilt(u"RecordsetGetRowCustomChangedFlags");
+
+int juxDb::OpenGrouped(juxRecordsetInfo& recordset, const juxDbTableRecord& record,
+                       const juxDbRowFilter& filter) {
+    const std::vector<juxColumnRecord> tableColumns = recordset.columns;
+    auto tableColumn = [&](const juxString& name) {
+        for (size_t i = 0; i < tableColumns.size(); ++i) {
+            if (tableColumns[i].name.EqualsNoCase(name)) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    };
+    // The result columns: the group-by columns, then one per aggregate, each under its column's name.
+    std::vector<juxColumnRecord> columns;
+    std::vector<int> groupColumns;
+    std::vector<juxDbGroupTotals::Aggregate> aggregates;
+    for (const auto& name : recordset.groupByColumns) {
+        const int index = tableColumn(name);
+        juxColumnRecord column;
+        column.name = name;
+        column.width = index >= 0 ? tableColumns[static_cast<size_t>(index)].width : 200;
+        columns.push_back(column);
+        groupColumns.push_back(index);
+    }
+    for (const auto& aggregate : recordset.aggregates) {
+        juxDbGroupTotals::Aggregate total;
+        if (!juxDbGroupTotals::ParseFunction(aggregate.function, total.function)) {
+            continue;
+        }
+        total.column = tableColumn(aggregate.column);
+        aggregates.push_back(total);
+        juxColumnRecord column;
+        column.name = aggregate.column;
+        column.width = 30;
+        column.kind = juxColumnRecord::kAggregateKind;
+        columns.push_back(column);
+    }
+
+    auto totals = std::make_unique<juxDbGroupTotals>(groupColumns, aggregates);
+    std::vector<juxString> values;
+    const RowMatch match = [&](int64_t, const std::u16string& data) {
+        juxDbRowFilter::ScanValues(data, tableColumns, values, false);
+        totals->Add(values);
+        return true;
+    };
+    const int result = ForEachMatchingRow(recordset.tableName, record, tableColumns, filter, match, [&] {
+        totals = std::make_unique<juxDbGroupTotals>(groupColumns, aggregates);
+    });
+
+    recordset.columns = columns;
+    recordset.rowLength = 0;
+    for (const auto& column : columns) {
+        recordset.rowLength += column.width;
+    }
+    recordset.grouped = 1;
+    if (!result) {
+        return 0;
+    }
+    // Each result row is a working image without a row record, so values are read as for any row.
+    juxDbRecordHeader header;
+    header.Init();
+    header.SetTableName(recordset.tableName);
+    header.SetDataLength(recordset.rowLength);
+    juxDbRowEntry entry;
+    for (const auto& row : totals->Rows()) {
+        if (recordset.rowLimit > 0 && recordset.rowCount >= recordset.rowLimit) {
+            break;
+        }
+        std::u16string data(static_cast<size_t>(recordset.rowLength), u'\0');
+        int offset = 0;
+        for (size_t i = 0; i < columns.size() && i < row.size(); ++i) {
+            PutColumnValue(data, offset, columns[i].width, row[i]);
+            offset += columns[i].width;
+        }
+        int64_t image = NoOffset;
+        if (!AppendImage(header, data, image)) {
+            return Fail(u"RecordsetOpen", ReasonFileWrite);
+        }
+        entry.InitLoaded(recordset.tableName, NoOffset);
+        entry.SetImageOffset(image);
+        if (juxDbRowEntry::Write(*recordset.rowFile, recordset.rowCount, entry) != juxDbRowEntry::Io::Done) {
+            return Fail(u"RecordsetOpen", ReasonFileWrite);
+        }
+        ++recordset.rowCount;
+    }
+    return 1;
 }
-int juxDb::RecordsetGetRowCustomDeletedFlags(uint32_t, int64_t, int&) {
-    return NotBuilt(u"RecordsetGetRowCustomDeletedFlags");
+
+void juxDb::ReverseRowFile(juxRecordsetInfo& recordset) {
+    juxDbRowEntry first;
+    juxDbRowEntry second;
+    for (int64_t i = 0, j = recordset.rowCount - 1; i < j; ++i, --j) {
+        if (juxDbRowEntry::Read(*recordset.rowFile, i, first) != juxDbRowEntry::Io::Done ||
+            juxDbRowEntry::Read(*recordset.rowFile, j, second) != juxDbRowEntry::Io::Done) {
+            continue;
+        }
+        juxDbRowEntry::Write(*recordset.rowFile, i, second);
+        juxDbRowEntry::Write(*recordset.rowFile, j, first);
+    }
 }
-int juxDb::RecordsetAddRow(uint32_t, int) {
-    return NotBuilt(u"RecordsetAddRow");
+
+int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& record,
+                              const std::vector<juxColumnRecord>& columns, const juxDbRowFilter& filter,
+                              const RowMatch& match, const std::function<void()>& restart) {
+    const bool indexing = m_indexingEnabled && m_indexDatabase.IsOpen();
+    if (indexing && SideIndexHolds(table) &&
+        MatchFromSideIndex(table, columns, filter, match, restart) == IndexAnswer::Done) {
+        return 1;
+    }
+    // The first walk of a table in a run mirrors it into the side index, so it visits the whole chain
+    // even when the row limit is reached early: the mirror must be complete to be trusted later.
+    bool filling = indexing && !SideIndexHolds(table) && CreateSideIndexTable(table, columns) &&
+                   m_indexDatabase.BeginTransaction();
+    auto abandonFilling = [&] {
+        if (filling) {
+            m_indexDatabase.RollbackTransaction();
+            ForgetIndexedTable(table);
+            filling = false;
+        }
+    };
+
+    int64_t next = record.GetNewestRow();
+    // Each row record of the chain is a distinct record of the file, so a longer walk means a loop.
+    int64_t stepsLeft = m_dataFile.GetSize() / RowHeaderSize + 1;
+    bool wanted = true;
+    juxDbRecordHeader header;
+    std::u16string data;
+    std::vector<juxString> values;
+    while (next > 0) {
+        if (--stepsLeft < 0 || !m_dataFile.Seek(next) || !m_dataFile.Read(header.Bytes(), RowHeaderSize)) {
+            m_log.WriteLine(u"RecordsetOpen: cannot follow the row chain of " + table + u" at offset " +
+                            juxString::FromInt64(next));
+            abandonFilling();
+            SetLastErrorText(u"Error reading the database table records");
+            return 0;
+        }
+        int64_t length = 0;
+        const bool marked = header.HasStartMarker();
+        if (marked && !header.IsDeleted() && header.GetDataLength(length) && length >= 1) {
+            if (!ReadRowRecord(m_dataFile, next, header, data, true)) {
+                SetLastErrorText(u"RecordsetOpen: File Read Error");
+            } else {
+                if (filling) {
+                    juxDbRowFilter::ScanValues(data, columns, values);
+                    if (!SideIndexInsert(table, columns, values, next)) {
+                        abandonFilling();
+                    }
+                }
+                if (wanted) {
+                    juxDbRowFilter::ScanValues(data, columns, values);
+                    if (filter.Holds(values)) {
+                        wanted = match(next, data);
+                    }
+                }
+            }
+        } else if (!marked) {
+            m_log.WriteLine(u"RecordsetOpen: skipped a row record without its marker at offset " +
+                            juxString::FromInt64(next));
+        }
+        if (!wanted && !filling) {
+            break;
+        }
+        int64_t older = NoOffset;
+        if (!header.GetNextRow(older)) {
+            m_log.WriteLine(u"RecordsetOpen: damaged next-row field at offset " + juxString::FromInt64(next));
+            abandonFilling();
+            SetLastErrorText(u"Error reading the database table records");
+            return 0;
+        }
+        next = older;
+    }
+    if (filling && !m_indexDatabase.CommitTransaction()) {
+        abandonFilling();
+    }
+    return 1;
 }
-int juxDb::RecordsetUpdate(uint32_t, int) {
-    return NotBuilt(u"RecordsetUpdate");
+
+juxDb::IndexAnswer juxDb::MatchFromSideIndex(const juxString& table,
+                                             const std::vector<juxColumnRecord>& columns,
+                                             const juxDbRowFilter& filter, const RowMatch& match,
+                                             const std::function<void()>& restart) {
+    juxString condition;
+    if (!IsPlainIdentifier(table) || !filter.BuildIndexCondition(condition)) {
+        return IndexAnswer::NotAsked;
+    }
+    // Newest first, as the chain gives them: rows are appended, so the offsets grow with age.
+    juxString sql = u"SELECT recordoffset FROM " + table;
+    if (!condition.IsEmpty()) {
+        sql += u" WHERE " + condition;
+    }
+    sql += u" ORDER BY CAST(recordoffset AS INTEGER) DESC";
+    std::vector<int64_t> offsets;
+    {
+        SqliteCursor cursor = m_indexDatabase.CreateCursor();
+        if (!cursor.Prepare(sql) || !cursor.HasStatement() || cursor.GetColumnCount() < 1) {
+            return IndexAnswer::NotAsked;
+        }
+        while (cursor.Next()) {
+            const juxString text = cursor.GetColumnText(0);
+            const int64_t offset = text.ToInt64();
+            if (offset <= 0 || juxString::FromInt64(offset) != text) {
+                ForgetIndexedTable(table);
+                return IndexAnswer::NotAsked;
+            }
+            offsets.push_back(offset);
+        }
+    }
+    // Every row is read and tested again: the condition leaves out what SQLite cannot answer exactly,
+    // and a row that is no longer live means the mirror is out of date.
+    juxDbRecordHeader header;
+    std::u16string data;
+    std::vector<juxString> values;
+    bool given = false;
+    for (const int64_t offset : offsets) {
+        if (!ReadRowRecord(m_dataFile, offset, header, data, true) || header.IsDeleted() || data.empty()) {
+            m_log.WriteLine(u"RecordsetOpen: the side index of " + table + u" is out of date at offset " +
+                            juxString::FromInt64(offset) + u"; the table is read from the data file");
+            if (given) {
+                restart();
+            }
+            ForgetIndexedTable(table);
+            return IndexAnswer::NotAsked;
+        }
+        juxDbRowFilter::ScanValues(data, columns, values);
+        if (!filter.Holds(values)) {
+            continue;
+        }
+        given = true;
+        if (!match(offset, data)) {
+            break;
+        }
+    }
+    return IndexAnswer::Done;
 }
-int juxDb::RecordsetDeleteCurrentRow(uint32_t, int) {
-    return NotBuilt(u"RecordsetDeleteCurrentRow");
+
+int juxDb::RecordsetClose(uint32_t id) {
+    if (!m_open) {
+        return 1;
+    }
+    const auto place = std::find_if(m_recordsets.begin(), m_recordsets.end(),
+                                    [id](const auto& recordset) { return recordset && recordset->id == id; });
+    if (place == m_recordsets.end()) {
+        return Fail(u"RecordsetClose", ReasonInvalidRecordset);
+    }
+    juxRecordsetInfo& recordset = **place;
+    // Row locks are markers in the entries only (no byte of the data file is locked), so closing the
+    // row file releases them.
+    if (recordset.open && recordset.rowFile) {
+        recordset.rowFile->Close();
+        juxFile::Delete(recordset.rowFilePath);
+    }
+    recordset.filters.clear();
+    m_recordsets.erase(place);
+    return 1;
 }
-int juxDb::RecordsetDeleteAll(uint32_t, int) {
-    return NotBuilt(u"RecordsetDeleteAll");
+
+int juxDb::RecordsetIsModified(uint32_t id) {
+    if (!m_open) {
+        return Fail(u"RecordsetUpdate", ReasonNotConnected);
+    }
+    const juxRecordsetInfo* recordset = FindRecordset(m_recordsets, id);
+    return recordset != nullptr && recordset->open ? recordset->modified : 0;
 }
-int juxDb::RecordsetTrimToSize(uint32_t, int64_t) {
-    return NotBuilt(u"RecordsetTrimToSize");
+
+int juxDb::RecordsetIsConnected(uint32_t id) {
+    const juxRecordsetInfo* recordset = KnownRecordset(u"RecordsetIsConnected", id);
+    return recordset != nullptr && recordset->open ? 1 : 0;
 }
-int juxDb::RecordsetSetFieldValue(uint32_t, const juxString&, const juxString&, int) {
-    return NotBuilt(u"RecordsetSetFieldValue");
+
+int juxDb::RecordsetGetRowCount(uint32_t id, int64_t& count) {
+    count = 0;
+    const juxRecordsetInfo* recordset = OpenRecordset(u"RecordsetGetRowCount", id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    count = recordset->rowCount;
+    return 1;
 }
-int juxDb::RecordsetGetFieldValue(uint32_t, const juxString&, juxString&) {
-    return NotBuilt(u"RecordsetGetFieldValue");
+
+int juxDb::RecordsetGetSelectedRowCount(uint32_t id, int64_t& count) {
+    constexpr const char16_t* operation = u"RecordsetGetSelectedRowCount";
+    count = 0;
+    juxRecordsetInfo* recordset = OpenRecordset(operation, id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (recordset->rowCount == 0) {
+        KeepText(TextZeroRecords);
+        return 0;
+    }
+    juxDbRowEntry entry;
+    for (int64_t row = 0; row < recordset->rowCount; ++row) {
+        switch (juxDbRowEntry::Read(*recordset->rowFile, row, entry)) {
+        case juxDbRowEntry::Io::Done:
+            count += entry.IsSet(juxDbRowEntry::Flag::Selected) ? 1 : 0;
+            break;
+        case juxDbRowEntry::Io::SeekFailed:
+            Fail(operation, ReasonFileSeek);
+            break;
+        default:
+            Fail(operation, ReasonFileRead);
+            break;
+        }
+    }
+    return 1;
 }
-int juxDb::RecordsetGetFieldAll(uint32_t, juxDictionary&) {
-    return NotBuilt(u"RecordsetGetFieldAll");
+
+int juxDb::RecordsetGetFilteredCount(uint32_t id, int64_t& count) {
+    count = 0;
+    juxRecordsetInfo* recordset = OpenRecordset(u"RecordsetGetFilteredCount", id, false);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    juxDbRowEntry entry;
+    for (int64_t row = 0; row < recordset->rowCount; ++row) {
+        if (juxDbRowEntry::Read(*recordset->rowFile, row, entry) == juxDbRowEntry::Io::Done &&
+            !entry.IsCleared(juxDbRowEntry::Flag::InFilter)) {
+            ++count;
+        }
+    }
+    return 1;
 }
+
+int juxDb::ReadTagEntry(const char16_t* operation, uint32_t id, int64_t row, bool seekText,
+                        juxRecordsetInfo*& recordset, juxDbRowEntry& entry) {
+    recordset = OpenRecordset(operation, id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (recordset->rowCount == 0) {
+        KeepText(TextZeroRecords);
+        return 0;
+    }
+    if (row < 0 || row >= recordset->rowCount) {
+        return 0;
+    }
+    switch (juxDbRowEntry::Read(*recordset->rowFile, row, entry)) {
+    case juxDbRowEntry::Io::Done:
+        return 1;
+    case juxDbRowEntry::Io::SeekFailed:
+        return seekText ? Fail(operation, ReasonFileSeek) : 0;
+    default:
+        return Fail(operation, ReasonFileRead);
+    }
+}
+
+int juxDb::WriteTagEntry(const char16_t* operation, juxRecordsetInfo& recordset, int64_t row,
+                         const juxDbRowEntry& entry) {
+    switch (juxDbRowEntry::Write(*recordset.rowFile, row, entry)) {
+    case juxDbRowEntry::Io::Done:
+        return 1;
+    case juxDbRowEntry::Io::SeekFailed:
+        return Fail(operation, ReasonFileSeek);
+    default:
+        return Fail(operation, ReasonFileWrite);
+    }
+}
+
+int juxDb::RecordsetSetRowCustomID(uint32_t id, int64_t row, const juxString& text) {
+    constexpr const char16_t* operation = u"RecordsetSetRowCustomID";
+    juxRecordsetInfo* recordset = nullptr;
+    juxDbRowEntry entry;
+    if (!ReadTagEntry(operation, id, row, false, recordset, entry)) {
+        return 0;
+    }
+    entry.SetCustomId(text);
+    return WriteTagEntry(operation, *recordset, row, entry);
+}
+
+int juxDb::RecordsetGetRowCustomID(uint32_t id, int64_t row, juxString& out) {
+    juxRecordsetInfo* recordset = nullptr;
+    juxDbRowEntry entry;
+    if (!ReadTagEntry(u"RecordsetGetRowCustomID", id, row, false, recordset, entry)) {
+        return 0;
+    }
+    out = entry.GetCustomId();
+    return 1;
+}
+
+int juxDb::RecordsetSetRowCustomChangedFlags(uint32_t id, int64_t row, int first, int second) {
+    constexpr const char16_t* operation = u"RecordsetSetRowCustomChangedFlags";
+    juxRecordsetInfo* recordset = nullptr;
+    juxDbRowEntry entry;
+    if (!ReadTagEntry(operation, id, row, true, recordset, entry)) {
+        return 0;
+    }
+    entry.SetFlag(juxDbRowEntry::Flag::CustomChanged, first != 0);
+    entry.SetFlag(juxDbRowEntry::Flag::CustomChanged2, second != 0);
+    return WriteTagEntry(operation, *recordset, row, entry);
+}
+
+int juxDb::RecordsetSetRowCustomDeletedFlags(uint32_t id, int64_t row, int flag) {
+    constexpr const char16_t* operation = u"RecordsetSetRowCustomDeletedFlags";
+    juxRecordsetInfo* recordset = nullptr;
+    juxDbRowEntry entry;
+    if (!ReadTagEntry(operation, id, row, true, recordset, entry)) {
+        return 0;
+    }
+    entry.SetFlag(juxDbRowEntry::Flag::CustomDeleted, flag != 0);
+    return WriteTagEntry(operation, *recordset, row, entry);
+}
+
+int juxDb::RecordsetGetRowCustomChangedFlags(uint32_t id, int64_t row, int& first, int& second) {
+    juxRecordsetInfo* recordset = nullptr;
+    juxDbRowEntry entry;
+    if (!ReadTagEntry(u"RecordsetGetRowCustomChangedFlags", id, row, true, recordset, entry)) {
+        return 0;
+    }
+    first = entry.IsSet(juxDbRowEntry::Flag::CustomChanged) ? 1 : 0;
+    second = entry.IsSet(juxDbRowEntry::Flag::CustomChanged2) ? 1 : 0;
+    return 1;
+}
+
+int juxDb::RecordsetGetRowCustomDeletedFlags(uint32_t id, int64_t row, int& flag) {
+    juxRecordsetInfo* recordset = nullptr;
+    juxDbRowEntry entry;
+    if (!ReadTagEntry(u"RecordsetGetRowCustomDeletedFlags", id, row, true, recordset, entry)) {
+        return 0;
+    }
+    flag = entry.IsSet(juxDbRowEntry::Flag::CustomDeleted) ? 1 : 0;
+    return 1;
+}
+
+// ==== Recordsets: rows and values ====================================================================
+
+bool juxDb::AppendImage(const juxDbRecordHeader& header, const std::u16string& data, int64_t& offset) {
+    std::vector<uint8_t> bytes(data.size() * 2);
+    EncodeChars(data, bytes.data());
+    return m_writeFile.SeekToEnd(offset) && m_writeFile.Write(header.Bytes(), RowHeaderSize) &&
+           (bytes.empty() || m_writeFile.Write(bytes.data(), static_cast<uint32_t>(bytes.size())));
+}
+
+bool juxDb::WriteImageData(int64_t offset, const std::u16string& data) {
+    std::vector<uint8_t> bytes(data.size() * 2);
+    EncodeChars(data, bytes.data());
+    return m_writeFile.Seek(offset + RowHeaderSize) &&
+           (bytes.empty() || m_writeFile.Write(bytes.data(), static_cast<uint32_t>(bytes.size())));
+}
+
+void juxDb::ShiftRowEntriesDown(juxRecordsetInfo& recordset, int64_t start) {
+    if (start <= 0 || start >= recordset.rowCount) {
+        return;
+    }
+    juxDbRowEntry entry;
+    for (int64_t row = start; row < recordset.rowCount; ++row) {
+        if (juxDbRowEntry::Read(*recordset.rowFile, row, entry) == juxDbRowEntry::Io::Done) {
+            juxDbRowEntry::Write(*recordset.rowFile, row - 1, entry);
+        }
+    }
+}
+
+int juxDb::RecordsetGetFieldValue(uint32_t id, const juxString& column, juxString& out) {
+    constexpr const char16_t* operation = u"RecordsetGetFieldValue";
+    juxRecordsetInfo* recordset = OpenRecordset(operation, id);
+    juxDbRowEntry entry;
+    if (recordset == nullptr || !ReadCurrentEntry(operation, *recordset, entry) ||
+        entry.IsSet(juxDbRowEntry::Flag::Deleted)) {
+        return 0;
+    }
+    int offset = 0;
+    int width = 0;
+    if (FindRecordsetColumn(*recordset, column, offset, width) < 0) {
+        return Fail(operation, MissingColumnReason(column));
+    }
+    juxDbRecordHeader header;
+    std::u16string data;
+    switch (ReadRowSource(entry, header, data)) {
+    case Source::None:
+        out = juxString();
+        return 1;
+    case Source::Failed:
+        return Fail(operation, ReasonFileRead);
+    case Source::Read:
+        break;
+    }
+    juxString value;
+    // A row written before the column was added has no value there: the empty one, as the open's
+    // filters read it.
+    GetColumnValue(data, offset, width, value);
+    out = value.Trim();
+    return 1;
+}
+
+int juxDb::RecordsetGetFieldAll(uint32_t id, juxDictionary& out) {
+    constexpr const char16_t* operation = u"RecordsetGetFieldAll";
+    juxRecordsetInfo* recordset = OpenRecordset(operation, id);
+    juxDbRowEntry entry;
+    if (recordset == nullptr || !ReadCurrentEntry(operation, *recordset, entry) ||
+        entry.IsSet(juxDbRowEntry::Flag::Deleted)) {
+        return 0;
+    }
+    juxDbRecordHeader header;
+    std::u16string data;
+    switch (ReadRowSource(entry, header, data)) {
+    case Source::None:
+        return 1;
+    case Source::Failed:
+        return Fail(operation, ReasonFileRead);
+    case Source::Read:
+        break;
+    }
+    int offset = 0;
+    for (const auto& column : recordset->columns) {
+        juxString value;
+        GetColumnValue(data, offset, column.width, value);
+        out.Set(column.name, value);
+        offset += column.width;
+    }
+    return 1;
+}
+
+int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const juxString& given, int tag) {
+    constexpr const char16_t* operation = u"RecordsetSetFieldValue";
+    const bool isStamp = column.EqualsNoCase(u"updatedatetime");
+    juxString value = given;
+    if (isStamp) {
+        GetNowStampMs(value);
+    }
+    juxRecordsetInfo* recordset = OpenRecordset(operation, id);
+    if (recordset == nullptr || recordset->grouped) {
+        return 0;
+    }
+    juxDbRowEntry entry;
+    if (!ReadCurrentEntry(operation, *recordset, entry)) {
+        return 0;
+    }
+    int offset = 0;
+    int width = 0;
+    if (FindRecordsetColumn(*recordset, column, offset, width) < 0) {
+        return Fail(operation, MissingColumnReason(column));
+    }
+    int stampOffset = 0;
+    int stampWidth = 0;
+    const bool stamps =
+        !isStamp && FindRecordsetColumn(*recordset, u"updatedatetime", stampOffset, stampWidth) >= 0;
+    if (entry.IsSet(juxDbRowEntry::Flag::Deleted)) {
+        return Fail(operation, u"Invalid Recordset Position.");
+    }
+    entry.SetTag(tag);
+    entry.SetFlag(juxDbRowEntry::Flag::Changed, true);
+
+    const size_t rowLength = static_cast<size_t>(std::max(recordset->rowLength, 0));
+    const size_t columnEnd = static_cast<size_t>(offset) + static_cast<size_t>(width);
+    juxDbRecordHeader header;
+    std::u16string data;
+    int64_t image = entry.GetImageOffset();
+    bool append = false;
+    if (image >= 0) {
+        if (!ReadRowRecord(m_writeFile, image, header, data, true)) {
+            return Fail(operation, u"Cannot read original record");
+        }
+    } else if (entry.IsSet(juxDbRowEntry::Flag::New)) {
+        header.Init();
+        header.SetTableName(entry.GetTableName());
+        data.assign(rowLength, u'\0');
+        append = true;
+    } else if (entry.GetRowOffset() >= 0) {
+        if (!ReadRowRecord(m_dataFile, entry.GetRowOffset(), header, data, true)) {
+            return Fail(operation, ReasonFileRead);
+        }
+        append = true;
+    } else {
+        return Fail(operation, u"Unable to update the record.");
+    }
+    // A row written before later columns were added is shorter than the table's row: it is widened
+    // here, and the update moves it to a full-width record.
+    if (columnEnd > data.size() && data.size() < rowLength) {
+        data.resize(rowLength, u'\0');
+        append = true;
+    }
+    if (append) {
+        header.SetDataLength(static_cast<int64_t>(data.size()));
+        if (!AppendImage(header, data, image)) {
+            return Fail(operation, ReasonFileWrite);
+        }
+        entry.SetImageOffset(image);
+    }
+
+    juxString old;
+    GetColumnValue(data, offset, width, old);
+    PutColumnValue(data, offset, width, value);
+    const juxString stored = value.Left(width);
+    if (stamps && !old.EqualsNoCase(stored) && static_cast<size_t>(stampOffset) < data.size()) {
+        juxString stamp;
+        GetNowStampMs(stamp);
+        const size_t room =
+            std::min({static_cast<size_t>(stampWidth), data.size() - static_cast<size_t>(stampOffset),
+                      static_cast<size_t>(stamp.GetLength())});
+        std::copy_n(stamp.View().begin(), room, data.begin() + stampOffset);
+    }
+    if (!WriteImageData(image, data)) {
+        return Fail(operation, u"Cannot write updated record back to the database");
+    }
+    switch (juxDbRowEntry::Write(*recordset->rowFile, recordset->currentRow, entry)) {
+    case juxDbRowEntry::Io::Done:
+        break;
+    case juxDbRowEntry::Io::SeekFailed:
+        return Fail(operation, ReasonFileSeek);
+    default:
+        return Fail(operation, ReasonFileWrite);
+    }
+    recordset->modified = 1;
+    if (recordset->sortColumn.EqualsNoCase(column)) {
+        recordset->sortColumn = juxString();
+        recordset->sortAscending = 0;
+    }
+    return 1;
+}
+
+int juxDb::RecordsetAddRow(uint32_t id, int tag) {
+    constexpr const char16_t* operation = u"RecordsetAddRow";
+    juxRecordsetInfo* recordset = KnownRecordset(operation, id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (!recordset->open || !recordset->rowFile) {
+        return Fail(operation, u"This recordset must first be opened before you can add records to it.");
+    }
+    if (recordset->grouped) {
+        return 0;
+    }
+    juxDbRowEntry entry;
+    // The deleted entries stay together behind the visible rows: the first of them moves to the end.
+    if (recordset->deletedRowCount > 0 &&
+        juxDbRowEntry::Read(*recordset->rowFile, recordset->rowCount, entry) == juxDbRowEntry::Io::Done) {
+        juxDbRowEntry::Write(*recordset->rowFile, recordset->rowCount + recordset->deletedRowCount, entry);
+    }
+    entry.InitAdded(recordset->tableName, tag);
+    switch (juxDbRowEntry::Write(*recordset->rowFile, recordset->rowCount, entry)) {
+    case juxDbRowEntry::Io::Done:
+        break;
+    case juxDbRowEntry::Io::SeekFailed:
+        return Fail(operation, u"Disk Seek Error: Unable to add a new record to the recordset.");
+    default:
+        return Fail(operation, u"Disk Write Error: Unable to add a new record to the recordset.");
+    }
+    ++recordset->rowCount;
+    recordset->currentRow = recordset->rowCount - 1;
+    recordset->modified = 1;
+    // The two stamps give the new row its image at once; a table without them keeps the text only.
+    juxString today;
+    GetTodayDate(today);
+    RecordsetSetFieldValue(id, u"CreatedDate", today, -1);
+    RecordsetSetFieldValue(id, u"updatedatetime", juxString(), -1);
+    recordset->sortColumn = juxString();
+    recordset->sortAscending = 0;
+    return 1;
+}
+
+namespace {
+
+// What every delete operation does to an entry: a deletion waiting for the update.
+void MarkDeleted(juxDbRowEntry& entry) {
+    entry.SetFlag(juxDbRowEntry::Flag::Changed, true);
+    entry.SetFlag(juxDbRowEntry::Flag::Deleted, true);
+    entry.SetFlag(juxDbRowEntry::Flag::DeletionWritten, false);
+}
+
+} // namespace
+
+int juxDb::RecordsetDeleteCurrentRow(uint32_t id, int tag) {
+    constexpr const char16_t* operation = u"RecordsetDeleteCurrentRow";
+    juxRecordsetInfo* recordset = OpenRecordset(operation, id);
+    juxDbRowEntry entry;
+    if (recordset == nullptr || recordset->grouped || !ReadCurrentEntry(operation, *recordset, entry)) {
+        return 0;
+    }
+    if (entry.IsSet(juxDbRowEntry::Flag::Deleted)) {
+        return 1;
+    }
+    entry.SetTag(tag);
+    MarkDeleted(entry);
+    ShiftRowEntriesDown(*recordset, recordset->currentRow + 1);
+    --recordset->rowCount;
+    ++recordset->deletedRowCount;
+    switch (juxDbRowEntry::Write(*recordset->rowFile, recordset->rowCount, entry)) {
+    case juxDbRowEntry::Io::Done:
+        break;
+    case juxDbRowEntry::Io::SeekFailed:
+        return Fail(operation, ReasonFileSeek);
+    default:
+        return 0;
+    }
+    if (recordset->currentRow > recordset->rowCount - 1) {
+        recordset->currentRow = recordset->rowCount - 1;
+    }
+    recordset->modified = 1;
+    return 1;
+}
+
+int juxDb::RecordsetDeleteAll(uint32_t id, int tag) {
+    juxRecordsetInfo* recordset = OpenRecordset(u"RecordsetDeleteAll", id);
+    if (recordset == nullptr || recordset->grouped) {
+        return 0;
+    }
+    juxDbRowEntry entry;
+    for (int64_t row = 0; row < recordset->rowCount; ++row) {
+        if (juxDbRowEntry::Read(*recordset->rowFile, row, entry) != juxDbRowEntry::Io::Done ||
+            entry.IsSet(juxDbRowEntry::Flag::Deleted)) {
+            continue;
+        }
+        entry.SetTag(tag);
+        MarkDeleted(entry);
+        if (juxDbRowEntry::Write(*recordset->rowFile, row, entry) == juxDbRowEntry::Io::Done) {
+            recordset->modified = 1;
+        }
+    }
+    recordset->deletedRowCount += recordset->rowCount;
+    recordset->rowCount = 0;
+    return 1;
+}
+
+int juxDb::RecordsetTrimToSize(uint32_t id, int64_t rows) {
+    if (rows < 0) {
+        return 0;
+    }
+    juxRecordsetInfo* recordset = OpenRecordset(u"RecordsetTrimToSize", id);
+    if (recordset == nullptr || recordset->grouped) {
+        return 0;
+    }
+    if (rows >= recordset->rowCount) {
+        return 1;
+    }
+    juxDbRowEntry entry;
+    for (int64_t row = recordset->rowCount - 1; row >= rows; --row) {
+        if (juxDbRowEntry::Read(*recordset->rowFile, row, entry) != juxDbRowEntry::Io::Done ||
+            entry.IsSet(juxDbRowEntry::Flag::Deleted)) {
+            continue;
+        }
+        MarkDeleted(entry);
+        if (juxDbRowEntry::Write(*recordset->rowFile, row, entry) == juxDbRowEntry::Io::Done) {
+            recordset->modified = 1;
+        }
+    }
+    recordset->deletedRowCount += recordset->rowCount - rows;
+    recordset->rowCount = rows;
+    return 1;
+}
+
+bool juxDb::WriteRowBack(juxRecordsetInfo& recordset, juxDbRowEntry& entry, const std::u16string& data,
+                         bool indexed, bool& indexStale) {
+    const juxString table = entry.GetTableName();
+    std::vector<juxString> values;
+    if (indexed) {
+        juxDbRowFilter::ScanValues(data, recordset.columns, values);
+    }
+    if (entry.IsSet(juxDbRowEntry::Flag::New)) {
+        int64_t offset = NoOffset;
+        if (!InternalAddDatabaseRecord(table, data, offset)) {
+            SetLastErrorText(u"RecordsetUpdate: AddDatabaseRecord Failed");
+            return false;
+        }
+        entry.SetRowOffset(offset);
+        if (indexed && !SideIndexInsert(table, recordset.columns, values, offset)) {
+            indexStale = true;
+        }
+        return true;
+    }
+    const int64_t rowOffset = entry.GetRowOffset();
+    juxDbRecordHeader stored;
+    std::u16string unused;
+    int64_t storedLength = 0;
+    const bool grown = ReadRowRecord(m_dataFile, rowOffset, stored, unused, false) &&
+                       stored.GetDataLength(storedLength) && storedLength < static_cast<int64_t>(data.size());
+    if (!grown) {
+        if (!InternalUpdateDatabaseRecord(table, data, rowOffset)) {
+            SetLastErrorText(u"RecordsetUpdate: UpdateDatabaseRecord Failed");
+            return false;
+        }
+        if (indexed && !SideIndexUpdate(table, recordset.columns, values, rowOffset)) {
+            indexStale = true;
+        }
+        return true;
+    }
+    // A row that has grown cannot be rewritten in place: a full-width record replaces it. The new one
+    // is written first, so a failure never leaves the row without a live record; the old one is then
+    // marked deleted, or the new one is when that fails, so the row never lives twice.
+    int64_t offset = NoOffset;
+    if (!InternalAddDatabaseRecord(table, data, offset)) {
+        SetLastErrorText(u"RecordsetUpdate: UpdateDatabaseRecord Failed");
+        return false;
+    }
+    if (!InternalDeleteDatabaseRecord(table, rowOffset)) {
+        InternalDeleteDatabaseRecord(table, offset);
+        SetLastErrorText(u"RecordsetUpdate: UpdateDatabaseRecord Failed");
+        return false;
+    }
+    entry.SetRowOffset(offset);
+    if (indexed &&
+        (!SideIndexDelete(table, rowOffset) || !SideIndexInsert(table, recordset.columns, values, offset))) {
+        indexStale = true;
+    }
+    return true;
+}
+
+int juxDb::RecordsetUpdate(uint32_t id, int) {
+    constexpr const char16_t* operation = u"RecordsetUpdate";
+    juxRecordsetInfo* recordset = KnownRecordset(operation, id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (!recordset->open || !recordset->rowFile) {
+        KeepText(ReasonRecordsetNotOpen);
+        return 0;
+    }
+    if (recordset->grouped) {
+        return 0;
+    }
+    // The mirror is kept only while it has the recordset's columns: a column added since the open
+    // would be missing from the rows written here, so the mirror is dropped and made again later.
+    bool indexed = m_indexingEnabled && m_indexDatabase.IsOpen() && SideIndexHolds(recordset->tableName);
+    if (indexed) {
+        juxDbTableRecord record;
+        if (!FindTableRecord(record, recordset->tableName) ||
+            static_cast<size_t>(record.GetColumnCount()) != recordset->columns.size()) {
+            ForgetIndexedTable(recordset->tableName);
+            indexed = false;
+        }
+    }
+    bool indexStale = false;
+    if (indexed) {
+        m_indexDatabase.BeginTransaction();
+    }
+    int result = 1;
+    juxDbRowEntry entry;
+    juxDbRecordHeader header;
+    std::u16string data;
+    const int64_t total = recordset->rowCount + recordset->deletedRowCount;
+    for (int64_t row = 0; row < total; ++row) {
+        switch (juxDbRowEntry::Read(*recordset->rowFile, row, entry)) {
+        case juxDbRowEntry::Io::Done:
+            break;
+        case juxDbRowEntry::Io::SeekFailed:
+            Fail(operation, ReasonFileSeek);
+            result = 0;
+            continue;
+        default:
+            Fail(operation, ReasonFileRead);
+            result = 0;
+            continue;
+        }
+        if (!entry.IsSet(juxDbRowEntry::Flag::Changed)) {
+            continue;
+        }
+        bool written = true;
+        if (entry.IsSet(juxDbRowEntry::Flag::Deleted)) {
+            // A row added and deleted before the update never reaches the file.
+            if (entry.IsCleared(juxDbRowEntry::Flag::DeletionWritten) &&
+                !entry.IsSet(juxDbRowEntry::Flag::New)) {
+                const int64_t offset = entry.GetRowOffset();
+                if (!InternalDeleteDatabaseRecord(entry.GetTableName(), offset)) {
+                    SetLastErrorText(u"RecordsetUpdate: DeleteDatabaseRecord Failed.");
+                    written = false;
+                } else if (indexed && !SideIndexDelete(entry.GetTableName(), offset)) {
+                    indexStale = true;
+                }
+            }
+        } else if (entry.GetImageOffset() >= 0) {
+            if (!ReadRowRecord(m_writeFile, entry.GetImageOffset(), header, data, true)) {
+                Fail(operation, ReasonFileRead);
+                written = false;
+            } else {
+                written = WriteRowBack(*recordset, entry, data, indexed, indexStale);
+            }
+        }
+        if (!written) {
+            // The row stays pending: the next update tries it again.
+            result = 0;
+            continue;
+        }
+        entry.SetFlag(juxDbRowEntry::Flag::Changed, false);
+        entry.SetFlag(juxDbRowEntry::Flag::New, false);
+        entry.SetFlag(juxDbRowEntry::Flag::DeletionWritten, true);
+        entry.SetTag(-1);
+        switch (juxDbRowEntry::Write(*recordset->rowFile, row, entry)) {
+        case juxDbRowEntry::Io::Done:
+            break;
+        case juxDbRowEntry::Io::SeekFailed:
+            Fail(operation, ReasonFileSeek);
+            result = 0;
+            break;
+        default:
+            Fail(operation, ReasonFileWrite);
+            result = 0;
+            break;
+        }
+    }
+    if (indexed) {
+        if (indexStale) {
+            ForgetIndexedTable(recordset->tableName);
+        }
+        if (!m_indexDatabase.CommitTransaction()) {
+            m_indexDatabase.RollbackTransaction();
+            ForgetIndexedTable(recordset->tableName);
+        }
+    }
+    recordset->modified = result ? 0 : 1;
+    return result;
+}
+
+int juxDb::RecordsetGetLastErrorText(uint32_t id, juxString& out) {
+    constexpr const char16_t* operation = u"RecordsetGetLastErrorText";
+    if (!m_open) {
+        // The name of another operation, as callers have always seen it.
+        return Fail(u"RecordsetSort", ReasonNotConnected);
+    }
+    if (OpenRecordset(operation, id, false) == nullptr) {
+        return 0;
+    }
+    out = m_lastErrorText;
+    return 1;
+}
+
+int juxDb::RecordsetGetFieldCount(uint32_t id, int& count) {
+    const juxRecordsetInfo* recordset = OpenRecordset(u"RecordsetGetFieldCount", id, false);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    count = static_cast<int>(recordset->columns.size());
+    return 1;
+}
+
+int juxDb::RecordsetGetFieldName(uint32_t id, int index, juxString& name) {
+    juxString type;
+    int size = 0;
+    return RecordsetGetFieldInfo(id, index, name, type, size, u"RecordsetGetFieldName");
+}
+
+int juxDb::RecordsetGetFieldSize(uint32_t id, int index, int& size) {
+    juxString name;
+    juxString type;
+    return RecordsetGetFieldInfo(id, index, name, type, size, u"RecordsetGetFieldSize");
+}
+
+int juxDb::RecordsetGetFieldInfo(uint32_t id, int index, juxString& name, juxString& type, int& size) {
+    return RecordsetGetFieldInfo(id, index, name, type, size, u"RecordsetGetFieldInfo");
+}
+
+int juxDb::RecordsetGetFieldInfo(uint32_t id, int index, juxString& name, juxString& type, int& size,
+                                 const char16_t* operation) {
+    const juxRecordsetInfo* recordset = OpenRecordset(operation, id, false);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (index < 0 || static_cast<size_t>(index) >= recordset->columns.size()) {
+        KeepText(ErrorText(operation, ReasonInvalidField));
+        return 0;
+    }
+    const juxColumnRecord& column = recordset->columns[static_cast<size_t>(index)];
+    name = column.name;
+    type = u"JUX_CHAR";
+    size = column.width;
+    return 1;
+}
+
+// ---- Side index --------------------------------------------------------------------------------------
+
+bool juxDb::SideIndexHolds(const juxString& table) {
+    const std::vector<juxString> tables = m_indexDatabase.GetTables();
+    return std::any_of(tables.begin(), tables.end(),
+                       [&](const juxString& name) { return name.EqualsNoCase(table); });
+}
+
+bool juxDb::CreateSideIndexTable(const juxString& table, const std::vector<juxColumnRecord>& columns) {
+    bool made = IsPlainIdentifier(table) && m_indexDatabase.CreateTable(table);
+    for (size_t i = 0; made && i < columns.size(); ++i) {
+        made = m_indexDatabase.AddColumn(table, columns[i].name, u"varchar", columns[i].width);
+    }
+    made = made && m_indexDatabase.AddColumn(table, u"recordoffset", u"varchar", 40);
+    if (!made) {
+        // A name SQLite refuses (a keyword, a clash with its own columns): this table is not mirrored.
+        ForgetIndexedTable(table);
+    }
+    return made;
+}
+
+bool juxDb::SideIndexInsert(const juxString& table, const std::vector<juxColumnRecord>& columns,
+                            const std::vector<juxString>& values, int64_t offset) {
+    std::vector<std::pair<juxString, juxString>> pairs;
+    pairs.reserve(columns.size() + 1);
+    for (size_t i = 0; i < columns.size() && i < values.size(); ++i) {
+        pairs.emplace_back(columns[i].name, values[i]);
+    }
+    pairs.emplace_back(u"recordoffset", juxString::FromInt64(offset));
+    return m_indexDatabase.InsertRow(table, pairs);
+}
+
+bool juxDb::SideIndexUpdate(const juxString& table, const std::vector<juxColumnRecord>& columns,
+                            const std::vector<juxString>& values, int64_t offset) {
+    if (!IsPlainIdentifier(table) || columns.empty()) {
+        return false;
+    }
+    juxString sql = u"update " + table + u" set ";
+    for (size_t i = 0; i < columns.size() && i < values.size(); ++i) {
+        if (!IsPlainIdentifier(columns[i].name)) {
+            return false;
+        }
+        if (i > 0) {
+            sql += u",";
+        }
+        sql += columns[i].name + u"=" + QuoteSqlLiteral(values[i]);
+    }
+    sql += u" where recordoffset='" + juxString::FromInt64(offset) + u"'";
+    return m_indexDatabase.Execute(sql);
+}
+
+bool juxDb::SideIndexDelete(const juxString& table, int64_t offset) {
+    return IsPlainIdentifier(table) &&
+           m_indexDatabase.Execute(u"delete from " + table + u" where recordoffset='" +
+                                   juxString::FromInt64(offset) + u"'");
+}
+
+// ==== Not built yet: navigation, bookmarks, finding, selection, in-memory filter, sort, locks ========
+
 int juxDb::RecordsetMoveFirst(uint32_t) {
-    return NotBuilt(u"RecordsetMoveFirst");
+    return NotAvailable(u"RecordsetMoveFirst");
 }
 int juxDb::RecordsetMoveNext(uint32_t) {
-    return NotBuilt(u"RecordsetMoveNext");
+    return NotAvailable(u"RecordsetMoveNext");
 }
 int juxDb::RecordsetMovePrev(uint32_t) {
-    return NotBuilt(u"RecordsetMovePrev");
+    return NotAvailable(u"RecordsetMovePrev");
 }
 int juxDb::RecordsetMoveLast(uint32_t) {
-    return NotBuilt(u"RecordsetMoveLast");
+    return NotAvailable(u"RecordsetMoveLast");
 }
 int juxDb::RecordsetCanBookmark(uint32_t) {
-    return NotBuilt(u"RecordsetCanBookmark");
+    return NotAvailable(u"RecordsetCanBookmark");
 }
 int juxDb::RecordsetGetBookmark(uint32_t, int64_t&) {
-    return NotBuilt(u"RecordsetGetBookmark");
+    return NotAvailable(u"RecordsetGetBookmark");
 }
 int juxDb::RecordsetSetBookmark(uint32_t, int64_t) {
-    return NotBuilt(u"RecordsetSetBookmark");
+    return NotAvailable(u"RecordsetSetBookmark");
 }
 int juxDb::RecordsetFindRow(uint32_t, const juxString&, const juxString&) {
-    return NotBuilt(u"RecordsetFindRow");
-}
-int juxDb::RecordsetGetRowCount(uint32_t, int64_t&) {
-    return NotBuilt(u"RecordsetGetRowCount");
-}
-int juxDb::RecordsetGetSelectedRowCount(uint32_t, int64_t&) {
-    return NotBuilt(u"RecordsetGetSelectedRowCount");
-}
-int juxDb::RecordsetGetFilteredCount(uint32_t, int64_t&) {
-    return NotBuilt(u"RecordsetGetFilteredCount");
+    return NotAvailable(u"RecordsetFindRow");
 }
 int juxDb::RecordsetSelectAllRows(uint32_t, int) {
-    return NotBuilt(u"RecordsetSelectAllRows");
+    return NotAvailable(u"RecordsetSelectAllRows");
 }
 int juxDb::RecordsetSelectRowsRange(uint32_t, int64_t, int64_t, int) {
-    return NotBuilt(u"RecordsetSelectRowsRange");
+    return NotAvailable(u"RecordsetSelectRowsRange");
 }
 int juxDb::RecordsetSelectRow(uint32_t, int64_t, int) {
-    return NotBuilt(u"RecordsetSelectRow");
+    return NotAvailable(u"RecordsetSelectRow");
 }
 int juxDb::RecordsetIsRowSelected(uint32_t, int64_t) {
-    return NotBuilt(u"RecordsetIsRowSelected");
+    return NotAvailable(u"RecordsetIsRowSelected");
 }
 int juxDb::RecordsetMoveToFirstSelectedRow(uint32_t) {
-    return NotBuilt(u"RecordsetMoveToFirstSelectedRow");
+    return NotAvailable(u"RecordsetMoveToFirstSelectedRow");
 }
 int juxDb::RecordsetMoveToNextSelectedRow(uint32_t) {
-    return NotBuilt(u"RecordsetMoveToNextSelectedRow");
+    return NotAvailable(u"RecordsetMoveToNextSelectedRow");
 }
 int juxDb::RecordsetMoveToPrevSelectedRow(uint32_t) {
-    return NotBuilt(u"RecordsetMoveToPrevSelectedRow");
+    return NotAvailable(u"RecordsetMoveToPrevSelectedRow");
 }
 int juxDb::RecordsetMoveToLastSelectedRow(uint32_t) {
-    return NotBuilt(u"RecordsetMoveToLastSelectedRow");
+    return NotAvailable(u"RecordsetMoveToLastSelectedRow");
 }
 int juxDb::RecordsetFilterByColumn(uint32_t, const juxString&, const juxString&) {
-    return NotBuilt(u"RecordsetFilterByColumn");
+    return NotAvailable(u"RecordsetFilterByColumn");
 }
 int juxDb::RecordsetSort(uint32_t, const juxString&, int, int) {
-    return NotBuilt(u"RecordsetSort");
-}
-int juxDb::RecordsetGetLastErrorText(uint32_t, juxString&) {
-    return NotBuilt(u"RecordsetGetLastErrorText");
-}
-int juxDb::RecordsetGetFieldCount(uint32_t, int&) {
-    return NotBuilt(u"RecordsetGetFieldCount");
-}
-int juxDb::RecordsetGetFieldName(uint32_t, int, juxString&) {
-    return NotBuilt(u"RecordsetGetFieldName");
-}
-int juxDb::RecordsetGetFieldInfo(uint32_t, int, juxString&, juxString&, int&) {
-    return NotBuilt(u"RecordsetGetFieldInfo");
-}
-int juxDb::RecordsetGetFieldSize(uint32_t, int, int&) {
-    return NotBuilt(u"RecordsetGetFieldSize");
-}
-int juxDb::RecordsetIsConnected(uint32_t) {
-    return NotBuilt(u"RecordsetIsConnected");
+    return NotAvailable(u"RecordsetSort");
 }
 int juxDb::RecordsetIsCurrentRowLocked(uint32_t) {
-    return NotBuilt(u"RecordsetIsCurrentRowLocked");
+    return NotAvailable(u"RecordsetIsCurrentRowLocked");
 }
 int juxDb::RecordsetLockCurrentRecord(uint32_t) {
-    return NotBuilt(u"RecordsetLockCurrentRecord");
+    return NotAvailable(u"RecordsetLockCurrentRecord");
 }
 int juxDb::RecordsetUnlockCurrentRecord(uint32_t) {
-    return NotBuilt(u"RecordsetUnlockCurrentRecord");
+    return NotAvailable(u"RecordsetUnlockCurrentRecord");
 }
 int juxDb::RecordsetLockAll(uint32_t) {
-    return NotBuilt(u"RecordsetLockAll");
+    return NotAvailable(u"RecordsetLockAll");
 }
 int juxDb::RecordsetUnlockAll(uint32_t) {
-    return NotBuilt(u"RecordsetUnlockAll");
+    return NotAvailable(u"RecordsetUnlockAll");
 }

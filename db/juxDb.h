@@ -8,14 +8,15 @@
 // program, or a second object in this program, cannot open the database while it is open. Sharing a
 // database between workstations is what the SQL back-ends are for.
 //
-// Not here yet: recordsets, and backup, restore and rebuild. Their operations answer 0 with a
-// not-connected or invalid-recordset text, all together in the block marked below.
+// It also holds the recordsets: their definition, the open (through the row chain or the side index),
+// rows and values, and the write-back (docs/formats/record-file-recordset.md). Not here: backup,
+// restore and rebuild, and the recordsets' navigation, finding, selection, sort and locks; those
+// operations answer 0 in the two blocks marked below.
 //
-// For the recordset work, the protected part is the engine's inside: the open data and write files,
-// the file names, the table lookup and rewrite (juxDbTableRecord gives the column layout: names, sizes,
-// numeric flags, offsets), and the three row-record operations with the row reader. The recordset list
-// (a juxRecordsetList, owned) joins these members with the recordset work; CloseDatabase and the
-// destructor then discard it before the files close.
+// The protected part is the engine's inside: the open data and write files, the file names, the table
+// lookup and rewrite (juxDbTableRecord gives the column layout), the three row-record operations with
+// the row reader, and the recordset list with the row-source reader that the remaining recordset
+// operations build on.
 #pragma once
 
 #include "core/juxFile.h"
@@ -23,9 +24,13 @@
 #include "db/juxDatabase.h"
 #include "db/juxDbLogFile.h"
 #include "db/juxDbRecordHeader.h"
+#include "db/juxDbRowEntry.h"
+#include "db/juxDbRowFilter.h"
 #include "db/juxDbTableRecord.h"
+#include "db/juxRecordsetInfo.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,38 +106,75 @@ class juxDb : public juxDatabase {
     int GetColumnOffset(const TableStructure& structure, const juxString& column, int& size,
                         int& offset) override;
 
-    // ==== Not built yet: backup, restore, rebuild and every recordset operation =====================
-    // Each answers 0 and keeps "Operation: This object is not connected to any database." while closed,
-    // "Operation: Invalid recordset id" while open (the backup family: "Operation: Not available.").
-    // The recordset engine replaces this whole block.
+    // ==== Not here: backup, restore and rebuild =====================================================
+    // Each answers 0 and keeps "Operation: Not available." while open, the not-connected text while
+    // closed.
     int RebuildDatabase() override;
     int BackupDatabase(const juxString& drive) override;
     int RestoreDatabase(const juxString& source) override;
+
+    // ---- Recordsets: definition and opening ---------------------------------------------------------
+    // A recordset is a file of 328-byte row entries in the private temporary folder ("juxrs<id>.jrs"),
+    // one per matching row, each pointing to its row record in the data file and carrying the row's
+    // flags (docs/formats/record-file-recordset.md). Values are never copied: they are read from the
+    // data file, or from the row's working image in the write file once the row has been changed.
     int CreateRecordset(uint32_t& id) override;
     int RecordsetSetMaxRows(uint32_t id, int64_t rows) override;
+    // Refused once the recordset is open.
     int RecordsetAddFilterColumn(uint32_t id, const juxString& column, const juxString& op,
                                  const juxString& value, int unused1, int numeric, int unused2) override;
     int RecordsetClearFilters(uint32_t id) override;
     int RecordsetAddAggregate(uint32_t id, const juxString& function, const juxString& column) override;
     int RecordsetAddGroupBy(uint32_t id, const juxString& column) override;
+    // Chooses the matching rows (the side index when it holds the table, else a walk of the row
+    // chain) and lists them oldest first; with a row limit, the newest rows that match. With
+    // aggregates the recordset holds one read-only row per group instead (juxDbGroupTotals).
     int RecordsetOpen(uint32_t id, const juxString& table) override;
+    // Deletes the row file and forgets the recordset; pending changes are dropped.
     int RecordsetClose(uint32_t id) override;
     int RecordsetIsModified(uint32_t id) override;
+    int RecordsetIsConnected(uint32_t id) override;
+    int RecordsetGetRowCount(uint32_t id, int64_t& count) override;
+    int RecordsetGetSelectedRowCount(uint32_t id, int64_t& count) override;
+    int RecordsetGetFilteredCount(uint32_t id, int64_t& count) override;
+    // Caller tags of visible rows, kept in the row entries only.
     int RecordsetSetRowCustomID(uint32_t id, int64_t row, const juxString& text) override;
     int RecordsetGetRowCustomID(uint32_t id, int64_t row, juxString& out) override;
     int RecordsetSetRowCustomChangedFlags(uint32_t id, int64_t row, int first, int second) override;
     int RecordsetSetRowCustomDeletedFlags(uint32_t id, int64_t row, int flag) override;
     int RecordsetGetRowCustomChangedFlags(uint32_t id, int64_t row, int& first, int& second) override;
     int RecordsetGetRowCustomDeletedFlags(uint32_t id, int64_t row, int& flag) override;
+
+    // ---- Recordsets: rows and values ----------------------------------------------------------------
+    // Nothing reaches the data file before RecordsetUpdate: the first change of a row copies it to the
+    // end of the write file (its working image) and later changes edit that image. A grouped recordset
+    // refuses every change (0, no text).
     int RecordsetAddRow(uint32_t id, int tag) override;
+    // Writes the pending additions, changes and deletions. A row that cannot be written keeps its
+    // flags, so the next update tries it again, and the answer is 0.
     int RecordsetUpdate(uint32_t id, int tag) override;
     int RecordsetDeleteCurrentRow(uint32_t id, int tag) override;
     int RecordsetDeleteAll(uint32_t id, int tag) override;
     int RecordsetTrimToSize(uint32_t id, int64_t rows) override;
+    // A row shorter than the table (written before a column was added) is widened to the full row.
     int RecordsetSetFieldValue(uint32_t id, const juxString& column, const juxString& value,
                                int tag) override;
+    // Stripped of blanks; a column beyond a short row's data reads as the empty text.
     int RecordsetGetFieldValue(uint32_t id, const juxString& column, juxString& out) override;
+    // Every column of the current row, not stripped; empty for columns beyond a short row's data.
     int RecordsetGetFieldAll(uint32_t id, juxDictionary& out) override;
+    int RecordsetGetLastErrorText(uint32_t id, juxString& out) override;
+    int RecordsetGetFieldCount(uint32_t id, int& count) override;
+    int RecordsetGetFieldName(uint32_t id, int index, juxString& name) override;
+    // The type word is "JUX_CHAR" for every column.
+    int RecordsetGetFieldInfo(uint32_t id, int index, juxString& name, juxString& type, int& size) override;
+    int RecordsetGetFieldSize(uint32_t id, int index, int& size) override;
+
+    // ==== Not built yet: navigation, bookmarks, finding, selection, in-memory filter, sort, locks ====
+    // Each answers 0 and keeps "Operation: Not available." while open, the not-connected text while
+    // closed. They work on the row entries above: the current row (juxRecordsetInfo::currentRow), the
+    // in-filter, selected and lock flags and the locked length of juxDbRowEntry, and the row values as
+    // ReadRowSource gives them.
     int RecordsetMoveFirst(uint32_t id) override;
     int RecordsetMoveNext(uint32_t id) override;
     int RecordsetMovePrev(uint32_t id) override;
@@ -141,9 +183,6 @@ class juxDb : public juxDatabase {
     int RecordsetGetBookmark(uint32_t id, int64_t& bookmark) override;
     int RecordsetSetBookmark(uint32_t id, int64_t bookmark) override;
     int RecordsetFindRow(uint32_t id, const juxString& column, const juxString& value) override;
-    int RecordsetGetRowCount(uint32_t id, int64_t& count) override;
-    int RecordsetGetSelectedRowCount(uint32_t id, int64_t& count) override;
-    int RecordsetGetFilteredCount(uint32_t id, int64_t& count) override;
     int RecordsetSelectAllRows(uint32_t id, int select) override;
     int RecordsetSelectRowsRange(uint32_t id, int64_t first, int64_t last, int select) override;
     int RecordsetSelectRow(uint32_t id, int64_t row, int select) override;
@@ -154,12 +193,6 @@ class juxDb : public juxDatabase {
     int RecordsetMoveToLastSelectedRow(uint32_t id) override;
     int RecordsetFilterByColumn(uint32_t id, const juxString& column, const juxString& value) override;
     int RecordsetSort(uint32_t id, const juxString& column, int ascending, int numeric) override;
-    int RecordsetGetLastErrorText(uint32_t id, juxString& out) override;
-    int RecordsetGetFieldCount(uint32_t id, int& count) override;
-    int RecordsetGetFieldName(uint32_t id, int index, juxString& name) override;
-    int RecordsetGetFieldInfo(uint32_t id, int index, juxString& name, juxString& type, int& size) override;
-    int RecordsetGetFieldSize(uint32_t id, int index, int& size) override;
-    int RecordsetIsConnected(uint32_t id) override;
     int RecordsetIsCurrentRowLocked(uint32_t id) override;
     int RecordsetLockCurrentRecord(uint32_t id) override;
     int RecordsetUnlockCurrentRecord(uint32_t id) override;
@@ -204,6 +237,14 @@ class juxDb : public juxDatabase {
     // beyond the data). False when the column starts beyond the data.
     static bool PutColumnValue(std::u16string& data, int offset, int width, const juxString& value);
 
+    // Where a row's values are read from: its working image when it has one, else its row record;
+    // None for an added row without image. Failed when the record cannot be read (no text kept).
+    enum class Source { None, Read, Failed };
+    Source ReadRowSource(const juxDbRowEntry& entry, juxDbRecordHeader& header, std::u16string& data);
+    // The index of the recordset's column of that name (ignoring case) with its offset and width, or -1.
+    static int FindRecordsetColumn(const juxRecordsetInfo& recordset, const juxString& column, int& offset,
+                                   int& width);
+
     juxFile m_dataFile;
     juxFile m_writeFile;
     juxDbLogFile m_log;
@@ -218,6 +259,8 @@ class juxDb : public juxDatabase {
     // The data file's size at open: a new table record never goes below it.
     int64_t m_dataFileSizeAtOpen = 0;
     juxString m_settingsPath;
+    // The recordsets in creation order, owned. Row files exist while a recordset is open.
+    juxRecordsetList m_recordsets;
 
   private:
     // Calls visit for each table record from the newest on, until it answers true (Found) or the chain
@@ -235,5 +278,60 @@ class juxDb : public juxDatabase {
     void OpenSideIndex();
     // Drops the side index's copy of a table that was changed without it.
     void ForgetIndexedTable(const juxString& table);
-    int NotBuilt(const char16_t* operation);
+    int NotAvailable(const char16_t* operation);
+
+    // ---- Recordset helpers ----------------------------------------------------------------------
+    // Keeps a text as the last error text without a log line.
+    void KeepText(const juxString& text) { m_lastErrorText = text; }
+    // The recordset after the checks every operation makes (connected, known id), with their texts.
+    juxRecordsetInfo* KnownRecordset(const char16_t* operation, uint32_t id);
+    // Also open; the not-open text is logged, or only kept when logNotOpen is false.
+    juxRecordsetInfo* OpenRecordset(const char16_t* operation, uint32_t id, bool logNotOpen = true);
+    // The entry of the current row; "No current record is set." or the seek and read texts.
+    int ReadCurrentEntry(const char16_t* operation, juxRecordsetInfo& recordset, juxDbRowEntry& entry);
+    // The checks of the six caller-tag operations and the entry of row.
+    int ReadTagEntry(const char16_t* operation, uint32_t id, int64_t row, bool seekText,
+                     juxRecordsetInfo*& recordset, juxDbRowEntry& entry);
+    // The three column-description operations, with the name their texts give.
+    int RecordsetGetFieldInfo(uint32_t id, int index, juxString& name, juxString& type, int& size,
+                              const char16_t* operation);
+    int WriteTagEntry(const char16_t* operation, juxRecordsetInfo& recordset, int64_t row,
+                      const juxDbRowEntry& entry);
+
+    // Calls match for each live row of the table that the filters keep, newest first, until it
+    // answers false. restart is called when rows already given must be forgotten (the side index was
+    // found out of date and the walk starts again). 0 with the text kept when the chain cannot be
+    // followed.
+    using RowMatch = std::function<bool(int64_t offset, const std::u16string& data)>;
+    int ForEachMatchingRow(const juxString& table, const juxDbTableRecord& record,
+                           const std::vector<juxColumnRecord>& columns, const juxDbRowFilter& filter,
+                           const RowMatch& match, const std::function<void()>& restart);
+    enum class IndexAnswer { Done, NotAsked };
+    IndexAnswer MatchFromSideIndex(const juxString& table, const std::vector<juxColumnRecord>& columns,
+                                   const juxDbRowFilter& filter, const RowMatch& match,
+                                   const std::function<void()>& restart);
+    int OpenRows(juxRecordsetInfo& recordset, const juxDbTableRecord& record, const juxDbRowFilter& filter);
+    int OpenGrouped(juxRecordsetInfo& recordset, const juxDbTableRecord& record,
+                    const juxDbRowFilter& filter);
+    void ReverseRowFile(juxRecordsetInfo& recordset);
+
+    // The write file's images: append one (offset gets where its header starts) or rewrite its data.
+    bool AppendImage(const juxDbRecordHeader& header, const std::u16string& data, int64_t& offset);
+    bool WriteImageData(int64_t offset, const std::u16string& data);
+    // Entries start to row count - 1 move one place towards the start.
+    void ShiftRowEntriesDown(juxRecordsetInfo& recordset, int64_t start);
+    // The row's data reaches the data file: rewritten in place, appended when new, or moved to a new
+    // full-width record when it has grown past its stored length. False with the text kept.
+    bool WriteRowBack(juxRecordsetInfo& recordset, juxDbRowEntry& entry, const std::u16string& data,
+                      bool indexed, bool& indexStale);
+
+    // ---- Side index ------------------------------------------------------------------------------
+    bool SideIndexHolds(const juxString& table);
+    // Creates the table's mirror (its columns and "recordoffset"); false (and nothing left) on failure.
+    bool CreateSideIndexTable(const juxString& table, const std::vector<juxColumnRecord>& columns);
+    bool SideIndexInsert(const juxString& table, const std::vector<juxColumnRecord>& columns,
+                         const std::vector<juxString>& values, int64_t offset);
+    bool SideIndexUpdate(const juxString& table, const std::vector<juxColumnRecord>& columns,
+                         const std::vector<juxString>& values, int64_t offset);
+    bool SideIndexDelete(const juxString& table, int64_t offset);
 };

@@ -64,6 +64,34 @@ inline constexpr size_t RowSpareBytes = 20;
 inline constexpr size_t RowEndMarkerOffset = 258;
 inline constexpr size_t RowEndMarkerBytes = 34;
 
+// ---- Row entry of a recordset's row file (docs/formats/record-file-recordset.md) ---------------------
+// A row file has no header: entry n starts at byte n x RowEntrySize. Flags are one character, "Y" or
+// "N", compared after conversion to upper case.
+inline constexpr uint32_t RowEntrySize = 328;
+inline constexpr size_t EntryTableNameOffset = 0; // NameBytes
+inline constexpr size_t EntryRowOffsetOffset = 66;
+inline constexpr size_t EntryRowOffsetBytes = 50;
+inline constexpr size_t EntryImageOffsetOffset = 116;
+inline constexpr size_t EntryImageOffsetBytes = 50;
+inline constexpr size_t EntryTagOffset = 166;
+inline constexpr size_t EntryTagBytes = 40;
+inline constexpr size_t EntryInFilterOffset = 206;
+inline constexpr size_t EntrySelectedOffset = 208;
+inline constexpr size_t EntryNewOffset = 210;
+inline constexpr size_t EntryLockOffset = 212;
+inline constexpr size_t EntryLockedLengthOffset = 214;
+inline constexpr size_t EntryLockedLengthBytes = 40;
+inline constexpr size_t EntryChangedOffset = 254;
+inline constexpr size_t EntryDeletedOffset = 256;
+inline constexpr size_t EntryDeletionWrittenOffset = 258;
+inline constexpr size_t EntryCustomIdOffset = 260;
+inline constexpr size_t EntryCustomIdBytes = 62;
+inline constexpr size_t EntryCustomChangedOffset = 322;
+inline constexpr size_t EntryCustomChanged2Offset = 324;
+inline constexpr size_t EntryCustomDeletedOffset = 326;
+inline constexpr size_t EntryFlagBytes = 2;
+inline constexpr int MaxCustomIdLength = 30;
+
 inline constexpr const char16_t* TableStartMarker = u"<JUXDBTABLESTART>";
 inline constexpr const char16_t* TableEndMarker = u"<JUXDBTABLEEND>";
 inline constexpr const char16_t* RowStartMarker = u"<JUXRECORDHDRSTART>";

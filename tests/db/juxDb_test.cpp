@@ -10,10 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <tuple>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -138,6 +140,13 @@ std::u16string RawValue(const RawTable& table, const RawRow& row, const std::u16
     }
     ADD_FAILURE() << "no column " << WideToUtf8(column);
     return {};
+}
+
+// The station root of every test that reaches the temporary folder. The side index path is fixed at
+// its first use in a process, so all such tests share one root that lives as long as the process.
+const std::string& SharedRoot() {
+    static const juxTestFolder root;
+    return root.Path();
 }
 
 // ---- Fixture ----------------------------------------------------------------------------------------
@@ -315,11 +324,6 @@ TEST_F(juxDbTest, CatalogueReadsTheStructure) {
     EXPECT_EQ(size, 15);
     EXPECT_EQ(offset, 144);
     EXPECT_EQ(db.GetTableInfo(structure, u"nosuch"), 0);
-
-    // Recordsets are not built into this engine yet: an open database answers with an unknown id.
-    uint32_t id = 0;
-    EXPECT_EQ(db.CreateRecordset(id), 0);
-    EXPECT_EQ(LastError(db), u"CreateRecordset: Invalid recordset id");
 }
 
 // ---- Limits and refusals ----------------------------------------------------------------------------
@@ -534,8 +538,8 @@ TEST_F(juxDbTest, LogIsPrivateEmptiedAtOpenAndTimeStamped) {
 }
 
 TEST_F(juxDbTest, IndexingFollowsTheSettingsFile) {
-    // The index lives in the private temporary folder under the station root: keep it in the test's own.
-    const juxScopedEnv root("JUXGAS_ROOT", m_folder.Path());
+    // The index lives in the private temporary folder under the station root: keep it in the tests' own.
+    const juxScopedEnv root("JUXGAS_ROOT", SharedRoot());
     const std::string settings = m_folder.Write("juxGas.ini", "[Connection]\r\nIndexingEnabled=true\r\n");
     juxDb db;
     db.SetSettingsPath(Utf8ToWide(settings));
@@ -877,6 +881,614 @@ TEST_F(juxDbDamageTest, TruncatedRowIsNotRead) {
     EXPECT_EQ(record.CompanyName, u"");
     EXPECT_EQ(db.SetLocationInfo(SampleLocation()), 0);
     EXPECT_EQ(LastError(db), u"Error reading the database table records");
+}
+
+// ---- Recordsets ------------------------------------------------------------------------------------
+
+// The engine with the recordset inside reachable: the moves are another part of the engine, so the
+// tests place the current row themselves.
+class RecordsetDb : public juxDb {
+  public:
+    using juxDb::InternalDeleteDatabaseRecord;
+    void SetCurrent(uint32_t id, int64_t row) { FindRecordset(m_recordsets, id)->currentRow = row; }
+    int64_t Current(uint32_t id) { return FindRecordset(m_recordsets, id)->currentRow; }
+    int64_t DeletedRows(uint32_t id) { return FindRecordset(m_recordsets, id)->deletedRowCount; }
+    juxString RowFilePath(uint32_t id) { return FindRecordset(m_recordsets, id)->rowFilePath; }
+};
+
+using RowValues = std::vector<std::pair<std::u16string, std::u16string>>;
+
+struct FilterSpec {
+    std::u16string column, op, value;
+    int numeric = 0;
+};
+
+class juxDbRecordsetTest : public juxDbTest {
+  protected:
+    // customers: the standard columns, name and city (20 -> 60), qty, invoiceTotal and paymentTotal
+    // (integers, 15).
+    void MakeCustomers(RecordsetDb& db) {
+        ASSERT_EQ(db.CreateTable(u"customers"), 1);
+        ASSERT_EQ(Text(db, u"customers", u"name", 20), 1);
+        ASSERT_EQ(Text(db, u"customers", u"city", 20), 1);
+        for (const char16_t* column : {u"qty", u"invoiceTotal", u"paymentTotal"}) {
+            ASSERT_EQ(
+                db.AddColumn(u"customers", column, juxDatabase::ColumnInteger, 100, 0, 0, 0, 0, 0, 0, u""),
+                1);
+        }
+    }
+    // Adds the rows through one recordset and one update.
+    static void AddRows(RecordsetDb& db, const juxString& table, const std::vector<RowValues>& rows) {
+        uint32_t id = 0;
+        ASSERT_EQ(db.CreateRecordset(id), 1);
+        ASSERT_EQ(db.RecordsetOpen(id, table), 1) << LastError(db).ToUtf8();
+        for (const auto& row : rows) {
+            ASSERT_EQ(db.RecordsetAddRow(id, -1), 1) << LastError(db).ToUtf8();
+            for (const auto& [column, value] : row) {
+                ASSERT_EQ(db.RecordsetSetFieldValue(id, juxString(column), juxString(value), -1), 1)
+                    << LastError(db).ToUtf8();
+            }
+        }
+        ASSERT_EQ(db.RecordsetUpdate(id, -1), 1) << LastError(db).ToUtf8();
+        ASSERT_EQ(db.RecordsetClose(id), 1);
+    }
+    static uint32_t OpenWith(RecordsetDb& db, const juxString& table, const std::vector<FilterSpec>& filters,
+                             int64_t limit = -1) {
+        uint32_t id = 0;
+        EXPECT_EQ(db.CreateRecordset(id), 1);
+        for (const auto& filter : filters) {
+            EXPECT_EQ(db.RecordsetAddFilterColumn(id, juxString(filter.column), juxString(filter.op),
+                                                  juxString(filter.value), 1, filter.numeric, 0),
+                      1);
+        }
+        db.RecordsetSetMaxRows(id, limit);
+        EXPECT_EQ(db.RecordsetOpen(id, table), 1) << LastError(db).ToUtf8();
+        return id;
+    }
+    // The column's value in every row, in row order.
+    static std::vector<std::u16string> Column(RecordsetDb& db, uint32_t id, const juxString& column) {
+        int64_t count = 0;
+        EXPECT_EQ(db.RecordsetGetRowCount(id, count), 1);
+        std::vector<std::u16string> values;
+        for (int64_t row = 0; row < count; ++row) {
+            db.SetCurrent(id, row);
+            juxString value = u"unread";
+            EXPECT_EQ(db.RecordsetGetFieldValue(id, column, value), 1) << LastError(db).ToUtf8();
+            values.push_back(value.Str());
+        }
+        return values;
+    }
+    std::string Log() const { return juxTestFolder::ReadAll(m_folder.File("station.log")); }
+
+    // Row files and the side index stay inside the tests' own folder.
+    const juxScopedEnv m_root{"JUXGAS_ROOT", SharedRoot()};
+};
+
+const std::vector<RowValues> kCustomers = {
+    {{u"name", u"Adams"},
+     {u"city", u"Boston"},
+     {u"qty", u"10"},
+     {u"isactive", u"Y"},
+     {u"invoiceTotal", u"80"},
+     {u"paymentTotal", u"50"}},
+    {{u"name", u"  Smith"},
+     {u"city", u"austin"},
+     {u"qty", u"9"},
+     {u"isactive", u"n"},
+     {u"invoiceTotal", u"30"},
+     {u"paymentTotal", u"50"}},
+    {{u"name", u"Baker"}, {u"qty", u"5"}, {u"isactive", u"Y"}},
+    {{u"name", u"smithers"},
+     {u"city", u"Boston "},
+     {u"qty", u"100"},
+     {u"isactive", u"N"},
+     {u"invoiceTotal", u"70"},
+     {u"paymentTotal", u"70"}},
+    {{u"name", u"\u00d6lund"}, {u"city", u"Malm\u00f6"}, {u"invoiceTotal", u"9"}, {u"paymentTotal", u"10"}},
+};
+const std::vector<std::u16string> kNames = {u"Adams", u"Smith", u"Baker", u"smithers", u"\u00d6lund"};
+
+TEST_F(juxDbRecordsetTest, FiltersSelectTheSameRowsByScanAndBySideIndex) {
+    struct Case {
+        const char* what;
+        std::vector<FilterSpec> filters;
+        std::vector<int> rows; // indexes into kNames, in recordset order
+        int64_t limit = -1;
+    };
+    const std::vector<Case> cases = {
+        {"no filter lists the rows in the order added", {}, {0, 1, 2, 3, 4}},
+        {"values are trimmed and compared ignoring case", {{u"name", u"=", u"SMITH"}}, {1}},
+        {"letter case outside ASCII", {{u"name", u"=", u"\u00f6LUND"}}, {4}},
+        {"orders as text", {{u"name", u"<", u"b"}}, {0}},
+        {"orders as text, not as numbers", {{u"qty", u"<", u"9"}}, {0, 2, 3, 4}},
+        {"at or after", {{u"name", u">=", u"SMITH"}}, {1, 3, 4}},
+        {"at or before", {{u"name", u"<=", u"baker"}}, {0, 2}},
+        {"empty value equals an empty column", {{u"city", u"=", u""}}, {2}},
+        {"starts with an empty value: none", {{u"name", u"startsWith", u""}}, {}},
+        {"starts with", {{u"name", u"STARTSWITH", u"SMI"}}, {1, 3}},
+        {"contains an empty value: none", {{u"name", u"contains", u""}}, {}},
+        {"contains; an empty column never contains", {{u"city", u"contains", u"TON"}}, {0, 3}},
+        {"ends with, after trimming", {{u"city", u"endsWith", u"ton"}}, {0, 3}},
+        {"prefix with an empty value: all", {{u"name", u"%", u""}}, {0, 1, 2, 3, 4}},
+        {"prefix", {{u"name", u"%", u"smithe"}}, {3}},
+        {"column the table lacks: all", {{u"nosuch", u"=", u"x"}}, {0, 1, 2, 3, 4}},
+        {"unknown operator: all", {{u"name", u"like", u"%a%"}}, {0, 1, 2, 3, 4}},
+        {"numeric flag compares two columns as text", {{u"invoiceTotal", u">", u"paymentTotal", 1}}, {0, 4}},
+        {"numeric flag naming no column compares with empty",
+         {{u"invoiceTotal", u">", u"nosuch", 1}},
+         {0, 1, 3, 4}},
+        {"soft-deleted rows stay out in any letter case", {{u"isactive", u"<>", u"N"}}, {0, 2, 4}},
+        {"all filters must hold", {{u"isactive", u"<>", u"N"}, {u"city", u"=", u"BOSTON"}}, {0}},
+        {"row limit: the newest matching rows, old to new", {{u"isactive", u"<>", u"N"}}, {2, 4}, 2},
+        {"row limit without filters", {}, {3, 4}, 2},
+    };
+    const std::string settings = m_folder.Write("juxGas.ini", "[Connection]\r\nIndexingEnabled=Y\r\n");
+    {
+        RecordsetDb db;
+        CreateAndOpen(db);
+        MakeCustomers(db);
+        AddRows(db, u"customers", kCustomers);
+    }
+    for (const bool indexing : {false, true}) {
+        RecordsetDb db;
+        if (indexing) {
+            db.SetSettingsPath(Utf8ToWide(settings));
+        }
+        ASSERT_EQ(Open(db, Path("station.jdb")), 1);
+        ASSERT_EQ(db.IsIndexingEnabled(), indexing ? 1 : 0);
+        for (const Case& c : cases) {
+            const uint32_t id = OpenWith(db, u"customers", c.filters, c.limit);
+            std::vector<std::u16string> expected;
+            for (const int row : c.rows) {
+                expected.push_back(kNames[static_cast<size_t>(row)]);
+            }
+            EXPECT_EQ(Column(db, id, u"name"), expected)
+                << c.what << (indexing ? " (side index)" : " (scan)");
+            ASSERT_EQ(db.RecordsetClose(id), 1);
+        }
+        if (indexing) {
+            SqliteDatabase index;
+            ASSERT_TRUE(index.Open(g_dbIndexFilePath()));
+            const std::vector<juxString> tables = index.GetTables();
+            EXPECT_NE(std::find(tables.begin(), tables.end(), juxString(u"customers")), tables.end());
+        }
+    }
+    // The filter on a missing column is kept, and said once in the log.
+    EXPECT_NE(Log().find("RecordsetOpen: the filter column nosuch is not in table customers"),
+              std::string::npos);
+}
+
+TEST_F(juxDbRecordsetTest, SideIndexFollowsUpdatesAndIsCheckedAgainstTheDataFile) {
+    const std::string settings = m_folder.Write("juxGas.ini", "[Connection]\r\nIndexingEnabled=true\r\n");
+    RecordsetDb db;
+    db.SetSettingsPath(Utf8ToWide(settings));
+    CreateAndOpen(db);
+    MakeCustomers(db);
+    AddRows(db, u"customers", kCustomers);
+    // The first open mirrors the table; the update keeps the mirror in step.
+    uint32_t id = OpenWith(db, u"customers", {});
+    db.SetCurrent(id, 2);
+    ASSERT_EQ(db.RecordsetSetFieldValue(id, u"city", u"Denver", -1), 1);
+    ASSERT_EQ(db.RecordsetAddRow(id, -1), 1);
+    ASSERT_EQ(db.RecordsetSetFieldValue(id, u"name", u"Young", -1), 1);
+    ASSERT_EQ(db.RecordsetSetFieldValue(id, u"city", u"denver", -1), 1);
+    db.SetCurrent(id, 0);
+    ASSERT_EQ(db.RecordsetDeleteCurrentRow(id, -1), 1);
+    ASSERT_EQ(db.RecordsetUpdate(id, -1), 1) << LastError(db).ToUtf8();
+    ASSERT_EQ(db.RecordsetClose(id), 1);
+
+    id = OpenWith(db, u"customers", {{u"city", u"=", u"DENVER"}});
+    EXPECT_EQ(Column(db, id, u"name"), (std::vector<std::u16string>{u"Baker", u"Young"}));
+    ASSERT_EQ(db.RecordsetClose(id), 1);
+    id = OpenWith(db, u"customers", {{u"name", u"=", u"adams"}});
+    EXPECT_EQ(Column(db, id, u"name"), std::vector<std::u16string>{});
+    ASSERT_EQ(db.RecordsetClose(id), 1);
+
+    // A row deleted behind the mirror's back: the open reads every row it is given and finds out.
+    const RawFile file = Raw();
+    const RawTable table = ReadTables(file).at(0);
+    const std::vector<RawRow> rows = ReadRows(file, table);
+    const auto young = std::find_if(rows.begin(), rows.end(), [&](const RawRow& row) {
+        return RawValue(table, row, u"name") == u"Young";
+    });
+    ASSERT_NE(young, rows.end());
+    ASSERT_EQ(db.InternalDeleteDatabaseRecord(u"customers", young->offset), 1);
+    id = OpenWith(db, u"customers", {{u"city", u"=", u"denver"}});
+    EXPECT_EQ(Column(db, id, u"name"), std::vector<std::u16string>{u"Baker"});
+    ASSERT_EQ(db.RecordsetClose(id), 1);
+    EXPECT_NE(Log().find("side index of customers is out of date"), std::string::npos);
+}
+
+TEST_F(juxDbRecordsetTest, ChangesWaitInTheWriteFileUntilTheUpdate) {
+    RecordsetDb db;
+    CreateAndOpen(db);
+    MakeCustomers(db);
+    AddRows(db, u"customers", kCustomers);
+    ASSERT_EQ(db.CloseDatabase(), 1);
+    const std::string before = juxTestFolder::ReadAll(m_folder.File("station.jdb"));
+
+    ASSERT_EQ(Open(db, Path("station.jdb")), 1);
+    const uint32_t id = OpenWith(db, u"customers", {});
+    db.SetCurrent(id, 1);
+    ASSERT_EQ(db.RecordsetSetFieldValue(id, u"name", u"Zed", -1), 1);
+    EXPECT_EQ(db.RecordsetIsModified(id), 1);
+    juxString value;
+    ASSERT_EQ(db.RecordsetGetFieldValue(id, u"NAME", value), 1);
+    EXPECT_EQ(value, u"Zed");
+    // Another recordset still reads the data file.
+    const uint32_t other = OpenWith(db, u"customers", {});
+    EXPECT_EQ(Column(db, other, u"name")[1], u"Smith");
+    // An added row reads back what was set into its image.
+    ASSERT_EQ(db.RecordsetAddRow(id, -1), 1);
+    ASSERT_EQ(db.RecordsetSetFieldValue(id, u"name", u"New", -1), 1);
+    ASSERT_EQ(db.RecordsetGetFieldValue(id, u"name", value), 1);
+    EXPECT_EQ(value, u"New");
+    juxString created;
+    ASSERT_EQ(db.RecordsetGetFieldValue(id, u"CreatedDate", created), 1);
+    EXPECT_EQ(created.GetLength(), 8);
+    ASSERT_EQ(db.RecordsetClose(id), 1);
+    ASSERT_EQ(db.RecordsetClose(other), 1);
+
+    // Added and deleted before the update: nothing reaches the file.
+    const uint32_t third = OpenWith(db, u"customers", {});
+    ASSERT_EQ(db.RecordsetAddRow(third, -1), 1);
+    ASSERT_EQ(db.RecordsetSetFieldValue(third, u"name", u"Gone", -1), 1);
+    ASSERT_EQ(db.RecordsetDeleteCurrentRow(third, -1), 1);
+    EXPECT_EQ(db.RecordsetUpdate(third, -1), 1) << LastError(db).ToUtf8();
+    EXPECT_EQ(db.RecordsetIsModified(third), 0);
+    ASSERT_EQ(db.CloseDatabase(), 1);
+    EXPECT_TRUE(juxTestFolder::ReadAll(m_folder.File("station.jdb")) == before);
+}
+
+TEST_F(juxDbRecordsetTest, UpdateRewritesAppendsAndMarksDeletedRows) {
+    RecordsetDb db;
+    CreateAndOpen(db);
+    MakeCustomers(db);
+    AddRows(db, u"customers",
+            {{{u"name", u"A"}}, {{u"name", u"B"}}, {{u"name", u"C"}}, {{u"name", u"D"}}, {{u"name", u"E"}}});
+    const uint32_t id = OpenWith(db, u"customers", {});
+    db.SetCurrent(id, 1);
+    ASSERT_EQ(db.RecordsetDeleteCurrentRow(id, -1), 1); // B; C becomes current
+    EXPECT_EQ(db.Current(id), 1);
+    db.SetCurrent(id, 3);
+    ASSERT_EQ(db.RecordsetDeleteCurrentRow(id, -1), 1); // E, the last: the current row stays in range
+    EXPECT_EQ(db.Current(id), 2);
+    int64_t count = 0;
+    ASSERT_EQ(db.RecordsetGetRowCount(id, count), 1);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(db.DeletedRows(id), 2);
+    EXPECT_EQ(Column(db, id, u"name"), (std::vector<std::u16string>{u"A", u"C", u"D"}));
+    db.SetCurrent(id, 0);
+    ASSERT_EQ(db.RecordsetSetFieldValue(id, u"name", u"A2", -1), 1);
+    ASSERT_EQ(db.RecordsetAddRow(id, -1), 1);
+    ASSERT_EQ(db.RecordsetSetFieldValue(id, u"name", u"F", -1), 1);
+    ASSERT_EQ(db.RecordsetAddRow(id, -1), 1);
+    ASSERT_EQ(db.RecordsetSetFieldValue(id, u"name", u"G", -1), 1);
+    ASSERT_EQ(db.RecordsetUpdate(id, -1), 1) << LastError(db).ToUtf8();
+    EXPECT_EQ(db.RecordsetIsModified(id), 0);
+    // A second update finds nothing pending and writes nothing.
+    ASSERT_EQ(db.CloseDatabase(), 1);
+    const RawFile file = Raw();
+    const RawTable table = ReadTables(file).at(0);
+    std::vector<std::u16string> chain;
+    for (const RawRow& row : ReadRows(file, table)) {
+        chain.push_back(RawValue(table, row, u"name") + u":" + row.deleted);
+    }
+    EXPECT_EQ(chain, (std::vector<std::u16string>{u"G:N", u"F:N", u"E:Y", u"D:N", u"C:N", u"B:Y", u"A2:N"}));
+
+    ASSERT_EQ(Open(db, Path("station.jdb")), 1);
+    const uint32_t again = OpenWith(db, u"customers", {});
+    EXPECT_EQ(Column(db, again, u"name"), (std::vector<std::u16string>{u"A2", u"C", u"D", u"F", u"G"}));
+    ASSERT_EQ(db.RecordsetTrimToSize(again, 3), 1);
+    ASSERT_EQ(db.RecordsetUpdate(again, -1), 1);
+    ASSERT_EQ(db.RecordsetClose(again), 1);
+    const uint32_t trimmed = OpenWith(db, u"customers", {});
+    EXPECT_EQ(Column(db, trimmed, u"name"), (std::vector<std::u16string>{u"A2", u"C", u"D"}));
+    ASSERT_EQ(db.RecordsetDeleteAll(trimmed, -1), 1);
+    ASSERT_EQ(db.RecordsetGetRowCount(trimmed, count), 1);
+    EXPECT_EQ(count, 0);
+    ASSERT_EQ(db.RecordsetUpdate(trimmed, -1), 1);
+    ASSERT_EQ(db.RecordsetClose(trimmed), 1);
+    const uint32_t empty = OpenWith(db, u"customers", {});
+    ASSERT_EQ(db.RecordsetGetRowCount(empty, count), 1);
+    EXPECT_EQ(count, 0);
+    juxString value;
+    EXPECT_EQ(db.RecordsetGetFieldValue(empty, u"name", value), 0);
+    EXPECT_EQ(LastError(db), u"RecordsetGetFieldValue: No current record is set.");
+}
+
+TEST_F(juxDbRecordsetTest, ValuesAreCutStrippedAndStamped) {
+    RecordsetDb db;
+    CreateAndOpen(db);
+    ASSERT_EQ(db.CreateTable(u"places"), 1);
+    ASSERT_EQ(Text(db, u"places", u"city", 10), 1); // 30 characters
+    AddRows(db, u"places", {{{u"city", u"Boston"}, {u"updatedatetime", u"x"}}});
+    const uint32_t id = OpenWith(db, u"places", {});
+    juxString stamp;
+    ASSERT_EQ(db.RecordsetGetFieldValue(id, u"updatedatetime", stamp), 1);
+    // Setting the stamp column stores the current time stamp, whatever was given.
+    EXPECT_EQ(stamp.GetLength(), 17);
+    EXPECT_TRUE(stamp.IsDigitAt(0) && stamp.IsDigitAt(16));
+    // Plant an old stamp to see whether a change stamps it again.
+    ASSERT_EQ(db.RecordsetUpdate(id, -1), 1);
+    juxDictionary all;
+    ASSERT_EQ(db.RecordsetGetFieldAll(id, all), 1);
+    EXPECT_EQ(all.Get(u"city"), u"Boston");
+    EXPECT_EQ(all.GetCount(), 5);
+
+    struct Case {
+        std::u16string value;
+        std::u16string read;    // through GetFieldValue
+        std::u16string readAll; // through GetFieldAll
+        bool stamps;
+    };
+    const std::vector<Case> cases = {
+        {u"BOSTON", u"BOSTON", u"BOSTON", false}, // equal ignoring case: no new stamp
+        {u"Austin", u"Austin", u"Austin", true},
+        {u"  x ", u"x", u"  x ", true},
+        {std::u16string(40, u'q'), std::u16string(30, u'q'), std::u16string(30, u'q'), true},
+        {std::u16string(45, u'q'), std::u16string(30, u'q'), std::u16string(30, u'q'), false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(db.RecordsetSetFieldValue(id, u"updatedatetime", u"", -1), 1);
+        // The stamp column itself is not written by hand; an old one is planted through the image.
+        juxString planted;
+        ASSERT_EQ(db.RecordsetGetFieldValue(id, u"updatedatetime", planted), 1);
+        ASSERT_EQ(db.RecordsetSetFieldValue(id, u"city", juxString(c.value), -1), 1);
+        juxString value;
+        ASSERT_EQ(db.RecordsetGetFieldValue(id, u"city", value), 1);
+        EXPECT_EQ(value.Str(), c.read);
+        juxDictionary row;
+        ASSERT_EQ(db.RecordsetGetFieldAll(id, row), 1);
+        EXPECT_EQ(row.Get(u"city").Str(), c.readAll);
+        juxString after;
+        ASSERT_EQ(db.RecordsetGetFieldValue(id, u"updatedatetime", after), 1);
+        EXPECT_EQ(after.GetLength(), 17);
+        if (!c.stamps) {
+            EXPECT_EQ(after, planted) << WideToUtf8(c.value);
+        }
+    }
+    EXPECT_EQ(db.RecordsetSetFieldValue(id, u"nosuch", u"x", -1), 0);
+    EXPECT_EQ(LastError(db),
+              u"RecordsetSetFieldValue: column nosuch does not exist, please rebuild the database "
+              u"to get rid of this error.");
+    EXPECT_EQ(db.RecordsetGetFieldValue(id, u"nosuch", stamp), 0);
+    EXPECT_EQ(LastError(db),
+              u"RecordsetGetFieldValue: column nosuch does not exist, please rebuild the database "
+              u"to get rid of this error.");
+}
+
+TEST_F(juxDbRecordsetTest, FailedWriteKeepsTheRowPendingForTheNextUpdate) {
+    RecordsetDb db;
+    CreateAndOpen(db);
+    MakeCustomers(db);
+    AddRows(db, u"customers", {{{u"name", u"A"}}, {{u"name", u"B"}}, {{u"name", u"C"}}});
+    const RawFile file = Raw();
+    const RawTable table = ReadTables(file).at(0);
+    const long long oldestRow = ReadRows(file, table).back().offset; // A
+    const long long middleRow = ReadRows(file, table).at(1).offset;  // B
+
+    const uint32_t id = OpenWith(db, u"customers", {});
+    db.SetCurrent(id, 0);
+    ASSERT_EQ(db.RecordsetSetFieldValue(id, u"name", u"A2", -1), 1);
+    db.SetCurrent(id, 1);
+    ASSERT_EQ(db.RecordsetDeleteCurrentRow(id, -1), 1);
+    db.SetCurrent(id, 1);
+    ASSERT_EQ(db.RecordsetSetFieldValue(id, u"name", u"C2", -1), 1);
+
+    // Damage the start markers of A's and B's records behind the engine's back.
+    const std::string path = m_folder.File("station.jdb");
+    auto patch = [&](long long at, char byte) {
+        std::fstream raw(path, std::ios::in | std::ios::out | std::ios::binary);
+        raw.seekp(at);
+        raw.put(byte);
+    };
+    patch(oldestRow, 'X');
+    patch(middleRow, 'X');
+    EXPECT_EQ(db.RecordsetUpdate(id, -1), 0);
+    EXPECT_EQ(db.RecordsetIsModified(id), 1);
+    // C was written; A and the deletion of B wait.
+    const uint32_t reader = OpenWith(db, u"customers", {});
+    EXPECT_EQ(Column(db, reader, u"name"), std::vector<std::u16string>{u"C2"});
+    ASSERT_EQ(db.RecordsetClose(reader), 1);
+
+    patch(oldestRow, '<');
+    patch(middleRow, '<');
+    ASSERT_EQ(db.RecordsetUpdate(id, -1), 1) << LastError(db).ToUtf8();
+    EXPECT_EQ(db.RecordsetIsModified(id), 0);
+    const uint32_t after = OpenWith(db, u"customers", {});
+    EXPECT_EQ(Column(db, after, u"name"), (std::vector<std::u16string>{u"A2", u"C2"}));
+}
+
+TEST_F(juxDbRecordsetTest, RowsWrittenBeforeAColumnWasAddedReadEmptyAndGrowWhenSet) {
+    RecordsetDb db;
+    CreateAndOpen(db);
+    ASSERT_EQ(db.CreateTable(u"notes"), 1);
+    ASSERT_EQ(Text(db, u"notes", u"body", 10), 1);
+    AddRows(db, u"notes", {{{u"body", u"one"}}, {{u"body", u"two"}}});
+    ASSERT_EQ(Text(db, u"notes", u"extra", 10), 1);
+    AddRows(db, u"notes", {{{u"body", u"three"}, {u"extra", u"full"}}});
+
+    uint32_t id = OpenWith(db, u"notes", {});
+    // A loop over the rows never keeps the value of the row before.
+    EXPECT_EQ(Column(db, id, u"extra"), (std::vector<std::u16string>{u"", u"", u"full"}));
+    db.SetCurrent(id, 0);
+    juxDictionary all;
+    ASSERT_EQ(db.RecordsetGetFieldAll(id, all), 1);
+    EXPECT_EQ(all.Get(u"body"), u"one");
+    EXPECT_TRUE(all.Contains(u"extra"));
+    ASSERT_EQ(db.RecordsetSetFieldValue(id, u"extra", u"grown", -1), 1) << LastError(db).ToUtf8();
+    ASSERT_EQ(db.RecordsetUpdate(id, -1), 1) << LastError(db).ToUtf8();
+    // Set again after the update: the row now lives in its full-width record.
+    ASSERT_EQ(db.RecordsetSetFieldValue(id, u"body", u"ONE", -1), 1);
+    ASSERT_EQ(db.RecordsetUpdate(id, -1), 1) << LastError(db).ToUtf8();
+    ASSERT_EQ(db.RecordsetClose(id), 1);
+    ASSERT_EQ(db.CloseDatabase(), 1);
+
+    const RawFile file = Raw();
+    const RawTable table = ReadTables(file).at(0);
+    const std::vector<RawRow> rows = ReadRows(file, table);
+    ASSERT_EQ(rows.size(), 4u);
+    // The widened row was appended at full width; its short record is marked deleted.
+    EXPECT_EQ(RawValue(table, rows[0], u"extra"), u"grown");
+    EXPECT_EQ(RawValue(table, rows[0], u"body"), u"ONE");
+    EXPECT_EQ(rows[0].length, table.width);
+    EXPECT_EQ(rows[3].deleted, u"Y");
+    EXPECT_EQ(rows[3].length, table.width - 30);
+
+    ASSERT_EQ(Open(db, Path("station.jdb")), 1);
+    id = OpenWith(db, u"notes", {});
+    EXPECT_EQ(Column(db, id, u"body"), (std::vector<std::u16string>{u"two", u"three", u"ONE"}));
+}
+
+TEST_F(juxDbRecordsetTest, AggregatesGiveOneReadOnlyRowPerGroup) {
+    RecordsetDb db;
+    CreateAndOpen(db);
+    ASSERT_EQ(db.CreateTable(u"sales"), 1);
+    for (const char16_t* column : {u"dept", u"amount", u"qty", u"price"}) {
+        ASSERT_EQ(Text(db, u"sales", column, 10), 1);
+    }
+    AddRows(db, u"sales",
+            {{{u"dept", u"Fuel"}, {u"amount", u"10.50"}, {u"qty", u"1"}, {u"price", u"1"}},
+             {{u"dept", u"fuel "}, {u"amount", u" 2.25"}, {u"qty", u"1"}, {u"price", u"2"}},
+             {{u"dept", u"Shop"}, {u"amount", u"3"}, {u"price", u"4"}},
+             {{u"dept", u"Shop"}, {u"amount", u"abc"}},
+             {{u"dept", u"SHOP"}, {u"amount", u""}},
+             {{u"dept", u"Garage"}, {u"amount", u"1.005"}, {u"price", u"-1"}},
+             {{u"dept", u"Fuel"}, {u"amount", u"100"}, {u"isactive", u"N"}}});
+
+    uint32_t id = 0;
+    ASSERT_EQ(db.CreateRecordset(id), 1);
+    ASSERT_EQ(db.RecordsetAddFilterColumn(id, u"isactive", u"<>", u"N", 1, 0, 0), 1);
+    ASSERT_EQ(db.RecordsetAddGroupBy(id, u"dept"), 1);
+    ASSERT_EQ(db.RecordsetAddAggregate(id, u"sum", u"amount"), 1);
+    ASSERT_EQ(db.RecordsetAddAggregate(id, u"COUNT", u"qty"), 1);
+    ASSERT_EQ(db.RecordsetAddAggregate(id, u"AVG", u"price"), 1);
+    ASSERT_EQ(db.RecordsetAddAggregate(id, u"MAX", u"price"), 1); // not a function here: no column
+    ASSERT_EQ(db.RecordsetOpen(id, u"sales"), 1) << LastError(db).ToUtf8();
+    EXPECT_EQ(Column(db, id, u"dept"), (std::vector<std::u16string>{u"Fuel", u"Garage", u"Shop"}));
+    EXPECT_EQ(Column(db, id, u"amount"), (std::vector<std::u16string>{u"12.75", u"1.01", u"3.00"}));
+    EXPECT_EQ(Column(db, id, u"qty"), (std::vector<std::u16string>{u"2", u"1", u"3"}));
+    EXPECT_EQ(Column(db, id, u"price"), (std::vector<std::u16string>{u"1.50", u"-1.00", u"1.33"}));
+    int count = 0;
+    ASSERT_EQ(db.RecordsetGetFieldCount(id, count), 1);
+    EXPECT_EQ(count, 4);
+    int size = 0;
+    ASSERT_EQ(db.RecordsetGetFieldSize(id, 0, size), 1);
+    EXPECT_EQ(size, 30);
+    ASSERT_EQ(db.RecordsetGetFieldSize(id, 1, size), 1);
+    EXPECT_EQ(size, 30);
+    db.SetCurrent(id, 0);
+    EXPECT_EQ(db.RecordsetSetFieldValue(id, u"amount", u"1", -1), 0);
+    EXPECT_EQ(db.RecordsetAddRow(id, -1), 0);
+    EXPECT_EQ(db.RecordsetDeleteCurrentRow(id, -1), 0);
+    EXPECT_EQ(db.RecordsetUpdate(id, -1), 0);
+    ASSERT_EQ(db.RecordsetClose(id), 1);
+
+    // Without group-by columns: one row of totals, also when no row matches.
+    for (const auto& [filterValue, sum, rows] :
+         std::vector<std::tuple<std::u16string, std::u16string, std::u16string>>{{u"Y", u"116.76", u"7"},
+                                                                                 {u"nobody", u"", u"0"}}) {
+        ASSERT_EQ(db.CreateRecordset(id), 1);
+        ASSERT_EQ(db.RecordsetAddFilterColumn(id, u"locationid", u"<>", juxString(filterValue), 1, 0, 0), 1);
+        if (filterValue == u"nobody") {
+            ASSERT_EQ(db.RecordsetAddFilterColumn(id, u"dept", u"=", juxString(filterValue), 1, 0, 0), 1);
+        }
+        ASSERT_EQ(db.RecordsetAddAggregate(id, u"SUM", u"amount"), 1);
+        ASSERT_EQ(db.RecordsetAddAggregate(id, u"count", u"dept"), 1);
+        ASSERT_EQ(db.RecordsetOpen(id, u"sales"), 1);
+        EXPECT_EQ(Column(db, id, u"amount"), std::vector<std::u16string>{sum});
+        EXPECT_EQ(Column(db, id, u"dept"), std::vector<std::u16string>{rows});
+        ASSERT_EQ(db.RecordsetClose(id), 1);
+    }
+}
+
+TEST_F(juxDbRecordsetTest, DefinitionOpenAndCloseKeepTheirRules) {
+    RecordsetDb db;
+    CreateAndOpen(db);
+    MakeCustomers(db);
+    uint32_t first = 0;
+    uint32_t second = 0;
+    ASSERT_EQ(db.CreateRecordset(first), 1);
+    ASSERT_EQ(db.CreateRecordset(second), 1);
+    EXPECT_EQ(second, first + 1);
+    ASSERT_EQ(db.RecordsetAddFilterColumn(first, u"isactive", u"<>", u"N", 1, 0, 0), 1);
+    ASSERT_EQ(db.RecordsetAddFilterColumn(first, u"ISACTIVE", u"<>", u"n", 1, 0, 0), 1);
+    EXPECT_EQ(db.RecordsetOpen(first, u"nosuchtable"), 0);
+    EXPECT_EQ(LastError(db), u"Invalid table name.nosuchtable");
+    EXPECT_EQ(db.RecordsetIsConnected(first), 0);
+    ASSERT_EQ(db.RecordsetOpen(first, u"customers"), 1);
+    EXPECT_EQ(db.RecordsetIsConnected(first), 1);
+    // One filter was kept: the row file is in the private temporary folder, named by the id.
+    const juxString rowFile = db.RowFilePath(first);
+    EXPECT_EQ(rowFile, juxFile::GetTempFolder() + u"juxrs" + juxString::FromInt64(first) + u".jrs");
+    EXPECT_TRUE(std::filesystem::exists(rowFile.ToUtf8()));
+    EXPECT_EQ(db.RecordsetOpen(first, u"customers"), 0);
+    EXPECT_EQ(LastError(db), u"This recordset is already open.");
+    EXPECT_EQ(db.RecordsetAddFilterColumn(first, u"name", u"=", u"x", 1, 0, 0), 0);
+    EXPECT_EQ(LastError(db),
+              u"RecordsetAddFilterColumn: Filters are useless when a recordset is already open. "
+              u"Add your filters after calling CreateRecordset, but before calling RecordsetOpen.");
+
+    juxString name;
+    juxString type;
+    int size = 0;
+    ASSERT_EQ(db.RecordsetGetFieldInfo(first, 6, name, type, size), 1);
+    EXPECT_EQ(name, u"qty");
+    EXPECT_EQ(type, u"JUX_CHAR");
+    EXPECT_EQ(size, 15);
+    EXPECT_EQ(db.RecordsetGetFieldName(first, 9, name), 0);
+    EXPECT_EQ(LastError(db), u"RecordsetGetFieldName: Invalid field# - Must be 0..(NumTableColumns-1).");
+    EXPECT_EQ(db.RecordsetGetFieldCount(second, size), 0);
+    EXPECT_EQ(LastError(db), u"RecordsetGetFieldCount: This recordset is not open.");
+
+    // Caller tags on an empty recordset, then on rows.
+    EXPECT_EQ(db.RecordsetSetRowCustomID(first, 0, u"x"), 0);
+    EXPECT_EQ(LastError(db), u"This recordset contains zero records.");
+    ASSERT_EQ(db.RecordsetAddRow(first, -1), 1);
+    ASSERT_EQ(db.RecordsetSetRowCustomID(first, 0, u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"), 1);
+    juxString custom;
+    ASSERT_EQ(db.RecordsetGetRowCustomID(first, 0, custom), 1);
+    EXPECT_EQ(custom, u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123");
+    int changed = -1;
+    int changed2 = -1;
+    int deleted = -1;
+    ASSERT_EQ(db.RecordsetGetRowCustomChangedFlags(first, 0, changed, changed2), 1);
+    EXPECT_EQ(std::make_pair(changed, changed2), std::make_pair(0, 0));
+    ASSERT_EQ(db.RecordsetSetRowCustomChangedFlags(first, 0, 7, 0), 1);
+    ASSERT_EQ(db.RecordsetSetRowCustomDeletedFlags(first, 0, 1), 1);
+    ASSERT_EQ(db.RecordsetGetRowCustomChangedFlags(first, 0, changed, changed2), 1);
+    ASSERT_EQ(db.RecordsetGetRowCustomDeletedFlags(first, 0, deleted), 1);
+    EXPECT_EQ(std::make_tuple(changed, changed2, deleted), std::make_tuple(1, 0, 1));
+    db.SetLastErrorText(u"before");
+    EXPECT_EQ(db.RecordsetSetRowCustomID(first, -1, u"x"), 0);
+    EXPECT_EQ(db.RecordsetGetRowCustomID(first, 1, custom), 0);
+    EXPECT_EQ(LastError(db), u"before");
+    int64_t count = -1;
+    ASSERT_EQ(db.RecordsetGetFilteredCount(first, count), 1);
+    EXPECT_EQ(count, 1);
+    ASSERT_EQ(db.RecordsetGetSelectedRowCount(first, count), 1);
+    EXPECT_EQ(count, 0);
+
+    ASSERT_EQ(db.RecordsetClose(first), 1);
+    EXPECT_FALSE(std::filesystem::exists(rowFile.ToUtf8()));
+    EXPECT_EQ(db.RecordsetClose(first), 0);
+    EXPECT_EQ(LastError(db), u"RecordsetClose: Invalid recordset id");
+    EXPECT_EQ(db.RecordsetUpdate(second, -1), 0);
+    EXPECT_EQ(LastError(db), u"This recordset is not open.");
+    EXPECT_EQ(db.RecordsetAddRow(second, -1), 0);
+    EXPECT_EQ(LastError(db),
+              u"RecordsetAddRow: This recordset must first be opened before you can add records to it.");
+
+    // Closing the database discards every recordset with its row file.
+    ASSERT_EQ(db.RecordsetOpen(second, u"customers"), 1);
+    const juxString secondFile = db.RowFilePath(second);
+    ASSERT_EQ(db.CloseDatabase(), 1);
+    EXPECT_FALSE(std::filesystem::exists(secondFile.ToUtf8()));
+    EXPECT_EQ(db.RecordsetClose(second), 1); // not connected: nothing to do
+    ASSERT_EQ(Open(db, Path("station.jdb")), 1);
+    EXPECT_EQ(db.RecordsetIsConnected(second), 0);
+    EXPECT_EQ(LastError(db), u"RecordsetIsConnected: Invalid recordset id");
 }
 
 } // namespace

@@ -1,0 +1,166 @@
+// Speed of the record-file database's recordsets at station size: adding 10,000 rows and writing them
+// back, opening a 100,000-row table with filters (by walking the row chain and through the side
+// index), and reading a field of every row. The SQL back-end's benchmark uses the same table and
+// names, so the two can be run side by side.
+#include "db/juxDb.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr int64_t TableRows = 100000;
+constexpr int64_t AddedRows = 10000;
+
+// The moves are not part of this engine yet: the benchmark places the current row itself.
+class BenchDb : public juxDb {
+  public:
+    void SetCurrent(uint32_t id, int64_t row) { FindRecordset(m_recordsets, id)->currentRow = row; }
+};
+
+// A private folder for the database, its temporary files and the settings, removed at exit.
+struct BenchFolder {
+    std::string path;
+    BenchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "juxdb-bench-XXXXXX").string();
+        path = ::mkdtemp(pattern.data()) ? pattern : std::string("juxdb-bench");
+        ::setenv("JUXGAS_ROOT", path.c_str(), 1);
+        std::ofstream(path + "/indexed.ini") << "[Connection]\r\nIndexingEnabled=Y\r\n";
+    }
+    ~BenchFolder() {
+        std::error_code error;
+        std::filesystem::remove_all(path, error);
+    }
+    juxString File(const char* name) const { return Utf8ToWide(path + "/" + name); }
+};
+
+BenchFolder& Folder() {
+    static BenchFolder folder;
+    return folder;
+}
+
+// A sale line: product code, description, pump, amount; four standard columns before them.
+void MakeTable(juxDb& db) {
+    db.CreateTable(u"saleslines");
+    db.AddColumn(u"saleslines", u"sku", juxDatabase::ColumnText, 100, 20, 0, 0, 0, 0, 0, u"");
+    db.AddColumn(u"saleslines", u"description", juxDatabase::ColumnText, 100, 40, 0, 0, 0, 0, 0, u"");
+    db.AddColumn(u"saleslines", u"pump", juxDatabase::ColumnInteger, 100, 0, 0, 0, 0, 0, 0, u"");
+    db.AddColumn(u"saleslines", u"amount", juxDatabase::ColumnText, 100, 12, 0, 0, 0, 0, 0, u"");
+}
+
+void AddRows(juxDb& db, int64_t rows, int64_t first) {
+    uint32_t id = 0;
+    db.CreateRecordset(id);
+    db.RecordsetOpen(id, u"saleslines");
+    for (int64_t row = first; row < first + rows; ++row) {
+        db.RecordsetAddRow(id, -1);
+        db.RecordsetSetFieldValue(id, u"sku", u"SKU" + juxString::FromInt64((row * 7919) % TableRows), -1);
+        db.RecordsetSetFieldValue(id, u"description", u"Regular unleaded", -1);
+        db.RecordsetSetFieldValue(id, u"pump", juxString::FromInt64(row % 8), -1);
+        db.RecordsetSetFieldValue(id, u"amount",
+                                  juxString::FromDouble(static_cast<double>(row % 5000) / 4.0, 2), -1);
+        db.RecordsetSetFieldValue(id, u"isactive", row % 10 == 0 ? u"N" : u"Y", -1);
+    }
+    db.RecordsetUpdate(id, -1);
+    db.RecordsetClose(id);
+}
+
+// The 100,000-row database, made once per run.
+const juxString& LargeDatabase() {
+    static const juxString path = [] {
+        const juxString file = Folder().File("large.jdb");
+        juxDb db;
+        db.CreateDatabase(file, u"", u"", -1, u"", u"");
+        db.OpenDatabase(file, u"", -1, u"", u"");
+        MakeTable(db);
+        AddRows(db, TableRows, 0);
+        db.CloseDatabase();
+        return file;
+    }();
+    return path;
+}
+
+void BM_AddRowsAndUpdate(benchmark::State& state) {
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const juxString file = Folder().File(("added" + std::to_string(run++) + ".jdb").c_str());
+        juxDb db;
+        db.CreateDatabase(file, u"", u"", -1, u"", u"");
+        db.OpenDatabase(file, u"", -1, u"", u"");
+        MakeTable(db);
+        state.ResumeTiming();
+        AddRows(db, AddedRows, 0);
+        state.PauseTiming();
+        db.CloseDatabase();
+        juxFile::Delete(file);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * AddedRows);
+}
+BENCHMARK(BM_AddRowsAndUpdate)->Unit(benchmark::kMillisecond);
+
+// Live rows of pump 3: what a shift report asks for.
+void FilteredOpen(benchmark::State& state, bool indexed) {
+    BenchDb db;
+    if (indexed) {
+        db.SetSettingsPath(Folder().File("indexed.ini"));
+    }
+    db.OpenDatabase(LargeDatabase(), u"", -1, u"", u"");
+    int64_t count = 0;
+    auto open = [&] {
+        uint32_t id = 0;
+        db.CreateRecordset(id);
+        db.RecordsetAddFilterColumn(id, u"isactive", u"<>", u"N", 1, 0, 0);
+        db.RecordsetAddFilterColumn(id, u"pump", u"=", u"3", 1, 0, 0);
+        db.RecordsetOpen(id, u"saleslines");
+        db.RecordsetGetRowCount(id, count);
+        db.RecordsetClose(id);
+    };
+    // With the side index, this first open fills it; the timed ones ask it.
+    open();
+    for (auto _ : state) {
+        open();
+    }
+    state.counters["rows"] = static_cast<double>(count);
+    state.SetItemsProcessed(state.iterations() * TableRows);
+}
+
+void BM_FilteredOpen(benchmark::State& state) {
+    FilteredOpen(state, false);
+}
+BENCHMARK(BM_FilteredOpen)->Unit(benchmark::kMillisecond);
+
+void BM_FilteredOpenSideIndex(benchmark::State& state) {
+    FilteredOpen(state, true);
+}
+BENCHMARK(BM_FilteredOpenSideIndex)->Unit(benchmark::kMillisecond);
+
+void BM_ReadFieldOfEveryRow(benchmark::State& state) {
+    BenchDb db;
+    db.OpenDatabase(LargeDatabase(), u"", -1, u"", u"");
+    uint32_t id = 0;
+    db.CreateRecordset(id);
+    db.RecordsetOpen(id, u"saleslines");
+    int64_t count = 0;
+    db.RecordsetGetRowCount(id, count);
+    juxString value;
+    for (auto _ : state) {
+        for (int64_t row = 0; row < count; ++row) {
+            db.SetCurrent(id, row);
+            db.RecordsetGetFieldValue(id, u"amount", value);
+            benchmark::DoNotOptimize(value);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_ReadFieldOfEveryRow)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,125 @@
+// The record-file recordset row entry buffer and its fields.
+#include "db/juxDbRowEntry.h"
+
+using namespace juxDbFormat;
+
+namespace {
+
+size_t FlagOffset(juxDbRowEntry::Flag flag) {
+    switch (flag) {
+    case juxDbRowEntry::Flag::InFilter:
+        return EntryInFilterOffset;
+    case juxDbRowEntry::Flag::Selected:
+        return EntrySelectedOffset;
+    case juxDbRowEntry::Flag::New:
+        return EntryNewOffset;
+    case juxDbRowEntry::Flag::Lock:
+        return EntryLockOffset;
+    case juxDbRowEntry::Flag::Changed:
+        return EntryChangedOffset;
+    case juxDbRowEntry::Flag::Deleted:
+        return EntryDeletedOffset;
+    case juxDbRowEntry::Flag::DeletionWritten:
+        return EntryDeletionWrittenOffset;
+    case juxDbRowEntry::Flag::CustomChanged:
+        return EntryCustomChangedOffset;
+    case juxDbRowEntry::Flag::CustomChanged2:
+        return EntryCustomChanged2Offset;
+    case juxDbRowEntry::Flag::CustomDeleted:
+        return EntryCustomDeletedOffset;
+    }
+    return EntryInFilterOffset;
+}
+
+} // namespace
+
+void juxDbRowEntry::InitLoaded(const juxString& table, int64_t rowOffset) {
+    m_bytes.fill(0);
+    PutText(m_bytes.data(), EntryTableNameOffset, NameBytes, table.View().substr(0, MaxNameLength));
+    SetRowOffset(rowOffset);
+    SetImageOffset(NoOffset);
+    SetTag(-1);
+    SetFlag(Flag::InFilter, true);
+    SetFlag(Flag::Selected, false);
+    SetFlag(Flag::New, false);
+    SetFlag(Flag::Lock, false);
+    SetFlag(Flag::Changed, false);
+    SetFlag(Flag::Deleted, false);
+    SetFlag(Flag::DeletionWritten, true);
+}
+
+void juxDbRowEntry::InitAdded(const juxString& table, int tag) {
+    InitLoaded(table, NoOffset);
+    SetTag(tag);
+    SetFlag(Flag::New, true);
+}
+
+juxString juxDbRowEntry::GetTableName() const {
+    return GetText(m_bytes.data(), EntryTableNameOffset, NameBytes);
+}
+
+int64_t juxDbRowEntry::GetRowOffset() const {
+    int64_t offset = NoOffset;
+    return GetNumber(m_bytes.data(), EntryRowOffsetOffset, EntryRowOffsetBytes, offset) ? offset : NoOffset;
+}
+
+void juxDbRowEntry::SetRowOffset(int64_t offset) {
+    PutNumber(m_bytes.data(), EntryRowOffsetOffset, EntryRowOffsetBytes, offset);
+}
+
+int64_t juxDbRowEntry::GetImageOffset() const {
+    int64_t offset = NoOffset;
+    return GetNumber(m_bytes.data(), EntryImageOffsetOffset, EntryImageOffsetBytes, offset) ? offset
+                                                                                            : NoOffset;
+}
+
+void juxDbRowEntry::SetImageOffset(int64_t offset) {
+    PutNumber(m_bytes.data(), EntryImageOffsetOffset, EntryImageOffsetBytes, offset);
+}
+
+void juxDbRowEntry::SetTag(int tag) {
+    PutNumber(m_bytes.data(), EntryTagOffset, EntryTagBytes, tag);
+}
+
+void juxDbRowEntry::SetLockedLength(int64_t length) {
+    PutNumber(m_bytes.data(), EntryLockedLengthOffset, EntryLockedLengthBytes, length);
+}
+
+void juxDbRowEntry::ClearLockedLength() {
+    PutText(m_bytes.data(), EntryLockedLengthOffset, EntryLockedLengthBytes, u"");
+}
+
+bool juxDbRowEntry::IsSet(Flag flag) const {
+    return GetText(m_bytes.data(), FlagOffset(flag), EntryFlagBytes).EqualsNoCase(u"Y");
+}
+
+bool juxDbRowEntry::IsCleared(Flag flag) const {
+    return GetText(m_bytes.data(), FlagOffset(flag), EntryFlagBytes).EqualsNoCase(u"N");
+}
+
+void juxDbRowEntry::SetFlag(Flag flag, bool set) {
+    PutText(m_bytes.data(), FlagOffset(flag), EntryFlagBytes, set ? u"Y" : u"N");
+}
+
+juxString juxDbRowEntry::GetCustomId() const {
+    return GetText(m_bytes.data(), EntryCustomIdOffset, EntryCustomIdBytes).Left(MaxCustomIdLength);
+}
+
+void juxDbRowEntry::SetCustomId(const juxString& text) {
+    PutText(m_bytes.data(), EntryCustomIdOffset, EntryCustomIdBytes,
+            text.View().substr(0, static_cast<size_t>(MaxCustomIdLength)));
+}
+
+juxDbRowEntry::Io juxDbRowEntry::Read(juxFile& file, int64_t row, juxDbRowEntry& entry) {
+    if (row < 0 || !file.Seek(row * RowEntrySize)) {
+        return Io::SeekFailed;
+    }
+    return file.Read(entry.m_bytes.data(), RowEntrySize) ? Io::Done : Io::ReadFailed;
+}
+
+juxDbRowEntry::Io juxDbRowEntry::Write(juxFile& file, int64_t row, const juxDbRowEntry& entry) {
+    if (row < 0 || !file.Seek(row * RowEntrySize)) {
+        return Io::SeekFailed;
+    }
+    return file.Write(entry.m_bytes.data(), RowEntrySize) ? Io::Done : Io::WriteFailed;
+}

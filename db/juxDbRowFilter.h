@@ -1,0 +1,67 @@
+// The filters of a record-file recordset as the open applies them to one row: every value is the
+// column's text cut at its first zero character, stripped of blanks at both ends and in lower case;
+// every comparison ignores letter case and orders as text (juxString::CompareNoCase), never as
+// numbers. A filter on a column the table lacks holds for every row (older schemas rely on it); a
+// numeric filter compares with the row's value of the column its value names.
+//
+// It also writes the part of the filters that the SQLite side index can answer exactly: the index
+// mirrors each row with the same values, so "=", "<>" and the orderings on a value without characters
+// at or above U+D800 give the same answer in SQLite as here. The other filters are left out of that
+// condition, which therefore selects a superset of the matching rows; the caller tests every row it
+// returns with Holds. Nothing here touches a file.
+#pragma once
+
+#include "core/juxString.h"
+#include "db/juxFilterColumn.h"
+
+#include <string>
+#include <vector>
+
+class juxDbRowFilter {
+  public:
+    // columns: the table's columns in order (names and widths).
+    juxDbRowFilter(const std::vector<juxFilterColumn>& filters, const std::vector<juxColumnRecord>& columns);
+
+    // values: one per table column, as ScanValues gives them.
+    bool Holds(const std::vector<juxString>& values) const;
+
+    // The filter columns (as the filters name them) that the table does not have, once each.
+    const std::vector<juxString>& GetMissingColumns() const { return m_missing; }
+
+    // The condition for the side index (without WHERE); empty when no filter can be asked there. False
+    // when a name cannot be written into SQL: then the side index is not asked at all.
+    bool BuildIndexCondition(juxString& condition) const;
+
+    // The values of every column of the row data as the filters compare them (with lowerCase false:
+    // cut and stripped only); a column that starts beyond the data has the empty value.
+    static void ScanValues(const std::u16string& data, const std::vector<juxColumnRecord>& columns,
+                           std::vector<juxString>& values, bool lowerCase = true);
+
+  private:
+    enum class Operator {
+        Equal,
+        NotEqual,
+        Greater,
+        GreaterOrEqual,
+        Less,
+        LessOrEqual,
+        StartsWith,
+        EndsWith,
+        Contains,
+        Prefix,
+        Other
+    };
+    struct Compiled {
+        int column = -1; // -1: the table lacks it, the filter holds
+        Operator op = Operator::Other;
+        juxString value; // the comparison value when other is -2
+        int other = -2;  // numeric filter: the column its value names, -1 when there is none
+        const juxFilterColumn* source = nullptr;
+    };
+
+    static bool Compare(Operator op, const juxString& row, const juxString& value);
+
+    std::vector<Compiled> m_compiled;
+    std::vector<juxString> m_missing;
+    std::vector<juxString> m_columnNames;
+};
