@@ -80,7 +80,9 @@ juxGraphics* juxWindowSurfaces::GetBackBuffer(int width, int height) {
 }
 
 void juxWindowSurfaces::Flush(platform::WindowId window, const juxRect& area) {
-    if (!IsAttached()) {
+    platform::Platform* platform = juxGetPlatform();
+    // A hidden window shows nothing; the Expose that comes with showing it presents it whole.
+    if (!IsAttached() || platform == nullptr || !platform->IsWindowVisible(window)) {
         return;
     }
     if (const CanvasDevice* device = m_backBuffer.GetGraphic()->GetDC()) {

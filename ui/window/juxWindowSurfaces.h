@@ -41,7 +41,7 @@ class juxWindowSurfaces {
     int GetBufferHeight() const { return m_bufferHeight; }
 
     // Shows that rectangle of the back buffer in the window (client coordinates); nothing when not
-    // attached.
+    // attached or while the window is hidden.
     void Flush(platform::WindowId window, const juxRect& area);
 
   private:

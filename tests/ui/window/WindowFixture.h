@@ -16,8 +16,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace platform {
+inline void PrintTo(const Rect& rect, std::ostream* os) {
+    *os << "(" << rect.x << ", " << rect.y << ", " << rect.width << ", " << rect.height << ")";
+}
+} // namespace platform
 
 // One message box as the toolkit asked for it, with the number of windows that existed at that moment.
 struct RecordedBox {
