@@ -31,6 +31,15 @@ int IsRightToLeftLanguage() {
     return rightToLeft ? rightToLeft() : 0;
 }
 
+int EditLabelTranslation(juxComponent* component, const juxPoint& screenPoint, const juxString& label,
+                         int showMenu) {
+    const auto& edit = Environment().editLabelTranslation;
+    if (label.IsEmpty() || !edit) {
+        return 0;
+    }
+    return edit(component, screenPoint, label, showMenu);
+}
+
 juxString juxGetImagePath(const juxString& fileName) {
     // No folder must not turn into a path from the file-system root.
     if (Environment().imagesFolder.IsEmpty()) {

@@ -1,26 +1,615 @@
-// The window's base bodies: a window without a native window yet.
+// The window: its options, focus, the routing of mouse and key events to its controls, and the window
+// procedure that turns the window layer's events into calls of the window's operations.
 #include "ui/window/juxWindow.h"
 
-juxWindow::juxWindow() {
+#include "platform/window/VirtualKey.h"
+#include "ui/controls/juxTablePanel.h"
+#include "ui/controls/juxTooltip.h"
+#include "ui/window/FocusEvent.h"
+#include "ui/window/KeyEvent.h"
+#include "ui/window/MouseEvent.h"
+#include "ui/window/juxDialog.h"
+#include "ui/window/juxWindowSurfaces.h"
+#include "ui/window/juxWindowSystem.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The punctuation a window passes on as typed text, besides letters, digits and the space.
+constexpr std::array<char16_t, 31> kTextPunctuation = {
+    u'~', u'!', u'@', u'#', u'$', u'%', u'^', u'&', u'*', u'(', u')', u'-', u'_', u'=', u'+', u'{',
+    u'}', u'[', u']', u'\\', u'|', u':', u';', u'?', u'/', u',', u'.', u'<', u'>', u'\'', u'"',
+};
+
+bool IsTextInputCharacter(int code) {
+    if (code <= 0 || code > 0xFFFF) {
+        return false;
+    }
+    const char16_t character = static_cast<char16_t>(code);
+    if (character == u' ') {
+        return true;
+    }
+    if (std::find(kTextPunctuation.begin(), kTextPunctuation.end(), character) != kTextPunctuation.end()) {
+        return true;
+    }
+    return juxString(std::u16string_view(&character, 1)).IsAlphaNumericAt(0) != 0;
+}
+
+bool IsUsable(juxComponent* component) {
+    return component != nullptr && component->IsEnabled() != 0 && component->IsShowing();
+}
+
+// Screen limits of every window: the band at the bottom of the screen is left to the task bar, and no
+// window is larger than the screens were laid out for.
+constexpr int kTaskBarHeight = 35;
+constexpr int kMaximumWidth = 1280;
+constexpr int kMaximumHeight = 730;
+constexpr int kTopSnap = 30;
+
+} // namespace
+
+juxWindow::juxWindow()
+    : m_nativeWindow(std::make_unique<Win32Window>()), m_tooltip(std::make_unique<juxTooltip>()),
+      m_contentPane(std::make_unique<juxTablePanel>()) {
     m_className = juxString(u"juxWindow");
     m_x = 0;
     m_y = 0;
     m_width = 400;
     m_height = 300;
+    m_contentPane->SetParent(this);
 }
 
 juxWindow::~juxWindow() = default;
 
-void juxWindow::GetMousePosition(int& x, int& y) {
-    x = 0;
-    y = 0;
+// Options and the native window.
+
+void juxWindow::SetTitle(const juxString& title) {
+    m_nativeWindow->SetTitle(title);
 }
 
-void juxWindow::ClientToScreen(juxPoint&) {}
-void juxWindow::ScreenToClient(juxPoint&) {}
+juxString juxWindow::GetTitle() const {
+    return m_nativeWindow->GetTitle();
+}
+
+void juxWindow::GetMousePosition(int& x, int& y) {
+    m_nativeWindow->GetCursorPosition(x, y);
+}
+
+void juxWindow::ClientToScreen(juxPoint& point) {
+    m_nativeWindow->ClientToScreen(point);
+}
+
+void juxWindow::ScreenToClient(juxPoint& point) {
+    m_nativeWindow->ScreenToClient(point);
+}
+
+void juxWindow::SetCursorShape(int kind) {
+    m_nativeWindow->SetCursorShape(kind);
+}
+
+void juxWindow::HideCaret() {
+    m_nativeWindow->HideCaret();
+}
+
+void juxWindow::ShowHint(int x, int y, juxString text) {
+    if (text.IsEmpty()) {
+        return;
+    }
+    m_tooltip->SetText(text);
+    m_tooltip->Show(this, x, y, kHintWidth, kHintHeight, 1);
+}
+
+void juxWindow::BeforeInput() {}
 void juxWindow::OnOK() {}
 void juxWindow::OnCancel() {}
 void juxWindow::FlushRect(int, int, int, int) {}
 void juxWindow::ShortcutKey(int, int, int) {}
-void juxWindow::SetFocusTo(juxComponent*) {}
-void juxWindow::SetCursorShape(int) {}
+
+void juxWindow::SetMenuBar(juxMenu* menu) {
+    m_menuBar = menu;
+    m_hasMenuBar = 1;
+}
+
+juxRect juxWindow::ComputePlacement(int screenWidth, int screenHeight) const {
+    const int usableWidth = screenWidth;
+    const int usableHeight = screenHeight - kTaskBarHeight;
+    int x = m_x;
+    int y = m_y;
+    int width = m_width;
+    int height = m_height;
+    if (m_maximized != 0) {
+        x = 0;
+        y = 0;
+        width = usableWidth;
+        height = usableHeight;
+    } else {
+        width = std::min(width, usableWidth);
+        height = std::min(height, usableHeight);
+    }
+    width = std::min(width, kMaximumWidth);
+    height = std::min(height, kMaximumHeight);
+    if (m_centered != 0) {
+        x = (usableWidth - width) / 2;
+        y = (usableHeight - height) / 2;
+        if (y <= kTopSnap) {
+            y = 0;
+        }
+    }
+    return juxRect(x, y, width, height);
+}
+
+void juxWindow::PaintContentPane(juxWindowSurfaces& surfaces, const juxRect& rect) {
+    juxRect client = rect;
+    GetClientRect(client);
+    juxGraphics* buffer = surfaces.GetBackBuffer(client.width, client.height);
+    m_contentPane->SetSize(client.width, client.height);
+    m_contentPane->SetLocation(client.x, client.y);
+    if (buffer != nullptr) {
+        m_contentPane->PaintInto(buffer);
+    }
+}
+
+// Focus.
+
+juxComponent* juxWindow::FindFocusedComponent() {
+    const int32_t focused = g_focusedComponentId();
+    if (focused <= 0) {
+        return nullptr;
+    }
+    juxComponent* component = m_contentPane->FindComponentById(focused);
+    return component == m_contentPane.get() ? nullptr : component;
+}
+
+std::vector<juxComponent*> juxWindow::ShowingList() {
+    std::vector<juxComponent*> list;
+    m_contentPane->GetShowingChildren(list);
+    return list;
+}
+
+void juxWindow::SetFocusTo(juxComponent* component) {
+    if (component == nullptr || component->GetId() == g_focusedComponentId()) {
+        return;
+    }
+    FocusEvent event;
+    event.SetId(component->GetId());
+    if (juxComponent* old = FindFocusedComponent()) {
+        g_focusedComponentId() = component->GetId();
+        old->FocusLost(&event);
+    }
+    g_focusedComponentId() = component->GetId();
+    component->FocusGained(&event);
+}
+
+void juxWindow::FocusGained(FocusEvent* event) {
+    juxComponent* focused = FindFocusedComponent();
+    if (IsUsable(focused)) {
+        focused->FocusGained(event);
+        return;
+    }
+    for (juxComponent* component : ShowingList()) {
+        if (component->IsFocusable() != 0 && component->IsEnabled() != 0) {
+            g_focusedComponentId() = component->GetId();
+            FocusEvent gained;
+            gained.SetId(component->GetId());
+            component->FocusGained(&gained);
+            return;
+        }
+    }
+}
+
+void juxWindow::FocusLost(FocusEvent* event) {
+    BeforeInput();
+    juxComponent* focused = FindFocusedComponent();
+    if (IsUsable(focused)) {
+        focused->FocusLost(event);
+    }
+}
+
+void juxWindow::Resized() {
+    BeforeInput();
+    for (juxComponent* component : ShowingList()) {
+        if (IsUsable(component)) {
+            component->Resized();
+        }
+    }
+}
+
+// Keys.
+
+void juxWindow::RouteKey(KeyEvent* event, void (juxComponent::*operation)(KeyEvent*), bool needsEnabled) {
+    juxComponent* focused = FindFocusedComponent();
+    if (focused == nullptr || !focused->IsShowing() || (needsEnabled && focused->IsEnabled() == 0)) {
+        return;
+    }
+    (focused->*operation)(event);
+}
+
+void juxWindow::KeyTyped(KeyEvent* event) {
+    if (event != nullptr && IsTextInputCharacter(event->GetKeyCode())) {
+        RouteKey(event, &juxComponent::KeyTyped, true);
+    }
+}
+
+void juxWindow::KeyUp(KeyEvent* event) { RouteKey(event, &juxComponent::KeyUp, false); }
+void juxWindow::KeyDown(KeyEvent* event) { RouteKey(event, &juxComponent::KeyDown, false); }
+void juxWindow::KeyPageUp(KeyEvent* event) { RouteKey(event, &juxComponent::KeyPageUp, false); }
+void juxWindow::KeyPageDown(KeyEvent* event) { RouteKey(event, &juxComponent::KeyPageDown, false); }
+void juxWindow::KeyLeft(KeyEvent* event) { RouteKey(event, &juxComponent::KeyLeft, false); }
+void juxWindow::KeyRight(KeyEvent* event) { RouteKey(event, &juxComponent::KeyRight, false); }
+void juxWindow::KeyHome(KeyEvent* event) { RouteKey(event, &juxComponent::KeyHome, false); }
+void juxWindow::KeyEnd(KeyEvent* event) { RouteKey(event, &juxComponent::KeyEnd, false); }
+void juxWindow::KeyInsert(KeyEvent* event) { RouteKey(event, &juxComponent::KeyInsert, true); }
+void juxWindow::KeyDelete(KeyEvent* event) { RouteKey(event, &juxComponent::KeyDelete, true); }
+void juxWindow::KeyBackspace(KeyEvent* event) { RouteKey(event, &juxComponent::KeyBackspace, true); }
+
+void juxWindow::KeyEnter(KeyEvent* event) {
+    if (m_enterAccepts != 0) {
+        BeforeInput();
+        OnOK();
+        return;
+    }
+    RouteKey(event, &juxComponent::KeyEnter, true);
+}
+
+void juxWindow::KeyEscape(KeyEvent* event) {
+    BeforeInput();
+    if (m_escapeCancels != 0) {
+        OnCancel();
+        return;
+    }
+    RouteKey(event, &juxComponent::KeyEscape, true);
+}
+
+void juxWindow::KeyF1(KeyEvent* event) { RouteKey(event, &juxComponent::KeyF1, true); }
+void juxWindow::KeyF2(KeyEvent* event) { RouteKey(event, &juxComponent::KeyF2, true); }
+void juxWindow::KeyF3(KeyEvent* event) { RouteKey(event, &juxComponent::KeyF3, true); }
+void juxWindow::KeyF4(KeyEvent* event) { RouteKey(event, &juxComponent::KeyF4, true); }
+void juxWindow::KeyF5(KeyEvent* event) { RouteKey(event, &juxComponent::KeyF5, true); }
+void juxWindow::KeyF6(KeyEvent* event) { RouteKey(event, &juxComponent::KeyF6, true); }
+void juxWindow::KeyF7(KeyEvent* event) { RouteKey(event, &juxComponent::KeyF7, true); }
+void juxWindow::KeyF8(KeyEvent* event) { RouteKey(event, &juxComponent::KeyF8, true); }
+void juxWindow::KeyF9(KeyEvent* event) { RouteKey(event, &juxComponent::KeyF9, true); }
+void juxWindow::KeyF10(KeyEvent* event) { RouteKey(event, &juxComponent::KeyF10, true); }
+void juxWindow::KeyF11(KeyEvent* event) { RouteKey(event, &juxComponent::KeyF11, true); }
+void juxWindow::KeyF12(KeyEvent* event) { RouteKey(event, &juxComponent::KeyF12, true); }
+
+int juxWindow::KeyTab(KeyEvent* event) {
+    const std::vector<juxComponent*> list = ShowingList();
+    const int count = static_cast<int>(list.size());
+    juxComponent* focused = FindFocusedComponent();
+    int position = -1;
+    if (focused != nullptr) {
+        const auto it = std::find(list.begin(), list.end(), focused);
+        if (it != list.end()) {
+            if (focused->KeyTab(event) != 0) {
+                return 1;
+            }
+            position = static_cast<int>(it - list.begin());
+        }
+    }
+    if (count <= 1) {
+        return 1;
+    }
+    const bool backward = event != nullptr && event->IsShiftDown() != 0;
+    const int step = backward ? -1 : 1;
+    // Without a focused entry the walk starts before the first (after the last, backwards).
+    const int start = position >= 0 ? position : (backward ? count : -1);
+    for (int i = 1; i <= count; ++i) {
+        const int index = ((start + step * i) % count + count) % count;
+        if (index == position) {
+            break;
+        }
+        juxComponent* candidate = list[static_cast<size_t>(index)];
+        if (candidate->IsFocusable() != 0 && IsUsable(candidate)) {
+            SetFocusTo(candidate);
+            break;
+        }
+    }
+    return 1;
+}
+
+// Mouse.
+
+void juxWindow::MousePressed(MouseEvent* event) {
+    if (event == nullptr) {
+        return;
+    }
+    const std::vector<juxComponent*> list = ShowingList();
+    juxComponent* chosen = nullptr;
+    for (auto it = list.rbegin(); it != list.rend() && chosen == nullptr; ++it) {
+        if ((*it)->IsContainer() == 0 && (*it)->Contains(event->GetX(), event->GetY()) != 0) {
+            chosen = *it;
+        }
+    }
+    for (auto it = list.rbegin(); it != list.rend() && chosen == nullptr; ++it) {
+        if ((*it)->IsContainer() != 0 && (*it)->Contains(event->GetX(), event->GetY()) != 0) {
+            chosen = *it;
+        }
+    }
+    if (chosen != nullptr) {
+        m_pressed = chosen;
+        chosen->OnMousePressedRaw(event);
+    }
+}
+
+void juxWindow::MouseReleased(MouseEvent* event) {
+    if (event == nullptr) {
+        return;
+    }
+    juxComponent* chosen = m_pressed;
+    m_pressed = nullptr;
+    if (chosen == nullptr) {
+        for (juxComponent* component : ShowingList()) {
+            if (component->IsContainer() == 0 && IsUsable(component) &&
+                component->Contains(event->GetX(), event->GetY()) != 0) {
+                chosen = component;
+                break;
+            }
+        }
+    }
+    if (chosen != nullptr) {
+        chosen->OnMouseReleasedRaw(event);
+    }
+}
+
+void juxWindow::MouseDoubleClicked(MouseEvent* event) {
+    if (event == nullptr) {
+        return;
+    }
+    const std::vector<juxComponent*> list = ShowingList();
+    juxComponent* chosen = nullptr;
+    for (int pass = 0; pass < 2 && chosen == nullptr; ++pass) {
+        const bool containers = pass == 1;
+        for (auto it = list.rbegin(); it != list.rend(); ++it) {
+            if (((*it)->IsContainer() != 0) == containers && IsUsable(*it) &&
+                (*it)->Contains(event->GetX(), event->GetY()) != 0) {
+                chosen = *it;
+                break;
+            }
+        }
+    }
+    if (chosen != nullptr) {
+        chosen->OnMouseDoubleClickedRaw(event);
+    }
+}
+
+void juxWindow::RightMousePressed(MouseEvent* event) {
+    if (event == nullptr) {
+        return;
+    }
+    const std::vector<juxComponent*> list = ShowingList();
+    juxComponent* chosen = nullptr;
+    for (auto it = list.rbegin(); it != list.rend() && chosen == nullptr; ++it) {
+        if ((*it)->IsContainer() == 0 && (*it)->Contains(event->GetX(), event->GetY()) != 0) {
+            chosen = *it;
+        }
+    }
+    for (auto it = list.rbegin(); it != list.rend() && chosen == nullptr; ++it) {
+        if ((*it)->IsContainer() != 0 && IsUsable(*it) && (*it)->Contains(event->GetX(), event->GetY()) != 0) {
+            chosen = *it;
+        }
+    }
+    if (chosen != nullptr) {
+        chosen->OnRightMousePressedRaw(event);
+    }
+}
+
+void juxWindow::MouseMoved(MouseEvent* event) {
+    if (event == nullptr) {
+        return;
+    }
+    juxComponent* found =
+        m_pressed != nullptr ? m_pressed : m_contentPane->GetComponentAt(event->GetX(), event->GetY());
+    if (m_hovered != nullptr) {
+        m_hovered->OnMouseMovedRaw(event);
+    }
+    m_hovered = found;
+    if (found != nullptr) {
+        found->OnMouseMovedRaw(event);
+    }
+}
+
+void juxWindow::MouseWheel(MouseEvent* event) {
+    if (event == nullptr) {
+        return;
+    }
+    if (juxComponent* found = m_contentPane->GetComponentAt(event->GetX(), event->GetY())) {
+        found->OnMouseWheelRaw(event);
+    }
+}
+
+// The window procedure.
+
+namespace {
+
+MouseEvent MakeMouseEvent(juxWindow& window, const platform::NativeEvent& native) {
+    MouseEvent event;
+    event.SetId(window.GetId());
+    event.SetSourceId(window.GetId());
+    // Signed, as the window layer gives them: a drag captured beyond the left or top edge stays negative.
+    event.SetPosition(native.x, native.y);
+    event.SetScreenPosition(native.screenX, native.screenY);
+    event.SetWindow(native.window);
+    event.SetCtrlDown(native.keys.ctrl ? 1 : 0);
+    event.SetShiftDown(native.keys.shift ? 1 : 0);
+    return event;
+}
+
+KeyEvent MakeKeyEvent(juxWindow& window, const platform::NativeEvent& native, int code) {
+    KeyEvent event;
+    event.SetId(window.GetId());
+    event.SetSourceId(window.GetId());
+    event.SetWindow(native.window);
+    event.SetKeyCode(code);
+    event.SetCtrlDown(native.keys.ctrl ? 1 : 0);
+    event.SetShiftDown(native.keys.shift ? 1 : 0);
+    return event;
+}
+
+} // namespace
+
+void juxWindow::DispatchKeyDown(const platform::NativeEvent& native) {
+    KeyEvent event = MakeKeyEvent(*this, native, native.key);
+    switch (native.key) {
+    case platform::vk::Tab:
+        KeyTab(&event);
+        return;
+    case platform::vk::Up:
+        KeyUp(&event);
+        return;
+    case platform::vk::Down:
+        KeyDown(&event);
+        return;
+    case platform::vk::Prior:
+        KeyPageUp(&event);
+        return;
+    case platform::vk::Next:
+        KeyPageDown(&event);
+        return;
+    case platform::vk::Left:
+        KeyLeft(&event);
+        return;
+    case platform::vk::Right:
+        KeyRight(&event);
+        return;
+    case platform::vk::Home:
+        KeyHome(&event);
+        return;
+    case platform::vk::End:
+        KeyEnd(&event);
+        return;
+    case platform::vk::Insert:
+        KeyInsert(&event);
+        return;
+    case platform::vk::Delete:
+        KeyDelete(&event);
+        return;
+    case platform::vk::Back:
+        KeyBackspace(&event);
+        return;
+    case platform::vk::Return:
+        KeyEnter(&event);
+        return;
+    case platform::vk::Escape:
+        KeyEscape(&event);
+        return;
+    case platform::vk::F12:
+        if (native.keys.ctrl && native.keys.shift) {
+            juxRunDatabaseExportShortcut(this);
+        } else {
+            KeyF12(&event);
+        }
+        return;
+    default:
+        break;
+    }
+    using KeyOperation = void (juxWindow::*)(KeyEvent*);
+    static constexpr std::array<KeyOperation, 11> kFunctionKeys = {
+        &juxWindow::KeyF1, &juxWindow::KeyF2, &juxWindow::KeyF3, &juxWindow::KeyF4,
+        &juxWindow::KeyF5, &juxWindow::KeyF6, &juxWindow::KeyF7, &juxWindow::KeyF8,
+        &juxWindow::KeyF9, &juxWindow::KeyF10, &juxWindow::KeyF11,
+    };
+    if (native.key >= platform::vk::F1 && native.key < platform::vk::F12) {
+        (this->*kFunctionKeys[static_cast<size_t>(native.key - platform::vk::F1)])(&event);
+    }
+}
+
+void juxWindow::WindowProc(const platform::NativeEvent& native) {
+    platform::Platform* platform = juxGetPlatform();
+    switch (native.type) {
+    case platform::EventType::Resized: {
+        juxRect client(m_x, m_y, m_width, m_height);
+        GetClientRect(client);
+        SetLocation(client.x, client.y);
+        SetSize(client.width, client.height);
+        Resized();
+        Repaint();
+        break;
+    }
+    case platform::EventType::Expose:
+        Repaint();
+        break;
+    case platform::EventType::FocusIn: {
+        FocusEvent event;
+        event.SetId(GetId());
+        event.SetWindow(native.window);
+        event.SetGainingWindow(native.window);
+        event.SetLosingWindow(native.otherWindow);
+        FocusGained(&event);
+        break;
+    }
+    case platform::EventType::FocusOut: {
+        FocusEvent event;
+        event.SetId(GetId());
+        event.SetWindow(native.window);
+        event.SetGainingWindow(native.otherWindow);
+        event.SetLosingWindow(native.window);
+        HideCaret();
+        FocusLost(&event);
+        break;
+    }
+    case platform::EventType::CloseRequested:
+        CloseRequested();
+        break;
+    case platform::EventType::KeyDown:
+        DispatchKeyDown(native);
+        break;
+    case platform::EventType::Text: {
+        KeyEvent event = MakeKeyEvent(*this, native, native.character);
+        event.SetKeyChar(native.character);
+        KeyTyped(&event);
+        break;
+    }
+    case platform::EventType::MouseMove: {
+        MouseEvent event = MakeMouseEvent(*this, native);
+        event.SetLeftButtonDown(native.keys.leftButton ? 1 : 0);
+        event.SetRightButtonDown(native.keys.rightButton ? 1 : 0);
+        // The class cursor returns wherever nothing asks for another one.
+        SetCursorShape(0);
+        OnMouseMovedRaw(&event);
+        break;
+    }
+    case platform::EventType::MouseDown: {
+        MouseEvent event = MakeMouseEvent(*this, native);
+        if (native.button == platform::MouseButton::Left) {
+            if (native.clickCount >= 2) {
+                event.SetClickCount(2);
+                OnMouseDoubleClickedRaw(&event);
+                break;
+            }
+            if (platform != nullptr) {
+                platform->ActivateWindow(native.window);
+            }
+            event.SetClickCount(1);
+            BeforeInput();
+            OnMousePressedRaw(&event);
+            if (platform != nullptr) {
+                platform->CaptureMouse(native.window);
+            }
+        } else if (native.button == platform::MouseButton::Right) {
+            event.SetClickCount(1);
+            OnRightMousePressedRaw(&event);
+        }
+        break;
+    }
+    case platform::EventType::MouseUp:
+        if (native.button == platform::MouseButton::Left) {
+            MouseEvent event = MakeMouseEvent(*this, native);
+            if (platform != nullptr) {
+                platform->ReleaseMouse();
+            }
+            OnMouseReleasedRaw(&event);
+        }
+        break;
+    case platform::EventType::MouseWheel: {
+        MouseEvent event = MakeMouseEvent(*this, native);
+        event.SetWheelDelta(native.wheelDelta);
+        OnMouseWheelRaw(&event);
+        break;
+    }
+    default:
+        break;
+    }
+}

@@ -53,7 +53,7 @@ class TestWindow : public juxWindow {
             platform::WindowSpec spec;
             spec.bounds = {0, 0, width, height};
             m_native = m_platform->CreateWindow(spec);
-            m_handle = m_native;
+            SetHandle(m_native);
             m_platform->ShowWindow(m_native, platform::ShowMode::Normal);
         }
     }

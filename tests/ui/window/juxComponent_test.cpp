@@ -290,7 +290,7 @@ TEST(juxComponentTest, FiringReachesTheSetHandlersAndNothingElse) {
 
 TEST(juxComponentTest, MessageBoxesGoToTheRegisteredBoxesWithTheWindowAsOwner) {
     struct NativeTestWindow : TestWindow {
-        NativeTestWindow() { m_handle = 42; }
+        NativeTestWindow() { SetHandle(42); }
     } window;
     juxComponent component;
     component.SetParent(&window);

@@ -1,0 +1,223 @@
+// The modal dialog on the headless backend, run from inside the frame's loop as screens run them: the
+// owner is disabled (its clicks are dropped) while timers tick; closing activates the owner and gives
+// its control the focus back; refusals, cancelled opening, placement, translated titles, a quit inside
+// the nested loop and the event after Close that must not be lost.
+#include "ui/window/juxDialog.h"
+
+#include "platform/window/VirtualKey.h"
+#include "tests/ui/window/WindowFixture.h"
+#include "ui/window/juxPaintEnvironment.h"
+#include "ui/window/juxTimerManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace vk = platform::vk;
+
+class TickingControl : public RecordingControl {
+  public:
+    void TimerTick(int) override { ++ticks; }
+    int ticks = 0;
+};
+
+TEST(juxDialogTest, TheOwnerIsDisabledWhileItRunsAndActiveWithItsFocusedControlAfterClose) {
+    WindowPlatformScope scope;
+    auto& p = scope.Platform();
+    TestFrame frame;
+    TickingControl ownerControl;
+    frame.onBuild = [&] { PlaceInRow(frame, {&ownerControl}); };
+    TestDialog dialog;
+    RecordingControl dialogControl;
+    dialog.onBuild = [&] { PlaceInRow(dialog, {&dialogControl}); };
+    int shown = -1;
+    int focusBeforeClose = -1;
+    juxNativeWindow dialogWindow = 0;
+
+    p.Then([&] {
+        ASSERT_EQ(juxGetTimerManager().AddTimer(&ownerControl, 7, 100), 1);
+        // The steps scripted after this one run inside the dialog's loop.
+        shown = dialog.Show(&ownerControl);
+    });
+    p.Then([&] {
+        dialogWindow = dialog.GetHandle();
+        EXPECT_FALSE(scope.Info(frame.GetHandle()).enabled);
+        EXPECT_EQ(scope.Info(dialogWindow).owner, frame.GetHandle());
+        EXPECT_EQ(p.GetActiveWindow(), dialogWindow);
+        EXPECT_EQ(g_focusedComponentId(), dialogControl.GetId());
+    });
+    p.Click(frame.GetHandle(), CellX(0), kCellY);
+    p.Advance(250);
+    p.Then([&] {
+        focusBeforeClose = ownerControl.focusGained;
+        EXPECT_EQ(dialog.Close(), 1);
+    });
+    p.Then([&] {
+        EXPECT_EQ(shown, 1);
+        EXPECT_TRUE(scope.Info(frame.GetHandle()).enabled);
+        EXPECT_EQ(p.GetActiveWindow(), frame.GetHandle());
+        EXPECT_EQ(ownerControl.focusGained, focusBeforeClose + 1);
+        EXPECT_EQ(g_focusedComponentId(), ownerControl.GetId());
+        juxGetTimerManager().KillTimers(&ownerControl);
+    });
+    p.RequestClose(frame.GetHandle());
+    ASSERT_EQ(frame.Run(), 1);
+
+    EXPECT_EQ(ownerControl.presses, 0) << "the owner's click was dropped";
+    EXPECT_EQ(ownerControl.ticks, 1) << "an overdue timer ticks once, also under a dialog";
+    EXPECT_EQ(dialog.opened, 1);
+    EXPECT_EQ(dialog.closed, 1) << "Closed runs once";
+    EXPECT_EQ(dialog.GetHandle(), 0u);
+}
+
+TEST(juxDialogTest, CanCloseZeroKeepsTheDialogOpenAfterEscapeTheCloseBoxAndClose) {
+    WindowPlatformScope scope;
+    auto& p = scope.Platform();
+    TestFrame frame;
+    TestDialog dialog;
+    dialog.SetEscapeCancels(1);
+    dialog.allowClose = false;
+    p.Then([&] { dialog.Show(&frame); });
+    p.Key(vk::Escape);
+    p.Then([&] { p.RequestClose(dialog.GetHandle()); });
+    p.Then([&] {
+        EXPECT_EQ(dialog.Close(), 0);
+        EXPECT_EQ(dialog.closeAsked, 3);
+        EXPECT_TRUE(scope.Info(dialog.GetHandle()).visible);
+        EXPECT_EQ(dialog.IsEnded(), 0);
+        dialog.allowClose = true;
+    });
+    p.Key(vk::Escape);
+    p.RequestClose(frame.GetHandle());
+    ASSERT_EQ(frame.Run(), 1);
+    EXPECT_EQ(dialog.closeAsked, 4);
+    EXPECT_EQ(dialog.closed, 1);
+}
+
+TEST(juxDialogTest, TheEventAfterCloseReachesTheOwnerInsteadOfBeingLost) {
+    WindowPlatformScope scope;
+    auto& p = scope.Platform();
+    TestFrame frame;
+    RecordingControl ownerControl;
+    frame.onBuild = [&] { PlaceInRow(frame, {&ownerControl}); };
+    TestDialog dialog;
+    dialog.SetEnterAccepts(1);
+    p.Then([&] { dialog.Show(&frame); });
+    p.Key(vk::Return);
+    p.Click(frame.GetHandle(), CellX(0), kCellY);
+    p.RequestClose(frame.GetHandle());
+    ASSERT_EQ(frame.Run(), 1);
+    EXPECT_EQ(dialog.oks, 1);
+    EXPECT_EQ(ownerControl.presses, 1);
+    EXPECT_EQ(ownerControl.releases, 1);
+}
+
+TEST(juxDialogTest, AQuitInsideTheDialogEndsItsLoopAndTheFramesLoop) {
+    WindowPlatformScope scope;
+    auto& p = scope.Platform();
+    TestFrame frame;
+    TestDialog dialog;
+    int shown = -1;
+    p.Then([&] { shown = dialog.Show(&frame); });
+    p.Then([&] { p.PostQuit(0); });
+    ASSERT_EQ(frame.Run(), 1);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(dialog.closed, 1);
+    EXPECT_EQ(frame.closed, 1);
+    EXPECT_EQ(p.GetScriptLength(), 0u);
+}
+
+TEST(juxDialogTest, ADialogThatCancelsItsOpeningIsNeverShown) {
+    WindowPlatformScope scope;
+    auto& p = scope.Platform();
+    TestFrame frame;
+    TestDialog dialog;
+    dialog.onBuild = [&] { dialog.CancelOpen(); };
+    int shown = -1;
+    size_t windowsAfter = 0;
+    p.Then([&] {
+        shown = dialog.Show(&frame);
+        windowsAfter = p.GetWindows().size();
+        EXPECT_TRUE(scope.Info(frame.GetHandle()).enabled);
+    });
+    p.RequestClose(frame.GetHandle());
+    ASSERT_EQ(frame.Run(), 1);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(dialog.builds, 1);
+    EXPECT_EQ(dialog.opened + dialog.closed, 0);
+    EXPECT_EQ(windowsAfter, 1u);
+}
+
+TEST(juxDialogTest, WithoutAParentOrOwnerWindowNothingOpens) {
+    WindowPlatformScope scope;
+    TestDialog dialog;
+    EXPECT_EQ(dialog.Show(nullptr), 0);
+    juxComponent orphan;
+    EXPECT_EQ(dialog.Show(&orphan), 0);
+    EXPECT_EQ(dialog.builds, 0);
+    EXPECT_TRUE(scope.Platform().GetWindows().empty());
+}
+
+struct DialogPlacement {
+    platform::Size screen;
+    int width;
+    int height;
+    bool maximized;
+    platform::Rect bounds;
+    bool shownMaximized;
+};
+
+TEST(juxDialogTest, PlacementClampsToTheScreenAndCentres) {
+    const std::vector<DialogPlacement> cases = {
+        // 1000 x 900 on 1024 x 768: the 730 limit after the screen's 733; y = 1 becomes 0.
+        {{1024, 768}, 1000, 900, false, {12, 0, 984, 691}, false},
+        {{1024, 768}, 400, 300, true, {0, 0, 1024, 768}, true},
+        {{1280, 1024}, 400, 300, true, {0, 129, 1264, 691}, false},
+    };
+    for (const DialogPlacement& c : cases) {
+        WindowPlatformScope scope(c.screen);
+        auto& p = scope.Platform();
+        TestFrame frame;
+        TestDialog dialog;
+        dialog.SetSize(c.width, c.height);
+        if (c.maximized) {
+            dialog.SetMaximized();
+        }
+        platform::HeadlessPlatform::WindowInfo info;
+        p.Then([&] { dialog.Show(&frame); });
+        p.Then([&] {
+            info = scope.Info(dialog.GetHandle());
+            dialog.Close();
+        });
+        p.RequestClose(frame.GetHandle());
+        ASSERT_EQ(frame.Run(), 1);
+        EXPECT_EQ(info.bounds, c.bounds) << c.screen.width << " " << c.width;
+        EXPECT_EQ(info.maximized, c.shownMaximized) << c.screen.width << " " << c.width;
+    }
+}
+
+TEST(juxDialogTest, TheTitleIsShownTranslatedAlsoWhenSetWhileBuilding) {
+    juxPaintEnvironment environment;
+    environment.translateLabel = [](const juxString& label) {
+        return label == juxString(u"Customers") ? juxString(u"Clientes") : label;
+    };
+    juxSetPaintEnvironment(environment);
+    WindowPlatformScope scope;
+    auto& p = scope.Platform();
+    TestFrame frame;
+    TestDialog dialog;
+    dialog.onBuild = [&] { dialog.SetTitle(juxString(u"Customers")); };
+    std::u16string shown;
+    p.Then([&] { dialog.Show(&frame); });
+    p.Then([&] {
+        shown = scope.Info(dialog.GetHandle()).title;
+        dialog.Close();
+    });
+    p.RequestClose(frame.GetHandle());
+    ASSERT_EQ(frame.Run(), 1);
+    juxSetPaintEnvironment(juxPaintEnvironment{});
+    EXPECT_EQ(shown, u"Clientes");
+    EXPECT_EQ(dialog.GetTitle(), juxString(u"Customers"));
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+// The window's surfaces and the hand-over of painted pixels to the window layer.
+#include "ui/window/juxWindowSurfaces.h"
+
+#include "ui/window/juxWindowSystem.h"
+
+namespace {
+
+// A device pixel (red in the low byte) as the window layer's opaque ARGB value.
+uint32_t ToArgb(uint32_t rgb) {
+    const uint32_t red = rgb & 0xFF;
+    const uint32_t green = (rgb >> 8) & 0xFF;
+    const uint32_t blue = (rgb >> 16) & 0xFF;
+    return 0xFF000000u | (red << 16) | (green << 8) | blue;
+}
+
+} // namespace
+
+bool juxPresentDevice(platform::WindowId window, const CanvasDevice& device, const juxRect& area,
+                      std::vector<uint32_t>& staging) {
+    platform::Platform* platform = juxGetPlatform();
+    if (platform == nullptr || !device.IsImage()) {
+        return false;
+    }
+    const int width = device.GetWidth();
+    const int height = device.GetHeight();
+    const platform::Rect clipped = platform::ClipArea(platform::Rect{area.x, area.y, area.width, area.height},
+                                                      width, height);
+    if (clipped.width == 0 || clipped.height == 0) {
+        return true;
+    }
+    staging.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int y = clipped.y; y < clipped.y + clipped.height; ++y) {
+        uint32_t* row = staging.data() + static_cast<size_t>(y) * width;
+        for (int x = clipped.x; x < clipped.x + clipped.width; ++x) {
+            row[x] = ToArgb(device.GetPixel(x, y));
+        }
+    }
+    const platform::PixelView view{width, height, width * 4, reinterpret_cast<const uint8_t*>(staging.data())};
+    return platform->Present(window, view, clipped);
+}
+
+juxWindowSurfaces::juxWindowSurfaces() = default;
+juxWindowSurfaces::~juxWindowSurfaces() = default;
+
+bool juxWindowSurfaces::Attach() {
+    const int dpi = platform::ScreenDpi;
+    m_windowDevice = CanvasDevice::CreateImage(1, 1, dpi, dpi);
+    if (!m_windowDevice) {
+        return false;
+    }
+    m_windowSurface.GetGraphic()->AttachDC(m_windowDevice.get());
+    m_bufferWidth = 0;
+    m_bufferHeight = 0;
+    return GetBackBuffer(kInitialBufferWidth, kInitialBufferHeight) != nullptr;
+}
+
+void juxWindowSurfaces::Release() {
+    m_backBuffer.ReleaseBuffer();
+    m_windowSurface.ReleaseBuffer();
+    m_windowDevice.reset();
+    m_bufferWidth = 0;
+    m_bufferHeight = 0;
+}
+
+juxGraphics* juxWindowSurfaces::GetBackBuffer(int width, int height) {
+    if (!IsAttached() || width <= 0 || height <= 0) {
+        return nullptr;
+    }
+    if (width != m_bufferWidth || height != m_bufferHeight || m_backBuffer.GetGraphic()->GetDC() == nullptr) {
+        m_backBuffer.ReleaseBuffer();
+        if (m_backBuffer.CreateBuffer(&m_windowSurface, width, height) == 0) {
+            m_bufferWidth = 0;
+            m_bufferHeight = 0;
+            return nullptr;
+        }
+        m_bufferWidth = width;
+        m_bufferHeight = height;
+    }
+    return &m_backBuffer;
+}
+
+void juxWindowSurfaces::Flush(platform::WindowId window, const juxRect& area) {
+    platform::Platform* platform = juxGetPlatform();
+    // A hidden window shows nothing; the Expose that comes with showing it presents it whole.
+    if (!IsAttached() || platform == nullptr || !platform->IsWindowVisible(window)) {
+        return;
+    }
+    if (const CanvasDevice* device = m_backBuffer.GetGraphic()->GetDC()) {
+        juxPresentDevice(window, *device, area, m_staging);
+    }
+}
