@@ -28,7 +28,7 @@ class RecordingTransport : public SqlTransport {
     explicit RecordingTransport(std::shared_ptr<Script> script) : m_script(std::move(script)) {}
 
     bool Connect(const juxString&) override { return true; }
-    void Disconnect() override {}
+    bool Disconnect() override { return true; }
     bool Execute(const juxString& sql) override {
         m_script->statements.push_back(sql);
         if (!m_script->refuse.IsEmpty() && sql.Contains(m_script->refuse, 1)) {
