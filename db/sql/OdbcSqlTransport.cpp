@@ -88,7 +88,7 @@ int SqlServerColumnWidth(int64_t size) {
         return OdbcSqlTransport::DefaultColumnWidth;
     }
     return size > OdbcSqlTransport::LargestSizedColumn ? OdbcSqlTransport::LongColumnWidth
-                                                        : static_cast<int>(size);
+                                                       : static_cast<int>(size);
 }
 
 juxString Described(const OdbcError& error) {
@@ -264,7 +264,8 @@ juxString OdbcSqlTransport::GetField(int index) {
         return juxString();
     }
     const std::vector<juxString>& row = m_rows[static_cast<size_t>(m_current)];
-    return index >= 0 && static_cast<size_t>(index) < row.size() ? row[static_cast<size_t>(index)] : juxString();
+    return index >= 0 && static_cast<size_t>(index) < row.size() ? row[static_cast<size_t>(index)]
+                                                                 : juxString();
 }
 
 void OdbcSqlTransport::CloseQuery() {
@@ -315,8 +316,9 @@ bool OdbcSqlTransport::ListColumns(const juxString& table, std::vector<juxColumn
 }
 
 bool OdbcSqlTransport::ListDb2Columns(const juxString& table, std::vector<juxColumnRecord>& columns) {
-    const juxString sql = u"SELECT colname,typename,length,scale FROM syscat.columns WHERE UPPER(tabname)=UPPER(" +
-                          QuotedLiteral(table) + u") ORDER BY colno";
+    const juxString sql =
+        u"SELECT colname,typename,length,scale FROM syscat.columns WHERE UPPER(tabname)=UPPER(" +
+        QuotedLiteral(table) + u") ORDER BY colno";
     try {
         OdbcRecordset rows = m_connection.OpenRecordset(sql.View());
         for (; rows.GetState() == OdbcObjectState::Open && !rows.IsEof(); rows.MoveNext()) {

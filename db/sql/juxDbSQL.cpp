@@ -221,8 +221,8 @@ int juxDbSQL::Connect(const juxString& connection, const juxString& server, int 
     }
     // A transport made here serves the dialect it was made for; one given by SetTransport is kept.
     if (!m_transport || (m_transportMadeFor && *m_transportMadeFor != dialect)) {
-        m_transport = std::make_unique<OdbcSqlTransport>(dialect == Dialect::Db2 ? OdbcSqlTransport::Server::Db2
-                                                                                 : OdbcSqlTransport::Server::SqlServer);
+        m_transport = std::make_unique<OdbcSqlTransport>(
+            dialect == Dialect::Db2 ? OdbcSqlTransport::Server::Db2 : OdbcSqlTransport::Server::SqlServer);
         m_transportMadeFor = dialect;
     }
     if (!m_transport->Connect(connection)) {
@@ -302,7 +302,8 @@ int juxDbSQL::CreateDatabase(const juxString& connection, const juxString& datab
     case Dialect::Sqlite:
         break;
     case Dialect::Other:
-        return SetError(u"CreateDatabase", u"No database can be created on a " + m_databaseType + u" server.");
+        return SetError(u"CreateDatabase",
+                        u"No database can be created on a " + m_databaseType + u" server.");
     }
     juxLogLine(u"Connecting to server using: " + MaskConnectionPasswords(serverText));
     Connect(serverText, server, port, user, password);
@@ -464,7 +465,8 @@ int juxDbSQL::RunLocked(const std::function<int()>& work) {
             return SetError(u"RunLocked", m_transport->GetError());
         }
     } else if (dialect == Dialect::Other) {
-        return SetError(u"RunLocked", u"No way is known to lock the rows of a " + m_databaseType + u" server.");
+        return SetError(u"RunLocked",
+                        u"No way is known to lock the rows of a " + m_databaseType + u" server.");
     } else if (dialect != Dialect::MariaDb) {
         return 0;
     }
@@ -635,7 +637,8 @@ int juxDbSQL::CursorGetRow(juxRecordsetInfo& recordset) {
         // beyond the last field become empty.
         const size_t fields = m_cursorFieldNames.size();
         for (size_t i = 0; i < recordset.columns.size(); ++i) {
-            recordset.columns[i].value = i < fields ? m_transport->GetField(static_cast<int>(i)) : juxString();
+            recordset.columns[i].value =
+                i < fields ? m_transport->GetField(static_cast<int>(i)) : juxString();
         }
         return 1;
     }
@@ -745,7 +748,8 @@ int juxDbSQL::ExecuteSQL(const juxString& sql, int) {
             if (!m_transport->Execute(text)) {
                 const juxString message = m_transport->GetError();
                 if (!IsHarmlessSchemaAnswer(text, message)) {
-                    juxLogLine(u"ExecuteSQL: " + DescribeStatement(text) + u": " + MaskServerMessage(message));
+                    juxLogLine(u"ExecuteSQL: " + DescribeStatement(text) + u": " +
+                               MaskServerMessage(message));
                 }
                 return SetError(u"ExecuteSQL", message);
             }

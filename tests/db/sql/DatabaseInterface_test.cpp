@@ -92,7 +92,8 @@ DatabaseBackend SqlBackend(const char* name, const char16_t* type, const char16_
 INSTANTIATE_TEST_SUITE_P(Sql, DatabaseInterfaceSuite,
                          ::testing::Values(SqlBackend("SQLITE", u"SQLITE", u"10"),
                                            SqlBackend("MARIADB", u"MARIADB", u"10.00"),
-                                           OdbcBackend(OdbcStandIn::MariaDb), OdbcBackend(OdbcStandIn::Sqlite)),
+                                           OdbcBackend(OdbcStandIn::MariaDb),
+                                           OdbcBackend(OdbcStandIn::Sqlite)),
                          BackendName);
 
 } // namespace

@@ -58,8 +58,8 @@ class OdbcStandInDatabase {
         const std::u16string path = Utf8ToWide(driver->string()).Str();
         if (mariaDb) {
             m_connection = juxString(std::u16string_view(
-                OdbcQuotedEntry(u"Driver", path) + u";" + OdbcQuotedEntry(u"Server", m_env.Host().Str()) + u";" +
-                OdbcQuotedEntry(u"Port", juxString::FromInt(m_env.Port()).Str()) + u";" +
+                OdbcQuotedEntry(u"Driver", path) + u";" + OdbcQuotedEntry(u"Server", m_env.Host().Str()) +
+                u";" + OdbcQuotedEntry(u"Port", juxString::FromInt(m_env.Port()).Str()) + u";" +
                 OdbcQuotedEntry(u"Database", m_env.Connection().Str()) + u";" +
                 OdbcQuotedEntry(u"UID", m_env.User().Str()) + u";" +
                 OdbcQuotedEntry(u"PWD", m_env.Password().Str())));

@@ -68,15 +68,18 @@ TEST(SqlConnectionTextTest, LoggedTextsHaveTheirPasswordsMasked) {
 // The texts the program builds reach the ODBC driver with every value whole, whatever it holds.
 TEST(SqlConnectionTextTest, BuiltTextsTranslateToDriverStringsWithTheirValuesWhole) {
     const juxString password(u"pa;ss}=x\"y';Integrated Security=SSPI");
-    const juxString sqlServer =
-        BuildSqlServerConnectionText(u"db.station.lan", u"shop;x", SqlServerLogin::Password, u"clerk", password);
+    const juxString sqlServer = BuildSqlServerConnectionText(u"db.station.lan", u"shop;x",
+                                                             SqlServerLogin::Password, u"clerk", password);
     EXPECT_EQ(DoubleQuoteConnectionValues(u"Provider=SQLOLEDB;Data Source={a\"b}"),
               u"Provider=\"SQLOLEDB\";Data Source=\"a\"\"b\"");
     const std::u16string server =
-        OdbcConnectionText::FromProviderText(DoubleQuoteConnectionValues(sqlServer).View()).GetConnectionString();
-    for (const std::u16string& entry : {OdbcQuotedEntry(u"Database", u"shop;x"), OdbcQuotedEntry(u"UID", u"clerk"),
-                                        OdbcQuotedEntry(u"PWD", password.Str())}) {
-        EXPECT_NE(server.find(entry), std::u16string::npos) << juxString(std::u16string_view(server)).ToUtf8();
+        OdbcConnectionText::FromProviderText(DoubleQuoteConnectionValues(sqlServer).View())
+            .GetConnectionString();
+    for (const std::u16string& entry :
+         {OdbcQuotedEntry(u"Database", u"shop;x"), OdbcQuotedEntry(u"UID", u"clerk"),
+          OdbcQuotedEntry(u"PWD", password.Str())}) {
+        EXPECT_NE(server.find(entry), std::u16string::npos)
+            << juxString(std::u16string_view(server)).ToUtf8();
     }
     const juxString db2 = BuildDb2ConnectionText(u"shop", u"db2.lan", 50000, u"u", password);
     const std::u16string driver =

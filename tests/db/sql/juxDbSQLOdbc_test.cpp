@@ -71,7 +71,8 @@ class OdbcBackendTest : public ::testing::TestWithParam<OdbcStandIn> {
     juxDbSQLProbe m_second;
 };
 
-INSTANTIATE_TEST_SUITE_P(Drivers, OdbcBackendTest, ::testing::Values(OdbcStandIn::MariaDb, OdbcStandIn::Sqlite),
+INSTANTIATE_TEST_SUITE_P(Drivers, OdbcBackendTest,
+                         ::testing::Values(OdbcStandIn::MariaDb, OdbcStandIn::Sqlite),
                          [](const ::testing::TestParamInfo<OdbcStandIn>& info) {
                              return std::string(OdbcStandInName(info.param));
                          });
@@ -226,7 +227,8 @@ TEST_P(OdbcBackendTest, CatalogueListsFollowTheSqlServerRules) {
     }
     // The SQLite driver gives a TEXT column no size at all.
     const int noteWidth = m_database.IsMariaDb() ? 255 : OdbcSqlTransport::DefaultColumnWidth;
-    EXPECT_EQ(seen, (std::vector<std::pair<std::string, int>>{{"code", 60}, {"qty", 3000}, {"note", noteWidth}}));
+    EXPECT_EQ(seen,
+              (std::vector<std::pair<std::string, int>>{{"code", 60}, {"qty", 3000}, {"note", noteWidth}}));
     EXPECT_EQ(m_db.ListColumns(u"no_such_table", columns), 0);
 
     std::vector<juxString> tables;
@@ -344,7 +346,8 @@ TEST(SqlStatementTextTest, LockedSelectsPerDialect) {
         const char16_t* select;
         const char16_t* locked;
     } cases[] = {
-        {u"SQLSERVER", u"SELECT v FROM keys WHERE k = 'A'", u"SELECT v FROM keys WITH (UPDLOCK, ROWLOCK) WHERE k = 'A'"},
+        {u"SQLSERVER", u"SELECT v FROM keys WHERE k = 'A'",
+         u"SELECT v FROM keys WITH (UPDLOCK, ROWLOCK) WHERE k = 'A'"},
         {u"sqlserver", u"select v from keys", u"select v from keys WITH (UPDLOCK, ROWLOCK)"},
         {u"SQLSERVER", u"SELECT 'x from y' AS v, from_date FROM keys;",
          u"SELECT 'x from y' AS v, from_date FROM keys WITH (UPDLOCK, ROWLOCK);"},
@@ -354,7 +357,8 @@ TEST(SqlStatementTextTest, LockedSelectsPerDialect) {
         {u"ORACLE", u"SELECT v FROM keys", u""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(SqlStatementText::LockedSelect(c.select, c.dialect), c.locked) << juxString(c.select).ToUtf8();
+        EXPECT_EQ(SqlStatementText::LockedSelect(c.select, c.dialect), c.locked)
+            << juxString(c.select).ToUtf8();
     }
 }
 
@@ -425,10 +429,12 @@ TEST_F(RecordedDialectTest, SchemaAnswersAboutWhatExistsAreNotLogged) {
         bool logged;
     } cases[] = {
         {u"ALTER TABLE t add x NCHAR(3)",
-         u"Column names in each table must be unique. Column name 'x' in table 't' is specified more than once.",
+         u"Column names in each table must be unique. Column name 'x' in table 't' is specified more than "
+         u"once.",
          false},
         {u"CREATE INDEX t_x ON t(x)",
-         u"The operation failed because an index or statistics with name 't_x' already exists on table 't'.", false},
+         u"The operation failed because an index or statistics with name 't_x' already exists on table 't'.",
+         false},
         {u"ALTER TABLE missing add x NCHAR(3)", u"Cannot find the object \"missing\".", true},
     };
     for (const Case& c : cases) {

@@ -476,10 +476,11 @@ TEST_F(SqlObjectTest, UnservedTypesFailAndDriverTypesConnectThroughOdbc) {
         EXPECT_EQ(db.Disconnect(), 1);
     }
     std::vector<std::pair<std::string, std::string>> boxes;
-    juxSetMessageBoxHandler([&](juxMessageBoxKind, juxNativeWindow, const juxString& text, const juxString& title, int) {
-        boxes.emplace_back(title.ToUtf8(), text.ToUtf8());
-        return kAnswerOk;
-    });
+    juxSetMessageBoxHandler(
+        [&](juxMessageBoxKind, juxNativeWindow, const juxString& text, const juxString& title, int) {
+            boxes.emplace_back(title.ToUtf8(), text.ToUtf8());
+            return kAnswerOk;
+        });
     // Each refusal comes from the ODBC layer: the translation of the text, the driver manager, or the
     // driver trying the server (port 1 of the loopback, where nothing listens).
     struct Case {
@@ -493,7 +494,9 @@ TEST_F(SqlObjectTest, UnservedTypesFailAndDriverTypesConnectThroughOdbc) {
          "Unable to connect"},
         {u"SQLSERVER", u"Provider=SQLOLEDB;Data Source={h};Initial Catalog={shop};Integrated Security=SSPI",
          "Windows authentication"},
-        {u"DB2", u"Provider=IBMDADB2;Database={shop};Hostname={h};Protocol=TCPIP;Port={50000};Uid={u};Pwd={pw-secret}",
+        {u"DB2",
+         u"Provider=IBMDADB2;Database={shop};Hostname={h};Protocol=TCPIP;Port={50000};Uid={u};Pwd={pw-"
+         u"secret}",
          "IBM DB2 ODBC DRIVER"},
         {u"ORACLE", u"Provider=OraOLEDB.Oracle;Data Source={h};User Id={u};Password={pw-secret}", "provider"},
     };
@@ -516,7 +519,8 @@ TEST_F(SqlObjectTest, UnservedTypesFailAndDriverTypesConnectThroughOdbc) {
     // Without a registered box the text goes to the log, without the connection text.
     juxDbSQL db;
     db.SetDatabaseType(u"SQLSERVER");
-    EXPECT_EQ(db.Connect(u"Provider=SQLOLEDB;Data Source=127.0.0.1,1;Password={pw-secret}", u"", -1, u"", u""), 0);
+    EXPECT_EQ(
+        db.Connect(u"Provider=SQLOLEDB;Data Source=127.0.0.1,1;Password={pw-secret}", u"", -1, u"", u""), 0);
     const std::string log = m_env.ReadLog();
     EXPECT_NE(log.find("ADO::CreateInstance Error: Connect: "), std::string::npos) << log;
     EXPECT_EQ(log.find("pw-secret"), std::string::npos) << log;
