@@ -172,7 +172,8 @@ bool OdbcSqlTransport::Execute(const juxString& sql) {
     } catch (const OdbcError& error) {
         m_error = Described(error);
     } catch (const std::exception&) {
-        m_error = u"Error executing : " + sql;
+        // Not the statement itself: its values may hold a password.
+        m_error = u"Error executing the statement";
     }
     return false;
 }
