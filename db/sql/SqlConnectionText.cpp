@@ -148,6 +148,19 @@ bool ReplaceConnectionValue(juxString& text, const std::vector<juxString>& keys,
     return false;
 }
 
+juxString DoubleQuoteConnectionValues(const juxString& text) {
+    juxString out;
+    for (const Segment& segment : Split(text)) {
+        juxString inner(segment.value);
+        inner.Replace(u"\"", u"\"\"");
+        if (!out.IsEmpty()) {
+            out += u";";
+        }
+        out += segment.key + u"=\"" + inner + u"\"";
+    }
+    return out;
+}
+
 juxString MaskConnectionPasswords(const juxString& text) {
     static const std::vector<juxString> secretKeys = {juxString(u"Password"), juxString(u"Pwd")};
     juxString masked(text);

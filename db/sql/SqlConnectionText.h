@@ -38,5 +38,9 @@ juxString GetConnectionValue(const juxString& text, const std::vector<juxString>
 // Gives the first entry whose key is one of keys (ignoring case) the quoted value; every other entry
 // stays as written. False, with text unchanged, when no entry has such a key.
 bool ReplaceConnectionValue(juxString& text, const std::vector<juxString>& keys, const juxString& value);
+// The same entries in the same order with every value between double quotes (a '"' inside doubled):
+// the quoting that every reader of provider texts understands, braces included, for the ODBC layer's
+// translation of provider texts.
+juxString DoubleQuoteConnectionValues(const juxString& text);
 // The text with the values of its "Password" and "Pwd" entries replaced by "****", for the log.
 juxString MaskConnectionPasswords(const juxString& text);

@@ -19,7 +19,51 @@ juxString JoinNames(const std::vector<juxString>& names) {
     return text;
 }
 
+// Where the first table named after a FROM outside string literals ends; -1 when there is none.
+int EndOfFirstTable(const juxString& sql) {
+    const int length = sql.GetLength();
+    bool inLiteral = false;
+    for (int i = 0; i < length; ++i) {
+        const char16_t c = sql.GetAt(i);
+        if (c == u'\'') {
+            inLiteral = !inLiteral;
+            continue;
+        }
+        if (inLiteral || i + 4 > length ||
+            (i > 0 && (juxString::IsAlphaNumeric(sql.GetAt(i - 1)) || sql.GetAt(i - 1) == u'_')) ||
+            !sql.Mid(i, 4).EqualsNoCase(u"FROM") ||
+            (i + 4 < length && (juxString::IsAlphaNumeric(sql.GetAt(i + 4)) || sql.GetAt(i + 4) == u'_'))) {
+            continue;
+        }
+        int start = i + 4;
+        while (start < length && sql.GetAt(start) == u' ') {
+            ++start;
+        }
+        int end = start;
+        while (end < length && sql.GetAt(end) != u' ' && sql.GetAt(end) != u',' && sql.GetAt(end) != u')' &&
+               sql.GetAt(end) != u';') {
+            ++end;
+        }
+        return end > start ? end : -1;
+    }
+    return -1;
+}
+
 } // namespace
+
+juxString SqlStatementText::LockedSelect(const juxString& select, const juxString& dialect) {
+    if (dialect.EqualsNoCase(juxDatabase::TypeMariaDb) || dialect.EqualsNoCase(juxDatabase::TypeDb2)) {
+        return select + u" FOR UPDATE";
+    }
+    if (!dialect.EqualsNoCase(juxDatabase::TypeSqlServer)) {
+        return juxString();
+    }
+    const int end = EndOfFirstTable(select);
+    if (end < 0) {
+        return select;
+    }
+    return select.Left(end) + u" WITH (UPDLOCK, ROWLOCK)" + select.Mid(end, select.GetLength() - end);
+}
 
 juxString SqlStatementText::NumericExpression(const juxString& column, const juxString& dialect) {
     if (dialect.EqualsNoCase(juxDatabase::TypeSqlServer)) {

@@ -33,6 +33,13 @@ class SqlStatementText {
     static juxString Update(const juxString& table, const std::vector<juxString>& columns,
                             const std::vector<juxString>& literals, const juxString& keyColumn,
                             const juxString& escapedKey);
+    // A SELECT that takes row locks until its transaction ends, for the dialects that have them:
+    //   "MARIADB", "DB2": the text + " FOR UPDATE";
+    //   "SQLSERVER":      " WITH (UPDLOCK, ROWLOCK)" after the first table named after FROM;
+    //   others:           empty (no way known).
+    // String literals are never read as words.
+    static juxString LockedSelect(const juxString& select, const juxString& dialect);
+
     // "DELETE FROM t" + the key condition.
     static juxString Delete(const juxString& table, const juxString& keyColumn, const juxString& escapedKey);
 };

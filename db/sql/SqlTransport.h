@@ -1,8 +1,8 @@
 // The way statements of the server types reached through a driver layer ("SQLSERVER", "DB2" and any
 // other word) get to their server: connect with the complete connection text, run statements, one
 // query at a time read row by row as text, one level of transaction, and the catalogue lists.
-// juxDbSQL sends those dialects' statements through the transport it is given (SetTransport); without
-// one they fail with a reason that says the driver layer is not there.
+// juxDbSQL sends those dialects' statements through the transport it is given (SetTransport), or,
+// without one, through the ODBC transport it makes at connect (OdbcSqlTransport).
 //
 // Failures answer false and leave the server's message in GetError.
 #pragma once
@@ -20,7 +20,8 @@ class SqlTransport {
     virtual ~SqlTransport() = default;
 
     virtual bool Connect(const juxString& connection) = 0;
-    virtual void Disconnect() = 0;
+    // Closed afterwards in every case; false when the driver reported a fault on the way.
+    virtual bool Disconnect() = 0;
     // One statement that gives no rows.
     virtual bool Execute(const juxString& sql) = 0;
     virtual bool BeginTransaction() = 0;

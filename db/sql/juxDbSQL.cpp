@@ -8,6 +8,7 @@
 #include "core/juxIniFile.h"
 #include "core/juxLog.h"
 #include "core/juxMessageBox.h"
+#include "db/sql/OdbcSqlTransport.h"
 #include "db/sql/SqlConnectionText.h"
 #include "db/sql/SqlDiagnostics.h"
 #include "db/sql/SqlStatementText.h"
@@ -85,6 +86,14 @@ juxString Trimmed(juxString text) {
     return text.Trim();
 }
 
+// SQL Server's answers to adding a column or an index that exists already: failures all the same,
+// but nothing worth a log line.
+bool IsHarmlessSchemaAnswer(const juxString& statement, const juxString& message) {
+    return (statement.StartsWith(u"ALTER TABLE", 0) &&
+            message.Contains(u"Column names in each table must be unique", 0)) ||
+           (statement.StartsWith(u"CREATE", 0) && message.Contains(u"already exists on table", 0));
+}
+
 } // namespace
 
 void juxDbSQL::SetSettingsPathProvider(SettingsPathProvider provider) {
@@ -136,6 +145,12 @@ int juxDbSQL::SetError(const char16_t* operation, const juxString& reason) {
 
 int juxDbSQL::OdbcUnavailable(const char16_t* operation) {
     return SetError(operation, m_databaseType + u" is reached through ODBC, not yet available");
+}
+
+int juxDbSQL::TransportFailed(const char16_t* operation) {
+    SetError(operation, m_transport->GetError());
+    juxLogLine(m_lastErrorText);
+    return 0;
 }
 
 juxString juxDbSQL::ReadSetting(const juxString& key) {
@@ -202,23 +217,23 @@ int juxDbSQL::Connect(const juxString& connection, const juxString& server, int 
     case Dialect::SqlServer:
     case Dialect::Db2:
     case Dialect::Other:
-        if (m_transport) {
-            if (!m_transport->Connect(connection)) {
-                SetError(u"Connect", m_transport->GetError());
-                juxShowError(0, m_lastErrorText, u"ADO::CreateInstance Error");
-                juxLogLine(m_lastErrorText);
-                return 0;
-            }
-            m_databaseName = connection;
-            m_connected = 1;
-            return 1;
-        }
         break;
     }
-    OdbcUnavailable(u"Connect");
-    juxShowError(0, m_lastErrorText, u"ADO::CreateInstance Error");
-    juxLogLine(m_lastErrorText);
-    return 0;
+    // A transport made here serves the dialect it was made for; one given by SetTransport is kept.
+    if (!m_transport || (m_transportMadeFor && *m_transportMadeFor != dialect)) {
+        m_transport = std::make_unique<OdbcSqlTransport>(
+            dialect == Dialect::Db2 ? OdbcSqlTransport::Server::Db2 : OdbcSqlTransport::Server::SqlServer);
+        m_transportMadeFor = dialect;
+    }
+    if (!m_transport->Connect(connection)) {
+        SetError(u"Connect", m_transport->GetError());
+        juxShowError(0, m_lastErrorText, u"ADO::CreateInstance Error");
+        juxLogLine(m_lastErrorText);
+        return 0;
+    }
+    m_databaseName = connection;
+    m_connected = 1;
+    return 1;
 }
 
 int juxDbSQL::Disconnect() {
@@ -231,8 +246,9 @@ int juxDbSQL::Disconnect() {
     m_mariaDb.Close();
     m_sqliteCursor.Finalize();
     m_sqlite.Close();
-    if (m_transport && IsOdbc(GetDialect())) {
-        m_transport->Disconnect();
+    if (m_transport && IsOdbc(GetDialect()) && !m_transport->Disconnect()) {
+        SetError(u"Disconnect", m_transport->GetError());
+        juxLogLine(u"Error closing the database: " + m_transport->GetError());
     }
     m_cursorOpen = 0;
     m_connected = 0;
@@ -286,7 +302,8 @@ int juxDbSQL::CreateDatabase(const juxString& connection, const juxString& datab
     case Dialect::Sqlite:
         break;
     case Dialect::Other:
-        return OdbcUnavailable(u"CreateDatabase");
+        return SetError(u"CreateDatabase",
+                        u"No database can be created on a " + m_databaseType + u" server.");
     }
     juxLogLine(u"Connecting to server using: " + MaskConnectionPasswords(serverText));
     Connect(serverText, server, port, user, password);
@@ -377,7 +394,7 @@ int juxDbSQL::BeginTrans(int skip) {
         return m_sqlite.BeginTransaction() ? 1 : SetError(u"BeginTrans", m_sqlite.GetLastErrorText());
     }
     if (m_transport) {
-        return m_transport->BeginTransaction() ? 1 : SetError(u"BeginTrans", m_transport->GetError());
+        return m_transport->BeginTransaction() ? 1 : TransportFailed(u"BeginTrans");
     }
     return OdbcUnavailable(u"BeginTrans");
 }
@@ -397,7 +414,7 @@ int juxDbSQL::CommitTrans(int skip) {
         return m_sqlite.CommitTransaction() ? 1 : SetError(u"CommitTrans", m_sqlite.GetLastErrorText());
     default:
         if (m_transport) {
-            return m_transport->CommitTransaction() ? 1 : SetError(u"CommitTrans", m_transport->GetError());
+            return m_transport->CommitTransaction() ? 1 : TransportFailed(u"CommitTrans");
         }
         return OdbcUnavailable(u"CommitTrans");
     }
@@ -422,8 +439,7 @@ int juxDbSQL::RollbackTrans(int skip) {
         return m_sqlite.RollbackTransaction() ? 1 : SetError(u"RollbackTrans", m_sqlite.GetLastErrorText());
     default:
         if (m_transport) {
-            return m_transport->RollbackTransaction() ? 1
-                                                      : SetError(u"RollbackTrans", m_transport->GetError());
+            return m_transport->RollbackTransaction() ? 1 : TransportFailed(u"RollbackTrans");
         }
         return OdbcUnavailable(u"RollbackTrans");
     }
@@ -441,8 +457,18 @@ int juxDbSQL::RunLocked(const std::function<int()>& work) {
         if (!m_sqlite.Execute(juxString(u"BEGIN IMMEDIATE TRANSACTION"))) {
             return SetError(u"RunLocked", m_sqlite.GetLastErrorText());
         }
+    } else if (dialect == Dialect::SqlServer || dialect == Dialect::Db2) {
+        if (!m_transport) {
+            return OdbcUnavailable(u"RunLocked");
+        }
+        if (!m_transport->BeginTransaction()) {
+            return SetError(u"RunLocked", m_transport->GetError());
+        }
+    } else if (dialect == Dialect::Other) {
+        return SetError(u"RunLocked",
+                        u"No way is known to lock the rows of a " + m_databaseType + u" server.");
     } else if (dialect != Dialect::MariaDb) {
-        return IsOdbc(dialect) ? OdbcUnavailable(u"RunLocked") : 0;
+        return 0;
     }
     m_locked = true;
     m_lockedRollback = false;
@@ -458,6 +484,15 @@ int juxDbSQL::RunLocked(const std::function<int()>& work) {
         }
         const juxString reason = m_sqlite.GetLastErrorText();
         m_sqlite.RollbackTransaction();
+        return commit ? SetError(u"RunLocked", reason) : 0;
+    }
+    if (dialect != Dialect::MariaDb) {
+        if (commit && m_transport->CommitTransaction()) {
+            return 1;
+        }
+        const juxString reason = m_transport->GetError();
+        // A failed commit leaves the transaction open: it is rolled back like a refused one.
+        m_transport->RollbackTransaction();
         return commit ? SetError(u"RunLocked", reason) : 0;
     }
     if (commit && m_mariaDb.Commit()) {
@@ -487,17 +522,28 @@ int juxDbSQL::CursorOpen(juxRecordsetInfo& recordset, const juxString& sql) {
     for (juxColumnRecord& column : recordset.columns) {
         column.resultIndex = -1;
     }
-    NotifyStatement(sql);
+    // Inside RunLocked every SELECT takes row locks where the dialect has them.
+    juxString text(sql);
+    if (m_locked && IsSelect(sql)) {
+        const juxString locked = SqlStatementText::LockedSelect(sql, m_databaseType);
+        if (!locked.IsEmpty()) {
+            text = locked;
+        }
+    }
+    NotifyStatement(text);
     std::vector<juxString> names;
+    m_cursorFieldNames.clear();
     if (IsOdbc(dialect)) {
-        if (!m_transport->OpenQuery(sql, names)) {
+        if (!m_transport->OpenQuery(text, names)) {
+            SetError(u"CursorOpen", m_transport->GetError());
             juxLogLine(u"CursorOpen: " + DescribeStatement(sql) + u": " +
                        MaskServerMessage(m_transport->GetError()));
-            return SetError(u"CursorOpen", m_transport->GetError());
+            juxShowError(0, m_lastErrorText, u"Database Error");
+            return 0;
         }
         m_cursorRowCount = 0;
+        m_cursorFieldNames = names;
     } else if (dialect == Dialect::MariaDb) {
-        const juxString text = m_locked && IsSelect(sql) ? sql + u" FOR UPDATE" : sql;
         if (!m_mariaDb.Query(text.ToUtf8())) {
             juxLogLine(u"CursorOpen: " + DescribeStatement(sql) + u": " +
                        MaskServerMessage(m_mariaDb.GetError()));
@@ -514,7 +560,7 @@ int juxDbSQL::CursorOpen(juxRecordsetInfo& recordset, const juxString& sql) {
             names.push_back(m_mariaResult.GetFieldName(i));
         }
     } else {
-        m_sqliteCursor.Prepare(sql);
+        m_sqliteCursor.Prepare(text);
         // SQLite's rejection of the statement is a failure, as the server's is.
         if (!m_sqliteCursor.HasStatement()) {
             juxLogLine(u"CursorOpen: " + DescribeStatement(sql) + u": SQLite rejected the statement");
@@ -587,10 +633,12 @@ int juxDbSQL::CursorGetRow(juxRecordsetInfo& recordset) {
         return 1;
     }
     if (m_transport && IsOdbc(dialect)) {
-        for (juxColumnRecord& column : recordset.columns) {
-            if (column.resultIndex >= 0) {
-                column.value = Trimmed(m_transport->GetField(column.resultIndex));
-            }
+        // By position, as the driver gives the fields: record i takes field i, untrimmed; records
+        // beyond the last field become empty.
+        const size_t fields = m_cursorFieldNames.size();
+        for (size_t i = 0; i < recordset.columns.size(); ++i) {
+            recordset.columns[i].value =
+                i < fields ? m_transport->GetField(static_cast<int>(i)) : juxString();
         }
         return 1;
     }
@@ -636,6 +684,16 @@ int juxDbSQL::CursorGetFieldByName(juxRecordsetInfo& recordset, const juxString&
         return 0;
     }
     if (dialect != Dialect::MariaDb && dialect != Dialect::Sqlite && !(m_transport && IsOdbc(dialect))) {
+        return 0;
+    }
+    if (IsOdbc(dialect)) {
+        // The result's field of that name; the column records are not consulted.
+        for (size_t i = 0; i < m_cursorFieldNames.size(); ++i) {
+            if (m_cursorFieldNames[i].EqualsNoCase(name)) {
+                value = m_transport->GetField(static_cast<int>(i));
+                return 1;
+            }
+        }
         return 0;
     }
     const int index = FindColumnRecord(recordset, name);
@@ -689,7 +747,10 @@ int juxDbSQL::ExecuteSQL(const juxString& sql, int) {
         if (m_transport) {
             if (!m_transport->Execute(text)) {
                 const juxString message = m_transport->GetError();
-                juxLogLine(u"ExecuteSQL: " + DescribeStatement(text) + u": " + MaskServerMessage(message));
+                if (!IsHarmlessSchemaAnswer(text, message)) {
+                    juxLogLine(u"ExecuteSQL: " + DescribeStatement(text) + u": " +
+                               MaskServerMessage(message));
+                }
                 return SetError(u"ExecuteSQL", message);
             }
             return 1;
@@ -1112,6 +1173,7 @@ void juxDbSQL::SetTransport(std::unique_ptr<SqlTransport> transport) {
         Disconnect();
     }
     m_transport = std::move(transport);
+    m_transportMadeFor.reset();
 }
 
 void juxDbSQL::SetStatementObserver(StatementObserver observer) {

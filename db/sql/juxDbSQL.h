@@ -1,8 +1,9 @@
 // The SQL implementation of the database interface: the system's data on a MariaDB/MySQL server
 // ("MARIADB", the initial type word) or in an SQLite file ("SQLITE"). The type word decides at run time
-// which back-end every operation talks to; "SQLSERVER", "DB2" and any other word go through the
-// transport the object is given (SetTransport, the driver layer's seam); without one their branches fail
-// with a reason that says so; "FIREBIRD" and "POSTGRES" are named but not served.
+// which back-end every operation talks to; "SQLSERVER", "DB2" and any other word go through a
+// transport: the one the object is given (SetTransport), else the ODBC transport it makes at connect
+// (OdbcSqlTransport: FreeTDS for SQL Server, IBM's driver for DB2); "FIREBIRD" and "POSTGRES" are
+// named but not served.
 //
 // Here: the object, its connection life cycle (Connect, OpenDatabase, CreateDatabase, Disconnect,
 // CloseDatabase), transactions, the one direct cursor through which queries are read, free statements,
@@ -34,6 +35,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class juxDbSQL : public juxDatabase {
@@ -177,7 +179,9 @@ class juxDbSQL : public juxDatabase {
     //   user (must not be empty: 0 without trying, last error unchanged), password. Automatic commit
     //   is switched off. A failure keeps "Connect: " + the client's message.
     //   "SQLITE": connection = path of the file, created when missing; the rest is not used.
-    //   other words: the complete connection text, through the transport (without one: 0 with the reason).
+    //   other words: the complete connection text, through the transport (OdbcSqlTransport unless one
+    //   was given). A failure keeps "Connect: " + the driver's description, shows it in the box
+    //   "ADO::CreateInstance Error" and logs it (the text never holds the connection text).
     int Connect(const juxString& connection, const juxString& server, int port, const juxString& user,
                 const juxString& password);
     // Closes the cursor and the connection; always 1.
@@ -203,6 +207,9 @@ class juxDbSQL : public juxDatabase {
     int CursorGetField(juxRecordsetInfo& recordset, int index, juxString& value);
     int CursorGetFieldByName(juxRecordsetInfo& recordset, const juxString& name, juxString& value);
     // Every mapped column record's value from the current row, trimmed of blanks; "" for NULL.
+    // Through a transport ("SQLSERVER", "DB2", others) by position instead: record i takes field i
+    // untrimmed, records beyond the last field become empty. CursorGetFieldByName there reads the
+    // result's field of that name. A failed open there also shows the box "Database Error".
     int CursorGetRow(juxRecordsetInfo& recordset);
     // 1 also when no cursor is open.
     int CursorClose();
@@ -247,7 +254,10 @@ class juxDbSQL : public juxDatabase {
     // reads against every other connection, for counters that must never hand out a number twice:
     //   "SQLITE": BEGIN IMMEDIATE takes the file's write lock before the first read;
     //   "MARIADB": every SELECT that the cursor opens meanwhile takes row locks (FOR UPDATE); changes
-    //   this connection had not committed yet become part of the transaction.
+    //   this connection had not committed yet become part of the transaction;
+    //   "SQLSERVER", "DB2": a transaction of the transport in which every SELECT of the cursor takes
+    //   row locks (SQL Server: WITH (UPDLOCK, ROWLOCK) on its first table; DB2: FOR UPDATE);
+    //   any other word: refused.
     // Inside, BeginTrans / CommitTrans / RollbackTrans with skip 0 answer 1 and leave the end to this
     // call (a rollback asked for inside is kept). Commits when work answers 1, else rolls back; the
     // result is 1 only when work answered 1 and the commit succeeded. Not nested.
@@ -260,7 +270,8 @@ class juxDbSQL : public juxDatabase {
     juxString EscapeForMariaDb(const juxString& value);
 
     // The transport of the dialects that are reached through a driver layer ("SQLSERVER", "DB2", any
-    // other word). Set it before connecting; it is used while the type word names such a dialect.
+    // other word), in place of the ODBC transport the object would make. Set it before connecting; it
+    // is used while the type word names such a dialect.
     void SetTransport(std::unique_ptr<SqlTransport> transport);
     // Sees every statement and query text this object sends, whatever the back-end, before it goes.
     using StatementObserver = std::function<void(const juxString&)>;
@@ -274,8 +285,11 @@ class juxDbSQL : public juxDatabase {
 
     // Keeps "operation: reason" as the last error text and answers 0.
     int SetError(const char16_t* operation, const juxString& reason);
-    // The reason of every operation of the server types reached through ODBC; answers 0.
+    // The reason of every operation of the server types reached through ODBC while they have no
+    // transport; answers 0.
     int OdbcUnavailable(const char16_t* operation);
+    // Keeps "operation: " + the transport's error, logs it and answers 0.
+    int TransportFailed(const char16_t* operation);
     // A setting of section Connection; empty when there is no settings file or no such key.
     static juxString ReadSetting(const juxString& key);
 
@@ -298,6 +312,10 @@ class juxDbSQL : public juxDatabase {
     juxRecordsetList m_recordsets;
     SqlTableDefinitionCache m_definitions;
     std::unique_ptr<SqlTransport> m_transport;
+    // The dialect the transport was made for by this object; empty for one given by SetTransport.
+    std::optional<Dialect> m_transportMadeFor;
+    // The field names of the open cursor's result, through a transport.
+    std::vector<juxString> m_cursorFieldNames;
     StatementObserver m_statementObserver;
 
   private:

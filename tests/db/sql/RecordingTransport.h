@@ -21,6 +21,8 @@ class RecordingTransport : public SqlTransport {
         std::map<std::u16string, Table> tables;
         std::vector<juxString> statements;
         juxString refuse;
+        // The error text of a refused statement.
+        juxString refusal = u"refused by the test";
         int commits = 0;
         int rollbacks = 0;
     };
@@ -28,11 +30,11 @@ class RecordingTransport : public SqlTransport {
     explicit RecordingTransport(std::shared_ptr<Script> script) : m_script(std::move(script)) {}
 
     bool Connect(const juxString&) override { return true; }
-    void Disconnect() override {}
+    bool Disconnect() override { return true; }
     bool Execute(const juxString& sql) override {
         m_script->statements.push_back(sql);
         if (!m_script->refuse.IsEmpty() && sql.Contains(m_script->refuse, 1)) {
-            m_error = u"refused by the test";
+            m_error = m_script->refusal;
             return false;
         }
         return true;

@@ -1,4 +1,5 @@
 #include "db/sql/SqlConnectionText.h"
+#include "platform/odbc/OdbcConnectionText.h"
 
 #include "support/juxTestPrinters.h"
 
@@ -62,6 +63,29 @@ TEST(SqlConnectionTextTest, LoggedTextsHaveTheirPasswordsMasked) {
     EXPECT_EQ(MaskConnectionPasswords(u"Data Source=h;Password={se;cret};User id=u;PWD=plain"),
               u"Data Source=h;Password=****;User id=u;PWD=****");
     EXPECT_EQ(MaskConnectionPasswords(u"juxdb"), u"juxdb");
+}
+
+// The texts the program builds reach the ODBC driver with every value whole, whatever it holds.
+TEST(SqlConnectionTextTest, BuiltTextsTranslateToDriverStringsWithTheirValuesWhole) {
+    const juxString password(u"pa;ss}=x\"y';Integrated Security=SSPI");
+    const juxString sqlServer = BuildSqlServerConnectionText(u"db.station.lan", u"shop;x",
+                                                             SqlServerLogin::Password, u"clerk", password);
+    EXPECT_EQ(DoubleQuoteConnectionValues(u"Provider=SQLOLEDB;Data Source={a\"b}"),
+              u"Provider=\"SQLOLEDB\";Data Source=\"a\"\"b\"");
+    const std::u16string server =
+        OdbcConnectionText::FromProviderText(DoubleQuoteConnectionValues(sqlServer).View())
+            .GetConnectionString();
+    for (const std::u16string& entry :
+         {OdbcQuotedEntry(u"Database", u"shop;x"), OdbcQuotedEntry(u"UID", u"clerk"),
+          OdbcQuotedEntry(u"PWD", password.Str())}) {
+        EXPECT_NE(server.find(entry), std::u16string::npos)
+            << juxString(std::u16string_view(server)).ToUtf8();
+    }
+    const juxString db2 = BuildDb2ConnectionText(u"shop", u"db2.lan", 50000, u"u", password);
+    const std::u16string driver =
+        OdbcConnectionText::FromProviderText(DoubleQuoteConnectionValues(db2).View()).GetConnectionString();
+    EXPECT_NE(driver.find(OdbcQuotedEntry(u"Pwd", password.Str())), std::u16string::npos);
+    EXPECT_NE(driver.find(u"50000"), std::u16string::npos);
 }
 
 } // namespace

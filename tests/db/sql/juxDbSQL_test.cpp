@@ -466,7 +466,7 @@ TEST_F(SqlObjectTest, GroupingSettingSwitchesGroupingOff) {
     juxDbSQL::SetSettingsPathProvider({});
 }
 
-TEST_F(SqlObjectTest, UnservedAndOdbcTypesFailWithAReason) {
+TEST_F(SqlObjectTest, UnservedTypesFailAndDriverTypesConnectThroughOdbc) {
     for (const char16_t* type : {u"FIREBIRD", u"postgres"}) {
         juxDbSQL db;
         db.SetDatabaseType(type);
@@ -476,32 +476,57 @@ TEST_F(SqlObjectTest, UnservedAndOdbcTypesFailWithAReason) {
         EXPECT_EQ(db.Disconnect(), 1);
     }
     std::vector<std::pair<std::string, std::string>> boxes;
-    juxSetMessageBoxHandler([&](juxMessageBoxKind, juxNativeWindow, const juxString& text, const juxString& title, int) {
-        boxes.emplace_back(title.ToUtf8(), text.ToUtf8());
-        return kAnswerOk;
-    });
-    for (const char16_t* type : {u"SQLSERVER", u"DB2", u"ORACLE"}) {
+    juxSetMessageBoxHandler(
+        [&](juxMessageBoxKind, juxNativeWindow, const juxString& text, const juxString& title, int) {
+            boxes.emplace_back(title.ToUtf8(), text.ToUtf8());
+            return kAnswerOk;
+        });
+    // Each refusal comes from the ODBC layer: the translation of the text, the driver manager, or the
+    // driver trying the server (port 1 of the loopback, where nothing listens).
+    struct Case {
+        const char16_t* type;
+        const char16_t* connection;
+        const char* reason;
+    } cases[] = {
+        {u"SQLSERVER",
+         u"Provider=SQLOLEDB;Data Source=127.0.0.1,1;Initial Catalog=shop;User id=sa;Password={pw-secret};"
+         u"Connect Timeout=5",
+         "Unable to connect"},
+        {u"SQLSERVER", u"Provider=SQLOLEDB;Data Source={h};Initial Catalog={shop};Integrated Security=SSPI",
+         "Windows authentication"},
+        {u"DB2",
+         u"Provider=IBMDADB2;Database={shop};Hostname={h};Protocol=TCPIP;Port={50000};Uid={u};Pwd={pw-"
+         u"secret}",
+         "IBM DB2 ODBC DRIVER"},
+        {u"ORACLE", u"Provider=OraOLEDB.Oracle;Data Source={h};User Id={u};Password={pw-secret}", "provider"},
+    };
+    for (const Case& c : cases) {
         juxDbSQL db;
-        db.SetDatabaseType(type);
+        db.SetDatabaseType(c.type);
         boxes.clear();
-        EXPECT_EQ(db.OpenDatabase(u"Provider=SQLOLEDB;Data Source={h};Password={pw}", u"", -1, u"", u""), 0);
+        EXPECT_EQ(db.OpenDatabase(c.connection, u"", -1, u"", u""), 0);
         juxString error;
         db.GetLastErrorText(error);
-        EXPECT_EQ(error, u"Connect: " + juxString(type) + u" is reached through ODBC, not yet available");
+        EXPECT_TRUE(error.StartsWith(u"Connect: ", 1)) << error.ToUtf8();
+        EXPECT_NE(error.ToUtf8().find(c.reason), std::string::npos) << error.ToUtf8();
+        EXPECT_EQ(error.ToUtf8().find("pw-secret"), std::string::npos) << error.ToUtf8();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].first, "ADO::CreateInstance Error");
+        EXPECT_EQ(boxes[0].second, error.ToUtf8());
         EXPECT_EQ(db.IsConnected(), 0);
     }
     juxSetMessageBoxHandler({});
     // Without a registered box the text goes to the log, without the connection text.
     juxDbSQL db;
     db.SetDatabaseType(u"SQLSERVER");
-    EXPECT_EQ(db.Connect(u"Provider=SQLOLEDB;Password={pw-secret}", u"", -1, u"", u""), 0);
+    EXPECT_EQ(
+        db.Connect(u"Provider=SQLOLEDB;Data Source=127.0.0.1,1;Password={pw-secret}", u"", -1, u"", u""), 0);
     const std::string log = m_env.ReadLog();
-    EXPECT_NE(log.find("ADO::CreateInstance Error: Connect: SQLSERVER is reached through ODBC"),
-              std::string::npos)
-        << log;
-    EXPECT_EQ(log.find("pw-secret"), std::string::npos);
+    EXPECT_NE(log.find("ADO::CreateInstance Error: Connect: "), std::string::npos) << log;
+    EXPECT_EQ(log.find("pw-secret"), std::string::npos) << log;
+    // Another word has no server of its own to create a database on.
+    db.SetDatabaseType(u"ORACLE");
+    EXPECT_EQ(db.CreateDatabase(u"Provider=OraOLEDB.Oracle", u"shop", u"", -1, u"", u""), 0);
 }
 
 TEST_F(SqlObjectTest, SqliteRefusesAFileItCannotOpen) {
