@@ -8,17 +8,6 @@ namespace {
 // A plain decimal number that fits decimal(18,2): a sign, at most 16 digits before the point.
 constexpr const char16_t* kDb2NumberPattern = u"^[+-]?([0-9]{1,16}([.][0-9]*)?|[.][0-9]+)$";
 
-juxString JoinNames(const std::vector<juxString>& names) {
-    juxString text;
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) {
-            text += u",";
-        }
-        text += names[i];
-    }
-    return text;
-}
-
 // Where the first table named after a FROM outside string literals ends; -1 when there is none.
 int EndOfFirstTable(const juxString& sql) {
     const int length = sql.GetLength();
@@ -63,6 +52,17 @@ juxString SqlStatementText::LockedSelect(const juxString& select, const juxStrin
         return select;
     }
     return select.Left(end) + u" WITH (UPDLOCK, ROWLOCK)" + select.Mid(end, select.GetLength() - end);
+}
+
+juxString SqlStatementText::JoinNames(const std::vector<juxString>& names) {
+    juxString text;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) {
+            text += u",";
+        }
+        text += names[i];
+    }
+    return text;
 }
 
 juxString SqlStatementText::NumericExpression(const juxString& column, const juxString& dialect) {

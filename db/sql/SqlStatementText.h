@@ -10,6 +10,8 @@
 
 class SqlStatementText {
   public:
+    // The names joined by "," without blanks.
+    static juxString JoinNames(const std::vector<juxString>& names);
     // The expression that reads a text column as a decimal(18,2), an empty, NULL or non-numeric text
     // counting as 0, so that one stray value cannot make a total fail:
     //   "SQLSERVER": COALESCE(TRY_CAST(c as decimal(18,2)),0)

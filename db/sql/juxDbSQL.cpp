@@ -1285,17 +1285,6 @@ bool IsVisibleRow(const juxRecordsetInfo& recordset, int64_t row) {
     return row >= 0 && row < recordset.rowCount;
 }
 
-juxString ColumnList(const std::vector<juxString>& names) {
-    juxString text;
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) {
-            text += u",";
-        }
-        text += names[i];
-    }
-    return text;
-}
-
 } // namespace
 
 juxRecordsetInfo* juxDbSQL::FindConnected(uint32_t id) {
@@ -1456,7 +1445,7 @@ int juxDbSQL::RecordsetOpen(uint32_t id, const juxString& table) {
     }
     recordset->rowLength = static_cast<int>(rowLength);
 
-    juxString sql = u"SELECT " + ColumnList(items) + u" FROM " + definition.tableName;
+    juxString sql = u"SELECT " + SqlStatementText::JoinNames(items) + u" FROM " + definition.tableName;
     if (!recordset->filters.empty()) {
         juxString condition;
         if (!BuildWhereClause(recordset->filters, 1, m_databaseType, condition, GetLiteralEscaper())) {
@@ -1465,7 +1454,7 @@ int juxDbSQL::RecordsetOpen(uint32_t id, const juxString& table) {
         sql += u" WHERE " + condition;
     }
     if (grouped && !recordset->groupByColumns.empty()) {
-        sql += u" GROUP BY " + ColumnList(recordset->groupByColumns);
+        sql += u" GROUP BY " + SqlStatementText::JoinNames(recordset->groupByColumns);
     }
 
     BeginTrans(1);
