@@ -258,8 +258,13 @@ void juxDatabaseExport::CopyTable(juxDatabase& target, const juxString& table,
         return FailTable(table, u"the table is not in the target: " + LastError(target));
     }
     for (size_t i = 0; i < columns.size(); ++i) {
-        if (FindStructureColumn(targetStructure, columns[i]) < 0) {
+        const int found = FindStructureColumn(targetStructure, columns[i]);
+        if (found < 0) {
             return FailTable(table, u"column " + columns[i] + u" could not be added: " + addErrors[i]);
+        }
+        // A column the target had already as no character column would take no value.
+        if (targetStructure.ColumnSizes[static_cast<size_t>(found)] <= 0) {
+            return FailTable(table, u"column " + columns[i] + u" of the target holds no text");
         }
     }
 

@@ -480,16 +480,19 @@ TEST_F(DatabaseExportTest, RowsTheTargetRefusesMakeTheCopyFailAndTheRestArrives)
     EXPECT_EQ(ReadRows(m_target, u"items", {u"code"}).size(), ItemRows().size() - 1);
 }
 
-TEST_F(DatabaseExportTest, TablesWithNamesThatAreNotPlainAreFailures) {
+TEST_F(DatabaseExportTest, TablesThatCannotBeCopiedAreFailuresAndTheOthersArrive) {
     ASSERT_TRUE(Start(u"SQLITE"));
     FillSource(m_source);
+    // A name that would change what a statement does, and a target column that takes no text.
     ASSERT_EQ(m_source.ExecuteSQL(u"CREATE TABLE \"odd name\"(juxuid VARCHAR(30))", 0), 1);
     ASSERT_EQ(OpenTarget(), 1);
+    ASSERT_EQ(m_target.ExecuteSQL(u"CREATE TABLE prices(juxuid VARCHAR(30), amount INTEGER)", 0), 1);
 
     juxDatabaseExport exporter(m_source);
     EXPECT_EQ(exporter.ExportDatabase(m_target), 0);
-    EXPECT_EQ(exporter.GetOutcome().failedTables, 1);
+    EXPECT_EQ(exporter.GetOutcome().failedTables, 2);
     EXPECT_TRUE(exporter.GetOutcome().firstFailure.StartsWith(u"odd name: ", 1));
+    EXPECT_TRUE(ReadRows(m_target, u"prices", {u"juxuid"}).empty());
     const std::vector<juxString> itemColumns = Columns(m_source, u"items");
     EXPECT_EQ(ReadRows(m_target, u"items", itemColumns), ReadRows(m_source, u"items", itemColumns));
 
