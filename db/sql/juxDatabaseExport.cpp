@@ -21,7 +21,7 @@
 namespace {
 
 constexpr const char16_t* kKeyColumn = u"juxuid";
-// The one column of a script's CREATE TABLE; left out of its ALTER TABLE and INSERT statements.
+// The one column of a script's CREATE TABLE; it has no ALTER TABLE statement.
 constexpr const char16_t* kStampColumn = u"updatedatetime";
 // The first place reserved in AddColumn; no implementation reads it.
 constexpr int kAddColumnReserved = 80;
@@ -494,7 +494,9 @@ bool juxDatabaseExport::WriteTable(juxFile& file, const juxString& table) {
             FailTable(table, u"column " + name + u" has no text width to copy");
             return false;
         }
+        // The time stamp column comes with CREATE TABLE; its values are carried like any other.
         if (name.EqualsNoCase(kStampColumn)) {
+            columns.push_back(name);
             continue;
         }
         text += u"ALTER TABLE " + table + u" add " + name + columnType + juxString::FromInt(width) + u");\n";
@@ -524,7 +526,7 @@ bool juxDatabaseExport::WriteTable(juxFile& file, const juxString& table) {
         }
         return true;
     }
-    // Without a column besides the time stamp a row has nothing the statement form can carry.
+    // A table without columns has nothing the statement form can carry.
     if (columns.empty()) {
         return true;
     }

@@ -341,10 +341,9 @@ TEST_P(DatabaseExportDialectTest, ScriptLoadsIntoTheRealClientWithTheSameRows) {
     juxDbSQL loaded;
     LoadScript(GetParam(), loaded);
     ASSERT_FALSE(HasFailure());
-    // The script form leaves the time stamp out of its rows.
-    ExpectSameRows(m_source, loaded, u"updatedatetime");
-    const Rows stamps = ReadRows(loaded, u"items", {u"updatedatetime"});
-    EXPECT_EQ(stamps, Rows(ItemRows().size(), {""}));
+    // The rows arrive whole, their time stamps included.
+    ExpectSameRows(m_source, loaded);
+    EXPECT_EQ(ReadRows(loaded, u"items", {u"updatedatetime"}), ReadRows(m_source, u"items", {u"updatedatetime"}));
     EXPECT_EQ(Width(loaded, u"items", u"name"), 120);
     loaded.CloseDatabase();
 }
@@ -360,7 +359,7 @@ TEST_F(DatabaseExportTest, ScriptIsUtf16LittleEndianStatementsOfTheFixedForms) {
          {{u"O'Brien \\", u""}});
     Fill(m_source, u"u", {{u"c", juxDatabase::ColumnText, 1}}, {});
     ASSERT_FALSE(HasFailure());
-    const Rows row = ReadRows(m_source, u"t", {u"juxuid", u"CreatedDate"});
+    const Rows row = ReadRows(m_source, u"t", {u"juxuid", u"CreatedDate", u"updatedatetime"});
     ASSERT_EQ(row.size(), 1u);
 
     juxDatabaseExport exporter(m_source);
@@ -394,8 +393,10 @@ TEST_F(DatabaseExportTest, ScriptIsUtf16LittleEndianStatementsOfTheFixedForms) {
                   u"ALTER TABLE t add CreatedDate VARCHAR(10);\n"
                   u"ALTER TABLE t add a VARCHAR(30);\n"
                   u"ALTER TABLE t add b VARCHAR(61);\n"
-                  u"INSERT INTO t(juxuid,lastupdatedate,locationid,isactive,CreatedDate,a,b) VALUES('") +
-        Utf8ToWide(row[0][0]) + u"','','','','" + Utf8ToWide(row[0][1]) + u"','O''Brien \\','');\n";
+                  u"INSERT INTO t(juxuid,lastupdatedate,updatedatetime,locationid,isactive,CreatedDate,a,b) "
+                  u"VALUES('") +
+        Utf8ToWide(row[0][0]) + u"','','" + Utf8ToWide(row[0][2]) + u"','','','" + Utf8ToWide(row[0][1]) +
+        u"','O''Brien \\','');\n";
     EXPECT_TRUE(text.Contains(t, 1)) << text.ToUtf8();
     // A table without rows gives its structure only.
     const juxString u =
@@ -431,7 +432,8 @@ TEST_F(DatabaseExportTest, ScriptOfASqlServerDatabaseDeclaresNcharColumns) {
     EXPECT_TRUE(text.Contains(u"CREATE TABLE items(updatedatetime VARCHAR(50));\n"
                               u"ALTER TABLE items add juxuid NCHAR(30);\n"
                               u"ALTER TABLE items add name NCHAR(20);\n"
-                              u"INSERT INTO items(juxuid,name) VALUES('k1','it''s');\n",
+                              u"INSERT INTO items(juxuid,updatedatetime,name) "
+                              u"VALUES('k1','20250101120000000','it''s');\n",
                               1))
         << text.ToUtf8();
     source.CloseDatabase();
@@ -551,7 +553,14 @@ class RecordFileExportTest : public DatabaseExportTest {
         if (!m_records.RecordsetOpen(id, u"system_locations_table1234")) {
             GTEST_SKIP() << "record-file recordsets not available";
         }
+        // The export moves through the rows; until the engine's navigation exists it answers so.
+        const int moved = m_records.RecordsetMoveFirst(id);
+        juxString reason;
+        m_records.GetLastErrorText(reason);
         m_records.RecordsetClose(id);
+        if (!moved && reason.Contains(u"Not available", 0)) {
+            GTEST_SKIP() << "record-file navigation not available";
+        }
     }
     void TearDown() override {
         m_records.CloseDatabase();
