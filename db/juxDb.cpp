@@ -809,7 +809,8 @@ namespace {
 constexpr const char16_t* BackupFolderName = u"QuillmarBackups/";
 constexpr const char16_t* TitleError = u"Error!";
 constexpr const char16_t* TextNotConnectedBox = u"Not connected to the database.";
-constexpr const char16_t* TextBackupNotCreated = u"Error backing up the database. Could not create the backup file.";
+constexpr const char16_t* TextBackupNotCreated =
+    u"Error backing up the database. Could not create the backup file.";
 constexpr const char16_t* TitleRebuildError = u"Error rebuilding database";
 constexpr const char16_t* TextRebuildError = u"An error occured during the rebuild process.";
 constexpr size_t CopyBlockSize = size_t{1} << 20;
@@ -843,7 +844,8 @@ bool CopyBlocks(juxFile& source, juxFile& target, int64_t size) {
         return false;
     }
     for (int64_t offset = 0; offset < size;) {
-        const auto count = static_cast<uint32_t>(std::min<int64_t>(static_cast<int64_t>(block.size()), size - offset));
+        const auto count =
+            static_cast<uint32_t>(std::min<int64_t>(static_cast<int64_t>(block.size()), size - offset));
         if (!source.Read(block.data(), count) || !target.Write(block.data(), count)) {
             return false;
         }
@@ -914,8 +916,9 @@ int juxDb::BackupDatabase(const juxString& drive) {
         juxShowError(0, TextBackupNotCreated, TitleError);
         return 0;
     }
-    juxShowInformation(0, target + u"\n The system will next attempt to rebuild the database, press OK to continue.",
-                       u"A database backup was created in...");
+    juxShowInformation(
+        0, target + u"\n The system will next attempt to rebuild the database, press OK to continue.",
+        u"A database backup was created in...");
     return 1;
 }
 
@@ -1009,10 +1012,11 @@ int juxDb::RebuildDatabase() {
         return 0;
     }
     if (!BackupDatabase(juxString()) &&
-        juxAskQuestion(0,
-                       u"An error occured during the backup of the database.\n Do you wish to proceed with the "
-                       u"rebuild anyway without a backup?",
-                       u"Confirm Rebuild", kQuestionYesNo) != kAnswerYes) {
+        juxAskQuestion(
+            0,
+            u"An error occured during the backup of the database.\n Do you wish to proceed with the "
+            u"rebuild anyway without a backup?",
+            u"Confirm Rebuild", kQuestionYesNo) != kAnswerYes) {
         return 0;
     }
     if (m_open) {
@@ -2371,7 +2375,8 @@ int juxDb::RecordsetMovePrev(uint32_t id) {
 
 int juxDb::RecordsetMoveLast(uint32_t id) {
     juxRecordsetInfo* recordset = OpenRecordset(u"RecordsetMoveLast", id);
-    if (recordset == nullptr || recordset->rowCount <= 0 || recordset->currentRow >= recordset->rowCount - 1) {
+    if (recordset == nullptr || recordset->rowCount <= 0 ||
+        recordset->currentRow >= recordset->rowCount - 1) {
         return 0;
     }
     recordset->currentRow = recordset->rowCount - 1;
@@ -2559,7 +2564,8 @@ int juxDb::MoveToSelectedRow(const char16_t* operation, uint32_t id, SelectedSea
         if (!FailEntryIo(operation, juxDbRowEntry::Read(*recordset->rowFile, row, entry))) {
             continue;
         }
-        if (!entry.IsCleared(juxDbRowEntry::Flag::InFilter) && !entry.IsCleared(juxDbRowEntry::Flag::Selected)) {
+        if (!entry.IsCleared(juxDbRowEntry::Flag::InFilter) &&
+            !entry.IsCleared(juxDbRowEntry::Flag::Selected)) {
             recordset->currentRow = row;
             break;
         }
@@ -2665,8 +2671,7 @@ int juxDb::RecordsetSort(uint32_t id, const juxString& column, int ascending, in
     return 1;
 }
 
-bool juxDb::WriteSortedRowFile(juxRecordsetInfo& recordset, const std::vector<int64_t>& ascending,
-                               bool up) {
+bool juxDb::WriteSortedRowFile(juxRecordsetInfo& recordset, const std::vector<int64_t>& ascending, bool up) {
     // The sorted entries go to a work file beside the row file, which then takes the row file's place
     // by a rename: a failure on the way leaves the row file as it was.
     const juxString workPath = juxFile::GetTempFolder() + SortWorkFileName;
@@ -2682,9 +2687,10 @@ bool juxDb::WriteSortedRowFile(juxRecordsetInfo& recordset, const std::vector<in
     bool complete = static_cast<int64_t>(ascending.size()) == count;
     juxDbRowEntry entry;
     for (int64_t k = 0; complete && k < count; ++k) {
-        complete = juxDbRowEntry::Read(*recordset.rowFile, ascending[static_cast<size_t>(k)], entry) ==
-                       juxDbRowEntry::Io::Done &&
-                   juxDbRowEntry::Write(work, juxRowOrder::Place(k, count, up), entry) == juxDbRowEntry::Io::Done;
+        complete =
+            juxDbRowEntry::Read(*recordset.rowFile, ascending[static_cast<size_t>(k)], entry) ==
+                juxDbRowEntry::Io::Done &&
+            juxDbRowEntry::Write(work, juxRowOrder::Place(k, count, up), entry) == juxDbRowEntry::Io::Done;
     }
     // The deleted entries waiting behind the visible rows keep their places.
     for (int64_t row = count; complete && row < count + recordset.deletedRowCount; ++row) {

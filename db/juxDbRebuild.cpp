@@ -86,10 +86,12 @@ class BlockReader {
         if (m_start == offset) {
             return true;
         }
-        const size_t count = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(WindowSize), m_size - offset));
+        const size_t count =
+            static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(WindowSize), m_size - offset));
         m_window.assign(count, 0);
         m_start = -1;
-        if (count > 0 && (!m_file.Seek(offset) || !m_file.Read(m_window.data(), static_cast<uint32_t>(count)))) {
+        if (count > 0 &&
+            (!m_file.Seek(offset) || !m_file.Read(m_window.data(), static_cast<uint32_t>(count)))) {
             return false;
         }
         m_start = offset;
@@ -125,7 +127,9 @@ class BlockReader {
 // The new file, appended to through one block.
 class BlockWriter {
   public:
-    BlockWriter(juxFile& file, int64_t offset) : m_file(file), m_offset(offset) { m_buffer.reserve(BlockSize); }
+    BlockWriter(juxFile& file, int64_t offset) : m_file(file), m_offset(offset) {
+        m_buffer.reserve(BlockSize);
+    }
 
     int64_t GetOffset() const { return m_offset + static_cast<int64_t>(m_buffer.size()); }
     bool Append(const uint8_t* bytes, size_t count) {
@@ -136,7 +140,8 @@ class BlockWriter {
         if (m_buffer.empty()) {
             return true;
         }
-        if (!m_file.Seek(m_offset) || !m_file.Write(m_buffer.data(), static_cast<uint32_t>(m_buffer.size()))) {
+        if (!m_file.Seek(m_offset) ||
+            !m_file.Write(m_buffer.data(), static_cast<uint32_t>(m_buffer.size()))) {
             return false;
         }
         m_offset += static_cast<int64_t>(m_buffer.size());

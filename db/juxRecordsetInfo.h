@@ -14,7 +14,7 @@
 #include <vector>
 
 class juxRecordsetInfo {
-public:
+  public:
     juxRecordsetInfo();
     juxRecordsetInfo(const juxRecordsetInfo&) = delete;
     juxRecordsetInfo& operator=(const juxRecordsetInfo&) = delete;

@@ -1569,7 +1569,10 @@ TEST_F(juxDbRecordsetTest, FindPrefersAnEqualValueOverAnEarlierPrefix) {
     CreateAndOpen(db);
     MakeCustomers(db);
     AddRows(db, u"customers",
-            {{{u"name", u"Smithers"}}, {{u"name", u"Jones"}}, {{u"name", u" smi"}}, {{u"name", u"x"}},
+            {{{u"name", u"Smithers"}},
+             {{u"name", u"Jones"}},
+             {{u"name", u" smi"}},
+             {{u"name", u"x"}},
              {{u"name", u"SMI"}}});
     const uint32_t id = OpenWith(db, u"customers", {});
     ASSERT_EQ(db.RecordsetFindRow(id, u"NAME", u"smi"), 1);
@@ -1601,13 +1604,25 @@ TEST_F(juxDbRecordsetTest, SortOrdersTextAndNumbersStablyAndKeepsEveryEntry) {
         int ascending, numeric;
         std::vector<std::u16string> names;
     } cases[] = {
-        {"text: 10 before 9, the empty value first", u"qty", 1, 0,
+        {"text: 10 before 9, the empty value first",
+         u"qty",
+         1,
+         0,
          {u"\u00d6lund", u"Adams", u"smithers", u"Baker", u"Smith"}},
-        {"numbers: 9 before 10, with the same column and direction", u"qty", 1, 1,
+        {"numbers: 9 before 10, with the same column and direction",
+         u"qty",
+         1,
+         1,
          {u"\u00d6lund", u"Baker", u"Smith", u"Adams", u"smithers"}},
-        {"ties keep the order they had (the numeric one)", u"isactive", 1, 0,
+        {"ties keep the order they had (the numeric one)",
+         u"isactive",
+         1,
+         0,
          {u"\u00d6lund", u"Smith", u"smithers", u"Baker", u"Adams"}},
-        {"and come reversed descending", u"isactive", 0, 0,
+        {"and come reversed descending",
+         u"isactive",
+         0,
+         0,
          {u"Adams", u"Baker", u"smithers", u"Smith", u"\u00d6lund"}},
     };
     for (const Case& c : cases) {
@@ -1621,8 +1636,8 @@ TEST_F(juxDbRecordsetTest, SortOrdersTextAndNumbersStablyAndKeepsEveryEntry) {
     ASSERT_EQ(db.RecordsetSort(id, u"ISACTIVE", 0, 0), 1);
     EXPECT_EQ(db.Current(id), 2);
     EXPECT_EQ(db.RecordsetSort(id, u"nosuch", 1, 0), 0);
-    EXPECT_EQ(LastError(db),
-              u"RecordsetSort: column nosuch does not exist, please rebuild the database to get rid of this error.");
+    EXPECT_EQ(LastError(db), u"RecordsetSort: column nosuch does not exist, please rebuild the database to "
+                             u"get rid of this error.");
 
     // A deleted row waits behind the visible ones through a sort, and a changed value sorts by its image.
     db.SetCurrent(id, 0);
@@ -1630,7 +1645,8 @@ TEST_F(juxDbRecordsetTest, SortOrdersTextAndNumbersStablyAndKeepsEveryEntry) {
     db.SetCurrent(id, 0);
     ASSERT_EQ(db.RecordsetSetFieldValue(id, u"name", u"Zed", -1), 1); // Baker
     ASSERT_EQ(db.RecordsetSort(id, u"name", 1, 0), 1);
-    EXPECT_EQ(Column(db, id, u"name"), (std::vector<std::u16string>{u"Smith", u"smithers", u"Zed", u"\u00d6lund"}));
+    EXPECT_EQ(Column(db, id, u"name"),
+              (std::vector<std::u16string>{u"Smith", u"smithers", u"Zed", u"\u00d6lund"}));
     EXPECT_EQ(db.DeletedRows(id), 1);
     EXPECT_FALSE(std::filesystem::exists((juxFile::GetTempFolder() + u"SortedFile.sf").ToUtf8()));
     ASSERT_EQ(db.RecordsetUpdate(id, -1), 1) << LastError(db).ToUtf8();

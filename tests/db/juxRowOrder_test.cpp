@@ -16,8 +16,8 @@ std::vector<int64_t> Sorted(juxRowOrder::Keys keys, const std::vector<juxString>
     const std::vector<int64_t> up = order.Ascending();
     std::vector<int64_t> placed(up.size());
     for (size_t k = 0; k < up.size(); ++k) {
-        placed[static_cast<size_t>(juxRowOrder::Place(static_cast<int64_t>(k), order.GetCount(), ascending))] =
-            up[k];
+        placed[static_cast<size_t>(
+            juxRowOrder::Place(static_cast<int64_t>(k), order.GetCount(), ascending))] = up[k];
     }
     return placed;
 }
@@ -32,7 +32,10 @@ TEST(juxRowOrder, TextNumbersTiesAndDirection) {
     } cases[] = {
         {"text puts 10 before 9, ties keep their order", juxRowOrder::Keys::Text, true, {4, 1, 3, 0, 2}},
         {"numbers put 9 before 10", juxRowOrder::Keys::Numeric, true, {4, 0, 2, 1, 3}},
-        {"descending reverses, ties come in reverse order", juxRowOrder::Keys::Numeric, false, {3, 1, 2, 0, 4}},
+        {"descending reverses, ties come in reverse order",
+         juxRowOrder::Keys::Numeric,
+         false,
+         {3, 1, 2, 0, 4}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Sorted(c.keys, quantities, c.ascending), c.rows) << c.what;

@@ -1,8 +1,9 @@
 // Speed of the database interface per back-end, the same work through the same calls: writing rows
 // back, opening and reading them, sorting by a text and by a number column. Runs on an SQLite file, on
 // the record-file engine and, when the MariaDB test server is up ($JUX_MARIADB_ENV, else
-// build/services/mariadb.env), on a database of its own there; at the end it prints each operation's time per back-end side by side with its ratio
-// to the first back-end of the list. A back-end joins by one entry in Backends().
+// build/services/mariadb.env), on a database of its own there; at the end it prints each operation's time per
+// back-end side by side with its ratio to the first back-end of the list. A back-end joins by one entry in
+// Backends().
 #include "core/juxString.h"
 #include "db/juxDb.h"
 #include "db/sql/MariaDbConnection.h"
