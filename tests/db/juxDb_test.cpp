@@ -885,8 +885,8 @@ TEST_F(juxDbDamageTest, TruncatedRowIsNotRead) {
 
 // ---- Recordsets ------------------------------------------------------------------------------------
 
-// The engine with the recordset inside reachable: the moves are another part of the engine, so the
-// tests place the current row themselves.
+// The engine with the recordset inside reachable: the tests place the current row themselves, so a
+// test of one operation does not lean on the moves.
 class RecordsetDb : public juxDb {
   public:
     using juxDb::InternalDeleteDatabaseRecord;
