@@ -10,7 +10,10 @@
 #include "core/juxDictionary.h"
 #include "db/juxDbFileHeader.h"
 #include "db/juxDbGroupTotals.h"
+#include "db/juxDbRebuild.h"
 #include "db/juxLocationTable.h"
+#include "db/juxRowFinder.h"
+#include "db/juxRowOrder.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -799,20 +802,253 @@ int juxDb::GetLocationInfo(LocationRecord& target) {
     return 1;
 }
 
-// ==== Not here: backup, restore and rebuild ==========================================================
+// ==== Backup, restore and rebuild ====================================================================
 
-int juxDb::NotAvailable(const char16_t* operation) {
-    return Fail(operation, m_open ? juxString(u"Not available.") : juxString(ReasonNotConnected));
+namespace {
+
+constexpr const char16_t* BackupFolderName = u"QuillmarBackups/";
+constexpr const char16_t* TitleError = u"Error!";
+constexpr const char16_t* TextNotConnectedBox = u"Not connected to the database.";
+constexpr const char16_t* TextBackupNotCreated =
+    u"Error backing up the database. Could not create the backup file.";
+constexpr const char16_t* TitleRebuildError = u"Error rebuilding database";
+constexpr const char16_t* TextRebuildError = u"An error occured during the rebuild process.";
+constexpr size_t CopyBlockSize = size_t{1} << 20;
+
+// Makes the backup folder (and its missing parents) when it is missing, readable by its owner only.
+bool MakeBackupFolder(const juxString& folder) {
+    std::error_code error;
+    const std::filesystem::path path(folder.ToUtf8());
+    if (!std::filesystem::is_directory(path, error)) {
+        if (!juxFile::CreateFolder(folder)) {
+            return false;
+        }
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace, error);
+    }
+    return std::filesystem::is_directory(path, error);
+}
+
+// A copy of the whole database is for its owner's eyes only.
+bool MakePrivateFile(const juxString& path) {
+    std::error_code error;
+    std::filesystem::permissions(path.ToUtf8(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::replace, error);
+    return !error;
+}
+
+bool CopyBlocks(juxFile& source, juxFile& target, int64_t size) {
+    std::vector<uint8_t> block(CopyBlockSize);
+    if (size < 0 || !source.Seek(0) || !target.Seek(0)) {
+        return false;
+    }
+    for (int64_t offset = 0; offset < size;) {
+        const auto count =
+            static_cast<uint32_t>(std::min<int64_t>(static_cast<int64_t>(block.size()), size - offset));
+        if (!source.Read(block.data(), count) || !target.Write(block.data(), count)) {
+            return false;
+        }
+        offset += count;
+    }
+    return true;
+}
+
+} // namespace
+
+juxString juxDb::NowStamp() const {
+    if (m_stampSource) {
+        return m_stampSource();
+    }
+    juxString stamp;
+    GetNowStamp(stamp);
+    return stamp;
+}
+
+void juxDb::Reopen(const juxString& path) {
+    OpenDatabase(path, juxString(), -1, juxString(), juxString());
+}
+
+int juxDb::BackupDatabase(const juxString& drive) {
+    if (!m_open) {
+        juxShowError(0, TextNotConnectedBox, TitleError);
+        return 0;
+    }
+    const juxString dataPath = m_dataFilePath;
+    const juxString baseName = m_baseName;
+    CloseDatabase();
+    // The database is reopened before any box: a box's loop must never find it closed.
+    juxFile source;
+    if (!source.OpenExclusive(dataPath, false)) {
+        Reopen(dataPath);
+        juxShowError(0,
+                     u"Error backing up the database. This database file is currently open by another "
+                     u"application.",
+                     TitleError);
+        return 0;
+    }
+    const int64_t size = source.GetSize();
+    const juxString stamp = NowStamp();
+    // A "drive" is a mount point; the station root stands where the design has the program's drive.
+    juxString root = drive.IsEmpty() ? juxFile::GetProgramsDrive() : drive;
+    if (!root.EndsWith(u"/", 1)) {
+        root += u"/";
+    }
+    const juxString folder = root + BackupFolderName;
+    const juxString target = folder + baseName + u"_" + stamp + u".jbk";
+    juxFile copy;
+    // Created new: a backup of the same second is refused, never replaced.
+    if (!root.StartsWith(u"/", 1) || !MakeBackupFolder(folder) || !copy.Create(target, true)) {
+        source.Close();
+        Reopen(dataPath);
+        juxShowError(0, TextBackupNotCreated, TitleError);
+        return 0;
+    }
+    bool copied = MakePrivateFile(target) && CopyBlocks(source, copy, size);
+    copied = copy.Close() && copied;
+    copied = copied && juxDbSyncFile(target);
+    source.Close();
+    if (!copied) {
+        juxFile::Delete(target);
+    }
+    Reopen(dataPath);
+    if (!copied) {
+        juxShowError(0, TextBackupNotCreated, TitleError);
+        return 0;
+    }
+    juxShowInformation(
+        0, target + u"\n The system will next attempt to rebuild the database, press OK to continue.",
+        u"A database backup was created in...");
+    return 1;
+}
+
+int juxDb::RestoreDatabase(const juxString&) {
+    if (m_attachedToSql) {
+        return 0;
+    }
+    if (!m_open) {
+        juxShowError(0, TextNotConnectedBox, TitleError);
+        return 0;
+    }
+    const juxString dataPath = m_dataFilePath;
+    CloseDatabase();
+    juxFile file;
+    if (!file.OpenExclusive(dataPath, false)) {
+        Reopen(dataPath);
+        juxShowError(0,
+                     u"Error restoring the database. This database file is currently open by another "
+                     u"application.",
+                     TitleError);
+        return 0;
+    }
+    file.Close();
+    Reopen(dataPath);
+    return m_open ? 1 : 0;
+}
+
+juxDb::RebuildOutcome juxDb::RebuildInto(const juxString& dataPath, const juxString& rebuildPath,
+                                         juxString& reason, std::vector<juxString>& notes) {
+    juxFile old;
+    if (!old.OpenExclusive(dataPath, false)) {
+        reason = u"Unable to open specified file.";
+        return RebuildOutcome::Busy;
+    }
+    juxFile fresh;
+    if (!fresh.Create(rebuildPath, false)) {
+        reason = u"Unable to create a file to store the rebuilt database.";
+        return RebuildOutcome::Failed;
+    }
+    juxDbRebuild work(old, fresh);
+    const bool written = work.Run();
+    notes = work.GetNotes();
+    notes.push_back(u"RebuildDatabase: " + juxString::FromInt64(work.GetCopiedRows()) + u" rows copied, " +
+                    juxString::FromInt64(work.GetSkippedRows()) + u" deleted or without table left out");
+    old.Close();
+    const bool closed = fresh.Close();
+    if (!written || !closed || !juxDbSyncFile(rebuildPath)) {
+        juxFile::Delete(rebuildPath);
+        reason = work.GetReason();
+        return RebuildOutcome::Failed;
+    }
+    std::error_code error;
+    const auto permissions = std::filesystem::status(dataPath.ToUtf8(), error).permissions();
+    if (!error) {
+        std::filesystem::permissions(rebuildPath.ToUtf8(), permissions, error);
+    }
+
+    // The old file is copied to the backup folder first and the rebuilt one then renamed over it, so a
+    // data file is in place at every moment and a failure on the way leaves the old one.
+    const juxString folder = juxFile::GetProgramsDrive() + BackupFolderName;
+    const juxString kept = folder + u"old" + NowStamp() + u".bak";
+    if (!MakeBackupFolder(folder) || !juxFile::Copy(dataPath, kept, false) || !MakePrivateFile(kept) ||
+        !juxDbSyncFile(kept)) {
+        juxFile::Delete(kept);
+        juxFile::Delete(rebuildPath);
+        reason = u"Unable to keep the old database file as " + kept;
+        return RebuildOutcome::Failed;
+    }
+    if (!juxFile::Move(rebuildPath, dataPath, false)) {
+        juxFile::Delete(rebuildPath);
+        juxFile::Delete(kept);
+        reason = u"Unable to put the rebuilt database in place.";
+        return RebuildOutcome::Failed;
+    }
+    notes.push_back(u"RebuildDatabase: the old database file is kept as " + kept);
+    return RebuildOutcome::Done;
 }
 
 int juxDb::RebuildDatabase() {
-    return NotAvailable(u"RebuildDatabase");
-}
-int juxDb::BackupDatabase(const juxString&) {
-    return NotAvailable(u"BackupDatabase");
-}
-int juxDb::RestoreDatabase(const juxString&) {
-    return NotAvailable(u"RestoreDatabase");
+    if (!m_open) {
+        juxShowError(0, TextNotConnectedBox, TitleError);
+        return 0;
+    }
+    const juxString dataPath = m_dataFilePath;
+    // Beside the data file, so that the rename over it stays on one file system.
+    const juxString rebuildPath = m_folder + m_baseName + u".jrb";
+    if (juxAskQuestion(0,
+                       u"Before rebuilding the database, make sure no other user is currently running this "
+                       u"application.\n\nAre you ready for the Rebuild?",
+                       u"Confirm Database Rebuild", kQuestionYesNo) != kAnswerYes) {
+        return 0;
+    }
+    if (!BackupDatabase(juxString()) &&
+        juxAskQuestion(
+            0,
+            u"An error occured during the backup of the database.\n Do you wish to proceed with the "
+            u"rebuild anyway without a backup?",
+            u"Confirm Rebuild", kQuestionYesNo) != kAnswerYes) {
+        return 0;
+    }
+    if (m_open) {
+        CloseDatabase();
+    }
+    juxString reason;
+    std::vector<juxString> notes;
+    const RebuildOutcome outcome = RebuildInto(dataPath, rebuildPath, reason, notes);
+    Reopen(dataPath);
+    // After the reopen, which empties the log and replaces the last error text.
+    for (const juxString& note : notes) {
+        m_log.WriteLine(note);
+    }
+    if (!reason.IsEmpty()) {
+        SetLastErrorText(reason);
+    }
+    switch (outcome) {
+    case RebuildOutcome::Busy:
+        juxShowError(0,
+                     u"Error rebuilding the database. This database file is currently open by another "
+                     u"application.",
+                     TitleError);
+        return 0;
+    case RebuildOutcome::Failed:
+        juxShowError(0, TextRebuildError, TitleRebuildError);
+        return 0;
+    case RebuildOutcome::Done:
+        break;
+    }
+    juxShowInformation(0, u"The database rebuild completed successfully, please restart the application.",
+                       u"Database Rebuild Status");
+    return 1;
 }
 
 // ==== Recordsets: definition and opening =============================================================
@@ -2056,74 +2292,515 @@ bool juxDb::SideIndexDelete(const juxString& table, int64_t offset) {
                                    juxString::FromInt64(offset) + u"'");
 }
 
-// ==== Not built yet: navigation, bookmarks, finding, selection, in-memory filter, sort, locks ========
+// ==== Recordsets: navigation, bookmarks, finding, selection, in-memory filter, sort, locks ===========
 
-int juxDb::RecordsetMoveFirst(uint32_t) {
-    return NotAvailable(u"RecordsetMoveFirst");
+namespace {
+
+bool IsVisibleRow(const juxRecordsetInfo& recordset, int64_t row) {
+    return row >= 0 && row < recordset.rowCount;
 }
-int juxDb::RecordsetMoveNext(uint32_t) {
-    return NotAvailable(u"RecordsetMoveNext");
+
+// A lock marks an entry of a row that lives unchanged in the data file: no image, not new.
+bool IsLockable(const juxDbRowEntry& entry) {
+    return entry.GetImageOffset() < 0 && !entry.IsSet(juxDbRowEntry::Flag::New) && entry.GetRowOffset() >= 0;
 }
-int juxDb::RecordsetMovePrev(uint32_t) {
-    return NotAvailable(u"RecordsetMovePrev");
+
+constexpr const char16_t* SortWorkFileName = u"SortedFile.sf";
+
+} // namespace
+
+int juxDb::FailEntryIo(const char16_t* operation, juxDbRowEntry::Io io) {
+    switch (io) {
+    case juxDbRowEntry::Io::Done:
+        return 1;
+    case juxDbRowEntry::Io::SeekFailed:
+        return Fail(operation, ReasonFileSeek);
+    case juxDbRowEntry::Io::ReadFailed:
+        return Fail(operation, ReasonFileRead);
+    default:
+        return Fail(operation, ReasonFileWrite);
+    }
 }
-int juxDb::RecordsetMoveLast(uint32_t) {
-    return NotAvailable(u"RecordsetMoveLast");
+
+juxDb::Source juxDb::ReadColumnOfEntry(const juxDbRowEntry& entry, int offset, int width, juxString& value) {
+    juxDbRecordHeader header;
+    std::u16string data;
+    const Source source = ReadRowSource(entry, header, data);
+    value = juxString();
+    if (source == Source::Read) {
+        // A row written before the column was added has the empty value there.
+        GetColumnValue(data, offset, width, value);
+    }
+    return source;
 }
-int juxDb::RecordsetCanBookmark(uint32_t) {
-    return NotAvailable(u"RecordsetCanBookmark");
+
+int juxDb::RecordsetMoveFirst(uint32_t id) {
+    juxRecordsetInfo* recordset = OpenRecordset(u"RecordsetMoveFirst", id);
+    if (recordset == nullptr || recordset->rowCount <= 0) {
+        return 0;
+    }
+    recordset->currentRow = 0;
+    return 1;
 }
-int juxDb::RecordsetGetBookmark(uint32_t, int64_t&) {
-    return NotAvailable(u"RecordsetGetBookmark");
+
+int juxDb::RecordsetMoveNext(uint32_t id) {
+    juxRecordsetInfo* recordset = OpenRecordset(u"RecordsetMoveNext", id);
+    if (recordset == nullptr || recordset->rowCount <= 0) {
+        return 0;
+    }
+    if (!IsVisibleRow(*recordset, recordset->currentRow)) {
+        recordset->currentRow = 0;
+    }
+    if (recordset->currentRow >= recordset->rowCount - 1) {
+        return 0;
+    }
+    ++recordset->currentRow;
+    return 1;
 }
-int juxDb::RecordsetSetBookmark(uint32_t, int64_t) {
-    return NotAvailable(u"RecordsetSetBookmark");
+
+int juxDb::RecordsetMovePrev(uint32_t id) {
+    juxRecordsetInfo* recordset = OpenRecordset(u"RecordsetMovePrev", id);
+    if (recordset == nullptr || recordset->rowCount <= 0) {
+        return 0;
+    }
+    if (!IsVisibleRow(*recordset, recordset->currentRow)) {
+        recordset->currentRow = recordset->rowCount;
+    }
+    if (recordset->currentRow <= 0) {
+        return 0;
+    }
+    --recordset->currentRow;
+    return 1;
 }
-int juxDb::RecordsetFindRow(uint32_t, const juxString&, const juxString&) {
-    return NotAvailable(u"RecordsetFindRow");
+
+int juxDb::RecordsetMoveLast(uint32_t id) {
+    juxRecordsetInfo* recordset = OpenRecordset(u"RecordsetMoveLast", id);
+    if (recordset == nullptr || recordset->rowCount <= 0 ||
+        recordset->currentRow >= recordset->rowCount - 1) {
+        return 0;
+    }
+    recordset->currentRow = recordset->rowCount - 1;
+    return 1;
 }
-int juxDb::RecordsetSelectAllRows(uint32_t, int) {
-    return NotAvailable(u"RecordsetSelectAllRows");
+
+int juxDb::RecordsetCanBookmark(uint32_t id) {
+    constexpr const char16_t* operation = u"RecordsetCanBookmark";
+    if (!m_open) {
+        return Fail(operation, ReasonNotConnected);
+    }
+    const juxRecordsetInfo* recordset = FindRecordset(m_recordsets, id);
+    if (recordset == nullptr) {
+        return Fail(operation, u"Invalid recordset id.");
+    }
+    if (!recordset->open || !recordset->rowFile) {
+        return Fail(operation, u"This recordset is disconnected.");
+    }
+    return 1;
 }
-int juxDb::RecordsetSelectRowsRange(uint32_t, int64_t, int64_t, int) {
-    return NotAvailable(u"RecordsetSelectRowsRange");
+
+int juxDb::RecordsetGetBookmark(uint32_t id, int64_t& bookmark) {
+    constexpr const char16_t* operation = u"RecordsetGetBookmark";
+    const juxRecordsetInfo* recordset = OpenRecordset(operation, id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (recordset->rowCount <= 0) {
+        return Fail(operation, TextZeroRecords);
+    }
+    if (!IsVisibleRow(*recordset, recordset->currentRow)) {
+        return 0;
+    }
+    bookmark = recordset->currentRow;
+    return 1;
 }
-int juxDb::RecordsetSelectRow(uint32_t, int64_t, int) {
-    return NotAvailable(u"RecordsetSelectRow");
+
+int juxDb::RecordsetSetBookmark(uint32_t id, int64_t bookmark) {
+    constexpr const char16_t* operation = u"RecordsetSetBookmark";
+    juxRecordsetInfo* recordset = OpenRecordset(operation, id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (recordset->rowCount <= 0) {
+        return Fail(operation, TextZeroRecords);
+    }
+    if (!IsVisibleRow(*recordset, bookmark)) {
+        return 0;
+    }
+    recordset->currentRow = bookmark;
+    return 1;
 }
-int juxDb::RecordsetIsRowSelected(uint32_t, int64_t) {
-    return NotAvailable(u"RecordsetIsRowSelected");
+
+int juxDb::RecordsetFindRow(uint32_t id, const juxString& column, const juxString& value) {
+    constexpr const char16_t* operation = u"RecordsetFindRow";
+    juxRecordsetInfo* recordset = OpenRecordset(operation, id, false);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    int offset = 0;
+    int width = 0;
+    if (FindRecordsetColumn(*recordset, column, offset, width) < 0) {
+        return Fail(operation, MissingColumnReason(column));
+    }
+    juxRowFinder finder(value);
+    juxDbRowEntry entry;
+    juxString rowValue;
+    for (int64_t row = 0; row < recordset->rowCount; ++row) {
+        // Rows that cannot be read, and added rows without values, are passed over.
+        if (juxDbRowEntry::Read(*recordset->rowFile, row, entry) != juxDbRowEntry::Io::Done ||
+            ReadColumnOfEntry(entry, offset, width, rowValue) != Source::Read) {
+            continue;
+        }
+        if (finder.Offer(row, rowValue)) {
+            break;
+        }
+    }
+    if (!finder.HasMatch()) {
+        return 0;
+    }
+    recordset->currentRow = finder.GetRow();
+    return 1;
 }
-int juxDb::RecordsetMoveToFirstSelectedRow(uint32_t) {
-    return NotAvailable(u"RecordsetMoveToFirstSelectedRow");
+
+juxRecordsetInfo* juxDb::SelectionRecordset(const char16_t* operation, uint32_t id) {
+    juxRecordsetInfo* recordset = OpenRecordset(operation, id);
+    if (recordset != nullptr && recordset->rowCount <= 0) {
+        KeepText(TextZeroRecords);
+        return nullptr;
+    }
+    return recordset;
 }
-int juxDb::RecordsetMoveToNextSelectedRow(uint32_t) {
-    return NotAvailable(u"RecordsetMoveToNextSelectedRow");
+
+int juxDb::SetSelectedFlag(const char16_t* operation, juxRecordsetInfo& recordset, int64_t row, int select) {
+    juxDbRowEntry entry;
+    if (!FailEntryIo(operation, juxDbRowEntry::Read(*recordset.rowFile, row, entry))) {
+        return 0;
+    }
+    const bool wanted = select != 0;
+    // Written only where it changes.
+    const bool already =
+        wanted ? entry.IsSet(juxDbRowEntry::Flag::Selected) : entry.IsCleared(juxDbRowEntry::Flag::Selected);
+    if (already) {
+        return 0;
+    }
+    entry.SetFlag(juxDbRowEntry::Flag::Selected, wanted);
+    return FailEntryIo(operation, juxDbRowEntry::Write(*recordset.rowFile, row, entry));
 }
-int juxDb::RecordsetMoveToPrevSelectedRow(uint32_t) {
-    return NotAvailable(u"RecordsetMoveToPrevSelectedRow");
+
+int juxDb::RecordsetSelectAllRows(uint32_t id, int select) {
+    constexpr const char16_t* operation = u"RecordsetSelectAllRows";
+    juxRecordsetInfo* recordset = SelectionRecordset(operation, id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    for (int64_t row = 0; row < recordset->rowCount; ++row) {
+        SetSelectedFlag(operation, *recordset, row, select);
+    }
+    return 1;
 }
-int juxDb::RecordsetMoveToLastSelectedRow(uint32_t) {
-    return NotAvailable(u"RecordsetMoveToLastSelectedRow");
+
+int juxDb::RecordsetSelectRowsRange(uint32_t id, int64_t first, int64_t last, int select) {
+    constexpr const char16_t* operation = u"RecordsetSelectRowsRange";
+    juxRecordsetInfo* recordset = SelectionRecordset(operation, id);
+    if (recordset == nullptr || first > last || !IsVisibleRow(*recordset, first) ||
+        !IsVisibleRow(*recordset, last)) {
+        return 0;
+    }
+    for (int64_t row = first; row <= last; ++row) {
+        SetSelectedFlag(operation, *recordset, row, select);
+    }
+    return 1;
 }
-int juxDb::RecordsetFilterByColumn(uint32_t, const juxString&, const juxString&) {
-    return NotAvailable(u"RecordsetFilterByColumn");
+
+int juxDb::RecordsetSelectRow(uint32_t id, int64_t row, int select) {
+    constexpr const char16_t* operation = u"RecordsetSelectRow";
+    juxRecordsetInfo* recordset = SelectionRecordset(operation, id);
+    if (recordset == nullptr || !IsVisibleRow(*recordset, row)) {
+        return 0;
+    }
+    return SetSelectedFlag(operation, *recordset, row, select);
 }
-int juxDb::RecordsetSort(uint32_t, const juxString&, int, int) {
-    return NotAvailable(u"RecordsetSort");
+
+int juxDb::RecordsetIsRowSelected(uint32_t id, int64_t row) {
+    constexpr const char16_t* operation = u"RecordsetIsRowSelected";
+    juxRecordsetInfo* recordset = SelectionRecordset(operation, id);
+    if (recordset == nullptr || !IsVisibleRow(*recordset, row)) {
+        return 0;
+    }
+    juxDbRowEntry entry;
+    if (!FailEntryIo(operation, juxDbRowEntry::Read(*recordset->rowFile, row, entry))) {
+        return 0;
+    }
+    return entry.IsSet(juxDbRowEntry::Flag::Selected) ? 1 : 0;
 }
-int juxDb::RecordsetIsCurrentRowLocked(uint32_t) {
-    return NotAvailable(u"RecordsetIsCurrentRowLocked");
+
+int juxDb::MoveToSelectedRow(const char16_t* operation, uint32_t id, SelectedSearch search) {
+    juxRecordsetInfo* recordset = OpenRecordset(operation, id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (recordset->rowCount <= 0) {
+        return Fail(operation, TextZeroRecords);
+    }
+    const int64_t last = recordset->rowCount - 1;
+    int64_t row = 0;
+    int64_t step = 1;
+    switch (search) {
+    case SelectedSearch::First:
+        break;
+    case SelectedSearch::Next:
+        row = std::max<int64_t>(recordset->currentRow + 1, 0);
+        break;
+    case SelectedSearch::Previous:
+        row = std::min(recordset->currentRow - 1, last);
+        step = -1;
+        break;
+    case SelectedSearch::Last:
+        row = last;
+        step = -1;
+        break;
+    }
+    juxDbRowEntry entry;
+    for (; row >= 0 && row <= last; row += step) {
+        if (!FailEntryIo(operation, juxDbRowEntry::Read(*recordset->rowFile, row, entry))) {
+            continue;
+        }
+        if (!entry.IsCleared(juxDbRowEntry::Flag::InFilter) &&
+            !entry.IsCleared(juxDbRowEntry::Flag::Selected)) {
+            recordset->currentRow = row;
+            break;
+        }
+    }
+    // Also when there is none: the current row stays.
+    return 1;
 }
-int juxDb::RecordsetLockCurrentRecord(uint32_t) {
-    return NotAvailable(u"RecordsetLockCurrentRecord");
+
+int juxDb::RecordsetMoveToFirstSelectedRow(uint32_t id) {
+    return MoveToSelectedRow(u"RecordsetMoveToFirstSelectedRow", id, SelectedSearch::First);
 }
-int juxDb::RecordsetUnlockCurrentRecord(uint32_t) {
-    return NotAvailable(u"RecordsetUnlockCurrentRecord");
+
+int juxDb::RecordsetMoveToNextSelectedRow(uint32_t id) {
+    return MoveToSelectedRow(u"RecordsetMoveToNextSelectedRow", id, SelectedSearch::Next);
 }
-int juxDb::RecordsetLockAll(uint32_t) {
-    return NotAvailable(u"RecordsetLockAll");
+
+int juxDb::RecordsetMoveToPrevSelectedRow(uint32_t id) {
+    return MoveToSelectedRow(u"RecordsetMoveToPrevSelectedRow", id, SelectedSearch::Previous);
 }
-int juxDb::RecordsetUnlockAll(uint32_t) {
-    return NotAvailable(u"RecordsetUnlockAll");
+
+int juxDb::RecordsetMoveToLastSelectedRow(uint32_t id) {
+    return MoveToSelectedRow(u"RecordsetMoveToLastSelectedRow", id, SelectedSearch::Last);
+}
+
+int juxDb::RecordsetFilterByColumn(uint32_t id, const juxString& column, const juxString& value) {
+    constexpr const char16_t* operation = u"RecordsetFilterByColumn";
+    juxRecordsetInfo* recordset = OpenRecordset(operation, id, false);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    int offset = 0;
+    int width = 0;
+    if (FindRecordsetColumn(*recordset, column, offset, width) < 0) {
+        return Fail(operation, MissingColumnReason(column));
+    }
+    juxDbRowEntry entry;
+    juxString rowValue;
+    for (int64_t row = 0; row < recordset->rowCount; ++row) {
+        if (!FailEntryIo(operation, juxDbRowEntry::Read(*recordset->rowFile, row, entry))) {
+            continue;
+        }
+        switch (ReadColumnOfEntry(entry, offset, width, rowValue)) {
+        case Source::None:
+            entry.SetFlag(juxDbRowEntry::Flag::InFilter, false);
+            break;
+        case Source::Failed:
+            // The row keeps its flag.
+            Fail(operation, ReasonFileRead);
+            continue;
+        case Source::Read:
+            entry.SetFlag(juxDbRowEntry::Flag::InFilter, rowValue.EqualsNoCase(value));
+            break;
+        }
+        FailEntryIo(operation, juxDbRowEntry::Write(*recordset->rowFile, row, entry));
+    }
+    return 1;
+}
+
+int juxDb::RecordsetSort(uint32_t id, const juxString& column, int ascending, int numeric) {
+    constexpr const char16_t* operation = u"RecordsetSort";
+    juxRecordsetInfo* recordset = OpenRecordset(operation, id, false);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    const int up = ascending != 0 ? 1 : 0;
+    const int byNumber = numeric != 0 ? 1 : 0;
+    if (!recordset->sortColumn.IsEmpty() && recordset->sortColumn.EqualsNoCase(column) &&
+        recordset->sortAscending == up && recordset->sortNumeric == byNumber) {
+        return 1;
+    }
+    int offset = 0;
+    int width = 0;
+    if (FindRecordsetColumn(*recordset, column, offset, width) < 0) {
+        return Fail(operation, MissingColumnReason(column));
+    }
+    juxRowOrder order(byNumber ? juxRowOrder::Keys::Numeric : juxRowOrder::Keys::Text);
+    juxDbRowEntry entry;
+    juxString key;
+    for (int64_t row = 0; row < recordset->rowCount; ++row) {
+        if (!FailEntryIo(operation, juxDbRowEntry::Read(*recordset->rowFile, row, entry))) {
+            continue;
+        }
+        const Source source = ReadColumnOfEntry(entry, offset, width, key);
+        if (source == Source::Failed) {
+            Fail(operation, ReasonFileRead);
+        }
+        if (source == Source::Read) {
+            // The key as the value reads: stripped of blanks.
+            order.Add(key.Trim(), row);
+        }
+    }
+    // A row that could not be read would be lost by the sort: nothing changes.
+    if (order.GetCount() != recordset->rowCount) {
+        return 0;
+    }
+    if (!WriteSortedRowFile(*recordset, order.Ascending(), up != 0)) {
+        return 0;
+    }
+    RecordsetMoveFirst(id);
+    recordset->sortColumn = column;
+    recordset->sortAscending = up;
+    recordset->sortNumeric = byNumber;
+    return 1;
+}
+
+bool juxDb::WriteSortedRowFile(juxRecordsetInfo& recordset, const std::vector<int64_t>& ascending, bool up) {
+    // The sorted entries go to a work file beside the row file, which then takes the row file's place
+    // by a rename: a failure on the way leaves the row file as it was.
+    const juxString workPath = juxFile::GetTempFolder() + SortWorkFileName;
+    juxFile work;
+    if (!work.Create(workPath, true)) {
+        // Left behind by an interrupted sort of this process.
+        juxFile::Delete(workPath);
+        if (!work.Create(workPath, true)) {
+            return false;
+        }
+    }
+    const int64_t count = recordset.rowCount;
+    bool complete = static_cast<int64_t>(ascending.size()) == count;
+    juxDbRowEntry entry;
+    for (int64_t k = 0; complete && k < count; ++k) {
+        complete =
+            juxDbRowEntry::Read(*recordset.rowFile, ascending[static_cast<size_t>(k)], entry) ==
+                juxDbRowEntry::Io::Done &&
+            juxDbRowEntry::Write(work, juxRowOrder::Place(k, count, up), entry) == juxDbRowEntry::Io::Done;
+    }
+    // The deleted entries waiting behind the visible rows keep their places.
+    for (int64_t row = count; complete && row < count + recordset.deletedRowCount; ++row) {
+        complete = juxDbRowEntry::Read(*recordset.rowFile, row, entry) == juxDbRowEntry::Io::Done &&
+                   juxDbRowEntry::Write(work, row, entry) == juxDbRowEntry::Io::Done;
+    }
+    work.Close();
+    if (!complete || !juxFile::Move(workPath, recordset.rowFilePath, false)) {
+        juxFile::Delete(workPath);
+        return false;
+    }
+    auto sorted = std::make_unique<juxFile>();
+    if (!sorted->Open(recordset.rowFilePath, false)) {
+        // The old row file stays open (its name now holds the sorted entries) and keeps serving.
+        SetLastErrorText(u"RecordsetSort: the sorted row file could not be opened");
+        return false;
+    }
+    recordset.rowFile = std::move(sorted);
+    return true;
+}
+
+int juxDb::RecordsetIsCurrentRowLocked(uint32_t id) {
+    constexpr const char16_t* operation = u"RecordsetIsCurrentRowLocked";
+    juxRecordsetInfo* recordset = KnownRecordset(operation, id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (!recordset->open || !recordset->rowFile) {
+        return Fail(u"RecordsetLockCurrentRecord", ReasonRecordsetNotOpen);
+    }
+    if (!IsVisibleRow(*recordset, recordset->currentRow)) {
+        return Fail(operation, ReasonNoCurrentRecord);
+    }
+    juxDbRowEntry entry;
+    if (!FailEntryIo(u"RecordsetLockCurrentRecord",
+                     juxDbRowEntry::Read(*recordset->rowFile, recordset->currentRow, entry))) {
+        return 0;
+    }
+    return entry.IsSet(juxDbRowEntry::Flag::Lock) ? 1 : 0;
+}
+
+int juxDb::SetRowLock(const char16_t* operation, juxRecordsetInfo& recordset, int64_t row,
+                      juxDbRowEntry& entry, bool lock) {
+    if (!IsLockable(entry)) {
+        return 0;
+    }
+    if (entry.IsSet(juxDbRowEntry::Flag::Lock) == lock) {
+        return 1;
+    }
+    juxDbRecordHeader header;
+    if (!m_dataFile.Seek(entry.GetRowOffset())) {
+        return Fail(operation, ReasonFileSeek);
+    }
+    int64_t length = 0;
+    if (!m_dataFile.Read(header.Bytes(), RowHeaderSize) || !header.HasStartMarker() ||
+        !header.GetDataLength(length)) {
+        return Fail(operation, ReasonFileRead);
+    }
+    // A marker only: no byte of the data file is locked, so the answer is whether the file is open.
+    if (!m_dataFile.IsOpen()) {
+        return 0;
+    }
+    entry.SetFlag(juxDbRowEntry::Flag::Lock, lock);
+    if (lock) {
+        entry.SetLockedLength(length);
+    } else {
+        entry.ClearLockedLength();
+    }
+    return FailEntryIo(operation, juxDbRowEntry::Write(*recordset.rowFile, row, entry));
+}
+
+int juxDb::RecordsetLockCurrentRecord(uint32_t id) {
+    constexpr const char16_t* operation = u"RecordsetLockCurrentRecord";
+    juxRecordsetInfo* recordset = OpenRecordset(operation, id);
+    juxDbRowEntry entry;
+    if (recordset == nullptr || !ReadCurrentEntry(operation, *recordset, entry)) {
+        return 0;
+    }
+    return SetRowLock(operation, *recordset, recordset->currentRow, entry, true);
+}
+
+int juxDb::RecordsetUnlockCurrentRecord(uint32_t id) {
+    constexpr const char16_t* operation = u"RecordsetUnlockCurrentRecord";
+    juxRecordsetInfo* recordset = OpenRecordset(operation, id);
+    juxDbRowEntry entry;
+    if (recordset == nullptr || !ReadCurrentEntry(operation, *recordset, entry)) {
+        return 0;
+    }
+    return SetRowLock(operation, *recordset, recordset->currentRow, entry, false);
+}
+
+int juxDb::SetAllRowLocks(const char16_t* operation, uint32_t id, bool lock) {
+    juxRecordsetInfo* recordset = OpenRecordset(operation, id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    juxDbRowEntry entry;
+    for (int64_t row = 0; row < recordset->rowCount; ++row) {
+        if (FailEntryIo(operation, juxDbRowEntry::Read(*recordset->rowFile, row, entry))) {
+            SetRowLock(operation, *recordset, row, entry, lock);
+        }
+    }
+    // The answer callers have always had, whatever was locked.
+    return 0;
+}
+
+int juxDb::RecordsetLockAll(uint32_t id) {
+    return SetAllRowLocks(u"RecordsetLockAll", id, true);
+}
+
+int juxDb::RecordsetUnlockAll(uint32_t id) {
+    return SetAllRowLocks(u"RecordsetUnlockAll", id, false);
 }

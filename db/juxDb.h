@@ -9,9 +9,9 @@
 // database between workstations is what the SQL back-ends are for.
 //
 // It also holds the recordsets: their definition, the open (through the row chain or the side index),
-// rows and values, and the write-back (docs/formats/record-file-recordset.md). Not here: backup,
-// restore and rebuild, and the recordsets' navigation, finding, selection, sort and locks; those
-// operations answer 0 in the two blocks marked below.
+// rows and values, the write-back (docs/formats/record-file-recordset.md), and the navigation, finding,
+// selection, in-memory filter, sort and row locks; and the backup, restore and rebuild of the data
+// file (docs/formats/record-file-backup.md).
 //
 // The protected part is the engine's inside: the open data and write files, the file names, the table
 // lookup and rewrite (juxDbTableRecord gives the column layout), the three row-record operations with
@@ -106,12 +106,25 @@ class juxDb : public juxDatabase {
     int GetColumnOffset(const TableStructure& structure, const juxString& column, int& size,
                         int& offset) override;
 
-    // ==== Not here: backup, restore and rebuild =====================================================
-    // Each answers 0 and keeps "Operation: Not available." while open, the not-connected text while
-    // closed.
-    int RebuildDatabase() override;
+    // ---- Backup, restore and rebuild (docs/formats/record-file-backup.md) ---------------------------
+    // Each tells the user through the message boxes, closes the database for its work and reopens it
+    // from the same path, also after a failure; open recordsets do not survive.
+    //
+    // Copies the data file byte for byte to <drive>/QuillmarBackups/<base>_<stamp>.jbk (folder made
+    // 0700, file 0600). drive is a mount point (an absolute folder); empty means the station root. A
+    // backup file of the same name (a second backup in the same second) is never replaced: 0.
     int BackupDatabase(const juxString& drive) override;
+    // Checks that no other program holds the data file and reopens it; the source is not read.
     int RestoreDatabase(const juxString& source) override;
+    // After the user's yes (and a backup to the station root, or a second yes without one), writes a
+    // compacted copy beside the data file without deleted rows and with every row at its table's
+    // width, keeps the old data file as <station root>/QuillmarBackups/old<stamp>.bak and renames the
+    // copy over the data file. Any failure leaves the old data file in place and open.
+    int RebuildDatabase() override;
+    // The clock of the backup and rebuild file names, a 14-digit local time stamp; empty restores the
+    // local clock.
+    using StampSource = std::function<juxString()>;
+    void SetStampSource(StampSource source) { m_stampSource = std::move(source); }
 
     // ---- Recordsets: definition and opening ---------------------------------------------------------
     // A recordset is a file of 328-byte row entries in the private temporary folder ("juxrs<id>.jrs"),
@@ -170,35 +183,48 @@ class juxDb : public juxDatabase {
     int RecordsetGetFieldInfo(uint32_t id, int index, juxString& name, juxString& type, int& size) override;
     int RecordsetGetFieldSize(uint32_t id, int index, int& size) override;
 
-    // ==== Not built yet: navigation, bookmarks, finding, selection, in-memory filter, sort, locks ====
-    // Each answers 0 and keeps "Operation: Not available." while open, the not-connected text while
-    // closed. They work on the row entries above: the current row (juxRecordsetInfo::currentRow), the
-    // in-filter, selected and lock flags and the locked length of juxDbRowEntry, and the row values as
-    // ReadRowSource gives them.
+    // ---- Recordsets: navigation, bookmarks, finding, selection, in-memory filter, sort, locks ------
+    // Rows are the visible rows 0 to row count - 1; a bookmark is a row number. The moves answer 0
+    // without a text on an empty recordset; MoveNext from an invalid current row starts at row 0, MovePrev
+    // at the end.
     int RecordsetMoveFirst(uint32_t id) override;
     int RecordsetMoveNext(uint32_t id) override;
     int RecordsetMovePrev(uint32_t id) override;
+    // 0 when the current row is the last already (or beyond it).
     int RecordsetMoveLast(uint32_t id) override;
     int RecordsetCanBookmark(uint32_t id) override;
     int RecordsetGetBookmark(uint32_t id, int64_t& bookmark) override;
     int RecordsetSetBookmark(uint32_t id, int64_t bookmark) override;
+    // An equal value (ignoring case) wins over an earlier one that only begins with the value; 0 and the
+    // current row unchanged when no value does either (juxRowFinder).
     int RecordsetFindRow(uint32_t id, const juxString& column, const juxString& value) override;
+    // The selected flag of the row entries; an empty recordset answers 0 ("This recordset contains zero
+    // records."). SelectRow answers 0 when the row has the asked flag already.
     int RecordsetSelectAllRows(uint32_t id, int select) override;
     int RecordsetSelectRowsRange(uint32_t id, int64_t first, int64_t last, int select) override;
     int RecordsetSelectRow(uint32_t id, int64_t row, int select) override;
     int RecordsetIsRowSelected(uint32_t id, int64_t row) override;
+    // To the nearest row that is selected and in the in-memory filter; 1 also when there is none (the
+    // current row stays).
     int RecordsetMoveToFirstSelectedRow(uint32_t id) override;
     int RecordsetMoveToNextSelectedRow(uint32_t id) override;
     int RecordsetMoveToPrevSelectedRow(uint32_t id) override;
     int RecordsetMoveToLastSelectedRow(uint32_t id) override;
+    // Sets every visible row's in-filter flag: "Y" when its value equals the value ignoring case (not
+    // stripped of blanks), else "N"; counted by RecordsetGetFilteredCount.
     int RecordsetFilterByColumn(uint32_t id, const juxString& column, const juxString& value) override;
+    // A stable sort of the visible rows by the column's value (juxRowOrder), text or numbers; descending
+    // is ascending reversed. Repeating the last sort does nothing. A row that cannot be read makes the
+    // sort change nothing and answer 0. Moves to the first row.
     int RecordsetSort(uint32_t id, const juxString& column, int ascending, int numeric) override;
+    // Locks are markers in the row entries: no byte of the data file is locked. Only a row that lives
+    // unchanged in the data file (no working image, not new) can be locked. LockAll and UnlockAll always
+    // answer 0.
     int RecordsetIsCurrentRowLocked(uint32_t id) override;
     int RecordsetLockCurrentRecord(uint32_t id) override;
     int RecordsetUnlockCurrentRecord(uint32_t id) override;
     int RecordsetLockAll(uint32_t id) override;
     int RecordsetUnlockAll(uint32_t id) override;
-    // ==== End of the block not built yet ============================================================
 
   protected:
     // The outcome of a table lookup: found, not in the chain, or the file could not be read (the text
@@ -278,7 +304,15 @@ class juxDb : public juxDatabase {
     void OpenSideIndex();
     // Drops the side index's copy of a table that was changed without it.
     void ForgetIndexedTable(const juxString& table);
-    int NotAvailable(const char16_t* operation);
+    juxString NowStamp() const;
+    // Reopens the data file at path after backup, restore or rebuild closed it.
+    void Reopen(const juxString& path);
+    // The rebuild's file work while the database is closed: the reason to keep (empty when none) and
+    // the log lines. Any failure leaves the old data file as it was and no rebuilt copy.
+    enum class RebuildOutcome { Done, Busy, Failed };
+    RebuildOutcome RebuildInto(const juxString& dataPath, const juxString& rebuildPath, juxString& reason,
+                               std::vector<juxString>& notes);
+    StampSource m_stampSource;
 
     // ---- Recordset helpers ----------------------------------------------------------------------
     // Keeps a text as the last error text without a log line.
@@ -324,6 +358,26 @@ class juxDb : public juxDatabase {
     // full-width record when it has grown past its stored length. False with the text kept.
     bool WriteRowBack(juxRecordsetInfo& recordset, juxDbRowEntry& entry, const std::u16string& data,
                       bool indexed, bool& indexStale);
+
+    // ---- Navigation helpers -------------------------------------------------------------------------
+    // 1 for Done, else 0 with "operation: File Seek Error" (or Read, Write) kept.
+    int FailEntryIo(const char16_t* operation, juxDbRowEntry::Io io);
+    // The column's value in the row as its source gives it, cut at the first zero, not stripped; the
+    // empty value when the column starts beyond a short row's data or the source is not Read.
+    Source ReadColumnOfEntry(const juxDbRowEntry& entry, int offset, int width, juxString& value);
+    // Open and not empty, else null ("This recordset contains zero records." kept without a log line).
+    juxRecordsetInfo* SelectionRecordset(const char16_t* operation, uint32_t id);
+    // 1 when the flag was written; 0 when it had the value already or the entry failed (text kept).
+    int SetSelectedFlag(const char16_t* operation, juxRecordsetInfo& recordset, int64_t row, int select);
+    enum class SelectedSearch { First, Next, Previous, Last };
+    int MoveToSelectedRow(const char16_t* operation, uint32_t id, SelectedSearch search);
+    // Replaces the row file by one whose visible entries are in the sorted order (and the deleted ones
+    // behind them as they were); false and the row file unchanged on any failure.
+    bool WriteSortedRowFile(juxRecordsetInfo& recordset, const std::vector<int64_t>& ascending, bool up);
+    // Locks or unlocks a row that can be locked: 0 for one that cannot, 1 when it has the state already.
+    int SetRowLock(const char16_t* operation, juxRecordsetInfo& recordset, int64_t row, juxDbRowEntry& entry,
+                   bool lock);
+    int SetAllRowLocks(const char16_t* operation, uint32_t id, bool lock);
 
     // ---- Side index ------------------------------------------------------------------------------
     bool SideIndexHolds(const juxString& table);

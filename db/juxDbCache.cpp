@@ -3,6 +3,9 @@
 // whatever the host, byte by byte, so the file means the same on every machine.
 #include "db/juxDbCache.h"
 
+#include "db/juxRowFinder.h"
+#include "db/juxRowOrder.h"
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -571,27 +574,19 @@ int juxDbCache::RecordsetFindRow(uint32_t id, const juxString& column, const jux
     if (set == nullptr || set->rowCount <= 0 || !set->FindColumn(column, offset, width)) {
         return 0;
     }
-    juxString sought = value;
-    sought.MakeLower();
-    bool found = false;
+    juxRowFinder finder(value);
     std::u16string units;
     for (int64_t row = 0; row < set->rowCount; ++row) {
-        if (!ReadCell(*set, row, offset, width, units)) {
-            continue;
-        }
-        juxString cell(std::u16string_view{units});
-        cell.MakeLower();
-        if (cell.EqualsNoCase(sought)) {
-            set->currentRow = row;
-            return 1;
-        }
-        // The first row that begins with the value stands in until an exact match turns up.
-        if (!found && cell.StartsWith(sought, 0)) {
-            set->currentRow = row;
-            found = true;
+        if (ReadCell(*set, row, offset, width, units) &&
+            finder.Offer(row, juxString(std::u16string_view{units}))) {
+            break;
         }
     }
-    return found ? 1 : 0;
+    if (!finder.HasMatch()) {
+        return 0;
+    }
+    set->currentRow = finder.GetRow();
+    return 1;
 }
 
 int juxDbCache::RecordsetSort(uint32_t id, const juxString& column, int ascending, int numeric) {
@@ -611,13 +606,7 @@ int juxDbCache::RecordsetSort(uint32_t id, const juxString& column, int ascendin
         return 0;
     }
 
-    struct Key {
-        juxString text;
-        double number = 0.0;
-        int64_t row = 0;
-    };
-    std::vector<Key> keys;
-    keys.reserve(static_cast<size_t>(set->rowCount));
+    juxRowOrder order(numeric != 0 ? juxRowOrder::Keys::Numeric : juxRowOrder::Keys::Text);
     std::u16string units;
     for (int64_t row = 0; row < set->rowCount; ++row) {
         if (!ReadCell(*set, row, offset, width, units)) {
@@ -629,19 +618,12 @@ int juxDbCache::RecordsetSort(uint32_t id, const juxString& column, int ascendin
             text = u"!";
         }
         text.PadRight(width, u' ');
-        const double number = numeric != 0 ? text.ToDouble() : 0.0;
-        keys.push_back({std::move(text), number, row});
+        order.Add(text, row);
     }
-    if (numeric != 0) {
-        std::stable_sort(keys.begin(), keys.end(),
-                         [](const Key& a, const Key& b) { return a.number < b.number; });
-    } else {
-        std::stable_sort(keys.begin(), keys.end(),
-                         [](const Key& a, const Key& b) { return a.text.CompareNoCase(b.text) < 0; });
-    }
+    const std::vector<int64_t> rows = order.Ascending();
 
     const int64_t count = set->rowCount;
-    if (static_cast<int64_t>(keys.size()) < count) {
+    if (static_cast<int64_t>(rows.size()) < count) {
         return 0;
     }
     // Rows go to a scratch area after the last row first, so that no row is overwritten before it
@@ -649,8 +631,8 @@ int juxDbCache::RecordsetSort(uint32_t id, const juxString& column, int ascendin
     const uint32_t slotSize = set->SlotSize();
     std::vector<uint8_t> slot(slotSize);
     int64_t copied = 0;
-    for (size_t i = 0; i < keys.size(); ++i) {
-        if (set->ReadAt(set->RowOffset(keys[i].row), slot.data(), slotSize) &&
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (set->ReadAt(set->RowOffset(rows[i]), slot.data(), slotSize) &&
             set->WriteAt(set->RowOffset(count + static_cast<int64_t>(i)), slot.data(), slotSize)) {
             ++copied;
         }
@@ -660,7 +642,7 @@ int juxDbCache::RecordsetSort(uint32_t id, const juxString& column, int ascendin
     }
     for (int64_t i = 0; i < count; ++i) {
         if (set->ReadAt(set->RowOffset(count + i), slot.data(), slotSize)) {
-            set->WriteAt(set->RowOffset(ascending != 0 ? i : count - 1 - i), slot.data(), slotSize);
+            set->WriteAt(set->RowOffset(juxRowOrder::Place(i, count, ascending != 0)), slot.data(), slotSize);
         }
     }
     set->currentRow = 0;

@@ -14,7 +14,7 @@
 #include <vector>
 
 class juxRecordsetInfo {
-public:
+  public:
     juxRecordsetInfo();
     juxRecordsetInfo(const juxRecordsetInfo&) = delete;
     juxRecordsetInfo& operator=(const juxRecordsetInfo&) = delete;
@@ -42,6 +42,9 @@ public:
     // Empty after an open.
     juxString sortColumn;
     int sortAscending = 0;
+    // Whether the last sort compared numbers (record-file database): a repeated sort is skipped only
+    // when it would compare the same way.
+    int sortNumeric = 0;
     // A grouped recordset is read-only.
     int grouped = 0;
     std::vector<juxFilterColumn> filters;

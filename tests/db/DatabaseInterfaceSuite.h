@@ -82,7 +82,8 @@ inline DatabaseBackendExpectations RecordFileExpectations() {
     DatabaseBackendExpectations expect;
     expect.standardColumns = 4;
     expect.createExistingResult = 0;
-    expect.createExistingText = u"CreateTable: Table already exists.";
+    // The engine keeps the reason without the operation's name here.
+    expect.createExistingText = u"Table already exists.";
     expect.createIndexResult = 0;
     expect.widthOfText20 = 60;
     expect.widthOfText61 = 183;
@@ -92,9 +93,10 @@ inline DatabaseBackendExpectations RecordFileExpectations() {
     expect.modifiedWithoutChanges = 0;
     expect.fieldTypeWord = u"JUX_CHAR";
     expect.selectedRowMovesWork = 1;
-    expect.selectAllOverSelectedResult = std::nullopt;
-    expect.findTakesPrefix = std::nullopt;
-    expect.wholeTotalText = std::nullopt;
+    expect.selectAllOverSelectedResult = 1;
+    expect.findTakesPrefix = true;
+    // Totals are written with two decimals.
+    expect.wholeTotalText = u"10.00";
     return expect;
 }
 

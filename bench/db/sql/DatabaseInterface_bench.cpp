@@ -1,9 +1,11 @@
 // Speed of the database interface per back-end, the same work through the same calls: writing rows
-// back, opening and reading them, sorting by a text and by a number column. Runs on an SQLite file and,
-// when the MariaDB test server is up ($JUX_MARIADB_ENV, else build/services/mariadb.env), on a database
-// of its own there; at the end it prints each operation's time per back-end side by side with its ratio
-// to the first back-end of the list. A back-end joins by one entry in Backends().
+// back, opening and reading them, sorting by a text and by a number column. Runs on an SQLite file, on
+// the record-file engine and, when the MariaDB test server is up ($JUX_MARIADB_ENV, else
+// build/services/mariadb.env), on a database of its own there; at the end it prints each operation's time per
+// back-end side by side with its ratio to the first back-end of the list. A back-end joins by one entry in
+// Backends().
 #include "core/juxString.h"
+#include "db/juxDb.h"
 #include "db/sql/MariaDbConnection.h"
 #include "db/sql/juxDbSQL.h"
 
@@ -16,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -49,6 +52,42 @@ class SqliteSession : public BenchSession {
   private:
     std::filesystem::path m_path;
     juxDbSQL m_db;
+    bool m_ok = false;
+};
+
+// The record-file engine in a folder of its own, which is also the station root for the time of the
+// session, so that its row files and sort work file stay there.
+class RecordFileSession : public BenchSession {
+  public:
+    RecordFileSession() {
+        m_folder = std::filesystem::temp_directory_path() / ("juxbench_jdb_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_folder);
+        std::filesystem::create_directories(m_folder);
+        if (const char* old = std::getenv("JUXGAS_ROOT")) {
+            m_oldRoot = old;
+        }
+        ::setenv("JUXGAS_ROOT", m_folder.c_str(), 1);
+        const juxString path = Utf8ToWide((m_folder / "bench.jdb").string());
+        m_ok = m_db.CreateDatabase(path, u"", u"", -1, u"", u"") == 1 &&
+               m_db.OpenDatabase(path, u"", -1, u"", u"") == 1;
+    }
+    ~RecordFileSession() override {
+        if (m_db.IsConnected()) {
+            m_db.CloseDatabase();
+        }
+        std::filesystem::remove_all(m_folder);
+        if (m_oldRoot) {
+            ::setenv("JUXGAS_ROOT", m_oldRoot->c_str(), 1);
+        } else {
+            ::unsetenv("JUXGAS_ROOT");
+        }
+    }
+    juxDatabase* Database() override { return m_ok ? &m_db : nullptr; }
+
+  private:
+    std::filesystem::path m_folder;
+    std::optional<std::string> m_oldRoot;
+    juxDb m_db;
     bool m_ok = false;
 };
 
@@ -105,6 +144,7 @@ std::vector<Backend> Backends() {
     return {
         {"SQLITE", [] { return std::make_unique<SqliteSession>(); }},
         {"MARIADB", [] { return std::make_unique<MariaDbSession>(); }},
+        {"JUXDB", [] { return std::make_unique<RecordFileSession>(); }},
     };
 }
 

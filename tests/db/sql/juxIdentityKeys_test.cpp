@@ -54,18 +54,6 @@ class IdentityKeysTest : public ::testing::TestWithParam<const char16_t*> {
             m_sql = db.get();
             m_db = std::move(db);
         }
-        // The counters move through their rows; a back-end still without navigation says so.
-        uint32_t id = 0;
-        if (!m_db->CreateRecordset(id)) {
-            GTEST_SKIP() << "needs recordsets";
-        }
-        const int moved = m_db->RecordsetMoveFirst(id);
-        juxString reason;
-        m_db->GetLastErrorText(reason);
-        m_db->RecordsetClose(id);
-        if (!moved && reason.Contains(u"Not available", 0)) {
-            GTEST_SKIP() << "needs recordset navigation";
-        }
     }
     void TearDown() override {
         if (m_db) {
