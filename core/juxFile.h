@@ -40,6 +40,8 @@ class juxFile {
     static bool Delete(const juxString& path);
     static bool Copy(const juxString& source, const juxString& target, bool failIfExists);
     static bool Move(const juxString& source, const juxString& target, bool keepExisting);
+    // Flushes a closed file's data to the disk; false when it cannot be opened or flushed.
+    static bool FlushFile(const juxString& path);
     static bool ReadBytes(const juxString& path, void* buffer, uint32_t byteCount);
     static bool WriteBytes(const juxString& path, const void* buffer, uint32_t byteCount);
     static int ReadFirstLine(const juxString& path, juxString& text, int maxChars);

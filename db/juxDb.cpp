@@ -906,7 +906,7 @@ int juxDb::BackupDatabase(const juxString& drive) {
     }
     bool copied = MakePrivateFile(target) && CopyBlocks(source, copy, size);
     copied = copy.Close() && copied;
-    copied = copied && juxDbSyncFile(target);
+    copied = copied && juxFile::FlushFile(target);
     source.Close();
     if (!copied) {
         juxFile::Delete(target);
@@ -965,7 +965,7 @@ juxDb::RebuildOutcome juxDb::RebuildInto(const juxString& dataPath, const juxStr
                     juxString::FromInt64(work.GetSkippedRows()) + u" deleted or without table left out");
     old.Close();
     const bool closed = fresh.Close();
-    if (!written || !closed || !juxDbSyncFile(rebuildPath)) {
+    if (!written || !closed || !juxFile::FlushFile(rebuildPath)) {
         juxFile::Delete(rebuildPath);
         reason = work.GetReason();
         return RebuildOutcome::Failed;
@@ -981,7 +981,7 @@ juxDb::RebuildOutcome juxDb::RebuildInto(const juxString& dataPath, const juxStr
     const juxString folder = juxFile::GetProgramsDrive() + BackupFolderName;
     const juxString kept = folder + u"old" + NowStamp() + u".bak";
     if (!MakeBackupFolder(folder) || !juxFile::Copy(dataPath, kept, false) || !MakePrivateFile(kept) ||
-        !juxDbSyncFile(kept)) {
+        !juxFile::FlushFile(kept)) {
         juxFile::Delete(kept);
         juxFile::Delete(rebuildPath);
         reason = u"Unable to keep the old database file as " + kept;

@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 using namespace juxDbFormat;
 
@@ -280,12 +278,3 @@ bool juxDbRebuild::Run() {
     return true;
 }
 
-bool juxDbSyncFile(const juxString& path) {
-    const int fd = ::open(path.ToUtf8().c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
-}

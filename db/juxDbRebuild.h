@@ -39,5 +39,3 @@ class juxDbRebuild {
     int64_t m_skippedRows = 0;
 };
 
-// Flushes a closed file's data to the disk (fsync); false when it cannot be opened or flushed.
-bool juxDbSyncFile(const juxString& path);

@@ -447,16 +447,21 @@ bool Win32File::Move(const std::string& source, const std::string& target, bool 
     if (!Copy(source, target, failIfExists)) {
         return false;
     }
-    const int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool synced = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0) {
-        ::close(fd);
-    }
-    if (!synced) {
+    if (!FlushFile(target)) {
         return false;
     }
     SyncFolder(ParentFolder(target));
     return ::unlink(source.c_str()) == 0;
+}
+
+bool Win32File::FlushFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
 }
 
 // ---------------------------------------------------------------------------------------------------

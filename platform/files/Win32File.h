@@ -118,6 +118,8 @@ class Win32File {
     // failIfExists, when source and target are the same file, or on any failure (a partly written
     // target is removed).
     static bool Copy(const std::string& source, const std::string& target, bool failIfExists);
+    // Flushes a closed file's data to the disk; false when it cannot be opened or flushed.
+    static bool FlushFile(const std::string& path);
     // Moves or renames a file and flushes it to disk; across file systems a copy, flush and delete.
     // An existing target is replaced unless failIfExists. True on success.
     static bool Move(const std::string& source, const std::string& target, bool failIfExists);
