@@ -321,6 +321,16 @@ uint32_t CanvasDevice::GetPixel(int x, int y) const {
     return channel(16) | (channel(8) << 8) | (channel(0) << 16);
 }
 
+CanvasDevice::PixelRows CanvasDevice::GetPixelRows() const {
+    if (!m_impl->image) {
+        return PixelRows{};
+    }
+    cairo_surface_t* surface = m_impl->surface.get();
+    cairo_surface_flush(surface);
+    return PixelRows{cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface), m_impl->width,
+                     m_impl->height};
+}
+
 void CanvasDevice::InvertDottedFrame(int left, int top, int right, int bottom) {
     if (right <= left || bottom <= top) {
         return;

@@ -88,6 +88,16 @@ class CanvasDevice {
     void DrawLine(int x1, int y1, int x2, int y2, uint32_t rgb);
     void SetPixel(int x, int y, uint32_t rgb);
     uint32_t GetPixel(int x, int y) const;
+    // The pixel rows of an image device as the graphics library keeps them: premultiplied ARGB32 values
+    // in the machine's byte order, alpha in the top byte, stride bytes apart; pending drawing is flushed
+    // first. Valid until the device is drawn on or destroyed. Null data for a vector device.
+    struct PixelRows {
+        const uint8_t* data = nullptr;
+        int stride = 0;
+        int width = 0;
+        int height = 0;
+    };
+    PixelRows GetPixelRows() const;
     // Inverts every other pixel of the one-pixel frame of [left, right) x [top, bottom), each pixel once,
     // on a pattern fixed to the device origin, so that a second call restores the pixels.
     void InvertDottedFrame(int left, int top, int right, int bottom);

@@ -76,10 +76,23 @@ int juxDialog::RunModalLoop(juxComponent* parent, const juxString& title, int ca
     if (owner == nullptr) {
         return 0;
     }
-    m_owner = owner->GetHandle();
+    return RunNativeLoop(owner->GetHandle(), false, title, cancelOpen);
+}
+
+int juxDialog::ShowUnowned(const juxString& title) {
+    if (juxGetPlatform() == nullptr) {
+        return 0;
+    }
+    return RunNativeLoop(0, true, title, m_cancelOpen);
+}
+
+int juxDialog::RunNativeLoop(juxNativeWindow ownerHandle, bool unowned, const juxString& title, int cancelOpen) {
+    platform::Platform* platform = juxGetPlatform();
+    m_owner = ownerHandle;
 
     platform::WindowSpec spec;
-    spec.kind = platform::WindowKind::Dialog;
+    // Without an owner the window stands on its own, as a top-level window does.
+    spec.kind = unowned ? platform::WindowKind::Frame : platform::WindowKind::Dialog;
     spec.owner = m_owner;
     spec.title = title.Str();
     const platform::WindowId handle = platform->CreateWindow(spec);

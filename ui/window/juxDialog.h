@@ -34,6 +34,9 @@ class juxDialog : public juxWindow {
     // From Build: the dialog is destroyed right after building, without being shown.
     void CancelOpen() { m_cancelOpen = 1; }
     static int RunModal(juxDialog* dialog, juxComponent* parent, const juxString& title, int cancelOpen);
+    // Runs the dialog modally with no owner, as a window of its own (boxes shown for no window), with
+    // the title as given; 1 when it was built, 0 when it could not open.
+    int ShowUnowned(const juxString& title);
 
     juxDrawable* GetDrawingSurface(juxComponent* component) override;
     // CanClose, then the owner enabled and activated, Closed, the window destroyed; the loop ends
@@ -52,6 +55,7 @@ class juxDialog : public juxWindow {
 
   private:
     int RunModalLoop(juxComponent* parent, const juxString& title, int cancelOpen);
+    int RunNativeLoop(juxNativeWindow ownerHandle, bool unowned, const juxString& title, int cancelOpen);
     void ReactivateOwner();
     void DestroyNativeWindow();
 

@@ -3,6 +3,8 @@
 
 #include "ui/window/juxWindowSystem.h"
 
+#include <cstring>
+
 namespace {
 
 // A device pixel (red in the low byte) as the window layer's opaque ARGB value.
@@ -29,10 +31,16 @@ bool juxPresentDevice(platform::WindowId window, const CanvasDevice& device, con
         return true;
     }
     staging.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    const CanvasDevice::PixelRows rows = device.GetPixelRows();
     for (int y = clipped.y; y < clipped.y + clipped.height; ++y) {
         uint32_t* row = staging.data() + static_cast<size_t>(y) * width;
+        const uint8_t* source = rows.data + static_cast<size_t>(y) * rows.stride;
         for (int x = clipped.x; x < clipped.x + clipped.width; ++x) {
-            row[x] = ToArgb(device.GetPixel(x, y));
+            uint32_t pixel = 0;
+            std::memcpy(&pixel, source + static_cast<size_t>(x) * 4, 4);
+            // Opaque pixels (all that painting leaves) are already in the layer's form; others are
+            // un-premultiplied as the pixel reader does.
+            row[x] = (pixel >> 24) == 0xFF ? pixel : ToArgb(device.GetPixel(x, y));
         }
     }
     const platform::PixelView view{width, height, width * 4, reinterpret_cast<const uint8_t*>(staging.data())};

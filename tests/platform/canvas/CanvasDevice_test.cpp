@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -83,6 +85,27 @@ TEST(CanvasDeviceTest, FillExcludesRightAndBottomEdges) {
     device->FillRect(5, 5, 4, 6, kRed);                   // inverted: nothing
     device->FillRect(-100000000, -5, 100000000, 1, kRed); // far outside: only the visible row
     EXPECT_EQ(PixelsOf(*device, kRed).size(), 12u + 8u);
+}
+
+TEST(CanvasDeviceTest, PixelRowsHoldOpaqueArgbValuesOfWhatWasDrawn) {
+    auto device = WhiteDevice(5, 3);
+    device->FillRect(1, 1, 3, 2, kRed);
+    const CanvasDevice::PixelRows rows = device->GetPixelRows();
+    ASSERT_NE(rows.data, nullptr);
+    EXPECT_EQ(rows.width, 5);
+    EXPECT_EQ(rows.height, 3);
+    EXPECT_GE(rows.stride, 5 * 4);
+    auto at = [&](int x, int y) {
+        uint32_t value = 0;
+        std::memcpy(&value, rows.data + static_cast<size_t>(y) * rows.stride + static_cast<size_t>(x) * 4, 4);
+        return value;
+    };
+    // The device's colours are red in the low byte; the rows are ARGB with red in bits 16-23.
+    const uint32_t red = 0xFF000000u | (kRed & 0xFF) << 16 | (kRed & 0xFF00) | ((kRed >> 16) & 0xFF);
+    EXPECT_EQ(at(1, 1), red);
+    EXPECT_EQ(at(2, 1), red);
+    EXPECT_EQ(at(0, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(at(3, 1), 0xFFFFFFFFu);
 }
 
 TEST(CanvasDeviceTest, LinesLeaveOutTheirEndPoint) {

@@ -1,0 +1,248 @@
+// A smoke test of the toolkit on a real X server through the SDL backend: the test starts its own Xvfb,
+// opens a frame with a label and buttons, runs a modal dialog over the disabled frame and closes it with
+// a click injected by xdotool, opens a popup menu at a screen point and chooses an item by an injected
+// click, and writes a screenshot of the frame (PNG) into the build folder. Skipped only when Xvfb cannot
+// start.
+#include "platform/canvas/CanvasDevice.h"
+#include "platform/window/sdl/SdlPlatform.h"
+#include "tests/support/juxVirtualDisplay.h"
+#include "ui/controls/juxButton.h"
+#include "ui/controls/juxLabel.h"
+#include "ui/controls/juxTablePanel.h"
+#include "ui/window/Win32Graphic.h"
+#include "ui/window/juxColorScheme.h"
+#include "ui/window/juxDialog.h"
+#include "ui/window/juxFrame.h"
+#include "ui/window/juxMenuTracker.h"
+#include "ui/window/juxPopupMenu.h"
+#include "ui/window/juxTimerManager.h"
+#include "ui/window/juxWindowSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using juxtest::Child;
+using juxtest::VirtualDisplay;
+
+// Runs xdotool with the arguments and waits for it; the input it makes reaches us through the server.
+bool Xdotool(const std::vector<std::string>& args) {
+    std::vector<std::string> command = {"xdotool"};
+    command.insert(command.end(), args.begin(), args.end());
+    std::unique_ptr<Child> child = Child::Spawn(command, false, false);
+    return child && child->Wait() == 0;
+}
+
+bool ClickAt(int x, int y) {
+    return Xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
+}
+
+// The centre of the component on the screen.
+juxPoint ScreenCentre(juxComponent& component) {
+    juxPoint point(component.GetX() + component.GetWidth() / 2, component.GetY() + component.GetHeight() / 2);
+    component.ClientToScreen(point);
+    return point;
+}
+
+class SmokeDialog : public juxDialog {
+  public:
+    SmokeDialog() {
+        SetTitle(juxString(u"Smoke Dialog"));
+        SetSize(320, 160);
+        m_close.SetText(juxString(u"Close"));
+        m_close.SetActionHandler(this);
+    }
+    void Build(WindowEvent*) override {
+        juxTablePanel* pane = GetContentPane();
+        pane->SetInsets(20, 20, 20, 20);
+        pane->AddColumn(juxTablePanel::Fill);
+        pane->AddColumn(100);
+        pane->AddRow(juxTablePanel::Fill);
+        pane->AddRow(30);
+        pane->Add(&m_close, 1, 1, 1, 1, -1);
+    }
+    void Opened(WindowEvent*) override {
+        if (onOpened) {
+            onOpened(*this);
+        }
+    }
+    void HandleAction(ActionEvent* event) override {
+        if (event->GetSourceId() == m_close.GetId()) {
+            ++closedByButton;
+            Close();
+        }
+    }
+
+    juxButton& CloseButton() { return m_close; }
+    std::function<void(SmokeDialog&)> onOpened;
+    int closedByButton = 0;
+
+  private:
+    juxButton m_close;
+};
+
+class SmokeFrame : public juxFrame {
+  public:
+    SmokeFrame() {
+        SetTitle(juxString(u"Toolkit Smoke"));
+        m_label.SetText(juxString(u"Pump 3 - Regular"));
+        m_label.SetAlignment(0);
+        m_ok.SetText(juxString(u"OK"));
+        m_cancel.SetText(juxString(u"Cancel"));
+    }
+    void Build(WindowEvent*) override {
+        juxTablePanel* pane = GetContentPane();
+        pane->SetInsets(20, 20, 20, 20);
+        pane->AddColumn(200);
+        pane->AddColumn(100);
+        pane->AddColumn(100);
+        pane->AddRow(30);
+        pane->Add(&m_label, 0, 0, 1, 1, -1);
+        pane->Add(&m_ok, 1, 0, 1, 1, -1);
+        pane->Add(&m_cancel, 2, 0, 1, 1, -1);
+    }
+    void Opened(WindowEvent*) override {
+        if (onOpened) {
+            onOpened();
+        }
+    }
+
+    juxLabel& Label() { return m_label; }
+    juxButton& Ok() { return m_ok; }
+    std::function<void()> onOpened;
+
+  private:
+    juxLabel m_label;
+    juxButton m_ok;
+    juxButton m_cancel;
+};
+
+// The first tick of a timer started before a blocking call runs the action inside that call's loop.
+class OneShot : public juxTimerHandler {
+  public:
+    explicit OneShot(std::function<void()> action) : m_action(std::move(action)) {}
+    void OnTimer(int id) override {
+        juxGetTimerManager().KillTimer(this, id);
+        if (m_action) {
+            std::function<void()> action = std::move(m_action);
+            m_action = nullptr;
+            action();
+        }
+    }
+
+  private:
+    std::function<void()> m_action;
+};
+
+class SdlToolkitTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { s_display = VirtualDisplay::Start(s_why).release(); }
+    static void TearDownTestSuite() {
+        delete s_display;
+        s_display = nullptr;
+    }
+    void SetUp() override {
+        if (!s_display) {
+            GTEST_SKIP() << "no X server for the SDL backend: " << s_why;
+        }
+        std::string error;
+        m_platform = platform::SdlPlatform::Open(error);
+        ASSERT_TRUE(m_platform) << error;
+        juxSetPlatform(m_platform.get());
+    }
+    void TearDown() override { juxSetPlatform(nullptr); }
+
+    static VirtualDisplay* s_display;
+    static std::string s_why;
+    std::unique_ptr<platform::SdlPlatform> m_platform;
+};
+
+VirtualDisplay* SdlToolkitTest::s_display = nullptr;
+std::string SdlToolkitTest::s_why;
+
+TEST_F(SdlToolkitTest, AFrameADialogOverItAPopupMenuAndAScreenshot) {
+    SmokeFrame frame;
+    SmokeDialog dialog;
+    int dialogShown = -1;
+    bool ownerEnabledDuringDialog = true;
+    bool clickSent = false;
+    int32_t chosen = -7;
+    bool menuClickSent = false;
+    std::string screenshotError;
+    std::unique_ptr<CanvasDevice> shot;
+    juxRect labelRect;
+    juxRect okRect;
+
+    dialog.onOpened = [&](SmokeDialog& self) {
+        ownerEnabledDuringDialog = m_platform->IsWindowEnabled(frame.GetHandle());
+        // The button is placed by the paint; paint now so that its place is known.
+        self.Repaint();
+        const juxPoint at = ScreenCentre(self.CloseButton());
+        clickSent = ClickAt(at.x, at.y);
+    };
+    frame.onOpened = [&] {
+        dialogShown = dialog.Show(&frame);
+
+        juxPopupMenu menu;
+        menu.AddItem(juxString(u"Regular"), 10, 1);
+        menu.AddItem(juxString(u"Premium"), 11, 0);
+        menu.AddSeparator();
+        menu.AddItem(juxString(u"Diesel"), 12, 1);
+        const std::vector<juxMenuEntry> entries = juxGetMenuEntries(menu.GetHandle());
+        const int menuX = 300;
+        const int menuY = 200;
+        OneShot clickDiesel([&] {
+            const juxRect diesel = juxMenuTracker::EntryRect(entries, 3, juxMenuTracker::kMinimumWidth);
+            menuClickSent = ClickAt(menuX + diesel.x + 20, menuY + diesel.y + diesel.height / 2);
+        });
+        ASSERT_EQ(juxGetTimerManager().AddTimer(&clickDiesel, 1, 20), 1);
+        chosen = menu.Show(menuX, menuY, &frame);
+        juxGetTimerManager().KillTimers(&clickDiesel);
+
+        frame.Repaint();
+        labelRect = frame.Label().GetBounds();
+        okRect = frame.Ok().GetBounds();
+        const std::optional<juxtest::ScreenImage> screen = juxtest::CaptureScreen(screenshotError);
+        if (screen) {
+            juxPoint origin(0, 0);
+            frame.ClientToScreen(origin);
+            const int width = std::min(frame.GetClientWidth() - 1, screen->width - origin.x);
+            const int height = std::min(frame.GetClientHeight() - 1, screen->height - origin.y);
+            shot = CanvasDevice::CreateImage(width, height);
+            for (int y = 0; shot && y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const uint32_t rgb = screen->RgbAt(origin.x + x, origin.y + y);
+                    shot->SetPixel(x, y, ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
+                }
+            }
+        }
+        frame.Close();
+    };
+    ASSERT_EQ(frame.Run(), 1);
+
+    EXPECT_TRUE(clickSent) << "xdotool is not installed (scripts/packages/shell.list)";
+    EXPECT_EQ(dialogShown, 1);
+    EXPECT_FALSE(ownerEnabledDuringDialog) << "the frame is disabled under its dialog";
+    EXPECT_EQ(dialog.closedByButton, 1) << "the injected click closed the dialog";
+    EXPECT_TRUE(menuClickSent);
+    EXPECT_EQ(chosen, 12) << "the injected click chose Diesel";
+
+    ASSERT_TRUE(shot) << screenshotError;
+    ASSERT_TRUE(shot->SavePng("toolkit-smoke.png"));
+    const uint32_t background = Win32Graphic::Pack(juxSchemeBackgroundColor());
+    int labelInk = 0;
+    for (int y = labelRect.y + 2; y < labelRect.y + labelRect.height - 2; ++y) {
+        for (int x = labelRect.x + 2; x < labelRect.x + labelRect.width - 2; ++x) {
+            labelInk += shot->GetPixel(x, y) != background;
+        }
+    }
+    EXPECT_GT(labelInk, 20) << "the label's text is on the screen";
+    EXPECT_NE(shot->GetPixel(okRect.x + 3, okRect.y + okRect.height / 2), background) << "the button's face";
+}
+
+} // namespace
