@@ -129,6 +129,18 @@ juxString OdbcFieldText(OdbcFieldKind kind, const std::u16string& text) {
     return juxString(std::u16string_view(text));
 }
 
+template <typename Work>
+bool OdbcSqlTransport::Guarded(const char16_t* fallback, Work&& work) {
+    try {
+        return work();
+    } catch (const OdbcError& error) {
+        m_error = Described(error);
+    } catch (const std::exception&) {
+        m_error = fallback;
+    }
+    return false;
+}
+
 OdbcSqlTransport::OdbcSqlTransport(Server server, OdbcDriverNames drivers)
     : m_server(server), m_drivers(std::move(drivers)) {}
 
@@ -154,68 +166,43 @@ bool OdbcSqlTransport::Connect(const juxString& connection) {
 
 bool OdbcSqlTransport::Disconnect() {
     CloseQuery();
-    try {
+    return Guarded(u"Error closing the database", [&] {
         m_connection.Close();
         return true;
-    } catch (const OdbcError& error) {
-        m_error = Described(error);
-    } catch (const std::exception&) {
-        m_error = u"Error closing the database";
-    }
-    return false;
+    });
 }
 
 bool OdbcSqlTransport::Execute(const juxString& sql) {
-    try {
+    // The fallback never quotes the statement: its values may hold a password.
+    return Guarded(u"Error executing the statement", [&] {
         m_connection.Execute(sql.View());
         return true;
-    } catch (const OdbcError& error) {
-        m_error = Described(error);
-    } catch (const std::exception&) {
-        // Not the statement itself: its values may hold a password.
-        m_error = u"Error executing the statement";
-    }
-    return false;
+    });
 }
 
 bool OdbcSqlTransport::BeginTransaction() {
-    try {
+    return Guarded(u"Error beginning the transaction", [&] {
         if (m_connection.GetState() != OdbcObjectState::Open) {
             m_error = kNotConnected;
             return false;
         }
         m_connection.BeginTrans();
         return true;
-    } catch (const OdbcError& error) {
-        m_error = Described(error);
-    } catch (const std::exception&) {
-        m_error = u"Error beginning the transaction";
-    }
-    return false;
+    });
 }
 
 bool OdbcSqlTransport::CommitTransaction() {
-    try {
+    return Guarded(u"Error committing the transaction", [&] {
         m_connection.CommitTrans();
         return true;
-    } catch (const OdbcError& error) {
-        m_error = Described(error);
-    } catch (const std::exception&) {
-        m_error = u"Error committing the transaction";
-    }
-    return false;
+    });
 }
 
 bool OdbcSqlTransport::RollbackTransaction() {
-    try {
+    return Guarded(u"Error rolling back the transaction", [&] {
         m_connection.RollbackTrans();
         return true;
-    } catch (const OdbcError& error) {
-        m_error = Described(error);
-    } catch (const std::exception&) {
-        m_error = u"Error rolling back the transaction";
-    }
-    return false;
+    });
 }
 
 bool OdbcSqlTransport::OpenQuery(const juxString& sql, std::vector<juxString>& columnNames) {

@@ -5,28 +5,13 @@
 #include "platform/odbc/OdbcError.h"
 #include "platform/odbc/OdbcHandle.h"
 #include "platform/odbc/OdbcSession.h"
+#include "platform/text/TextCompare.h"
 
 #include <charconv>
 #include <string>
 #include <utility>
 
 namespace {
-
-char16_t FoldAscii(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
-}
-
-bool EqualIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (FoldAscii(a[i]) != FoldAscii(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
 
 int64_t ParseSize(std::u16string_view text) {
     std::string digits;
@@ -205,7 +190,7 @@ std::vector<OdbcColumnInfo> OdbcConnection::ListColumns(std::u16string_view tabl
     std::u16string schema;
     // Columns by position: 0 catalogue, 1 schema, 2 table, 3 column, 5 type name, 6 column size.
     while (rows.GetState() == OdbcObjectState::Open && !rows.IsEof()) {
-        if (EqualIgnoringAsciiCase(rows.GetValue(2), table)) {
+        if (platform::EqualIgnoringAsciiCase(rows.GetValue(2), table)) {
             if (!haveTable) {
                 haveTable = true;
                 catalog = rows.GetValue(0);

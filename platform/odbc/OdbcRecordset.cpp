@@ -4,6 +4,7 @@
 #include "platform/odbc/OdbcError.h"
 #include "platform/odbc/OdbcHandle.h"
 #include "platform/odbc/OdbcSession.h"
+#include "platform/text/TextCompare.h"
 
 #include <string>
 #include <utility>
@@ -51,23 +52,6 @@ OdbcFieldKind KindOfSqlType(SQLSMALLINT type) {
     default:
         return OdbcFieldKind::Other;
     }
-}
-
-char16_t FoldAscii(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
-}
-
-// Field names of this system are ASCII; other letters compare exactly.
-bool EqualIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (FoldAscii(a[i]) != FoldAscii(b[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // One column of the current row as text, in pieces for long values; nullopt for SQL NULL.
@@ -237,7 +221,7 @@ OdbcFieldKind OdbcRecordset::GetFieldKind(int index) const {
 
 int OdbcRecordset::FindField(std::u16string_view name) const {
     for (size_t i = 0; i < m_fields.size(); ++i) {
-        if (EqualIgnoringAsciiCase(m_fields[i].name, name)) {
+        if (platform::EqualIgnoringAsciiCase(m_fields[i].name, name)) {
             return static_cast<int>(i);
         }
     }
