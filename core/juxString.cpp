@@ -309,48 +309,43 @@ int juxString::FindAll(const char16_t* text, std::vector<int>& positions, int ca
     return static_cast<int>(positions.size());
 }
 
-bool juxString::StartsWith(const char16_t* prefix, int caseSensitive) const {
-    const size_t n = TextLength(prefix);
-    if (n == 0 || n > m_text.size()) {
-        return false;
+// The shared shape of StartsWith, EndsWith and Contains: nothing matches an empty or longer text, and a
+// text of the string's own length is compared whole (exactly, or with the folding comparison).
+// Answers -1 when the caller's own rule decides, else 0 or 1.
+int juxString::WholeOrNone(const char16_t* text, size_t length, int caseSensitive) const {
+    if (length == 0 || length > m_text.size()) {
+        return 0;
     }
-    if (n == m_text.size()) {
-        return caseSensitive ? Compare(prefix) == 0 : EqualsNoCase(prefix);
+    if (length == m_text.size()) {
+        return (caseSensitive ? Compare(text) == 0 : EqualsNoCase(text)) ? 1 : 0;
     }
-    for (size_t i = 0; i < n; ++i) {
-        if (!CharsEqual(m_text[i], prefix[i], caseSensitive)) {
+    return -1;
+}
+
+bool juxString::MatchesAt(size_t offset, const char16_t* text, size_t length, int caseSensitive) const {
+    for (size_t i = 0; i < length; ++i) {
+        if (!CharsEqual(m_text[offset + i], text[i], caseSensitive)) {
             return false;
         }
     }
     return true;
+}
+
+bool juxString::StartsWith(const char16_t* prefix, int caseSensitive) const {
+    const size_t n = TextLength(prefix);
+    const int whole = WholeOrNone(prefix, n, caseSensitive);
+    return whole >= 0 ? whole == 1 : MatchesAt(0, prefix, n, caseSensitive);
 }
 
 bool juxString::EndsWith(const char16_t* suffix, int caseSensitive) const {
     const size_t n = TextLength(suffix);
-    if (n == 0 || n > m_text.size()) {
-        return false;
-    }
-    if (n == m_text.size()) {
-        return caseSensitive ? Compare(suffix) == 0 : EqualsNoCase(suffix);
-    }
-    const size_t offset = m_text.size() - n;
-    for (size_t i = 0; i < n; ++i) {
-        if (!CharsEqual(m_text[offset + i], suffix[i], caseSensitive)) {
-            return false;
-        }
-    }
-    return true;
+    const int whole = WholeOrNone(suffix, n, caseSensitive);
+    return whole >= 0 ? whole == 1 : MatchesAt(m_text.size() - n, suffix, n, caseSensitive);
 }
 
 bool juxString::Contains(const char16_t* text, int caseSensitive) const {
-    const size_t n = TextLength(text);
-    if (n == 0 || n > m_text.size()) {
-        return false;
-    }
-    if (n == m_text.size()) {
-        return caseSensitive ? Compare(text) == 0 : EqualsNoCase(text);
-    }
-    return Find(text, 0, caseSensitive) >= 0;
+    const int whole = WholeOrNone(text, TextLength(text), caseSensitive);
+    return whole >= 0 ? whole == 1 : Find(text, 0, caseSensitive) >= 0;
 }
 
 juxString& juxString::Replace(const char16_t* find, const char16_t* with) {

@@ -181,6 +181,9 @@ public:
     friend bool operator<(const juxString& a, const juxString& b) { return a.m_text < b.m_text; }
 
 private:
+    int WholeOrNone(const char16_t* text, size_t length, int caseSensitive) const;
+    bool MatchesAt(size_t offset, const char16_t* text, size_t length, int caseSensitive) const;
+
     std::u16string m_text;
 };
 
