@@ -1,0 +1,20 @@
+// The order in which the groups of tables are made; each group lists its own tables.
+#include "schema/CreateDatabaseTables.h"
+
+#include "schema/juxSchemaTable.h"
+
+void CreateDatabaseTables(juxDatabase* database) {
+    if (database == nullptr) {
+        return;
+    }
+    CreateCommonTables(database);
+}
+
+void CreateCommonTables(juxDatabase* database) {
+    if (database == nullptr) {
+        return;
+    }
+    CreatePayrollTables(database);
+}
+
+void CreatePayrollTables(juxDatabase*) {}
