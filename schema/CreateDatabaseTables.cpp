@@ -1,6 +1,7 @@
 // The order in which the groups of tables are made; each group lists its own tables.
 #include "schema/CreateDatabaseTables.h"
 
+#include "schema/CounterLookupLanguageTables.h"
 #include "schema/juxSchemaTable.h"
 
 void CreateDatabaseTables(juxDatabase* database) {
@@ -15,6 +16,7 @@ void CreateCommonTables(juxDatabase* database) {
         return;
     }
     CreatePayrollTables(database);
+    CreateSchemaTables(*database, CounterLookupLanguageTables());
 }
 
 void CreatePayrollTables(juxDatabase*) {}
