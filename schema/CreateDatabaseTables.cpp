@@ -2,6 +2,7 @@
 #include "schema/CreateDatabaseTables.h"
 
 #include "schema/CounterLookupLanguageTables.h"
+#include "schema/FuelStationTables.h"
 #include "schema/juxSchemaTable.h"
 
 void CreateDatabaseTables(juxDatabase* database) {
@@ -9,6 +10,7 @@ void CreateDatabaseTables(juxDatabase* database) {
         return;
     }
     CreateCommonTables(database);
+    CreateSchemaTables(*database, FuelStationTables());
 }
 
 void CreateCommonTables(juxDatabase* database) {
