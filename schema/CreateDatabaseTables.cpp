@@ -1,0 +1,24 @@
+// The order in which the groups of tables are made; each group lists its own tables.
+#include "schema/CreateDatabaseTables.h"
+
+#include "schema/CounterLookupLanguageTables.h"
+#include "schema/FuelStationTables.h"
+#include "schema/juxSchemaTable.h"
+
+void CreateDatabaseTables(juxDatabase* database) {
+    if (database == nullptr) {
+        return;
+    }
+    CreateCommonTables(database);
+    CreateSchemaTables(*database, FuelStationTables());
+}
+
+void CreateCommonTables(juxDatabase* database) {
+    if (database == nullptr) {
+        return;
+    }
+    CreatePayrollTables(database);
+    CreateSchemaTables(*database, CounterLookupLanguageTables());
+}
+
+void CreatePayrollTables(juxDatabase*) {}

@@ -1,0 +1,64 @@
+// One table of the schema as the builder makes it: its name, its columns in the order they are added
+// and its indexes. The group files describe their tables with these records; CreateSchemaTable turns
+// one into the three schema calls of the database interface.
+//
+// The builder never reads a result: the database object refuses what is already there (a table, a
+// column of the same name, an index), so running a table again changes nothing, and a table that
+// lacks a column or an index receives just that one. Nothing is ever dropped or changed.
+#pragma once
+
+#include "db/juxDatabase.h"
+
+#include <span>
+
+struct juxSchemaColumn {
+    const char16_t* name = nullptr;
+    // juxDatabase::ColumnInteger or juxDatabase::ColumnText.
+    int type = juxDatabase::ColumnText;
+    // Characters of a text column; 0 for an integer column.
+    int size = 0;
+    // The fourth argument of AddColumn (100, 80, 150 or 200); stored by no database object.
+    int attribute = 100;
+    // The seventh argument of AddColumn; read by no database object for integer and text columns.
+    int decimals = 0;
+    // The key flag of AddColumn; stored by no database object.
+    int key = 0;
+
+    constexpr juxSchemaColumn Key() const {
+        juxSchemaColumn column = *this;
+        column.key = 1;
+        return column;
+    }
+};
+
+constexpr juxSchemaColumn SchemaText(const char16_t* name, int size, int attribute = 100) {
+    return {name, juxDatabase::ColumnText, size, attribute, 0, 0};
+}
+
+constexpr juxSchemaColumn SchemaInteger(const char16_t* name, int attribute = 100) {
+    return {name, juxDatabase::ColumnInteger, 0, attribute, 0, 0};
+}
+
+struct juxSchemaIndex {
+    const char16_t* column = nullptr;
+    int unique = 0;
+};
+
+constexpr juxSchemaIndex SchemaIndex(const char16_t* column) {
+    return {column, 0};
+}
+
+constexpr juxSchemaIndex SchemaUniqueIndex(const char16_t* column) {
+    return {column, 1};
+}
+
+struct juxSchemaTable {
+    const char16_t* name = nullptr;
+    std::span<const juxSchemaColumn> columns;
+    std::span<const juxSchemaIndex> indexes;
+};
+
+// CreateTable, then AddColumn per column in order, then CreateIndex per index in order, on database.
+void CreateSchemaTable(juxDatabase& database, const juxSchemaTable& table);
+// CreateSchemaTable for each table in order.
+void CreateSchemaTables(juxDatabase& database, std::span<const juxSchemaTable> tables);

@@ -1,0 +1,391 @@
+// The whole schema procedure on every back-end against one list of the expected tables, written here
+// table by table in creation order: each table with its standard columns, then its own columns in
+// order with the widths the database reports, its indexes (SQL back-ends), nothing else; the order of
+// creation (the record-file database lists its tables newest first); a second run that changes
+// nothing and keeps every row; an older database that lacks a table, a column or an index and
+// receives exactly those.
+#include "schema/CreateDatabaseTables.h"
+
+#include "SchemaTestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int Integer = 0;
+constexpr bool Unique = true;
+constexpr bool Plain = false;
+
+struct ExpectedColumn {
+    const char16_t* name;
+    // Characters of a text column; Integer for an integer column.
+    int size;
+};
+struct ExpectedIndex {
+    const char16_t* column;
+    bool unique;
+};
+struct ExpectedTable {
+    const char16_t* name;
+    std::vector<ExpectedColumn> columns;
+    std::vector<ExpectedIndex> indexes;
+};
+
+// Every table the procedure makes, in creation order.
+const std::vector<ExpectedTable>& ExpectedSchema() {
+    static const std::vector<ExpectedTable> tables = {
+        {u"identitykeys",
+         {{u"CreatedDate", 10}, {u"keyname", 40}, {u"keyvalue", Integer}, {u"csm", 15}},
+         {{u"keyname", Unique}}},
+        {u"states",
+         {{u"CreatedDate", 10}, {u"abbreviation", 20}, {u"statename", 60}},
+         {{u"abbreviation", Unique}}},
+        {u"smscarrier",
+         {{u"sdate", 10},
+          {u"CreatedDate", 10},
+          {u"identitycarrierno", Integer},
+          {u"carriername", 40},
+          {u"prefix", 20},
+          {u"emaildomain", 80}},
+         {{u"carriername", Unique}}},
+        {u"language_settings",
+         {{u"CreatedDate", 10}, {u"language_name", 50}, {u"is_right_to_left", 1}, {u"date_format", 30}},
+         {}},
+        {u"language_dictionary",
+         {{u"label", 100},
+          {u"translation", 100},
+          {u"english", 50},
+          {u"spanish", 50},
+          {u"french", 50},
+          {u"italian", 50},
+          {u"german", 100},
+          {u"arabic", 50},
+          {u"persian", 50},
+          {u"turkish", 50},
+          {u"chinese", 50},
+          {u"russian", 50},
+          {u"other", 50}},
+         {}},
+        {u"stations",
+         {{u"stationname", 80},
+          {u"stationaddress", 60},
+          {u"stationcity", 35},
+          {u"stationstate", 15},
+          {u"stationzipcode", 15},
+          {u"stationtelephone", 14},
+          {u"stationfax", 14},
+          {u"email", 80}},
+         {}},
+        {u"fueltanks",
+         {{u"identitytankno", Integer},
+          {u"tanknumber", 20},
+          {u"tankvolume", 20},
+          {u"tankdepth", 20},
+          {u"fueltype", 20},
+          {u"dealerdailyvolume", 20},
+          {u"dealerdailypercentage", 20},
+          {u"federalvolume", 20},
+          {u"federalpercentage", 20},
+          {u"oilvolume", 20},
+          {u"oilpercentage", 20},
+          {u"localvolume", 20},
+          {u"localpercentage", 20},
+          {u"maxwater", 20},
+          {u"salesadjustments", 20},
+          {u"tanklocation", 20}},
+         {}},
+        {u"fueltypes",
+         {{u"reg_startinginventory", 15},
+          {u"plus_startinginventory", 15},
+          {u"plus_is_blended", 1},
+          {u"plus_lowgradepercent", 10},
+          {u"plus_highgradepercent", 10},
+          {u"super_startinginventory", 15},
+          {u"diesel_startinginventory", 15},
+          {u"propane_startinginventory", 15}},
+         {}},
+        {u"fuelpumps", {{u"pumpnumber", 20}, {u"pumplocation", 20}}, {}},
+        {u"assettypes", {{u"identityassetno", Integer}, {u"assettype", 40}, {u"reportseparately", 1}}, {}},
+        {u"fuel_prices",
+         {{u"sdate", 10},
+          {u"stime", 4},
+          {u"identityemployeeno", Integer},
+          {u"regselfcash", 15},
+          {u"regselfcredit", 15},
+          {u"regfullcash", 15},
+          {u"regfullcredit", 15},
+          {u"plusselfcash", 15},
+          {u"plusselfcredit", 15},
+          {u"plusfullcash", 15},
+          {u"plusfullcredit", 15},
+          {u"superselfcash", 15},
+          {u"superselfcredit", 15},
+          {u"superfullcash", 15},
+          {u"superfullcredit", 15},
+          {u"dieselselfcash", 15},
+          {u"dieselselfcredit", 15},
+          {u"dieselfullcash", 15},
+          {u"dieselfullcredit", 15},
+          {u"propaneselfcash", 15},
+          {u"propaneselfcredit", 15},
+          {u"propanefullcash", 15},
+          {u"propanefullcredit", 15}},
+         {{u"sdate", Plain}}},
+        {u"fuel_sales",
+         {{u"sdate", 10},
+          {u"identityemployeeno", Integer},
+          {u"pumpnumber", 20},
+          {u"regulargallonssold", 15},
+          {u"regulardollarssold", 15},
+          {u"plusgallonssold", 15},
+          {u"plusdollarssold", 15},
+          {u"supergallonssold", 15},
+          {u"superdollarssold", 15},
+          {u"dieselgallonssold", 15},
+          {u"dieseldollarssold", 15}},
+         {{u"sdate", Plain}}},
+        {u"propane_sales",
+         {{u"sdate", 10}, {u"identityemployeeno", Integer}, {u"gallonssold", 15}, {u"dollarssold", 15}},
+         {{u"sdate", Plain}}},
+        {u"stickreading",
+         {{u"sdate", 10},
+          {u"identityemployeeno", Integer},
+          {u"regularstickreading", 15},
+          {u"plusstickreading", 15},
+          {u"superstickreading", 15},
+          {u"dieselstickreading", 15},
+          {u"propanestickreading", 15}},
+         {{u"sdate", Plain}}},
+        {u"fuelcost",
+         {{u"sdate", 10},
+          {u"identityemployeeno", Integer},
+          {u"regularcost", 15},
+          {u"pluscost", 15},
+          {u"supercost", 15},
+          {u"dieselcost", 15},
+          {u"propanecost", 15}},
+         {{u"sdate", Plain}}},
+        {u"fuel_tax",
+         {{u"taxname", 30}, {u"taxrate", 15}, {u"taxrate_is_percentage", 1}, {u"includedInPrice", 1}},
+         {}},
+        {u"fuel_purchases",
+         {{u"sdate", 10},
+          {u"identityinvoiceno", Integer},
+          {u"identityemployeeno", Integer},
+          {u"identitysupplierno", Integer},
+          {u"supplier_invoiceno", 30},
+          {u"bolno", 30},
+          {u"shiptono", 30},
+          {u"reggrossgallons", 15},
+          {u"regnetgallons", 15},
+          {u"regcostpergallon", 15},
+          {u"regamount", 15},
+          {u"plusgrossgallons", 15},
+          {u"plusnetgallons", 15},
+          {u"pluscostpergallon", 15},
+          {u"plusamount", 15},
+          {u"supergrossgallons", 15},
+          {u"supernetgallons", 15},
+          {u"supercostpergallon", 15},
+          {u"superamount", 15},
+          {u"dieselgrossgallons", 15},
+          {u"dieselnetgallons", 15},
+          {u"dieselcostpergallon", 15},
+          {u"dieselamount", 15},
+          {u"propanegrossgallons", 15},
+          {u"propanenetgallons", 15},
+          {u"propanecostpergallon", 15},
+          {u"propaneamount", 15},
+          {u"otherfee1Name", 30},
+          {u"otherfee1Amount", 15},
+          {u"otherfee2Name", 30},
+          {u"otherfee2Amount", 15},
+          {u"otherfee3Name", 30},
+          {u"otherfee3Amount", 15},
+          {u"otherfee4Name", 30},
+          {u"otherfee4Amount", 15},
+          {u"invoiceTotal", 15}},
+         {{u"sdate", Plain}}},
+        {u"fuel_purchases_taxes",
+         {{u"sdate", 10},
+          {u"identityinvoiceno", Integer},
+          {u"taxname", 30},
+          {u"taxrate", 15},
+          {u"taxrate_is_percentage", 1},
+          {u"includedInPrice", 1},
+          {u"calculated_taxamount", 15}},
+         {{u"sdate", Plain}}},
+    };
+    return tables;
+}
+
+class CreateDatabaseTablesTest : public SchemaBackendTest {
+  protected:
+    // The standard columns, then the listed ones; a listed standard column (CreatedDate) is there
+    // already and keeps its place.
+    std::vector<SchemaColumnSeen> Expected(const ExpectedTable& table) const {
+        std::vector<SchemaColumnSeen> columns = StandardColumns();
+        for (const ExpectedColumn& column : table.columns) {
+            const bool standard =
+                std::any_of(columns.begin(), columns.end(), [&](const SchemaColumnSeen& seen) {
+                    return seen.name.EqualsNoCase(column.name);
+                });
+            if (!standard) {
+                columns.push_back({column.name, Width(column.size == Integer, column.size)});
+            }
+        }
+        return columns;
+    }
+    void ExpectWholeSchema() {
+        for (const ExpectedTable& table : ExpectedSchema()) {
+            SCOPED_TRACE(juxString(table.name).ToUtf8());
+            EXPECT_EQ(m_env.Columns(table.name), Expected(table));
+            if (!m_env.IsSql()) {
+                continue;
+            }
+            for (const ExpectedIndex& index : table.indexes) {
+                SCOPED_TRACE(juxString(index.column).ToUtf8());
+                EXPECT_EQ(m_env.Index(table.name, index.column), index.unique
+                                                                     ? SchemaTestDatabase::IndexKind::Unique
+                                                                     : SchemaTestDatabase::IndexKind::Plain);
+            }
+        }
+    }
+    // The tables of the database but the company location table that every database keeps.
+    std::vector<juxString> Tables() {
+        std::vector<juxString> tables;
+        EXPECT_EQ(m_db->getTablesList(tables), 1);
+        std::erase_if(tables,
+                      [](const juxString& name) { return name.EqualsNoCase(juxDbSQL::LocationTable); });
+        return tables;
+    }
+    std::vector<juxString> ExpectedNames() const {
+        std::vector<juxString> names;
+        for (const ExpectedTable& table : ExpectedSchema()) {
+            names.emplace_back(table.name);
+        }
+        return names;
+    }
+    // One row per table with its first text column set to the table's name.
+    void AddRowToEveryTable() {
+        for (const ExpectedTable& table : ExpectedSchema()) {
+            uint32_t id = 0;
+            ASSERT_EQ(m_db->CreateRecordset(id), 1);
+            ASSERT_EQ(m_db->RecordsetOpen(id, table.name), 1) << juxString(table.name).ToUtf8();
+            ASSERT_EQ(m_db->RecordsetAddRow(id, -1), 1);
+            ASSERT_EQ(m_db->RecordsetSetFieldValue(id, FirstOwnText(table), table.name, -1), 1);
+            ASSERT_EQ(m_db->RecordsetUpdate(id, -1), 1) << juxString(table.name).ToUtf8();
+            m_db->RecordsetClose(id);
+        }
+    }
+    // The values of the table's first own text column, row by row.
+    std::vector<juxString> Values(const ExpectedTable& table) {
+        std::vector<juxString> values;
+        uint32_t id = 0;
+        if (m_db->CreateRecordset(id) && m_db->RecordsetOpen(id, table.name)) {
+            for (int ok = m_db->RecordsetMoveFirst(id); ok == 1; ok = m_db->RecordsetMoveNext(id)) {
+                juxString value;
+                m_db->RecordsetGetFieldValue(id, FirstOwnText(table), value);
+                values.push_back(value.Trim());
+            }
+        }
+        m_db->RecordsetClose(id);
+        return values;
+    }
+    static const char16_t* FirstOwnText(const ExpectedTable& table) {
+        for (const ExpectedColumn& column : table.columns) {
+            if (column.size >= 20 && juxString(column.name) != u"CreatedDate") {
+                return column.name;
+            }
+        }
+        return table.columns.front().name;
+    }
+};
+
+TEST_P(CreateDatabaseTablesTest, EmptyDatabaseReceivesEveryTableColumnAndIndex) {
+    CreateDatabaseTables(m_db);
+    ASSERT_TRUE(m_env.Reopen());
+    ExpectWholeSchema();
+    std::vector<juxString> tables = Tables();
+    std::vector<juxString> expected = ExpectedNames();
+    if (m_env.IsSql()) {
+        // The SQL catalogue has its own order: only the set is compared.
+        auto byName = [](const juxString& a, const juxString& b) { return a.ToUtf8() < b.ToUtf8(); };
+        std::sort(tables.begin(), tables.end(), byName);
+        std::sort(expected.begin(), expected.end(), byName);
+    } else {
+        std::reverse(tables.begin(), tables.end());
+    }
+    EXPECT_EQ(tables, expected);
+}
+
+TEST_P(CreateDatabaseTablesTest, SecondRunChangesNothingAndKeepsEveryRow) {
+    CreateDatabaseTables(m_db);
+    AddRowToEveryTable();
+    CreateDatabaseTables(m_db);
+    ASSERT_TRUE(m_env.Reopen());
+    ExpectWholeSchema();
+    EXPECT_EQ(Tables().size(), ExpectedSchema().size());
+    for (const ExpectedTable& table : ExpectedSchema()) {
+        EXPECT_EQ(Values(table), std::vector<juxString>{table.name});
+    }
+}
+
+// An older program's database: one table missing, one table without its last column and without its
+// index, and a row in it.
+TEST_P(CreateDatabaseTablesTest, OlderDatabaseReceivesWhatItLacks) {
+    const ExpectedTable& older = ExpectedSchema().front();
+    const ExpectedTable& missing = ExpectedSchema().back();
+    ASSERT_EQ(m_db->CreateTable(older.name), 1);
+    for (size_t i = 0; i + 1 < older.columns.size(); ++i) {
+        const ExpectedColumn& column = older.columns[i];
+        const int type = column.size == Integer ? juxDatabase::ColumnInteger : juxDatabase::ColumnText;
+        m_db->AddColumn(older.name, column.name, type, 100, column.size, 0, 0, 0, 0, 0, u"");
+    }
+    uint32_t id = 0;
+    ASSERT_EQ(m_db->CreateRecordset(id), 1);
+    ASSERT_EQ(m_db->RecordsetOpen(id, older.name), 1);
+    ASSERT_EQ(m_db->RecordsetAddRow(id, -1), 1);
+    ASSERT_EQ(m_db->RecordsetSetFieldValue(id, FirstOwnText(older), u"kept", -1), 1);
+    ASSERT_EQ(m_db->RecordsetUpdate(id, -1), 1);
+    m_db->RecordsetClose(id);
+    ASSERT_TRUE(m_env.Columns(missing.name).empty());
+
+    CreateDatabaseTables(m_db);
+    ASSERT_TRUE(m_env.Reopen());
+    ExpectWholeSchema();
+    EXPECT_EQ(Values(older), std::vector<juxString>{u"kept"});
+}
+
+// The SQL back-ends keep a unique column unique; the record-file database makes no index and takes the
+// second row.
+TEST_P(CreateDatabaseTablesTest, UniqueIndexesRefuseASecondEqualValue) {
+    CreateDatabaseTables(m_db);
+    for (const ExpectedTable& table : ExpectedSchema()) {
+        for (const ExpectedIndex& index : table.indexes) {
+            if (!index.unique) {
+                continue;
+            }
+            SCOPED_TRACE(juxString(table.name).ToUtf8() + "." + juxString(index.column).ToUtf8());
+            int results[2] = {-1, -1};
+            for (int& result : results) {
+                uint32_t id = 0;
+                ASSERT_EQ(m_db->CreateRecordset(id), 1);
+                ASSERT_EQ(m_db->RecordsetOpen(id, table.name), 1);
+                ASSERT_EQ(m_db->RecordsetAddRow(id, -1), 1);
+                ASSERT_EQ(m_db->RecordsetSetFieldValue(id, index.column, u"7", -1), 1);
+                result = m_db->RecordsetUpdate(id, -1);
+                m_db->RecordsetClose(id);
+            }
+            EXPECT_EQ(results[0], 1);
+            EXPECT_EQ(results[1], m_env.IsSql() ? 0 : 1);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, CreateDatabaseTablesTest, JUX_SCHEMA_BACKENDS, SchemaBackendName);
+
+} // namespace
