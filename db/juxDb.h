@@ -246,6 +246,21 @@ class juxDb : public juxDatabase {
     // Appends a row record of the table with the data (its length is the data length in characters) and
     // puts it at the head of the table's row chain; offset gets the new row's offset.
     int InternalAddDatabaseRecord(const juxString& table, std::u16string_view data, int64_t& offset);
+
+    // A table record that rows are appended to: where it lies and its bytes as the file holds them,
+    // kept in step with the newest-row field that AppendRowRecord writes. Found once for a run of
+    // appends (one update), never kept between calls: the file is read afresh by the next operation.
+    struct AppendTarget {
+        bool found = false;
+        int64_t offset = juxDbFormat::NoOffset;
+        juxDbTableRecord record;
+    };
+    // Finds the table for target unless target holds it already; the texts of InternalAddDatabaseRecord.
+    int LocateAppendTarget(AppendTarget& target, const juxString& table);
+    // Appends the row record (header and data in one write) and then rewrites only the table record's
+    // newest-row field: the row is complete before anything points at it. A failed write leaves target
+    // not found, so the next append reads the table record again.
+    int AppendRowRecord(AppendTarget& target, std::u16string_view data, int64_t& offset);
     // Rewrites the data of the live row at offset in place, at most its stored length.
     int InternalUpdateDatabaseRecord(const juxString& table, std::u16string_view data, int64_t offset);
     // Sets the delete flag of the row at offset; a row deleted already counts as success.
@@ -349,15 +364,23 @@ class juxDb : public juxDatabase {
                     const juxDbRowFilter& filter);
     void ReverseRowFile(juxRecordsetInfo& recordset);
 
-    // The write file's images: append one (offset gets where its header starts) or rewrite its data.
+    // The write file's images: append one in one write (offset gets where its header starts), rewrite
+    // its data, or read one. The image written last is kept as written, so the next change of the same
+    // row and the update read it from memory; the write file is this object's own while it is open.
     bool AppendImage(const juxDbRecordHeader& header, const std::u16string& data, int64_t& offset);
-    bool WriteImageData(int64_t offset, const std::u16string& data);
+    bool WriteImageData(int64_t offset, const juxDbRecordHeader& header, const std::u16string& data);
+    bool ReadImage(int64_t offset, juxDbRecordHeader& header, std::u16string& data);
+    void ForgetLastImage() { m_lastImageOffset = juxDbFormat::NoOffset; }
+    int64_t m_lastImageOffset = juxDbFormat::NoOffset;
+    juxDbRecordHeader m_lastImageHeader;
+    std::u16string m_lastImageData;
     // Entries start to row count - 1 move one place towards the start.
     void ShiftRowEntriesDown(juxRecordsetInfo& recordset, int64_t start);
     // The row's data reaches the data file: rewritten in place, appended when new, or moved to a new
     // full-width record when it has grown past its stored length. False with the text kept.
+    // Added and moved rows hang from target, found once for the whole update.
     bool WriteRowBack(juxRecordsetInfo& recordset, juxDbRowEntry& entry, const std::u16string& data,
-                      bool indexed, bool& indexStale);
+                      bool indexed, bool& indexStale, AppendTarget& target);
 
     // ---- Navigation helpers -------------------------------------------------------------------------
     // 1 for Done, else 0 with "operation: File Seek Error" (or Read, Write) kept.
