@@ -520,8 +520,30 @@ int juxDb::GetColumnOffset(const TableStructure& structure, const juxString& col
 
 // ---- Row records --------------------------------------------------------------------------------------
 
+bool juxDb::ReadRowRecordAtOnce(juxFile& file, int64_t offset, int64_t expectedLength,
+                                juxDbRecordHeader& header, std::u16string& data) {
+    if (offset < 0 || expectedLength < 1 || expectedLength > MaxRowWidth) {
+        return false;
+    }
+    // A successful read of all these bytes shows that the file holds the record's whole data.
+    std::vector<uint8_t> bytes(RowHeaderSize + static_cast<size_t>(expectedLength) * 2);
+    int64_t length = 0;
+    if (!file.Seek(offset) || !file.Read(bytes.data(), static_cast<uint32_t>(bytes.size()))) {
+        return false;
+    }
+    std::copy_n(bytes.begin(), RowHeaderSize, header.Bytes());
+    if (!header.HasStartMarker() || !header.GetDataLength(length) || length < 0 || length > expectedLength) {
+        return false;
+    }
+    data = DecodeChars(bytes.data() + RowHeaderSize, static_cast<size_t>(length));
+    return true;
+}
+
 bool juxDb::ReadRowRecord(juxFile& file, int64_t offset, juxDbRecordHeader& header, std::u16string& data,
-                          bool withData) {
+                          bool withData, int64_t expectedLength) {
+    if (withData && ReadRowRecordAtOnce(file, offset, expectedLength, header, data)) {
+        return true;
+    }
     int64_t length = 0;
     if (offset < 0 || !file.Seek(offset) || !file.Read(header.Bytes(), RowHeaderSize) ||
         !header.HasStartMarker() || !header.GetDataLength(length)) {
@@ -1126,16 +1148,16 @@ int juxDb::FindRecordsetColumn(const juxRecordsetInfo& recordset, const juxStrin
 }
 
 juxDb::Source juxDb::ReadRowSource(const juxDbRowEntry& entry, juxDbRecordHeader& header,
-                                   std::u16string& data) {
+                                   std::u16string& data, int64_t expectedLength) {
     const int64_t image = entry.GetImageOffset();
     if (image >= 0) {
-        return ReadImage(image, header, data) ? Source::Read : Source::Failed;
+        return ReadImage(image, header, data, expectedLength) ? Source::Read : Source::Failed;
     }
     const int64_t row = entry.GetRowOffset();
     if (entry.IsSet(juxDbRowEntry::Flag::New) || row < 0) {
         return Source::None;
     }
-    return ReadRowRecord(m_dataFile, row, header, data) ? Source::Read : Source::Failed;
+    return ReadRowRecord(m_dataFile, row, header, data, true, expectedLength) ? Source::Read : Source::Failed;
 }
 
 int juxDb::CreateRecordset(uint32_t& id) {
@@ -1423,12 +1445,16 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
     int64_t next = record.GetNewestRow();
     // Each row record of the chain is a distinct record of the file, so a longer walk means a loop.
     int64_t stepsLeft = m_dataFile.GetSize() / RowHeaderSize + 1;
+    const int64_t rowWidth = record.GetRowWidth();
     bool wanted = true;
     juxDbRecordHeader header;
     std::u16string data;
     std::vector<juxString> values;
     while (next > 0) {
-        if (--stepsLeft < 0 || !m_dataFile.Seek(next) || !m_dataFile.Read(header.Bytes(), RowHeaderSize)) {
+        // Most records come whole in one read; the others are read the careful way.
+        const bool whole = stepsLeft > 0 && ReadRowRecordAtOnce(m_dataFile, next, rowWidth, header, data);
+        if (--stepsLeft < 0 ||
+            (!whole && (!m_dataFile.Seek(next) || !m_dataFile.Read(header.Bytes(), RowHeaderSize)))) {
             m_log.WriteLine(u"RecordsetOpen: cannot follow the row chain of " + table + u" at offset " +
                             juxString::FromInt64(next));
             abandonFilling();
@@ -1438,7 +1464,7 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
         int64_t length = 0;
         const bool marked = header.HasStartMarker();
         if (marked && !header.IsDeleted() && header.GetDataLength(length) && length >= 1) {
-            if (!ReadRowRecord(m_dataFile, next, header, data, true)) {
+            if (!whole && !ReadRowRecord(m_dataFile, next, header, data, true)) {
                 SetLastErrorText(u"RecordsetOpen: File Read Error");
             } else {
                 if (filling) {
@@ -1729,7 +1755,8 @@ bool juxDb::AppendImage(const juxDbRecordHeader& header, const std::u16string& d
     std::vector<uint8_t> bytes(RowHeaderSize + data.size() * 2);
     std::copy_n(header.Bytes(), RowHeaderSize, bytes.begin());
     EncodeChars(data, bytes.data() + RowHeaderSize);
-    if (!m_writeFile.SeekToEnd(offset) || !m_writeFile.Write(bytes.data(), static_cast<uint32_t>(bytes.size()))) {
+    if (!m_writeFile.SeekToEnd(offset) ||
+        !m_writeFile.Write(bytes.data(), static_cast<uint32_t>(bytes.size()))) {
         return false;
     }
     m_lastImageOffset = offset;
@@ -1752,13 +1779,14 @@ bool juxDb::WriteImageData(int64_t offset, const juxDbRecordHeader& header, cons
     return true;
 }
 
-bool juxDb::ReadImage(int64_t offset, juxDbRecordHeader& header, std::u16string& data) {
+bool juxDb::ReadImage(int64_t offset, juxDbRecordHeader& header, std::u16string& data,
+                      int64_t expectedLength) {
     if (offset >= 0 && offset == m_lastImageOffset) {
         header = m_lastImageHeader;
         data = m_lastImageData;
         return true;
     }
-    return ReadRowRecord(m_writeFile, offset, header, data, true);
+    return ReadRowRecord(m_writeFile, offset, header, data, true, expectedLength);
 }
 
 void juxDb::ShiftRowEntriesDown(juxRecordsetInfo& recordset, int64_t start) {
@@ -1788,7 +1816,7 @@ int juxDb::RecordsetGetFieldValue(uint32_t id, const juxString& column, juxStrin
     }
     juxDbRecordHeader header;
     std::u16string data;
-    switch (ReadRowSource(entry, header, data)) {
+    switch (ReadRowSource(entry, header, data, recordset->rowLength)) {
     case Source::None:
         out = juxString();
         return 1;
@@ -1815,7 +1843,7 @@ int juxDb::RecordsetGetFieldAll(uint32_t id, juxDictionary& out) {
     }
     juxDbRecordHeader header;
     std::u16string data;
-    switch (ReadRowSource(entry, header, data)) {
+    switch (ReadRowSource(entry, header, data, recordset->rowLength)) {
     case Source::None:
         return 1;
     case Source::Failed:
@@ -1872,7 +1900,7 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     int64_t image = entry.GetImageOffset();
     bool append = false;
     if (image >= 0) {
-        if (!ReadImage(image, header, data)) {
+        if (!ReadImage(image, header, data, recordset->rowLength)) {
             return Fail(operation, u"Cannot read original record");
         }
     } else if (entry.IsSet(juxDbRowEntry::Flag::New)) {
@@ -1881,7 +1909,7 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
         data.assign(rowLength, u'\0');
         append = true;
     } else if (entry.GetRowOffset() >= 0) {
-        if (!ReadRowRecord(m_dataFile, entry.GetRowOffset(), header, data, true)) {
+        if (!ReadRowRecord(m_dataFile, entry.GetRowOffset(), header, data, true, recordset->rowLength)) {
             return Fail(operation, ReasonFileRead);
         }
         append = true;
@@ -1916,8 +1944,7 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     } else if (!WriteImageData(image, header, data)) {
         return Fail(operation, u"Cannot write updated record back to the database");
     }
-    const bool entryChanged =
-        !std::equal(entry.Bytes(), entry.Bytes() + RowEntrySize, asRead.Bytes());
+    const bool entryChanged = !std::equal(entry.Bytes(), entry.Bytes() + RowEntrySize, asRead.Bytes());
     switch (entryChanged ? juxDbRowEntry::Write(*recordset->rowFile, recordset->currentRow, entry)
                          : juxDbRowEntry::Io::Done) {
     case juxDbRowEntry::Io::Done:
@@ -2186,7 +2213,7 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
                 }
             }
         } else if (entry.GetImageOffset() >= 0) {
-            if (!ReadImage(entry.GetImageOffset(), header, data)) {
+            if (!ReadImage(entry.GetImageOffset(), header, data, recordset->rowLength)) {
                 Fail(operation, ReasonFileRead);
                 written = false;
             } else {
@@ -2370,10 +2397,11 @@ int juxDb::FailEntryIo(const char16_t* operation, juxDbRowEntry::Io io) {
     }
 }
 
-juxDb::Source juxDb::ReadColumnOfEntry(const juxDbRowEntry& entry, int offset, int width, juxString& value) {
+juxDb::Source juxDb::ReadColumnOfEntry(const juxRecordsetInfo& recordset, const juxDbRowEntry& entry,
+                                       int offset, int width, juxString& value) {
     juxDbRecordHeader header;
     std::u16string data;
-    const Source source = ReadRowSource(entry, header, data);
+    const Source source = ReadRowSource(entry, header, data, recordset.rowLength);
     value = juxString();
     if (source == Source::Read) {
         // A row written before the column was added has the empty value there.
@@ -2495,7 +2523,7 @@ int juxDb::RecordsetFindRow(uint32_t id, const juxString& column, const juxStrin
     for (int64_t row = 0; row < recordset->rowCount; ++row) {
         // Rows that cannot be read, and added rows without values, are passed over.
         if (juxDbRowEntry::Read(*recordset->rowFile, row, entry) != juxDbRowEntry::Io::Done ||
-            ReadColumnOfEntry(entry, offset, width, rowValue) != Source::Read) {
+            ReadColumnOfEntry(*recordset, entry, offset, width, rowValue) != Source::Read) {
             continue;
         }
         if (finder.Offer(row, rowValue)) {
@@ -2655,7 +2683,7 @@ int juxDb::RecordsetFilterByColumn(uint32_t id, const juxString& column, const j
         if (!FailEntryIo(operation, juxDbRowEntry::Read(*recordset->rowFile, row, entry))) {
             continue;
         }
-        switch (ReadColumnOfEntry(entry, offset, width, rowValue)) {
+        switch (ReadColumnOfEntry(*recordset, entry, offset, width, rowValue)) {
         case Source::None:
             entry.SetFlag(juxDbRowEntry::Flag::InFilter, false);
             break;
@@ -2696,7 +2724,7 @@ int juxDb::RecordsetSort(uint32_t id, const juxString& column, int ascending, in
         if (!FailEntryIo(operation, juxDbRowEntry::Read(*recordset->rowFile, row, entry))) {
             continue;
         }
-        const Source source = ReadColumnOfEntry(entry, offset, width, key);
+        const Source source = ReadColumnOfEntry(*recordset, entry, offset, width, key);
         if (source == Source::Failed) {
             Fail(operation, ReasonFileRead);
         }

@@ -268,8 +268,16 @@ class juxDb : public juxDatabase {
     // Reads the header and the data of a row record of the data file or the write file, checking that
     // the header has its marker and a data length that lies inside the file. False without a text.
     // With withData false only the header is read (and its length still checked).
+    // expectedLength (the table's row width, when the caller knows it) lets the header and the data
+    // come in one read: a record no longer than that, with the file holding all those bytes, needs no
+    // second read and no size check.
     static bool ReadRowRecord(juxFile& file, int64_t offset, juxDbRecordHeader& header, std::u16string& data,
-                              bool withData = true);
+                              bool withData = true, int64_t expectedLength = 0);
+    // That one read: true with the header and the data when the file holds the header and
+    // expectedLength characters at offset, the header has its marker and a data length of at most
+    // expectedLength. False tells nothing (the header may be partly filled): read the careful way.
+    static bool ReadRowRecordAtOnce(juxFile& file, int64_t offset, int64_t expectedLength,
+                                    juxDbRecordHeader& header, std::u16string& data);
 
     // A column's value in row data: its characters from offset to offset + width - 1, cut at the end of
     // the data and at the first zero. False when the column starts beyond the data.
@@ -281,7 +289,9 @@ class juxDb : public juxDatabase {
     // Where a row's values are read from: its working image when it has one, else its row record;
     // None for an added row without image. Failed when the record cannot be read (no text kept).
     enum class Source { None, Read, Failed };
-    Source ReadRowSource(const juxDbRowEntry& entry, juxDbRecordHeader& header, std::u16string& data);
+    // expectedLength as for ReadRowRecord: the recordset's row length.
+    Source ReadRowSource(const juxDbRowEntry& entry, juxDbRecordHeader& header, std::u16string& data,
+                         int64_t expectedLength);
     // The index of the recordset's column of that name (ignoring case) with its offset and width, or -1.
     static int FindRecordsetColumn(const juxRecordsetInfo& recordset, const juxString& column, int& offset,
                                    int& width);
@@ -369,7 +379,7 @@ class juxDb : public juxDatabase {
     // row and the update read it from memory; the write file is this object's own while it is open.
     bool AppendImage(const juxDbRecordHeader& header, const std::u16string& data, int64_t& offset);
     bool WriteImageData(int64_t offset, const juxDbRecordHeader& header, const std::u16string& data);
-    bool ReadImage(int64_t offset, juxDbRecordHeader& header, std::u16string& data);
+    bool ReadImage(int64_t offset, juxDbRecordHeader& header, std::u16string& data, int64_t expectedLength);
     void ForgetLastImage() { m_lastImageOffset = juxDbFormat::NoOffset; }
     int64_t m_lastImageOffset = juxDbFormat::NoOffset;
     juxDbRecordHeader m_lastImageHeader;
@@ -387,7 +397,8 @@ class juxDb : public juxDatabase {
     int FailEntryIo(const char16_t* operation, juxDbRowEntry::Io io);
     // The column's value in the row as its source gives it, cut at the first zero, not stripped; the
     // empty value when the column starts beyond a short row's data or the source is not Read.
-    Source ReadColumnOfEntry(const juxDbRowEntry& entry, int offset, int width, juxString& value);
+    Source ReadColumnOfEntry(const juxRecordsetInfo& recordset, const juxDbRowEntry& entry, int offset,
+                             int width, juxString& value);
     // Open and not empty, else null ("This recordset contains zero records." kept without a log line).
     juxRecordsetInfo* SelectionRecordset(const char16_t* operation, uint32_t id);
     // 1 when the flag was written; 0 when it had the value already or the entry failed (text kept).

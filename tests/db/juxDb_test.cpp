@@ -1342,6 +1342,27 @@ TEST_F(juxDbRecordsetTest, RowsWrittenBeforeAColumnWasAddedReadEmptyAndGrowWhenS
     EXPECT_EQ(Column(db, id, u"body"), (std::vector<std::u16string>{u"two", u"three", u"ONE"}));
 }
 
+TEST_F(juxDbRecordsetTest, ShortRowAtTheEndOfTheFileIsReadWhole) {
+    // The file ends inside the row width that a read of the newest row would expect: the row is read
+    // with its own length, by the filtered walk, the values and the working image alike.
+    RecordsetDb db;
+    CreateAndOpen(db);
+    ASSERT_EQ(db.CreateTable(u"notes"), 1);
+    ASSERT_EQ(Text(db, u"notes", u"body", 10), 1);
+    AddRows(db, u"notes", {{{u"body", u"one"}}, {{u"body", u"last"}}});
+    ASSERT_EQ(Text(db, u"notes", u"extra", 10), 1);
+
+    const uint32_t id = OpenWith(db, u"notes", {{u"body", u"=", u"last"}});
+    EXPECT_EQ(Column(db, id, u"body"), std::vector<std::u16string>{u"last"});
+    EXPECT_EQ(Column(db, id, u"extra"), std::vector<std::u16string>{u""});
+    ASSERT_EQ(db.RecordsetSetFieldValue(id, u"body", u"changed", -1), 1);
+    EXPECT_EQ(Column(db, id, u"body"), std::vector<std::u16string>{u"changed"});
+    ASSERT_EQ(db.RecordsetUpdate(id, -1), 1) << LastError(db).ToUtf8();
+    ASSERT_EQ(db.RecordsetClose(id), 1);
+    const uint32_t all = OpenWith(db, u"notes", {});
+    EXPECT_EQ(Column(db, all, u"body"), (std::vector<std::u16string>{u"one", u"changed"}));
+}
+
 TEST_F(juxDbRecordsetTest, AggregatesGiveOneReadOnlyRowPerGroup) {
     RecordsetDb db;
     CreateAndOpen(db);
@@ -1748,7 +1769,6 @@ TEST_F(juxDbRecordsetTest, LocksMarkOnlyRowsThatLiveUnchangedInTheDataFile) {
     EXPECT_EQ(db.RecordsetLockCurrentRecord(id), 0);
     EXPECT_EQ(LastError(db), u"RecordsetLockCurrentRecord: No current record is set.");
 }
-
 
 // ---- The file after a working session ---------------------------------------------------------------
 
