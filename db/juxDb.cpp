@@ -93,6 +93,7 @@ int juxDb::OpenDatabase(const juxString& connection, const juxString&, int, cons
         SetLastErrorText(u"Error opening the database file: " + m_dataFilePath);
         return 0;
     }
+    ForgetLastImage();
     if (!m_writeFile.Create(m_writeFilePath, false)) {
         m_dataFile.Close();
         SetLastErrorText(u"Error opening the database support files.");
@@ -231,6 +232,7 @@ int juxDb::CloseDatabase() {
     m_recordsets.clear();
     m_dataFile.Close();
     m_writeFile.Close();
+    ForgetLastImage();
     juxFile::Delete(m_writeFilePath);
     m_log.Close();
     // Closed so that the next open can delete and recreate the index file.
@@ -518,8 +520,30 @@ int juxDb::GetColumnOffset(const TableStructure& structure, const juxString& col
 
 // ---- Row records --------------------------------------------------------------------------------------
 
+bool juxDb::ReadRowRecordAtOnce(juxFile& file, int64_t offset, int64_t expectedLength,
+                                juxDbRecordHeader& header, std::u16string& data) {
+    if (offset < 0 || expectedLength < 1 || expectedLength > MaxRowWidth) {
+        return false;
+    }
+    // A successful read of all these bytes shows that the file holds the record's whole data.
+    std::vector<uint8_t> bytes(RowHeaderSize + static_cast<size_t>(expectedLength) * 2);
+    int64_t length = 0;
+    if (!file.Seek(offset) || !file.Read(bytes.data(), static_cast<uint32_t>(bytes.size()))) {
+        return false;
+    }
+    std::copy_n(bytes.begin(), RowHeaderSize, header.Bytes());
+    if (!header.HasStartMarker() || !header.GetDataLength(length) || length < 0 || length > expectedLength) {
+        return false;
+    }
+    data = DecodeChars(bytes.data() + RowHeaderSize, static_cast<size_t>(length));
+    return true;
+}
+
 bool juxDb::ReadRowRecord(juxFile& file, int64_t offset, juxDbRecordHeader& header, std::u16string& data,
-                          bool withData) {
+                          bool withData, int64_t expectedLength) {
+    if (withData && ReadRowRecordAtOnce(file, offset, expectedLength, header, data)) {
+        return true;
+    }
     int64_t length = 0;
     if (offset < 0 || !file.Seek(offset) || !file.Read(header.Bytes(), RowHeaderSize) ||
         !header.HasStartMarker() || !header.GetDataLength(length)) {
@@ -564,11 +588,23 @@ bool juxDb::PutColumnValue(std::u16string& data, int offset, int width, const ju
 }
 
 int juxDb::InternalAddDatabaseRecord(const juxString& table, std::u16string_view data, int64_t& offset) {
-    juxDbTableRecord record;
-    if (!FindTableRecord(record, table)) {
+    AppendTarget target;
+    return LocateAppendTarget(target, table) && AppendRowRecord(target, data, offset) ? 1 : 0;
+}
+
+int juxDb::LocateAppendTarget(AppendTarget& target, const juxString& table) {
+    if (target.found && target.record.GetName().EqualsNoCase(table)) {
+        return 1;
+    }
+    target.found = LocateTable(table, target.record, target.offset) == Lookup::Found;
+    if (!target.found) {
         SetLastErrorText(u"InternalAddDatabaseRecord: Unable to retrieve the table information.");
         return 0;
     }
+    return 1;
+}
+
+int juxDb::AppendRowRecord(AppendTarget& target, std::u16string_view data, int64_t& offset) {
     if (data.size() > static_cast<size_t>(MaxRowWidth)) {
         SetLastErrorText(u"InternalAddDatabaseRecord: File Write Error");
         return 0;
@@ -580,19 +616,24 @@ int juxDb::InternalAddDatabaseRecord(const juxString& table, std::u16string_view
     }
     juxDbRecordHeader header;
     header.Init();
-    header.SetTableName(record.GetName());
-    header.SetNextRow(record.GetNewestRow());
+    header.SetTableName(target.record.GetName());
+    header.SetNextRow(target.record.GetNewestRow());
     header.SetDataLength(static_cast<int64_t>(data.size()));
-    std::vector<uint8_t> bytes(data.size() * 2);
-    EncodeChars(data, bytes.data());
-    if (!m_dataFile.Write(header.Bytes(), RowHeaderSize) ||
-        (!bytes.empty() && !m_dataFile.Write(bytes.data(), static_cast<uint32_t>(bytes.size())))) {
+    std::vector<uint8_t> bytes(RowHeaderSize + data.size() * 2);
+    std::copy_n(header.Bytes(), RowHeaderSize, bytes.begin());
+    EncodeChars(data, bytes.data() + RowHeaderSize);
+    if (!m_dataFile.Write(bytes.data(), static_cast<uint32_t>(bytes.size()))) {
+        target.found = false;
         SetLastErrorText(u"InternalAddDatabaseRecord: File Write Error");
         return 0;
     }
-    // The row is complete before the table record points at it.
-    record.SetNewestRow(end);
-    if (!UpdateTableInfo(record)) {
+    // The row is complete before the table record points at it. Only the newest-row field changes, so
+    // only it is written; the rest of the record holds the same bytes already.
+    target.record.SetNewestRow(end);
+    if (!m_dataFile.Seek(target.offset + static_cast<int64_t>(TableNewestRowOffset)) ||
+        !m_dataFile.Write(target.record.Bytes() + TableNewestRowOffset, TableNewestRowBytes)) {
+        target.found = false;
+        SetLastErrorText(u"UpdateTableInfo: Error reading the database table structure record");
         return 0;
     }
     offset = end;
@@ -1107,16 +1148,16 @@ int juxDb::FindRecordsetColumn(const juxRecordsetInfo& recordset, const juxStrin
 }
 
 juxDb::Source juxDb::ReadRowSource(const juxDbRowEntry& entry, juxDbRecordHeader& header,
-                                   std::u16string& data) {
+                                   std::u16string& data, int64_t expectedLength) {
     const int64_t image = entry.GetImageOffset();
     if (image >= 0) {
-        return ReadRowRecord(m_writeFile, image, header, data) ? Source::Read : Source::Failed;
+        return ReadImage(image, header, data, expectedLength) ? Source::Read : Source::Failed;
     }
     const int64_t row = entry.GetRowOffset();
     if (entry.IsSet(juxDbRowEntry::Flag::New) || row < 0) {
         return Source::None;
     }
-    return ReadRowRecord(m_dataFile, row, header, data) ? Source::Read : Source::Failed;
+    return ReadRowRecord(m_dataFile, row, header, data, true, expectedLength) ? Source::Read : Source::Failed;
 }
 
 int juxDb::CreateRecordset(uint32_t& id) {
@@ -1404,12 +1445,16 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
     int64_t next = record.GetNewestRow();
     // Each row record of the chain is a distinct record of the file, so a longer walk means a loop.
     int64_t stepsLeft = m_dataFile.GetSize() / RowHeaderSize + 1;
+    const int64_t rowWidth = record.GetRowWidth();
     bool wanted = true;
     juxDbRecordHeader header;
     std::u16string data;
     std::vector<juxString> values;
     while (next > 0) {
-        if (--stepsLeft < 0 || !m_dataFile.Seek(next) || !m_dataFile.Read(header.Bytes(), RowHeaderSize)) {
+        // Most records come whole in one read; the others are read the careful way.
+        const bool whole = stepsLeft > 0 && ReadRowRecordAtOnce(m_dataFile, next, rowWidth, header, data);
+        if (--stepsLeft < 0 ||
+            (!whole && (!m_dataFile.Seek(next) || !m_dataFile.Read(header.Bytes(), RowHeaderSize)))) {
             m_log.WriteLine(u"RecordsetOpen: cannot follow the row chain of " + table + u" at offset " +
                             juxString::FromInt64(next));
             abandonFilling();
@@ -1419,7 +1464,7 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
         int64_t length = 0;
         const bool marked = header.HasStartMarker();
         if (marked && !header.IsDeleted() && header.GetDataLength(length) && length >= 1) {
-            if (!ReadRowRecord(m_dataFile, next, header, data, true)) {
+            if (!whole && !ReadRowRecord(m_dataFile, next, header, data, true)) {
                 SetLastErrorText(u"RecordsetOpen: File Read Error");
             } else {
                 if (filling) {
@@ -1706,17 +1751,42 @@ int juxDb::RecordsetGetRowCustomDeletedFlags(uint32_t id, int64_t row, int& flag
 // ==== Recordsets: rows and values ====================================================================
 
 bool juxDb::AppendImage(const juxDbRecordHeader& header, const std::u16string& data, int64_t& offset) {
-    std::vector<uint8_t> bytes(data.size() * 2);
-    EncodeChars(data, bytes.data());
-    return m_writeFile.SeekToEnd(offset) && m_writeFile.Write(header.Bytes(), RowHeaderSize) &&
-           (bytes.empty() || m_writeFile.Write(bytes.data(), static_cast<uint32_t>(bytes.size())));
+    ForgetLastImage();
+    std::vector<uint8_t> bytes(RowHeaderSize + data.size() * 2);
+    std::copy_n(header.Bytes(), RowHeaderSize, bytes.begin());
+    EncodeChars(data, bytes.data() + RowHeaderSize);
+    if (!m_writeFile.SeekToEnd(offset) ||
+        !m_writeFile.Write(bytes.data(), static_cast<uint32_t>(bytes.size()))) {
+        return false;
+    }
+    m_lastImageOffset = offset;
+    m_lastImageHeader = header;
+    m_lastImageData = data;
+    return true;
 }
 
-bool juxDb::WriteImageData(int64_t offset, const std::u16string& data) {
+bool juxDb::WriteImageData(int64_t offset, const juxDbRecordHeader& header, const std::u16string& data) {
+    ForgetLastImage();
     std::vector<uint8_t> bytes(data.size() * 2);
     EncodeChars(data, bytes.data());
-    return m_writeFile.Seek(offset + RowHeaderSize) &&
-           (bytes.empty() || m_writeFile.Write(bytes.data(), static_cast<uint32_t>(bytes.size())));
+    if (!m_writeFile.Seek(offset + RowHeaderSize) ||
+        (!bytes.empty() && !m_writeFile.Write(bytes.data(), static_cast<uint32_t>(bytes.size())))) {
+        return false;
+    }
+    m_lastImageOffset = offset;
+    m_lastImageHeader = header;
+    m_lastImageData = data;
+    return true;
+}
+
+bool juxDb::ReadImage(int64_t offset, juxDbRecordHeader& header, std::u16string& data,
+                      int64_t expectedLength) {
+    if (offset >= 0 && offset == m_lastImageOffset) {
+        header = m_lastImageHeader;
+        data = m_lastImageData;
+        return true;
+    }
+    return ReadRowRecord(m_writeFile, offset, header, data, true, expectedLength);
 }
 
 void juxDb::ShiftRowEntriesDown(juxRecordsetInfo& recordset, int64_t start) {
@@ -1746,7 +1816,7 @@ int juxDb::RecordsetGetFieldValue(uint32_t id, const juxString& column, juxStrin
     }
     juxDbRecordHeader header;
     std::u16string data;
-    switch (ReadRowSource(entry, header, data)) {
+    switch (ReadRowSource(entry, header, data, recordset->rowLength)) {
     case Source::None:
         out = juxString();
         return 1;
@@ -1773,7 +1843,7 @@ int juxDb::RecordsetGetFieldAll(uint32_t id, juxDictionary& out) {
     }
     juxDbRecordHeader header;
     std::u16string data;
-    switch (ReadRowSource(entry, header, data)) {
+    switch (ReadRowSource(entry, header, data, recordset->rowLength)) {
     case Source::None:
         return 1;
     case Source::Failed:
@@ -1818,6 +1888,8 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     if (entry.IsSet(juxDbRowEntry::Flag::Deleted)) {
         return Fail(operation, u"Invalid Recordset Position.");
     }
+    // Later changes of a row leave its entry as it is: then it is not written again.
+    const juxDbRowEntry asRead = entry;
     entry.SetTag(tag);
     entry.SetFlag(juxDbRowEntry::Flag::Changed, true);
 
@@ -1828,7 +1900,7 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     int64_t image = entry.GetImageOffset();
     bool append = false;
     if (image >= 0) {
-        if (!ReadRowRecord(m_writeFile, image, header, data, true)) {
+        if (!ReadImage(image, header, data, recordset->rowLength)) {
             return Fail(operation, u"Cannot read original record");
         }
     } else if (entry.IsSet(juxDbRowEntry::Flag::New)) {
@@ -1837,7 +1909,7 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
         data.assign(rowLength, u'\0');
         append = true;
     } else if (entry.GetRowOffset() >= 0) {
-        if (!ReadRowRecord(m_dataFile, entry.GetRowOffset(), header, data, true)) {
+        if (!ReadRowRecord(m_dataFile, entry.GetRowOffset(), header, data, true, recordset->rowLength)) {
             return Fail(operation, ReasonFileRead);
         }
         append = true;
@@ -1850,14 +1922,6 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
         data.resize(rowLength, u'\0');
         append = true;
     }
-    if (append) {
-        header.SetDataLength(static_cast<int64_t>(data.size()));
-        if (!AppendImage(header, data, image)) {
-            return Fail(operation, ReasonFileWrite);
-        }
-        entry.SetImageOffset(image);
-    }
-
     juxString old;
     GetColumnValue(data, offset, width, old);
     PutColumnValue(data, offset, width, value);
@@ -1870,10 +1934,19 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
                       static_cast<size_t>(stamp.GetLength())});
         std::copy_n(stamp.View().begin(), room, data.begin() + stampOffset);
     }
-    if (!WriteImageData(image, data)) {
+    // A new image is appended with the change in it already: one write instead of two.
+    if (append) {
+        header.SetDataLength(static_cast<int64_t>(data.size()));
+        if (!AppendImage(header, data, image)) {
+            return Fail(operation, ReasonFileWrite);
+        }
+        entry.SetImageOffset(image);
+    } else if (!WriteImageData(image, header, data)) {
         return Fail(operation, u"Cannot write updated record back to the database");
     }
-    switch (juxDbRowEntry::Write(*recordset->rowFile, recordset->currentRow, entry)) {
+    const bool entryChanged = !std::equal(entry.Bytes(), entry.Bytes() + RowEntrySize, asRead.Bytes());
+    switch (entryChanged ? juxDbRowEntry::Write(*recordset->rowFile, recordset->currentRow, entry)
+                         : juxDbRowEntry::Io::Done) {
     case juxDbRowEntry::Io::Done:
         break;
     case juxDbRowEntry::Io::SeekFailed:
@@ -2020,7 +2093,7 @@ int juxDb::RecordsetTrimToSize(uint32_t id, int64_t rows) {
 }
 
 bool juxDb::WriteRowBack(juxRecordsetInfo& recordset, juxDbRowEntry& entry, const std::u16string& data,
-                         bool indexed, bool& indexStale) {
+                         bool indexed, bool& indexStale, AppendTarget& target) {
     const juxString table = entry.GetTableName();
     std::vector<juxString> values;
     if (indexed) {
@@ -2028,7 +2101,7 @@ bool juxDb::WriteRowBack(juxRecordsetInfo& recordset, juxDbRowEntry& entry, cons
     }
     if (entry.IsSet(juxDbRowEntry::Flag::New)) {
         int64_t offset = NoOffset;
-        if (!InternalAddDatabaseRecord(table, data, offset)) {
+        if (!LocateAppendTarget(target, table) || !AppendRowRecord(target, data, offset)) {
             SetLastErrorText(u"RecordsetUpdate: AddDatabaseRecord Failed");
             return false;
         }
@@ -2058,7 +2131,7 @@ bool juxDb::WriteRowBack(juxRecordsetInfo& recordset, juxDbRowEntry& entry, cons
     // is written first, so a failure never leaves the row without a live record; the old one is then
     // marked deleted, or the new one is when that fails, so the row never lives twice.
     int64_t offset = NoOffset;
-    if (!InternalAddDatabaseRecord(table, data, offset)) {
+    if (!LocateAppendTarget(target, table) || !AppendRowRecord(target, data, offset)) {
         SetLastErrorText(u"RecordsetUpdate: UpdateDatabaseRecord Failed");
         return false;
     }
@@ -2088,13 +2161,15 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
     if (recordset->grouped) {
         return 0;
     }
+    // The table record that added rows hang from is read once for the whole update.
+    AppendTarget target;
     // The mirror is kept only while it has the recordset's columns: a column added since the open
     // would be missing from the rows written here, so the mirror is dropped and made again later.
     bool indexed = m_indexingEnabled && m_indexDatabase.IsOpen() && SideIndexHolds(recordset->tableName);
     if (indexed) {
-        juxDbTableRecord record;
-        if (!FindTableRecord(record, recordset->tableName) ||
-            static_cast<size_t>(record.GetColumnCount()) != recordset->columns.size()) {
+        target.found = LocateTable(recordset->tableName, target.record, target.offset) == Lookup::Found;
+        if (!target.found ||
+            static_cast<size_t>(target.record.GetColumnCount()) != recordset->columns.size()) {
             ForgetIndexedTable(recordset->tableName);
             indexed = false;
         }
@@ -2138,11 +2213,11 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
                 }
             }
         } else if (entry.GetImageOffset() >= 0) {
-            if (!ReadRowRecord(m_writeFile, entry.GetImageOffset(), header, data, true)) {
+            if (!ReadImage(entry.GetImageOffset(), header, data, recordset->rowLength)) {
                 Fail(operation, ReasonFileRead);
                 written = false;
             } else {
-                written = WriteRowBack(*recordset, entry, data, indexed, indexStale);
+                written = WriteRowBack(*recordset, entry, data, indexed, indexStale, target);
             }
         }
         if (!written) {
@@ -2322,10 +2397,11 @@ int juxDb::FailEntryIo(const char16_t* operation, juxDbRowEntry::Io io) {
     }
 }
 
-juxDb::Source juxDb::ReadColumnOfEntry(const juxDbRowEntry& entry, int offset, int width, juxString& value) {
+juxDb::Source juxDb::ReadColumnOfEntry(const juxRecordsetInfo& recordset, const juxDbRowEntry& entry,
+                                       int offset, int width, juxString& value) {
     juxDbRecordHeader header;
     std::u16string data;
-    const Source source = ReadRowSource(entry, header, data);
+    const Source source = ReadRowSource(entry, header, data, recordset.rowLength);
     value = juxString();
     if (source == Source::Read) {
         // A row written before the column was added has the empty value there.
@@ -2447,7 +2523,7 @@ int juxDb::RecordsetFindRow(uint32_t id, const juxString& column, const juxStrin
     for (int64_t row = 0; row < recordset->rowCount; ++row) {
         // Rows that cannot be read, and added rows without values, are passed over.
         if (juxDbRowEntry::Read(*recordset->rowFile, row, entry) != juxDbRowEntry::Io::Done ||
-            ReadColumnOfEntry(entry, offset, width, rowValue) != Source::Read) {
+            ReadColumnOfEntry(*recordset, entry, offset, width, rowValue) != Source::Read) {
             continue;
         }
         if (finder.Offer(row, rowValue)) {
@@ -2607,7 +2683,7 @@ int juxDb::RecordsetFilterByColumn(uint32_t id, const juxString& column, const j
         if (!FailEntryIo(operation, juxDbRowEntry::Read(*recordset->rowFile, row, entry))) {
             continue;
         }
-        switch (ReadColumnOfEntry(entry, offset, width, rowValue)) {
+        switch (ReadColumnOfEntry(*recordset, entry, offset, width, rowValue)) {
         case Source::None:
             entry.SetFlag(juxDbRowEntry::Flag::InFilter, false);
             break;
@@ -2648,7 +2724,7 @@ int juxDb::RecordsetSort(uint32_t id, const juxString& column, int ascending, in
         if (!FailEntryIo(operation, juxDbRowEntry::Read(*recordset->rowFile, row, entry))) {
             continue;
         }
-        const Source source = ReadColumnOfEntry(entry, offset, width, key);
+        const Source source = ReadColumnOfEntry(*recordset, entry, offset, width, key);
         if (source == Source::Failed) {
             Fail(operation, ReasonFileRead);
         }

@@ -246,6 +246,21 @@ class juxDb : public juxDatabase {
     // Appends a row record of the table with the data (its length is the data length in characters) and
     // puts it at the head of the table's row chain; offset gets the new row's offset.
     int InternalAddDatabaseRecord(const juxString& table, std::u16string_view data, int64_t& offset);
+
+    // A table record that rows are appended to: where it lies and its bytes as the file holds them,
+    // kept in step with the newest-row field that AppendRowRecord writes. Found once for a run of
+    // appends (one update), never kept between calls: the file is read afresh by the next operation.
+    struct AppendTarget {
+        bool found = false;
+        int64_t offset = juxDbFormat::NoOffset;
+        juxDbTableRecord record;
+    };
+    // Finds the table for target unless target holds it already; the texts of InternalAddDatabaseRecord.
+    int LocateAppendTarget(AppendTarget& target, const juxString& table);
+    // Appends the row record (header and data in one write) and then rewrites only the table record's
+    // newest-row field: the row is complete before anything points at it. A failed write leaves target
+    // not found, so the next append reads the table record again.
+    int AppendRowRecord(AppendTarget& target, std::u16string_view data, int64_t& offset);
     // Rewrites the data of the live row at offset in place, at most its stored length.
     int InternalUpdateDatabaseRecord(const juxString& table, std::u16string_view data, int64_t offset);
     // Sets the delete flag of the row at offset; a row deleted already counts as success.
@@ -253,8 +268,16 @@ class juxDb : public juxDatabase {
     // Reads the header and the data of a row record of the data file or the write file, checking that
     // the header has its marker and a data length that lies inside the file. False without a text.
     // With withData false only the header is read (and its length still checked).
+    // expectedLength (the table's row width, when the caller knows it) lets the header and the data
+    // come in one read: a record no longer than that, with the file holding all those bytes, needs no
+    // second read and no size check.
     static bool ReadRowRecord(juxFile& file, int64_t offset, juxDbRecordHeader& header, std::u16string& data,
-                              bool withData = true);
+                              bool withData = true, int64_t expectedLength = 0);
+    // That one read: true with the header and the data when the file holds the header and
+    // expectedLength characters at offset, the header has its marker and a data length of at most
+    // expectedLength. False tells nothing (the header may be partly filled): read the careful way.
+    static bool ReadRowRecordAtOnce(juxFile& file, int64_t offset, int64_t expectedLength,
+                                    juxDbRecordHeader& header, std::u16string& data);
 
     // A column's value in row data: its characters from offset to offset + width - 1, cut at the end of
     // the data and at the first zero. False when the column starts beyond the data.
@@ -266,7 +289,9 @@ class juxDb : public juxDatabase {
     // Where a row's values are read from: its working image when it has one, else its row record;
     // None for an added row without image. Failed when the record cannot be read (no text kept).
     enum class Source { None, Read, Failed };
-    Source ReadRowSource(const juxDbRowEntry& entry, juxDbRecordHeader& header, std::u16string& data);
+    // expectedLength as for ReadRowRecord: the recordset's row length.
+    Source ReadRowSource(const juxDbRowEntry& entry, juxDbRecordHeader& header, std::u16string& data,
+                         int64_t expectedLength);
     // The index of the recordset's column of that name (ignoring case) with its offset and width, or -1.
     static int FindRecordsetColumn(const juxRecordsetInfo& recordset, const juxString& column, int& offset,
                                    int& width);
@@ -349,22 +374,31 @@ class juxDb : public juxDatabase {
                     const juxDbRowFilter& filter);
     void ReverseRowFile(juxRecordsetInfo& recordset);
 
-    // The write file's images: append one (offset gets where its header starts) or rewrite its data.
+    // The write file's images: append one in one write (offset gets where its header starts), rewrite
+    // its data, or read one. The image written last is kept as written, so the next change of the same
+    // row and the update read it from memory; the write file is this object's own while it is open.
     bool AppendImage(const juxDbRecordHeader& header, const std::u16string& data, int64_t& offset);
-    bool WriteImageData(int64_t offset, const std::u16string& data);
+    bool WriteImageData(int64_t offset, const juxDbRecordHeader& header, const std::u16string& data);
+    bool ReadImage(int64_t offset, juxDbRecordHeader& header, std::u16string& data, int64_t expectedLength);
+    void ForgetLastImage() { m_lastImageOffset = juxDbFormat::NoOffset; }
+    int64_t m_lastImageOffset = juxDbFormat::NoOffset;
+    juxDbRecordHeader m_lastImageHeader;
+    std::u16string m_lastImageData;
     // Entries start to row count - 1 move one place towards the start.
     void ShiftRowEntriesDown(juxRecordsetInfo& recordset, int64_t start);
     // The row's data reaches the data file: rewritten in place, appended when new, or moved to a new
     // full-width record when it has grown past its stored length. False with the text kept.
+    // Added and moved rows hang from target, found once for the whole update.
     bool WriteRowBack(juxRecordsetInfo& recordset, juxDbRowEntry& entry, const std::u16string& data,
-                      bool indexed, bool& indexStale);
+                      bool indexed, bool& indexStale, AppendTarget& target);
 
     // ---- Navigation helpers -------------------------------------------------------------------------
     // 1 for Done, else 0 with "operation: File Seek Error" (or Read, Write) kept.
     int FailEntryIo(const char16_t* operation, juxDbRowEntry::Io io);
     // The column's value in the row as its source gives it, cut at the first zero, not stripped; the
     // empty value when the column starts beyond a short row's data or the source is not Read.
-    Source ReadColumnOfEntry(const juxDbRowEntry& entry, int offset, int width, juxString& value);
+    Source ReadColumnOfEntry(const juxRecordsetInfo& recordset, const juxDbRowEntry& entry, int offset,
+                             int width, juxString& value);
     // Open and not empty, else null ("This recordset contains zero records." kept without a log line).
     juxRecordsetInfo* SelectionRecordset(const char16_t* operation, uint32_t id);
     // 1 when the flag was written; 0 when it had the value already or the entry failed (text kept).

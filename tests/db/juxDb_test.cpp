@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -1341,6 +1342,27 @@ TEST_F(juxDbRecordsetTest, RowsWrittenBeforeAColumnWasAddedReadEmptyAndGrowWhenS
     EXPECT_EQ(Column(db, id, u"body"), (std::vector<std::u16string>{u"two", u"three", u"ONE"}));
 }
 
+TEST_F(juxDbRecordsetTest, ShortRowAtTheEndOfTheFileIsReadWhole) {
+    // The file ends inside the row width that a read of the newest row would expect: the row is read
+    // with its own length, by the filtered walk, the values and the working image alike.
+    RecordsetDb db;
+    CreateAndOpen(db);
+    ASSERT_EQ(db.CreateTable(u"notes"), 1);
+    ASSERT_EQ(Text(db, u"notes", u"body", 10), 1);
+    AddRows(db, u"notes", {{{u"body", u"one"}}, {{u"body", u"last"}}});
+    ASSERT_EQ(Text(db, u"notes", u"extra", 10), 1);
+
+    const uint32_t id = OpenWith(db, u"notes", {{u"body", u"=", u"last"}});
+    EXPECT_EQ(Column(db, id, u"body"), std::vector<std::u16string>{u"last"});
+    EXPECT_EQ(Column(db, id, u"extra"), std::vector<std::u16string>{u""});
+    ASSERT_EQ(db.RecordsetSetFieldValue(id, u"body", u"changed", -1), 1);
+    EXPECT_EQ(Column(db, id, u"body"), std::vector<std::u16string>{u"changed"});
+    ASSERT_EQ(db.RecordsetUpdate(id, -1), 1) << LastError(db).ToUtf8();
+    ASSERT_EQ(db.RecordsetClose(id), 1);
+    const uint32_t all = OpenWith(db, u"notes", {});
+    EXPECT_EQ(Column(db, all, u"body"), (std::vector<std::u16string>{u"one", u"changed"}));
+}
+
 TEST_F(juxDbRecordsetTest, AggregatesGiveOneReadOnlyRowPerGroup) {
     RecordsetDb db;
     CreateAndOpen(db);
@@ -1746,6 +1768,99 @@ TEST_F(juxDbRecordsetTest, LocksMarkOnlyRowsThatLiveUnchangedInTheDataFile) {
     EXPECT_EQ(LastError(db), u"RecordsetIsCurrentRowLocked: No current record is set.");
     EXPECT_EQ(db.RecordsetLockCurrentRecord(id), 0);
     EXPECT_EQ(LastError(db), u"RecordsetLockCurrentRecord: No current record is set.");
+}
+
+// ---- The file after a working session ---------------------------------------------------------------
+
+// The data file after a session that reaches every way rows are written: the company profile, added
+// rows in one update and across updates, tables whose rows interleave, in-place changes, deletions, a
+// row that grows after a column was added, a later open, and the side index on. The expected file was
+// written by the engine before row writing was reworked for speed (tests/data/db); the file must stay
+// the same to the byte. The clock's columns (CreatedDate, updatedatetime) are blanked in every row of
+// both files, found through the independent reader; nothing else is.
+std::string WithoutClockColumns(const std::string& bytes) {
+    RawFile file{bytes};
+    for (const RawTable& table : ReadTables(file)) {
+        for (const RawRow& row : ReadRows(file, table)) {
+            size_t offset = 0;
+            for (const RawColumn& column : table.columns) {
+                const size_t size = static_cast<size_t>(column.size);
+                if (column.name == u"CreatedDate" || column.name == u"updatedatetime") {
+                    for (size_t i = offset; i < offset + size && i < static_cast<size_t>(row.length); ++i) {
+                        const size_t at = static_cast<size_t>(row.offset) + 292 + 2 * i;
+                        file.bytes[at] = 0;
+                        file.bytes[at + 1] = 0;
+                    }
+                }
+                offset += size;
+            }
+        }
+    }
+    return file.bytes;
+}
+
+TEST_F(juxDbRecordsetTest, WorkingSessionWritesTheSameFileAsBefore) {
+    const std::string settings = m_folder.Write("juxGas.ini", "[Connection]\r\nIndexingEnabled=Y\r\n");
+    RecordsetDb db;
+    db.SetSettingsPath(Utf8ToWide(settings));
+    CreateAndOpen(db);
+    ASSERT_EQ(db.SetLocationInfo(SampleLocation()), 1) << LastError(db).ToUtf8();
+    MakeCustomers(db);
+    AddRows(db, u"customers", kCustomers);
+    ASSERT_EQ(db.CreateTable(u"notes"), 1);
+    ASSERT_EQ(Text(db, u"notes", u"body", 10), 1);
+    AddRows(db, u"notes", {{{u"body", u"one"}}, {{u"body", u"two"}}});
+    AddRows(db, u"customers", {{{u"name", u"Young"}, {u"qty", u"3"}}});
+    ASSERT_EQ(Text(db, u"notes", u"extra", 10), 1);
+    AddRows(db, u"notes", {{{u"body", u"three"}, {u"extra", u"full"}}});
+
+    // One update that changes, deletes, grows and adds; a second one on rows the first just added.
+    const uint32_t customers = OpenWith(db, u"customers", {{u"isactive", u"<>", u"N"}});
+    db.SetCurrent(customers, 0);
+    ASSERT_EQ(db.RecordsetSetFieldValue(customers, u"city", u"Chicago", -1), 1);
+    db.SetCurrent(customers, 1);
+    ASSERT_EQ(db.RecordsetDeleteCurrentRow(customers, -1), 1);
+    ASSERT_EQ(db.RecordsetAddRow(customers, -1), 1);
+    ASSERT_EQ(db.RecordsetSetFieldValue(customers, u"name", u"Zimmer", -1), 1);
+    ASSERT_EQ(db.RecordsetAddRow(customers, -1), 1);
+    ASSERT_EQ(db.RecordsetSetFieldValue(customers, u"name", u"Quinn", -1), 1);
+    ASSERT_EQ(db.RecordsetUpdate(customers, -1), 1) << LastError(db).ToUtf8();
+    ASSERT_EQ(db.RecordsetSetFieldValue(customers, u"qty", u"12", -1), 1);
+    ASSERT_EQ(db.RecordsetUpdate(customers, -1), 1) << LastError(db).ToUtf8();
+    ASSERT_EQ(db.RecordsetClose(customers), 1);
+
+    const uint32_t notes = OpenWith(db, u"notes", {});
+    db.SetCurrent(notes, 0);
+    ASSERT_EQ(db.RecordsetSetFieldValue(notes, u"extra", u"grown", -1), 1);
+    db.SetCurrent(notes, 1);
+    ASSERT_EQ(db.RecordsetSetFieldValue(notes, u"body", u"TWO", -1), 1);
+    ASSERT_EQ(db.RecordsetAddRow(notes, -1), 1);
+    ASSERT_EQ(db.RecordsetSetFieldValue(notes, u"body", u"four", -1), 1);
+    ASSERT_EQ(db.RecordsetAddRow(notes, -1), 1);
+    ASSERT_EQ(db.RecordsetDeleteCurrentRow(notes, -1), 1);
+    ASSERT_EQ(db.RecordsetUpdate(notes, -1), 1) << LastError(db).ToUtf8();
+    ASSERT_EQ(db.RecordsetClose(notes), 1);
+    ASSERT_EQ(db.CloseDatabase(), 1);
+
+    ASSERT_EQ(Open(db, Path("station.jdb")), 1);
+    LocationRecord location = SampleLocation();
+    location.CompanyName = u"Corner Fuel & Garage";
+    ASSERT_EQ(db.SetLocationInfo(location), 1) << LastError(db).ToUtf8();
+    AddRows(db, u"notes", {{{u"body", u"five"}, {u"extra", u"last"}}});
+    ASSERT_EQ(db.CloseDatabase(), 1);
+
+    const std::string written = WithoutClockColumns(juxTestFolder::ReadAll(m_folder.File("station.jdb")));
+    const std::string expectedPath = std::string(JUX_TEST_DATA_DIR) + "/db/working-session-rows.jdb";
+    const char* update = std::getenv("JUX_UPDATE_GOLDEN");
+    if (update != nullptr && std::string(update) == "1") {
+        std::ofstream(expectedPath, std::ios::binary) << written;
+        return;
+    }
+    const std::string expected = juxTestFolder::ReadAll(expectedPath);
+    ASSERT_EQ(written.size(), expected.size()) << expectedPath;
+    const auto differ = std::mismatch(written.begin(), written.end(), expected.begin());
+    EXPECT_TRUE(differ.first == written.end())
+        << "first difference at byte " << (differ.first - written.begin());
 }
 
 } // namespace
