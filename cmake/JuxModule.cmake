@@ -3,6 +3,12 @@
 # Warnings are errors in our own code; third-party headers come in as SYSTEM includes.
 function(jux_target_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+    # g++ 12 at -O3 reports overlapping copies inside libstdc++'s own string concatenation that cannot
+    # happen (its bug 105329); the warning is off for that compiler only.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+       AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        target_compile_options(${target} PRIVATE -Wno-restrict)
+    endif()
 endfunction()
 
 # jux_add_module(<name> [RECURSE] [DEPENDS <targets...>])
