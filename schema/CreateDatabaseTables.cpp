@@ -1,6 +1,7 @@
 // The order in which the groups of tables are made; each group lists its own tables.
 #include "schema/CreateDatabaseTables.h"
 
+#include "schema/CardPaymentCashTables.h"
 #include "schema/CounterLookupLanguageTables.h"
 #include "schema/FuelStationTables.h"
 #include "schema/juxSchemaTable.h"
@@ -18,6 +19,7 @@ void CreateCommonTables(juxDatabase* database) {
         return;
     }
     CreatePayrollTables(database);
+    CreateSchemaTables(*database, CardPaymentCashTables());
     CreateSchemaTables(*database, CounterLookupLanguageTables());
 }
 
