@@ -1,6 +1,7 @@
 // The order in which the groups of tables are made; each group lists its own tables.
 #include "schema/CreateDatabaseTables.h"
 
+#include "schema/CardPaymentCashTables.h"
 #include "schema/CounterLookupLanguageTables.h"
 #include "schema/FuelStationTables.h"
 #include "schema/InvoiceTables.h"
@@ -20,6 +21,7 @@ void CreateCommonTables(juxDatabase* database) {
     }
     CreatePayrollTables(database);
     CreateSchemaTables(*database, InvoiceTables());
+    CreateSchemaTables(*database, CardPaymentCashTables());
     CreateSchemaTables(*database, CounterLookupLanguageTables());
 }
 
