@@ -3,6 +3,7 @@
 
 #include "schema/CounterLookupLanguageTables.h"
 #include "schema/FuelStationTables.h"
+#include "schema/SetupSecurityTables.h"
 #include "schema/juxSchemaTable.h"
 
 void CreateDatabaseTables(juxDatabase* database) {
@@ -18,6 +19,7 @@ void CreateCommonTables(juxDatabase* database) {
         return;
     }
     CreatePayrollTables(database);
+    CreateSchemaTables(*database, SetupSecurityTables());
     CreateSchemaTables(*database, CounterLookupLanguageTables());
 }
 
