@@ -5,6 +5,7 @@
 #include "schema/CounterLookupLanguageTables.h"
 #include "schema/FuelStationTables.h"
 #include "schema/InvoiceTables.h"
+#include "schema/SetupSecurityTables.h"
 #include "schema/juxSchemaTable.h"
 
 void CreateDatabaseTables(juxDatabase* database) {
@@ -20,6 +21,7 @@ void CreateCommonTables(juxDatabase* database) {
         return;
     }
     CreatePayrollTables(database);
+    CreateSchemaTables(*database, SetupSecurityTables());
     CreateSchemaTables(*database, InvoiceTables());
     CreateSchemaTables(*database, CardPaymentCashTables());
     CreateSchemaTables(*database, CounterLookupLanguageTables());

@@ -37,6 +37,118 @@ struct ExpectedTable {
 // Every table the procedure makes, in creation order.
 const std::vector<ExpectedTable>& ExpectedSchema() {
     static const std::vector<ExpectedTable> tables = {
+        // --- version, setup, address and security tables ---
+        {u"databaseversion", {{u"sdate", 10}, {u"CreatedDate", 10}, {u"versionno", 20}}, {}},
+        {u"generalsetup",
+         {{u"sdate", 10},
+          {u"CreatedDate", 10},
+          {u"lookandfeel", Integer},
+          {u"starthour", Integer},
+          {u"startminute", Integer},
+          {u"endhour", Integer},
+          {u"endminute", Integer},
+          {u"starthourTuesday", Integer},
+          {u"startminuteTuesday", Integer},
+          {u"endhourTuesday", Integer},
+          {u"endminuteTuesday", Integer},
+          {u"starthourWednesday", Integer},
+          {u"startminuteWednesday", Integer},
+          {u"endhourWednesday", Integer},
+          {u"endminuteWednesday", Integer},
+          {u"starthourThursday", Integer},
+          {u"startminuteThursday", Integer},
+          {u"endhourThursday", Integer},
+          {u"endminuteThursday", Integer},
+          {u"starthourFriday", Integer},
+          {u"startminuteFriday", Integer},
+          {u"endhourFriday", Integer},
+          {u"endminuteFriday", Integer},
+          {u"starthourSaturday", Integer},
+          {u"startminuteSaturday", Integer},
+          {u"endhourSaturday", Integer},
+          {u"endminuteSaturday", Integer},
+          {u"starthourSunday", Integer},
+          {u"startminuteSunday", Integer},
+          {u"endhourSunday", Integer},
+          {u"endminuteSunday", Integer},
+          {u"printsmallreceipts", 1},
+          {u"autoshipinvoices", 1},
+          {u"appointmentincrement", Integer},
+          {u"cash_register_port", 10},
+          {u"cash_register_baudrate", 10},
+          {u"cash_register_parity", 10},
+          {u"cash_register_bitdata", 10},
+          {u"cash_register_stopbit", 10},
+          {u"startingcustomerno", Integer},
+          {u"dateformatpart1", 10},
+          {u"dateformatpart2", 10},
+          {u"dateformatpart3", 10},
+          {u"telephoneformat", 20},
+          {u"invoicenote", 255},
+          {u"useStandardDialogs", 1},
+          {u"currencyname", 30},
+          {u"currencysymbol", 10},
+          {u"weeksPerSchedule", 2},
+          {u"allowpaymentdeletion", 1},
+          {u"employeePasswordRequired", 1},
+          {u"printerMarginsLeft", 5},
+          {u"printerMarginsTop", 5},
+          {u"printerMarginsRight", 5},
+          {u"printerMarginsBottom", 5},
+          {u"creditcardFeePercent", 20},
+          {u"creditcardApplyeFee", 1}},
+         {}},
+        // sdate is asked for twice; the second call finds it and it stays in its first place.
+        {u"addresses",
+         {{u"sdate", 10},
+          {u"CreatedDate", 10},
+          {u"identityaddressno", Integer},
+          {u"addressowner", 1},
+          {u"addressownerid", Integer},
+          {u"addressname", 50},
+          {u"address", 60},
+          {u"addressLine2", 60},
+          {u"city", 35},
+          {u"state", 20},
+          {u"zipcode", 15},
+          {u"isinternationaladdress", 1},
+          {u"addresstype", 1}},
+         {{u"addressownerid", Plain}}},
+        {u"adminlogin",
+         {{u"sdate", 10}, {u"CreatedDate", 10}, {u"username", 10}, {u"userpassword", 10}},
+         {{u"username", Unique}}},
+        {u"user_permissions",
+         {{u"sdate", 10},
+          {u"identityemployeeno", Integer},
+          {u"IsAdministrator", 1},
+          {u"SetupCustomers", 1},
+          {u"SetupEmployees", 1},
+          {u"SetupSuppliers", 1},
+          {u"SetupTaxcodes", 1},
+          {u"OtherSetups", 1},
+          {u"SetupCategories", 1},
+          {u"SetupRoles", 1},
+          {u"SetupEmployeesSchedule", 1},
+          {u"SetupJobTitles", 1},
+          {u"SetupProducts", 1},
+          {u"SetupMerchantAccounts", 1},
+          {u"SetupAndManageBankAccounts", 1},
+          {u"ViewReports", 1},
+          {u"DeletePayments", 1},
+          {u"IssueRefunds", 1},
+          {u"IssueCredits", 1},
+          {u"CreateGiftCertificates", 1},
+          {u"ProcessSales", 1},
+          {u"ProcessReturns", 1},
+          {u"ProcessPurchaseOrders", 1},
+          {u"ProcessLayaways", 1},
+          {u"IssueDiscounts", 1},
+          {u"DiscountLimit", 5},
+          {u"VoidInvoices", 1},
+          {u"ChangeItemPrice", 1},
+          {u"OpenCashDrawer", 1}},
+         {{u"identityemployeeno", Unique}}},
+        // --- end of version, setup, address and security tables ---
         // ---- invoice tables ----
         {u"invoice_header",
          {{u"CreatedDate", 10},
@@ -402,6 +514,13 @@ const std::vector<ExpectedTable>& ExpectedSchema() {
     return tables;
 }
 
+// The expected table of that name.
+const ExpectedTable& ExpectedTableNamed(const char16_t* name) {
+    const std::vector<ExpectedTable>& tables = ExpectedSchema();
+    return *std::find_if(tables.begin(), tables.end(),
+                         [&](const ExpectedTable& table) { return juxString(table.name) == name; });
+}
+
 class CreateDatabaseTablesTest : public SchemaBackendTest {
   protected:
     // The standard columns, then the listed ones; a listed standard column (CreatedDate) is there
@@ -523,7 +642,7 @@ TEST_P(CreateDatabaseTablesTest, SecondRunChangesNothingAndKeepsEveryRow) {
 // An older program's database: one table missing, one table without its last column and without its
 // index, and a row in it.
 TEST_P(CreateDatabaseTablesTest, OlderDatabaseReceivesWhatItLacks) {
-    const ExpectedTable& older = ExpectedSchema().front();
+    const ExpectedTable& older = ExpectedTableNamed(u"identitykeys");
     const ExpectedTable& missing = ExpectedSchema().back();
     ASSERT_EQ(m_db->CreateTable(older.name), 1);
     for (size_t i = 0; i + 1 < older.columns.size(); ++i) {
