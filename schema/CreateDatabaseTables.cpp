@@ -5,6 +5,7 @@
 #include "schema/CounterLookupLanguageTables.h"
 #include "schema/FuelStationTables.h"
 #include "schema/InvoiceTables.h"
+#include "schema/ProductTables.h"
 #include "schema/SetupSecurityTables.h"
 #include "schema/juxSchemaTable.h"
 
@@ -22,6 +23,7 @@ void CreateCommonTables(juxDatabase* database) {
     }
     CreatePayrollTables(database);
     CreateSchemaTables(*database, SetupSecurityTables());
+    CreateSchemaTables(*database, ProductTables());
     CreateSchemaTables(*database, InvoiceTables());
     CreateSchemaTables(*database, CardPaymentCashTables());
     CreateSchemaTables(*database, CounterLookupLanguageTables());
