@@ -6,6 +6,7 @@
 #include "schema/CustomerTables.h"
 #include "schema/FuelStationTables.h"
 #include "schema/InvoiceTables.h"
+#include "schema/ProductTables.h"
 #include "schema/SetupSecurityTables.h"
 #include "schema/juxSchemaTable.h"
 
@@ -24,6 +25,7 @@ void CreateCommonTables(juxDatabase* database) {
     CreatePayrollTables(database);
     CreateSchemaTables(*database, SetupSecurityTables());
     CreateSchemaTables(*database, CustomerTables());
+    CreateSchemaTables(*database, ProductTables());
     CreateSchemaTables(*database, InvoiceTables());
     CreateSchemaTables(*database, CardPaymentCashTables());
     CreateSchemaTables(*database, CounterLookupLanguageTables());

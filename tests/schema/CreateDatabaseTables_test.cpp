@@ -256,6 +256,114 @@ const std::vector<ExpectedTable>& ExpectedSchema() {
           {u"expirationdate", 10}},
          {}},
         // --- end of customer tables ---
+        // --- product tables ---
+        {u"inventory",
+         {{u"sdate", 10},
+          {u"CreatedDate", 10},
+          {u"identityitemno", Integer},
+          {u"identitydeptno", Integer},
+          {u"identitycategoryno", Integer},
+          {u"scancode", 30},
+          {u"manufacturercode", 30},
+          {u"vendorcode", 30},
+          {u"itemnumber", 30},
+          {u"isService", 1},
+          {u"itemdescription", 40},
+          {u"sortorder", Integer},
+          {u"lastvendorno", Integer},
+          {u"make", 20},
+          {u"style", 20},
+          {u"weight", 15},
+          {u"itemsize", 15},
+          {u"identitysalestaxno", Integer},
+          {u"location", 30},
+          {u"groupitem", 1},
+          {u"commissionable", 1},
+          {u"commissionrate", 10},
+          {u"commissionMethod", 1},
+          {u"picturefilename", 50},
+          {u"unitprice", 15},
+          {u"calculatedunitprice", 15},
+          {u"wholesaleprice", 15},
+          {u"lastcost", 15},
+          {u"lastcostdate", 10},
+          {u"returnprice", 15},
+          {u"initialinventory", 15},
+          {u"actualinventory", 15},
+          {u"calculatedinventory", 15},
+          {u"onorderinventory", 15},
+          {u"minquantity", 15},
+          {u"maxquantity", 15},
+          {u"reorderlevel_aboveminimum", 15},
+          {u"taxable", 1},
+          {u"allowModifiers", 1},
+          {u"isDiscountable", 1},
+          {u"minimumPrice", 15},
+          {u"color", 20},
+          {u"doNotPrintToKitchen", 1},
+          {u"taborder", 10},
+          {u"iconbkcolor", 20},
+          {u"iconfgcolor", 20}},
+         {{u"identityitemno", Unique},
+          {u"identitydeptno", Plain},
+          {u"identitycategoryno", Plain},
+          {u"scancode", Unique},
+          {u"manufacturercode", Plain},
+          {u"vendorcode", Plain}}},
+        {u"inventory_parts",
+         {{u"sdate", 10},
+          {u"CreatedDate", 10},
+          {u"identityitemno", Integer},
+          {u"identitysupplierno", Integer},
+          {u"partnumber", 30},
+          {u"purchasedate", 10},
+          {u"lastsolddate", 10},
+          {u"lastreturneddate", 10}},
+         {{u"identityitemno", Plain}}},
+        {u"inventory_groups",
+         {{u"sdate", 10},
+          {u"CreatedDate", 10},
+          {u"identitygroupno", Integer},
+          {u"identityitemno", Integer},
+          {u"quantity", 15}},
+         {}},
+        {u"volumediscount",
+         {{u"CreatedDate", 10},
+          {u"identityitemno", Integer},
+          {u"fromqty", Integer},
+          {u"unitprice", 15},
+          {u"wholesaleprice", 15}},
+         {}},
+        {u"productoptions",
+         {{u"CreatedDate", 10}, {u"identityitemno", Integer}, {u"identityoptionno", Integer}},
+         {}},
+        {u"categoryoptions",
+         {{u"CreatedDate", 10}, {u"identitycategoryno", Integer}, {u"identityoptionno", Integer}},
+         {}},
+        {u"optionlist",
+         {{u"CreatedDate", 10}, {u"identityoptionno", Integer}, {u"name", 50}, {u"ismultiselect", 1}},
+         {}},
+        {u"optiondetail",
+         {{u"identityselectionno", Integer},
+          {u"identityoptionno", Integer},
+          {u"name", 50},
+          {u"pricediff", 15},
+          {u"weightdiff", 15},
+          {u"quantity", 15},
+          {u"isdefaultselection", 1}},
+         {}},
+        {u"taxcodes",
+         {{u"CreatedDate", 10}, {u"identitysalestaxno", Integer}, {u"taxname", 50}, {u"taxpercent", 10}},
+         {{u"identitysalestaxno", Unique}, {u"taxname", Unique}}},
+        {u"item_suppliers",
+         {{u"CreatedDate", 10},
+          {u"identityitemno", Integer},
+          {u"identitysupplierno", Integer},
+          {u"supplieritemname", 20},
+          {u"price", 10},
+          {u"discontinued", 1}},
+         {{u"identityitemno", Plain}}},
+        // --- end of product tables ---
         // ---- invoice tables ----
         {u"invoice_header",
          {{u"CreatedDate", 10},
@@ -682,7 +790,7 @@ class CreateDatabaseTablesTest : public SchemaBackendTest {
             ASSERT_EQ(m_db->CreateRecordset(id), 1);
             ASSERT_EQ(m_db->RecordsetOpen(id, table.name), 1) << juxString(table.name).ToUtf8();
             ASSERT_EQ(m_db->RecordsetAddRow(id, -1), 1);
-            ASSERT_EQ(m_db->RecordsetSetFieldValue(id, FirstOwnText(table), table.name, -1), 1);
+            ASSERT_EQ(m_db->RecordsetSetFieldValue(id, FirstOwnText(table), RowMark(table), -1), 1);
             ASSERT_EQ(m_db->RecordsetUpdate(id, -1), 1) << juxString(table.name).ToUtf8();
             m_db->RecordsetClose(id);
         }
@@ -715,6 +823,17 @@ class CreateDatabaseTablesTest : public SchemaBackendTest {
         }
         return table.columns.front().name;
     }
+    // The text each table's row holds: its name, cut to the width of the column that keeps it (a table
+    // of numbers only, such as productoptions, keeps it in CreatedDate).
+    static juxString RowMark(const ExpectedTable& table) {
+        const juxString column = FirstOwnText(table);
+        for (const ExpectedColumn& candidate : table.columns) {
+            if (column == candidate.name && candidate.size != Integer) {
+                return juxString(table.name).Left(candidate.size);
+            }
+        }
+        return table.name;
+    }
 };
 
 TEST_P(CreateDatabaseTablesTest, EmptyDatabaseReceivesEveryTableColumnAndIndex) {
@@ -742,7 +861,7 @@ TEST_P(CreateDatabaseTablesTest, SecondRunChangesNothingAndKeepsEveryRow) {
     ExpectWholeSchema();
     EXPECT_EQ(Tables().size(), ExpectedSchema().size());
     for (const ExpectedTable& table : ExpectedSchema()) {
-        EXPECT_EQ(Values(table), std::vector<juxString>{table.name});
+        EXPECT_EQ(Values(table), std::vector<juxString>{RowMark(table)});
     }
 }
 
