@@ -3,6 +3,7 @@
 
 #include "schema/CardPaymentCashTables.h"
 #include "schema/CounterLookupLanguageTables.h"
+#include "schema/EmployeeTimeTables.h"
 #include "schema/FuelStationTables.h"
 #include "schema/InvoiceTables.h"
 #include "schema/SetupSecurityTables.h"
@@ -22,6 +23,7 @@ void CreateCommonTables(juxDatabase* database) {
     }
     CreatePayrollTables(database);
     CreateSchemaTables(*database, SetupSecurityTables());
+    CreateSchemaTables(*database, EmployeeTimeTables());
     CreateSchemaTables(*database, InvoiceTables());
     CreateSchemaTables(*database, CardPaymentCashTables());
     CreateSchemaTables(*database, CounterLookupLanguageTables());
