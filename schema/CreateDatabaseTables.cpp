@@ -4,6 +4,7 @@
 #include "schema/CardPaymentCashTables.h"
 #include "schema/CounterLookupLanguageTables.h"
 #include "schema/CustomerTables.h"
+#include "schema/EmployeeTimeTables.h"
 #include "schema/FuelStationTables.h"
 #include "schema/InvoiceTables.h"
 #include "schema/ProductTables.h"
@@ -24,6 +25,7 @@ void CreateCommonTables(juxDatabase* database) {
     }
     CreatePayrollTables(database);
     CreateSchemaTables(*database, SetupSecurityTables());
+    CreateSchemaTables(*database, EmployeeTimeTables());
     CreateSchemaTables(*database, CustomerTables());
     CreateSchemaTables(*database, ProductTables());
     CreateSchemaTables(*database, InvoiceTables());
