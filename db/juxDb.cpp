@@ -1123,14 +1123,7 @@ int juxDb::ReadCurrentEntry(const char16_t* operation, juxRecordsetInfo& records
     if (recordset.currentRow < 0 || recordset.currentRow >= recordset.rowCount) {
         return Fail(operation, ReasonNoCurrentRecord);
     }
-    switch (juxDbRowEntry::Read(*recordset.rowFile, recordset.currentRow, entry)) {
-    case juxDbRowEntry::Io::Done:
-        return 1;
-    case juxDbRowEntry::Io::SeekFailed:
-        return Fail(operation, ReasonFileSeek);
-    default:
-        return Fail(operation, ReasonFileRead);
-    }
+    return FailEntryIo(operation, juxDbRowEntry::Read(*recordset.rowFile, recordset.currentRow, entry));
 }
 
 int juxDb::FindRecordsetColumn(const juxRecordsetInfo& recordset, const juxString& column, int& offset,
@@ -1617,16 +1610,8 @@ int juxDb::RecordsetGetSelectedRowCount(uint32_t id, int64_t& count) {
     }
     juxDbRowEntry entry;
     for (int64_t row = 0; row < recordset->rowCount; ++row) {
-        switch (juxDbRowEntry::Read(*recordset->rowFile, row, entry)) {
-        case juxDbRowEntry::Io::Done:
+        if (FailEntryIo(operation, juxDbRowEntry::Read(*recordset->rowFile, row, entry))) {
             count += entry.IsSet(juxDbRowEntry::Flag::Selected) ? 1 : 0;
-            break;
-        case juxDbRowEntry::Io::SeekFailed:
-            Fail(operation, ReasonFileSeek);
-            break;
-        default:
-            Fail(operation, ReasonFileRead);
-            break;
         }
     }
     return 1;
@@ -1673,14 +1658,7 @@ int juxDb::ReadTagEntry(const char16_t* operation, uint32_t id, int64_t row, boo
 
 int juxDb::WriteTagEntry(const char16_t* operation, juxRecordsetInfo& recordset, int64_t row,
                          const juxDbRowEntry& entry) {
-    switch (juxDbRowEntry::Write(*recordset.rowFile, row, entry)) {
-    case juxDbRowEntry::Io::Done:
-        return 1;
-    case juxDbRowEntry::Io::SeekFailed:
-        return Fail(operation, ReasonFileSeek);
-    default:
-        return Fail(operation, ReasonFileWrite);
-    }
+    return FailEntryIo(operation, juxDbRowEntry::Write(*recordset.rowFile, row, entry));
 }
 
 int juxDb::RecordsetSetRowCustomID(uint32_t id, int64_t row, const juxString& text) {
@@ -1945,14 +1923,9 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
         return Fail(operation, u"Cannot write updated record back to the database");
     }
     const bool entryChanged = !std::equal(entry.Bytes(), entry.Bytes() + RowEntrySize, asRead.Bytes());
-    switch (entryChanged ? juxDbRowEntry::Write(*recordset->rowFile, recordset->currentRow, entry)
-                         : juxDbRowEntry::Io::Done) {
-    case juxDbRowEntry::Io::Done:
-        break;
-    case juxDbRowEntry::Io::SeekFailed:
-        return Fail(operation, ReasonFileSeek);
-    default:
-        return Fail(operation, ReasonFileWrite);
+    if (entryChanged &&
+        !FailEntryIo(operation, juxDbRowEntry::Write(*recordset->rowFile, recordset->currentRow, entry))) {
+        return 0;
     }
     recordset->modified = 1;
     if (recordset->sortColumn.EqualsNoCase(column)) {
@@ -2184,15 +2157,7 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
     std::u16string data;
     const int64_t total = recordset->rowCount + recordset->deletedRowCount;
     for (int64_t row = 0; row < total; ++row) {
-        switch (juxDbRowEntry::Read(*recordset->rowFile, row, entry)) {
-        case juxDbRowEntry::Io::Done:
-            break;
-        case juxDbRowEntry::Io::SeekFailed:
-            Fail(operation, ReasonFileSeek);
-            result = 0;
-            continue;
-        default:
-            Fail(operation, ReasonFileRead);
+        if (!FailEntryIo(operation, juxDbRowEntry::Read(*recordset->rowFile, row, entry))) {
             result = 0;
             continue;
         }
@@ -2229,17 +2194,8 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
         entry.SetFlag(juxDbRowEntry::Flag::New, false);
         entry.SetFlag(juxDbRowEntry::Flag::DeletionWritten, true);
         entry.SetTag(-1);
-        switch (juxDbRowEntry::Write(*recordset->rowFile, row, entry)) {
-        case juxDbRowEntry::Io::Done:
-            break;
-        case juxDbRowEntry::Io::SeekFailed:
-            Fail(operation, ReasonFileSeek);
+        if (!FailEntryIo(operation, juxDbRowEntry::Write(*recordset->rowFile, row, entry))) {
             result = 0;
-            break;
-        default:
-            Fail(operation, ReasonFileWrite);
-            result = 0;
-            break;
         }
     }
     if (indexed) {
