@@ -10,21 +10,18 @@
 #include "db/TableStructure.h"
 #include "db/juxDb.h"
 #include "db/sql/juxDbSQL.h"
+#include "support/juxRunTool.h"
 #include "support/juxTestFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fcntl.h>
 #include <map>
 #include <memory>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
 
 namespace {
 
@@ -174,43 +171,6 @@ int Width(juxDatabase& db, const juxString& table, const juxString& column) {
     return size;
 }
 
-// Runs a program with an argument vector (no shell), stdin from a file, stdout and stderr to a file;
-// extra holds NAME=value entries added to the environment. Answers the exit status, -1 when it could
-// not run.
-int RunTool(const std::vector<std::string>& arguments, const std::string& input, const std::string& output,
-            const std::vector<std::string>& extra = {}) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    std::vector<std::string> environment(extra);
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        environment.emplace_back(*entry);
-    }
-    std::vector<char*> envp;
-    for (std::string& entry : environment) {
-        envp.push_back(entry.data());
-    }
-    envp.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        return -1;
-    }
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) {
-        return -1;
-    }
-    return WEXITSTATUS(status);
-}
-
 std::u16string DecodeUtf16Le(const std::string& bytes) {
     std::u16string text;
     for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
@@ -253,7 +213,8 @@ class DatabaseExportTest : public ::testing::Test {
         const std::string utf8 = m_env.Folder().File("export.utf8.sql");
         const std::string log = m_env.Folder().File("iconv.log");
         EXPECT_EQ(
-            RunTool({"iconv", "-f", "UTF-16LE", "-t", "UTF-8", ScriptPath().ToUtf8()}, "/dev/null", utf8), 0)
+            juxRunTool({"iconv", "-f", "UTF-16LE", "-t", "UTF-8", ScriptPath().ToUtf8()},
+                       juxToolRun().Into(utf8).WithErrors()), 0)
             << juxTestFolder::ReadAll(log);
         return utf8;
     }
@@ -265,7 +226,7 @@ class DatabaseExportTest : public ::testing::Test {
         loaded.SetDatabaseType(type);
         if (type == u"SQLITE") {
             const std::string file = m_env.Folder().File("loaded.db");
-            ASSERT_EQ(RunTool({"sqlite3", "-bail", file}, script, log), 0) << juxTestFolder::ReadAll(log);
+            ASSERT_EQ(juxRunTool({"sqlite3", "-bail", file}, juxToolRun().From(script).Into(log).WithErrors()), 0) << juxTestFolder::ReadAll(log);
             ASSERT_EQ(loaded.OpenDatabase(Utf8ToWide(file), u"", -1, u"", u""), 1);
             return;
         }
@@ -274,9 +235,9 @@ class DatabaseExportTest : public ::testing::Test {
         m_env.DropAtEnd(database);
         const MariaDbServerFacts& facts = *m_env.Facts();
         // The password goes through the environment, never on a command line.
-        ASSERT_EQ(RunTool({"mariadb", "--no-defaults", "--socket=" + facts.socket, "--user=" + facts.user,
+        ASSERT_EQ(juxRunTool({"mariadb", "--no-defaults", "--socket=" + facts.socket, "--user=" + facts.user,
                            "--default-character-set=utf8mb4", database},
-                          script, log, {"MYSQL_PWD=" + facts.password}),
+                          juxToolRun().From(script).Into(log).WithErrors().Setting("MYSQL_PWD=" + facts.password)),
                   0)
             << juxTestFolder::ReadAll(log);
         ASSERT_EQ(loaded.OpenDatabase(Utf8ToWide(database), m_env.Host(), m_env.Port(), m_env.User(),

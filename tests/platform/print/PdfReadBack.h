@@ -1,11 +1,10 @@
 // Reading printed PDF files back in tests with the poppler tools: the pages with their size in points,
 // every word with its box (pdftotext -bbox), and the document's information (pdfinfo). The tools run
-// through posix_spawnp with an argument vector; their output goes to files next to the PDF.
+// through juxRunTool (an argument vector, no shell); their output goes to files next to the PDF.
 #pragma once
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include "support/juxRunTool.h"
+
 #include <unistd.h>
 
 #include <fstream>
@@ -13,8 +12,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 struct PdfWord {
     int page = 0;
@@ -47,29 +44,6 @@ struct PdfReadBack {
     }
 };
 
-// Runs the program with its arguments, its standard output into outputPath; true when it exits with 0.
-inline bool RunTool(const std::vector<std::string>& arguments, const std::string& outputPath) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        return false;
-    }
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid) {
-        return false;
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 inline std::string ReadWholeFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream text;
@@ -81,7 +55,8 @@ inline PdfReadBack ReadPdf(const std::string& path) {
     PdfReadBack result;
     const std::string boxes = path + ".bbox.html";
     const std::string info = path + ".info.txt";
-    if (!RunTool({"pdftotext", "-bbox", path, boxes}, "/dev/null") || !RunTool({"pdfinfo", path}, info)) {
+    if (juxRunTool({"pdftotext", "-bbox", path, boxes}, juxToolRun()) != 0 ||
+        juxRunTool({"pdfinfo", path}, juxToolRun().Into(info)) != 0) {
         return result;
     }
     const std::string html = ReadWholeFile(boxes);
