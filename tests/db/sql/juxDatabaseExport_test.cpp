@@ -22,7 +22,6 @@
 #include <unistd.h>
 #include <vector>
 
-
 namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
