@@ -11,7 +11,7 @@
 using juxNativeWindow = uint64_t;
 
 class Event : public juxObject {
-public:
+  public:
     Event() = default;
     Event(const Event&) = default;
     Event& operator=(const Event&) = default;
@@ -27,10 +27,16 @@ public:
     // Position in the component's client coordinates and on the screen.
     int GetX() const { return m_x; }
     int GetY() const { return m_y; }
-    void SetPosition(int x, int y) { m_x = x; m_y = y; }
+    void SetPosition(int x, int y) {
+        m_x = x;
+        m_y = y;
+    }
     int GetScreenX() const { return m_screenX; }
     int GetScreenY() const { return m_screenY; }
-    void SetScreenPosition(int x, int y) { m_screenX = x; m_screenY = y; }
+    void SetScreenPosition(int x, int y) {
+        m_screenX = x;
+        m_screenY = y;
+    }
 
     const juxString& GetText() const { return m_text; }
     void SetText(const juxString& text) { m_text = text; }
@@ -64,7 +70,7 @@ public:
     int GetExtra2() const { return m_extra2; }
     void SetExtra2(int value) { m_extra2 = value; }
 
-private:
+  private:
     int64_t m_id = 0;
     int64_t m_sourceId = -1;
     int m_x = 0;
@@ -88,7 +94,7 @@ private:
 // What buttons, menus, tool bars, button grids and file browsers send to an action handler: the
 // command text (the chosen item's value, whose number is also the id) and a further text.
 class ActionEvent : public Event {
-public:
+  public:
     ActionEvent() = default;
     ActionEvent(const ActionEvent&) = default;
     ActionEvent& operator=(const ActionEvent&) = default;
@@ -98,7 +104,7 @@ public:
     const juxString& GetFurtherText() const { return m_furtherText; }
     void SetFurtherText(const juxString& text) { m_furtherText = text; }
 
-private:
+  private:
     juxString m_command;
     juxString m_furtherText;
 };

@@ -1,3 +1,5 @@
 #include "core/UserRights.h"
 
-void UserRights::Clear() { *this = UserRights(); }
+void UserRights::Clear() {
+    *this = UserRights();
+}

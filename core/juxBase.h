@@ -17,7 +17,6 @@ int32_t RecordFlag(const juxString& text);
 
 // Takes one argument and answers 1: the close query of a screen that may always close, and database
 // operations that have nothing to do but succeed.
-template <typename T>
-int ReturnTrue(T&&) {
+template <typename T> int ReturnTrue(T&&) {
     return 1;
 }

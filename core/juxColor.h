@@ -6,7 +6,7 @@
 #include "core/juxString.h"
 
 class juxColor : public juxObject {
-public:
+  public:
     juxColor() = default;
     juxColor(int red, int green, int blue) : red(red), green(green), blue(blue) {}
     juxColor(const juxColor&) = default;

@@ -33,7 +33,9 @@ bool juxFile::Move(const juxString& source, const juxString& target, bool keepEx
     return Win32File::Move(source.ToUtf8(), target.ToUtf8(), keepExisting);
 }
 
-bool juxFile::FlushFile(const juxString& path) { return Win32File::FlushFile(path.ToUtf8()); }
+bool juxFile::FlushFile(const juxString& path) {
+    return Win32File::FlushFile(path.ToUtf8());
+}
 
 bool juxFile::ReadBytes(const juxString& path, void* buffer, uint32_t byteCount) {
     return Win32File::ReadBytes(path.ToUtf8(), buffer, byteCount);

@@ -20,7 +20,9 @@ int Show(juxMessageBoxKind kind, juxNativeWindow owner, const juxString& text, c
 
 } // namespace
 
-void juxSetMessageBoxHandler(juxMessageBoxHandler handler) { Handler() = std::move(handler); }
+void juxSetMessageBoxHandler(juxMessageBoxHandler handler) {
+    Handler() = std::move(handler);
+}
 
 int juxShowError(juxNativeWindow owner, const juxString& text, const juxString& title) {
     return Show(juxMessageBoxKind::Error, owner, text, title, 0);

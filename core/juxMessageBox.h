@@ -22,8 +22,9 @@ inline constexpr int kAnswerOther = 4;
 
 // owner: the window that owns the box, 0 for none. questionKind: only for Question. Answers the box's
 // result (for a question kAnswerYes ... kAnswerOther).
-using juxMessageBoxHandler = std::function<int(juxMessageBoxKind kind, juxNativeWindow owner, const juxString& text,
-                                               const juxString& title, int questionKind)>;
+using juxMessageBoxHandler =
+    std::function<int(juxMessageBoxKind kind, juxNativeWindow owner, const juxString& text,
+                      const juxString& title, int questionKind)>;
 
 // An empty handler restores the default (log, and answer as if closed).
 void juxSetMessageBoxHandler(juxMessageBoxHandler handler);

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 class juxObject {
-public:
+  public:
     juxObject() = default;
     juxObject(const juxObject&) = default;
     juxObject& operator=(const juxObject&) = default;
@@ -14,6 +14,6 @@ public:
     // True when other is this very object.
     virtual bool IsSameObject(const juxObject* other) const { return other == this; }
 
-protected:
+  protected:
     int32_t m_objectWord = 0;
 };

@@ -4,7 +4,7 @@
 #include "core/juxObject.h"
 
 class juxPoint : public juxObject {
-public:
+  public:
     juxPoint() = default;
     juxPoint(int x, int y) : x(x), y(y) {}
 

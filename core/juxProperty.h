@@ -7,7 +7,7 @@
 #include "core/juxString.h"
 
 class juxProperty : public juxObject {
-public:
+  public:
     juxProperty() = default;
     juxProperty(const juxString& name, const juxString& value) : name(name), value(value) {}
     juxProperty(const juxProperty&) = default;

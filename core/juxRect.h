@@ -4,7 +4,7 @@
 #include "core/juxObject.h"
 
 class juxRect : public juxObject {
-public:
+  public:
     juxRect() = default;
     juxRect(int x, int y, int width, int height) : x(x), y(y), width(width), height(height) {}
     juxRect(const juxRect&) = default;

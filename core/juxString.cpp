@@ -32,7 +32,9 @@ locale_t CharacterLocale() {
     return locale;
 }
 
-bool IsSurrogate(char16_t ch) { return ch >= 0xD800 && ch <= 0xDFFF; }
+bool IsSurrogate(char16_t ch) {
+    return ch >= 0xD800 && ch <= 0xDFFF;
+}
 
 char16_t MapUpper(char16_t ch) {
     if (ch < 0x80) {
@@ -60,7 +62,9 @@ bool IsSpaceForNumber(char16_t ch) {
     return ch == u' ' || ch == u'\t' || ch == u'\n' || ch == u'\r' || ch == u'\v' || ch == u'\f';
 }
 
-size_t TextLength(const char16_t* text) { return text ? std::char_traits<char16_t>::length(text) : 0; }
+size_t TextLength(const char16_t* text) {
+    return text ? std::char_traits<char16_t>::length(text) : 0;
+}
 
 bool CharsEqual(char16_t a, char16_t b, int caseSensitive) {
     return caseSensitive ? a == b : MapUpper(a) == MapUpper(b);
@@ -82,7 +86,9 @@ int CompareFolded(std::u16string_view a, std::u16string_view b) {
     return a.size() < b.size() ? -1 : 1;
 }
 
-std::u16string AsciiToWide(std::string_view text) { return std::u16string(text.begin(), text.end()); }
+std::u16string AsciiToWide(std::string_view text) {
+    return std::u16string(text.begin(), text.end());
+}
 
 // Adds one to the decimal digit string (without sign or point), carrying; may grow by one digit.
 void IncrementDigits(std::string& digits) {
@@ -102,7 +108,9 @@ void IncrementDigits(std::string& digits) {
 // ---------------------------------------------------------------------------------------------------
 // UTF-8
 
-juxString Utf8ToWide(const char* utf8) { return Utf8ToWide(std::string_view(utf8 ? utf8 : "")); }
+juxString Utf8ToWide(const char* utf8) {
+    return Utf8ToWide(std::string_view(utf8 ? utf8 : ""));
+}
 
 juxString Utf8ToWide(std::string_view utf8) {
     const size_t nul = utf8.find('\0');
@@ -112,9 +120,13 @@ juxString Utf8ToWide(std::string_view utf8) {
     return juxString(std::u16string_view(platform::Utf8ToUtf16(utf8)));
 }
 
-std::string WideToUtf8(const char16_t* wide) { return WideToUtf8(std::u16string_view(wide ? wide : u"")); }
+std::string WideToUtf8(const char16_t* wide) {
+    return WideToUtf8(std::u16string_view(wide ? wide : u""));
+}
 
-std::string WideToUtf8(std::u16string_view wide) { return platform::Utf16ToUtf8(wide); }
+std::string WideToUtf8(std::u16string_view wide) {
+    return platform::Utf16ToUtf8(wide);
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Format arguments
@@ -123,11 +135,16 @@ juxFormatArg::juxFormatArg(const juxString& value) : m_kind(Kind::Text), m_text(
 
 int64_t juxFormatArg::AsInteger() const {
     switch (m_kind) {
-    case Kind::Integer: return m_integer;
-    case Kind::Unsigned: return static_cast<int64_t>(m_unsigned);
-    case Kind::Real: return std::isfinite(m_real) ? static_cast<int64_t>(m_real) : 0;
-    case Kind::Character: return m_character;
-    case Kind::Text: return 0;
+    case Kind::Integer:
+        return m_integer;
+    case Kind::Unsigned:
+        return static_cast<int64_t>(m_unsigned);
+    case Kind::Real:
+        return std::isfinite(m_real) ? static_cast<int64_t>(m_real) : 0;
+    case Kind::Character:
+        return m_character;
+    case Kind::Text:
+        return 0;
     }
     return 0;
 }
@@ -138,21 +155,30 @@ uint64_t juxFormatArg::AsUnsigned() const {
 
 double juxFormatArg::AsReal() const {
     switch (m_kind) {
-    case Kind::Real: return m_real;
-    case Kind::Integer: return static_cast<double>(m_integer);
-    case Kind::Unsigned: return static_cast<double>(m_unsigned);
-    case Kind::Character: return m_character;
-    case Kind::Text: return 0.0;
+    case Kind::Real:
+        return m_real;
+    case Kind::Integer:
+        return static_cast<double>(m_integer);
+    case Kind::Unsigned:
+        return static_cast<double>(m_unsigned);
+    case Kind::Character:
+        return m_character;
+    case Kind::Text:
+        return 0.0;
     }
     return 0.0;
 }
 
-const char16_t* juxFormatArg::AsText() const { return m_kind == Kind::Text ? m_text : u""; }
+const char16_t* juxFormatArg::AsText() const {
+    return m_kind == Kind::Text ? m_text : u"";
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Construction and access
 
-juxString::juxString() { m_text.reserve(kInitialCapacity); }
+juxString::juxString() {
+    m_text.reserve(kInitialCapacity);
+}
 
 juxString::juxString(const char16_t* text) {
     m_text.reserve(kInitialCapacity);
@@ -213,9 +239,13 @@ juxString& juxString::operator=(char16_t ch) {
     return *this;
 }
 
-juxString& juxString::AssignUtf8(const char* utf8) { return *this = Utf8ToWide(utf8); }
+juxString& juxString::AssignUtf8(const char* utf8) {
+    return *this = Utf8ToWide(utf8);
+}
 
-juxString& juxString::AssignUtf8(std::string_view utf8) { return *this = Utf8ToWide(utf8); }
+juxString& juxString::AssignUtf8(std::string_view utf8) {
+    return *this = Utf8ToWide(utf8);
+}
 
 juxString& juxString::Fill(char16_t ch, int count) {
     m_text.clear();
@@ -240,7 +270,9 @@ int juxString::IsAlphaNumericAt(int index) const {
     return (index >= 0 && index < GetLength()) ? IsAlphaNumeric(GetAt(index)) : 0;
 }
 
-int juxString::IsDigitAt(int index) const { return (index >= 0 && index < GetLength()) ? IsDigit(GetAt(index)) : 0; }
+int juxString::IsDigitAt(int index) const {
+    return (index >= 0 && index < GetLength()) ? IsDigit(GetAt(index)) : 0;
+}
 
 char16_t juxString::ToUpperAt(int index) const {
     return (index >= 0 && index < GetLength()) ? MapUpper(GetAt(index)) : char16_t(0);
@@ -255,19 +287,25 @@ int juxString::Compare(const char16_t* text) const {
     return result < 0 ? -1 : (result > 0 ? 1 : 0);
 }
 
-int juxString::Compare(const juxString& text) const { return Compare(text.CStr()); }
+int juxString::Compare(const juxString& text) const {
+    return Compare(text.CStr());
+}
 
 int juxString::CompareNoCase(const char16_t* text) const {
     return CompareFolded(m_text, std::u16string_view(text ? text : u""));
 }
 
-int juxString::CompareNoCase(const juxString& text) const { return CompareFolded(m_text, text.m_text); }
+int juxString::CompareNoCase(const juxString& text) const {
+    return CompareFolded(m_text, text.m_text);
+}
 
 bool juxString::EqualsNoCase(const juxString& text) const {
     return m_text.size() == text.m_text.size() && CompareFolded(m_text, text.m_text) == 0;
 }
 
-bool juxString::EqualsNoCase(const char16_t* text) const { return CompareNoCase(text) == 0; }
+bool juxString::EqualsNoCase(const char16_t* text) const {
+    return CompareNoCase(text) == 0;
+}
 
 int juxString::Find(const char16_t* text, int start, int caseSensitive) const {
     const int textLength = static_cast<int>(TextLength(text));
@@ -572,12 +610,17 @@ juxString& juxString::FormatList(const char16_t* format, const juxFormatArg* arg
         }
         bool leftAlign = false, zeroPad = false, plus = false, space = false;
         for (;; ++p) {
-            if (*p == u'-') leftAlign = true;
-            else if (*p == u'0') zeroPad = true;
-            else if (*p == u'+') plus = true;
-            else if (*p == u' ') space = true;
-            else if (*p == u'#') {}
-            else break;
+            if (*p == u'-')
+                leftAlign = true;
+            else if (*p == u'0')
+                zeroPad = true;
+            else if (*p == u'+')
+                plus = true;
+            else if (*p == u' ')
+                space = true;
+            else if (*p == u'#') {
+            } else
+                break;
         }
         int width = 0;
         if (*p == u'*') {
@@ -610,7 +653,8 @@ juxString& juxString::FormatList(const char16_t* format, const juxFormatArg* arg
             }
         }
         // Length modifiers carry no meaning here: every argument knows its own type.
-        while (*p == u'l' || *p == u'h' || *p == u'L' || *p == u'z' || *p == u'j' || *p == u't' || *p == u'q') {
+        while (*p == u'l' || *p == u'h' || *p == u'L' || *p == u'z' || *p == u'j' || *p == u't' ||
+               *p == u'q') {
             ++p;
         }
         if (*p == u'I' && p[1] == u'6' && p[2] == u'4') {
@@ -625,7 +669,8 @@ juxString& juxString::FormatList(const char16_t* format, const juxFormatArg* arg
         case u'i': {
             const juxFormatArg* arg = take();
             const int64_t value = arg ? arg->AsInteger() : 0;
-            const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+            const uint64_t magnitude =
+                value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
             body = AsciiToWide(std::to_string(magnitude));
             sign = value < 0 ? u"-" : (plus ? u"+" : (space ? u" " : u""));
             if (precision >= 0) {
@@ -646,7 +691,9 @@ juxString& juxString::FormatList(const char16_t* format, const juxFormatArg* arg
             auto result = std::to_chars(buffer, buffer + sizeof buffer, value, base);
             std::string text(buffer, result.ptr);
             if (conversion == u'X') {
-                std::transform(text.begin(), text.end(), text.begin(), [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+                std::transform(text.begin(), text.end(), text.begin(), [](char c) {
+                    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                });
             }
             body = AsciiToWide(text);
             if (precision >= 0) {
@@ -745,7 +792,8 @@ juxString juxString::Mid(int start, int count) const {
     if (count < 0 || count > length - start) {
         count = length - start;
     }
-    return juxString(std::u16string_view(m_text).substr(static_cast<size_t>(start), static_cast<size_t>(count)));
+    return juxString(
+        std::u16string_view(m_text).substr(static_cast<size_t>(start), static_cast<size_t>(count)));
 }
 
 juxString juxString::Right(int count) const {
@@ -811,9 +859,13 @@ std::string FormatFixed(double value, int decimals) {
     return result;
 }
 
-juxString juxString::FromInt(int value) { return FromInt64(value); }
+juxString juxString::FromInt(int value) {
+    return FromInt64(value);
+}
 
-juxString juxString::FromLong(int32_t value) { return FromInt64(value); }
+juxString juxString::FromLong(int32_t value) {
+    return FromInt64(value);
+}
 
 juxString juxString::FromInt64(int64_t value) {
     return juxString(std::u16string_view(AsciiToWide(std::to_string(value))));
@@ -836,7 +888,9 @@ juxString& juxString::SetInt(int value, int width, char16_t padChar) {
     return PadLeft(width, padChar);
 }
 
-juxString& juxString::SetLong(int32_t value, int width, char16_t padChar) { return SetInt(value, width, padChar); }
+juxString& juxString::SetLong(int32_t value, int width, char16_t padChar) {
+    return SetInt(value, width, padChar);
+}
 
 juxString& juxString::SetDouble(double value, int decimals, int width, char16_t padChar) {
     const int places = decimals < 0 ? 6 : std::min(decimals, 6);
@@ -869,11 +923,14 @@ double juxString::RoundValue(int decimals, double value) {
 // ---------------------------------------------------------------------------------------------------
 // Text to numbers
 
-int juxString::ToInt() const { return ToLong(); }
+int juxString::ToInt() const {
+    return ToLong();
+}
 
 int32_t juxString::ToLong() const {
     const int64_t value = ToInt64();
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 int64_t juxString::ToInt64() const {
@@ -967,7 +1024,9 @@ double juxString::ToDouble() const {
 // ---------------------------------------------------------------------------------------------------
 // UTF-8 and characters
 
-std::string juxString::ToUtf8() const { return WideToUtf8(m_text); }
+std::string juxString::ToUtf8() const {
+    return WideToUtf8(m_text);
+}
 
 bool juxString::IsAlphaNumeric(char16_t ch) {
     if ((ch >= u'0' && ch <= u'9') || (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z')) {
@@ -977,12 +1036,17 @@ bool juxString::IsAlphaNumeric(char16_t ch) {
 }
 
 bool juxString::IsDigit(char16_t ch) {
-    return (ch >= u'0' && ch <= u'9') || (!IsSurrogate(ch) && ch >= 0x80 && iswdigit_l(ch, CharacterLocale()));
+    return (ch >= u'0' && ch <= u'9') ||
+           (!IsSurrogate(ch) && ch >= 0x80 && iswdigit_l(ch, CharacterLocale()));
 }
 
-char16_t juxString::ToUpperChar(char16_t ch) { return MapUpper(ch); }
+char16_t juxString::ToUpperChar(char16_t ch) {
+    return MapUpper(ch);
+}
 
-char16_t juxString::ToLowerChar(char16_t ch) { return MapLower(ch); }
+char16_t juxString::ToLowerChar(char16_t ch) {
+    return MapLower(ch);
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Concatenation

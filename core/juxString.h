@@ -26,9 +26,11 @@ std::string WideToUtf8(std::u16string_view wide);
 
 // One argument of juxString::Format. Built implicitly from what the format directives take.
 class juxFormatArg {
-public:
+  public:
     enum class Kind { Integer, Unsigned, Real, Text, Character };
 
+    // clang-format 14 cannot lay out requires clauses.
+    // clang-format off
     template <typename T>
         requires(std::is_integral_v<T> && std::is_signed_v<T> && !std::is_same_v<T, char16_t> &&
                  !std::is_same_v<T, bool>)
@@ -37,6 +39,7 @@ public:
         requires(std::is_integral_v<T> && std::is_unsigned_v<T> && !std::is_same_v<T, char16_t> &&
                  !std::is_same_v<T, bool>)
     juxFormatArg(T value) : m_kind(Kind::Unsigned), m_unsigned(value) {}
+    // clang-format on
     juxFormatArg(bool value) : m_kind(Kind::Integer), m_integer(value ? 1 : 0) {}
     juxFormatArg(double value) : m_kind(Kind::Real), m_real(value) {}
     juxFormatArg(float value) : m_kind(Kind::Real), m_real(value) {}
@@ -50,7 +53,7 @@ public:
     double AsReal() const;
     const char16_t* AsText() const;
 
-private:
+  private:
     Kind m_kind;
     int64_t m_integer = 0;
     uint64_t m_unsigned = 0;
@@ -60,7 +63,7 @@ private:
 };
 
 class juxString : public juxObject {
-public:
+  public:
     juxString();
     juxString(const char16_t* text);
     juxString(const char16_t* text, int count);
@@ -100,21 +103,35 @@ public:
     bool EqualsNoCase(const juxString& text) const;
     bool EqualsNoCase(const char16_t* text) const;
     int Find(const char16_t* text, int start, int caseSensitive) const;
-    int Find(const juxString& text, int start, int caseSensitive) const { return Find(text.CStr(), start, caseSensitive); }
+    int Find(const juxString& text, int start, int caseSensitive) const {
+        return Find(text.CStr(), start, caseSensitive);
+    }
     int FindAll(const char16_t* text, std::vector<int>& positions, int caseSensitive) const;
     bool StartsWith(const char16_t* prefix, int caseSensitive) const;
-    bool StartsWith(const juxString& prefix, int caseSensitive) const { return StartsWith(prefix.CStr(), caseSensitive); }
+    bool StartsWith(const juxString& prefix, int caseSensitive) const {
+        return StartsWith(prefix.CStr(), caseSensitive);
+    }
     bool EndsWith(const char16_t* suffix, int caseSensitive) const;
-    bool EndsWith(const juxString& suffix, int caseSensitive) const { return EndsWith(suffix.CStr(), caseSensitive); }
+    bool EndsWith(const juxString& suffix, int caseSensitive) const {
+        return EndsWith(suffix.CStr(), caseSensitive);
+    }
     bool Contains(const char16_t* text, int caseSensitive) const;
-    bool Contains(const juxString& text, int caseSensitive) const { return Contains(text.CStr(), caseSensitive); }
+    bool Contains(const juxString& text, int caseSensitive) const {
+        return Contains(text.CStr(), caseSensitive);
+    }
     // Case-insensitive; one left-to-right pass that resumes after each inserted text.
     juxString& Replace(const char16_t* find, const char16_t* with);
-    juxString& Replace(const juxString& find, const juxString& with) { return Replace(find.CStr(), with.CStr()); }
+    juxString& Replace(const juxString& find, const juxString& with) {
+        return Replace(find.CStr(), with.CStr());
+    }
     void Split(std::vector<juxString>& out, const char16_t* separator) const;
-    void Split(std::vector<juxString>& out, const juxString& separator) const { Split(out, separator.CStr()); }
+    void Split(std::vector<juxString>& out, const juxString& separator) const {
+        Split(out, separator.CStr());
+    }
     void Tokenize(std::vector<juxString>& out, const char16_t* delimiters) const;
-    void Tokenize(std::vector<juxString>& out, const juxString& delimiters) const { Tokenize(out, delimiters.CStr()); }
+    void Tokenize(std::vector<juxString>& out, const juxString& delimiters) const {
+        Tokenize(out, delimiters.CStr());
+    }
 
     // Building and editing.
     juxString& Append(const char16_t* text);
@@ -137,8 +154,7 @@ public:
     // printf-style: "%s" takes a juxString or char16_t*, "%d"/"%i"/"%u"/"%x" integers, "%c" a character,
     // "%f" a double (rounded half away from zero), with flags "-0+ ", width and precision ("*" too).
     // Output longer than 8,095 characters is cut there. A null or empty format changes nothing.
-    template <typename... Args>
-    juxString& Format(const char16_t* format, const Args&... args) {
+    template <typename... Args> juxString& Format(const char16_t* format, const Args&... args) {
         const juxFormatArg list[] = {juxFormatArg(args)..., juxFormatArg(0)};
         return FormatList(format, list, sizeof...(Args));
     }
@@ -180,7 +196,7 @@ public:
     friend bool operator==(const juxString& a, const char16_t* b) { return a.Compare(b) == 0; }
     friend bool operator<(const juxString& a, const juxString& b) { return a.m_text < b.m_text; }
 
-private:
+  private:
     int WholeOrNone(const char16_t* text, size_t length, int caseSensitive) const;
     bool MatchesAt(size_t offset, const char16_t* text, size_t length, int caseSensitive) const;
 

@@ -7,8 +7,7 @@
 SqliteCursor::SqliteCursor(SqliteCursor&& other) noexcept
     : m_connection(std::exchange(other.m_connection, nullptr)),
       m_statement(std::exchange(other.m_statement, nullptr)),
-      m_columnCount(std::exchange(other.m_columnCount, 0)),
-      m_columnNames(std::move(other.m_columnNames)) {}
+      m_columnCount(std::exchange(other.m_columnCount, 0)), m_columnNames(std::move(other.m_columnNames)) {}
 
 SqliteCursor& SqliteCursor::operator=(SqliteCursor&& other) noexcept {
     if (this != &other) {
@@ -21,7 +20,9 @@ SqliteCursor& SqliteCursor::operator=(SqliteCursor&& other) noexcept {
     return *this;
 }
 
-SqliteCursor::~SqliteCursor() { Finalize(); }
+SqliteCursor::~SqliteCursor() {
+    Finalize();
+}
 
 bool SqliteCursor::Prepare(const juxString& sql) {
     if (!m_connection) {
@@ -40,7 +41,9 @@ bool SqliteCursor::Prepare(const juxString& sql) {
     return true;
 }
 
-bool SqliteCursor::Next() { return m_statement && sqlite3_step(m_statement) == SQLITE_ROW; }
+bool SqliteCursor::Next() {
+    return m_statement && sqlite3_step(m_statement) == SQLITE_ROW;
+}
 
 int SqliteCursor::GetColumnCount() {
     if (!m_statement) {

@@ -12,7 +12,7 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 class SqliteCursor {
-public:
+  public:
     SqliteCursor() = default;
     explicit SqliteCursor(sqlite3* connection) : m_connection(connection) {}
     SqliteCursor(const SqliteCursor&) = delete;
@@ -36,7 +36,7 @@ public:
 
     bool HasStatement() const { return m_statement != nullptr; }
 
-private:
+  private:
     sqlite3* m_connection = nullptr; // borrowed
     sqlite3_stmt* m_statement = nullptr;
     int m_columnCount = 0;

@@ -39,7 +39,9 @@ juxString MachineTag() {
 
 } // namespace
 
-SqliteDatabase::~SqliteDatabase() { Close(); }
+SqliteDatabase::~SqliteDatabase() {
+    Close();
+}
 
 bool SqliteDatabase::Open(const juxString& path) {
     if (path.IsEmpty()) {
@@ -72,7 +74,9 @@ bool SqliteDatabase::Close() {
     return true;
 }
 
-juxString SqliteDatabase::GetLastErrorText() const { return m_open ? m_lastError : juxString(u"Database not open"); }
+juxString SqliteDatabase::GetLastErrorText() const {
+    return m_open ? m_lastError : juxString(u"Database not open");
+}
 
 bool SqliteDatabase::Run(const juxString& sql) {
     char* message = nullptr;
@@ -102,11 +106,17 @@ bool SqliteDatabase::Execute(const juxString& sql) {
     return RunLogged(sql, u"SqliteDatabase::Execute");
 }
 
-bool SqliteDatabase::BeginTransaction() { return m_open && Run(juxString(u"BEGIN TRANSACTION")); }
+bool SqliteDatabase::BeginTransaction() {
+    return m_open && Run(juxString(u"BEGIN TRANSACTION"));
+}
 
-bool SqliteDatabase::CommitTransaction() { return m_open && Run(juxString(u"COMMIT TRANSACTION")); }
+bool SqliteDatabase::CommitTransaction() {
+    return m_open && Run(juxString(u"COMMIT TRANSACTION"));
+}
 
-bool SqliteDatabase::RollbackTransaction() { return m_open && Run(juxString(u"ROLLBACK TRANSACTION")); }
+bool SqliteDatabase::RollbackTransaction() {
+    return m_open && Run(juxString(u"ROLLBACK TRANSACTION"));
+}
 
 bool SqliteDatabase::RunInTransaction(const juxString& sql, const char16_t* operation) {
     if (!m_open) {
@@ -133,7 +143,8 @@ bool SqliteDatabase::CreateTable(const juxString& table) {
                             u"SqliteDatabase::CreateTable");
 }
 
-bool SqliteDatabase::AddColumn(const juxString& table, const juxString& column, const juxString& type, int size) {
+bool SqliteDatabase::AddColumn(const juxString& table, const juxString& column, const juxString& type,
+                               int size) {
     if (!m_open) {
         return false;
     }
@@ -148,7 +159,8 @@ bool SqliteDatabase::AddColumn(const juxString& table, const juxString& column, 
     return RunInTransaction(sql, u"SqliteDatabase::AddColumn");
 }
 
-bool SqliteDatabase::InsertRow(const juxString& table, const std::vector<std::pair<juxString, juxString>>& values) {
+bool SqliteDatabase::InsertRow(const juxString& table,
+                               const std::vector<std::pair<juxString, juxString>>& values) {
     if (!m_open || values.empty() || !IsPlainIdentifier(table)) {
         return false;
     }
@@ -215,7 +227,9 @@ std::vector<SqliteColumnInfo> SqliteDatabase::GetColumns(const juxString& table)
     return columns;
 }
 
-SqliteCursor SqliteDatabase::CreateCursor() { return SqliteCursor(m_connection); }
+SqliteCursor SqliteDatabase::CreateCursor() {
+    return SqliteCursor(m_connection);
+}
 
 int ParseColumnSize(const juxString& type) {
     const int open = type.Find(u"(", 0, 1);
@@ -254,7 +268,9 @@ juxString MakeRowKey() {
     return key;
 }
 
-juxString MakePkValue() { return MakeRowKey() + MachineTag(); }
+juxString MakePkValue() {
+    return MakeRowKey() + MachineTag();
+}
 
 juxString QuoteSqlLiteral(const juxString& value) {
     juxString literal(u"'");

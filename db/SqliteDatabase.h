@@ -16,8 +16,8 @@ struct sqlite3;
 
 struct SqliteColumnInfo {
     juxString name;
-    int size = 0;      // the number in the declared type, see ParseColumnSize
-    juxString type;    // the declared type as SQLite reports it
+    int size = 0;   // the number in the declared type, see ParseColumnSize
+    juxString type; // the declared type as SQLite reports it
     juxString spare;
     bool nullable = false;
     bool primaryKey = false;
@@ -25,7 +25,7 @@ struct SqliteColumnInfo {
 };
 
 class SqliteDatabase {
-public:
+  public:
     SqliteDatabase() = default;
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
@@ -55,7 +55,7 @@ public:
     std::vector<SqliteColumnInfo> GetColumns(const juxString& table);
     SqliteCursor CreateCursor();
 
-private:
+  private:
     bool RunLogged(const juxString& sql, const char16_t* operation);
     bool RunInTransaction(const juxString& sql, const char16_t* operation);
     bool Run(const juxString& sql);

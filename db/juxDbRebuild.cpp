@@ -277,4 +277,3 @@ bool juxDbRebuild::Run() {
     }
     return true;
 }
-

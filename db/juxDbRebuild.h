@@ -38,4 +38,3 @@ class juxDbRebuild {
     int64_t m_copiedRows = 0;
     int64_t m_skippedRows = 0;
 };
-

@@ -37,13 +37,27 @@ juxString MariaDbEscape(const juxString& value) {
     for (int i = 0; i < value.GetLength(); ++i) {
         const char16_t ch = value.GetAt(i);
         switch (ch) {
-        case u'\\': out += u"\\\\"; break;
-        case u'\'': out += u"\\'"; break;
-        case u'"': out += u"\\\""; break;
-        case u'\n': out += u"\\n"; break;
-        case u'\r': out += u"\\r"; break;
-        case 0x1A: out += u"\\Z"; break;
-        default: out += ch; break;
+        case u'\\':
+            out += u"\\\\";
+            break;
+        case u'\'':
+            out += u"\\'";
+            break;
+        case u'"':
+            out += u"\\\"";
+            break;
+        case u'\n':
+            out += u"\\n";
+            break;
+        case u'\r':
+            out += u"\\r";
+            break;
+        case 0x1A:
+            out += u"\\Z";
+            break;
+        default:
+            out += ch;
+            break;
         }
     }
     return out;

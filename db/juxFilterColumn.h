@@ -12,7 +12,7 @@
 // "endsWith", "%") and value. A numeric filter's value is a plain number or the name of another
 // column, written without quotes.
 class juxFilterColumn {
-public:
+  public:
     juxFilterColumn() = default;
     juxFilterColumn(const juxString& column, const juxString& op, const juxString& value, int numeric)
         : column(column), op(op), value(value), numeric(numeric) {}
@@ -28,7 +28,7 @@ public:
 
 // "SUM", "AVG" or "COUNT" (any case) of a column.
 class juxAggregate {
-public:
+  public:
     juxAggregate() = default;
     juxAggregate(const juxString& function, const juxString& column) : function(function), column(column) {}
     virtual ~juxAggregate() = default;
@@ -44,9 +44,9 @@ struct juxColumnRecord {
     static constexpr int kAggregateKind = 4;
 
     juxString name;
-    juxString value;  // the current cursor row's value
-    int width = 0;    // characters
-    int kind = 0;     // kAggregateKind for an aggregate result column
+    juxString value; // the current cursor row's value
+    int width = 0;   // characters
+    int kind = 0;    // kAggregateKind for an aggregate result column
     int numeric = 0;
     int resultIndex = -1;
 };
@@ -58,7 +58,8 @@ using juxLiteralEscaper = std::function<juxString(const juxString&)>;
 // The value as the inside of an SQL string literal of the dialect: single quotes doubled; for "MARIADB"
 // the connection's escaper when one is given, else backslash, NUL and quote escaping as the server's
 // default mode reads them.
-juxString EscapeLiteral(const juxString& value, const juxString& dialect, const juxLiteralEscaper& escaper = {});
+juxString EscapeLiteral(const juxString& value, const juxString& dialect,
+                        const juxLiteralEscaper& escaper = {});
 
 // The condition text of the filters, without the word WHERE; empty for no filters. With caseFold the
 // column is wrapped in UPPER() and the value upper-cased. A filter whose column is not a plain

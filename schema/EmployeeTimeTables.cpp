@@ -73,21 +73,15 @@ constexpr juxSchemaIndex kJobTitlesIndexes[] = {SchemaUniqueIndex(u"JobTitleName
 
 // Made for commissions paid to employees; nothing reads or writes it.
 constexpr juxSchemaColumn kPaidCommissions[] = {
-    SchemaText(u"sdate", 10),
-    SchemaText(u"CreatedDate", 10),
-    SchemaInteger(u"identityemployeeno").Key(),
-    SchemaText(u"amount", 15),
-    SchemaText(u"checkno", 15),
+    SchemaText(u"sdate", 10),  SchemaText(u"CreatedDate", 10), SchemaInteger(u"identityemployeeno").Key(),
+    SchemaText(u"amount", 15), SchemaText(u"checkno", 15),
 };
 
 // One row per punch-in: CreatedDate is the day, the times are HHMM; an empty punchOutTime marks the
 // employee as still punched in.
 constexpr juxSchemaColumn kPunchCards[] = {
-    SchemaText(u"sdate", 10),
-    SchemaText(u"CreatedDate", 10),
-    SchemaInteger(u"identityemployeeno").Key(),
-    SchemaText(u"punchInTime", 4),
-    SchemaText(u"punchOutTime", 4),
+    SchemaText(u"sdate", 10),      SchemaText(u"CreatedDate", 10), SchemaInteger(u"identityemployeeno").Key(),
+    SchemaText(u"punchInTime", 4), SchemaText(u"punchOutTime", 4),
 };
 
 // One row per employee: each day of up to four weeks as 96 "Y"/"N" flags, one per quarter hour.
@@ -127,10 +121,8 @@ constexpr juxSchemaColumn kEmployeeSchedule[] = {
 };
 
 constexpr juxSchemaTable kTables[] = {
-    {u"employee", kEmployee, kEmployeeIndexes},
-    {u"job_titles", kJobTitles, kJobTitlesIndexes},
-    {u"PaidCommissions", kPaidCommissions, {}},
-    {u"PunchCards", kPunchCards, {}},
+    {u"employee", kEmployee, kEmployeeIndexes},    {u"job_titles", kJobTitles, kJobTitlesIndexes},
+    {u"PaidCommissions", kPaidCommissions, {}},    {u"PunchCards", kPunchCards, {}},
     {u"employee_schedule", kEmployeeSchedule, {}},
 };
 

@@ -129,8 +129,7 @@ juxString OdbcFieldText(OdbcFieldKind kind, const std::u16string& text) {
     return juxString(std::u16string_view(text));
 }
 
-template <typename Work>
-bool OdbcSqlTransport::Guarded(const char16_t* fallback, Work&& work) {
+template <typename Work> bool OdbcSqlTransport::Guarded(const char16_t* fallback, Work&& work) {
     try {
         return work();
     } catch (const OdbcError& error) {

@@ -60,8 +60,7 @@ class OdbcSqlTransport : public SqlTransport {
   private:
     // Runs work (which answers success), keeping a driver's error, or fallback for any other, as the
     // last error: the layer below reports by exception, this class by result.
-    template <typename Work>
-    bool Guarded(const char16_t* fallback, Work&& work);
+    template <typename Work> bool Guarded(const char16_t* fallback, Work&& work);
     bool ListDb2Columns(const juxString& table, std::vector<juxColumnRecord>& columns);
     bool ListSqlServerColumns(const juxString& table, std::vector<juxColumnRecord>& columns);
 

@@ -176,4 +176,3 @@ juxString MaskServerMessage(const juxString& message) {
     }
     return juxString(out);
 }
-

@@ -20,4 +20,3 @@ juxString DescribeStatement(const juxString& sql);
 // part replaced by '...' unless it follows a word that names an object (column, table, key, database,
 // name, index, field, view): "Duplicate entry '...' for key 'PRIMARY'".
 juxString MaskServerMessage(const juxString& message);
-

@@ -327,8 +327,8 @@ CanvasDevice::PixelRows CanvasDevice::GetPixelRows() const {
     }
     cairo_surface_t* surface = m_impl->surface.get();
     cairo_surface_flush(surface);
-    return PixelRows{cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface), m_impl->width,
-                     m_impl->height};
+    return PixelRows{cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface),
+                     m_impl->width, m_impl->height};
 }
 
 void CanvasDevice::InvertDottedFrame(int left, int top, int right, int bottom) {

@@ -22,7 +22,7 @@ class OdbcConnectionText;
 class OdbcSession;
 
 class OdbcConnection {
-public:
+  public:
     OdbcConnection();
     ~OdbcConnection();
     OdbcConnection(const OdbcConnection&) = delete;
@@ -60,7 +60,7 @@ public:
     // those of the first schema listed.
     std::vector<OdbcColumnInfo> ListColumns(std::u16string_view table);
 
-private:
+  private:
     void CheckOpen(const char* operation) const;
 
     std::shared_ptr<OdbcSession> m_session;

@@ -25,7 +25,7 @@ struct OdbcDriverNames {
 };
 
 class OdbcConnectionText {
-public:
+  public:
     // Throws OdbcError for a text that cannot be translated.
     static OdbcConnectionText FromProviderText(std::u16string_view text, const OdbcDriverNames& drivers = {});
 
@@ -33,7 +33,7 @@ public:
     // The text's "Connect Timeout" in seconds, when it names one.
     const std::optional<int>& GetLoginTimeoutSeconds() const { return m_loginTimeoutSeconds; }
 
-private:
+  private:
     std::u16string m_connectionString;
     std::optional<int> m_loginTimeoutSeconds;
 };

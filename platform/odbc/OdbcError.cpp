@@ -6,7 +6,9 @@
 
 #include <utility>
 
-std::string OdbcTextToUtf8(std::u16string_view text) { return platform::Utf16ToUtf8(text); }
+std::string OdbcTextToUtf8(std::u16string_view text) {
+    return platform::Utf16ToUtf8(text);
+}
 
 OdbcError::OdbcError(std::u16string description, std::string sqlState, int32_t nativeError)
     : std::runtime_error(OdbcTextToUtf8(description)), m_description(std::move(description)),

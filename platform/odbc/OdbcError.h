@@ -12,7 +12,7 @@
 #include <string>
 
 class OdbcError : public std::runtime_error {
-public:
+  public:
     // sqlState is the five-character state of the first diagnostic record ("" when this layer itself
     // found the fault); nativeError is the driver's own code of that record (0 when there is none).
     explicit OdbcError(std::u16string description, std::string sqlState = {}, int32_t nativeError = 0);
@@ -21,7 +21,7 @@ public:
     const std::string& GetSqlState() const { return m_sqlState; }
     int32_t GetNativeError() const { return m_nativeError; }
 
-private:
+  private:
     std::u16string m_description;
     std::string m_sqlState;
     int32_t m_nativeError;

@@ -17,7 +17,7 @@
 static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "unixODBC must be built with 16-bit SQLWCHAR");
 
 class OdbcHandle {
-public:
+  public:
     OdbcHandle() = default;
     // Allocates a handle of the type under parent (SQL_NULL_HANDLE for an environment); throws
     // OdbcError with the parent's diagnostics when that fails.
@@ -38,7 +38,7 @@ public:
     // SQL_NO_DATA pass. operation names the call for a fault that comes without diagnostics.
     void Check(SQLRETURN result, const char* operation) const;
 
-private:
+  private:
     SQLSMALLINT m_type = 0;
     SQLHANDLE m_handle = SQL_NULL_HANDLE;
 };

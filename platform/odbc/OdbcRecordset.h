@@ -22,7 +22,7 @@ class OdbcHandle;
 class OdbcSession;
 
 class OdbcRecordset {
-public:
+  public:
     // A closed recordset.
     OdbcRecordset();
     ~OdbcRecordset();
@@ -54,7 +54,7 @@ public:
     bool IsNull(int index) const;
     bool IsNull(std::u16string_view name) const;
 
-private:
+  private:
     friend class OdbcConnection;
     struct Field {
         std::u16string name;

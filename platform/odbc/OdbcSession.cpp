@@ -15,7 +15,7 @@ namespace {
 // keeps that choice for the handle's life. This thread is given a UTF-8 locale for that one call, so
 // such drivers get UTF-8, as every library boundary here does; the process locale is not touched.
 class ScopedUtf8Locale {
-public:
+  public:
     ScopedUtf8Locale() : m_utf8(newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr))) {
         if (m_utf8) {
             m_previous = uselocale(m_utf8);
@@ -30,7 +30,7 @@ public:
     ScopedUtf8Locale(const ScopedUtf8Locale&) = delete;
     ScopedUtf8Locale& operator=(const ScopedUtf8Locale&) = delete;
 
-private:
+  private:
     locale_t m_utf8;
     locale_t m_previous = nullptr;
 };

@@ -15,7 +15,7 @@
 #include <vector>
 
 class OdbcSession {
-public:
+  public:
     OdbcSession() = default;
     ~OdbcSession();
     OdbcSession(const OdbcSession&) = delete;
@@ -38,7 +38,7 @@ public:
     bool IsInTransaction() const { return m_inTransaction; }
     void SetInTransaction(bool inTransaction) { m_inTransaction = inTransaction; }
 
-private:
+  private:
     OdbcHandle m_environment;
     OdbcHandle m_connection;
     std::vector<std::weak_ptr<OdbcHandle>> m_statements;

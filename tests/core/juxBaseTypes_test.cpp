@@ -60,7 +60,8 @@ TEST(juxBaseTest, DefaultsAndFacts) {
     Event event;
     EXPECT_EQ(event.GetSourceId(), -1);
     EXPECT_TRUE(event.GetText().IsEmpty());
-    EXPECT_EQ(event.IsCtrlDown() + event.IsShiftDown() + event.IsLeftButtonDown() + event.IsRightButtonDown(), 0);
+    EXPECT_EQ(event.IsCtrlDown() + event.IsShiftDown() + event.IsLeftButtonDown() + event.IsRightButtonDown(),
+              0);
     ActionEvent action;
     action.SetId(2);
     action.SetCommand(juxString(u"2"));

@@ -76,9 +76,9 @@ TEST(juxStringTest, Find) {
         int expected;
     };
     const Case cases[] = {
-        {u"lo", -5, 0, 3}, {u"lo", 5, 0, -1}, {u"LL", 0, 1, -1}, {u"LL", 0, 0, 2}, {u"", 0, 0, -1},
-        {nullptr, 0, 0, -1}, {u"Hello!", 0, 0, -1}, {u"o", 4, 1, 4}, {u"l", 3, 1, 3}, {u"Hello", 0, 1, 0},
-        {u"lx", 0, 0, -1},
+        {u"lo", -5, 0, 3}, {u"lo", 5, 0, -1},   {u"LL", 0, 1, -1},     {u"LL", 0, 0, 2},
+        {u"", 0, 0, -1},   {nullptr, 0, 0, -1}, {u"Hello!", 0, 0, -1}, {u"o", 4, 1, 4},
+        {u"l", 3, 1, 3},   {u"Hello", 0, 1, 0}, {u"lx", 0, 0, -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(hello.Find(c.text, c.start, c.caseSensitive), c.expected)
@@ -113,10 +113,10 @@ TEST(juxStringTest, Replace) {
     const Case cases[] = {
         {u"XaxbX", u"x", u"y", u"yayby"},
         {u"C:/data/juxGas.INI", u".ini", u".jdb", u"C:/data/juxGas.jdb"},
-        {u"banana", u"a", u"aa", u"baanaanaa"},   // replacement holds the searched text
-        {u"abc", u"ABC", u"z", u"z"},              // same length, equal ignoring case
+        {u"banana", u"a", u"aa", u"baanaanaa"}, // replacement holds the searched text
+        {u"abc", u"ABC", u"z", u"z"},           // same length, equal ignoring case
         {u"abc", u"abd", u"z", u"abc"},
-        {u"ab", u"abc", u"z", u"ab"},              // find longer than the string
+        {u"ab", u"abc", u"z", u"ab"}, // find longer than the string
         {u"abc", u"", u"z", u"abc"},
         {u"aXa", u"x", u"", u"aa"},
         {u"dbname=old;x=old", u"OLD", u"new", u"dbname=new;x=new"},
@@ -234,11 +234,25 @@ TEST(juxStringTest, DoublesToText) {
         const char16_t* expected;
     };
     const Case cases[] = {
-        {2.675, 2, u"2.68"},   {0.125, 2, u"0.13"},   {-2.345, 2, u"-2.35"}, {19.995, 2, u"20.00"},
-        {12, 2, u"12.00"},     {1.005, 2, u"1.00"},   {-0.001, 2, u"0.00"},  {-0.3, 0, u"-0"},
-        {3.14159, 9, u"3.141590"}, {2.5, 0, u"3"},    {0.5, 0, u"1"},        {-2.5, 0, u"-3"},
-        {1.5, 0, u"2"},        {0.25, 1, u"0.3"},     {123.456, -1, u"123.456000"}, {0, 0, u"0"},
-        {1e15, 2, u"1000000000000000.00"}, {-1234.5, 1, u"-1234.5"}, {99.999, 2, u"100.00"},
+        {2.675, 2, u"2.68"},
+        {0.125, 2, u"0.13"},
+        {-2.345, 2, u"-2.35"},
+        {19.995, 2, u"20.00"},
+        {12, 2, u"12.00"},
+        {1.005, 2, u"1.00"},
+        {-0.001, 2, u"0.00"},
+        {-0.3, 0, u"-0"},
+        {3.14159, 9, u"3.141590"},
+        {2.5, 0, u"3"},
+        {0.5, 0, u"1"},
+        {-2.5, 0, u"-3"},
+        {1.5, 0, u"2"},
+        {0.25, 1, u"0.3"},
+        {123.456, -1, u"123.456000"},
+        {0, 0, u"0"},
+        {1e15, 2, u"1000000000000000.00"},
+        {-1234.5, 1, u"-1234.5"},
+        {99.999, 2, u"100.00"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(juxString::FromDouble(c.value, c.decimals), c.expected) << c.value << " / " << c.decimals;
@@ -266,10 +280,10 @@ TEST(juxStringTest, TextToNumbers) {
         const char16_t* text;
         int32_t expected;
     };
-    for (const IntCase& c : {IntCase{u"", 0}, IntCase{u"abc", 0}, IntCase{u" 42", 42}, IntCase{u"12abc", 12},
-                             IntCase{u"-7", -7}, IntCase{u"1,234", 1}, IntCase{u"+8", 8},
-                             IntCase{u"99999999999", 2147483647}, IntCase{u"-99999999999", -2147483647 - 1},
-                             IntCase{u"\t\n 3", 3}, IntCase{u"- 3", 0}}) {
+    for (const IntCase& c :
+         {IntCase{u"", 0}, IntCase{u"abc", 0}, IntCase{u" 42", 42}, IntCase{u"12abc", 12}, IntCase{u"-7", -7},
+          IntCase{u"1,234", 1}, IntCase{u"+8", 8}, IntCase{u"99999999999", 2147483647},
+          IntCase{u"-99999999999", -2147483647 - 1}, IntCase{u"\t\n 3", 3}, IntCase{u"- 3", 0}}) {
         EXPECT_EQ(juxString(c.text).ToLong(), c.expected) << WideToUtf8(c.text);
         EXPECT_EQ(juxString(c.text).ToInt(), c.expected) << WideToUtf8(c.text);
     }
@@ -281,10 +295,11 @@ TEST(juxStringTest, TextToNumbers) {
         const char16_t* text;
         double expected;
     };
-    for (const DoubleCase& c : {DoubleCase{u"12.5", 12.5}, DoubleCase{u" .5", 0.5}, DoubleCase{u"1e2", 100.0},
-                                DoubleCase{u"$5", 0.0}, DoubleCase{u"", 0.0}, DoubleCase{u"-3.25x", -3.25},
-                                DoubleCase{u"7.", 7.0}, DoubleCase{u"1e", 1.0}, DoubleCase{u"2E-1", 0.2},
-                                DoubleCase{u".", 0.0}, DoubleCase{u"+1.5e+1", 15.0}, DoubleCase{u"1,5", 1.0}}) {
+    for (const DoubleCase& c :
+         {DoubleCase{u"12.5", 12.5}, DoubleCase{u" .5", 0.5}, DoubleCase{u"1e2", 100.0},
+          DoubleCase{u"$5", 0.0}, DoubleCase{u"", 0.0}, DoubleCase{u"-3.25x", -3.25}, DoubleCase{u"7.", 7.0},
+          DoubleCase{u"1e", 1.0}, DoubleCase{u"2E-1", 0.2}, DoubleCase{u".", 0.0},
+          DoubleCase{u"+1.5e+1", 15.0}, DoubleCase{u"1,5", 1.0}}) {
         EXPECT_DOUBLE_EQ(juxString(c.text).ToDouble(), c.expected) << WideToUtf8(c.text);
     }
     EXPECT_TRUE(std::isinf(juxString(u"1e999").ToDouble()));
@@ -337,11 +352,14 @@ TEST(juxStringTest, Utf8RoundTrip) {
     EXPECT_EQ(juxString().ToUtf8(), "");
     // Decoding stops at NUL; malformed bytes become the replacement character.
     EXPECT_EQ(Utf8ToWide(std::string_view("ab\0cd", 5)), u"ab");
-    EXPECT_EQ(Utf8ToWide("a\xFF" "b"), u"a\uFFFDb");
+    EXPECT_EQ(Utf8ToWide("a\xFF"
+                         "b"),
+              u"a\uFFFDb");
     EXPECT_EQ(Utf8ToWide("\xC3"), u"\uFFFD");
     EXPECT_EQ(Utf8ToWide("\xC0\xAF"), u"\uFFFD");
     const char16_t lone[] = {u'a', 0xD800, u'b', 0};
-    EXPECT_EQ(WideToUtf8(lone), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(WideToUtf8(lone), "a\xEF\xBF\xBD"
+                                "b");
 }
 
 TEST(juxStringTest, CharacterClasses) {

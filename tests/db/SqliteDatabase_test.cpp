@@ -9,7 +9,7 @@
 namespace {
 
 class SqliteDatabaseTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(m_db.Open(Path(u"index.db"))); }
 
     juxString Path(const char16_t* name) { return Utf8ToWide(m_folder.Path()) + u"/" + name; }
@@ -57,10 +57,12 @@ TEST_F(SqliteDatabaseTest, TablesAndColumns) {
     EXPECT_FALSE(m_db.AddColumn(juxString(u"t"), juxString(u"e"), juxString(u"text"), 40));
     EXPECT_FALSE(m_db.AddColumn(juxString(u"t"), juxString(u"e"), juxString(u"varchar"), 0));
     // Names reach the statement unquoted, so only plain identifiers pass.
-    EXPECT_FALSE(m_db.AddColumn(juxString(u"t"), juxString(u"x varchar(1); DROP TABLE t; --"), juxString(u"varchar"), 5));
+    EXPECT_FALSE(m_db.AddColumn(juxString(u"t"), juxString(u"x varchar(1); DROP TABLE t; --"),
+                                juxString(u"varchar"), 5));
     EXPECT_FALSE(m_db.CreateTable(juxString(u"a;b")));
     EXPECT_FALSE(m_db.CreateTable(juxString(u"t"))); // exists already
-    ASSERT_TRUE(m_db.Execute(juxString(u"CREATE TABLE other(n INTEGER, v varchar(90), m numeric(10,2) NOT NULL)")));
+    ASSERT_TRUE(
+        m_db.Execute(juxString(u"CREATE TABLE other(n INTEGER, v varchar(90), m numeric(10,2) NOT NULL)")));
 
     const std::vector<SqliteColumnInfo> columns = m_db.GetColumns(juxString(u"t"));
     ASSERT_EQ(columns.size(), 4u);

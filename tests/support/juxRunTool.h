@@ -7,12 +7,24 @@
 #include <vector>
 
 struct juxToolRun {
-    juxToolRun& From(std::string path) { input = std::move(path); return *this; }
-    juxToolRun& Into(std::string path) { output = std::move(path); return *this; }
+    juxToolRun& From(std::string path) {
+        input = std::move(path);
+        return *this;
+    }
+    juxToolRun& Into(std::string path) {
+        output = std::move(path);
+        return *this;
+    }
     // Standard error goes into the output too; else it stays the test's own.
-    juxToolRun& WithErrors() { withErrors = true; return *this; }
+    juxToolRun& WithErrors() {
+        withErrors = true;
+        return *this;
+    }
     // A NAME=value entry added to the environment.
-    juxToolRun& Setting(std::string entry) { environment.push_back(std::move(entry)); return *this; }
+    juxToolRun& Setting(std::string entry) {
+        environment.push_back(std::move(entry));
+        return *this;
+    }
 
     std::string input = "/dev/null";
     std::string output = "/dev/null";

@@ -1,3 +1,5 @@
 #include "support/juxTestPrinters.h"
 
-void PrintTo(const juxString& text, std::ostream* os) { *os << '"' << text.ToUtf8() << '"'; }
+void PrintTo(const juxString& text, std::ostream* os) {
+    *os << '"' << text.ToUtf8() << '"';
+}

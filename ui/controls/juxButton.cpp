@@ -139,13 +139,13 @@ void juxButton::Paint(juxDrawable* surface, juxRect rect) {
     const juxColor black(0, 0, 0);
     const juxColor white(255, 255, 255);
     if (m_caption.IsEmpty() && !m_imageFile.IsEmpty()) {
-        surface->DrawButton(rect, juxString(), IsEnabled(), pressedLook, IsFocused(), 1, juxString(), 0, black, white,
-                            0);
+        surface->DrawButton(rect, juxString(), IsEnabled(), pressedLook, IsFocused(), 1, juxString(), 0,
+                            black, white, 0);
         juxRect drawn;
-        surface->DrawImage(m_imageFile, juxRect(rect.x + 2, rect.y + 2, rect.width - 4, rect.height - 4), 0, drawn,
-                           4);
+        surface->DrawImage(m_imageFile, juxRect(rect.x + 2, rect.y + 2, rect.width - 4, rect.height - 4), 0,
+                           drawn, 4);
         return;
     }
-    surface->DrawButton(rect, TranslateLabel(m_caption), IsEnabled(), pressedLook, IsFocused(), 1, m_imageFile, 0,
-                        black, white, 0);
+    surface->DrawButton(rect, TranslateLabel(m_caption), IsEnabled(), pressedLook, IsFocused(), 1,
+                        m_imageFile, 0, black, white, 0);
 }

@@ -34,8 +34,8 @@ void juxLabel::Paint(juxDrawable* surface, juxRect rect) {
     if (!IsShowing()) {
         return;
     }
-    surface->SetFont(m_fontName.IsEmpty() ? juxString(kDefaultComponentFontName) : m_fontName, m_fontSize, m_bold,
-                     m_italic, 0);
+    surface->SetFont(m_fontName.IsEmpty() ? juxString(kDefaultComponentFontName) : m_fontName, m_fontSize,
+                     m_bold, m_italic, 0);
     surface->SetBackgroundColor(m_followsColorScheme != 0 ? juxSchemeBackgroundColor() : m_backgroundColor);
     surface->FillRect(rect);
     surface->SetTextColor(m_foregroundColor);

@@ -28,8 +28,7 @@ bool IsSingleLineControl(const juxString& className) {
 // Sizes and positions of the columns (or rows) in the available length, starting at start with gap
 // pixels between neighbours: fixed ones at their requested size, fill ones sharing what is left (the
 // left-over pixels to the first ones), fixed ones cut proportionally when they do not fit.
-template <typename Track>
-void SizeTracks(std::vector<Track>& tracks, int available, int start, int gap) {
+template <typename Track> void SizeTracks(std::vector<Track>& tracks, int available, int start, int gap) {
     int64_t fixedSum = 0;
     int fillCount = 0;
     for (Track& track : tracks) {
@@ -138,7 +137,8 @@ void juxTablePanel::AddRow(int size) {
     m_rows.push_back(row);
 }
 
-void juxTablePanel::Add(juxComponent* component, int column, int row, int columnSpan, int rowSpan, int ignored) {
+void juxTablePanel::Add(juxComponent* component, int column, int row, int columnSpan, int rowSpan,
+                        int ignored) {
     if (component != nullptr) {
         AddWithSpan(component, column, row, columnSpan, rowSpan, ignored);
     }
@@ -186,7 +186,8 @@ void juxTablePanel::Layout(int x, int y, int width, int height) {
     }
     const int columnCount = static_cast<int>(m_columns.size());
     const int rowCount = static_cast<int>(m_rows.size());
-    if (columnCount == 1 && rowCount == 1 && m_columns[0].requestedSize == Fill && m_rows[0].requestedSize == Fill) {
+    if (columnCount == 1 && rowCount == 1 && m_columns[0].requestedSize == Fill &&
+        m_rows[0].requestedSize == Fill) {
         juxTablePanelColumn& column = m_columns[0];
         juxTablePanelRow& row = m_rows[0];
         column.position = x + m_insetLeft;
@@ -311,7 +312,8 @@ void juxTablePanel::SetShownRecursive(int shown) {
         const juxString name = child->GetClassName();
         const bool passesOn = name.EqualsNoCase(u"juxTablePanel") || name.EqualsNoCase(u"juxTabbedPane") ||
                               name.EqualsNoCase(u"juxCardPanel");
-        juxContainer* panel = passesOn && child->IsContainer() != 0 ? dynamic_cast<juxContainer*>(child) : nullptr;
+        juxContainer* panel =
+            passesOn && child->IsContainer() != 0 ? dynamic_cast<juxContainer*>(child) : nullptr;
         if (panel != nullptr) {
             panel->SetShownRecursive(shown);
         } else {

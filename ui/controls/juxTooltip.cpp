@@ -131,8 +131,8 @@ void juxTooltip::WindowProc(const platform::NativeEvent& event) {
 void juxTooltip::PaintPopup() {
     platform::Platform* platform = juxGetPlatform();
     platform::Rect client;
-    if (platform == nullptr || m_popup == 0 || !platform->GetClientRect(m_popup, client) || client.width <= 0 ||
-        client.height <= 0) {
+    if (platform == nullptr || m_popup == 0 || !platform->GetClientRect(m_popup, client) ||
+        client.width <= 0 || client.height <= 0) {
         return;
     }
     std::unique_ptr<CanvasDevice> device = CanvasDevice::CreateImage(client.width, client.height);

@@ -144,5 +144,5 @@ void Win32Window::MoveWindow(const juxRect& outer) {
     const int clientWidth = std::max(outer.width - kNominalFrameWidth, 0);
     const int clientHeight = std::max(outer.height - kNominalFrameHeight, 0);
     platform->SetWindowBounds(m_handle, platform::Rect{outer.x, outer.y, clientWidth + decorationWidth,
-                                                        clientHeight + decorationHeight});
+                                                       clientHeight + decorationHeight});
 }

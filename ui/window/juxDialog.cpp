@@ -50,7 +50,8 @@ void juxDialog::DestroyNativeWindow() {
     }
     juxUnregisterWindowProcedure(handle);
     m_surfaces->Release();
-    if (platform::Platform* platform = juxGetPlatform(); platform != nullptr && GetNativeWindowObject().Exists()) {
+    if (platform::Platform* platform = juxGetPlatform();
+        platform != nullptr && GetNativeWindowObject().Exists()) {
         platform->DestroyWindow(handle);
     }
     SetHandle(0);
@@ -86,7 +87,8 @@ int juxDialog::ShowUnowned(const juxString& title) {
     return RunNativeLoop(0, true, title, m_cancelOpen);
 }
 
-int juxDialog::RunNativeLoop(juxNativeWindow ownerHandle, bool unowned, const juxString& title, int cancelOpen) {
+int juxDialog::RunNativeLoop(juxNativeWindow ownerHandle, bool unowned, const juxString& title,
+                             int cancelOpen) {
     platform::Platform* platform = juxGetPlatform();
     m_owner = ownerHandle;
 

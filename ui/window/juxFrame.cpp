@@ -40,7 +40,8 @@ juxFrame::juxFrame()
 juxFrame::~juxFrame() {
     const platform::WindowId handle = GetHandle();
     juxUnregisterWindowProcedure(handle);
-    if (platform::Platform* platform = juxGetPlatform(); platform != nullptr && GetNativeWindowObject().Exists()) {
+    if (platform::Platform* platform = juxGetPlatform();
+        platform != nullptr && GetNativeWindowObject().Exists()) {
         platform->DestroyWindow(handle);
     }
     SetHandle(0);
@@ -86,7 +87,8 @@ void juxFrame::ApplyIcon() {
     if (platform == nullptr || GetIconFile().IsEmpty()) {
         return;
     }
-    const std::shared_ptr<const CanvasPicture> picture = CanvasPicture::Load(WideToUtf8(GetIconFile().View()));
+    const std::shared_ptr<const CanvasPicture> picture =
+        CanvasPicture::Load(WideToUtf8(GetIconFile().View()));
     if (!picture) {
         return;
     }
@@ -106,8 +108,9 @@ void juxFrame::ApplyIcon() {
                 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
         }
     }
-    platform->SetWindowIcon(GetHandle(),
-                            platform::PixelView{width, height, width * 4, reinterpret_cast<const uint8_t*>(pixels.data())});
+    platform->SetWindowIcon(
+        GetHandle(),
+        platform::PixelView{width, height, width * 4, reinterpret_cast<const uint8_t*>(pixels.data())});
 }
 
 int juxFrame::Run() {

@@ -65,7 +65,8 @@ bool juxAppendMenuEntry(juxMenuHandle menu, const juxMenuEntry& entry) {
     if (it == Table().menus.end()) {
         return false;
     }
-    if (entry.kind == juxMenuEntry::Kind::Submenu && (!juxIsMenu(entry.submenu) || Reaches(entry.submenu, menu))) {
+    if (entry.kind == juxMenuEntry::Kind::Submenu &&
+        (!juxIsMenu(entry.submenu) || Reaches(entry.submenu, menu))) {
         return false;
     }
     it->second.push_back(entry);

@@ -43,7 +43,8 @@ int MeasureWidth(const std::vector<juxMenuEntry>& entries) {
             }
         }
     }
-    return std::max(juxMenuTracker::kMinimumWidth, widest + juxMenuTracker::kTextLeft + juxMenuTracker::kTextRightSpace);
+    return std::max(juxMenuTracker::kMinimumWidth,
+                    widest + juxMenuTracker::kTextLeft + juxMenuTracker::kTextRightSpace);
 }
 
 // One open menu: its popup window, its entries and the highlighted one. Its procedure paints it when
@@ -243,8 +244,9 @@ class Tracking {
         }
         const juxRect rect = level.ScreenEntryRect(level.GetHighlight());
         const juxRect& outer = level.GetScreenRect();
-        OpenLevel(entry->submenu, outer.x + outer.width - juxMenuTracker::kBorder, rect.y - juxMenuTracker::kBorder,
-                  outer.x + juxMenuTracker::kBorder, rect.y + rect.height + juxMenuTracker::kBorder);
+        OpenLevel(entry->submenu, outer.x + outer.width - juxMenuTracker::kBorder,
+                  rect.y - juxMenuTracker::kBorder, outer.x + juxMenuTracker::kBorder,
+                  rect.y + rect.height + juxMenuTracker::kBorder);
     }
 
     void CloseLevelsAfter(size_t index) {
@@ -361,7 +363,8 @@ class Tracking {
                 Hover(index, level.EntryAt(event.x, event.y));
                 break;
             case EventType::MouseUp:
-                if (event.button == platform::MouseButton::Left || event.button == platform::MouseButton::Right) {
+                if (event.button == platform::MouseButton::Left ||
+                    event.button == platform::MouseButton::Right) {
                     Choose(level, level.EntryAt(event.x, event.y));
                 }
                 break;

@@ -19,7 +19,7 @@ namespace {
 
 // The punctuation a window passes on as typed text, besides letters, digits and the space.
 constexpr std::array<char16_t, 31> kTextPunctuation = {
-    u'~', u'!', u'@', u'#', u'$', u'%', u'^', u'&', u'*', u'(', u')', u'-', u'_', u'=', u'+', u'{',
+    u'~', u'!', u'@', u'#',  u'$', u'%', u'^', u'&', u'*', u'(', u')', u'-', u'_', u'=',  u'+', u'{',
     u'}', u'[', u']', u'\\', u'|', u':', u';', u'?', u'/', u',', u'.', u'<', u'>', u'\'', u'"',
 };
 
@@ -232,17 +232,39 @@ void juxWindow::KeyTyped(KeyEvent* event) {
     }
 }
 
-void juxWindow::KeyUp(KeyEvent* event) { RouteKey(event, &juxComponent::KeyUp, false); }
-void juxWindow::KeyDown(KeyEvent* event) { RouteKey(event, &juxComponent::KeyDown, false); }
-void juxWindow::KeyPageUp(KeyEvent* event) { RouteKey(event, &juxComponent::KeyPageUp, false); }
-void juxWindow::KeyPageDown(KeyEvent* event) { RouteKey(event, &juxComponent::KeyPageDown, false); }
-void juxWindow::KeyLeft(KeyEvent* event) { RouteKey(event, &juxComponent::KeyLeft, false); }
-void juxWindow::KeyRight(KeyEvent* event) { RouteKey(event, &juxComponent::KeyRight, false); }
-void juxWindow::KeyHome(KeyEvent* event) { RouteKey(event, &juxComponent::KeyHome, false); }
-void juxWindow::KeyEnd(KeyEvent* event) { RouteKey(event, &juxComponent::KeyEnd, false); }
-void juxWindow::KeyInsert(KeyEvent* event) { RouteKey(event, &juxComponent::KeyInsert, true); }
-void juxWindow::KeyDelete(KeyEvent* event) { RouteKey(event, &juxComponent::KeyDelete, true); }
-void juxWindow::KeyBackspace(KeyEvent* event) { RouteKey(event, &juxComponent::KeyBackspace, true); }
+void juxWindow::KeyUp(KeyEvent* event) {
+    RouteKey(event, &juxComponent::KeyUp, false);
+}
+void juxWindow::KeyDown(KeyEvent* event) {
+    RouteKey(event, &juxComponent::KeyDown, false);
+}
+void juxWindow::KeyPageUp(KeyEvent* event) {
+    RouteKey(event, &juxComponent::KeyPageUp, false);
+}
+void juxWindow::KeyPageDown(KeyEvent* event) {
+    RouteKey(event, &juxComponent::KeyPageDown, false);
+}
+void juxWindow::KeyLeft(KeyEvent* event) {
+    RouteKey(event, &juxComponent::KeyLeft, false);
+}
+void juxWindow::KeyRight(KeyEvent* event) {
+    RouteKey(event, &juxComponent::KeyRight, false);
+}
+void juxWindow::KeyHome(KeyEvent* event) {
+    RouteKey(event, &juxComponent::KeyHome, false);
+}
+void juxWindow::KeyEnd(KeyEvent* event) {
+    RouteKey(event, &juxComponent::KeyEnd, false);
+}
+void juxWindow::KeyInsert(KeyEvent* event) {
+    RouteKey(event, &juxComponent::KeyInsert, true);
+}
+void juxWindow::KeyDelete(KeyEvent* event) {
+    RouteKey(event, &juxComponent::KeyDelete, true);
+}
+void juxWindow::KeyBackspace(KeyEvent* event) {
+    RouteKey(event, &juxComponent::KeyBackspace, true);
+}
 
 void juxWindow::KeyEnter(KeyEvent* event) {
     if (m_enterAccepts != 0) {
@@ -262,18 +284,42 @@ void juxWindow::KeyEscape(KeyEvent* event) {
     RouteKey(event, &juxComponent::KeyEscape, true);
 }
 
-void juxWindow::KeyF1(KeyEvent* event) { RouteKey(event, &juxComponent::KeyF1, true); }
-void juxWindow::KeyF2(KeyEvent* event) { RouteKey(event, &juxComponent::KeyF2, true); }
-void juxWindow::KeyF3(KeyEvent* event) { RouteKey(event, &juxComponent::KeyF3, true); }
-void juxWindow::KeyF4(KeyEvent* event) { RouteKey(event, &juxComponent::KeyF4, true); }
-void juxWindow::KeyF5(KeyEvent* event) { RouteKey(event, &juxComponent::KeyF5, true); }
-void juxWindow::KeyF6(KeyEvent* event) { RouteKey(event, &juxComponent::KeyF6, true); }
-void juxWindow::KeyF7(KeyEvent* event) { RouteKey(event, &juxComponent::KeyF7, true); }
-void juxWindow::KeyF8(KeyEvent* event) { RouteKey(event, &juxComponent::KeyF8, true); }
-void juxWindow::KeyF9(KeyEvent* event) { RouteKey(event, &juxComponent::KeyF9, true); }
-void juxWindow::KeyF10(KeyEvent* event) { RouteKey(event, &juxComponent::KeyF10, true); }
-void juxWindow::KeyF11(KeyEvent* event) { RouteKey(event, &juxComponent::KeyF11, true); }
-void juxWindow::KeyF12(KeyEvent* event) { RouteKey(event, &juxComponent::KeyF12, true); }
+void juxWindow::KeyF1(KeyEvent* event) {
+    RouteKey(event, &juxComponent::KeyF1, true);
+}
+void juxWindow::KeyF2(KeyEvent* event) {
+    RouteKey(event, &juxComponent::KeyF2, true);
+}
+void juxWindow::KeyF3(KeyEvent* event) {
+    RouteKey(event, &juxComponent::KeyF3, true);
+}
+void juxWindow::KeyF4(KeyEvent* event) {
+    RouteKey(event, &juxComponent::KeyF4, true);
+}
+void juxWindow::KeyF5(KeyEvent* event) {
+    RouteKey(event, &juxComponent::KeyF5, true);
+}
+void juxWindow::KeyF6(KeyEvent* event) {
+    RouteKey(event, &juxComponent::KeyF6, true);
+}
+void juxWindow::KeyF7(KeyEvent* event) {
+    RouteKey(event, &juxComponent::KeyF7, true);
+}
+void juxWindow::KeyF8(KeyEvent* event) {
+    RouteKey(event, &juxComponent::KeyF8, true);
+}
+void juxWindow::KeyF9(KeyEvent* event) {
+    RouteKey(event, &juxComponent::KeyF9, true);
+}
+void juxWindow::KeyF10(KeyEvent* event) {
+    RouteKey(event, &juxComponent::KeyF10, true);
+}
+void juxWindow::KeyF11(KeyEvent* event) {
+    RouteKey(event, &juxComponent::KeyF11, true);
+}
+void juxWindow::KeyF12(KeyEvent* event) {
+    RouteKey(event, &juxComponent::KeyF12, true);
+}
 
 int juxWindow::KeyTab(KeyEvent* event) {
     const std::vector<juxComponent*> list = ShowingList();
@@ -387,7 +433,8 @@ void juxWindow::RightMousePressed(MouseEvent* event) {
         }
     }
     for (auto it = list.rbegin(); it != list.rend() && chosen == nullptr; ++it) {
-        if ((*it)->IsContainer() != 0 && IsUsable(*it) && (*it)->Contains(event->GetX(), event->GetY()) != 0) {
+        if ((*it)->IsContainer() != 0 && IsUsable(*it) &&
+            (*it)->Contains(event->GetX(), event->GetY()) != 0) {
             chosen = *it;
         }
     }
@@ -507,8 +554,8 @@ void juxWindow::DispatchKeyDown(const platform::NativeEvent& native) {
     }
     using KeyOperation = void (juxWindow::*)(KeyEvent*);
     static constexpr std::array<KeyOperation, 11> kFunctionKeys = {
-        &juxWindow::KeyF1, &juxWindow::KeyF2, &juxWindow::KeyF3, &juxWindow::KeyF4,
-        &juxWindow::KeyF5, &juxWindow::KeyF6, &juxWindow::KeyF7, &juxWindow::KeyF8,
+        &juxWindow::KeyF1, &juxWindow::KeyF2,  &juxWindow::KeyF3,  &juxWindow::KeyF4,
+        &juxWindow::KeyF5, &juxWindow::KeyF6,  &juxWindow::KeyF7,  &juxWindow::KeyF8,
         &juxWindow::KeyF9, &juxWindow::KeyF10, &juxWindow::KeyF11,
     };
     if (native.key >= platform::vk::F1 && native.key < platform::vk::F12) {

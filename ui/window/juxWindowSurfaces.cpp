@@ -25,8 +25,8 @@ bool juxPresentDevice(platform::WindowId window, const CanvasDevice& device, con
     }
     const int width = device.GetWidth();
     const int height = device.GetHeight();
-    const platform::Rect clipped = platform::ClipArea(platform::Rect{area.x, area.y, area.width, area.height},
-                                                      width, height);
+    const platform::Rect clipped =
+        platform::ClipArea(platform::Rect{area.x, area.y, area.width, area.height}, width, height);
     if (clipped.width == 0 || clipped.height == 0) {
         return true;
     }
@@ -43,7 +43,8 @@ bool juxPresentDevice(platform::WindowId window, const CanvasDevice& device, con
             row[x] = (pixel >> 24) == 0xFF ? pixel : ToArgb(device.GetPixel(x, y));
         }
     }
-    const platform::PixelView view{width, height, width * 4, reinterpret_cast<const uint8_t*>(staging.data())};
+    const platform::PixelView view{width, height, width * 4,
+                                   reinterpret_cast<const uint8_t*>(staging.data())};
     return platform->Present(window, view, clipped);
 }
 

@@ -211,9 +211,9 @@ class DatabaseExportTest : public ::testing::Test {
     std::string ScriptAsUtf8() {
         const std::string utf8 = m_env.Folder().File("export.utf8.sql");
         const std::string log = m_env.Folder().File("iconv.log");
-        EXPECT_EQ(
-            juxRunTool({"iconv", "-f", "UTF-16LE", "-t", "UTF-8", ScriptPath().ToUtf8()},
-                       juxToolRun().Into(utf8).WithErrors()), 0)
+        EXPECT_EQ(juxRunTool({"iconv", "-f", "UTF-16LE", "-t", "UTF-8", ScriptPath().ToUtf8()},
+                             juxToolRun().Into(utf8).WithErrors()),
+                  0)
             << juxTestFolder::ReadAll(log);
         return utf8;
     }
@@ -225,7 +225,9 @@ class DatabaseExportTest : public ::testing::Test {
         loaded.SetDatabaseType(type);
         if (type == u"SQLITE") {
             const std::string file = m_env.Folder().File("loaded.db");
-            ASSERT_EQ(juxRunTool({"sqlite3", "-bail", file}, juxToolRun().From(script).Into(log).WithErrors()), 0) << juxTestFolder::ReadAll(log);
+            ASSERT_EQ(
+                juxRunTool({"sqlite3", "-bail", file}, juxToolRun().From(script).Into(log).WithErrors()), 0)
+                << juxTestFolder::ReadAll(log);
             ASSERT_EQ(loaded.OpenDatabase(Utf8ToWide(file), u"", -1, u"", u""), 1);
             return;
         }
@@ -235,8 +237,9 @@ class DatabaseExportTest : public ::testing::Test {
         const MariaDbServerFacts& facts = *m_env.Facts();
         // The password goes through the environment, never on a command line.
         ASSERT_EQ(juxRunTool({"mariadb", "--no-defaults", "--socket=" + facts.socket, "--user=" + facts.user,
-                           "--default-character-set=utf8mb4", database},
-                          juxToolRun().From(script).Into(log).WithErrors().Setting("MYSQL_PWD=" + facts.password)),
+                              "--default-character-set=utf8mb4", database},
+                             juxToolRun().From(script).Into(log).WithErrors().Setting("MYSQL_PWD=" +
+                                                                                      facts.password)),
                   0)
             << juxTestFolder::ReadAll(log);
         ASSERT_EQ(loaded.OpenDatabase(Utf8ToWide(database), m_env.Host(), m_env.Port(), m_env.User(),
@@ -303,7 +306,8 @@ TEST_P(DatabaseExportDialectTest, ScriptLoadsIntoTheRealClientWithTheSameRows) {
     ASSERT_FALSE(HasFailure());
     // The rows arrive whole, their time stamps included.
     ExpectSameRows(m_source, loaded);
-    EXPECT_EQ(ReadRows(loaded, u"items", {u"updatedatetime"}), ReadRows(m_source, u"items", {u"updatedatetime"}));
+    EXPECT_EQ(ReadRows(loaded, u"items", {u"updatedatetime"}),
+              ReadRows(m_source, u"items", {u"updatedatetime"}));
     EXPECT_EQ(Width(loaded, u"items", u"name"), 120);
     loaded.CloseDatabase();
 }

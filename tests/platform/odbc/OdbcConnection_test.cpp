@@ -76,7 +76,7 @@ std::map<std::string, std::string> ReadServerFacts(std::string& why) {
 
 // One database reached through its ODBC driver: how to connect, and a fresh place for the tables.
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     virtual const char* GetName() const = 0;
     // The connection string, or nullopt with the reason when this backend is not available.
@@ -86,7 +86,7 @@ public:
 };
 
 class MariaDbBackend : public Backend {
-public:
+  public:
     const char* GetName() const override { return "MariaDB"; }
 
     std::optional<std::u16string> ConnectionString(std::string& why) override {
@@ -120,13 +120,13 @@ public:
         return text + u";" + OdbcQuotedEntry(u"PWD", Wide(password));
     }
 
-private:
+  private:
     std::map<std::string, std::string> m_facts;
     fs::path m_driver;
 };
 
 class SqliteBackend : public Backend {
-public:
+  public:
     ~SqliteBackend() override {
         if (!m_folder.empty()) {
             std::error_code error;
@@ -154,14 +154,14 @@ public:
     // A database file in a folder that does not exist cannot be created.
     std::u16string RefusedConnectionString() override { return Build(m_folder / "missing" / "test.db"); }
 
-private:
+  private:
     // This driver takes its values as written, braces included; the temporary path holds no ";".
     std::u16string Build(const fs::path& file) {
         return OdbcQuotedEntry(u"Driver", Wide(m_driver.string())) + u";Database=" + Wide(file.string());
     }
 
-public:
-private:
+  public:
+  private:
     fs::path m_driver;
     fs::path m_folder;
 };
@@ -169,7 +169,7 @@ private:
 enum class BackendKind { MariaDb, Sqlite };
 
 class OdbcConnectionTest : public testing::TestWithParam<BackendKind> {
-protected:
+  protected:
     void SetUp() override {
         if (GetParam() == BackendKind::MariaDb) {
             m_backend = std::make_unique<MariaDbBackend>();
@@ -458,9 +458,10 @@ TEST(OdbcConnection, TranslatedSqlServerTextReachesFreeTds) {
     }
     OdbcDriverNames drivers;
     drivers.sqlServer = Wide(driver->string());
-    OdbcConnectionText text = OdbcConnectionText::FromProviderText(
-        u"Provider=SQLOLEDB;Data Source=127.0.0.1,1;Initial Catalog=shop;User id=sa;Password=p;Connect Timeout=5",
-        drivers);
+    OdbcConnectionText text =
+        OdbcConnectionText::FromProviderText(u"Provider=SQLOLEDB;Data Source=127.0.0.1,1;Initial "
+                                             u"Catalog=shop;User id=sa;Password=p;Connect Timeout=5",
+                                             drivers);
     OdbcConnection connection;
     try {
         connection.Open(text);

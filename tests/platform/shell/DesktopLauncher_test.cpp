@@ -93,7 +93,8 @@ TEST_F(DesktopLauncherTest, TheCalculatorIsTheSetProgramOrTheFirstKnownOneOnPath
 
     m_launcher.SetCalculatorProgram("no-such-calculator");
     EXPECT_FALSE(m_launcher.RunCalculator());
-    EXPECT_EQ(m_launcher.GetLastError(), "RunCalculator: the calculator program was not found: no-such-calculator");
+    EXPECT_EQ(m_launcher.GetLastError(),
+              "RunCalculator: the calculator program was not found: no-such-calculator");
 
     m_launcher.SetCalculatorProgram("");
     juxScopedEnv empty("PATH", m_folder.File("nothing-here"));

@@ -37,7 +37,8 @@ TEST(juxButtonTest, ClicksDragsDoubleClicksSpaceAndTheDisabledState) {
     using W = platform::WindowId;
     const std::vector<ButtonCase> cases = {
         {"click", [](P& p, W f) { p.Click(f, CellX(0), kCellY); }, true, 1},
-        {"press, move out, release outside", [](P& p, W f) { p.Drag(f, CellX(0), kCellY, CellX(1), kCellY); }, true, 0},
+        {"press, move out, release outside", [](P& p, W f) { p.Drag(f, CellX(0), kCellY, CellX(1), kCellY); },
+         true, 0},
         {"press, move out and back, release inside",
          [](P& p, W f) {
              p.MouseDown(f, CellX(0), kCellY);
@@ -85,7 +86,8 @@ TEST(juxButtonTest, ClicksDragsDoubleClicksSpaceAndTheDisabledState) {
         ASSERT_EQ(frame.Run(), 1);
         ASSERT_EQ(handler.events.size(), c.expectedEvents);
         for (const ActionEvent& event : handler.events) {
-            EXPECT_EQ(event.GetId(), button.GetId()) << "a button whose command id was never set fires its id";
+            EXPECT_EQ(event.GetId(), button.GetId())
+                << "a button whose command id was never set fires its id";
             EXPECT_EQ(event.GetSourceId(), button.GetId());
             EXPECT_EQ(event.GetText(), juxString(u"Save"));
         }

@@ -36,8 +36,8 @@ class LabelMenuTest : public ::testing::Test {
         environment.translateLabel = [](const juxString& label) {
             return label == juxString(u"Name") ? juxString(u"Nom") : label;
         };
-        environment.editLabelTranslation = [this](juxComponent* component, const juxPoint&, const juxString& label,
-                                                  int showMenu) {
+        environment.editLabelTranslation = [this](juxComponent* component, const juxPoint&,
+                                                  const juxString& label, int showMenu) {
             edited.push_back(label);
             EXPECT_EQ(component, &m_label);
             EXPECT_EQ(showMenu, 1);
@@ -158,7 +158,8 @@ TEST(juxLabelTest, PaintPlacesTheTextTheFrameAndTheUnderline) {
     heading.Paint(&underlined.Surface(), rect);
     EXPECT_TRUE(underlined.At(50, 23) == juxColor(200, 0, 0)) << "the second row from the bottom";
     EXPECT_TRUE(underlined.At(50, 21) == background);
-    EXPECT_EQ(RightmostInk(underlined, juxRect(0, 0, 100, 22), background), -1) << "an empty text draws nothing";
+    EXPECT_EQ(RightmostInk(underlined, juxRect(0, 0, 100, 22), background), -1)
+        << "an empty text draws nothing";
 }
 
 } // namespace

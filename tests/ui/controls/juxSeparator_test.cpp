@@ -25,12 +25,8 @@ TEST(juxSeparatorTest, TheCaptionSitsThirtyPixelsFromItsEdgeOrCentred) {
     const juxString caption(u"Billing");
     const int w = CaptionWidth(caption);
     const std::vector<CaptionCase> cases = {
-        {0, 400, 30},
-        {2, 400, 400 - 30 - w},
-        {1, 400, (400 - w) / 2},
-        {0, w + 20, 10},
-        {2, w + 20, 10},
-        {0, w - 1, -1},
+        {0, 400, 30},    {2, 400, 400 - 30 - w}, {1, 400, (400 - w) / 2},
+        {0, w + 20, 10}, {2, w + 20, 10},        {0, w - 1, -1},
     };
     for (const CaptionCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "alignment " << c.alignment << ", width " << c.width);

@@ -208,7 +208,8 @@ TEST(juxTablePanelTest, TheFrameAndTitleStripMoveTheChildrensArea) {
 TEST(juxTablePanelTest, ARightPressOnTheTitleStripOpensTheTranslationMenu) {
     std::vector<juxString> edited;
     juxPaintEnvironment environment;
-    environment.editLabelTranslation = [&](juxComponent*, const juxPoint& point, const juxString& label, int) {
+    environment.editLabelTranslation = [&](juxComponent*, const juxPoint& point, const juxString& label,
+                                           int) {
         edited.push_back(label);
         EXPECT_EQ(point, juxPoint(500, 400));
         return 0;

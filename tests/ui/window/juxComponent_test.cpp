@@ -297,8 +297,8 @@ TEST(juxComponentTest, MessageBoxesGoToTheRegisteredBoxesWithTheWindowAsOwner) {
     EXPECT_EQ(component.AskQuestion(u"Delete?", u"Question", 5), kAnswerOther);
 
     std::vector<juxNativeWindow> owners;
-    juxSetMessageBoxHandler([&](juxMessageBoxKind kind, juxNativeWindow owner, const juxString&, const juxString&,
-                                int questionKind) {
+    juxSetMessageBoxHandler([&](juxMessageBoxKind kind, juxNativeWindow owner, const juxString&,
+                                const juxString&, int questionKind) {
         owners.push_back(owner);
         return kind == juxMessageBoxKind::Question && questionKind == 5 ? kAnswerYes : kAnswerOk;
     });

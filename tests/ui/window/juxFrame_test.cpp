@@ -53,8 +53,9 @@ TEST(juxFrameTest, PlacementFollowsTheScreen) {
             EXPECT_EQ(box.kind, juxMessageBoxKind::Warning);
             EXPECT_EQ(box.owner, 0u);
             EXPECT_EQ(box.title, juxString(u"Low resolution warning!"));
-            EXPECT_EQ(box.text, juxString(u"This application is best run in 1024x768 resolution.\nPlease change "
-                                          u"your monitor settings to at least 1024x768."));
+            EXPECT_EQ(box.text,
+                      juxString(u"This application is best run in 1024x768 resolution.\nPlease change "
+                                u"your monitor settings to at least 1024x768."));
             EXPECT_EQ(box.windowCount, 0u) << "the warning comes before the window";
         }
         EXPECT_EQ(juxScreenWidth(), c.screen.width);
@@ -120,7 +121,8 @@ TEST(juxFrameTest, TheContentPaneIsPaintedAndPresented) {
     ASSERT_EQ(frame.Run(), 1);
     const juxColor background = juxSchemeBackgroundColor();
     const uint32_t expected = 0xFF000000u | (static_cast<uint32_t>(background.red) << 16) |
-                              (static_cast<uint32_t>(background.green) << 8) | static_cast<uint32_t>(background.blue);
+                              (static_cast<uint32_t>(background.green) << 8) |
+                              static_cast<uint32_t>(background.blue);
     EXPECT_EQ(corner, expected);
     EXPECT_EQ(farCorner, expected);
 }

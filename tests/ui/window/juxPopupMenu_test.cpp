@@ -111,7 +111,8 @@ TEST(juxPopupMenuTest, KeysChooseAndGreyedItemsSeparatorsAndOutsideClicksNeverDo
              p.Key(vk::Escape);
          },
          0},
-        {"press outside on the owner's control", [](P& p, W, W frame, const At&) { p.Click(frame, CellX(0), kCellY); }, 0},
+        {"press outside on the owner's control",
+         [](P& p, W, W frame, const At&) { p.Click(frame, CellX(0), kCellY); }, 0},
         {"Down Return chooses the first item",
          [](P& p, W, W, const At&) {
              p.Key(vk::Down);
@@ -166,9 +167,8 @@ TEST(juxPopupMenuTest, KeysChooseAndGreyedItemsSeparatorsAndOutsideClicksNeverDo
         p.Then([&] {
             const platform::WindowId popup = NewestPopup(p);
             ASSERT_NE(popup, 0u);
-            c.act(p, popup, frame.GetHandle(), [&p, popup, &entries](int index) {
-                return EntryMiddle(p, popup, entries, index);
-            });
+            c.act(p, popup, frame.GetHandle(),
+                  [&p, popup, &entries](int index) { return EntryMiddle(p, popup, entries, index); });
         });
         p.Then([&] { EXPECT_EQ(PopupCount(p), 0u); });
         p.RequestClose(frame.GetHandle());
@@ -259,7 +259,9 @@ TEST(juxPopupMenuTest, WithoutOwnerOrMainFrameNothingShowsAndTheAnswerIsMinusOne
 TEST(juxPopupMenuTest, ItemTextsAndSubmenuNamesAreTranslatedAsTheyAreAdded) {
     juxPaintEnvironment environment;
     environment.translateLabel = [](const juxString& label) {
-        return label == juxString(u"Copy") ? juxString(u"Copier") : label == juxString(u"More") ? juxString(u"Plus") : label;
+        return label == juxString(u"Copy")   ? juxString(u"Copier")
+               : label == juxString(u"More") ? juxString(u"Plus")
+                                             : label;
     };
     juxSetPaintEnvironment(environment);
     juxPopupMenu menu;

@@ -269,7 +269,8 @@ TEST(juxWindowTest, CtrlShiftF12OpensTheExportOnlyForALoggedInAdministratorAndLo
     const platform::Modifiers both{.shift = true, .ctrl = true};
     p.Key(vk::F12, both);
     p.Then([&] {
-        juxSetDatabaseExportShortcut({[&] { return user; }, [&](juxWindow* parent) { opened.push_back(parent); }});
+        juxSetDatabaseExportShortcut(
+            {[&] { return user; }, [&](juxWindow* parent) { opened.push_back(parent); }});
     });
     p.Key(vk::F12, both);
     p.Then([&] { user = juxString(u"manager"); });

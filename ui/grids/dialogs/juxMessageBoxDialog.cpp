@@ -32,13 +32,14 @@ std::vector<juxString> WrapText(juxDrawable& surface, const std::u16string& text
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find_first_of(u"\r\n", start);
-        const std::u16string paragraph = text.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start);
+        const std::u16string paragraph =
+            text.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start);
         std::u16string line;
         size_t position = 0;
         while (position < paragraph.size()) {
             const size_t blank = paragraph.find(u' ', position);
-            const std::u16string word =
-                paragraph.substr(position, blank == std::u16string::npos ? std::u16string::npos : blank - position);
+            const std::u16string word = paragraph.substr(
+                position, blank == std::u16string::npos ? std::u16string::npos : blank - position);
             const std::u16string joined = line.empty() ? word : line + u" " + word;
             if (fits(joined)) {
                 line = joined;
@@ -156,7 +157,7 @@ class juxMessageBoxDialog::Body : public juxComponent {
 };
 
 std::vector<juxMessageBoxDialog::ButtonSpec> juxMessageBoxDialog::ButtonsOf(juxMessageBoxKind kind,
-                                                                              int questionKind) {
+                                                                            int questionKind) {
     if (kind != juxMessageBoxKind::Question) {
         return {{u"OK", kAnswerOk}};
     }
@@ -170,8 +171,8 @@ std::vector<juxMessageBoxDialog::ButtonSpec> juxMessageBoxDialog::ButtonsOf(juxM
     }
 }
 
-juxMessageBoxDialog::juxMessageBoxDialog(juxMessageBoxKind kind, const juxString& text, const juxString& title,
-                                         int questionKind)
+juxMessageBoxDialog::juxMessageBoxDialog(juxMessageBoxKind kind, const juxString& text,
+                                         const juxString& title, int questionKind)
     : m_kind(kind), m_text(text), m_questionKind(questionKind),
       m_answer(kind == juxMessageBoxKind::Question ? kAnswerOther : kAnswerOk),
       m_body(std::make_unique<Body>(*this)) {

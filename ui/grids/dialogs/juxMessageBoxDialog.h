@@ -24,7 +24,8 @@ class juxMessageBoxDialog : public juxDialog {
 
     // questionKind: only for Question (kQuestionYesNo, kQuestionYesNoCancel, kQuestionOkCancel; any
     // other value asks Yes or No).
-    juxMessageBoxDialog(juxMessageBoxKind kind, const juxString& text, const juxString& title, int questionKind);
+    juxMessageBoxDialog(juxMessageBoxKind kind, const juxString& text, const juxString& title,
+                        int questionKind);
     ~juxMessageBoxDialog() override;
 
     // Shows the box over the window of that native window (none for 0 or a window the toolkit does not

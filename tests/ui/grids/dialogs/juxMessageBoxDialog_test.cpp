@@ -74,17 +74,17 @@ TEST(juxMessageBoxDialogTest, EachKindOffersItsButtonsAndAnswersItsCodes) {
         {"error closed", Kind::Error, 0, ok, close, kAnswerOk},
         {"yes/no Yes", Kind::Question, kQuestionYesNo, yesNo, click(0), kAnswerYes},
         {"yes/no No", Kind::Question, kQuestionYesNo, yesNo, click(1), kAnswerNo},
-        {"yes/no Enter presses the first button", Kind::Question, kQuestionYesNo, yesNo, key(vk::Return), kAnswerYes},
-        {"yes/no Tab then Enter presses No",
-         Kind::Question, kQuestionYesNo, yesNo,
+        {"yes/no Enter presses the first button", Kind::Question, kQuestionYesNo, yesNo, key(vk::Return),
+         kAnswerYes},
+        {"yes/no Tab then Enter presses No", Kind::Question, kQuestionYesNo, yesNo,
          [](P& p) {
              p.Key(vk::Tab);
              p.Key(vk::Return);
          },
          kAnswerNo},
-        {"yes/no Space on the focused button", Kind::Question, kQuestionYesNo, yesNo, key(vk::Space), kAnswerYes},
-        {"yes/no ignores Escape; closed gives 4",
-         Kind::Question, kQuestionYesNo, yesNo,
+        {"yes/no Space on the focused button", Kind::Question, kQuestionYesNo, yesNo, key(vk::Space),
+         kAnswerYes},
+        {"yes/no ignores Escape; closed gives 4", Kind::Question, kQuestionYesNo, yesNo,
          [](P& p) {
              p.Key(vk::Escape);
              p.Then([&p] {
@@ -95,7 +95,8 @@ TEST(juxMessageBoxDialogTest, EachKindOffersItsButtonsAndAnswersItsCodes) {
          kAnswerOther},
         {"yes/no/cancel No", Kind::Question, kQuestionYesNoCancel, yesNoCancel, click(1), kAnswerNo},
         {"yes/no/cancel Cancel", Kind::Question, kQuestionYesNoCancel, yesNoCancel, click(2), kAnswerOther},
-        {"yes/no/cancel Escape", Kind::Question, kQuestionYesNoCancel, yesNoCancel, key(vk::Escape), kAnswerOther},
+        {"yes/no/cancel Escape", Kind::Question, kQuestionYesNoCancel, yesNoCancel, key(vk::Escape),
+         kAnswerOther},
         {"ok/cancel OK", Kind::Question, kQuestionOkCancel, okCancel, click(0), kAnswerOk},
         {"ok/cancel Cancel", Kind::Question, kQuestionOkCancel, okCancel, click(1), kAnswerOther},
         {"ok/cancel closed", Kind::Question, kQuestionOkCancel, okCancel, close, kAnswerOther},
@@ -125,7 +126,8 @@ TEST(juxMessageBoxDialogTest, EachKindOffersItsButtonsAndAnswersItsCodes) {
             answer = juxShowError(juxNativeWindow{0}, juxString(u"Failed."), juxString(u"Vendors"));
             break;
         case Kind::Question:
-            answer = juxAskQuestion(juxNativeWindow{0}, juxString(u"Delete?"), juxString(u"Vendors"), c.questionKind);
+            answer = juxAskQuestion(juxNativeWindow{0}, juxString(u"Delete?"), juxString(u"Vendors"),
+                                    c.questionKind);
             break;
         }
         EXPECT_EQ(answer, c.expected);
@@ -149,7 +151,9 @@ TEST(juxMessageBoxDialogTest, TheCallersWindowOwnsTheBoxAndIsDisabledMeanwhile) 
     int answer = -1;
     platform::HeadlessPlatform::WindowInfo boxInfo;
     bool frameEnabledDuring = true;
-    p.Then([&] { answer = control.AskQuestion(juxString(u"Save changes?"), juxString(u"Customers"), kQuestionYesNo); });
+    p.Then([&] {
+        answer = control.AskQuestion(juxString(u"Save changes?"), juxString(u"Customers"), kQuestionYesNo);
+    });
     p.Then([&] {
         juxMessageBoxDialog* box = OpenBox(p);
         ASSERT_NE(box, nullptr);
@@ -176,7 +180,8 @@ TEST(juxMessageBoxDialogTest, WithoutAnOwnerTheBoxIsAWindowOfItsOwn) {
         info = scope.Info(OpenBox(p)->GetHandle());
         p.Key(vk::Return);
     });
-    EXPECT_EQ(juxShowInformation(static_cast<juxComponent*>(nullptr), juxString(u"Done."), juxString()), kAnswerOk);
+    EXPECT_EQ(juxShowInformation(static_cast<juxComponent*>(nullptr), juxString(u"Done."), juxString()),
+              kAnswerOk);
     EXPECT_EQ(info.owner, 0u);
     EXPECT_EQ(info.kind, platform::WindowKind::Frame);
     EXPECT_EQ(info.title, u"") << "an empty title gives an empty caption";
@@ -222,8 +227,9 @@ TEST(juxMessageBoxDialogTest, TitleAndTextAreShownAsGivenAndTheTextWrapsToTheBox
 
 TEST(juxMessageBoxDialogTest, WithoutAWindowLayerTheBoxIsLoggedAndAnsweredAsClosed) {
     juxInstallMessageBoxes();
-    EXPECT_EQ(juxAskQuestion(juxNativeWindow{0}, juxString(u"Delete?"), juxString(u"Vendors"), kQuestionYesNo),
-              kAnswerOther);
+    EXPECT_EQ(
+        juxAskQuestion(juxNativeWindow{0}, juxString(u"Delete?"), juxString(u"Vendors"), kQuestionYesNo),
+        kAnswerOther);
     juxSetMessageBoxHandler({});
 }
 
