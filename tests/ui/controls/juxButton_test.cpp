@@ -7,7 +7,6 @@
 #include "platform/window/VirtualKey.h"
 #include "tests/ui/window/SurfaceFixture.h"
 #include "tests/ui/window/WindowFixture.h"
-#include "ui/window/juxActionHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +16,6 @@
 namespace {
 
 namespace vk = platform::vk;
-
-struct RecordingHandler : juxActionHandler {
-    void HandleAction(ActionEvent* event) override { events.push_back(*event); }
-    std::vector<ActionEvent> events;
-};
 
 struct ButtonCase {
     const char* name;
@@ -76,7 +70,7 @@ TEST(juxButtonTest, ClicksDragsDoubleClicksSpaceAndTheDisabledState) {
         TestFrame frame;
         juxButton button;
         RecordingControl other;
-        RecordingHandler handler;
+        RecordingActionHandler handler;
         button.SetText(juxString(u"Save"));
         button.SetActionHandler(&handler);
         button.SetEnabled(c.enabled ? 1 : 0);
@@ -100,7 +94,7 @@ TEST(juxButtonTest, TheEventCarriesTheCommandIdAndThePositionOfTheLastPress) {
     auto& p = scope.Platform();
     TestFrame frame;
     juxButton button;
-    RecordingHandler handler;
+    RecordingActionHandler handler;
     button.SetCommandId(-3);
     button.SetActionHandler(&handler);
     frame.onBuild = [&] { PlaceInRow(frame, {&button}); };

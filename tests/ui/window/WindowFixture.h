@@ -9,6 +9,7 @@
 #include "ui/window/FocusEvent.h"
 #include "ui/window/KeyEvent.h"
 #include "ui/window/MouseEvent.h"
+#include "ui/window/juxActionHandler.h"
 #include "ui/window/juxDialog.h"
 #include "ui/window/juxFrame.h"
 #include "ui/window/juxWindowSystem.h"
@@ -103,6 +104,12 @@ class RecordingControl : public juxComponent {
     int f12s = 0;
     int focusGained = 0;
     int focusLost = 0;
+};
+
+// An action handler that keeps a copy of every event it receives.
+struct RecordingActionHandler : juxActionHandler {
+    void HandleAction(ActionEvent* event) override { events.push_back(*event); }
+    std::vector<ActionEvent> events;
 };
 
 // Lays the controls out in one row of 100-pixel cells of the content pane: cell i spans x from
