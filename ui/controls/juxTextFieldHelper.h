@@ -126,6 +126,8 @@ class juxTextFieldHelper {
     // The menu "Copy", "Paste", "Cut" at the screen point, owned by the main frame. Copy puts the whole
     // text on the clipboard; Paste replaces the whole text with the clipboard's (filtered as Paste does);
     // Cut puts the whole text on the clipboard and empties it. 1 after any of them, 0 when dismissed.
+    // The menu runs its own loop: the engine and text must outlive it (the menu consumes requests to
+    // close a window, so only a timer of the host's own could end it meanwhile).
     int ShowContextMenu(juxPoint screenPoint, juxString& text);
 
     // Mouse, in the host's window client coordinates. A press places the caret at the clicked character
@@ -190,6 +192,10 @@ class juxTextFieldHelper {
     }
     // Left at the start, Right at the end: 1 when a selection was ended.
     int EndSelectionAtEdge(const HeldKeys& held);
+    // The first Shift step of a selection anchors it at the caret.
+    void StartSelectionAtCaret();
+    // Home and End: the caret to index, with Shift selecting from the anchor to it.
+    void JumpTo(int index);
     // The selection spans caret and anchor, the smaller index first.
     void SelectCaretToAnchor();
     void ResetState();

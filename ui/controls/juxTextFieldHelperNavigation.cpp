@@ -6,6 +6,13 @@
 
 #include <algorithm>
 
+void juxTextFieldHelper::StartSelectionAtCaret() {
+    if (m_selecting == 0) {
+        m_selecting = 1;
+        m_anchor = m_caret;
+    }
+}
+
 void juxTextFieldHelper::SelectCaretToAnchor() {
     m_selectionStart = std::min(m_caret, m_anchor);
     m_selectionEnd = std::max(m_caret, m_anchor);
@@ -46,10 +53,7 @@ int juxTextFieldHelper::KeyLeft(juxString& text, juxComponent*) {
         }
         m_selecting = 0;
     } else if (held.shift) {
-        if (m_selecting == 0) {
-            m_selecting = 1;
-            m_anchor = m_caret;
-        }
+        StartSelectionAtCaret();
         --m_caret;
         SelectCaretToAnchor();
     } else {
@@ -85,10 +89,7 @@ int juxTextFieldHelper::KeyRight(juxString& text, juxComponent*) {
         }
         m_selecting = 0;
     } else if (held.shift) {
-        if (m_selecting == 0) {
-            m_selecting = 1;
-            m_anchor = m_caret;
-        }
+        StartSelectionAtCaret();
         ++m_caret;
         SelectCaretToAnchor();
     } else {
@@ -102,6 +103,20 @@ int juxTextFieldHelper::KeyRight(juxString& text, juxComponent*) {
     return 1;
 }
 
+void juxTextFieldHelper::JumpTo(int index) {
+    const bool shift = ReadHeldKeys().shift;
+    if (shift) {
+        StartSelectionAtCaret();
+    } else {
+        m_selecting = 0;
+    }
+    m_caret = index;
+    if (shift) {
+        SelectCaretToAnchor();
+    }
+    m_allSelected = 0;
+}
+
 int juxTextFieldHelper::KeyHome(juxString& text, juxComponent* host) {
     ClampCaret(text);
     if (text.IsEmpty()) {
@@ -110,18 +125,7 @@ int juxTextFieldHelper::KeyHome(juxString& text, juxComponent* host) {
     if (m_caret == 0) {
         return KeyLeft(text, host);
     }
-    if (ReadHeldKeys().shift) {
-        if (m_selecting == 0) {
-            m_selecting = 1;
-            m_anchor = m_caret;
-        }
-        m_selectionStart = 0;
-        m_selectionEnd = m_anchor;
-    } else {
-        m_selecting = 0;
-    }
-    m_caret = 0;
-    m_allSelected = 0;
+    JumpTo(0);
     m_firstVisible = 0;
     return 1;
 }
@@ -135,21 +139,10 @@ int juxTextFieldHelper::KeyEnd(juxString& text, juxComponent* host) {
     if (m_caret == length) {
         return KeyRight(text, host);
     }
-    if (ReadHeldKeys().shift) {
-        if (m_selecting == 0) {
-            m_selecting = 1;
-            m_anchor = m_caret;
-        }
-        m_selectionStart = m_anchor;
-        m_selectionEnd = length;
-    } else {
-        m_selecting = 0;
-    }
-    m_caret = length;
+    JumpTo(length);
     if (length > m_lastVisible) {
         m_scrollNeeded = 1;
     }
-    m_allSelected = 0;
     return 1;
 }
 

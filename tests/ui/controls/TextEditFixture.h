@@ -96,6 +96,20 @@ class TextEditHost : public juxComponent {
     std::vector<int> m_prefixWidths;
 };
 
+// Kinds for tables of cases.
+inline void Number2(juxTextFieldHelper& editor) {
+    editor.SetNumeric(2);
+}
+inline void Email(juxTextFieldHelper& editor) {
+    editor.SetEmail();
+}
+inline void Telephone(juxTextFieldHelper& editor) {
+    editor.SetTelephoneMask();
+}
+inline void Plain(juxTextFieldHelper& editor) {
+    editor.SetPlainText();
+}
+
 inline constexpr platform::Modifiers kShift{true, false};
 inline constexpr platform::Modifiers kCtrl{false, true};
 // The host fills the frame's one cell: x 1 to 300, y 1 to 30.

@@ -40,16 +40,6 @@ template <void (*Paste)(S&)> void AtEnd(S& s) {
     s.P().Key(vk::End);
     Paste(s);
 }
-void Number2(juxTextFieldHelper& editor) {
-    editor.SetNumeric(2);
-}
-void Email(juxTextFieldHelper& editor) {
-    editor.SetEmail();
-}
-void Telephone(juxTextFieldHelper& editor) {
-    editor.SetTelephoneMask();
-}
-void Plain(juxTextFieldHelper&) {}
 
 TEST(juxTextFieldHelperTest, PastedTextGoesThroughTheRulesOfTypingAndLeavesTheCaretAsEachWayDoes) {
     const std::vector<PasteCase> cases = {

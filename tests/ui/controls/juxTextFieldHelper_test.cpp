@@ -25,18 +25,6 @@ struct TypingCase {
     int caret;
 };
 
-void Number2(juxTextFieldHelper& editor) {
-    editor.SetNumeric(2);
-}
-void Email(juxTextFieldHelper& editor) {
-    editor.SetEmail();
-}
-void Telephone(juxTextFieldHelper& editor) {
-    editor.SetTelephoneMask();
-}
-void Plain(juxTextFieldHelper& editor) {
-    editor.SetPlainText();
-}
 std::function<void(juxTextFieldHelper&)> Mask(const char16_t* mask) {
     return [mask](juxTextFieldHelper& editor) { editor.SetMask(juxString(mask)); };
 }
