@@ -53,9 +53,10 @@ void juxToolBar::AddEntry(juxToolbarButton entry) {
     Repaint();
 }
 
-void juxToolBar::AddButton(const juxString& caption, int32_t commandId, const juxString& imageFile,
-                           int32_t showCaption, int32_t style) {
+void juxToolBar::AddButtonEntry(int32_t kind, const juxString& caption, int32_t commandId,
+                                const juxString& imageFile, int32_t showCaption, int32_t style) {
     juxToolbarButton entry;
+    entry.kind = kind;
     entry.caption = caption;
     entry.commandId = commandId;
     entry.imageFile = imageFile;
@@ -64,16 +65,14 @@ void juxToolBar::AddButton(const juxString& caption, int32_t commandId, const ju
     AddEntry(std::move(entry));
 }
 
+void juxToolBar::AddButton(const juxString& caption, int32_t commandId, const juxString& imageFile,
+                           int32_t showCaption, int32_t style) {
+    AddButtonEntry(kButton, caption, commandId, imageFile, showCaption, style);
+}
+
 void juxToolBar::AddDropDownButton(const juxString& caption, int32_t commandId, const juxString& imageFile,
                                    int32_t showCaption, int32_t style) {
-    juxToolbarButton entry;
-    entry.kind = kDropDownButton;
-    entry.caption = caption;
-    entry.commandId = commandId;
-    entry.imageFile = imageFile;
-    entry.showCaption = showCaption;
-    entry.style = style;
-    AddEntry(std::move(entry));
+    AddButtonEntry(kDropDownButton, caption, commandId, imageFile, showCaption, style);
 }
 
 void juxToolBar::AddSeparator() {

@@ -84,6 +84,8 @@ class juxToolBar : public juxComponent {
 
   private:
     void AddEntry(juxToolbarButton entry);
+    void AddButtonEntry(int32_t kind, const juxString& caption, int32_t commandId, const juxString& imageFile,
+                        int32_t showCaption, int32_t style);
     // The index among the placed entries whose bounds contain the point, separators left out unless
     // withSeparators; -1 for none.
     int FindPlacedEntry(int x, int y, bool withSeparators) const;
