@@ -88,6 +88,10 @@ juxString juxFile::GetProgramsDrive() {
     return Wide(Win32File::GetProgramsDrive());
 }
 
+juxString juxFile::TranslateStoredPath(const juxString& path) {
+    return Wide(Win32File::TranslateStoredPath(path.ToUtf8()));
+}
+
 juxString juxFile::GetTempFolder() {
     return Wide(Win32File::GetTempFolderPath());
 }

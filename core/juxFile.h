@@ -56,6 +56,9 @@ class juxFile {
 
     // The station root, ending in "/".
     static juxString GetProgramsDrive();
+    // A path from stored data in the desktop's form (drive letter, backslashes) as a path under the
+    // station root; see Win32File::TranslateStoredPath.
+    static juxString TranslateStoredPath(const juxString& path);
     // The private temporary folder of this process, ending in "/", created when missing.
     static juxString GetTempFolder();
     static void GetTempFolderPath(juxString& path);

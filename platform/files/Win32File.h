@@ -162,6 +162,13 @@ class Win32File {
     static std::string GetDriveRoot(const std::string& path);
     // The station root (as GetProgramFilesFolder): the base of every default path of the program.
     static std::string GetProgramsDrive();
+    // A path as stored data holds it, made a path of this system (Win32FileStoredPath.cpp). A path in
+    // the desktop's form, one that starts with a drive letter ("C:\juxGas\images\a.gif", "d:photo.jpg")
+    // or a "\" ("\juxGas\a.gif"), lies under the station root, whatever the letter: its backslashes
+    // become "/", repeated separators and "." parts go, and ".." parts are resolved but never climb above
+    // the station root (as ".." at a drive's root stays there). Any other path only has its backslashes
+    // turned into "/"; an empty path stays empty.
+    static std::string TranslateStoredPath(const std::string& path);
     // The private temporary folder of this process, ending in "/": a folder of mode 0700 created under
     // station root + "temp/" on first use (and again when the station root changes), removed with its
     // contents when the process exits. Always true.

@@ -3,6 +3,7 @@
 #include "ui/window/Win32Graphic.h"
 
 #include "platform/canvas/CanvasPicture.h"
+#include "platform/files/Win32File.h"
 
 #include <algorithm>
 #include <climits>
@@ -358,7 +359,9 @@ int Win32Graphic::DrawImageFile(const juxString& path, const juxRect& rect, int 
     if (!HasDC()) {
         return 0;
     }
-    const std::shared_ptr<const CanvasPicture> picture = CanvasPicture::Load(path.ToUtf8());
+    // Screens pass paths from stored data, which may be in the desktop's form.
+    const std::shared_ptr<const CanvasPicture> picture =
+        CanvasPicture::Load(Win32File::TranslateStoredPath(path.ToUtf8()));
     if (!picture) {
         return 0;
     }

@@ -68,7 +68,8 @@ class Win32Graphic {
     int DrawTextMultiLine(const juxString& text, const juxRect& rect, int alignment);
     int DrawTextWithFont(const juxString& text, const juxRect& rect, int mode);
     int GradientFill(const juxRect& rect, const juxColor& top, const juxColor& bottom);
-    // Draws a picture file; out receives the area drawn, the given rect when nothing was drawn.
+    // Draws a picture file (a stored path in the desktop's form is translated first,
+    // Win32File::TranslateStoredPath); out receives the area drawn, the given rect when nothing was drawn.
     int DrawImageFile(const juxString& path, const juxRect& rect, int stretch, juxRect& out, int placement);
     int CopyFrom(const Win32Graphic* source, int x, int y, int width, int height, int sourceX, int sourceY);
     int StretchFrom(const Win32Graphic* source, int x, int y, int width, int height, int sourceX, int sourceY,
