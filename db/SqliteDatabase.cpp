@@ -90,12 +90,17 @@ bool SqliteDatabase::Run(const juxString& sql) {
 }
 
 // The message goes to the application log, never to standard output; the statement's values stay out
-// of the log.
+// of the log. A table, column or index that exists already is no news: the schema procedure asks for
+// every one on every run.
 bool SqliteDatabase::RunLogged(const juxString& sql, const char16_t* operation) {
     if (Run(sql)) {
         return true;
     }
-    juxLogLine(juxString(operation) + u": " + m_lastError);
+    const bool schema = sql.StartsWith(u"CREATE", 0) || sql.StartsWith(u"ALTER TABLE", 0);
+    if (!schema || !(m_lastError.StartsWith(u"duplicate column name:", 1) ||
+                     m_lastError.EndsWith(u" already exists", 1))) {
+        juxLogLine(juxString(operation) + u": " + m_lastError);
+    }
     return false;
 }
 

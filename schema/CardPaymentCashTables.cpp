@@ -79,11 +79,17 @@ constexpr juxSchemaColumn kCredits[] = {
 // identityvendorno is identitysupplierno of suppliers; referenceno the vendor's invoice number when a
 // vendor invoice is paid.
 constexpr juxSchemaColumn kPaidOuts[] = {
-    SchemaText(u"CreatedDate", 10),       SchemaText(u"sdate", 10).Key(),
-    SchemaInteger(u"identityemployeeno"), SchemaInteger(u"identityvendorno"),
-    SchemaText(u"description", 50),       SchemaText(u"amount", 15),
-    SchemaText(u"referenceno", 40),       SchemaText(u"paymentMethod", 20),
+    SchemaText(u"CreatedDate", 10),
+    SchemaText(u"sdate", 10).Key(),
+    SchemaInteger(u"identityemployeeno"),
+    SchemaInteger(u"identityvendorno"),
+    SchemaText(u"description", 50),
+    SchemaText(u"amount", 15),
+    SchemaText(u"referenceno", 40),
+    SchemaText(u"paymentMethod", 20),
     SchemaText(u"paidbyType", 25),
+    // The vendor payment screens write and read it ("VENDORINVOICE").
+    SchemaText(u"paymentType", 25).Added(),
 };
 
 constexpr juxSchemaColumn kLateFees[] = {

@@ -5,18 +5,25 @@
 // existing one of an older version: whatever exists is refused by the database object and kept as it
 // is, whatever is missing is added (new columns at the end of their table), and no row is touched.
 //
-// They read no rows, show nothing and report nothing; a refused call (a closed database, an existing
-// column) only leaves the database object's last error text. A null database does nothing. The rebuild
+// They read no rows and show nothing. Each is one run of juxSchemaRun: a refusal that is not "already
+// there" (a closed database, a unique index over duplicate values) is written to the application log
+// and the run goes on; one summary line ends the run. A null database does nothing. The rebuild
 // sequences of start-up and of the login card call CreateDatabaseTables, then the default rows, then
-// juxDatabase::RebuildDatabase.
+// juxDatabase::RebuildDatabase; the login card's then stores the version (StoreDatabaseVersion).
 #pragma once
 
-#include "db/juxDatabase.h"
+#include "schema/juxSchemaTable.h"
 
-// The whole schema: CreateCommonTables, then the fuel station tables.
+#include <vector>
+
+// The whole schema: CreateCommonTables, then the fuel station tables and the store, asset, adjustment
+// and garage tables.
 void CreateDatabaseTables(juxDatabase* database);
 // CreatePayrollTables, then the tables the family of retail programs shares, ending with the counter,
-// lookup and language tables.
+// lookup and language tables and the two payroll tables of the payroll screens.
 void CreateCommonTables(juxDatabase* database);
 // The payroll tables that come first in the order.
 void CreatePayrollTables(juxDatabase* database);
+
+// Every table CreateDatabaseTables makes, in creation order.
+std::vector<juxSchemaTable> DatabaseTables();

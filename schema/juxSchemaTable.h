@@ -2,9 +2,10 @@
 // and its indexes. The group files describe their tables with these records; CreateSchemaTable turns
 // one into the three schema calls of the database interface.
 //
-// The builder never reads a result: the database object refuses what is already there (a table, a
-// column of the same name, an index), so running a table again changes nothing, and a table that
-// lacks a column or an index receives just that one. Nothing is ever dropped or changed.
+// The database object refuses what is already there (a table, a column of the same name, an index), so
+// running a table again changes nothing, and a table that lacks a column or an index receives just that
+// one. Nothing is ever dropped or changed. A refusal never changes the flow: the run goes on with the
+// next call, and juxSchemaRun writes to the application log the refusals that are not "already there".
 #pragma once
 
 #include "db/juxDatabase.h"
@@ -23,20 +24,28 @@ struct juxSchemaColumn {
     int decimals = 0;
     // The key flag of AddColumn; stored by no database object.
     int key = 0;
+    // A column this system adds to the table as the family of programs declares it, because its own
+    // screens write it.
+    bool added = false;
 
     constexpr juxSchemaColumn Key() const {
         juxSchemaColumn column = *this;
         column.key = 1;
         return column;
     }
+    constexpr juxSchemaColumn Added() const {
+        juxSchemaColumn column = *this;
+        column.added = true;
+        return column;
+    }
 };
 
 constexpr juxSchemaColumn SchemaText(const char16_t* name, int size, int attribute = 100) {
-    return {name, juxDatabase::ColumnText, size, attribute, 0, 0};
+    return {name, juxDatabase::ColumnText, size, attribute, 0, 0, false};
 }
 
 constexpr juxSchemaColumn SchemaInteger(const char16_t* name, int attribute = 100) {
-    return {name, juxDatabase::ColumnInteger, 0, attribute, 0, 0};
+    return {name, juxDatabase::ColumnInteger, 0, attribute, 0, 0, false};
 }
 
 struct juxSchemaIndex {
@@ -58,7 +67,8 @@ struct juxSchemaTable {
     std::span<const juxSchemaIndex> indexes;
 };
 
-// CreateTable, then AddColumn per column in order, then CreateIndex per index in order, on database.
+// CreateTable, then AddColumn per column in order, then CreateIndex per index in order, on database; one
+// run of juxSchemaRun with its summary line.
 void CreateSchemaTable(juxDatabase& database, const juxSchemaTable& table);
-// CreateSchemaTable for each table in order.
+// The same for each table in order, as one run.
 void CreateSchemaTables(juxDatabase& database, std::span<const juxSchemaTable> tables);

@@ -94,6 +94,16 @@ bool IsHarmlessSchemaAnswer(const juxString& statement, const juxString& message
            (statement.StartsWith(u"CREATE", 0) && message.Contains(u"already exists on table", 0));
 }
 
+// MariaDB's answers that the schema operations deal with, so no log line: a table, a column or an index
+// that exists already (ER_TABLE_EXISTS_ERROR, ER_DUP_FIELDNAME, ER_DUP_KEYNAME), which the schema
+// procedure meets on every run, and a column that no longer fits in a row (ER_TOO_BIG_ROWSIZE), which
+// AddColumn answers with its own fallback and line.
+bool IsQuietMariaDbSchemaAnswer(const juxString& statement, unsigned error) {
+    const bool schema = statement.StartsWith(u"ALTER TABLE", 0) || statement.StartsWith(u"CREATE", 0);
+    return schema && (error == 1050 || error == 1060 || error == 1061 ||
+                      (error == 1118 && statement.StartsWith(u"ALTER TABLE", 0)));
+}
+
 } // namespace
 
 void juxDbSQL::SetSettingsPathProvider(SettingsPathProvider provider) {
@@ -267,6 +277,9 @@ int juxDbSQL::OpenDatabase(const juxString& connection, const juxString& server,
     }
     m_locationRecord.LocationId = u"1";
     ResetTableDefinitionCache();
+    if (GetDialect() == Dialect::MariaDb) {
+        CheckMariaDbCharacterSet();
+    }
     EnsureLocationTable();
     const juxString grouping = ReadSetting(GroupingKey);
     if (grouping.EqualsNoCase(u"N") || grouping.EqualsNoCase(u"FALSE")) {
@@ -733,9 +746,13 @@ int juxDbSQL::ExecuteSQL(const juxString& sql, int) {
     case Dialect::MariaDb:
         if (!m_mariaDb.Query(text.ToUtf8())) {
             const juxString message = m_mariaDb.GetError();
-            juxLogLine(u"ExecuteSQL: " + DescribeStatement(text) + u": " + MaskServerMessage(message));
+            m_lastMariaDbError = m_mariaDb.GetErrorNumber();
+            if (!IsQuietMariaDbSchemaAnswer(text, m_lastMariaDbError)) {
+                juxLogLine(u"ExecuteSQL: " + DescribeStatement(text) + u": " + MaskServerMessage(message));
+            }
             return SetError(u"ExecuteSQL", message);
         }
+        m_lastMariaDbError = 0;
         // A statement that gives rows leaves them unread: drop them, or the next statement fails.
         if (m_mariaDb.GetFieldCount() > 0) {
             m_mariaDb.StoreResult();
@@ -877,7 +894,10 @@ int juxDbSQL::CreateTable(const juxString& table) {
             : u"(juxuid VARCHAR(30),lastupdatedate VARCHAR(8),updatedatetime VARCHAR(17),locationid "
               u"VARCHAR(20),"
               u"isactive VARCHAR(1),CreatedDate VARCHAR(10))";
-    return RunSchemaStatement(u"CREATE TABLE " + table + columns);
+    // A table names its character set on MariaDB, so a database made with another default still keeps
+    // every text whole.
+    return RunSchemaStatement(u"CREATE TABLE " + table + columns +
+                              (GetDialect() == Dialect::MariaDb ? u" CHARACTER SET utf8mb4" : u""));
 }
 
 int juxDbSQL::AddColumn(const juxString& table, const juxString& column, int type, int, int size, int, int,
@@ -895,8 +915,10 @@ int juxDbSQL::AddColumn(const juxString& table, const juxString& column, int typ
         return 0;
     }
     const juxString kind = GetDialect() == Dialect::SqlServer ? u" NCHAR(" : u" VARCHAR(";
-    const int result = RunSchemaStatement(u"ALTER TABLE " + table + u" add " + column + kind +
-                                          juxString::FromInt64(width) + u")");
+    const juxString statement =
+        u"ALTER TABLE " + table + u" add " + column + kind + juxString::FromInt64(width) + u")";
+    const int result = GetDialect() == Dialect::MariaDb ? AddMariaDbColumn(table, column, statement)
+                                                        : RunSchemaStatement(statement);
     // The next recordset on the table sees the new column.
     m_definitions.Forget(table);
     return result;

@@ -344,8 +344,15 @@ class juxDbSQL : public juxDatabase {
     void EnsureLocationTable();
     // Runs one schema statement outside any explicit transaction.
     int RunSchemaStatement(const juxString& sql);
+    // MariaDB's side of the schema operations (juxDbSQLMariaDbSchema.cpp): the ALTER that adds a column,
+    // with the fallback for a row grown too large; the log line for a database whose default character
+    // set is not utf8mb4.
+    int AddMariaDbColumn(const juxString& table, const juxString& column, const juxString& statement);
+    void CheckMariaDbCharacterSet();
     int CreateSqlServerDatabase(const juxString& name);
 
+    // MariaDB's error number for the last statement ExecuteSQL sent there; 0 when it was taken.
+    unsigned m_lastMariaDbError = 0;
     // Inside RunLocked.
     bool m_locked = false;
     bool m_lockedRollback = false;

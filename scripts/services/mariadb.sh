@@ -102,8 +102,24 @@ start() {
         as_user="--user=root"
     fi
 
+    # The server's settings come from a file of its own, never from the packaged ones: the schema tests
+    # rely on utf8mb4, InnoDB's strict mode, a strict SQL mode and table names compared with case, and
+    # assert them before anything else.
+    config="$services/mariadb.cnf"
+    cat >"$config" <<EOF
+[mariadbd]
+character-set-server = utf8mb4
+collation-server = utf8mb4_general_ci
+innodb-strict-mode = ON
+sql-mode = STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_AUTO_CREATE_USER,NO_ENGINE_SUBSTITUTION
+lower-case-table-names = 0
+innodb-buffer-pool-size = 32M
+skip-log-bin
+max-connections = 50
+EOF
+
     # shellcheck disable=SC2086
-    if ! mariadb-install-db --no-defaults $as_user --datadir="$datadir" --skip-test-db \
+    if ! mariadb-install-db --defaults-file="$config" $as_user --datadir="$datadir" --skip-test-db \
             --auth-root-authentication-method=socket >"$services/mariadb-install.log" 2>&1; then
         give_up "mariadb-install-db failed; see $services/mariadb-install.log"
     fi
@@ -131,11 +147,9 @@ EOF
         fi
         rm -f "$errorlog"
         # shellcheck disable=SC2086
-        "$mariadbd" --no-defaults $as_user --datadir="$datadir" --socket="$socket" \
+        "$mariadbd" --defaults-file="$config" $as_user --datadir="$datadir" --socket="$socket" \
             --port="$port" --bind-address=127.0.0.1 --skip-name-resolve \
             --pid-file="$datadir/mariadbd.pid" --log-error="$errorlog" --init-file="$setup" \
-            --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
-            --innodb-buffer-pool-size=32M --skip-log-bin --max-connections=50 \
             </dev/null >/dev/null 2>&1 &
         echo $! >"$pidfile"
         tries=0

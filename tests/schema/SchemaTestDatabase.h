@@ -2,9 +2,12 @@
 // file ("SQLITE") or a database of its own on the MariaDB test server ("MARIADB"), with the views the
 // schema tests compare against their expectations: a table's columns with the widths the database
 // reports, whether an index exists and is unique, the creation order of the tables, and raw statements
-// that make an older database than the schema would.
+// that make an older database than the schema would. Each database writes the application log into a
+// file of its own.
 #pragma once
 
+#include "ExpectedSchema.h"
+#include "core/juxLog.h"
 #include "db/juxDb.h"
 #include "db/sql/SqlTestDatabase.h"
 #include "db/sql/juxDbSQL.h"
@@ -13,9 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -38,6 +44,8 @@ class SchemaTestDatabase {
         m_type = type;
         if (type == juxDatabase::TypeRecordFile) {
             m_rootEnv.emplace("JUXGAS_ROOT", m_folder.Path());
+            m_logPath = m_folder.File("application.log");
+            juxSetApplicationLogPath(Utf8ToWide(m_logPath));
             m_path = Utf8ToWide(m_folder.File("station.jdb"));
             m_recordFile = std::make_unique<juxDb>();
             if (m_recordFile->CreateDatabase(m_path, u"", u"", -1, u"", u"") != 1) {
@@ -60,6 +68,7 @@ class SchemaTestDatabase {
         m_recordFile.reset();
         m_sql.reset();
         m_server.Stop();
+        juxSetApplicationLogPath(juxString());
         m_rootEnv.reset();
     }
     // Closes and opens the same database again, so that what is read comes from what was stored.
@@ -74,6 +83,27 @@ class SchemaTestDatabase {
     juxDatabase* Get() { return m_recordFile ? static_cast<juxDatabase*>(m_recordFile.get()) : m_sql.get(); }
     juxDbSQL& Sql() { return *m_sql; }
     SqlTestDatabase& Server() { return m_server; }
+
+    // The application log's lines without their time stamps ("YYYYMMDDHHMMSS: ").
+    std::vector<std::string> LogLines() const {
+        std::istringstream text(m_recordFile ? juxTestFolder::ReadAll(m_logPath) : m_server.ReadLog());
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(text, line);) {
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+            }
+            const size_t stamp = line.find(": ");
+            lines.push_back(stamp == std::string::npos ? line : line.substr(stamp + 2));
+        }
+        return lines;
+    }
+    void ClearLog() const {
+        if (m_recordFile) {
+            ::unlink(m_logPath.c_str());
+        } else {
+            m_server.ClearLog();
+        }
+    }
 
     // The columns in stored order with their widths; empty for a table that does not exist.
     std::vector<SchemaColumnSeen> Columns(const juxString& table) {
@@ -127,6 +157,7 @@ class SchemaTestDatabase {
     std::optional<juxScopedEnv> m_rootEnv;
     juxString m_type;
     juxString m_path;
+    std::string m_logPath;
     std::string m_reason;
     std::unique_ptr<juxDb> m_recordFile;
     SqlTestDatabase m_server;
@@ -134,9 +165,13 @@ class SchemaTestDatabase {
 };
 
 // The fixture: one fresh database per test of the back-end given as the parameter. A missing MariaDB
-// server skips (fails under CI=true).
+// server skips (fails under CI=true); a server that runs otherwise than the tests rely on fails first.
 class SchemaBackendTest : public ::testing::TestWithParam<const char16_t*> {
   protected:
+    SchemaBackendTest() : m_env(m_ownEnv) {}
+    // A fixture whose database outlives the test (one built schema shared by a suite's tests).
+    explicit SchemaBackendTest(SchemaTestDatabase& env) : m_env(env) {}
+
     void SetUp() override {
         if (!m_env.Start(GetParam())) {
             if (juxString(GetParam()) == juxDatabase::TypeMariaDb) {
@@ -145,8 +180,21 @@ class SchemaBackendTest : public ::testing::TestWithParam<const char16_t*> {
             FAIL() << m_env.Reason();
         }
         m_db = m_env.Get();
+        if (m_env.IsMariaDb()) {
+            ExpectStrictServer();
+        }
     }
     void TearDown() override { m_env.Stop(); }
+
+    // utf8mb4 by default, InnoDB's strict mode, a strict SQL mode and table names compared with case:
+    // what the row-size fallback, the character set and the letter-case checks are about.
+    void ExpectStrictServer() {
+        juxDbSQL& sql = m_env.Sql();
+        ASSERT_EQ(QueryValue(sql, u"SELECT @@character_set_server AS v"), u"utf8mb4");
+        ASSERT_EQ(QueryValue(sql, u"SELECT @@innodb_strict_mode AS v"), u"1");
+        ASSERT_TRUE(QueryValue(sql, u"SELECT @@sql_mode AS v").Contains(u"STRICT_TRANS_TABLES", 1));
+        ASSERT_EQ(QueryValue(sql, u"SELECT @@lower_case_table_names AS v"), u"0");
+    }
 
     // The standard columns CreateTable gives a new table, in stored order with their widths.
     std::vector<SchemaColumnSeen> StandardColumns() const {
@@ -164,7 +212,39 @@ class SchemaBackendTest : public ::testing::TestWithParam<const char16_t*> {
         return integer ? 15 : 3 * size;
     }
 
-    SchemaTestDatabase m_env;
+    // The standard columns, then the listed ones; a listed column that is there already (CreatedDate, the
+    // second sdate of addresses) keeps its first place.
+    std::vector<SchemaColumnSeen> ExpectedColumns(const ExpectedTable& table) const {
+        std::vector<SchemaColumnSeen> columns = StandardColumns();
+        for (const ExpectedColumn& column : table.columns) {
+            const bool there = std::any_of(columns.begin(), columns.end(), [&](const SchemaColumnSeen& seen) {
+                return seen.name.EqualsNoCase(column.name);
+            });
+            if (!there) {
+                columns.push_back({column.name, Width(column.integer, column.size)});
+            }
+        }
+        return columns;
+    }
+    // Every expected table with exactly its columns in order and widths and, on SQL, its indexes.
+    void ExpectWholeSchema() {
+        for (const ExpectedTable& table : ExpectedSchema()) {
+            SCOPED_TRACE(table.name.ToUtf8());
+            EXPECT_EQ(m_env.Columns(table.name), ExpectedColumns(table));
+            if (!m_env.IsSql()) {
+                continue;
+            }
+            for (const ExpectedIndex& index : table.indexes) {
+                SCOPED_TRACE(index.column.ToUtf8());
+                EXPECT_EQ(m_env.Index(table.name, index.column), index.unique
+                                                                     ? SchemaTestDatabase::IndexKind::Unique
+                                                                     : SchemaTestDatabase::IndexKind::Plain);
+            }
+        }
+    }
+
+    SchemaTestDatabase m_ownEnv;
+    SchemaTestDatabase& m_env;
     juxDatabase* m_db = nullptr;
 };
 

@@ -1,7 +1,8 @@
 // The builder's three calls on every back-end: a new table receives the standard columns, then the
 // listed ones in order, then its indexes; a second run changes nothing and keeps the rows; an older
 // table receives exactly what it lacks at its end; refused calls (a closed database, a unique index
-// over duplicate values) leave the rest of the run going.
+// over duplicate values) leave the rest of the run going and are logged, the "already there" ones only
+// counted in the run's summary line.
 #include "schema/juxSchemaTable.h"
 
 #include "SchemaTestDatabase.h"
@@ -80,7 +81,13 @@ TEST_P(SchemaTableTest, NewTableHasStandardColumnsThenListedColumnsAndIndexes) {
 TEST_P(SchemaTableTest, SecondRunChangesNothingAndKeepsRows) {
     CreateSchemaTable(*m_db, kProbe);
     AddRows({{u"diesel", u"4"}, {u"regular", u"7"}});
+    m_env.ClearLog();
     CreateSchemaTable(*m_db, kProbe);
+    // Every call finds its object; the SQL object answers an existing table with success.
+    EXPECT_EQ(m_env.LogLines(),
+              std::vector<std::string>{
+                  m_env.IsSql() ? "Schema: 7 calls, 6 refused as already there, 0 refused otherwise"
+                                : "Schema: 7 calls, 7 refused as already there, 0 refused otherwise"});
     ASSERT_TRUE(m_env.Reopen());
     EXPECT_EQ(m_env.Columns(u"schema_probe"), ProbeColumns());
     EXPECT_EQ(Rows(), (std::vector<std::string>{"diesel=4", "regular=7"}));
@@ -109,7 +116,22 @@ TEST_P(SchemaTableTest, UniqueIndexOverDuplicatesIsRefusedAndTheRunGoesOn) {
     }
     CreateSchemaTable(*m_db, kOlderProbe);
     AddRows({{u"plus", nullptr}, {u"plus", nullptr}});
+    m_env.ClearLog();
     CreateSchemaTable(*m_db, kProbe);
+    // One line names the index and the server's answer; the summary counts it.
+    std::vector<std::string> refusals;
+    for (const std::string& line : m_env.LogLines()) {
+        if (line.find("Schema: ") == 0 && line.find(" calls, ") == std::string::npos) {
+            refusals.push_back(line);
+        }
+    }
+    ASSERT_EQ(refusals.size(), 1u) << ::testing::PrintToString(m_env.LogLines());
+    EXPECT_EQ(refusals[0].find("Schema: CreateIndex (unique) schema_probe.name refused: ExecuteSQL: "), 0u)
+        << refusals[0];
+    EXPECT_NE(refusals[0].find(m_env.IsMariaDb() ? "Duplicate entry" : "UNIQUE constraint failed"),
+              std::string::npos)
+        << refusals[0];
+    EXPECT_EQ(m_env.LogLines().back(), "Schema: 7 calls, 2 refused as already there, 1 refused otherwise");
     EXPECT_EQ(m_env.Index(u"schema_probe", u"name"), SchemaTestDatabase::IndexKind::Missing);
     EXPECT_EQ(m_env.Index(u"schema_probe", u"quantity"), SchemaTestDatabase::IndexKind::Plain);
     EXPECT_EQ(m_env.Columns(u"schema_probe"), ProbeColumns());
@@ -140,7 +162,15 @@ TEST_P(SchemaTableTest, TableWithoutStandardColumnsRegainsThem) {
 
 TEST_P(SchemaTableTest, ClosedOrMissingDatabaseMakesNothing) {
     m_db->CloseDatabase();
+    m_env.ClearLog();
     CreateSchemaTable(*m_db, kProbe);
+    // Every call is refused and logged, the index calls of a database without indexes too.
+    const std::vector<std::string> log = m_env.LogLines();
+    ASSERT_EQ(log.size(), 8u) << ::testing::PrintToString(log);
+    EXPECT_EQ(log[0], "Schema: CreateTable schema_probe refused: " +
+                          juxString(juxDatabase::ReasonNotConnected).ToUtf8());
+    EXPECT_EQ(log[6].find("Schema: CreateIndex schema_probe.quantity refused: "), 0u) << log[6];
+    EXPECT_EQ(log[7], "Schema: 7 calls, 0 refused as already there, 7 refused otherwise");
     CreateDatabaseTables(nullptr);
     CreateCommonTables(nullptr);
     CreatePayrollTables(nullptr);
