@@ -18,11 +18,11 @@ bool OpenLabelRow(juxDatabase& database, const juxScopedRecordset& recordset, co
 } // namespace
 
 juxString TranslateLanguageLabel(const juxString& label) {
-    if (label.IsEmpty()) {
-        return juxString();
-    }
     if (!g_languageSettings().loaded) {
         LoadLanguageSettings();
+    }
+    if (label.IsEmpty()) {
+        return juxString();
     }
     juxString trimmed(label);
     trimmed.Trim();
@@ -51,7 +51,7 @@ void SetLabelTranslation(const juxString& label, const juxString& text) {
     juxString trimmed(text);
     trimmed.Trim();
     const juxString key = juxDictionary::NormalizeKey(label);
-    // An empty key would match or make rows that no label can reach.
+    // An empty key would match or make a row that no label can reach.
     if (trimmed.IsEmpty() || key.IsEmpty()) {
         return;
     }
@@ -91,7 +91,8 @@ void LoadLabelTranslations(const juxString& key, juxDictionary& texts) {
 
 int SaveLabelTranslations(const juxString& key, const juxDictionary& texts) {
     juxDatabase* database = LoadedLanguageDatabase();
-    if (database == nullptr) {
+    // An empty key would match or make a row that no label can reach.
+    if (database == nullptr || key.IsEmpty()) {
         return 0;
     }
     juxScopedRecordset recordset(*database);

@@ -30,5 +30,5 @@ void LoadLabelTranslations(const juxString& key, juxDictionary& texts);
 // form when its text is empty); another language only when its text is not empty, so an empty text
 // never clears a stored one. translation gets the active language's text (empty when no language is
 // active), in the table and in g_languageDictionary. Answers RecordsetUpdate's result, 0 when it
-// stopped before (no database object, no recordset, a failed open or added row).
+// stopped before (no database object, an empty key, no recordset, a failed open or added row).
 int SaveLabelTranslations(const juxString& key, const juxDictionary& texts);

@@ -129,6 +129,10 @@ TEST_P(LabelTranslationTest, SaveLabelTranslationsKeepsStoredTextsAnEmptyFieldWo
     EXPECT_EQ(Label(u"Save Close").Get(kTranslationColumn), u"");
     EXPECT_EQ(TranslateLanguageLabel(u"Save & Close"), u"Save & Close");
 
+    // An empty key reaches no row.
+    EXPECT_EQ(SaveLabelTranslations(u"", Texts({{u"english", u"Nothing"}})), 0);
+    EXPECT_EQ(Rows(kLanguageDictionaryTable).size(), 2u);
+
     // The answer is the update's.
     Counting().failUpdates = true;
     EXPECT_EQ(SaveLabelTranslations(u"Total Due", Texts({{u"spanish", u"Importe"}})), 0);
