@@ -43,11 +43,11 @@ int juxComboBox::AddItem(const juxString& text, const juxString& value, int sort
     return index;
 }
 
-int juxComboBox::SelectByText(const juxString& text) {
-    if (text.IsEmpty()) {
+int juxComboBox::SelectMatching(const juxString& key, int (juxDropdownList::*find)(const juxString&) const) {
+    if (key.IsEmpty()) {
         m_list.ClearSelection();
     } else {
-        const int index = m_list.FindText(text);
+        const int index = (m_list.*find)(key);
         if (index < 0) {
             return 0;
         }
@@ -58,19 +58,12 @@ int juxComboBox::SelectByText(const juxString& text) {
     return 1;
 }
 
+int juxComboBox::SelectByText(const juxString& text) {
+    return SelectMatching(text, &juxDropdownList::FindText);
+}
+
 int juxComboBox::SelectByValue(const juxString& value) {
-    if (value.IsEmpty()) {
-        m_list.ClearSelection();
-    } else {
-        const int index = m_list.FindValue(value);
-        if (index < 0) {
-            return 0;
-        }
-        m_list.SetSelectedIndex(index);
-    }
-    SyncSelection();
-    Repaint();
-    return 1;
+    return SelectMatching(value, &juxDropdownList::FindValue);
 }
 
 int juxComboBox::SelectIndex(int index) {

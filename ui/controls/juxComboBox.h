@@ -84,6 +84,8 @@ class juxComboBox : public juxComponent, public juxDropdownListListener {
     int IsListOpening() const { return m_listOpening; }
 
   private:
+    // SelectByText and SelectByValue: the first item found for the key, or no selection for an empty one.
+    int SelectMatching(const juxString& key, int (juxDropdownList::*find)(const juxString&) const);
     // A key's step on the list, then the sync and a repaint when it moved.
     void Step(int (juxDropdownList::*step)(), bool needsShowing);
     void OpenList();

@@ -145,15 +145,19 @@ int juxDropdownList::SelectPrevious() {
     return 1;
 }
 
+int juxDropdownList::ResetSelectionForPage() {
+    if (IsSelectionValid()) {
+        return 0;
+    }
+    m_selectedIndex = 0;
+    return 1;
+}
+
 int juxDropdownList::SelectPageUp() {
     if (m_items.empty()) {
         return 0;
     }
-    int reset = 0;
-    if (!IsSelectionValid()) {
-        m_selectedIndex = 0;
-        reset = 1;
-    }
+    const int reset = ResetSelectionForPage();
     const int page = std::max(PageSize(), 1);
     if (m_selectedIndex < 1) {
         return reset;
@@ -169,11 +173,7 @@ int juxDropdownList::SelectPageDown() {
     if (m_items.empty()) {
         return 0;
     }
-    int reset = 0;
-    if (!IsSelectionValid()) {
-        m_selectedIndex = 0;
-        reset = 1;
-    }
+    const int reset = ResetSelectionForPage();
     const int count = GetItemCount();
     const int page = std::max(PageSize(), 1);
     if (m_selectedIndex >= count - 1) {

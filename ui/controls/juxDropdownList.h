@@ -136,6 +136,8 @@ class juxDropdownList : public juxTimerHandler, public juxWindowProcedure {
     // The rows and the scroll bar into area (the popup window less its border, plus one pixel).
     void Paint(juxDrawable& surface, const juxRect& area);
     int PageSize() const;
+    // A page step starts from the first item when none is selected: 1 when it had to.
+    int ResetSelectionForPage();
     bool IsSelectionValid() const;
 
     platform::WindowId m_window = 0;

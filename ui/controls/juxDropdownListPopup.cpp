@@ -2,7 +2,6 @@
 // and its paint (rows, selection, scroll bar, border).
 #include "ui/controls/juxDropdownList.h"
 
-#include "platform/canvas/CanvasDevice.h"
 #include "platform/window/VirtualKey.h"
 #include "ui/window/juxColorScheme.h"
 #include "ui/window/juxDrawable.h"
@@ -13,7 +12,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 
 namespace {
 
@@ -238,24 +236,12 @@ void juxDropdownList::MouseWheel(int delta) {
 }
 
 void juxDropdownList::Repaint() {
-    platform::Platform* platform = juxGetPlatform();
-    platform::Rect client;
-    if (platform == nullptr || m_window == 0 || !platform->GetClientRect(m_window, client) ||
-        client.width <= 0 || client.height <= 0) {
-        return;
-    }
-    std::unique_ptr<CanvasDevice> device = CanvasDevice::CreateImage(client.width, client.height);
-    if (!device) {
-        return;
-    }
-    juxDrawable surface;
-    surface.GetGraphic()->AttachDC(device.get());
-    // The area a bordered window's client area would have, one pixel wider and higher, as the list's
-    // layout expects; the border drawn last covers that extra pixel.
-    Paint(surface, juxRect(1, 1, client.width - 1, client.height - 1));
-    const juxRect whole(0, 0, client.width, client.height);
-    surface.DrawRectColor(whole, kBlack);
-    juxPresentDevice(m_window, *device, whole, m_staging);
+    juxPaintWholeWindow(m_window, m_staging, [this](juxDrawable& surface, int width, int height) {
+        // The area a bordered window's client area would have, one pixel wider and higher, as the list's
+        // layout expects; the border drawn last covers that extra pixel.
+        Paint(surface, juxRect(1, 1, width - 1, height - 1));
+        surface.DrawRectColor(juxRect(0, 0, width, height), kBlack);
+    });
 }
 
 void juxDropdownList::Paint(juxDrawable& surface, const juxRect& area) {
