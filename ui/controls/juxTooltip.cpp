@@ -1,7 +1,6 @@
 // The hint popup: placement within the screen, its procedure and its painting.
 #include "ui/controls/juxTooltip.h"
 
-#include "platform/canvas/CanvasDevice.h"
 #include "platform/window/VirtualKey.h"
 #include "ui/window/juxComponent.h"
 #include "ui/window/juxDrawable.h"
@@ -129,23 +128,12 @@ void juxTooltip::WindowProc(const platform::NativeEvent& event) {
 }
 
 void juxTooltip::PaintPopup() {
-    platform::Platform* platform = juxGetPlatform();
-    platform::Rect client;
-    if (platform == nullptr || m_popup == 0 || !platform->GetClientRect(m_popup, client) ||
-        client.width <= 0 || client.height <= 0) {
-        return;
-    }
-    std::unique_ptr<CanvasDevice> device = CanvasDevice::CreateImage(client.width, client.height);
-    if (!device) {
-        return;
-    }
-    juxDrawable surface;
-    surface.GetGraphic()->AttachDC(device.get());
-    surface.SetFont(juxString(u"Arial"), 9, 0, 0, 0);
-    const juxRect area(0, 0, client.width, client.height);
-    surface.FillRectColor(area, juxColor(255, 255, 255));
-    if (!m_text.IsEmpty()) {
-        surface.DrawTextMultiLine(m_text, area, 4);
-    }
-    juxPresentDevice(m_popup, *device, area, m_staging);
+    juxPaintWholeWindow(m_popup, m_staging, [this](juxDrawable& surface, int width, int height) {
+        surface.SetFont(juxString(u"Arial"), 9, 0, 0, 0);
+        const juxRect area(0, 0, width, height);
+        surface.FillRectColor(area, juxColor(255, 255, 255));
+        if (!m_text.IsEmpty()) {
+            surface.DrawTextMultiLine(m_text, area, 4);
+        }
+    });
 }

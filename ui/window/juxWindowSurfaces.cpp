@@ -1,6 +1,7 @@
 // The window's surfaces and the hand-over of painted pixels to the window layer.
 #include "ui/window/juxWindowSurfaces.h"
 
+#include "ui/window/juxDrawable.h"
 #include "ui/window/juxWindowSystem.h"
 
 #include <cstring>
@@ -97,4 +98,22 @@ void juxWindowSurfaces::Flush(platform::WindowId window, const juxRect& area) {
     if (const CanvasDevice* device = m_backBuffer.GetGraphic()->GetDC()) {
         juxPresentDevice(window, *device, area, m_staging);
     }
+}
+
+bool juxPaintWholeWindow(platform::WindowId window, std::vector<uint32_t>& staging,
+                         const std::function<void(juxDrawable& surface, int width, int height)>& paint) {
+    platform::Platform* platform = juxGetPlatform();
+    platform::Rect client;
+    if (platform == nullptr || window == 0 || !platform->GetClientRect(window, client) || client.width <= 0 ||
+        client.height <= 0) {
+        return false;
+    }
+    std::unique_ptr<CanvasDevice> device = CanvasDevice::CreateImage(client.width, client.height);
+    if (!device) {
+        return false;
+    }
+    juxDrawable surface;
+    surface.GetGraphic()->AttachDC(device.get());
+    paint(surface, client.width, client.height);
+    return juxPresentDevice(window, *device, juxRect(0, 0, client.width, client.height), staging);
 }

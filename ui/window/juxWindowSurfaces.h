@@ -13,6 +13,7 @@
 #include "ui/window/juxGraphics.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -57,3 +58,9 @@ class juxWindowSurfaces {
 // device's size, reused between calls). False when there is no platform or the layer refuses.
 bool juxPresentDevice(platform::WindowId window, const CanvasDevice& device, const juxRect& area,
                       std::vector<uint32_t>& staging);
+
+// Paints a small window of the toolkit's own (a popup) afresh and presents it whole: paint draws on a
+// surface of the window's client size (width x height, origin at the client's corner). False when there
+// is no platform or no such window, its client area is empty, or no image can be made.
+bool juxPaintWholeWindow(platform::WindowId window, std::vector<uint32_t>& staging,
+                         const std::function<void(juxDrawable& surface, int width, int height)>& paint);

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -16,6 +17,27 @@ platform::Platform*& CurrentPlatform() {
 std::map<platform::WindowId, juxWindowProcedure*>& Procedures() {
     static std::map<platform::WindowId, juxWindowProcedure*> procedures;
     return procedures;
+}
+
+std::map<int, std::function<void(const platform::NativeEvent&)>>& PressWatchers() {
+    static std::map<int, std::function<void(const platform::NativeEvent&)>> watchers;
+    return watchers;
+}
+
+// Each watcher hears the press once, unless an earlier one removed it meanwhile.
+void TellPressWatchers(const platform::NativeEvent& press) {
+    std::vector<int> numbers;
+    for (const auto& entry : PressWatchers()) {
+        numbers.push_back(entry.first);
+    }
+    for (int number : numbers) {
+        const auto it = PressWatchers().find(number);
+        if (it != PressWatchers().end()) {
+            // A copy: the watcher may remove itself while it runs.
+            const std::function<void(const platform::NativeEvent&)> watcher = it->second;
+            watcher(press);
+        }
+    }
 }
 
 juxFrame*& MainFrame() {
@@ -56,6 +78,19 @@ juxWindowProcedure* juxFindWindowProcedure(platform::WindowId window) {
     return it == Procedures().end() ? nullptr : it->second;
 }
 
+int juxAddPressWatcher(std::function<void(const platform::NativeEvent& press)> watcher) {
+    static int lastNumber = 0;
+    if (!watcher) {
+        return 0;
+    }
+    PressWatchers()[++lastNumber] = std::move(watcher);
+    return lastNumber;
+}
+
+void juxRemovePressWatcher(int number) {
+    PressWatchers().erase(number);
+}
+
 void juxDispatchNativeEvent(const platform::NativeEvent& event) {
     switch (event.type) {
     case platform::EventType::Timer:
@@ -65,6 +100,9 @@ void juxDispatchNativeEvent(const platform::NativeEvent& event) {
     case platform::EventType::Quit:
     case platform::EventType::None:
         return;
+    case platform::EventType::MouseDown:
+        TellPressWatchers(event);
+        break;
     default:
         break;
     }

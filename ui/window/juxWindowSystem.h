@@ -28,6 +28,14 @@ void juxRegisterWindowProcedure(platform::WindowId window, juxWindowProcedure* p
 void juxUnregisterWindowProcedure(platform::WindowId window);
 juxWindowProcedure* juxFindWindowProcedure(platform::WindowId window);
 
+// Watchers of mouse presses: each hears every button press in a window of the program before that
+// window's procedure does, so that a popup which closes on a press outside itself (the drop-down list)
+// is gone first and the press then goes on as usual. A watcher may remove itself or others while it
+// runs. juxAddPressWatcher answers the number that removes it (0, and nothing added, for an empty
+// function); removing an unknown number does nothing.
+int juxAddPressWatcher(std::function<void(const platform::NativeEvent& press)> watcher);
+void juxRemovePressWatcher(int number);
+
 // One event of the loop: a timer tick to the timer manager, a window's event to its procedure; others
 // (wake, quit, events of unknown windows) do nothing here. Quit is the loop's own business.
 void juxDispatchNativeEvent(const platform::NativeEvent& event);

@@ -1,12 +1,13 @@
 // A smoke test of the toolkit on a real X server through the SDL backend: the test starts its own Xvfb,
 // opens a frame with a label and buttons, runs a modal dialog over the disabled frame and closes it with
 // a click injected by xdotool, opens a popup menu at a screen point and chooses an item by an injected
-// click, and writes a screenshot of the frame (PNG) into the build folder. Skipped only when Xvfb cannot
-// start.
+// click, and writes a screenshot of the frame (PNG) into the build folder; a long combo box opens its
+// popup window below the field and a click on the frame closes it. Skipped only when Xvfb cannot start.
 #include "platform/canvas/CanvasDevice.h"
 #include "platform/window/sdl/SdlPlatform.h"
 #include "tests/support/juxVirtualDisplay.h"
 #include "ui/controls/juxButton.h"
+#include "ui/controls/juxComboBox.h"
 #include "ui/controls/juxLabel.h"
 #include "ui/controls/juxTablePanel.h"
 #include "ui/window/Win32Graphic.h"
@@ -139,6 +140,60 @@ class OneShot : public juxTimerHandler {
     std::function<void()> m_action;
 };
 
+// A combo box that lets the test act right after its list opened and hear when the list gave up.
+class SmokeComboBox : public juxComboBox {
+  public:
+    void MousePressed(MouseEvent* event) override {
+        juxComboBox::MousePressed(event);
+        if (onPressed) {
+            onPressed();
+        }
+    }
+    void ListCancelled() override {
+        ++cancelled;
+        if (onCancelled) {
+            onCancelled();
+        }
+    }
+
+    std::function<void()> onPressed;
+    std::function<void()> onCancelled;
+    int cancelled = 0;
+};
+
+class ComboFrame : public juxFrame {
+  public:
+    ComboFrame() {
+        SetTitle(juxString(u"Combo Smoke"));
+        m_label.SetText(juxString(u"Grade"));
+        for (int i = 0; i < 25; ++i) {
+            m_combo.AddItem(Utf8ToWide("Grade " + std::to_string(i)), juxString(), 0);
+        }
+    }
+    void Build(WindowEvent*) override {
+        juxTablePanel* pane = GetContentPane();
+        pane->SetInsets(20, 20, 20, 20);
+        pane->AddColumn(100);
+        pane->AddColumn(180);
+        pane->AddRow(30);
+        pane->Add(&m_label, 0, 0, 1, 1, -1);
+        pane->Add(&m_combo, 1, 0, 1, 1, -1);
+    }
+    void Opened(WindowEvent*) override {
+        if (onOpened) {
+            onOpened();
+        }
+    }
+
+    juxLabel& Label() { return m_label; }
+    SmokeComboBox& Combo() { return m_combo; }
+    std::function<void()> onOpened;
+
+  private:
+    juxLabel m_label;
+    SmokeComboBox m_combo;
+};
+
 class SdlToolkitTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { s_display = VirtualDisplay::Start(s_why).release(); }
@@ -243,6 +298,55 @@ TEST_F(SdlToolkitTest, AFrameADialogOverItAPopupMenuAndAScreenshot) {
     }
     EXPECT_GT(labelInk, 20) << "the label's text is on the screen";
     EXPECT_NE(shot->GetPixel(okRect.x + 3, okRect.y + okRect.height / 2), background) << "the button's face";
+}
+
+TEST_F(SdlToolkitTest, ALongComboBoxOpensItsPopupWindowBelowTheFieldAndAClickOnTheFrameClosesIt) {
+    ComboFrame frame;
+    SmokeComboBox& combo = frame.Combo();
+    bool comboClickSent = false;
+    bool frameClickSent = false;
+    bool openAfterPress = false;
+    platform::Rect popupBounds;
+    juxPoint expected;
+    // Closes the frame once the list gave up, outside the dispatch of the press that closed it.
+    OneShot closeFrame([&] { frame.Close(); });
+    // Should the list never give up, the frame still closes and the test fails instead of hanging.
+    OneShot giveUp([&] { frame.Close(); });
+
+    frame.onOpened = [&] {
+        frame.Repaint();
+        ASSERT_EQ(juxGetTimerManager().AddTimer(&giveUp, 1, 10000), 1);
+        const juxPoint at = ScreenCentre(combo);
+        comboClickSent = ClickAt(at.x, at.y);
+    };
+    bool pressedOnce = false;
+    combo.onPressed = [&] {
+        if (pressedOnce) {
+            return;
+        }
+        pressedOnce = true;
+        juxDropdownList& list = combo.GetList();
+        openAfterPress = list.IsOpen();
+        m_platform->GetWindowBounds(list.GetPopupWindow(), popupBounds);
+        expected = juxPoint(combo.GetX(), combo.GetY() + combo.GetHeight());
+        combo.ClientToScreen(expected);
+        const juxPoint label = ScreenCentre(frame.Label());
+        frameClickSent = ClickAt(label.x, label.y);
+    };
+    combo.onCancelled = [&] { juxGetTimerManager().AddTimer(&closeFrame, 1, 10); };
+    ASSERT_EQ(frame.Run(), 1);
+    juxGetTimerManager().KillTimers(&giveUp);
+    juxGetTimerManager().KillTimers(&closeFrame);
+
+    EXPECT_TRUE(comboClickSent);
+    EXPECT_TRUE(openAfterPress) << "25 items open a popup window of the list's own";
+    EXPECT_EQ(popupBounds.x, expected.x) << "just below the field";
+    EXPECT_EQ(popupBounds.y, expected.y);
+    EXPECT_EQ(popupBounds.width, 300);
+    EXPECT_GT(popupBounds.height, 0);
+    EXPECT_TRUE(frameClickSent);
+    EXPECT_EQ(combo.cancelled, 1) << "the click on the frame closed the list";
+    EXPECT_FALSE(combo.GetList().IsOpen());
 }
 
 } // namespace
