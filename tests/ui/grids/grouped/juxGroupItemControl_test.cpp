@@ -1,0 +1,336 @@
+// The group item control on the headless backend: rows added under their groups, deleting, typing with
+// the amount rule, Tab through a fixture of groups with and without items, Backspace and Delete, the
+// key table on and off the page, the wheel, GetRow's bounds, the page buttons and the column layout.
+#include "ui/grids/grouped/juxGroupItemControl.h"
+
+#include "platform/window/VirtualKey.h"
+#include "tests/ui/window/WindowFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace vk = platform::vk;
+const platform::Modifiers kShift{true, false};
+
+// The control in a 600 x 400 cell of a frame; steps run inside the loop with the control focused.
+struct GridFrame {
+    explicit GridFrame(WindowPlatformScope& scope, int height = 400) : p(scope.Platform()) {
+        frame.onBuild = [this, height] {
+            juxTablePanel* pane = frame.GetContentPane();
+            pane->AddColumn(600);
+            pane->AddRow(height);
+            pane->Add(&grid, 0, 0, 1, 1, -1);
+        };
+    }
+    void Run(const std::function<void()>& steps) {
+        p.Then([this] { grid.RequestFocus(); });
+        p.Then(steps);
+        p.RequestClose(frame.GetHandle());
+        ASSERT_EQ(frame.Run(), 1);
+    }
+    // Fuel (no items), Snacks with Chips and Candy, Drinks (no items), Tobacco with Cigars.
+    void AddFixture() {
+        grid.AddGroup(juxString(u"FUEL"), juxString(u"Fuel"));
+        grid.AddGroup(juxString(u"SNACKS"), juxString(u"Snacks"));
+        grid.AddGroup(juxString(u"DRINKS"), juxString(u"Drinks"));
+        grid.AddGroup(juxString(u"TOBACCO"), juxString(u"Tobacco"));
+        grid.AddItem(juxString(u"snacks"), juxString(u"CHIPS"), juxString(u"Chips"));
+        grid.AddItem(juxString(u"SNACKS"), juxString(u"CANDY"), juxString(u"Candy"));
+        grid.AddItem(juxString(u"TOBACCO"), juxString(u"CIGARS"), juxString(u"Cigars"));
+    }
+    platform::HeadlessPlatform& p;
+    TestFrame frame;
+    juxGroupItemControl grid;
+};
+
+std::vector<std::u16string> Keys(const juxGroupItemControl& grid) {
+    std::vector<std::u16string> keys;
+    for (const auto& row : grid.GetRows()) {
+        keys.emplace_back(row.key.View());
+    }
+    return keys;
+}
+
+TEST(juxGroupItemControlTest, RowsAreAddedUnderTheirGroupsAndDeletedWithCare) {
+    juxGroupItemControl grid;
+    EXPECT_EQ(grid.GetCaption(), juxString(u"C-Store Sales"));
+    EXPECT_EQ(grid.GetRowCount(), 0);
+    EXPECT_EQ(grid.GetNextPageRect().width, 0);
+    EXPECT_EQ(grid.GetPrevPageRect().width, 0);
+    EXPECT_EQ(std::u16string(juxGroupItemControl::kHeaderLabels[1]), u"Unit Price");
+
+    WindowPlatformScope scope;
+    GridFrame f(scope);
+    f.Run([&] {
+        f.AddFixture();
+        EXPECT_EQ(f.grid.AddItem(juxString(u"NONE"), juxString(u"X"), juxString(u"X")), 0);
+        EXPECT_EQ(Keys(f.grid), (std::vector<std::u16string>{u"FUEL", u"SNACKS", u"CHIPS", u"CANDY",
+                                                             u"DRINKS", u"TOBACCO", u"CIGARS"}));
+        f.grid.SetCurrentCell(1, juxString());
+        EXPECT_EQ(f.grid.DeleteCurrentRow(), 0) << "a group that still has items stays";
+        f.grid.SetCurrentCell(6, juxString());
+        EXPECT_EQ(f.grid.DeleteCurrentRow(), 1);
+        EXPECT_EQ(f.grid.GetRows()[5].hasItems, 0) << "Tobacco lost its only item";
+        f.grid.SetCurrentCell(5, juxString(u"Amount"));
+        EXPECT_EQ(f.grid.GetCurrentColumn(), juxString(u"Amount")) << "its amount is typeable again";
+        f.p.TypeText(u"7.5");
+    });
+    juxString key;
+    juxString description;
+    int isGroup = 0;
+    int hasItems = 0;
+    int32_t quantity = 5;
+    double price = 1;
+    double amount = 1;
+    ASSERT_EQ(f.grid.GetRow(5, key, description, isGroup, hasItems, quantity, price, amount), 1);
+    EXPECT_EQ(amount, 7.5);
+    EXPECT_EQ(isGroup, 1);
+    for (int index : {-1, static_cast<int>(f.grid.GetRowCount())}) {
+        quantity = 5;
+        price = 1;
+        amount = 1;
+        EXPECT_EQ(f.grid.GetRow(index, key, description, isGroup, hasItems, quantity, price, amount), 0);
+        EXPECT_EQ(quantity, 0);
+        EXPECT_EQ(price, 0.0);
+        EXPECT_EQ(amount, 0.0);
+    }
+}
+
+TEST(juxGroupItemControlTest, TypingFollowsTheAmountRule) {
+    WindowPlatformScope scope;
+    GridFrame f(scope);
+    auto& p = f.p;
+    f.Run([&] {
+        f.AddFixture();
+        f.grid.SetCurrentCell(2, juxString(u"Quantity"));
+        p.TypeText(u"12");
+        p.Key(vk::Tab);
+        p.TypeText(u"3");
+        p.Then([&] { EXPECT_EQ(f.grid.GetRows()[2].amount, juxString(u"36.00")); });
+        p.TypeText(u".");
+        p.Then([&] { EXPECT_EQ(f.grid.GetRows()[2].amount, juxString(u"36.00")); });
+        p.TypeText(u"5.");
+        p.Then([&] {
+            const auto& row = f.grid.GetRows()[2];
+            EXPECT_EQ(row.quantity, juxString(u"12"));
+            EXPECT_EQ(row.unitPrice, juxString(u"3.5")) << "a second point is ignored";
+            EXPECT_EQ(row.amount, juxString(u"42.00"));
+            f.grid.SetCurrentCell(3, juxString(u"Quantity"));
+        });
+        p.TypeText(u"3 box-a");
+        p.Then([&] {
+            EXPECT_EQ(f.grid.GetRows()[3].quantity, juxString(u"3 BOX-A")) << "letters upper-cased";
+            juxString key;
+            juxString description;
+            int isGroup = 0;
+            int hasItems = 0;
+            int32_t quantity = 0;
+            double price = 0;
+            double amount = 0;
+            f.grid.GetRow(3, key, description, isGroup, hasItems, quantity, price, amount);
+            EXPECT_EQ(quantity, 3) << "the leading whole number";
+        });
+        // Backspace on an empty cell and Delete on the amount of a group with items change nothing.
+        p.Then([&] { f.grid.SetCurrentCell(2, juxString(u"UnitPrice")); });
+        p.Key(vk::Back);
+        p.Then([&] { EXPECT_EQ(f.grid.GetRows()[2].amount, juxString(u"36.00")); });
+        p.Key(vk::Delete);
+        p.Key(vk::Back);
+        p.Then([&] {
+            EXPECT_TRUE(f.grid.GetRows()[2].unitPrice.IsEmpty());
+            EXPECT_EQ(f.grid.GetRows()[2].amount, juxString(u"0.00"));
+            f.grid.SetAmount(juxString(u"SNACKS"), juxString(u"amount"), juxString(u"99"));
+            f.grid.SetCurrentCell(1, juxString(u"Amount"));
+            EXPECT_TRUE(f.grid.GetCurrentColumn().IsEmpty()) << "a group with items takes no amount";
+        });
+        p.Key(vk::Delete);
+        p.Then([&] { EXPECT_EQ(f.grid.GetRows()[1].amount, juxString(u"99")) << "only what SetAmount put"; });
+    });
+}
+
+TEST(juxGroupItemControlTest, TabWalksTheEditableCells) {
+    struct TabCase {
+        const char* name;
+        int row;
+        const char16_t* column;
+        bool shift;
+        int answer;
+        int rowAfter;
+        const char16_t* columnAfter;
+    };
+    // Rows: 0 Fuel, 1 Snacks (items), 2 Chips, 3 Candy, 4 Drinks, 5 Tobacco (items), 6 Cigars.
+    const std::vector<TabCase> cases = {
+        {"quantity to unit price", 2, u"Quantity", false, 1, 2, u"UnitPrice"},
+        {"unit price to the next item", 2, u"UnitPrice", false, 1, 3, u"Quantity"},
+        {"last item to a group without items", 3, u"UnitPrice", false, 1, 4, u"Amount"},
+        {"a group with items is passed over", 4, u"Amount", false, 1, 6, u"Quantity"},
+        {"from the group amount to the first item", 0, u"Amount", false, 1, 2, u"Quantity"},
+        {"from the last editable cell", 6, u"UnitPrice", false, 0, 6, u""},
+        {"from a description to its own cell", 4, u"Item", false, 1, 4, u"Amount"},
+        {"back from unit price", 2, u"UnitPrice", true, 1, 2, u"Quantity"},
+        {"back from quantity to a group without items", 6, u"Quantity", true, 1, 4, u"Amount"},
+        {"back from quantity over a group with items", 2, u"Quantity", true, 1, 0, u"Amount"},
+        {"back on row 0", 0, u"Amount", true, 1, 0, u"Amount"},
+    };
+    for (const TabCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowPlatformScope scope;
+        GridFrame f(scope);
+        int answer = -1;
+        f.Run([&] {
+            f.AddFixture();
+            f.grid.SetCurrentCell(c.row, juxString(c.column));
+            f.p.Then([&] {
+                KeyEvent tab;
+                tab.SetShiftDown(c.shift ? 1 : 0);
+                answer = f.grid.KeyTab(&tab);
+            });
+        });
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(f.grid.GetCurrentRowIndex(), c.rowAfter);
+        EXPECT_EQ(f.grid.GetCurrentColumn(), juxString(c.columnAfter));
+    }
+}
+
+TEST(juxGroupItemControlTest, ShiftTabBeforeTheFirstEditableCellLeavesTheGrid) {
+    WindowPlatformScope scope;
+    GridFrame f(scope);
+    int answer = -1;
+    f.Run([&] {
+        f.grid.AddGroup(juxString(u"SNACKS"), juxString(u"Snacks"));
+        f.grid.AddItem(juxString(u"SNACKS"), juxString(u"CHIPS"), juxString(u"Chips"));
+        f.p.Then([&] {
+            f.grid.SetCurrentCell(1, juxString(u"Quantity"));
+            KeyEvent tab;
+            tab.SetShiftDown(1);
+            answer = f.grid.KeyTab(&tab);
+        });
+    });
+    EXPECT_EQ(answer, 0);
+    EXPECT_TRUE(f.grid.GetCurrentColumn().IsEmpty());
+    EXPECT_EQ(f.grid.GetCurrentRowIndex(), 1);
+}
+
+TEST(juxGroupItemControlTest, KeysWheelAndPageButtons) {
+    WindowPlatformScope scope;
+    // A short control: a page of a few rows over 30 rows.
+    GridFrame f(scope, 260);
+    auto& p = f.p;
+    const auto w = f.frame.GetHandle();
+    p.Then([&] {
+        f.grid.RequestFocus();
+        for (int i = 0; i < 30; ++i) {
+            f.grid.AddGroup(juxString::FromInt(i), juxString::FromInt(i));
+        }
+        f.grid.SetFirstVisibleRow(0);
+        f.grid.SetCurrentCell(0, juxString());
+    });
+    p.Then([&] {
+        const int page = f.grid.GetPageRows();
+        ASSERT_GE(page, 2);
+        EXPECT_EQ(f.grid.GetPrevPageRect().width, 0);
+        EXPECT_GT(f.grid.GetNextPageRect().width, 0);
+    });
+    for (int key : {vk::Down, vk::Next, vk::Up, vk::End, vk::Prior, vk::Home}) {
+        p.Key(key);
+        p.Then([&, key] {
+            const int page = f.grid.GetPageRows();
+            const int row = f.grid.GetCurrentRowIndex();
+            EXPECT_GE(row, f.grid.GetFirstVisible())
+                << "key " << key << ": the current row stays on the page";
+            EXPECT_LT(row, f.grid.GetFirstVisible() + page) << "key " << key;
+            if (key == vk::End) {
+                EXPECT_EQ(row, 29);
+                EXPECT_EQ(f.grid.GetFirstVisible(), 30 - page);
+            }
+            if (key == vk::Home) {
+                EXPECT_EQ(row, 0);
+                EXPECT_EQ(f.grid.GetFirstVisible(), 0);
+            }
+        });
+    }
+    // Off the page: the keys scroll and the current row stays.
+    p.Then([&] { f.grid.SetFirstVisibleRow(10); });
+    p.Then([&] {
+        f.grid.SetCurrentCell(29, juxString());
+        EXPECT_EQ(f.grid.GetCurrentRowIndex(), 29);
+    });
+    p.Key(vk::Up);
+    p.Then([&] {
+        EXPECT_EQ(f.grid.GetFirstVisible(), 9);
+        EXPECT_EQ(f.grid.GetCurrentRowIndex(), 29);
+    });
+    p.Key(vk::Home);
+    p.Then([&] { EXPECT_EQ(f.grid.GetFirstVisible(), 0); });
+    p.Then([&] {
+        MouseEvent wheel;
+        wheel.SetWheelDelta(-100);
+        f.grid.MouseWheel(&wheel);
+        EXPECT_EQ(f.grid.GetFirstVisible(), 0) << "less than a notch does nothing";
+        f.grid.SetFirstVisibleRow(5);
+    });
+    p.Then([&] {
+        f.grid.SetCurrentCell(29, juxString());
+        MouseEvent wheel;
+        wheel.SetWheelDelta(240);
+        f.grid.MouseWheel(&wheel);
+        EXPECT_EQ(f.grid.GetFirstVisible(), 3) << "two Up steps";
+    });
+    // The last page: Next Page still shows and changes nothing.
+    p.Key(vk::End);
+    p.Then([&] {
+        f.grid.SetCurrentCell(29, juxString());
+        f.grid.KeyEnd(nullptr);
+    });
+    p.Then([&] {
+        ASSERT_GT(f.grid.GetNextPageRect().width, 0);
+        EXPECT_GT(f.grid.GetPrevPageRect().width, 0);
+        const int first = f.grid.GetFirstVisible();
+        const juxRect next = f.grid.GetNextPageRect();
+        p.Click(w, next.x + next.width / 2, next.y + next.height / 2);
+        p.Then([&, first] {
+            EXPECT_EQ(f.grid.GetFirstVisible(), first);
+            EXPECT_EQ(f.grid.GetCurrentRowIndex(), 29);
+        });
+    });
+    p.RequestClose(w);
+    ASSERT_EQ(f.frame.Run(), 1);
+}
+
+TEST(juxGroupItemControlTest, ColumnsFollowTheControlsWidth) {
+    WindowPlatformScope scope;
+    GridFrame f(scope);
+    f.Run([&] {
+        f.AddFixture();
+        f.p.Then([&] {
+            const juxRect rows = f.grid.GetRowsRect();
+            const int w = rows.width;
+            EXPECT_EQ(f.grid.GetItemColumnRect().x, rows.x + 2);
+            EXPECT_EQ(f.grid.GetItemColumnRect().width, w * 47 / 98 - 4);
+            EXPECT_EQ(f.grid.GetQuantityColumnRect().x, rows.x + w * 47 / 98 + 2);
+            EXPECT_EQ(f.grid.GetQuantityColumnRect().width, w * 17 / 98 - 4);
+            EXPECT_EQ(f.grid.GetUnitPriceColumnRect().x, rows.x + w * 47 / 98 + w * 17 / 98 + 2);
+            const int amountX = rows.x + w * 47 / 98 + 2 * (w * 17 / 98) + 2;
+            EXPECT_EQ(f.grid.GetAmountColumnRect().x, amountX);
+            EXPECT_EQ(f.grid.GetAmountColumnRect().width, rows.GetRight() - 9 - amountX);
+            const int rowHeight = f.grid.GetRows()[1].bounds.y - f.grid.GetRows()[0].bounds.y;
+            EXPECT_GE(rowHeight, 23);
+            EXPECT_EQ(f.grid.GetPageRows(), rows.height / rowHeight);
+            // A click on Candy's unit price makes it the current cell.
+            const juxRect candy = f.grid.GetRows()[3].bounds;
+            const juxRect price = f.grid.GetUnitPriceColumnRect();
+            f.p.Click(f.frame.GetHandle(), price.x + 5, candy.y + candy.height / 2);
+            f.p.Then([&] {
+                EXPECT_EQ(f.grid.GetCurrentRowIndex(), 3);
+                EXPECT_EQ(f.grid.GetCurrentColumn(), juxString(u"UnitPrice"));
+            });
+        });
+    });
+}
+
+} // namespace
