@@ -204,6 +204,8 @@ class juxScrollableEditableComponent : public juxComponent {
     bool ListKeyDown();
     bool ListKeyPageUp();
     bool ListKeyPageDown();
+    // Left, Right, Insert, Delete and Backspace go to the engine while a text cell is edited.
+    void PassToEditor(int (juxTextFieldHelper::*key)(juxString&, juxComponent*));
     // lastVisibleRow = firstVisibleRow + visible - 1, at most the last row.
     void FitLastVisibleRow(int visible);
 

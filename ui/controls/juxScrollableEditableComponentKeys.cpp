@@ -345,37 +345,25 @@ void juxScrollableEditableComponent::KeyTyped(KeyEvent* event) {
 
 // The text editor's own keys.
 
+void juxScrollableEditableComponent::PassToEditor(int (juxTextFieldHelper::*key)(juxString&, juxComponent*)) {
+    if (CanTakeKeys() && IsEditingText()) {
+        (m_editor.engine.*key)(m_editor.workingText, this);
+        Repaint();
+    }
+}
+
 void juxScrollableEditableComponent::KeyLeft(KeyEvent*) {
-    if (CanTakeKeys() && IsEditingText()) {
-        m_editor.engine.KeyLeft(m_editor.workingText, this);
-        Repaint();
-    }
+    PassToEditor(&juxTextFieldHelper::KeyLeft);
 }
-
 void juxScrollableEditableComponent::KeyRight(KeyEvent*) {
-    if (CanTakeKeys() && IsEditingText()) {
-        m_editor.engine.KeyRight(m_editor.workingText, this);
-        Repaint();
-    }
+    PassToEditor(&juxTextFieldHelper::KeyRight);
 }
-
 void juxScrollableEditableComponent::KeyInsert(KeyEvent*) {
-    if (CanTakeKeys() && IsEditingText()) {
-        m_editor.engine.KeyInsert(m_editor.workingText, this);
-        Repaint();
-    }
+    PassToEditor(&juxTextFieldHelper::KeyInsert);
 }
-
 void juxScrollableEditableComponent::KeyDelete(KeyEvent*) {
-    if (CanTakeKeys() && IsEditingText()) {
-        m_editor.engine.KeyDelete(m_editor.workingText, this);
-        Repaint();
-    }
+    PassToEditor(&juxTextFieldHelper::KeyDelete);
 }
-
 void juxScrollableEditableComponent::KeyBackspace(KeyEvent*) {
-    if (CanTakeKeys() && IsEditingText()) {
-        m_editor.engine.KeyBackspace(m_editor.workingText, this);
-        Repaint();
-    }
+    PassToEditor(&juxTextFieldHelper::KeyBackspace);
 }

@@ -5,6 +5,7 @@
 #include "tests/ui/controls/EditableGridFixture.h"
 
 #include "ui/window/KeyEvent.h"
+#include "ui/window/juxMenuTracker.h"
 
 namespace {
 
@@ -117,6 +118,37 @@ TEST(juxScrollableEditableComponentTest, ASecondClickPlacesTheCaretInsteadOfRepl
     const juxString written = s.grid.writes[0].text;
     EXPECT_EQ(written.GetLength(), 7) << "inserted at the caret, not replacing";
     EXPECT_GE(written.Find(u"Z", 0, 1), 0);
+}
+
+// The context menu works on the cell's stored text; what it leaves is stored and shown at once, and
+// the text typed before it cannot overwrite it later.
+TEST(juxScrollableEditableComponentTest, TheContextMenuStoresItsResultAndTheEditorShowsIt) {
+    GridScene s(2);
+    s.grid.rows[0][kTextColumn] = juxString(u"stored");
+    s.ClickCell(0, kTextColumn);
+    s.P().TypeText(u"typed");
+    s.P().Then([&] { s.P().SetClipboardText(u"pasted"); });
+    s.P().RightClick(s.Frame(), GridScene::CellX(kTextColumn), GridScene::RowY(0));
+    s.P().Then([&] {
+        platform::WindowId popup = 0;
+        for (platform::WindowId window : s.P().GetWindows()) {
+            platform::HeadlessPlatform::WindowInfo info;
+            if (s.P().GetWindowInfo(window, info) && info.kind == platform::WindowKind::Popup) {
+                popup = window;
+            }
+        }
+        ASSERT_NE(popup, 0u) << "the context menu is open";
+        // The second entry, Paste.
+        s.P().Click(popup, 40, juxMenuTracker::kBorder + juxMenuTracker::kItemHeight * 3 / 2);
+    });
+    s.P().Then([&] {
+        EXPECT_EQ(s.grid.writes, (Writes{{0, kTextColumn, juxString(u"pasted")}}));
+        EXPECT_EQ(s.grid.GetEditor().workingText, juxString(u"pasted"));
+    });
+    s.P().Key(vk::Down);
+    s.Run();
+    EXPECT_EQ(s.grid.writes.size(), 1u) << "the earlier typing does not come back";
+    EXPECT_EQ(s.grid.Cell(0, kTextColumn), juxString(u"pasted"));
 }
 
 // Each text kind's editor, opened by a click: what typing it leaves in the cell when the row changes.
