@@ -110,6 +110,8 @@ class Platform {
     virtual bool WaitEvent(NativeEvent& out, int timeoutMs) = 0;
     // Queues a Quit event with the code.
     virtual void PostQuit(int code) = 0;
+    // Queues a CloseRequested event for the window, as its close box would; false for an unknown window.
+    virtual bool PostCloseRequest(WindowId window) = 0;
     // Makes a waiting WaitEvent return a Wake event. Safe from any thread.
     virtual void Wake() = 0;
     // A monotonic clock in milliseconds.

@@ -2,6 +2,7 @@
 // procedure that turns the window layer's events into calls of the window's operations.
 #include "ui/window/juxWindow.h"
 
+#include "core/juxApplication.h"
 #include "platform/window/VirtualKey.h"
 #include "ui/controls/juxTablePanel.h"
 #include "ui/controls/juxTooltip.h"
@@ -154,7 +155,7 @@ void juxWindow::PaintContentPane(juxWindowSurfaces& surfaces, const juxRect& rec
 // Focus.
 
 juxComponent* juxWindow::FindFocusedComponent() {
-    const int32_t focused = g_focusedComponentId();
+    const int32_t focused = g_theApp().GetFocusedComponentId();
     if (focused <= 0) {
         return nullptr;
     }
@@ -169,16 +170,16 @@ std::vector<juxComponent*> juxWindow::ShowingList() {
 }
 
 void juxWindow::SetFocusTo(juxComponent* component) {
-    if (component == nullptr || component->GetId() == g_focusedComponentId()) {
+    if (component == nullptr || component->GetId() == g_theApp().GetFocusedComponentId()) {
         return;
     }
     FocusEvent event;
     event.SetId(component->GetId());
     if (juxComponent* old = FindFocusedComponent()) {
-        g_focusedComponentId() = component->GetId();
+        g_theApp().SetFocusedComponentId(component->GetId());
         old->FocusLost(&event);
     }
-    g_focusedComponentId() = component->GetId();
+    g_theApp().SetFocusedComponentId(component->GetId());
     component->FocusGained(&event);
 }
 
@@ -190,7 +191,7 @@ void juxWindow::FocusGained(FocusEvent* event) {
     }
     for (juxComponent* component : ShowingList()) {
         if (component->IsFocusable() != 0 && component->IsEnabled() != 0) {
-            g_focusedComponentId() = component->GetId();
+            g_theApp().SetFocusedComponentId(component->GetId());
             FocusEvent gained;
             gained.SetId(component->GetId());
             component->FocusGained(&gained);

@@ -517,6 +517,14 @@ void HeadlessPlatform::PostQuit(int code) {
     Post(event);
 }
 
+bool HeadlessPlatform::PostCloseRequest(WindowId id) {
+    if (!Find(id)) {
+        return Fail("PostCloseRequest", "no such window");
+    }
+    PostWindowEvent(EventType::CloseRequested, id);
+    return true;
+}
+
 void HeadlessPlatform::Wake() {
     m_wakePending = true;
 }

@@ -810,6 +810,14 @@ void SdlPlatform::PostQuit(int code) {
     m_impl->Push(event);
 }
 
+bool SdlPlatform::PostCloseRequest(WindowId id) {
+    if (!m_impl->Find(id)) {
+        return Fail("PostCloseRequest", "no such window");
+    }
+    m_impl->PushWindowEvent(EventType::CloseRequested, id);
+    return true;
+}
+
 void SdlPlatform::Wake() {
     SDL_Event event{};
     event.type = m_impl->wakeEvent;

@@ -16,6 +16,7 @@
 #include "ui/window/juxMenuTracker.h"
 #include "ui/window/juxPopupMenu.h"
 #include "ui/window/juxTimerManager.h"
+#include "ui/window/juxToolkit.h"
 #include "ui/window/juxWindowSystem.h"
 
 #include <gtest/gtest.h>
@@ -153,9 +154,9 @@ class SdlToolkitTest : public ::testing::Test {
         std::string error;
         m_platform = platform::SdlPlatform::Open(error);
         ASSERT_TRUE(m_platform) << error;
-        juxSetPlatform(m_platform.get());
+        juxInstallToolkit(m_platform.get());
     }
-    void TearDown() override { juxSetPlatform(nullptr); }
+    void TearDown() override { juxInstallToolkit(nullptr); }
 
     static VirtualDisplay* s_display;
     static std::string s_why;

@@ -3,6 +3,7 @@
 // window routes to it, and a frame and a dialog whose Build, CanClose and OK/Cancel a test supplies.
 #pragma once
 
+#include "core/juxApplication.h"
 #include "core/juxMessageBox.h"
 #include "platform/window/headless/HeadlessPlatform.h"
 #include "ui/controls/juxTablePanel.h"
@@ -12,6 +13,7 @@
 #include "ui/window/juxActionHandler.h"
 #include "ui/window/juxDialog.h"
 #include "ui/window/juxFrame.h"
+#include "ui/window/juxToolkit.h"
 #include "ui/window/juxWindowSystem.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +44,8 @@ class WindowPlatformScope {
   public:
     explicit WindowPlatformScope(platform::Size screen = {1280, 1024}) : m_platform(screen) {
         m_platform.SetStallHandler([](const std::string& description) { ADD_FAILURE() << description; });
-        juxSetPlatform(&m_platform);
-        g_focusedComponentId() = 0;
+        juxInstallToolkit(&m_platform);
+        g_theApp().SetFocusedComponentId(0);
         juxSetMessageBoxHandler([this](juxMessageBoxKind kind, juxNativeWindow owner, const juxString& text,
                                        const juxString& title, int) {
             boxes.push_back(RecordedBox{kind, owner, text, title, m_platform.GetWindows().size()});
@@ -52,7 +54,7 @@ class WindowPlatformScope {
     }
     ~WindowPlatformScope() {
         juxSetMessageBoxHandler({});
-        juxSetPlatform(nullptr);
+        juxInstallToolkit(nullptr);
     }
     WindowPlatformScope(const WindowPlatformScope&) = delete;
     WindowPlatformScope& operator=(const WindowPlatformScope&) = delete;

@@ -24,7 +24,7 @@ TEST(juxWindowTest, TabAndShiftTabWrapAndSkipDisabledAndHiddenControls) {
     c.SetVisible(0);
     frame.onBuild = [&] { PlaceInRow(frame, {&a, &b, &c, &d}); };
     std::vector<int32_t> focus;
-    const auto record = [&] { focus.push_back(g_focusedComponentId()); };
+    const auto record = [&] { focus.push_back(g_theApp().GetFocusedComponentId()); };
     p.Then(record);
     p.Key(vk::Tab);
     p.Then(record);
@@ -56,7 +56,7 @@ TEST(juxWindowTest, TabWithOneFocusableControlKeepsTheFocus) {
     p.Key(vk::Tab, {.shift = true});
     p.RequestClose(frame.GetHandle());
     ASSERT_EQ(frame.Run(), 1);
-    EXPECT_EQ(g_focusedComponentId(), only.GetId());
+    EXPECT_EQ(g_theApp().GetFocusedComponentId(), only.GetId());
     EXPECT_EQ(only.focusGained, 1);
     EXPECT_EQ(only.focusLost, 0);
 }
@@ -155,7 +155,7 @@ TEST(juxWindowTest, TheWheelGoesToTheControlUnderTheMouseNotToTheFocusedOne) {
     p.Wheel(0, CellX(1), kCellY, -2);
     p.RequestClose(frame.GetHandle());
     ASSERT_EQ(frame.Run(), 1);
-    EXPECT_EQ(g_focusedComponentId(), focused.GetId());
+    EXPECT_EQ(g_theApp().GetFocusedComponentId(), focused.GetId());
     EXPECT_EQ(focused.wheel, 0);
     EXPECT_EQ(under.wheel, -240);
 }
