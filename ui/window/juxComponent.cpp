@@ -42,6 +42,12 @@ int juxComponent::IsFocused() const {
 
 juxComponent::~juxComponent() {
     juxGetTimerManager().KillTimers(this);
+    // A control may be destroyed while the event that reached it is still being routed (a handler that
+    // deletes it): nothing may keep pointing at it.
+    while (!m_containers.empty()) {
+        m_containers.back()->RemoveChild(this);
+    }
+    juxWindow::ForgetComponent(this);
 }
 
 // Structure.

@@ -24,9 +24,11 @@
 #include "ui/window/juxTimerHandler.h"
 
 #include <cstdint>
+#include <vector>
 
 class ActionEvent;
 class ChangeEvent;
+class juxContainer;
 class FocusEvent;
 class KeyEvent;
 class MouseEvent;
@@ -291,4 +293,10 @@ class juxComponent : public juxTimerHandler {
     int m_width = 100;
     int m_height = 20;
     int32_t m_id = 0;
+
+  private:
+    friend class juxContainer;
+    // The containers whose child lists hold this component (not owned): the component leaves those
+    // lists when destroyed, and a container that goes first takes itself out of here.
+    std::vector<juxContainer*> m_containers;
 };

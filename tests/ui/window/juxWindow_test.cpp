@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 namespace vk = platform::vk;
@@ -125,6 +127,44 @@ TEST(juxWindowTest, MovesFollowThePressedControlUntilItsRelease) {
     EXPECT_EQ(b.moves, 1);
     EXPECT_EQ(frame.GetPressedComponent(), nullptr);
     EXPECT_EQ(frame.GetHoveredComponent(), &b);
+}
+
+// A control that deletes itself when pressed, as a handler that closes a panel does.
+class SelfDeletingControl : public RecordingControl {
+  public:
+    explicit SelfDeletingControl(std::unique_ptr<SelfDeletingControl>& owner) : m_owner(owner) {}
+    void MousePressed(MouseEvent*) override { m_owner.reset(); }
+
+  private:
+    std::unique_ptr<SelfDeletingControl>& m_owner;
+};
+
+TEST(juxWindowTest, AControlDeletedByItsOwnPressLeavesNoPointerBehind) {
+    WindowPlatformScope scope;
+    auto& p = scope.Platform();
+    TestFrame frame;
+    std::unique_ptr<SelfDeletingControl> doomed;
+    doomed = std::make_unique<SelfDeletingControl>(doomed);
+    RecordingControl other;
+    frame.onBuild = [&] { PlaceInRow(frame, {doomed.get(), &other}); };
+    p.MouseMove(0, CellX(0), kCellY);
+    p.MouseDown(0, CellX(0), kCellY);
+    p.Then([&] {
+        EXPECT_EQ(doomed, nullptr);
+        EXPECT_EQ(frame.GetPressedComponent(), nullptr);
+        EXPECT_EQ(frame.GetHoveredComponent(), nullptr);
+        EXPECT_EQ(frame.GetContentPane()->GetChildren().size(), 1u);
+    });
+    // Each of these would reach the deleted control through a pointer kept by the window or the pane.
+    p.MouseUp(0, CellX(0), kCellY);
+    p.MouseMove(0, CellX(0) + 5, kCellY);
+    p.Click(0, CellX(1), kCellY);
+    p.RequestClose(frame.GetHandle());
+    ASSERT_EQ(frame.Run(), 1);
+
+    EXPECT_EQ(other.presses, 1);
+    EXPECT_EQ(other.releases, 1);
+    EXPECT_EQ(frame.GetHoveredComponent(), &other);
 }
 
 TEST(juxWindowTest, APressReachesADisabledControlButADoubleClickDoesNot) {
