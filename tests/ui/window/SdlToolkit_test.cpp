@@ -29,7 +29,7 @@
 namespace {
 
 using juxtest::Child;
-using juxtest::VirtualDisplay;
+using juxtest::VirtualDisplayTest;
 
 // Runs xdotool with the arguments and waits for it; the input it makes reaches us through the server.
 bool Xdotool(const std::vector<std::string>& args) {
@@ -140,16 +140,12 @@ class OneShot : public juxTimerHandler {
     std::function<void()> m_action;
 };
 
-class SdlToolkitTest : public ::testing::Test {
+class SdlToolkitTest : public VirtualDisplayTest {
   protected:
-    static void SetUpTestSuite() { s_display = VirtualDisplay::Start(s_why).release(); }
-    static void TearDownTestSuite() {
-        delete s_display;
-        s_display = nullptr;
-    }
     void SetUp() override {
-        if (!s_display) {
-            GTEST_SKIP() << "no X server for the SDL backend: " << s_why;
+        VirtualDisplayTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
         }
         std::string error;
         m_platform = platform::SdlPlatform::Open(error);
@@ -158,13 +154,8 @@ class SdlToolkitTest : public ::testing::Test {
     }
     void TearDown() override { juxInstallToolkit(nullptr); }
 
-    static VirtualDisplay* s_display;
-    static std::string s_why;
     std::unique_ptr<platform::SdlPlatform> m_platform;
 };
-
-VirtualDisplay* SdlToolkitTest::s_display = nullptr;
-std::string SdlToolkitTest::s_why;
 
 TEST_F(SdlToolkitTest, AFrameADialogOverItAPopupMenuAndAScreenshot) {
     SmokeFrame frame;

@@ -6,6 +6,7 @@
 #include "core/juxApplication.h"
 #include "core/juxMessageBox.h"
 #include "platform/window/headless/HeadlessPlatform.h"
+#include "support/juxMessageBoxRecorder.h"
 #include "ui/controls/juxTablePanel.h"
 #include "ui/window/FocusEvent.h"
 #include "ui/window/KeyEvent.h"
@@ -46,16 +47,8 @@ class WindowPlatformScope {
         m_platform.SetStallHandler([](const std::string& description) { ADD_FAILURE() << description; });
         juxInstallToolkit(&m_platform);
         g_theApp().SetFocusedComponentId(0);
-        juxSetMessageBoxHandler([this](juxMessageBoxKind kind, juxNativeWindow owner, const juxString& text,
-                                       const juxString& title, int) {
-            boxes.push_back(RecordedBox{kind, owner, text, title, m_platform.GetWindows().size()});
-            return kind == juxMessageBoxKind::Question ? kAnswerOther : kAnswerOk;
-        });
     }
-    ~WindowPlatformScope() {
-        juxSetMessageBoxHandler({});
-        juxInstallToolkit(nullptr);
-    }
+    ~WindowPlatformScope() { juxInstallToolkit(nullptr); }
     WindowPlatformScope(const WindowPlatformScope&) = delete;
     WindowPlatformScope& operator=(const WindowPlatformScope&) = delete;
 
@@ -70,6 +63,10 @@ class WindowPlatformScope {
 
   private:
     platform::HeadlessPlatform m_platform;
+    juxMessageBoxRecorder m_recorder{[this](const juxRecordedBox& box) {
+        boxes.push_back(
+            RecordedBox{box.kind, box.owner, box.text, box.title, m_platform.GetWindows().size()});
+    }};
 };
 
 // A focusable control that counts what reaches it.
