@@ -825,6 +825,9 @@ bool SdlPlatform::SetClipboardText(std::u16string_view text) {
     if (SDL_SetClipboardText(Utf16ToUtf8(text).c_str()) != 0) {
         return Fail("SetClipboardText", SDL_GetError());
     }
+    // SDL leaves the claim of the selection in the X connection's output buffer until the next pump; a
+    // client that asks meanwhile would find no owner. Pumping sends it now (events stay queued for us).
+    SDL_PumpEvents();
     return true;
 }
 
