@@ -7,9 +7,13 @@
 //
 // Core sits below the database, window and output layers, so whatever it needs of them arrives through
 // slots that those layers fill at start-up (tests fill them themselves): the database factory and the
-// general-setup reader (db/sql/juxDatabaseFactory.h), the colour-scheme selector and the closing of all
-// windows (the window toolkit), the printer records and the printer list (output/print). A slot left
-// empty answers as "nothing there": no database object, the default scheme, no printer record.
+// general-setup reader (juxInstallDatabaseServices), the colour-scheme selector and the closing of all
+// windows (juxInstallToolkit), the printer records and the printer list (juxInstallPrinterServices). A
+// slot left empty answers as "nothing there": no database object, the default scheme, no printer record.
+//
+// The object keeps, once for the whole program, the state the window toolkit works with: the platform
+// it runs on, the main frame, the component counter, the focused component and the screen size. The
+// toolkit writes and reads them here and keeps no copy of its own.
 //
 // One thread (the user-interface thread) uses the object; nothing is locked.
 #pragma once
@@ -126,11 +130,12 @@ class juxApplication {
     // ---- The objects of the run --------------------------------------------------------------------
     // Not owned by the caller; null before CreateDatabaseObject or without a factory.
     juxDatabase* GetDatabase() const { return m_database.get(); }
-    // The main window, not owned; null until the window registers itself.
+    // The main window, not owned; the toolkit's frame registers itself when built and clears this when
+    // destroyed.
     void SetMainFrame(juxFrame* frame) { m_mainFrame = frame; }
     juxFrame* GetMainFrame() const { return m_mainFrame; }
-    // The window layer the toolkit runs on, not owned; null until the toolkit registers it. The
-    // clipboard goes through it.
+    // The window layer the toolkit runs on, not owned; null until juxInstallToolkit gives it. The
+    // clipboard and every window of the toolkit go through it.
     void SetPlatform(platform::Platform* platform) { m_platform = platform; }
     platform::Platform* GetPlatform() const { return m_platform; }
 

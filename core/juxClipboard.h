@@ -1,5 +1,5 @@
-// Text on the system clipboard, through the window layer that the toolkit registered with the
-// application object (g_theApp().SetPlatform): the real clipboard on a screen, an in-memory one on the
+// Text on the system clipboard, through the window layer the application object keeps (given by the
+// toolkit's install call, juxInstallToolkit): the real clipboard on a screen, an in-memory one on the
 // headless backend. Without a registered layer there is no clipboard and both operations answer 0.
 #pragma once
 

@@ -133,6 +133,32 @@ std::string WideToUtf8(std::u16string_view wide) {
 
 juxFormatArg::juxFormatArg(const juxString& value) : m_kind(Kind::Text), m_text(value.CStr()) {}
 
+namespace {
+
+// Truncates toward zero and clamps to the 64-bit range, as ToInt64 clamps digits; not a number reads as
+// 0. A plain cast of a value outside the range is undefined.
+int64_t RealToInt64(double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    // 2^63 is exact in a double; every double below it and at or above -2^63 converts.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (value >= kLimit) {
+        return std::numeric_limits<int64_t>::max();
+    }
+    if (value < -kLimit) {
+        return std::numeric_limits<int64_t>::min();
+    }
+    return static_cast<int64_t>(value);
+}
+
+// A width or precision taken from an argument ("*"), held to the same limit as written digits.
+int StarValue(const juxFormatArg* arg, int limit) {
+    return arg ? static_cast<int>(std::clamp<int64_t>(arg->AsInteger(), -limit, limit)) : 0;
+}
+
+} // namespace
+
 int64_t juxFormatArg::AsInteger() const {
     switch (m_kind) {
     case Kind::Integer:
@@ -140,7 +166,7 @@ int64_t juxFormatArg::AsInteger() const {
     case Kind::Unsigned:
         return static_cast<int64_t>(m_unsigned);
     case Kind::Real:
-        return std::isfinite(m_real) ? static_cast<int64_t>(m_real) : 0;
+        return RealToInt64(m_real);
     case Kind::Character:
         return m_character;
     case Kind::Text:
@@ -625,7 +651,7 @@ juxString& juxString::FormatList(const char16_t* format, const juxFormatArg* arg
         int width = 0;
         if (*p == u'*') {
             const juxFormatArg* arg = take();
-            width = arg ? static_cast<int>(arg->AsInteger()) : 0;
+            width = StarValue(arg, kFormatLimit);
             if (width < 0) {
                 leftAlign = true;
                 width = -width;
@@ -643,7 +669,7 @@ juxString& juxString::FormatList(const char16_t* format, const juxFormatArg* arg
             precision = 0;
             if (*p == u'*') {
                 const juxFormatArg* arg = take();
-                precision = arg ? static_cast<int>(arg->AsInteger()) : 0;
+                precision = StarValue(arg, kFormatLimit);
                 ++p;
             } else {
                 while (*p >= u'0' && *p <= u'9') {

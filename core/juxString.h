@@ -3,8 +3,10 @@
 // Every label, value, amount, date, path and statement passes as a juxString, and numbers become text
 // and back only through the conversions here, so their rules (rounding half away from zero, empty or
 // non-numeric text giving 0) are the system's. Lengths and indexes count code units from 0. Nothing here
-// depends on the process locale: case mapping uses one fixed Unicode table, numbers use "." always.
-// No operation fails: out-of-range arguments give the defined result of each operation.
+// depends on the process locale: case mapping and character classes come from the C.UTF-8 locale
+// (built into the C library, glibc 2.35 and later), numbers use "." always. Were C.UTF-8 missing, the
+// "C" locale would serve instead and letters outside ASCII would be neither folded nor classed as
+// letters. No operation fails: out-of-range arguments give the defined result of each operation.
 #pragma once
 
 #include "core/juxObject.h"
@@ -48,6 +50,7 @@ class juxFormatArg {
     juxFormatArg(const juxString& value);
 
     Kind GetKind() const { return m_kind; }
+    // A real number is truncated toward zero and held to the 64-bit range; not a number gives 0.
     int64_t AsInteger() const;
     uint64_t AsUnsigned() const;
     double AsReal() const;

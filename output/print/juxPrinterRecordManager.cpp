@@ -270,7 +270,7 @@ bool juxPrinterRecordManager::loadPrinters(std::vector<PrinterRecord>& records) 
     return result;
 }
 
-void juxRegisterApplicationPrinters() {
+void juxInstallPrinterServices() {
     juxApplication::SetPrinterRecordLoader([](const juxString& path, std::vector<PrinterRecord>& records) {
         juxPrinterRecordManager manager(path);
         return manager.loadPrinters(records);

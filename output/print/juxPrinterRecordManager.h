@@ -49,6 +49,7 @@ class juxPrinterRecordManager {
     juxString m_lastError;
 };
 
-// Gives the application object its printer records (read through a manager on the path it names) and
-// the system's printer list (juxListPrinters). Called once at start-up.
-void juxRegisterApplicationPrinters();
+// The output layer's install call: gives the application object its printer records (read through a
+// manager on the path it names) and the system's printer list (juxListPrinters). Called once at
+// start-up.
+void juxInstallPrinterServices();

@@ -30,6 +30,19 @@ using PangoContextPtr = std::unique_ptr<PangoContext, GObjectDeleter>;
 using PangoLayoutPtr = std::unique_ptr<PangoLayout, GObjectDeleter>;
 using PangoFontDescriptionPtr = std::unique_ptr<PangoFontDescription, PangoFontDescriptionDeleter>;
 
+// The drawing state of a cairo context (source, operator, clip, transformation, line width) saved for
+// the life of the scope and restored at its end, so no early return can leave it changed.
+class CairoStateScope {
+  public:
+    explicit CairoStateScope(cairo_t* cr) : m_cr(cr) { cairo_save(m_cr); }
+    ~CairoStateScope() { cairo_restore(m_cr); }
+    CairoStateScope(const CairoStateScope&) = delete;
+    CairoStateScope& operator=(const CairoStateScope&) = delete;
+
+  private:
+    cairo_t* m_cr;
+};
+
 struct CanvasDevice::Impl {
     CairoSurfacePtr surface;
     CairoContextPtr cr;

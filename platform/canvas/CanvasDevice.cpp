@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -172,11 +173,12 @@ std::unique_ptr<CanvasDevice> CanvasDevice::LoadPng(const std::string& path) {
         return nullptr;
     }
     cairo_t* cr = device->m_impl->cr.get();
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, png.get(), 0, 0);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    {
+        const CairoStateScope state(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, png.get(), 0, 0);
+        cairo_paint(cr);
+    }
     return device;
 }
 
@@ -270,12 +272,11 @@ void CanvasDevice::DrawLine(int x1, int y1, int x2, int y2, uint32_t rgb) {
     SetSourceRgb(cr, rgb);
     if (steps > 4LL * (m_impl->width + m_impl->height) + 64) {
         // A line far beyond the device: let cairo cut it to the visible part.
-        cairo_save(cr);
+        const CairoStateScope state(cr);
         cairo_set_line_width(cr, 1.0);
         cairo_move_to(cr, x1 + 0.5, y1 + 0.5);
         cairo_line_to(cr, x2 + 0.5, y2 + 0.5);
         cairo_stroke(cr);
-        cairo_restore(cr);
         return;
     }
     const int stepX = x2 > x1 ? 1 : -1;
@@ -339,12 +340,14 @@ void CanvasDevice::InvertDottedFrame(int left, int top, int right, int bottom) {
     cairo_t* cr = impl.cr.get();
     unsigned char* data = nullptr;
     int stride = 0;
+    // Only a vector surface draws through cairo here; an image surface's pixels are inverted directly.
+    std::optional<CairoStateScope> state;
     if (impl.image) {
         cairo_surface_flush(impl.surface.get());
         data = cairo_image_surface_get_data(impl.surface.get());
         stride = cairo_image_surface_get_stride(impl.surface.get());
     } else {
-        cairo_save(cr);
+        state.emplace(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_DIFFERENCE);
         cairo_set_source_rgb(cr, 1, 1, 1);
     }
@@ -386,7 +389,6 @@ void CanvasDevice::InvertDottedFrame(int left, int top, int right, int bottom) {
         cairo_surface_mark_dirty(impl.surface.get());
     } else {
         cairo_fill(cr);
-        cairo_restore(cr);
     }
 }
 
@@ -426,7 +428,7 @@ void CanvasDevice::DrawTextLine(std::u16string_view text, int left, int top, int
         y = top + (bottom - top - logical.height) / 2;
     }
     cairo_t* cr = impl.cr.get();
-    cairo_save(cr);
+    const CairoStateScope state(cr);
     cairo_rectangle(cr, left, top, static_cast<double>(right) - left, static_cast<double>(bottom) - top);
     cairo_clip(cr);
     if (!impl.transparent && logical.width > 0) {
@@ -437,7 +439,6 @@ void CanvasDevice::DrawTextLine(std::u16string_view text, int left, int top, int
     SetSourceRgb(cr, impl.text);
     cairo_move_to(cr, x - logical.x, y - logical.y);
     pango_cairo_show_layout(cr, layout.get());
-    cairo_restore(cr);
 }
 
 void CanvasDevice::DrawTextUpwards(std::u16string_view text, const CanvasFont& font, int left, int top,
@@ -447,20 +448,22 @@ void CanvasDevice::DrawTextUpwards(std::u16string_view text, const CanvasFont& f
     }
     Impl& impl = *m_impl;
     cairo_t* cr = impl.cr.get();
-    cairo_save(cr);
-    cairo_rectangle(cr, left, top, static_cast<double>(right) - left, static_cast<double>(bottom) - top);
-    cairo_clip(cr);
-    cairo_translate(cr, left, bottom);
-    cairo_rotate(cr, -kHalfTurn / 2);
-    pango_cairo_update_context(cr, impl.pango.get());
-    PangoFontDescriptionPtr description = DescribeFont(font);
-    PangoLayoutPtr layout = MakeLayout(impl.pango.get(), text, font, description.get());
-    PangoRectangle logical{};
-    pango_layout_get_pixel_extents(layout.get(), nullptr, &logical);
-    SetSourceRgb(cr, impl.text);
-    cairo_move_to(cr, -logical.x, -logical.y);
-    pango_cairo_show_layout(cr, layout.get());
-    cairo_restore(cr);
+    {
+        const CairoStateScope state(cr);
+        cairo_rectangle(cr, left, top, static_cast<double>(right) - left, static_cast<double>(bottom) - top);
+        cairo_clip(cr);
+        cairo_translate(cr, left, bottom);
+        cairo_rotate(cr, -kHalfTurn / 2);
+        pango_cairo_update_context(cr, impl.pango.get());
+        PangoFontDescriptionPtr description = DescribeFont(font);
+        PangoLayoutPtr layout = MakeLayout(impl.pango.get(), text, font, description.get());
+        PangoRectangle logical{};
+        pango_layout_get_pixel_extents(layout.get(), nullptr, &logical);
+        SetSourceRgb(cr, impl.text);
+        cairo_move_to(cr, -logical.x, -logical.y);
+        pango_cairo_show_layout(cr, layout.get());
+    }
+    // The layout context follows the restored transformation again.
     pango_cairo_update_context(cr, impl.pango.get());
 }
 
@@ -483,7 +486,7 @@ bool CanvasDevice::CopyFrom(const CanvasDevice& source, int x, int y, int width,
         sy = 0;
     }
     cairo_t* cr = m_impl->cr.get();
-    cairo_save(cr);
+    const CairoStateScope state(cr);
     cairo_rectangle(cr, x, y, width, height);
     cairo_clip(cr);
     cairo_translate(cr, x, y);
@@ -492,7 +495,6 @@ bool CanvasDevice::CopyFrom(const CanvasDevice& source, int x, int y, int width,
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
-    cairo_restore(cr);
     return true;
 }
 
@@ -501,7 +503,7 @@ void CanvasDevice::DrawPicture(const CanvasPicture& picture, int x, int y, int w
         return;
     }
     cairo_t* cr = m_impl->cr.get();
-    cairo_save(cr);
+    const CairoStateScope state(cr);
     cairo_rectangle(cr, x, y, width, height);
     cairo_clip(cr);
     cairo_translate(cr, x, y);
@@ -511,7 +513,6 @@ void CanvasDevice::DrawPicture(const CanvasPicture& picture, int x, int y, int w
     // The nearest source pixel, as the design's stretching copy does: small glyph pictures stay crisp.
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     cairo_paint(cr);
-    cairo_restore(cr);
 }
 
 bool CanvasDevice::SavePng(const std::string& path) const {

@@ -1,6 +1,8 @@
 // The desktop hand-off: checking what may be opened, finding programs on PATH and starting them.
 #include "platform/shell/DesktopLauncher.h"
 
+#include "platform/shell/ChildReaper.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -12,7 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <thread>
 
 extern char** environ;
 
@@ -184,10 +185,7 @@ bool DesktopLauncher::Spawn(const std::vector<std::string>& args, const char* op
         m_lastExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         return true;
     }
-    std::thread([pid] {
-        while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
+    ChildReaper::Get().Add(pid);
     return true;
 }
 

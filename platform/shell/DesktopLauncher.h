@@ -7,8 +7,9 @@
 // folder that exists, which is handed on as an absolute path (so it can never read as an option). Any
 // other text is refused before anything is started.
 //
-// Children are not waited for by default: a detached thread reaps each one, so none is left as a zombie
-// and the caller never blocks. Tests ask to wait (SetWaitForChildren) to see what the child did.
+// Children are not waited for by default: the process's one reaper (ChildReaper) collects them all, so
+// none is left as a zombie, the caller never blocks and no thread is started per launch. Tests ask to wait
+// (SetWaitForChildren) to see what the child did.
 #pragma once
 
 #include <string>

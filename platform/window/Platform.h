@@ -21,6 +21,8 @@
 
 namespace platform {
 
+class DeadlineList; // platform/window/DeadlineList.h
+
 class Platform {
   public:
     Platform() = default;
@@ -110,6 +112,8 @@ class Platform {
     virtual bool WaitEvent(NativeEvent& out, int timeoutMs) = 0;
     // Queues a Quit event with the code.
     virtual void PostQuit(int code) = 0;
+    // Queues a CloseRequested event for the window, as its close box would; false for an unknown window.
+    virtual bool PostCloseRequest(WindowId window) = 0;
     // Makes a waiting WaitEvent return a Wake event. Safe from any thread.
     virtual void Wake() = 0;
     // A monotonic clock in milliseconds.
@@ -132,6 +136,15 @@ class Platform {
   protected:
     // Keeps "operation: reason" as the last error and answers false, so that a failing branch is one line.
     bool Fail(std::string_view operation, std::string_view reason);
+
+    // The rules every backend keeps around its own system calls, written once.
+    // SetClipboardText: false (and the error) for an empty text, which is never handed to the system.
+    bool AcceptClipboardText(std::u16string_view text);
+    // GetClipboardText: the text read from the system into out; false (and the error) when it is empty.
+    bool DeliverClipboardText(std::u16string text, std::u16string& out);
+    // StartTimer and StopTimer over the backend's deadline list at the backend's clock.
+    TimerId StartDeadlineTimer(DeadlineList& timers, uint64_t now, int intervalMs);
+    bool StopDeadlineTimer(DeadlineList& timers, TimerId timer);
 
   private:
     std::string m_lastError;

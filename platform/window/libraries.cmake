@@ -1,3 +1,4 @@
-# The window layer's SDL backend. SDL stays behind the backend's Impl, so it is linked privately.
+# The window layer's SDL backend is a library of its own (jux_platform_window_sdl): only the program and
+# the tests of a real screen link SDL. SDL stays behind the backend's Impl, so it is linked privately.
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
-target_link_libraries(jux_platform PRIVATE PkgConfig::SDL2)
+target_link_libraries(jux_platform_window_sdl PUBLIC jux_platform_window jux_platform_text PRIVATE PkgConfig::SDL2)

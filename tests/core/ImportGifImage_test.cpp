@@ -6,6 +6,7 @@
 
 #include "core/juxMessageBox.h"
 #include "platform/files/Win32File.h"
+#include "support/juxMessageBoxRecorder.h"
 #include "support/juxTestFolder.h"
 #include "support/juxTestPrinters.h"
 
@@ -33,16 +34,8 @@ class ImportGifImageTest : public ::testing::Test {
                 path = *m_choice;
                 return true;
             });
-        juxSetMessageBoxHandler(
-            [this](juxMessageBoxKind, juxNativeWindow, const juxString& text, const juxString& title, int) {
-                m_boxes.push_back(title + u": " + text);
-                return kAnswerOk;
-            });
     }
-    void TearDown() override {
-        Win32File::SetOpenDialogProvider({});
-        juxSetMessageBoxHandler({});
-    }
+    void TearDown() override { Win32File::SetOpenDialogProvider({}); }
 
     juxString Images() const { return Utf8ToWide(m_folder.File("images")); }
     juxString Import(const std::optional<std::string>& choice, const juxString& target) {
@@ -62,6 +55,8 @@ class ImportGifImageTest : public ::testing::Test {
     std::optional<std::string> m_choice;
     std::vector<Win32File::OpenDialogRequest> m_requests;
     std::vector<juxString> m_boxes;
+    juxMessageBoxRecorder m_recorder{
+        [this](const juxRecordedBox& box) { m_boxes.push_back(box.title + u": " + box.text); }};
 };
 
 TEST_F(ImportGifImageTest, GifFilesInAnyCaseAreCopiedUnderTheTargetName) {

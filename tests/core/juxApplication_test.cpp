@@ -11,6 +11,7 @@
 #include "core/juxIniFile.h"
 #include "core/juxLog.h"
 #include "core/juxMessageBox.h"
+#include "support/juxMessageBoxRecorder.h"
 #include "support/juxTestFolder.h"
 #include "support/juxTestPrinters.h"
 
@@ -23,25 +24,11 @@
 
 namespace {
 
-struct ShownBox {
-    juxMessageBoxKind kind;
-    juxString text;
-    juxString title;
-};
-
 // A station root of the test's own with its application folder, and every box shown meanwhile.
 class ApplicationTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        juxSetMessageBoxHandler([this](juxMessageBoxKind kind, juxNativeWindow, const juxString& text,
-                                       const juxString& title, int) {
-            m_boxes.push_back({kind, text, title});
-            return kAnswerOk;
-        });
-        juxFile::CreateFolder(AppFolder() + u"/");
-    }
+    void SetUp() override { juxFile::CreateFolder(AppFolder() + u"/"); }
     void TearDown() override {
-        juxSetMessageBoxHandler({});
         juxSetApplicationLogPath(juxString());
         juxFieldKey::Uninstall();
         SetDateFormatPartsProvider({});
@@ -64,7 +51,8 @@ class ApplicationTest : public ::testing::Test {
 
     juxTestFolder m_folder;
     juxScopedEnv m_root{"JUXGAS_ROOT", m_folder.Path()};
-    std::vector<ShownBox> m_boxes;
+    juxMessageBoxRecorder m_recorder;
+    std::vector<juxRecordedBox>& m_boxes = m_recorder.boxes;
 };
 
 TEST_F(ApplicationTest, ConstructionGivesTheDocumentedDefaults) {

@@ -1,4 +1,5 @@
 #include "core/juxBase64.h"
+#include "support/juxTestFolder.h"
 #include "support/juxTestPrinters.h"
 
 #include <gtest/gtest.h>
@@ -15,29 +16,6 @@ namespace {
 std::vector<uint8_t> Bytes(const std::string& text) {
     return std::vector<uint8_t>(text.begin(), text.end());
 }
-
-class TemporaryFolder {
-  public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "juxBase64.XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) {
-            m_path = pattern;
-        }
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    std::string Write(const std::string& name, const std::string& content) const {
-        const std::string path = m_path + "/" + name;
-        std::ofstream(path, std::ios::binary) << content;
-        return path;
-    }
-    const std::string& Path() const { return m_path; }
-
-  private:
-    std::string m_path;
-};
 
 // RFC 4648 section 10.
 TEST(juxBase64Test, RfcVectorsRoundTrip) {
@@ -80,7 +58,7 @@ TEST(juxBase64Test, DecodingStopsAtTheFirstCharacterOutsideTheAlphabet) {
 }
 
 TEST(juxBase64Test, ReadFileBytesReadsReadOnlyFiles) {
-    TemporaryFolder folder;
+    juxTestFolder folder;
     ASSERT_FALSE(folder.Path().empty());
     const std::string path = folder.Write("logo.bin", std::string("foo\0bar", 7));
     ASSERT_EQ(::chmod(path.c_str(), S_IRUSR), 0);
@@ -95,7 +73,7 @@ TEST(juxBase64Test, ReadFileBytesReadsReadOnlyFiles) {
 }
 
 TEST(juxBase64Test, InlineImageHtml) {
-    TemporaryFolder folder;
+    juxTestFolder folder;
     ASSERT_FALSE(folder.Path().empty());
     const std::string logo = folder.Write("logo.GIF", "GIF89a");
     ASSERT_EQ(::chmod(logo.c_str(), S_IRUSR), 0);

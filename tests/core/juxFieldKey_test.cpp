@@ -1,4 +1,5 @@
 #include "core/juxFieldKey.h"
+#include "support/juxTestFolder.h"
 #include "support/juxTestPrinters.h"
 
 #include <gtest/gtest.h>
@@ -14,15 +15,6 @@ namespace {
 
 class juxFieldKeyTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "juxFieldKey.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
     juxString Folder() const { return Utf8ToWide(m_folder); }
     std::string KeyPath() const { return m_folder + "/juxFieldKey.dat"; }
     std::string ReadKeyFile() const {
@@ -33,7 +25,8 @@ class juxFieldKeyTest : public ::testing::Test {
         std::ofstream(KeyPath(), std::ios::binary) << content;
     }
 
-    std::string m_folder;
+    juxTestFolder m_testFolder;
+    const std::string m_folder = m_testFolder.Path();
 };
 
 TEST_F(juxFieldKeyTest, CreatesAPrivateKeyFileOnceAndLoadsItAfterwards) {

@@ -325,6 +325,17 @@ TEST(juxStringTest, Format) {
     EXPECT_EQ(s.Format(u"%s", big).GetLength(), 8095);
 }
 
+TEST(juxStringTest, FormatHoldsRealsAndStarredSizesToTheirRange) {
+    juxString s;
+    // A real number outside the 64-bit range is clamped, as ToInt64 clamps digits.
+    EXPECT_EQ(s.Format(u"%d", 1e30), u"9223372036854775807");
+    EXPECT_EQ(s.Format(u"%d", -1e30), u"-9223372036854775808");
+    EXPECT_EQ(s.Format(u"%d|%d|%d", -2.9, std::nan(""), HUGE_VAL), u"-2|0|9223372036854775807");
+    // A width from an argument is held to the limit of written widths.
+    EXPECT_EQ(s.Format(u"%*d", int64_t{1} << 40, 5).GetLength(), 8095);
+    EXPECT_EQ(s.Format(u"%*d|", -3, 5), u"5  |");
+}
+
 TEST(juxStringTest, Concatenation) {
     const juxString a(u"ab");
     const char16_t* none = nullptr;

@@ -1,7 +1,10 @@
 // Helpers of the tests that need a real X server: a child process with optional pipes, a private Xvfb
-// started on a display number it picks itself (reported on a pipe, so nothing waits on a clock), and
-// the screen read back with xwd. Header-only: each test executable that uses them compiles its copy.
+// started on a display number it picks itself (reported on a pipe, so nothing waits on a clock), the
+// fixture of a test suite on it, and the screen read back with xwd. Header-only: each test executable
+// that uses them compiles its copy.
 #pragma once
+
+#include "tests/support/juxNeedService.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -162,6 +165,23 @@ class VirtualDisplay {
     VirtualDisplay() = default;
     std::unique_ptr<Child> m_server;
     std::string m_name;
+};
+
+// The fixture of the tests on a real screen: one Xvfb for the whole suite, started before its first test
+// and stopped after its last. A test without it is skipped, or fails under CI (juxNeedService.h).
+class VirtualDisplayTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { s_display = VirtualDisplay::Start(s_why).release(); }
+    static void TearDownTestSuite() {
+        delete s_display;
+        s_display = nullptr;
+    }
+    void SetUp() override {
+        JUX_NEED_SERVICE(s_display != nullptr, "no X server for the SDL backend: " + s_why);
+    }
+
+    static inline VirtualDisplay* s_display = nullptr;
+    static inline std::string s_why;
 };
 
 // The root window as xwd writes it: ZPixmap rows of 3 or 4 bytes per pixel (xwd chooses) on Xvfb's

@@ -3,6 +3,7 @@
 #include "ui/window/juxComponent.h"
 
 #include "core/Event.h"
+#include "core/juxApplication.h"
 #include "ui/window/ChangeEvent.h"
 #include "ui/window/MouseEvent.h"
 #include "ui/window/SelectionEvent.h"
@@ -30,22 +31,23 @@ constexpr std::array<const char16_t*, 6> kPanelsPassingShownState = {
 
 } // namespace
 
-int32_t juxNextComponentId() {
-    static int32_t counter = 0;
-    return ++counter;
-}
-
-int32_t& g_focusedComponentId() {
-    static int32_t focused = 0;
-    return focused;
-}
-
 juxComponent::juxComponent()
     : m_foregroundColor(juxDefaultTextColor()), m_backgroundColor(juxDefaultBackgroundColor()),
-      m_fontName(kDefaultComponentFontName), m_className(u"juxComponent"), m_id(juxNextComponentId()) {}
+      m_fontName(kDefaultComponentFontName), m_className(u"juxComponent"),
+      m_id(g_theApp().NextComponentId()) {}
+
+int juxComponent::IsFocused() const {
+    return m_id == g_theApp().GetFocusedComponentId() ? 1 : 0;
+}
 
 juxComponent::~juxComponent() {
     juxGetTimerManager().KillTimers(this);
+    // A control may be destroyed while the event that reached it is still being routed (a handler that
+    // deletes it): nothing may keep pointing at it.
+    while (!m_containers.empty()) {
+        m_containers.back()->RemoveChild(this);
+    }
+    juxWindow::ForgetComponent(this);
 }
 
 // Structure.

@@ -24,9 +24,11 @@
 #include "ui/window/juxTimerHandler.h"
 
 #include <cstdint>
+#include <vector>
 
 class ActionEvent;
 class ChangeEvent;
+class juxContainer;
 class FocusEvent;
 class KeyEvent;
 class MouseEvent;
@@ -39,12 +41,6 @@ class juxListHandler;
 class juxMouseHandler;
 class juxSelectionHandler;
 class juxWindow;
-
-// The application's component counter, which the application object will own: 0 at start, so the first
-// component gets 1 and 0 means no component. Answers the next id.
-int32_t juxNextComponentId();
-// The id of the component with the keyboard focus, application-wide; 0 at start (no component).
-int32_t& g_focusedComponentId();
 
 // The font every new component takes and every paint starts with.
 inline constexpr const char16_t* kDefaultComponentFontName = u"Arial";
@@ -184,7 +180,7 @@ class juxComponent : public juxTimerHandler {
     int IsEnabled() const { return m_enabled; }
     void SetFocusable(int focusable) { m_focusable = focusable; }
     int IsFocusable() const { return m_focusable; }
-    int IsFocused() const { return m_id == g_focusedComponentId(); }
+    int IsFocused() const;
     // Asks the window to give this component the focus; nothing without a window.
     void RequestFocus();
     void SetHint(const juxString& hint) { m_hint = hint; }
@@ -297,4 +293,10 @@ class juxComponent : public juxTimerHandler {
     int m_width = 100;
     int m_height = 20;
     int32_t m_id = 0;
+
+  private:
+    friend class juxContainer;
+    // The containers whose child lists hold this component (not owned): the component leaves those
+    // lists when destroyed, and a container that goes first takes itself out of here.
+    std::vector<juxContainer*> m_containers;
 };

@@ -17,12 +17,41 @@ juxContainer::juxContainer() {
     m_border = 0;
 }
 
-juxContainer::~juxContainer() = default;
+juxContainer::~juxContainer() {
+    // The children outlive this list: they ask for their window again, so none keeps one that may be
+    // gone, and they have no parent any more.
+    ForgetWindowBelow(*this);
+    for (juxComponent* child : m_children) {
+        std::erase(child->m_containers, this);
+        if (child->m_parent == this) {
+            child->m_parent = nullptr;
+        }
+    }
+}
+
+void juxContainer::ForgetWindowBelow(juxContainer& container) {
+    for (juxComponent* child : container.m_children) {
+        child->m_window = nullptr;
+        if (juxContainer* inner = AsContainer(child)) {
+            ForgetWindowBelow(*inner);
+        }
+    }
+}
 
 void juxContainer::AddChild(juxComponent* component) {
-    if (component != nullptr) {
-        m_children.push_back(component);
+    if (component == nullptr) {
+        return;
     }
+    m_children.push_back(component);
+    component->m_containers.push_back(this);
+}
+
+void juxContainer::RemoveChild(juxComponent* component) {
+    if (component == nullptr) {
+        return;
+    }
+    std::erase(m_children, component);
+    std::erase(component->m_containers, this);
 }
 
 juxComponent* juxContainer::GetComponentAt(int x, int y) {

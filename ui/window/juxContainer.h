@@ -3,8 +3,9 @@
 // components on screen. Layout containers (table panels, card panels) derive from it; every window's
 // content pane is one. It lays nothing out and paints nothing.
 //
-// Children are not owned: they belong to the screen that built them. They are added once, while the
-// screen builds its layout, and never removed.
+// Children are not owned: they belong to the screen that built them. They are added while the screen
+// builds its layout; a child that is destroyed leaves the list itself, and a container destroyed before
+// its children leaves them without parent or window.
 #pragma once
 
 #include "ui/window/juxComponent.h"
@@ -22,6 +23,8 @@ class juxContainer : public juxComponent {
     // Appends the component; null is ignored. Does not set the child's parent: the layout
     // container's own add operation does.
     void AddChild(juxComponent* component);
+    // Takes the component out of the list (its destructor does); nothing when it is not a child.
+    void RemoveChild(juxComponent* component);
     const std::vector<juxComponent*>& GetChildren() const { return m_children; }
 
     // The deepest showing component at the point (window client coordinates): among overlapping
@@ -42,5 +45,7 @@ class juxContainer : public juxComponent {
     virtual void SetShownRecursive(int shown);
 
   private:
+    static void ForgetWindowBelow(juxContainer& container);
+
     std::vector<juxComponent*> m_children;
 };

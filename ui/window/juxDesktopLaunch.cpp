@@ -4,16 +4,13 @@
 #include "core/juxApplication.h"
 #include "core/juxIniFile.h"
 #include "core/juxLog.h"
-#include "core/juxShellOpen.h"
 #include "platform/shell/DesktopLauncher.h"
 
-void juxInstallDesktopLauncher() {
-    juxSetShellOpener([](const juxString& pathOrAddress) {
-        platform::DesktopLauncher launcher;
-        if (!launcher.Open(WideToUtf8(pathOrAddress.CStr()))) {
-            juxLogLine(Utf8ToWide(launcher.GetLastError()));
-        }
-    });
+void juxOpenOnDesktop(const juxString& pathOrAddress) {
+    platform::DesktopLauncher launcher;
+    if (!launcher.Open(WideToUtf8(pathOrAddress.CStr()))) {
+        juxLogLine(Utf8ToWide(launcher.GetLastError()));
+    }
 }
 
 juxString juxCalculatorSetting(const juxString& settingsPath) {

@@ -8,9 +8,10 @@
 
 #include "core/juxString.h"
 
-// Registers the desktop opener (xdg-open, started without a shell) as core's shell opener
-// (core/juxShellOpen.h), through which juxOpenWithShell reaches the desktop.
-void juxInstallDesktopLauncher();
+// Opens the document or address with the desktop's program (xdg-open, started without a shell). The
+// toolkit installs it as core's shell opener (core/juxShellOpen.h), through which juxOpenWithShell
+// reaches the desktop.
+void juxOpenOnDesktop(const juxString& pathOrAddress);
 // Starts the calculator.
 void juxRunCalculator();
 // The calculator program the setting names in the settings file at that path; empty when none is set.

@@ -1,6 +1,7 @@
 // The main frame: its native window, placement, the application's event loop, painting and closing.
 #include "ui/window/juxFrame.h"
 
+#include "core/juxApplication.h"
 #include "core/juxMessageBox.h"
 #include "platform/canvas/CanvasDevice.h"
 #include "platform/canvas/CanvasPicture.h"
@@ -31,7 +32,7 @@ WindowEvent MakeWindowEvent(juxComponent& window) {
 juxFrame::juxFrame()
     : m_surfaces(std::make_unique<juxWindowSurfaces>()), m_captionBar(std::make_unique<juxCaptionBar>()) {
     m_className = juxString(u"juxFrame");
-    juxSetMainFrame(this);
+    g_theApp().SetMainFrame(this);
     SetInstance(Win32Window::kProgramInstance);
     SetMaximized();
     CreateNativeWindow(GetTitle());
@@ -46,8 +47,8 @@ juxFrame::~juxFrame() {
     }
     SetHandle(0);
     m_surfaces->Release();
-    if (juxGetMainFrame() == this) {
-        juxSetMainFrame(nullptr);
+    if (g_theApp().GetMainFrame() == this) {
+        g_theApp().SetMainFrame(nullptr);
     }
 }
 
@@ -60,8 +61,7 @@ int juxFrame::CreateNativeWindow(const juxString& title) {
         return 0;
     }
     const platform::Size screen = platform->GetScreenSize();
-    juxScreenWidth() = screen.width;
-    juxScreenHeight() = screen.height;
+    g_theApp().SetScreenSize(screen.width, screen.height);
     if (screen.width < kLowResolutionWidth || screen.height < kLowResolutionHeight) {
         juxShowWarning(0,
                        juxString(u"This application is best run in 1024x768 resolution.\nPlease change your "

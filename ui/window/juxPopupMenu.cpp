@@ -1,6 +1,7 @@
 // Building and showing a context menu.
 #include "ui/window/juxPopupMenu.h"
 
+#include "core/juxApplication.h"
 #include "ui/window/juxFrame.h"
 #include "ui/window/juxMenu.h"
 #include "ui/window/juxPaintEnvironment.h"
@@ -28,7 +29,7 @@ int juxPopupMenu::AddSubmenu(juxMenu& submenu) {
 
 int32_t juxPopupMenu::Show(int x, int y, juxWindow* owner) {
     if (owner == nullptr) {
-        owner = juxGetMainFrame();
+        owner = g_theApp().GetMainFrame();
     }
     if (owner == nullptr) {
         return -1;

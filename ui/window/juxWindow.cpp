@@ -2,6 +2,7 @@
 // procedure that turns the window layer's events into calls of the window's operations.
 #include "ui/window/juxWindow.h"
 
+#include "core/juxApplication.h"
 #include "platform/window/VirtualKey.h"
 #include "ui/controls/juxTablePanel.h"
 #include "ui/controls/juxTooltip.h"
@@ -48,6 +49,13 @@ constexpr int kMaximumWidth = 1280;
 constexpr int kMaximumHeight = 730;
 constexpr int kTopSnap = 30;
 
+// The windows alive now, so a destroyed component can be forgotten by each without asking its own
+// (possibly gone) window.
+std::vector<juxWindow*>& LiveWindows() {
+    static std::vector<juxWindow*> windows;
+    return windows;
+}
+
 } // namespace
 
 juxWindow::juxWindow()
@@ -59,9 +67,23 @@ juxWindow::juxWindow()
     m_width = 400;
     m_height = 300;
     m_contentPane->SetParent(this);
+    LiveWindows().push_back(this);
 }
 
-juxWindow::~juxWindow() = default;
+juxWindow::~juxWindow() {
+    std::erase(LiveWindows(), this);
+}
+
+void juxWindow::ForgetComponent(juxComponent* component) {
+    for (juxWindow* window : LiveWindows()) {
+        if (window->m_pressed == component) {
+            window->m_pressed = nullptr;
+        }
+        if (window->m_hovered == component) {
+            window->m_hovered = nullptr;
+        }
+    }
+}
 
 // Options and the native window.
 
@@ -154,7 +176,7 @@ void juxWindow::PaintContentPane(juxWindowSurfaces& surfaces, const juxRect& rec
 // Focus.
 
 juxComponent* juxWindow::FindFocusedComponent() {
-    const int32_t focused = g_focusedComponentId();
+    const int32_t focused = g_theApp().GetFocusedComponentId();
     if (focused <= 0) {
         return nullptr;
     }
@@ -169,16 +191,16 @@ std::vector<juxComponent*> juxWindow::ShowingList() {
 }
 
 void juxWindow::SetFocusTo(juxComponent* component) {
-    if (component == nullptr || component->GetId() == g_focusedComponentId()) {
+    if (component == nullptr || component->GetId() == g_theApp().GetFocusedComponentId()) {
         return;
     }
     FocusEvent event;
     event.SetId(component->GetId());
     if (juxComponent* old = FindFocusedComponent()) {
-        g_focusedComponentId() = component->GetId();
+        g_theApp().SetFocusedComponentId(component->GetId());
         old->FocusLost(&event);
     }
-    g_focusedComponentId() = component->GetId();
+    g_theApp().SetFocusedComponentId(component->GetId());
     component->FocusGained(&event);
 }
 
@@ -190,7 +212,7 @@ void juxWindow::FocusGained(FocusEvent* event) {
     }
     for (juxComponent* component : ShowingList()) {
         if (component->IsFocusable() != 0 && component->IsEnabled() != 0) {
-            g_focusedComponentId() = component->GetId();
+            g_theApp().SetFocusedComponentId(component->GetId());
             FocusEvent gained;
             gained.SetId(component->GetId());
             component->FocusGained(&gained);
@@ -358,22 +380,27 @@ int juxWindow::KeyTab(KeyEvent* event) {
 
 // Mouse.
 
+juxComponent* juxWindow::FindPressTarget(int x, int y, HitRule controls, HitRule containers) {
+    const std::vector<juxComponent*> list = ShowingList();
+    for (const bool wantContainer : {false, true}) {
+        const HitRule rule = wantContainer ? containers : controls;
+        for (auto it = list.rbegin(); it != list.rend(); ++it) {
+            juxComponent* candidate = *it;
+            if ((candidate->IsContainer() != 0) == wantContainer &&
+                (rule == HitRule::AnyShowing || IsUsable(candidate)) && candidate->Contains(x, y) != 0) {
+                return candidate;
+            }
+        }
+    }
+    return nullptr;
+}
+
 void juxWindow::MousePressed(MouseEvent* event) {
     if (event == nullptr) {
         return;
     }
-    const std::vector<juxComponent*> list = ShowingList();
-    juxComponent* chosen = nullptr;
-    for (auto it = list.rbegin(); it != list.rend() && chosen == nullptr; ++it) {
-        if ((*it)->IsContainer() == 0 && (*it)->Contains(event->GetX(), event->GetY()) != 0) {
-            chosen = *it;
-        }
-    }
-    for (auto it = list.rbegin(); it != list.rend() && chosen == nullptr; ++it) {
-        if ((*it)->IsContainer() != 0 && (*it)->Contains(event->GetX(), event->GetY()) != 0) {
-            chosen = *it;
-        }
-    }
+    juxComponent* chosen =
+        FindPressTarget(event->GetX(), event->GetY(), HitRule::AnyShowing, HitRule::AnyShowing);
     if (chosen != nullptr) {
         m_pressed = chosen;
         chosen->OnMousePressedRaw(event);
@@ -404,18 +431,8 @@ void juxWindow::MouseDoubleClicked(MouseEvent* event) {
     if (event == nullptr) {
         return;
     }
-    const std::vector<juxComponent*> list = ShowingList();
-    juxComponent* chosen = nullptr;
-    for (int pass = 0; pass < 2 && chosen == nullptr; ++pass) {
-        const bool containers = pass == 1;
-        for (auto it = list.rbegin(); it != list.rend(); ++it) {
-            if (((*it)->IsContainer() != 0) == containers && IsUsable(*it) &&
-                (*it)->Contains(event->GetX(), event->GetY()) != 0) {
-                chosen = *it;
-                break;
-            }
-        }
-    }
+    juxComponent* chosen =
+        FindPressTarget(event->GetX(), event->GetY(), HitRule::UsableOnly, HitRule::UsableOnly);
     if (chosen != nullptr) {
         chosen->OnMouseDoubleClickedRaw(event);
     }
@@ -425,19 +442,8 @@ void juxWindow::RightMousePressed(MouseEvent* event) {
     if (event == nullptr) {
         return;
     }
-    const std::vector<juxComponent*> list = ShowingList();
-    juxComponent* chosen = nullptr;
-    for (auto it = list.rbegin(); it != list.rend() && chosen == nullptr; ++it) {
-        if ((*it)->IsContainer() == 0 && (*it)->Contains(event->GetX(), event->GetY()) != 0) {
-            chosen = *it;
-        }
-    }
-    for (auto it = list.rbegin(); it != list.rend() && chosen == nullptr; ++it) {
-        if ((*it)->IsContainer() != 0 && IsUsable(*it) &&
-            (*it)->Contains(event->GetX(), event->GetY()) != 0) {
-            chosen = *it;
-        }
-    }
+    juxComponent* chosen =
+        FindPressTarget(event->GetX(), event->GetY(), HitRule::AnyShowing, HitRule::UsableOnly);
     if (chosen != nullptr) {
         chosen->OnRightMousePressedRaw(event);
     }
@@ -447,14 +453,15 @@ void juxWindow::MouseMoved(MouseEvent* event) {
     if (event == nullptr) {
         return;
     }
-    juxComponent* found =
+    juxComponent* previous = m_hovered;
+    m_hovered =
         m_pressed != nullptr ? m_pressed : m_contentPane->GetComponentAt(event->GetX(), event->GetY());
+    if (previous != nullptr) {
+        previous->OnMouseMovedRaw(event);
+    }
+    // Read again: the previous component's handler may have destroyed the new one, which clears it.
     if (m_hovered != nullptr) {
         m_hovered->OnMouseMovedRaw(event);
-    }
-    m_hovered = found;
-    if (found != nullptr) {
-        found->OnMouseMovedRaw(event);
     }
 }
 

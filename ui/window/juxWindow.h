@@ -154,6 +154,9 @@ class juxWindow : public juxComponent, public juxActionHandler, public juxWindow
     // The control the last left press went to, until its release; the one the last move went to.
     juxComponent* GetPressedComponent() const { return m_pressed; }
     juxComponent* GetHoveredComponent() const { return m_hovered; }
+    // Every live window forgets the component as its pressed or hovered one: the component's destructor
+    // calls it, so that a control deleted by its own handler leaves no pointer behind.
+    static void ForgetComponent(juxComponent* component);
 
   protected:
     // Where the window goes on a screen of that size, as an outer rectangle: the maximized option
@@ -169,6 +172,11 @@ class juxWindow : public juxComponent, public juxActionHandler, public juxWindow
   private:
     void RouteKey(KeyEvent* event, void (juxComponent::*operation)(KeyEvent*), bool needsEnabled);
     std::vector<juxComponent*> ShowingList();
+    // Whether a hit must be usable (enabled and showing) to count.
+    enum class HitRule { AnyShowing, UsableOnly };
+    // The last showing control (a non-container) at the point, else the last container there, in the
+    // order of ShowingList; each kind counts only under its rule. Null when nothing is hit.
+    juxComponent* FindPressTarget(int x, int y, HitRule controls, HitRule containers);
     void DispatchKeyDown(const platform::NativeEvent& native);
 
     std::unique_ptr<Win32Window> m_nativeWindow;

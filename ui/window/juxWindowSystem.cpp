@@ -1,6 +1,8 @@
 // The window layer's registration, the procedure map and the dispatch of one event.
 #include "ui/window/juxWindowSystem.h"
 
+#include "core/juxApplication.h"
+#include "ui/window/juxFrame.h"
 #include "ui/window/juxTimerManager.h"
 
 #include <map>
@@ -8,11 +10,6 @@
 #include <vector>
 
 namespace {
-
-platform::Platform*& CurrentPlatform() {
-    static platform::Platform* current = nullptr;
-    return current;
-}
 
 std::map<platform::WindowId, juxWindowProcedure*>& Procedures() {
     static std::map<platform::WindowId, juxWindowProcedure*> procedures;
@@ -40,27 +37,14 @@ void TellPressWatchers(const platform::NativeEvent& press) {
     }
 }
 
-juxFrame*& MainFrame() {
-    static juxFrame* frame = nullptr;
-    return frame;
-}
-
-std::function<void(juxFrame*)>& MainFrameListener() {
-    static std::function<void(juxFrame*)> listener;
-    return listener;
-}
-
 } // namespace
 
-void juxSetPlatform(platform::Platform* platform) {
-    CurrentPlatform() = platform;
-    juxGetTimerManager().SetPlatform(platform);
-    // Ids of another platform mean nothing on this one.
-    Procedures().clear();
+platform::Platform* juxGetPlatform() {
+    return g_theApp().GetPlatform();
 }
 
-platform::Platform* juxGetPlatform() {
-    return CurrentPlatform();
+void juxClearWindowProcedures() {
+    Procedures().clear();
 }
 
 void juxRegisterWindowProcedure(platform::WindowId window, juxWindowProcedure* procedure) {
@@ -111,27 +95,30 @@ void juxDispatchNativeEvent(const platform::NativeEvent& event) {
     }
 }
 
-juxFrame* juxGetMainFrame() {
-    return MainFrame();
-}
-
-void juxSetMainFrame(juxFrame* frame) {
-    MainFrame() = frame;
-    if (MainFrameListener()) {
-        MainFrameListener()(frame);
+void juxCloseAllWindows(juxFrame* mainFrame) {
+    platform::Platform* platform = juxGetPlatform();
+    if (platform == nullptr || mainFrame == nullptr) {
+        return;
     }
-}
-
-void juxSetMainFrameListener(std::function<void(juxFrame*)> listener) {
-    MainFrameListener() = std::move(listener);
-}
-
-int32_t& juxScreenWidth() {
-    static int32_t width = 0;
-    return width;
-}
-
-int32_t& juxScreenHeight() {
-    static int32_t height = 0;
-    return height;
+    const platform::WindowId mainWindow = mainFrame->GetHandle();
+    // A close may destroy other windows (owned ones die with their owner) and unregister them, so the
+    // ids are taken first and each is looked up again before its turn.
+    std::vector<platform::WindowId> windows;
+    for (const auto& entry : Procedures()) {
+        if (entry.first != mainWindow) {
+            windows.push_back(entry.first);
+        }
+    }
+    // The newest first: a dialog closes before the window it was opened over.
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        if (juxWindowProcedure* procedure = juxFindWindowProcedure(*it)) {
+            platform::NativeEvent request;
+            request.type = platform::EventType::CloseRequested;
+            request.window = *it;
+            procedure->WindowProc(request);
+        }
+    }
+    if (mainWindow != 0) {
+        platform->PostCloseRequest(mainWindow);
+    }
 }

@@ -1,8 +1,8 @@
-// Where the toolkit's windows meet the window layer: the one Platform they run on, the map from a
-// native window's id to the object that handles its events (where a native window would carry its
-// object in its user data), and the dispatch of one platform event, which the frame's loop and every
-// modal loop call for each event they take. Also the few application-wide values the windows keep until
-// the application object owns them: the main frame and the screen size read when it was created.
+// Where the toolkit's windows meet the window layer: the Platform they run on (kept once, by the
+// application object; juxInstallToolkit gives it), the map from a native window's id to the object that
+// handles its events (where a native window would carry its object in its user data), the dispatch of
+// one platform event, which the frame's loop and every modal loop call for each event they take, and
+// the closing of every window of the program.
 //
 // What it deliberately does not do: no loop of its own (the frame and the dialogs run theirs), no
 // ownership of windows or of the platform.
@@ -12,15 +12,13 @@
 #include "platform/window/Platform.h"
 #include "ui/window/juxWindowProcedure.h"
 
-#include <cstdint>
-#include <functional>
-
 class juxFrame;
 
-// The window layer every window of the toolkit is created on (not owned; it must outlive them). Also
-// becomes the platform of the application's timer manager. Null: windows cannot be created.
-void juxSetPlatform(platform::Platform* platform);
+// The window layer every window of the toolkit is created on: g_theApp().GetPlatform(), given by
+// juxInstallToolkit. Null: windows cannot be created.
 platform::Platform* juxGetPlatform();
+// Forgets every registered procedure: ids of another platform mean nothing on the next one.
+void juxClearWindowProcedures();
 
 // The procedure of a native window: registered once the window is stored (until then its events find
 // nobody and are ignored), removed when it is destroyed.
@@ -40,13 +38,7 @@ void juxRemovePressWatcher(int number);
 // (wake, quit, events of unknown windows) do nothing here. Quit is the loop's own business.
 void juxDispatchNativeEvent(const platform::NativeEvent& event);
 
-// The main frame: set by the frame's constructor, cleared by its destructor. The listener (the
-// application object's, once it exists) hears every change; null for none.
-juxFrame* juxGetMainFrame();
-void juxSetMainFrame(juxFrame* frame);
-void juxSetMainFrameListener(std::function<void(juxFrame*)> listener);
-
-// The screen size as read when the frame created its native window; 0 before. The list chooser reads
-// them to place itself within the screen.
-int32_t& juxScreenWidth();
-int32_t& juxScreenHeight();
+// Sends a close request, synchronously, to every window with a procedure but the main frame (frames and
+// dialogs ask CanClose and close, popups close), then posts one to the main frame, so that it closes
+// once the caller has returned to the loop. Windows opened meanwhile are left alone.
+void juxCloseAllWindows(juxFrame* mainFrame);

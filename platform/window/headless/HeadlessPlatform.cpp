@@ -55,13 +55,11 @@ void HeadlessPlatform::SetStallHandler(StallHandler handler) {
 }
 
 HeadlessPlatform::Window* HeadlessPlatform::Find(WindowId window) {
-    const auto it = m_windows.find(window);
-    return it == m_windows.end() ? nullptr : &it->second;
+    return m_windows.Find(window);
 }
 
 const HeadlessPlatform::Window* HeadlessPlatform::Find(WindowId window) const {
-    const auto it = m_windows.find(window);
-    return it == m_windows.end() ? nullptr : &it->second;
+    return m_windows.Find(window);
 }
 
 // Windows.
@@ -69,50 +67,30 @@ const HeadlessPlatform::Window* HeadlessPlatform::Find(WindowId window) const {
 WindowId HeadlessPlatform::CreateWindow(const WindowSpec& spec) {
     Window window;
     window.kind = spec.kind;
-    if (spec.kind != WindowKind::Frame && spec.owner != 0) {
-        if (!Find(spec.owner)) {
-            Fail("CreateWindow", "the owner window does not exist");
-            return 0;
-        }
-        window.owner = spec.owner;
-    }
-    if (spec.kind == WindowKind::Dialog && window.owner == 0) {
-        Fail("CreateWindow", "a dialog needs an owner window");
+    const char* refused = nullptr;
+    if (!m_windows.AcceptOwner(spec, window.owner, refused)) {
+        Fail("CreateWindow", refused);
         return 0;
     }
     window.title = spec.title;
-    const WindowId id = m_nextId++;
-    ApplyBounds(id, window, spec.bounds);
-    m_windows.emplace(id, std::move(window));
-    return id;
+    ApplyBounds(m_windows.NextId(), window, spec.bounds);
+    return m_windows.Insert(std::move(window));
 }
 
 bool HeadlessPlatform::DestroyWindow(WindowId id) {
-    Window* window = Find(id);
-    if (!window) {
+    if (!Find(id)) {
         return Fail("DestroyWindow", "no such window");
     }
-    std::vector<WindowId> owned;
-    for (const auto& [otherId, other] : m_windows) {
-        if (other.owner == id) {
-            owned.push_back(otherId);
-        }
-    }
-    for (WindowId child : owned) {
-        DestroyWindow(child);
-    }
-    window = Find(id);
-    const WindowId owner = window->owner;
-    if (m_capture == id) {
-        m_capture = 0;
-    }
-    m_windows.erase(id);
-    if (m_active == id) {
-        m_active = 0;
-        const Window* ownerWindow = Find(owner);
-        if (ownerWindow && ownerWindow->visible) {
-            m_active = owner;
-            PostWindowEvent(EventType::FocusIn, owner, id);
+    for (const WindowId gone : m_windows.DestructionOrder(id)) {
+        const WindowId owner = Find(gone)->owner;
+        m_windows.Erase(gone);
+        if (m_active == gone) {
+            m_active = 0;
+            const Window* ownerWindow = Find(owner);
+            if (ownerWindow && ownerWindow->visible) {
+                m_active = owner;
+                PostWindowEvent(EventType::FocusIn, owner, gone);
+            }
         }
     }
     return true;
@@ -346,19 +324,15 @@ Point HeadlessPlatform::GetCursorPosition() {
 }
 
 bool HeadlessPlatform::CaptureMouse(WindowId id) {
-    if (!Find(id)) {
-        return Fail("CaptureMouse", "no such window");
-    }
-    m_capture = id;
-    return true;
+    return m_windows.SetCapture(id) ? true : Fail("CaptureMouse", "no such window");
 }
 
 void HeadlessPlatform::ReleaseMouse() {
-    m_capture = 0;
+    m_windows.ReleaseCapture();
 }
 
 WindowId HeadlessPlatform::GetCapture() {
-    return m_capture;
+    return m_windows.GetCapture();
 }
 
 void HeadlessPlatform::SetCursorShape(CursorShape shape) {
@@ -406,7 +380,7 @@ bool HeadlessPlatform::WaitEvent(NativeEvent& out, int timeoutMs) {
         if (!m_stalled) {
             m_stalled = true;
             std::string description = "the loop waits for input, but nothing more is scripted (" +
-                                      std::to_string(m_windows.size()) + " windows, active window " +
+                                      std::to_string(m_windows.All().size()) + " windows, active window " +
                                       std::to_string(m_active) + ", clock " + std::to_string(m_clock) +
                                       " ms)";
             m_stallHandler(description);
@@ -457,8 +431,8 @@ void HeadlessPlatform::PlayInput(NativeEvent event, Modifiers modifiers) {
         }
         const Point screen{window->bounds.x + event.x, window->bounds.y + event.y};
         WindowId receiver = target;
-        if (m_capture != 0 && Find(m_capture)) {
-            receiver = m_capture;
+        if (m_windows.GetCapture() != 0) {
+            receiver = m_windows.GetCapture();
             window = Find(receiver);
         }
         event.window = receiver;
@@ -517,6 +491,14 @@ void HeadlessPlatform::PostQuit(int code) {
     Post(event);
 }
 
+bool HeadlessPlatform::PostCloseRequest(WindowId id) {
+    if (!Find(id)) {
+        return Fail("PostCloseRequest", "no such window");
+    }
+    PostWindowEvent(EventType::CloseRequested, id);
+    return true;
+}
+
 void HeadlessPlatform::Wake() {
     m_wakePending = true;
 }
@@ -526,36 +508,25 @@ uint64_t HeadlessPlatform::Now() {
 }
 
 TimerId HeadlessPlatform::StartTimer(int intervalMs) {
-    if (intervalMs < 1) {
-        Fail("StartTimer", "the interval must be at least 1 ms");
-        return 0;
-    }
-    return m_timers.Add(m_clock, intervalMs);
+    return StartDeadlineTimer(m_timers, m_clock, intervalMs);
 }
 
 bool HeadlessPlatform::StopTimer(TimerId timer) {
-    if (!m_timers.Remove(timer)) {
-        return Fail("StopTimer", "no such timer");
-    }
-    return true;
+    return StopDeadlineTimer(m_timers, timer);
 }
 
 // Clipboard.
 
 bool HeadlessPlatform::SetClipboardText(std::u16string_view text) {
-    if (text.empty()) {
-        return Fail("SetClipboardText", "the text is empty");
+    if (!AcceptClipboardText(text)) {
+        return false;
     }
     m_clipboard = text;
     return true;
 }
 
 bool HeadlessPlatform::GetClipboardText(std::u16string& out) {
-    if (m_clipboard.empty()) {
-        return Fail("GetClipboardText", "the clipboard holds no text");
-    }
-    out = m_clipboard;
-    return true;
+    return DeliverClipboardText(m_clipboard, out);
 }
 
 // The script.
@@ -682,7 +653,7 @@ void HeadlessPlatform::Then(std::function<void()> step) {
 
 std::vector<WindowId> HeadlessPlatform::GetWindows() const {
     std::vector<WindowId> ids;
-    for (const auto& entry : m_windows) {
+    for (const auto& entry : m_windows.All()) {
         ids.push_back(entry.first);
     }
     return ids;

@@ -20,6 +20,7 @@
 #include "platform/window/DeadlineList.h"
 #include "platform/window/EventQueue.h"
 #include "platform/window/Platform.h"
+#include "platform/window/WindowTree.h"
 
 #include <atomic>
 #include <cstdint>
@@ -82,6 +83,7 @@ class HeadlessPlatform : public Platform {
     void SetTextInput(bool on) override;
     bool WaitEvent(NativeEvent& out, int timeoutMs) override;
     void PostQuit(int code) override;
+    bool PostCloseRequest(WindowId window) override;
     void Wake() override;
     uint64_t Now() override;
     TimerId StartTimer(int intervalMs) override;
@@ -174,10 +176,8 @@ class HeadlessPlatform : public Platform {
     void ApplyBounds(WindowId id, Window& window, const Rect& bounds);
 
     Size m_screen;
-    std::map<WindowId, Window> m_windows;
-    WindowId m_nextId = 1;
+    WindowTree<Window> m_windows;
     WindowId m_active = 0;
-    WindowId m_capture = 0;
 
     EventQueue m_posted;
     std::deque<ScriptItem> m_script;

@@ -5,6 +5,7 @@
 #include "platform/window/DeadlineList.h"
 #include "platform/window/EventQueue.h"
 #include "platform/window/KeyText.h"
+#include "platform/window/WindowTree.h"
 #include "platform/text/TextCodec.h"
 #include "platform/window/sdl/SdlKeyMap.h"
 
@@ -94,9 +95,8 @@ struct SdlPlatform::Impl {
         bool enabled = true;
     };
 
-    std::map<WindowId, Window> windows;
+    WindowTree<Window> windows;
     std::unordered_map<Uint32, WindowId> bySdlId;
-    WindowId nextId = 1;
     Uint32 quitEvent = 0;
     Uint32 wakeEvent = 0;
 
@@ -104,14 +104,13 @@ struct SdlPlatform::Impl {
     DeadlineList timers;
     KeyState inputState; // as of the last SDL event translated
     KeyState keys;       // as of the last event answered
-    WindowId capture = 0;
     WindowId lastFocusLost = 0;
     bool textInput = true;
     std::array<CursorHandle, 8> cursors;
 
     ~Impl() {
         // Windows and cursors go before SDL itself.
-        windows.clear();
+        windows = WindowTree<Window>();
         for (CursorHandle& cursor : cursors) {
             cursor.reset();
         }
@@ -119,10 +118,7 @@ struct SdlPlatform::Impl {
         g_open = false;
     }
 
-    Window* Find(WindowId id) {
-        const auto it = windows.find(id);
-        return it == windows.end() ? nullptr : &it->second;
-    }
+    Window* Find(WindowId id) { return windows.Find(id); }
 
     WindowId FromSdl(Uint32 sdlId) const {
         const auto it = bySdlId.find(sdlId);
@@ -188,7 +184,7 @@ struct SdlPlatform::Impl {
         const Point origin = ClientOrigin(window->handle.get());
         event.screenX = origin.x + event.x;
         event.screenY = origin.y + event.y;
-        if (capture != 0 && capture != id) {
+        if (const WindowId capture = windows.GetCapture(); capture != 0 && capture != id) {
             if (Window* captured = Find(capture)) {
                 id = capture;
                 window = captured;
@@ -358,7 +354,7 @@ struct SdlPlatform::Impl {
     }
 
     bool PopPending(NativeEvent& out) {
-        return pending.Pop(out, keys, timers, [this](WindowId id) { return windows.count(id) != 0; });
+        return pending.Pop(out, keys, timers, [this](WindowId id) { return windows.Find(id) != nullptr; });
     }
 
     bool TakeDueTimers() {
@@ -428,15 +424,9 @@ Size SdlPlatform::GetScreenSize() {
 WindowId SdlPlatform::CreateWindow(const WindowSpec& spec) {
     Impl::Window window;
     window.kind = spec.kind;
-    if (spec.kind != WindowKind::Frame && spec.owner != 0) {
-        if (!m_impl->Find(spec.owner)) {
-            Fail("CreateWindow", "the owner window does not exist");
-            return 0;
-        }
-        window.owner = spec.owner;
-    }
-    if (spec.kind == WindowKind::Dialog && window.owner == 0) {
-        Fail("CreateWindow", "a dialog needs an owner window");
+    const char* refused = nullptr;
+    if (!m_impl->windows.AcceptOwner(spec, window.owner, refused)) {
+        Fail("CreateWindow", refused);
         return 0;
     }
     Uint32 flags = SDL_WINDOW_HIDDEN;
@@ -462,39 +452,30 @@ WindowId SdlPlatform::CreateWindow(const WindowSpec& spec) {
     if (spec.kind == WindowKind::Dialog) {
         SDL_SetWindowModalFor(window.handle.get(), m_impl->Find(window.owner)->handle.get());
     }
-    const WindowId id = m_impl->nextId++;
-    m_impl->bySdlId[SDL_GetWindowID(window.handle.get())] = id;
-    m_impl->windows.emplace(id, std::move(window));
+    const Uint32 sdlId = SDL_GetWindowID(window.handle.get());
+    const WindowId id = m_impl->windows.Insert(std::move(window));
+    m_impl->bySdlId[sdlId] = id;
     return id;
 }
 
 bool SdlPlatform::DestroyWindow(WindowId id) {
-    Impl::Window* window = m_impl->Find(id);
-    if (!window) {
+    if (!m_impl->Find(id)) {
         return Fail("DestroyWindow", "no such window");
     }
-    std::vector<WindowId> owned;
-    for (const auto& [otherId, other] : m_impl->windows) {
-        if (other.owner == id) {
-            owned.push_back(otherId);
+    for (const WindowId gone : m_impl->windows.DestructionOrder(id)) {
+        Impl::Window* window = m_impl->Find(gone);
+        const bool hadFocus = SDL_GetKeyboardFocus() == window->handle.get();
+        const WindowId owner = window->owner;
+        m_impl->bySdlId.erase(SDL_GetWindowID(window->handle.get()));
+        if (m_impl->windows.Erase(gone)) {
+            SDL_CaptureMouse(SDL_FALSE);
         }
-    }
-    for (WindowId child : owned) {
-        DestroyWindow(child);
-    }
-    window = m_impl->Find(id);
-    const bool hadFocus = SDL_GetKeyboardFocus() == window->handle.get();
-    const WindowId owner = window->owner;
-    if (m_impl->capture == id) {
-        ReleaseMouse();
-    }
-    m_impl->bySdlId.erase(SDL_GetWindowID(window->handle.get()));
-    m_impl->windows.erase(id);
-    if (hadFocus) {
-        if (Impl::Window* ownerWindow = m_impl->Find(owner)) {
-            if (SDL_GetWindowFlags(ownerWindow->handle.get()) & SDL_WINDOW_SHOWN) {
-                SDL_RaiseWindow(ownerWindow->handle.get());
-                SDL_SetWindowInputFocus(ownerWindow->handle.get());
+        if (hadFocus) {
+            if (Impl::Window* ownerWindow = m_impl->Find(owner)) {
+                if (SDL_GetWindowFlags(ownerWindow->handle.get()) & SDL_WINDOW_SHOWN) {
+                    SDL_RaiseWindow(ownerWindow->handle.get());
+                    SDL_SetWindowInputFocus(ownerWindow->handle.get());
+                }
             }
         }
     }
@@ -719,10 +700,9 @@ Point SdlPlatform::GetCursorPosition() {
 }
 
 bool SdlPlatform::CaptureMouse(WindowId id) {
-    if (!m_impl->Find(id)) {
+    if (!m_impl->windows.SetCapture(id)) {
         return Fail("CaptureMouse", "no such window");
     }
-    m_impl->capture = id;
     // SDL grabs for the window under the mouse; while a button is held X already grabs implicitly, so a
     // refusal here still leaves the drag to us. Events are routed to the capture in any case.
     SDL_CaptureMouse(SDL_TRUE);
@@ -730,14 +710,14 @@ bool SdlPlatform::CaptureMouse(WindowId id) {
 }
 
 void SdlPlatform::ReleaseMouse() {
-    if (m_impl->capture != 0) {
-        m_impl->capture = 0;
+    if (m_impl->windows.GetCapture() != 0) {
+        m_impl->windows.ReleaseCapture();
         SDL_CaptureMouse(SDL_FALSE);
     }
 }
 
 WindowId SdlPlatform::GetCapture() {
-    return m_impl->capture;
+    return m_impl->windows.GetCapture();
 }
 
 void SdlPlatform::SetCursorShape(CursorShape shape) {
@@ -810,6 +790,14 @@ void SdlPlatform::PostQuit(int code) {
     m_impl->Push(event);
 }
 
+bool SdlPlatform::PostCloseRequest(WindowId id) {
+    if (!m_impl->Find(id)) {
+        return Fail("PostCloseRequest", "no such window");
+    }
+    m_impl->PushWindowEvent(EventType::CloseRequested, id);
+    return true;
+}
+
 void SdlPlatform::Wake() {
     SDL_Event event{};
     event.type = m_impl->wakeEvent;
@@ -821,29 +809,25 @@ uint64_t SdlPlatform::Now() {
 }
 
 TimerId SdlPlatform::StartTimer(int intervalMs) {
-    if (intervalMs < 1) {
-        Fail("StartTimer", "the interval must be at least 1 ms");
-        return 0;
-    }
-    return m_impl->timers.Add(SDL_GetTicks64(), intervalMs);
+    return StartDeadlineTimer(m_impl->timers, SDL_GetTicks64(), intervalMs);
 }
 
 bool SdlPlatform::StopTimer(TimerId timer) {
-    if (!m_impl->timers.Remove(timer)) {
-        return Fail("StopTimer", "no such timer");
-    }
-    return true;
+    return StopDeadlineTimer(m_impl->timers, timer);
 }
 
 // Clipboard.
 
 bool SdlPlatform::SetClipboardText(std::u16string_view text) {
-    if (text.empty()) {
-        return Fail("SetClipboardText", "the text is empty");
+    if (!AcceptClipboardText(text)) {
+        return false;
     }
     if (SDL_SetClipboardText(Utf16ToUtf8(text).c_str()) != 0) {
         return Fail("SetClipboardText", SDL_GetError());
     }
+    // SDL leaves the claim of the selection in the X connection's output buffer until the next pump; a
+    // client that asks meanwhile would find no owner. Pumping sends it now (events stay queued for us).
+    SDL_PumpEvents();
     return true;
 }
 
@@ -854,11 +838,7 @@ bool SdlPlatform::GetClipboardText(std::u16string& out) {
     }
     std::u16string decoded = Utf8ToUtf16(text);
     SDL_free(text);
-    if (decoded.empty()) {
-        return Fail("GetClipboardText", "the clipboard holds no text");
-    }
-    out = std::move(decoded);
-    return true;
+    return DeliverClipboardText(std::move(decoded), out);
 }
 
 } // namespace platform

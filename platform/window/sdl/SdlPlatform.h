@@ -48,6 +48,7 @@ class SdlPlatform : public Platform {
     void SetTextInput(bool on) override;
     bool WaitEvent(NativeEvent& out, int timeoutMs) override;
     void PostQuit(int code) override;
+    bool PostCloseRequest(WindowId window) override;
     void Wake() override;
     uint64_t Now() override;
     TimerId StartTimer(int intervalMs) override;

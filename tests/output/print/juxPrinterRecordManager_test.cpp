@@ -5,6 +5,7 @@
 #include "core/juxMessageBox.h"
 
 #include "core/juxFile.h"
+#include "support/juxMessageBoxRecorder.h"
 #include "support/juxTestFolder.h"
 #include "support/juxTestPrinters.h"
 
@@ -65,15 +66,6 @@ struct RawRecord {
 
 class juxPrinterRecordManagerTest : public ::testing::Test {
   protected:
-    juxPrinterRecordManagerTest() {
-        juxSetMessageBoxHandler(
-            [this](juxMessageBoxKind, juxNativeWindow, const juxString& text, const juxString& title, int) {
-                m_boxes.push_back(title.ToUtf8() + " / " + text.ToUtf8());
-                return kAnswerOk;
-            });
-    }
-    ~juxPrinterRecordManagerTest() override { juxSetMessageBoxHandler({}); }
-
     std::string PathUtf8() const { return m_folder.File("juxPrinters.dat"); }
     juxString Path() const { return Utf8ToWide(PathUtf8()); }
     std::string FileBytes() const { return juxTestFolder::ReadAll(PathUtf8()); }
@@ -93,6 +85,9 @@ class juxPrinterRecordManagerTest : public ::testing::Test {
 
     juxTestFolder m_folder;
     std::vector<std::string> m_boxes;
+    juxMessageBoxRecorder m_recorder{[this](const juxRecordedBox& box) {
+        m_boxes.push_back(box.title.ToUtf8() + " / " + box.text.ToUtf8());
+    }};
 };
 
 TEST_F(juxPrinterRecordManagerTest, RecordsReadBackFieldByField) {

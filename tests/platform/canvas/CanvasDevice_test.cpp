@@ -2,6 +2,7 @@
 // across resolutions, and pictures from trusted and hostile files.
 #include "platform/canvas/CanvasDevice.h"
 #include "platform/canvas/CanvasPicture.h"
+#include "tests/support/juxTestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -36,21 +37,6 @@ std::set<std::pair<int, int>> PixelsOf(const CanvasDevice& device, uint32_t colo
     }
     return found;
 }
-
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "canvas-XXXXXX").string();
-        m_path = mkdtemp(pattern.data());
-    }
-    ~TempFolder() { std::filesystem::remove_all(m_path); }
-    std::string File(const std::string& name) const {
-        return (std::filesystem::path(m_path) / name).string();
-    }
-
-  private:
-    std::string m_path;
-};
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);
@@ -202,7 +188,7 @@ TEST(CanvasDeviceTest, MulDivRoundsHalvesAwayFromZero) {
 }
 
 TEST(CanvasPictureTest, DecodesWithTransparencyAndRefusesHostileFiles) {
-    TempFolder folder;
+    juxTestFolder folder;
     auto source = CanvasDevice::CreateImage(4, 2);
     source->FillRect(0, 0, 2, 2, kRed); // right half stays transparent
     ASSERT_TRUE(source->SavePng(folder.File("half.png")));
@@ -231,7 +217,7 @@ TEST(CanvasPictureTest, DecodesWithTransparencyAndRefusesHostileFiles) {
 }
 
 TEST(CanvasPictureTest, AChangedFileIsReadAgain) {
-    TempFolder folder;
+    juxTestFolder folder;
     const std::string path = folder.File("swatch.png");
     auto red = CanvasDevice::CreateImage(2, 2);
     red->FillRect(0, 0, 2, 2, kRed);

@@ -8,6 +8,8 @@
 #include "platform/odbc/OdbcConnection.h"
 #include "platform/odbc/OdbcConnectionText.h"
 #include "platform/odbc/OdbcError.h"
+#include "tests/support/juxNeedService.h"
+#include "tests/support/juxTestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,17 +19,13 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-bool InCi() {
-    const char* ci = std::getenv("CI");
-    return ci && std::string(ci) == "true";
-}
 
 std::u16string Wide(std::string_view ascii) {
     return std::u16string(ascii.begin(), ascii.end());
@@ -127,12 +125,6 @@ class MariaDbBackend : public Backend {
 
 class SqliteBackend : public Backend {
   public:
-    ~SqliteBackend() override {
-        if (!m_folder.empty()) {
-            std::error_code error;
-            fs::remove_all(m_folder, error);
-        }
-    }
     const char* GetName() const override { return "SQLite"; }
 
     std::optional<std::u16string> ConnectionString(std::string& why) override {
@@ -142,17 +134,12 @@ class SqliteBackend : public Backend {
             return std::nullopt;
         }
         m_driver = *driver;
-        std::string pattern = (fs::temp_directory_path() / "jux-odbc-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            why = "no temporary folder";
-            return std::nullopt;
-        }
-        m_folder = pattern;
-        return Build(m_folder / "test.db");
+        m_folder = std::make_unique<juxTestFolder>();
+        return Build(m_folder->File("test.db"));
     }
 
     // A database file in a folder that does not exist cannot be created.
-    std::u16string RefusedConnectionString() override { return Build(m_folder / "missing" / "test.db"); }
+    std::u16string RefusedConnectionString() override { return Build(m_folder->File("missing/test.db")); }
 
   private:
     // This driver takes its values as written, braces included; the temporary path holds no ";".
@@ -160,10 +147,9 @@ class SqliteBackend : public Backend {
         return OdbcQuotedEntry(u"Driver", Wide(m_driver.string())) + u";Database=" + Wide(file.string());
     }
 
-  public:
   private:
     fs::path m_driver;
-    fs::path m_folder;
+    std::unique_ptr<juxTestFolder> m_folder;
 };
 
 enum class BackendKind { MariaDb, Sqlite };
@@ -178,12 +164,7 @@ class OdbcConnectionTest : public testing::TestWithParam<BackendKind> {
         }
         std::string why;
         std::optional<std::u16string> text = m_backend->ConnectionString(why);
-        if (!text) {
-            if (InCi()) {
-                FAIL() << m_backend->GetName() << ": " << why;
-            }
-            GTEST_SKIP() << m_backend->GetName() << ": " << why;
-        }
+        JUX_NEED_SERVICE(text.has_value(), m_backend->GetName() + std::string(": ") + why);
         m_connectionString = *text;
         // Tests run in parallel against one MariaDB database: each names its tables by itself.
         const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
@@ -450,12 +431,7 @@ TEST(OdbcConnection, MissingDriverThrowsTheDriverManagersText) {
 // tries that address (port 1 of the loopback, where nothing listens).
 TEST(OdbcConnection, TranslatedSqlServerTextReachesFreeTds) {
     std::optional<fs::path> driver = FindDriver("libtdsodbc.so");
-    if (!driver) {
-        if (InCi()) {
-            FAIL() << "the FreeTDS ODBC driver (tdsodbc) is not installed";
-        }
-        GTEST_SKIP() << "the FreeTDS ODBC driver (tdsodbc) is not installed";
-    }
+    JUX_NEED_SERVICE(driver.has_value(), "the FreeTDS ODBC driver (tdsodbc) is not installed");
     OdbcDriverNames drivers;
     drivers.sqlServer = Wide(driver->string());
     OdbcConnectionText text =

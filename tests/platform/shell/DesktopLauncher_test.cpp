@@ -1,14 +1,20 @@
 // The desktop launcher with a recording program in place of xdg-open and of the calculators: what it
 // refuses before anything starts, and that an accepted address or file reaches the program as one
-// argument, literally, whatever characters it holds.
+// argument, literally, whatever characters it holds; and that children not waited for are reaped by
+// one thread.
 #include "platform/shell/DesktopLauncher.h"
 
+#include "platform/shell/ChildReaper.h"
 #include "tests/support/juxTestFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -100,6 +106,50 @@ TEST_F(DesktopLauncherTest, TheCalculatorIsTheSetProgramOrTheFirstKnownOneOnPath
     juxScopedEnv empty("PATH", m_folder.File("nothing-here"));
     EXPECT_FALSE(m_launcher.RunCalculator());
     EXPECT_EQ(m_launcher.GetLastError(), "RunCalculator: no calculator program is installed");
+}
+
+} // namespace
+
+namespace {
+
+size_t ThreadCount() {
+    size_t count = 0;
+    if (DIR* tasks = opendir("/proc/self/task")) {
+        while (const dirent* entry = readdir(tasks)) {
+            count += entry->d_name[0] != '.' ? 1 : 0;
+        }
+        closedir(tasks);
+    }
+    return count;
+}
+
+TEST(DesktopLauncherReapingTest, ChildrenNotWaitedForAreReapedByOneThread) {
+    juxTestFolder folder;
+    const std::string release = folder.File("release");
+    // Each child runs until the test lets it end, so all of them are alive at once.
+    const std::string program =
+        folder.Write("waiter", "#!/bin/sh\nwhile [ ! -e '" + release + "' ]; do sleep 0.05; done\n");
+    chmod(program.c_str(), 0755);
+    const std::string document = folder.Write("document.txt", "x");
+    DesktopLauncher launcher;
+    launcher.SetOpenProgram(program);
+    const size_t threadsBefore = ThreadCount();
+    constexpr size_t kChildren = 8;
+    for (size_t i = 0; i < kChildren; ++i) {
+        ASSERT_TRUE(launcher.Open(document)) << launcher.GetLastError();
+    }
+    EXPECT_LE(ThreadCount(), threadsBefore + 1) << "one reaper, not a thread per child";
+    EXPECT_EQ(platform::ChildReaper::Get().GetPendingCount(), kChildren);
+
+    folder.Write("release", "");
+    // Waits for the children to end, however slow the machine; the limit only stops a broken reaper.
+    for (int i = 0; i < 6000 && platform::ChildReaper::Get().GetPendingCount() != 0; ++i) {
+        usleep(10000);
+    }
+    EXPECT_EQ(platform::ChildReaper::Get().GetPendingCount(), 0u);
+    errno = 0;
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "no child is left to reap";
+    EXPECT_EQ(errno, ECHILD);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ using namespace platform;
 using juxtest::CaptureScreen;
 using juxtest::Child;
 using juxtest::ScreenImage;
-using juxtest::VirtualDisplay;
+using juxtest::VirtualDisplayTest;
 
 // A back buffer of one colour, with an optional square of another.
 struct BackBuffer {
@@ -41,17 +41,12 @@ struct BackBuffer {
     std::vector<uint32_t> pixels;
 };
 
-class SdlPlatformTest : public ::testing::Test {
+class SdlPlatformTest : public VirtualDisplayTest {
   protected:
-    static void SetUpTestSuite() { s_display = VirtualDisplay::Start(s_why).release(); }
-    static void TearDownTestSuite() {
-        delete s_display;
-        s_display = nullptr;
-    }
-
     void SetUp() override {
-        if (!s_display) {
-            GTEST_SKIP() << "no X server for the SDL backend: " << s_why;
+        VirtualDisplayTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
         }
         std::string error;
         m_platform = SdlPlatform::Open(error);
@@ -70,13 +65,8 @@ class SdlPlatformTest : public ::testing::Test {
         return false;
     }
 
-    static VirtualDisplay* s_display;
-    static std::string s_why;
     std::unique_ptr<SdlPlatform> m_platform;
 };
-
-VirtualDisplay* SdlPlatformTest::s_display = nullptr;
-std::string SdlPlatformTest::s_why;
 
 TEST_F(SdlPlatformTest, FrameAndPopupShowWhatWasPresented) {
     EXPECT_EQ(m_platform->GetScreenSize(), (Size{1024, 768}));
@@ -172,9 +162,10 @@ TEST_F(SdlPlatformTest, ClipboardTextTravelsToAndFromAnotherClient) {
 }
 
 TEST_F(SdlPlatformTest, TimersArriveThroughTheLoop) {
+    // Taken before the timer starts: a tick on time is then never earlier than the interval.
+    const uint64_t started = m_platform->Now();
     const TimerId timer = m_platform->StartTimer(10);
     ASSERT_NE(timer, 0u);
-    const uint64_t started = m_platform->Now();
     ASSERT_TRUE(WaitFor(
         [&](const NativeEvent& event) { return event.type == EventType::Timer && event.timer == timer; }));
     EXPECT_GE(m_platform->Now(), started + 10);

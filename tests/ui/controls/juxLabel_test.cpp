@@ -31,7 +31,6 @@ std::vector<juxMenuEntry> LabelMenuEntries() {
 class LabelMenuTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        g_theApp().SetPlatform(&m_scope.Platform());
         juxPaintEnvironment environment;
         environment.translateLabel = [](const juxString& label) {
             return label == juxString(u"Name") ? juxString(u"Nom") : label;
@@ -47,10 +46,7 @@ class LabelMenuTest : public ::testing::Test {
         m_label.SetText(juxString(u"Name"));
         m_frame.onBuild = [this] { PlaceInRow(m_frame, {&m_label}); };
     }
-    void TearDown() override {
-        juxSetPaintEnvironment(juxPaintEnvironment{});
-        g_theApp().SetPlatform(nullptr);
-    }
+    void TearDown() override { juxSetPaintEnvironment(juxPaintEnvironment{}); }
 
     // Right-clicks the label and clicks entry index of its menu.
     void ChooseFromMenu(int index) {
@@ -97,13 +93,13 @@ TEST(juxLabelTest, ALabelNeverTakesTheFocus) {
     juxButton second;
     frame.onBuild = [&] { PlaceInRow(frame, {&label, &first, &second}); };
     std::vector<int32_t> focused;
-    p.Then([&] { focused.push_back(g_focusedComponentId()); });
+    p.Then([&] { focused.push_back(g_theApp().GetFocusedComponentId()); });
     p.Key(platform::vk::Tab);
-    p.Then([&] { focused.push_back(g_focusedComponentId()); });
+    p.Then([&] { focused.push_back(g_theApp().GetFocusedComponentId()); });
     p.Key(platform::vk::Tab);
-    p.Then([&] { focused.push_back(g_focusedComponentId()); });
+    p.Then([&] { focused.push_back(g_theApp().GetFocusedComponentId()); });
     p.Click(frame.GetHandle(), CellX(0), kCellY);
-    p.Then([&] { focused.push_back(g_focusedComponentId()); });
+    p.Then([&] { focused.push_back(g_theApp().GetFocusedComponentId()); });
     p.RequestClose(frame.GetHandle());
     ASSERT_EQ(frame.Run(), 1);
     EXPECT_EQ(focused, (std::vector<int32_t>{first.GetId(), second.GetId(), first.GetId(), first.GetId()}));

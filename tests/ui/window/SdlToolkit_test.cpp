@@ -17,6 +17,7 @@
 #include "ui/window/juxMenuTracker.h"
 #include "ui/window/juxPopupMenu.h"
 #include "ui/window/juxTimerManager.h"
+#include "ui/window/juxToolkit.h"
 #include "ui/window/juxWindowSystem.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@
 namespace {
 
 using juxtest::Child;
-using juxtest::VirtualDisplay;
+using juxtest::VirtualDisplayTest;
 
 // Runs xdotool with the arguments and waits for it; the input it makes reaches us through the server.
 bool Xdotool(const std::vector<std::string>& args) {
@@ -194,31 +195,22 @@ class ComboFrame : public juxFrame {
     SmokeComboBox m_combo;
 };
 
-class SdlToolkitTest : public ::testing::Test {
+class SdlToolkitTest : public VirtualDisplayTest {
   protected:
-    static void SetUpTestSuite() { s_display = VirtualDisplay::Start(s_why).release(); }
-    static void TearDownTestSuite() {
-        delete s_display;
-        s_display = nullptr;
-    }
     void SetUp() override {
-        if (!s_display) {
-            GTEST_SKIP() << "no X server for the SDL backend: " << s_why;
+        VirtualDisplayTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
         }
         std::string error;
         m_platform = platform::SdlPlatform::Open(error);
         ASSERT_TRUE(m_platform) << error;
-        juxSetPlatform(m_platform.get());
+        juxInstallToolkit(m_platform.get());
     }
-    void TearDown() override { juxSetPlatform(nullptr); }
+    void TearDown() override { juxInstallToolkit(nullptr); }
 
-    static VirtualDisplay* s_display;
-    static std::string s_why;
     std::unique_ptr<platform::SdlPlatform> m_platform;
 };
-
-VirtualDisplay* SdlToolkitTest::s_display = nullptr;
-std::string SdlToolkitTest::s_why;
 
 TEST_F(SdlToolkitTest, AFrameADialogOverItAPopupMenuAndAScreenshot) {
     SmokeFrame frame;

@@ -3,8 +3,10 @@
 // window routes to it, and a frame and a dialog whose Build, CanClose and OK/Cancel a test supplies.
 #pragma once
 
+#include "core/juxApplication.h"
 #include "core/juxMessageBox.h"
 #include "platform/window/headless/HeadlessPlatform.h"
+#include "support/juxMessageBoxRecorder.h"
 #include "ui/controls/juxTablePanel.h"
 #include "ui/window/FocusEvent.h"
 #include "ui/window/KeyEvent.h"
@@ -12,6 +14,7 @@
 #include "ui/window/juxActionHandler.h"
 #include "ui/window/juxDialog.h"
 #include "ui/window/juxFrame.h"
+#include "ui/window/juxToolkit.h"
 #include "ui/window/juxWindowSystem.h"
 
 #include <gtest/gtest.h>
@@ -42,18 +45,10 @@ class WindowPlatformScope {
   public:
     explicit WindowPlatformScope(platform::Size screen = {1280, 1024}) : m_platform(screen) {
         m_platform.SetStallHandler([](const std::string& description) { ADD_FAILURE() << description; });
-        juxSetPlatform(&m_platform);
-        g_focusedComponentId() = 0;
-        juxSetMessageBoxHandler([this](juxMessageBoxKind kind, juxNativeWindow owner, const juxString& text,
-                                       const juxString& title, int) {
-            boxes.push_back(RecordedBox{kind, owner, text, title, m_platform.GetWindows().size()});
-            return kind == juxMessageBoxKind::Question ? kAnswerOther : kAnswerOk;
-        });
+        juxInstallToolkit(&m_platform);
+        g_theApp().SetFocusedComponentId(0);
     }
-    ~WindowPlatformScope() {
-        juxSetMessageBoxHandler({});
-        juxSetPlatform(nullptr);
-    }
+    ~WindowPlatformScope() { juxInstallToolkit(nullptr); }
     WindowPlatformScope(const WindowPlatformScope&) = delete;
     WindowPlatformScope& operator=(const WindowPlatformScope&) = delete;
 
@@ -68,6 +63,10 @@ class WindowPlatformScope {
 
   private:
     platform::HeadlessPlatform m_platform;
+    juxMessageBoxRecorder m_recorder{[this](const juxRecordedBox& box) {
+        boxes.push_back(
+            RecordedBox{box.kind, box.owner, box.text, box.title, m_platform.GetWindows().size()});
+    }};
 };
 
 // A focusable control that counts what reaches it.

@@ -12,6 +12,7 @@
 #include "ui/window/juxColorScheme.h"
 #include "ui/window/juxContainer.h"
 #include "ui/window/juxDataChangeHandler.h"
+#include "core/juxApplication.h"
 #include "core/juxMessageBox.h"
 #include "ui/window/juxMouseHandler.h"
 #include "ui/window/juxSelectionHandler.h"
@@ -92,9 +93,9 @@ TEST(juxComponentTest, Defaults) {
     EXPECT_EQ(component.GetWindow(), nullptr);
     EXPECT_EQ(component.Close(), 0);
     EXPECT_EQ(component.IsFocused(), 0);
-    g_focusedComponentId() = component.GetId();
+    g_theApp().SetFocusedComponentId(component.GetId());
     EXPECT_EQ(component.IsFocused(), 1);
-    g_focusedComponentId() = 0;
+    g_theApp().SetFocusedComponentId(0);
 
     juxContainer container;
     EXPECT_TRUE(container.GetClassName().EqualsNoCase(u"juxContainer"));

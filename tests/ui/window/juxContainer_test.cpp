@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -99,6 +100,32 @@ TEST_F(juxContainerTest, GetShowingChildrenListsInPreOrder) {
     std::vector<juxComponent*> untouched{&late};
     EXPECT_EQ(group.GetShowingChildren(untouched), 1);
     EXPECT_EQ(untouched, std::vector<juxComponent*>({&late}));
+}
+
+TEST(juxContainerLifetimeTest, ADestroyedChildLeavesTheListAndADestroyedContainerLeavesItsChildren) {
+    juxComponent survivor;
+    juxComponent grandchild;
+    {
+        auto outer = std::make_unique<juxContainer>();
+        auto inner = std::make_unique<juxContainer>();
+        auto child = std::make_unique<juxComponent>();
+        outer->AddChild(child.get());
+        outer->AddChild(inner.get());
+        outer->AddChild(&survivor);
+        survivor.SetParent(outer.get());
+        inner->AddChild(&grandchild);
+        inner->SetParent(outer.get());
+
+        child.reset();
+        EXPECT_EQ(outer->GetChildren(), (std::vector<juxComponent*>{inner.get(), &survivor}));
+        // The outer container goes before its children: they must not point at it afterwards.
+        outer.reset();
+        EXPECT_EQ(survivor.GetParent(), nullptr);
+        EXPECT_EQ(inner->GetParent(), nullptr);
+        EXPECT_EQ(survivor.GetWindow(), nullptr);
+        inner.reset();
+    }
+    // Destroying them now touches no container that is gone (the sanitizers would see it).
 }
 
 } // namespace

@@ -44,7 +44,7 @@ TEST(juxDialogTest, TheOwnerIsDisabledWhileItRunsAndActiveWithItsFocusedControlA
         EXPECT_FALSE(scope.Info(frame.GetHandle()).enabled);
         EXPECT_EQ(scope.Info(dialogWindow).owner, frame.GetHandle());
         EXPECT_EQ(p.GetActiveWindow(), dialogWindow);
-        EXPECT_EQ(g_focusedComponentId(), dialogControl.GetId());
+        EXPECT_EQ(g_theApp().GetFocusedComponentId(), dialogControl.GetId());
     });
     p.Click(frame.GetHandle(), CellX(0), kCellY);
     p.Advance(250);
@@ -57,7 +57,7 @@ TEST(juxDialogTest, TheOwnerIsDisabledWhileItRunsAndActiveWithItsFocusedControlA
         EXPECT_TRUE(scope.Info(frame.GetHandle()).enabled);
         EXPECT_EQ(p.GetActiveWindow(), frame.GetHandle());
         EXPECT_EQ(ownerControl.focusGained, focusBeforeClose + 1);
-        EXPECT_EQ(g_focusedComponentId(), ownerControl.GetId());
+        EXPECT_EQ(g_theApp().GetFocusedComponentId(), ownerControl.GetId());
         juxGetTimerManager().KillTimers(&ownerControl);
     });
     p.RequestClose(frame.GetHandle());

@@ -58,8 +58,8 @@ TEST(juxFrameTest, PlacementFollowsTheScreen) {
                                 u"your monitor settings to at least 1024x768."));
             EXPECT_EQ(box.windowCount, 0u) << "the warning comes before the window";
         }
-        EXPECT_EQ(juxScreenWidth(), c.screen.width);
-        EXPECT_EQ(juxScreenHeight(), c.screen.height);
+        EXPECT_EQ(g_theApp().GetScreenWidth(), c.screen.width);
+        EXPECT_EQ(g_theApp().GetScreenHeight(), c.screen.height);
     }
 }
 
@@ -67,7 +67,7 @@ TEST(juxFrameTest, BuildBeforeTheLoopOpenedAfterTheFirstEventClosedOnceAtTheEnd)
     WindowPlatformScope scope;
     auto& p = scope.Platform();
     TestFrame frame;
-    EXPECT_EQ(juxGetMainFrame(), &frame);
+    EXPECT_EQ(g_theApp().GetMainFrame(), &frame);
     int openedAtFirstStep = -1;
     frame.onBuild = [&] { EXPECT_EQ(frame.opened, 0); };
     p.Then([&] { openedAtFirstStep = frame.opened; });

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 namespace vk = platform::vk;
@@ -24,7 +26,7 @@ TEST(juxWindowTest, TabAndShiftTabWrapAndSkipDisabledAndHiddenControls) {
     c.SetVisible(0);
     frame.onBuild = [&] { PlaceInRow(frame, {&a, &b, &c, &d}); };
     std::vector<int32_t> focus;
-    const auto record = [&] { focus.push_back(g_focusedComponentId()); };
+    const auto record = [&] { focus.push_back(g_theApp().GetFocusedComponentId()); };
     p.Then(record);
     p.Key(vk::Tab);
     p.Then(record);
@@ -56,7 +58,7 @@ TEST(juxWindowTest, TabWithOneFocusableControlKeepsTheFocus) {
     p.Key(vk::Tab, {.shift = true});
     p.RequestClose(frame.GetHandle());
     ASSERT_EQ(frame.Run(), 1);
-    EXPECT_EQ(g_focusedComponentId(), only.GetId());
+    EXPECT_EQ(g_theApp().GetFocusedComponentId(), only.GetId());
     EXPECT_EQ(only.focusGained, 1);
     EXPECT_EQ(only.focusLost, 0);
 }
@@ -127,6 +129,44 @@ TEST(juxWindowTest, MovesFollowThePressedControlUntilItsRelease) {
     EXPECT_EQ(frame.GetHoveredComponent(), &b);
 }
 
+// A control that deletes itself when pressed, as a handler that closes a panel does.
+class SelfDeletingControl : public RecordingControl {
+  public:
+    explicit SelfDeletingControl(std::unique_ptr<SelfDeletingControl>& owner) : m_owner(owner) {}
+    void MousePressed(MouseEvent*) override { m_owner.reset(); }
+
+  private:
+    std::unique_ptr<SelfDeletingControl>& m_owner;
+};
+
+TEST(juxWindowTest, AControlDeletedByItsOwnPressLeavesNoPointerBehind) {
+    WindowPlatformScope scope;
+    auto& p = scope.Platform();
+    TestFrame frame;
+    std::unique_ptr<SelfDeletingControl> doomed;
+    doomed = std::make_unique<SelfDeletingControl>(doomed);
+    RecordingControl other;
+    frame.onBuild = [&] { PlaceInRow(frame, {doomed.get(), &other}); };
+    p.MouseMove(0, CellX(0), kCellY);
+    p.MouseDown(0, CellX(0), kCellY);
+    p.Then([&] {
+        EXPECT_EQ(doomed, nullptr);
+        EXPECT_EQ(frame.GetPressedComponent(), nullptr);
+        EXPECT_EQ(frame.GetHoveredComponent(), nullptr);
+        EXPECT_EQ(frame.GetContentPane()->GetChildren().size(), 1u);
+    });
+    // Each of these would reach the deleted control through a pointer kept by the window or the pane.
+    p.MouseUp(0, CellX(0), kCellY);
+    p.MouseMove(0, CellX(0) + 5, kCellY);
+    p.Click(0, CellX(1), kCellY);
+    p.RequestClose(frame.GetHandle());
+    ASSERT_EQ(frame.Run(), 1);
+
+    EXPECT_EQ(other.presses, 1);
+    EXPECT_EQ(other.releases, 1);
+    EXPECT_EQ(frame.GetHoveredComponent(), &other);
+}
+
 TEST(juxWindowTest, APressReachesADisabledControlButADoubleClickDoesNot) {
     WindowPlatformScope scope;
     auto& p = scope.Platform();
@@ -155,7 +195,7 @@ TEST(juxWindowTest, TheWheelGoesToTheControlUnderTheMouseNotToTheFocusedOne) {
     p.Wheel(0, CellX(1), kCellY, -2);
     p.RequestClose(frame.GetHandle());
     ASSERT_EQ(frame.Run(), 1);
-    EXPECT_EQ(g_focusedComponentId(), focused.GetId());
+    EXPECT_EQ(g_theApp().GetFocusedComponentId(), focused.GetId());
     EXPECT_EQ(focused.wheel, 0);
     EXPECT_EQ(under.wheel, -240);
 }

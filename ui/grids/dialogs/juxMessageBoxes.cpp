@@ -14,16 +14,14 @@ juxNativeWindow OwnerOf(juxComponent* component) {
 
 } // namespace
 
-void juxInstallMessageBoxes() {
-    juxSetMessageBoxHandler([](juxMessageBoxKind kind, juxNativeWindow owner, const juxString& text,
-                               const juxString& title, int questionKind) {
-        if (juxGetPlatform() == nullptr) {
-            juxLogLine(title + u": " + text);
-            return kind == juxMessageBoxKind::Question ? kAnswerOther : kAnswerOk;
-        }
-        juxMessageBoxDialog box(kind, text, title, questionKind);
-        return box.Run(owner);
-    });
+int juxRunMessageBox(juxMessageBoxKind kind, juxNativeWindow owner, const juxString& text,
+                     const juxString& title, int questionKind) {
+    if (juxGetPlatform() == nullptr) {
+        juxLogLine(title + u": " + text);
+        return kind == juxMessageBoxKind::Question ? kAnswerOther : kAnswerOk;
+    }
+    juxMessageBoxDialog box(kind, text, title, questionKind);
+    return box.Run(owner);
 }
 
 int juxShowInformation(juxComponent* component, const juxString& text, const juxString& title) {

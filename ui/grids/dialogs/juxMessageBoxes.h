@@ -1,15 +1,16 @@
 // The message boxes as screens call them, with the component whose window owns the box (null: no
-// owner), and the installation of the toolkit's boxes as the system's message-box handler
-// (core/juxMessageBox.h), which the program does at start-up once the window layer is set.
+// owner), and the handler that shows the toolkit-drawn boxes, which the dialogs' install call
+// (juxStandardDialogs.h) makes the system's message-box handler (core/juxMessageBox.h).
 #pragma once
 
 #include "core/juxMessageBox.h"
 
 class juxComponent;
 
-// Registers the toolkit-drawn boxes as the handler of core's message boxes. While no window layer is
-// set, a box is written to the application log and answered as closed, as without a handler.
-void juxInstallMessageBoxes();
+// Shows a box of core's message boxes as a toolkit-drawn dialog (juxMessageBoxHandler). While no window
+// layer is set, the box is written to the application log and answered as closed, as without a handler.
+int juxRunMessageBox(juxMessageBoxKind kind, juxNativeWindow owner, const juxString& text,
+                     const juxString& title, int questionKind);
 
 // The owner is the native window of the component's window; none for a null component or one
 // without a window.

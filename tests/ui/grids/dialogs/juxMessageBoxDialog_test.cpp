@@ -9,6 +9,7 @@
 #include "tests/ui/window/SurfaceFixture.h"
 #include "tests/ui/window/WindowFixture.h"
 #include "ui/grids/dialogs/juxMessageBoxes.h"
+#include "ui/grids/dialogs/juxStandardDialogs.h"
 #include "ui/window/juxPaintEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -105,7 +106,7 @@ TEST(juxMessageBoxDialogTest, EachKindOffersItsButtonsAndAnswersItsCodes) {
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(c.name);
         WindowPlatformScope scope;
-        juxInstallMessageBoxes();
+        juxInstallStandardDialogs();
         auto& p = scope.Platform();
         std::vector<juxString> captions;
         p.Then([&] {
@@ -143,7 +144,7 @@ TEST(juxMessageBoxDialogTest, EachKindOffersItsButtonsAndAnswersItsCodes) {
 
 TEST(juxMessageBoxDialogTest, TheCallersWindowOwnsTheBoxAndIsDisabledMeanwhile) {
     WindowPlatformScope scope;
-    juxInstallMessageBoxes();
+    juxInstallStandardDialogs();
     auto& p = scope.Platform();
     TestFrame frame;
     RecordingControl control;
@@ -173,7 +174,7 @@ TEST(juxMessageBoxDialogTest, TheCallersWindowOwnsTheBoxAndIsDisabledMeanwhile) 
 
 TEST(juxMessageBoxDialogTest, WithoutAnOwnerTheBoxIsAWindowOfItsOwn) {
     WindowPlatformScope scope;
-    juxInstallMessageBoxes();
+    juxInstallStandardDialogs();
     auto& p = scope.Platform();
     platform::HeadlessPlatform::WindowInfo info;
     p.Then([&] {
@@ -194,7 +195,7 @@ TEST(juxMessageBoxDialogTest, TitleAndTextAreShownAsGivenAndTheTextWrapsToTheBox
     };
     juxSetPaintEnvironment(environment);
     WindowPlatformScope scope;
-    juxInstallMessageBoxes();
+    juxInstallStandardDialogs();
     auto& p = scope.Platform();
     juxString text;
     for (int i = 0; i < 40; ++i) {
@@ -226,7 +227,7 @@ TEST(juxMessageBoxDialogTest, TitleAndTextAreShownAsGivenAndTheTextWrapsToTheBox
 }
 
 TEST(juxMessageBoxDialogTest, WithoutAWindowLayerTheBoxIsLoggedAndAnsweredAsClosed) {
-    juxInstallMessageBoxes();
+    juxInstallStandardDialogs();
     EXPECT_EQ(
         juxAskQuestion(juxNativeWindow{0}, juxString(u"Delete?"), juxString(u"Vendors"), kQuestionYesNo),
         kAnswerOther);

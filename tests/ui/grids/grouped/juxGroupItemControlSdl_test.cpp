@@ -9,7 +9,7 @@
 #include "ui/window/juxFrame.h"
 #include "ui/window/juxTimerHandler.h"
 #include "ui/window/juxTimerManager.h"
-#include "ui/window/juxWindowSystem.h"
+#include "ui/window/juxToolkit.h"
 
 #include <gtest/gtest.h>
 
@@ -61,16 +61,13 @@ class Poll : public juxTimerHandler {
     std::function<bool()> m_check;
 };
 
-TEST(juxGroupItemControlSdlTest, ThreeDepartmentsFilledByTypingAndTab) {
-    std::string why;
-    std::unique_ptr<juxtest::VirtualDisplay> display = juxtest::VirtualDisplay::Start(why);
-    if (!display) {
-        GTEST_SKIP() << "no X server for the SDL backend: " << why;
-    }
+class juxGroupItemControlSdlTest : public juxtest::VirtualDisplayTest {};
+
+TEST_F(juxGroupItemControlSdlTest, ThreeDepartmentsFilledByTypingAndTab) {
     std::string error;
     std::unique_ptr<platform::SdlPlatform> sdl = platform::SdlPlatform::Open(error);
     ASSERT_TRUE(sdl) << error;
-    juxSetPlatform(sdl.get());
+    juxInstallToolkit(sdl.get());
 
     StoreSalesFrame frame;
     std::unique_ptr<juxtest::Child> typist;
@@ -114,7 +111,7 @@ TEST(juxGroupItemControlSdlTest, ThreeDepartmentsFilledByTypingAndTab) {
     };
     ASSERT_EQ(frame.Run(), 1);
     juxGetTimerManager().KillTimers(&poll);
-    juxSetPlatform(nullptr);
+    juxInstallToolkit(nullptr);
 
     ASSERT_TRUE(typist) << "xdotool is not installed";
     const auto& rows = frame.grid.GetRows();
