@@ -12,6 +12,8 @@
 #include "platform/window/Platform.h"
 #include "ui/window/juxWindowProcedure.h"
 
+#include <functional>
+
 class juxFrame;
 
 // The window layer every window of the toolkit is created on: g_theApp().GetPlatform(), given by

@@ -4,6 +4,8 @@
 // list is open, and its height in a table panel.
 #include "ui/controls/juxComboBox.h"
 
+#include "core/juxApplication.h"
+
 #include "platform/window/VirtualKey.h"
 #include "tests/ui/window/MenuFixture.h"
 #include "tests/ui/window/WindowFixture.h"
@@ -236,7 +238,7 @@ TEST(juxComboBoxChoiceTest, AChoiceInTheMenuOrThePopupWindowSelectsWithoutTaking
             // In the menu's own loop for a short list, after the opening for a long one.
             const platform::WindowId popup = NewestPopup(p);
             ASSERT_NE(popup, 0u);
-            focusedAfterOpening = g_focusedComponentId();
+            focusedAfterOpening = g_theApp().GetFocusedComponentId();
             if (count < juxDropdownList::kPopupWindowItems) {
                 const platform::Point at = EntryMiddle(p, popup, std::vector<juxMenuEntry>(5), 3);
                 p.Click(popup, at.x, at.y);
@@ -333,7 +335,9 @@ TEST_F(juxComboBoxFrameTest, ThePlusButtonAsksTheListHandlerAndDoesNotOpenTheLis
         plus = m_combo.GetAddButton();
         ClickCombo(p, plus.x);
         p.Then([&] { popupsAfterPlus = PopupCount(p); });
-        p.Then([&] { EXPECT_EQ(g_focusedComponentId(), m_combo.GetId()) << "the + takes the focus"; });
+        p.Then([&] {
+            EXPECT_EQ(g_theApp().GetFocusedComponentId(), m_combo.GetId()) << "the + takes the focus";
+        });
         // Later than a double click: a second press so soon would add nothing.
         p.Advance(platform::DoubleClickTimeMs + 1);
         ClickCombo(p, plus.x - 1);
