@@ -4,9 +4,12 @@
 Usage: smtp_server.py MODE SPOOL [CERT KEY]
   MODE  plain | starttls | tls
 Prints the port it listens on (127.0.0.1) and then serves until killed. Each message is written to
-SPOOL/NNN.eml with the envelope in SPOOL/NNN.env (MAIL FROM and RCPT TO, one per line); each AUTH
-attempt appends "auth tls=<0|1>" to SPOOL/events.
+SPOOL/NNN.eml with the envelope in SPOOL/NNN.env (MAIL FROM and RCPT TO, one per line), its decoded
+headers in NNN.sum, its text in NNN.body and each attachment in NNN.attK (type, file name, bytes); each
+AUTH attempt appends "auth tls=<0|1>" to SPOOL/events. The user "station" with "s3cret" logs in.
 """
+import email
+import email.policy
 import os
 import socket
 import ssl
@@ -35,6 +38,21 @@ class Handler:
                 f.write(rcpt + "\n")
         with open(base + ".eml", "wb") as f:
             f.write(envelope.original_content)
+        # What a recipient's mail program would show, decoded by Python's own e-mail parser.
+        msg = email.message_from_bytes(envelope.original_content, policy=email.policy.default)
+        with open(base + ".sum", "w", encoding="utf-8") as f:
+            f.write("subject=%s\n" % msg["subject"])
+            f.write("cc=%s\n" % (msg["cc"] or ""))
+            f.write("bcc-header=%s\n" % ("yes" if "bcc" in msg else "no"))
+            f.write("date=%s\n" % ("yes" if "date" in msg else "no"))
+            f.write("message-id=%s\n" % ("yes" if "message-id" in msg else "no"))
+        with open(base + ".body", "w", encoding="utf-8") as f:
+            f.write(msg.get_body(preferencelist=("plain",)).get_content())
+        for index, part in enumerate(msg.iter_attachments()):
+            with open("%s.att%d" % (base, index), "wb") as f:
+                f.write(part.get_content_type().encode() + b"\n" + part.get_filename().encode() + b"\n")
+                data = part.get_content()
+                f.write(data if isinstance(data, bytes) else data.encode())
         return "250 OK"
 
 
