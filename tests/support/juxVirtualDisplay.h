@@ -109,6 +109,15 @@ class Child {
         }
         return data;
     }
+    // One line the child writes (without its line end); empty when it closes its output first.
+    std::string ReadLine() {
+        std::string line;
+        char c = 0;
+        while (read(m_output, &c, 1) == 1 && c != '\n') {
+            line += c;
+        }
+        return line;
+    }
     // The exit status, waiting for it.
     int Wait() {
         int status = 0;
