@@ -28,14 +28,22 @@ void juxMultiOptionsTable::RemoveAllRows() {
     Repaint();
 }
 
-void juxMultiOptionsTable::AddHeaderRow(const juxString& caption, const juxString& data) {
+void juxMultiOptionsTable::AppendRow(int kind, const juxString& key, const juxString& caption,
+                                     const juxString& text, int group, int selected, const juxString& data) {
     OptionRow row;
-    row.kind = kHeadingRow;
-    row.key = caption;
+    row.kind = kind;
+    row.key = key;
     row.caption = caption;
+    row.text = text;
+    row.group = group;
+    row.selected = selected;
     row.data = data;
     m_rows.push_back(row);
     Repaint();
+}
+
+void juxMultiOptionsTable::AddHeaderRow(const juxString& caption, const juxString& data) {
+    AppendRow(kHeadingRow, caption, caption, juxString(), 0, 0, data);
 }
 
 void juxMultiOptionsTable::UnselectGroup(int group) {
@@ -51,29 +59,12 @@ void juxMultiOptionsTable::AddOptionRow(const juxString& key, const juxString& c
     if (selected != 0) {
         UnselectGroup(group);
     }
-    OptionRow row;
-    row.kind = kRadioRow;
-    row.key = key;
-    row.caption = caption;
-    row.text = text;
-    row.group = group;
-    row.selected = selected;
-    row.data = data;
-    m_rows.push_back(row);
-    Repaint();
+    AppendRow(kRadioRow, key, caption, text, group, selected, data);
 }
 
 void juxMultiOptionsTable::AddValueRow(const juxString& key, const juxString& caption, const juxString& text,
                                        int selected, const juxString& data) {
-    OptionRow row;
-    row.kind = kCheckRow;
-    row.key = key;
-    row.caption = caption;
-    row.text = text;
-    row.selected = selected;
-    row.data = data;
-    m_rows.push_back(row);
-    Repaint();
+    AppendRow(kCheckRow, key, caption, text, 0, selected, data);
 }
 
 void juxMultiOptionsTable::GetChoices(std::vector<Choice>& choices) const {

@@ -92,6 +92,9 @@ class juxMultiOptionsTable : public juxComponent {
     // Enabled, showing and not empty: the only state in which the mouse and the keys act.
     bool Accepts() const;
     void UnselectGroup(int group);
+    // Appends the row and repaints.
+    void AppendRow(int kind, const juxString& key, const juxString& caption, const juxString& text, int group,
+                   int selected, const juxString& data);
 
     std::vector<OptionRow> m_rows;
     juxString m_title;
