@@ -22,7 +22,7 @@ const juxColor kBlack(0, 0, 0);
 
 void AddNumbered(juxCheckList& list, int count) {
     for (int i = 0; i < count; ++i) {
-        list.AddItem(juxString::FromInt(100 + i), juxString(u"Part ") + juxString::FromInt(i), kWhite,
+        list.AddItem(juxString::FromInt(100 + i), juxString(u"Item ") + juxString::FromInt(i), kWhite,
                      kBlack);
     }
 }
@@ -128,7 +128,7 @@ TEST(juxCheckListTest, OnlyAPressOnACheckCellFlipsItAndMarksTheWindowChanged) {
     list.ToggleCellAt(CellMiddle(list, 1, 1).x, CellMiddle(list, 1, 1).y);
     ASSERT_EQ(list.GetItem(1, key, label, checked), 1);
     EXPECT_EQ(key, juxString(u"101"));
-    EXPECT_EQ(label, juxString(u"Part 1"));
+    EXPECT_EQ(label, juxString(u"Item 1"));
     EXPECT_EQ(checked, (std::vector<juxString>{juxString(u"Done"), juxString(u"Late")})) << "in column order";
 }
 
