@@ -40,7 +40,8 @@ std::vector<juxString> juxDataImport::SplitLine(const juxString& line, char16_t 
     return fields;
 }
 
-int juxDataImport::ImportExcel(const juxString& path, const juxString& sheet, juxDataImportListener* listener) {
+int juxDataImport::ImportExcel(const juxString& path, const juxString& sheet,
+                               juxDataImportListener* listener) {
     if (path.IsEmpty() || !listener) {
         return 0;
     }
@@ -60,7 +61,8 @@ int juxDataImport::ImportExcel(const juxString& path, const juxString& sheet, ju
     return handed;
 }
 
-int juxDataImport::ReadExcelColumns(const juxString& path, const juxString& sheet, std::vector<juxString>& out) {
+int juxDataImport::ReadExcelColumns(const juxString& path, const juxString& sheet,
+                                    std::vector<juxString>& out) {
     out.clear();
     if (path.IsEmpty()) {
         return 0;

@@ -12,28 +12,28 @@ bool juxExcel::New() {
 }
 
 bool juxExcel::Load(const juxString& path) {
-    if (path.IsEmpty()) {
-        return Fail(u"Load", u"no path");
-    }
-    if (!m_workbook->Load(path.ToUtf8())) {
-        m_lastError = Utf8ToWide(m_workbook->GetLastError());
-        return false;
-    }
-    return true;
+    return RunOnFile(u"Load", path, &platform::Workbook::Load);
 }
 
 bool juxExcel::SaveAs(const juxString& path) {
+    return RunOnFile(u"SaveAs", path, &platform::Workbook::SaveAs);
+}
+
+bool juxExcel::RunOnFile(const char16_t* operation, const juxString& path,
+                         bool (platform::Workbook::*run)(const std::string&)) {
     if (path.IsEmpty()) {
-        return Fail(u"SaveAs", u"no path");
+        return Fail(operation, u"no path");
     }
-    if (!m_workbook->SaveAs(path.ToUtf8())) {
+    if (!((*m_workbook).*run)(path.ToUtf8())) {
         m_lastError = Utf8ToWide(m_workbook->GetLastError());
         return false;
     }
     return true;
 }
 
-int juxExcel::FindSheet(const juxString& sheet) const { return m_workbook->FindSheet(sheet.ToUtf8()); }
+int juxExcel::FindSheet(const juxString& sheet) const {
+    return m_workbook->FindSheet(sheet.ToUtf8());
+}
 
 int juxExcel::GetRowCount(const juxString& sheet) const {
     const platform::WorkbookSheet* found = m_workbook->GetSheet(FindSheet(sheet));

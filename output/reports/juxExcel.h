@@ -15,6 +15,7 @@
 #include "core/juxString.h"
 
 #include <memory>
+#include <string>
 
 namespace platform {
 class Workbook;
@@ -64,6 +65,9 @@ class juxExcel {
 
   private:
     int FindSheet(const juxString& sheet) const;
+    // Load or SaveAs of the workbook with the path in UTF-8.
+    bool RunOnFile(const char16_t* operation, const juxString& path,
+                   bool (platform::Workbook::*run)(const std::string&));
     bool Fail(const char16_t* operation, const char16_t* reason);
 
     std::unique_ptr<platform::Workbook> m_workbook;

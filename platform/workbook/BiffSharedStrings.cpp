@@ -19,7 +19,9 @@ constexpr size_t kStringHeadBytes = 3;
 constexpr uint32_t kMaxBuckets = 128;
 constexpr uint32_t kMinStringsPerBucket = 8;
 
-bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsHighSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
 
 // A text whose characters all lie below U+0100 is stored with one byte per character: half the size,
 // and freexl, which reads a string from at most two records, then reads texts twice as long.
@@ -37,7 +39,8 @@ class SstCutter {
     std::string& Body() { return m_body; }
     // Where the next byte of the body will stand: in the stream, and from the start of its record.
     uint32_t NextStreamOffset() const {
-        return static_cast<uint32_t>(m_stream.GetPosition() + BiffRecordStream::kRecordHeaderSize + m_body.size());
+        return static_cast<uint32_t>(m_stream.GetPosition() + BiffRecordStream::kRecordHeaderSize +
+                                     m_body.size());
     }
     uint16_t NextRecordOffset() const {
         return static_cast<uint16_t>(BiffRecordStream::kRecordHeaderSize + m_body.size());
@@ -94,10 +97,12 @@ void BiffSharedStrings::Write(BiffRecordStream& stream) const {
         const size_t headBytes = kStringHeadBytes + unitBytes * firstUnits;
         // freexl reads a string from at most two records: one that would run into a third from here
         // but fits in two from a fresh record starts in a fresh record.
-        const size_t wholeBytes = kStringHeadBytes + unitBytes * text.size();
-        const size_t twoRecords = 2 * BiffRecordStream::kMaxRecordData - 1;
+        const size_t nextRecordUnits = (BiffRecordStream::kMaxRecordData - 1) / unitBytes;
+        const size_t freshTwoRecordUnits =
+            (BiffRecordStream::kMaxRecordData - kStringHeadBytes) / unitBytes + nextRecordUnits;
         if (cutter.Room() < headBytes ||
-            (wholeBytes > cutter.Room() + BiffRecordStream::kMaxRecordData - 1 && wholeBytes <= twoRecords)) {
+            (text.size() > (cutter.Room() - kStringHeadBytes) / unitBytes + nextRecordUnits &&
+             text.size() <= freshTwoRecordUnits)) {
             cutter.Flush();
         }
         if (i % perBucket == 0) {

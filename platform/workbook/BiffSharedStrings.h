@@ -8,8 +8,8 @@
 // below U+0100 is stored with one byte per character, any other as UTF-16LE.
 //
 // freexl reads a string from at most two records, so a string that would run into a third record
-// starts in a fresh one when that keeps it within two. A longer one (more than 16,443 one-byte or
-// 8,220 UTF-16 characters) is written as the format has it; other readers read it, freexl does not.
+// starts in a fresh one when that keeps it within two. A longer one (more than 16,444 one-byte or
+// 8,221 UTF-16 characters) is written as the format has it; other readers read it, freexl does not.
 #pragma once
 
 #include "platform/workbook/BiffRecordStream.h"

@@ -82,7 +82,9 @@ bool BuildContainer(const char* streamName, std::string_view stream, std::string
     return true;
 }
 
-std::string SystemReason(const std::string& what) { return what + ": " + std::strerror(errno); }
+std::string SystemReason(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
 
 // A name in the target's folder that no other writer of this process or another uses.
 std::string TemporaryPath(const std::string& path, int attempt) {

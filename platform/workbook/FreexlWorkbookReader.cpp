@@ -29,7 +29,9 @@ class FreexlHandle {
     const void* m_handle = nullptr;
 };
 
-std::string FreexlReason(const char* what, int code) { return std::string(what) + " (freexl " + std::to_string(code) + ")"; }
+std::string FreexlReason(const char* what, int code) {
+    return std::string(what) + " (freexl " + std::to_string(code) + ")";
+}
 
 bool ReadSheet(const void* handle, unsigned short index, Workbook& workbook, std::string& error) {
     const char* name = nullptr;
@@ -54,8 +56,8 @@ bool ReadSheet(const void* handle, unsigned short index, Workbook& workbook, std
     for (int row = 0; row < rowCount; ++row) {
         for (int column = 0; column < columnCount; ++column) {
             FreeXL_CellValue value{};
-            rc = freexl_get_cell_value(handle, static_cast<unsigned int>(row), static_cast<unsigned short>(column),
-                                       &value);
+            rc = freexl_get_cell_value(handle, static_cast<unsigned int>(row),
+                                       static_cast<unsigned short>(column), &value);
             if (rc != FREEXL_OK) {
                 error = FreexlReason("a cell cannot be read", rc);
                 return false;
@@ -102,7 +104,8 @@ bool ReadWorkbookFile(const std::string& path, Workbook& workbook, std::string& 
         rc = FREEXL_CRAFTED_FILE;
     }
     if (rc != FREEXL_OK) {
-        error = FreexlReason(rc == FREEXL_FILE_NOT_FOUND ? "the file cannot be opened" : "not a readable .xls workbook", rc);
+        error = FreexlReason(
+            rc == FREEXL_FILE_NOT_FOUND ? "the file cannot be opened" : "not a readable .xls workbook", rc);
         return false;
     }
     unsigned int info = 0;

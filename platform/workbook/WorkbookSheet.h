@@ -19,7 +19,7 @@ struct WorkbookCell {
     CellKind kind = CellKind::Number;
     int32_t integer = 0;
     double number = 0.0;
-    std::string narrowText; // UTF-8, kind NarrowText
+    std::string narrowText;  // UTF-8, kind NarrowText
     std::u16string wideText; // kind WideText
 };
 

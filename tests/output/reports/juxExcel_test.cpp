@@ -20,7 +20,9 @@ namespace {
 
 const juxString kSheet = u"Sheet1";
 
-std::string Utf8(const juxString& text) { return text.ToUtf8(); }
+std::string Utf8(const juxString& text) {
+    return text.ToUtf8();
+}
 
 std::string CellText(const juxExcel& workbook, const juxString& sheet, int row, int column) {
     juxString text;
@@ -34,12 +36,28 @@ TEST(juxExcelTest, ContractCases) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {"sheet 0 after New", [](juxExcel& w) { juxString n; return Utf8(w.GetSheetName(n, 0)); }, "Sheet1"},
-        {"sheet 1 after New", [](juxExcel& w) { juxString n = u"x"; return Utf8(w.GetSheetName(n, 1)); }, ""},
-        {"sheet -1 after New", [](juxExcel& w) { juxString n = u"x"; return Utf8(w.GetSheetName(n, -1)); }, ""},
+        {"sheet 0 after New",
+         [](juxExcel& w) {
+             juxString n;
+             return Utf8(w.GetSheetName(n, 0));
+         },
+         "Sheet1"},
+        {"sheet 1 after New",
+         [](juxExcel& w) {
+             juxString n = u"x";
+             return Utf8(w.GetSheetName(n, 1));
+         },
+         ""},
+        {"sheet -1 after New",
+         [](juxExcel& w) {
+             juxString n = u"x";
+             return Utf8(w.GetSheetName(n, -1));
+         },
+         ""},
         {"text at row 65536",
          [](juxExcel& w) {
-             return std::to_string(w.SetText(kSheet, 65536, 0, u"x")) + " " + std::to_string(w.GetRowCount(kSheet));
+             return std::to_string(w.SetText(kSheet, 65536, 0, u"x")) + " " +
+                    std::to_string(w.GetRowCount(kSheet));
          },
          "0 0"},
         {"text at column 256",
@@ -57,22 +75,36 @@ TEST(juxExcelTest, ContractCases) {
              return std::to_string(w.GetRowCount(kSheet)) + " " + std::to_string(w.GetColumnCount(kSheet));
          },
          "5 1"},
-        {"12.5", [](juxExcel& w) { w.SetNumber(kSheet, 0, 0, 12.5); return CellText(w, kSheet, 0, 0); }, "12.50000"},
-        {"a text cell", [](juxExcel& w) { w.SetText(kSheet, 2, 1, u"it's €"); return CellText(w, kSheet, 2, 1); },
+        {"12.5",
+         [](juxExcel& w) {
+             w.SetNumber(kSheet, 0, 0, 12.5);
+             return CellText(w, kSheet, 0, 0);
+         },
+         "12.50000"},
+        {"a text cell",
+         [](juxExcel& w) {
+             w.SetText(kSheet, 2, 1, u"it's €");
+             return CellText(w, kSheet, 2, 1);
+         },
          "it's €"},
         {"an empty cell", [](juxExcel& w) { return CellText(w, kSheet, 3, 3); }, ""},
         {"a cell beyond the limits", [](juxExcel& w) { return CellText(w, kSheet, 70000, 0); }, ""},
         {"rows of an unknown sheet",
          [](juxExcel& w) {
              w.SetText(kSheet, 9, 0, u"x");
-             return std::to_string(w.GetRowCount(u"Sheet2")) + " " + std::to_string(w.GetColumnCount(u"sheet1"));
+             return std::to_string(w.GetRowCount(u"Sheet2")) + " " +
+                    std::to_string(w.GetColumnCount(u"sheet1"));
          },
          "0 0"},
         {"rows of an empty sheet", [](juxExcel& w) { return std::to_string(w.GetRowCount(kSheet)); }, "0"},
-        {"text to an unknown sheet", [](juxExcel& w) { return std::to_string(w.SetText(u"Other", 0, 0, u"x")); },
-         "0"},
+        {"text to an unknown sheet",
+         [](juxExcel& w) { return std::to_string(w.SetText(u"Other", 0, 0, u"x")); }, "0"},
         {"a cell of an unknown sheet",
-         [](juxExcel& w) { w.SetText(kSheet, 0, 0, u"x"); return CellText(w, u"Other", 0, 0); }, ""},
+         [](juxExcel& w) {
+             w.SetText(kSheet, 0, 0, u"x");
+             return CellText(w, u"Other", 0, 0);
+         },
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -256,13 +288,15 @@ TEST(juxExcelTest, LibreOfficeConvertsTheRoundTripWorkbookToTheSameValues) {
     const std::string path = SaveRoundTripWorkbook(folder);
     const std::string log = folder.File("soffice.log");
     // A private profile folder, so no user's settings or running office take part; CSV in UTF-8.
-    ASSERT_EQ(juxRunTool({"timeout", "300", "soffice", "-env:UserInstallation=file://" + folder.File("profile"),
-                          "--headless", "--norestore", "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1",
-                          "--outdir", folder.Path(), path},
-                         juxToolRun().Into(log).WithErrors().Setting("HOME=" + folder.Path())),
-              0)
+    ASSERT_EQ(
+        juxRunTool({"timeout", "300", "soffice", "-env:UserInstallation=file://" + folder.File("profile"),
+                    "--headless", "--norestore", "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1",
+                    "--outdir", folder.Path(), path},
+                   juxToolRun().Into(log).WithErrors().Setting("HOME=" + folder.Path())),
+        0)
         << juxTestFolder::ReadAll(log);
-    const std::vector<std::string> lines = SplitOn(juxTestFolder::ReadAll(folder.File("round trip.csv")), '\n');
+    const std::vector<std::string> lines =
+        SplitOn(juxTestFolder::ReadAll(folder.File("round trip.csv")), '\n');
     ASSERT_EQ(lines.size(), 5001u) << juxTestFolder::ReadAll(log);
 
     const auto texts = RoundTripCells();
@@ -274,7 +308,8 @@ TEST(juxExcelTest, LibreOfficeConvertsTheRoundTripWorkbookToTheSameValues) {
             if (const auto text = texts.find({row, column}); text != texts.end()) {
                 ASSERT_EQ(fields[column], Utf8(text->second)) << row << "," << column;
             } else if (const auto number = numbers.find({row, column}); number != numbers.end()) {
-                ASSERT_EQ(std::strtod(fields[column].c_str(), nullptr), number->second) << row << "," << column;
+                ASSERT_EQ(std::strtod(fields[column].c_str(), nullptr), number->second)
+                    << row << "," << column;
             } else {
                 ASSERT_EQ(fields[column], "") << row << "," << column;
             }

@@ -2,12 +2,14 @@
 // hostile files (truncated, not a workbook at all, flipped bytes) that must fail cleanly or load.
 #include "platform/workbook/Workbook.h"
 
+#include "platform/text/TextCodec.h"
 #include "support/juxTestFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -25,6 +27,10 @@ std::vector<std::string> FolderNames(const std::string& folder) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::string Utf8(const std::u16string& text) {
+    return platform::Utf16ToUtf8(text);
 }
 
 Workbook SmallWorkbook() {
@@ -82,6 +88,33 @@ TEST(WorkbookTest, SavedCellsLoadThroughFreexlWithTheirKinds) {
     EXPECT_EQ(sheet->FindCell(2, 1)->number, -7);
     EXPECT_EQ(sheet->FindCell(2, 0), nullptr);
     EXPECT_EQ(sheet->FindCell(4, 3), nullptr);
+}
+
+TEST(WorkbookTest, TextsUpToTwoRecordsLongLoadThroughFreexlWhereverTheyWouldStart) {
+    // freexl reads a string from two records at most: the longest texts that fit, after texts that
+    // leave the record partly filled, with texts after them that must still be found.
+    const std::vector<std::u16string> texts = {
+        u"short",
+        std::u16string(8221, u'\u20AC'),
+        u"after",
+        std::u16string(16444, u'e'),
+        std::u16string(3000, u'\u00E9'),
+        u"last",
+    };
+    juxTestFolder folder;
+    Workbook workbook;
+    workbook.New();
+    for (size_t i = 0; i < texts.size(); ++i) {
+        workbook.SetText(0, static_cast<int>(i), 0, texts[i]);
+    }
+    ASSERT_TRUE(workbook.SaveAs(folder.File("long.xls")));
+    Workbook loaded;
+    ASSERT_TRUE(loaded.Load(folder.File("long.xls"))) << loaded.GetLastError();
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const platform::WorkbookCell* cell = loaded.GetSheet(0)->FindCell(static_cast<int>(i), 0);
+        ASSERT_NE(cell, nullptr) << i;
+        EXPECT_EQ(cell->narrowText, Utf8(texts[i])) << i;
+    }
 }
 
 TEST(WorkbookTest, AFailedLoadLeavesTheWorkbookAsItWas) {
