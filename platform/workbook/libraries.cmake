@@ -2,4 +2,4 @@
 # Their headers stay inside platform/workbook, so they are linked privately.
 pkg_check_modules(GSF REQUIRED IMPORTED_TARGET libgsf-1)
 pkg_check_modules(FREEXL REQUIRED IMPORTED_TARGET freexl)
-target_link_libraries(jux_platform PRIVATE PkgConfig::GSF PkgConfig::FREEXL)
+target_link_libraries(jux_platform_workbook PUBLIC jux_platform_text PRIVATE PkgConfig::GSF PkgConfig::FREEXL)
