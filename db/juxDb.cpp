@@ -186,7 +186,8 @@ int juxDb::CreateDatabase(const juxString& connection, const juxString&, const j
     }
     juxDbFileHeader header;
     header.Init();
-    if (!file.Write(header.Bytes(), FileHeaderSize)) {
+    // The new file's name is made durable with its folder; its contents with the last flush below.
+    if (!file.Write(header.Bytes(), FileHeaderSize) || !file.Flush() || !juxFile::FlushFile(m_folder)) {
         file.Close();
         juxFile::Delete(m_dataFilePath);
         SetLastErrorText(u"Error creating the new database file - Write Error: " + m_dataFilePath);
@@ -207,6 +208,10 @@ int juxDb::CreateDatabase(const juxString& connection, const juxString&, const j
         // locationid is a standard column already: its refusal is expected.
         complete = AddColumnTo(juxLocationTable::TableName, column.name, ColumnText, column.size, 0, 0) !=
                    ColumnResult::Failed;
+    }
+    if (complete && !m_dataFile.Flush()) {
+        SetLastErrorText(u"Error creating the new database file - Write Error: " + dataFilePath);
+        complete = false;
     }
     const juxString reason = m_lastErrorText;
     CloseDatabase();
@@ -332,8 +337,14 @@ int juxDb::CreateTable(const juxString& table) {
         return 0;
     }
     if (lookup == Lookup::Found) {
+        bool added = false;
         for (const auto& column : StandardColumns) {
-            AddColumn(table, column.name, ColumnText, 100, column.size, 0, 0, 0, 0, 0, juxString());
+            added = AddColumnTo(table, column.name, ColumnText, column.size, 0, 0) == ColumnResult::Added ||
+                    added;
+        }
+        if (added) {
+            // The answer is 0 either way; the columns added are kept like any other change.
+            m_dataFile.Flush();
         }
         SetLastErrorText(u"Table already exists.");
         return 0;
@@ -362,14 +373,26 @@ int juxDb::CreateTable(const juxString& table) {
         return 0;
     }
     for (const auto& column : StandardColumns) {
-        AddColumn(table, column.name, ColumnText, 100, column.size, 0, 0, 0, 0, 0, juxString());
+        AddColumnTo(table, column.name, ColumnText, column.size, 0, 0);
+    }
+    // One flush for the table and its standard columns: an answer of 1 means they are on the disk.
+    if (!m_dataFile.Flush()) {
+        SetLastErrorText(u"Error adding table structure");
+        return 0;
     }
     return 1;
 }
 
 int juxDb::AddColumn(const juxString& table, const juxString& column, int type, int, int size, int digits,
                      int decimals, int, int, int, const juxString&) {
-    return AddColumnTo(table, column, type, size, digits, decimals) == ColumnResult::Added ? 1 : 0;
+    if (AddColumnTo(table, column, type, size, digits, decimals) != ColumnResult::Added) {
+        return 0;
+    }
+    if (!m_dataFile.Flush()) {
+        SetLastErrorText(u"Error updating the database table structure record");
+        return 0;
+    }
+    return 1;
 }
 
 juxDb::ColumnResult juxDb::AddColumnTo(const juxString& table, const juxString& column, int type, int size,
@@ -623,21 +646,36 @@ int juxDb::AppendRowRecord(AppendTarget& target, std::u16string_view data, int64
     std::copy_n(header.Bytes(), RowHeaderSize, bytes.begin());
     EncodeChars(data, bytes.data() + RowHeaderSize);
     if (!m_dataFile.Write(bytes.data(), static_cast<uint32_t>(bytes.size()))) {
+        // Whatever part of the record reached the file goes again: the file is as it was.
+        m_dataFile.SetLength(end);
         target.found = false;
         SetLastErrorText(u"InternalAddDatabaseRecord: File Write Error");
         return 0;
     }
     // The row is complete before the table record points at it. Only the newest-row field changes, so
     // only it is written; the rest of the record holds the same bytes already.
+    const int64_t previousNewest = target.record.GetNewestRow();
     target.record.SetNewestRow(end);
-    if (!m_dataFile.Seek(target.offset + static_cast<int64_t>(TableNewestRowOffset)) ||
-        !m_dataFile.Write(target.record.Bytes() + TableNewestRowOffset, TableNewestRowBytes)) {
+    if (!WriteNewestRow(target)) {
+        target.record.SetNewestRow(previousNewest);
+        UndoAppend(target, end);
         target.found = false;
         SetLastErrorText(u"UpdateTableInfo: Error reading the database table structure record");
         return 0;
     }
     offset = end;
     return 1;
+}
+
+bool juxDb::WriteNewestRow(const AppendTarget& target) {
+    return m_dataFile.Seek(target.offset + static_cast<int64_t>(TableNewestRowOffset)) &&
+           m_dataFile.Write(target.record.Bytes() + TableNewestRowOffset, TableNewestRowBytes);
+}
+
+bool juxDb::UndoAppend(const AppendTarget& target, int64_t end) {
+    // The table record first: a cut file under a pointer to the removed row would be worse than an
+    // unreachable record left at the end.
+    return WriteNewestRow(target) && m_dataFile.SetLength(end);
 }
 
 int juxDb::InternalUpdateDatabaseRecord(const juxString& table, std::u16string_view data, int64_t offset) {
@@ -2104,12 +2142,23 @@ bool juxDb::WriteRowBack(juxRecordsetInfo& recordset, juxDbRowEntry& entry, cons
     // is written first, so a failure never leaves the row without a live record; the old one is then
     // marked deleted, or the new one is when that fails, so the row never lives twice.
     int64_t offset = NoOffset;
-    if (!LocateAppendTarget(target, table) || !AppendRowRecord(target, data, offset)) {
+    if (!LocateAppendTarget(target, table)) {
+        SetLastErrorText(u"RecordsetUpdate: UpdateDatabaseRecord Failed");
+        return false;
+    }
+    const int64_t previousNewest = target.record.GetNewestRow();
+    if (!AppendRowRecord(target, data, offset)) {
         SetLastErrorText(u"RecordsetUpdate: UpdateDatabaseRecord Failed");
         return false;
     }
     if (!InternalDeleteDatabaseRecord(table, rowOffset)) {
-        InternalDeleteDatabaseRecord(table, offset);
+        // The new record goes again, so the file is as before; should that fail too, it is marked
+        // deleted, so the row never lives twice.
+        target.record.SetNewestRow(previousNewest);
+        if (!UndoAppend(target, offset)) {
+            target.found = false;
+            InternalDeleteDatabaseRecord(table, offset);
+        }
         SetLastErrorText(u"RecordsetUpdate: UpdateDatabaseRecord Failed");
         return false;
     }
@@ -2152,6 +2201,8 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
         m_indexDatabase.BeginTransaction();
     }
     int result = 1;
+    // Set once a row has gone to the data file: the pass then ends with one flush.
+    bool wrote = false;
     juxDbRowEntry entry;
     juxDbRecordHeader header;
     std::u16string data;
@@ -2170,6 +2221,7 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
             if (entry.IsCleared(juxDbRowEntry::Flag::DeletionWritten) &&
                 !entry.IsSet(juxDbRowEntry::Flag::New)) {
                 const int64_t offset = entry.GetRowOffset();
+                wrote = true;
                 if (!InternalDeleteDatabaseRecord(entry.GetTableName(), offset)) {
                     SetLastErrorText(u"RecordsetUpdate: DeleteDatabaseRecord Failed.");
                     written = false;
@@ -2182,6 +2234,7 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
                 Fail(operation, ReasonFileRead);
                 written = false;
             } else {
+                wrote = true;
                 written = WriteRowBack(*recordset, entry, data, indexed, indexStale, target);
             }
         }
@@ -2197,6 +2250,11 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
         if (!FailEntryIo(operation, juxDbRowEntry::Write(*recordset->rowFile, row, entry))) {
             result = 0;
         }
+    }
+    // An answer of 1 means the rows are on the disk, not only handed to the system.
+    if (wrote && !m_dataFile.Flush()) {
+        Fail(operation, ReasonFileFlush);
+        result = 0;
     }
     if (indexed) {
         if (indexStale) {

@@ -227,6 +227,8 @@ class juxDb : public juxDatabase {
     int RecordsetUnlockAll(uint32_t id) override;
 
   protected:
+    static constexpr const char16_t* ReasonFileFlush = u"File Flush Error";
+
     // The outcome of a table lookup: found, not in the chain, or the file could not be read (the text
     // is kept then).
     enum class Lookup { Found, Missing, Failed };
@@ -261,6 +263,11 @@ class juxDb : public juxDatabase {
     // newest-row field: the row is complete before anything points at it. A failed write leaves target
     // not found, so the next append reads the table record again.
     int AppendRowRecord(AppendTarget& target, std::u16string_view data, int64_t& offset);
+    // Writes target's newest-row field over the table record's.
+    bool WriteNewestRow(const AppendTarget& target);
+    // Takes back an append whose record starts at end: target's newest-row field (set back by the
+    // caller) is written again and the file cut to end. False when either write fails.
+    bool UndoAppend(const AppendTarget& target, int64_t end);
     // Rewrites the data of the live row at offset in place, at most its stored length.
     int InternalUpdateDatabaseRecord(const juxString& table, std::u16string_view data, int64_t offset);
     // Sets the delete flag of the row at offset; a row deleted already counts as success.

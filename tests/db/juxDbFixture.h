@@ -2,6 +2,7 @@
 // recorded, the engine with its inside reachable, and the customers table with its sample rows.
 #pragma once
 
+#include "RecordFileReader.h"
 #include "core/juxGlobals.h"
 #include "core/juxMessageBox.h"
 #include "db/juxDb.h"
