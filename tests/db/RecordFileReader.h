@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,4 +126,83 @@ inline std::u16string RawValue(const RawTable& table, const RawRow& row, const s
     }
     ADD_FAILURE() << "no column " << WideToUtf8(column);
     return {};
+}
+
+// A number slot as the reader takes it: "-1" or digits, else nullopt (a torn or foreign slot).
+inline std::optional<long long> CheckedNumber(const RawFile& file, size_t offset, size_t slotBytes) {
+    const std::u16string text = file.Text(offset, slotBytes);
+    const size_t start = !text.empty() && text[0] == u'-' ? 1 : 0;
+    if (text.size() == start || text.size() > 18 ||
+        !std::all_of(text.begin() + static_cast<long>(start), text.end(),
+                     [](char16_t ch) { return ch >= u'0' && ch <= u'9'; })) {
+        return std::nullopt;
+    }
+    return file.Number(offset, slotBytes);
+}
+
+// The problems a walk of the whole file finds, in words; empty when there are none. Every chain must
+// end inside the file without a loop, every record must lie whole inside it with both markers, and a
+// row must be no longer than its table's width.
+inline std::string CheckFile(const RawFile& file) {
+    const long long size = static_cast<long long>(file.bytes.size());
+    if (size < 1190) {
+        return "shorter than the header";
+    }
+    std::optional<long long> table = CheckedNumber(file, 0, 50);
+    for (int tables = 0; table && *table != -1; ++tables) {
+        const long long at = *table;
+        if (tables > 300 || at < 1190 || at + 20170 > size) {
+            return "table chain leaves the file at " + std::to_string(at);
+        }
+        const auto t = static_cast<size_t>(at);
+        if (file.Text(t, 34) != u"<JUXDBTABLESTART>" || file.Text(t + 20140, 30) != u"<JUXDBTABLEEND>") {
+            return "table record without markers at " + std::to_string(at);
+        }
+        const std::optional<long long> width = CheckedNumber(file, t + 160, 10);
+        std::optional<long long> row = CheckedNumber(file, t + 200, 50);
+        if (!width || !row) {
+            return "torn table record at " + std::to_string(at);
+        }
+        for (int rows = 0; row && *row != -1; ++rows) {
+            const long long r = *row;
+            if (rows > 100000 || r < 1190 || r + 292 > size) {
+                return "row chain leaves the file at " + std::to_string(r);
+            }
+            const auto p = static_cast<size_t>(r);
+            const std::optional<long long> length = CheckedNumber(file, p + 154, 40);
+            if (file.Text(p, 38) != u"<JUXRECORDHDRSTART>" ||
+                file.Text(p + 258, 34) != u"<JUXRECORDHDREND>" || !length || *length < 0 ||
+                *length > *width || r + 292 + 2 * *length > size) {
+                return "damaged row record at " + std::to_string(r);
+            }
+            row = CheckedNumber(file, p + 104, 50);
+        }
+        if (!row) {
+            return "torn row chain in table at " + std::to_string(at);
+        }
+        table = CheckedNumber(file, t + 100, 50);
+    }
+    return table ? std::string() : "torn table chain";
+}
+
+// The live rows of a table, oldest first, each as the values of the named columns.
+inline std::vector<std::vector<std::u16string>> LiveRows(const RawFile& file, const std::u16string& table,
+                                                         const std::vector<std::u16string>& columns) {
+    std::vector<std::vector<std::u16string>> rows;
+    for (const RawTable& candidate : ReadTables(file)) {
+        if (candidate.name != table) {
+            continue;
+        }
+        for (const RawRow& row : ReadRows(file, candidate)) {
+            if (row.deleted == u"Y" || row.deleted == u"y") {
+                continue;
+            }
+            std::vector<std::u16string> values;
+            for (const auto& column : columns) {
+                values.push_back(RawValue(candidate, row, column));
+            }
+            rows.insert(rows.begin(), values);
+        }
+    }
+    return rows;
 }
