@@ -810,6 +810,17 @@ juxString juxString::Left(int count) const {
     return juxString(std::u16string_view(m_text).substr(0, static_cast<size_t>(count)));
 }
 
+size_t juxString::CutLength(std::u16string_view text, size_t most) {
+    if (text.size() <= most) {
+        return text.size();
+    }
+    // A high surrogate as the last unit kept would lose its low half (or is a lone half already).
+    if (most > 0 && text[most - 1] >= 0xD800 && text[most - 1] <= 0xDBFF) {
+        return most - 1;
+    }
+    return most;
+}
+
 juxString juxString::Mid(int start, int count) const {
     const int length = GetLength();
     if (IsEmpty() || count == 0 || start < 0 || start >= length) {

@@ -605,7 +605,7 @@ bool juxDb::PutColumnValue(std::u16string& data, int offset, int width, const ju
     }
     const size_t room = std::min(static_cast<size_t>(width), data.size() - static_cast<size_t>(offset));
     std::fill_n(data.begin() + offset, room, u'\0');
-    const std::u16string_view chars = value.View().substr(0, room);
+    const std::u16string_view chars = value.View().substr(0, juxString::CutLength(value.View(), room));
     std::copy(chars.begin(), chars.end(), data.begin() + offset);
     return true;
 }
@@ -1941,7 +1941,8 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     juxString old;
     GetColumnValue(data, offset, width, old);
     PutColumnValue(data, offset, width, value);
-    const juxString stored = value.Left(width);
+    const juxString stored(
+        value.View().substr(0, juxString::CutLength(value.View(), static_cast<size_t>(width))));
     if (stamps && !old.EqualsNoCase(stored) && static_cast<size_t>(stampOffset) < data.size()) {
         juxString stamp;
         GetNowStampMs(stamp);

@@ -38,7 +38,7 @@ char16_t GetUnit(const uint8_t* bytes) {
 
 // Writes the first `width` units of text into width units of bytes, zero units after the text.
 void PutCell(uint8_t* bytes, std::u16string_view text, int32_t width) {
-    const size_t count = std::min(text.size(), static_cast<size_t>(width));
+    const size_t count = juxString::CutLength(text, static_cast<size_t>(width));
     for (size_t i = 0; i < count; ++i) {
         PutUnit(bytes + 2 * i, text[i]);
     }

@@ -50,6 +50,9 @@ struct DatabaseBackendExpectations {
     std::optional<bool> findTakesPrefix = true;
     // The text of a total that comes to a whole number (SUM of "4" and "6").
     std::optional<const char16_t*> wholeTotalText;
+    // Characters beyond the Basic Multilingual Plane reach the store and come back (a transport
+    // through UCS-2 cannot carry them, a column of three-byte UTF-8 cannot hold them).
+    bool storesSupplementaryCharacters = true;
 };
 
 // A fresh, empty, connected database of one back-end; Close drops whatever it made.
@@ -272,6 +275,46 @@ TEST_P(DatabaseInterfaceSuite, RowsGoInAndComeBackThroughFilters) {
     m_db->RecordsetClose(id);
     ASSERT_EQ(m_db->CreateRecordset(id), 1);
     EXPECT_EQ(m_db->RecordsetOpen(id, u"no_such_table"), 0);
+    m_db->RecordsetClose(id);
+}
+
+// A value is cut to its column's width in UTF-16 units, but never between the two halves of a
+// character: the cut then stops one unit earlier.
+TEST_P(DatabaseInterfaceSuite, CutsKeepCharactersWhole) {
+    if (!Expect().storesSupplementaryCharacters) {
+        GTEST_SKIP() << "the store takes no character beyond the Basic Multilingual Plane";
+    }
+    ASSERT_EQ(m_db->CreateTable(u"suite_cuts"), 1) << LastError().ToUtf8();
+    ASSERT_EQ(m_db->AddColumn(u"suite_cuts", u"short", 4, 100, 2, 0, 0, 0, 0, 0, u""), 1);
+    uint32_t id = Open(u"suite_cuts");
+    juxString name;
+    juxString type;
+    int width = 0;
+    ASSERT_EQ(m_db->RecordsetGetFieldInfo(id, Expect().standardColumns, name, type, width), 1);
+    ASSERT_EQ(name, u"short");
+    ASSERT_EQ(width, 6) << "the cases are written for six units";
+    const std::u16string emoji = u"\U0001F600";
+    const struct {
+        std::u16string given, stored;
+    } cases[] = {
+        {u"abcde" + emoji, u"abcde"},       // the pair would be split: one unit earlier
+        {u"abcd" + emoji, u"abcd" + emoji}, // the pair fits whole
+        {u"abcdefgh", u"abcdef"},           // plain text: cut at the width
+        {emoji + emoji + emoji + u"x", emoji + emoji + emoji},
+        {u"a" + emoji + emoji + emoji, u"a" + emoji + emoji},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(m_db->RecordsetAddRow(id, -1), 1);
+        ASSERT_EQ(m_db->RecordsetSetFieldValue(id, u"short", juxString(c.given), -1), 1);
+    }
+    ASSERT_EQ(m_db->RecordsetUpdate(id, -1), 1) << LastError().ToUtf8();
+    m_db->RecordsetClose(id);
+    id = Open(u"suite_cuts");
+    std::vector<juxString> expected;
+    for (const auto& c : cases) {
+        expected.push_back(juxString(c.stored));
+    }
+    EXPECT_EQ(Column(id, u"short"), expected);
     m_db->RecordsetClose(id);
 }
 
