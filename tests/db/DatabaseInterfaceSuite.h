@@ -53,6 +53,9 @@ struct DatabaseBackendExpectations {
     // Characters beyond the Basic Multilingual Plane reach the store and come back (a transport
     // through UCS-2 cannot carry them, a column of three-byte UTF-8 cannot hold them).
     bool storesSupplementaryCharacters = true;
+    // A case-blind filter folds letters outside ASCII as juxString does (a store whose UPPER() is not
+    // ours folds ASCII only).
+    bool foldsBeyondAscii = true;
 };
 
 // A fresh, empty, connected database of one back-end; Close drops whatever it made.
@@ -316,6 +319,36 @@ TEST_P(DatabaseInterfaceSuite, CutsKeepCharactersWhole) {
     }
     EXPECT_EQ(Column(id, u"short"), expected);
     m_db->RecordsetClose(id);
+}
+
+// A case-blind filter matches letters outside ASCII in any case, on every back-end alike.
+TEST_P(DatabaseInterfaceSuite, CaseBlindFiltersFoldBeyondAscii) {
+    if (!Expect().foldsBeyondAscii) {
+        GTEST_SKIP() << "the store's own UPPER() folds ASCII only";
+    }
+    MakeItems();
+    AddItems({{{u"Jos\u00e9", u"1", u"a"}},
+              {{u"JOS\u00c9", u"2", u"a"}},
+              {{u"jos\u00e9", u"3", u"a"}},
+              {{u"Stra\u00dfe", u"4", u"a"}},
+              {{u"Smith", u"5", u"a"}},
+              {{u"SMITH", u"6", u"a"}}});
+    const struct {
+        const char16_t* op;
+        const char16_t* value;
+        std::vector<juxString> qty;
+    } cases[] = {
+        {u"=", u"Jos\u00e9", {u"1", u"2", u"3"}},
+        {u"=", u"jOS\u00c9", {u"1", u"2", u"3"}},
+        {u"startsWith", u"jos\u00c9", {u"1", u"2", u"3"}},
+        {u"=", u"Stra\u00dfe", {u"4"}},
+        {u"=", u"smith", {u"5", u"6"}},
+    };
+    for (const auto& c : cases) {
+        const uint32_t id = Open(u"suite_items", {{u"name", c.op, c.value}});
+        EXPECT_EQ(Column(id, u"qty"), c.qty) << juxString(c.value).ToUtf8();
+        m_db->RecordsetClose(id);
+    }
 }
 
 TEST_P(DatabaseInterfaceSuite, NavigationAndBookmarks) {
