@@ -11,7 +11,9 @@
 // It also holds the recordsets: their definition, the open (through the row chain or the side index),
 // rows and values, the write-back (docs/formats/record-file-recordset.md), and the navigation, finding,
 // selection, in-memory filter, sort and row locks; and the backup, restore and rebuild of the data
-// file (docs/formats/record-file-backup.md).
+// file (docs/formats/record-file-backup.md). Sources by concern: juxDb.cpp (database level),
+// juxDbRecordsetOpen.cpp, juxDbRecordsetRows.cpp, juxDbNavigation.cpp, juxDbSideIndex.cpp and
+// juxDbMaintenance.cpp.
 //
 // The protected part is the engine's inside: the open data and write files, the file names, the table
 // lookup and rewrite (juxDbTableRecord gives the column layout), the three row-record operations with
@@ -228,6 +230,7 @@ class juxDb : public juxDatabase {
 
   protected:
     static constexpr const char16_t* ReasonFileFlush = u"File Flush Error";
+    static constexpr const char16_t* TextInvalidTable = u"Invalid table name.";
 
     // The outcome of a table lookup: found, not in the chain, or the file could not be read (the text
     // is kept then).
@@ -406,6 +409,11 @@ class juxDb : public juxDatabase {
     // empty value when the column starts beyond a short row's data or the source is not Read.
     Source ReadColumnOfEntry(const juxRecordsetInfo& recordset, const juxDbRowEntry& entry, int offset,
                              int width, juxString& value);
+    // Calls visit(row, entry, source, value) for each visible row whose entry can be read (a failed
+    // read keeps its text), with the column's value as ReadColumnOfEntry gives it.
+    template <typename Visit>
+    void ForEachColumnValue(const char16_t* operation, juxRecordsetInfo& recordset, int offset, int width,
+                            Visit visit);
     // Open and not empty, else null ("This recordset contains zero records." kept without a log line).
     juxRecordsetInfo* SelectionRecordset(const char16_t* operation, uint32_t id);
     // 1 when the flag was written; 0 when it had the value already or the entry failed (text kept).
