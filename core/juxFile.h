@@ -36,6 +36,8 @@ class juxFile {
     bool Read(void* buffer, uint32_t byteCount) { return m_file.Read(buffer, byteCount); }
     bool LockRange(int64_t offset, uint32_t byteCount) { return m_file.LockRange(offset, byteCount); }
     bool UnlockRange(int64_t offset, uint32_t byteCount) { return m_file.UnlockRange(offset, byteCount); }
+    bool Flush() { return m_file.Flush(); }
+    bool SetLength(int64_t length) { return m_file.SetLength(length); }
 
     static bool Delete(const juxString& path);
     static bool Copy(const juxString& source, const juxString& target, bool failIfExists);

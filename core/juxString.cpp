@@ -616,6 +616,157 @@ juxString& juxString::ApplyMask(const char16_t* mask) {
     return *this;
 }
 
+namespace {
+
+// The flags, width and precision of one directive.
+struct FormatDirective {
+    bool leftAlign = false;
+    bool zeroPad = false;
+    bool plus = false;
+    bool space = false;
+    int width = 0;
+    int precision = -1;
+};
+
+// Reads a directive from just after its "%" up to its conversion character, where p is left: flags,
+// width and precision ("*" takes them from the arguments through take), length modifiers skipped.
+template <typename Take> FormatDirective ParseDirective(const char16_t*& p, Take take) {
+    FormatDirective d;
+    for (;; ++p) {
+        if (*p == u'-') {
+            d.leftAlign = true;
+        } else if (*p == u'0') {
+            d.zeroPad = true;
+        } else if (*p == u'+') {
+            d.plus = true;
+        } else if (*p == u' ') {
+            d.space = true;
+        } else if (*p != u'#') {
+            break;
+        }
+    }
+    if (*p == u'*') {
+        d.width = StarValue(take(), kFormatLimit);
+        if (d.width < 0) {
+            d.leftAlign = true;
+            d.width = -d.width;
+        }
+        ++p;
+    } else {
+        while (*p >= u'0' && *p <= u'9') {
+            d.width = std::min(d.width * 10 + (*p - u'0'), kFormatLimit);
+            ++p;
+        }
+    }
+    if (*p == u'.') {
+        ++p;
+        d.precision = 0;
+        if (*p == u'*') {
+            d.precision = StarValue(take(), kFormatLimit);
+            ++p;
+        } else {
+            while (*p >= u'0' && *p <= u'9') {
+                d.precision = std::min(d.precision * 10 + (*p - u'0'), kFormatLimit);
+                ++p;
+            }
+        }
+    }
+    // Length modifiers carry no meaning here: every argument knows its own type.
+    while (*p == u'l' || *p == u'h' || *p == u'L' || *p == u'z' || *p == u'j' || *p == u't' || *p == u'q') {
+        ++p;
+    }
+    if (*p == u'I' && p[1] == u'6' && p[2] == u'4') {
+        p += 3;
+    }
+    return d;
+}
+
+bool IsConversion(char16_t ch) {
+    return std::u16string_view(u"diuxXfFcsS").find(ch) != std::u16string_view::npos;
+}
+
+void PadWithZeros(std::u16string& digits, int precision) {
+    if (static_cast<int>(digits.size()) < precision) {
+        digits.insert(0, static_cast<size_t>(precision) - digits.size(), u'0');
+    }
+}
+
+// One argument (null: missing) by a known conversion, as its sign and its body; numeric tells whether
+// zero padding applies, and the directive's zero flag drops where the conversion says so.
+void FormatArgument(char16_t conversion, FormatDirective& d, const juxFormatArg* arg, std::u16string& sign,
+                    std::u16string& body, bool& numeric) {
+    numeric = true;
+    switch (conversion) {
+    case u'd':
+    case u'i': {
+        const int64_t value = arg ? arg->AsInteger() : 0;
+        const uint64_t magnitude =
+            value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+        body = AsciiToWide(std::to_string(magnitude));
+        sign = value < 0 ? u"-" : (d.plus ? u"+" : (d.space ? u" " : u""));
+        if (d.precision >= 0) {
+            d.zeroPad = false;
+            PadWithZeros(body, d.precision);
+        }
+        break;
+    }
+    case u'u':
+    case u'x':
+    case u'X': {
+        const uint64_t value = arg ? arg->AsUnsigned() : 0;
+        char buffer[32];
+        const int base = conversion == u'u' ? 10 : 16;
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, value, base);
+        std::string text(buffer, result.ptr);
+        if (conversion == u'X') {
+            std::transform(text.begin(), text.end(), text.begin(), [](char c) {
+                return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            });
+        }
+        body = AsciiToWide(text);
+        if (d.precision >= 0) {
+            d.zeroPad = false;
+            PadWithZeros(body, d.precision);
+        }
+        break;
+    }
+    case u'f':
+    case u'F': {
+        const double value = arg ? arg->AsReal() : 0.0;
+        std::string text = FormatFixed(value, d.precision < 0 ? 6 : d.precision);
+        if (!text.empty() && text[0] == '-') {
+            sign = u"-";
+            text.erase(0, 1);
+        } else {
+            sign = d.plus ? u"+" : (d.space ? u" " : u"");
+        }
+        body = AsciiToWide(text);
+        if (!std::isfinite(value)) {
+            d.zeroPad = false;
+        }
+        break;
+    }
+    case u'c': {
+        numeric = false;
+        const char16_t ch = arg ? static_cast<char16_t>(arg->AsInteger()) : char16_t(0);
+        if (ch != 0) {
+            body = ch;
+        }
+        break;
+    }
+    default: {
+        numeric = false;
+        body = arg ? arg->AsText() : u"";
+        if (d.precision >= 0) {
+            body.resize(juxString::CutLength(body, static_cast<size_t>(d.precision)));
+        }
+        break;
+    }
+    }
+}
+
+} // namespace
+
 juxString& juxString::FormatList(const char16_t* format, const juxFormatArg* args, int count) {
     if (!format || !*format) {
         return *this;
@@ -634,139 +785,8 @@ juxString& juxString::FormatList(const char16_t* format, const juxFormatArg* arg
             out += u'%';
             continue;
         }
-        bool leftAlign = false, zeroPad = false, plus = false, space = false;
-        for (;; ++p) {
-            if (*p == u'-')
-                leftAlign = true;
-            else if (*p == u'0')
-                zeroPad = true;
-            else if (*p == u'+')
-                plus = true;
-            else if (*p == u' ')
-                space = true;
-            else if (*p == u'#') {
-            } else
-                break;
-        }
-        int width = 0;
-        if (*p == u'*') {
-            const juxFormatArg* arg = take();
-            width = StarValue(arg, kFormatLimit);
-            if (width < 0) {
-                leftAlign = true;
-                width = -width;
-            }
-            ++p;
-        } else {
-            while (*p >= u'0' && *p <= u'9') {
-                width = std::min(width * 10 + (*p - u'0'), kFormatLimit);
-                ++p;
-            }
-        }
-        int precision = -1;
-        if (*p == u'.') {
-            ++p;
-            precision = 0;
-            if (*p == u'*') {
-                const juxFormatArg* arg = take();
-                precision = StarValue(arg, kFormatLimit);
-                ++p;
-            } else {
-                while (*p >= u'0' && *p <= u'9') {
-                    precision = std::min(precision * 10 + (*p - u'0'), kFormatLimit);
-                    ++p;
-                }
-            }
-        }
-        // Length modifiers carry no meaning here: every argument knows its own type.
-        while (*p == u'l' || *p == u'h' || *p == u'L' || *p == u'z' || *p == u'j' || *p == u't' ||
-               *p == u'q') {
-            ++p;
-        }
-        if (*p == u'I' && p[1] == u'6' && p[2] == u'4') {
-            p += 3;
-        }
-        std::u16string body;
-        std::u16string sign;
-        bool numeric = true;
-        const char16_t conversion = *p;
-        switch (conversion) {
-        case u'd':
-        case u'i': {
-            const juxFormatArg* arg = take();
-            const int64_t value = arg ? arg->AsInteger() : 0;
-            const uint64_t magnitude =
-                value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-            body = AsciiToWide(std::to_string(magnitude));
-            sign = value < 0 ? u"-" : (plus ? u"+" : (space ? u" " : u""));
-            if (precision >= 0) {
-                zeroPad = false;
-                if (static_cast<int>(body.size()) < precision) {
-                    body.insert(0, static_cast<size_t>(precision) - body.size(), u'0');
-                }
-            }
-            break;
-        }
-        case u'u':
-        case u'x':
-        case u'X': {
-            const juxFormatArg* arg = take();
-            const uint64_t value = arg ? arg->AsUnsigned() : 0;
-            char buffer[32];
-            const int base = conversion == u'u' ? 10 : 16;
-            auto result = std::to_chars(buffer, buffer + sizeof buffer, value, base);
-            std::string text(buffer, result.ptr);
-            if (conversion == u'X') {
-                std::transform(text.begin(), text.end(), text.begin(), [](char c) {
-                    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-                });
-            }
-            body = AsciiToWide(text);
-            if (precision >= 0) {
-                zeroPad = false;
-                if (static_cast<int>(body.size()) < precision) {
-                    body.insert(0, static_cast<size_t>(precision) - body.size(), u'0');
-                }
-            }
-            break;
-        }
-        case u'f':
-        case u'F': {
-            const juxFormatArg* arg = take();
-            const double value = arg ? arg->AsReal() : 0.0;
-            std::string text = FormatFixed(value, precision < 0 ? 6 : precision);
-            if (!text.empty() && text[0] == '-') {
-                sign = u"-";
-                text.erase(0, 1);
-            } else {
-                sign = plus ? u"+" : (space ? u" " : u"");
-            }
-            body = AsciiToWide(text);
-            if (!std::isfinite(value)) {
-                zeroPad = false;
-            }
-            break;
-        }
-        case u'c': {
-            numeric = false;
-            const juxFormatArg* arg = take();
-            const char16_t ch = arg ? static_cast<char16_t>(arg->AsInteger()) : char16_t(0);
-            if (ch != 0) {
-                body = ch;
-            }
-            break;
-        }
-        case u's':
-        case u'S': {
-            numeric = false;
-            const juxFormatArg* arg = take();
-            body = arg ? arg->AsText() : u"";
-            if (precision >= 0 && static_cast<int>(body.size()) > precision) {
-                body.resize(static_cast<size_t>(precision));
-            }
-            break;
-        }
-        default:
+        FormatDirective d = ParseDirective(p, take);
+        if (!IsConversion(*p)) {
             // An unknown directive is copied as it stands.
             out.append(directive, static_cast<size_t>(p - directive + (*p ? 1 : 0)));
             if (!*p) {
@@ -774,13 +794,17 @@ juxString& juxString::FormatList(const char16_t* format, const juxFormatArg* arg
             }
             continue;
         }
+        std::u16string sign;
+        std::u16string body;
+        bool numeric = true;
+        FormatArgument(*p, d, take(), sign, body, numeric);
         const int used = static_cast<int>(sign.size() + body.size());
-        const int padding = width > used ? width - used : 0;
-        if (leftAlign) {
+        const int padding = d.width > used ? d.width - used : 0;
+        if (d.leftAlign) {
             out += sign;
             out += body;
             out.append(static_cast<size_t>(padding), u' ');
-        } else if (zeroPad && numeric) {
+        } else if (d.zeroPad && numeric) {
             out += sign;
             out.append(static_cast<size_t>(padding), u'0');
             out += body;
@@ -793,9 +817,7 @@ juxString& juxString::FormatList(const char16_t* format, const juxFormatArg* arg
             break;
         }
     }
-    if (static_cast<int>(out.size()) > kFormatLimit) {
-        out.resize(kFormatLimit);
-    }
+    out.resize(CutLength(out, static_cast<size_t>(kFormatLimit)));
     m_text = std::move(out);
     return *this;
 }
@@ -808,6 +830,17 @@ juxString juxString::Left(int count) const {
         return juxString();
     }
     return juxString(std::u16string_view(m_text).substr(0, static_cast<size_t>(count)));
+}
+
+size_t juxString::CutLength(std::u16string_view text, size_t most) {
+    if (text.size() <= most) {
+        return text.size();
+    }
+    // A high surrogate as the last unit kept would lose its low half (or is a lone half already).
+    if (most > 0 && text[most - 1] >= 0xD800 && text[most - 1] <= 0xDBFF) {
+        return most - 1;
+    }
+    return most;
 }
 
 juxString juxString::Mid(int start, int count) const {

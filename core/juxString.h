@@ -165,6 +165,10 @@ class juxString : public juxObject {
 
     // Substrings.
     juxString Left(int count) const;
+    // How much of text a cut to at most most units keeps: the whole text when it fits, else most, or
+    // one unit fewer where the last unit kept would be the high half of a surrogate pair, so no half of
+    // a character is ever kept. Every cut of a value to a width goes through it.
+    static size_t CutLength(std::u16string_view text, size_t most);
     juxString Mid(int start, int count) const;
     juxString Right(int count) const;
     juxString StripLeadingZeros();

@@ -37,6 +37,23 @@ juxString MachineTag() {
     return juxString::FromInt(static_cast<int>(generator() % 100));
 }
 
+// upper(text) folded as juxString::MakeUpper folds, replacing SQLite's own, which folds ASCII only: a
+// filter writes UPPER(column) = 'VALUE' with the value folded by juxString, so both sides must fold
+// alike. NULL stays NULL; a number is folded as its text, as the built-in does.
+void FoldUpper(sqlite3_context* context, int, sqlite3_value** arguments) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    if (text == nullptr) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const int bytes = sqlite3_value_bytes(arguments[0]);
+    juxString folded;
+    folded.AssignUtf8(std::string_view(text, static_cast<size_t>(bytes)));
+    folded.MakeUpper();
+    const std::string utf8 = folded.ToUtf8();
+    sqlite3_result_text64(context, utf8.data(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
 } // namespace
 
 SqliteDatabase::~SqliteDatabase() {
@@ -61,6 +78,8 @@ bool SqliteDatabase::Open(const juxString& path) {
     m_connection = connection;
     sqlite3_busy_timeout(m_connection, kBusyTimeoutMs);
     sqlite3_exec(m_connection, "PRAGMA encoding = \"UTF-8\"", nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(m_connection, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               FoldUpper, nullptr, nullptr, nullptr);
     m_open = true;
     return true;
 }

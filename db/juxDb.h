@@ -11,7 +11,9 @@
 // It also holds the recordsets: their definition, the open (through the row chain or the side index),
 // rows and values, the write-back (docs/formats/record-file-recordset.md), and the navigation, finding,
 // selection, in-memory filter, sort and row locks; and the backup, restore and rebuild of the data
-// file (docs/formats/record-file-backup.md).
+// file (docs/formats/record-file-backup.md). Sources by concern: juxDb.cpp (database level),
+// juxDbRecordsetOpen.cpp, juxDbRecordsetRows.cpp, juxDbNavigation.cpp, juxDbSideIndex.cpp and
+// juxDbMaintenance.cpp.
 //
 // The protected part is the engine's inside: the open data and write files, the file names, the table
 // lookup and rewrite (juxDbTableRecord gives the column layout), the three row-record operations with
@@ -227,6 +229,9 @@ class juxDb : public juxDatabase {
     int RecordsetUnlockAll(uint32_t id) override;
 
   protected:
+    static constexpr const char16_t* ReasonFileFlush = u"File Flush Error";
+    static constexpr const char16_t* TextInvalidTable = u"Invalid table name.";
+
     // The outcome of a table lookup: found, not in the chain, or the file could not be read (the text
     // is kept then).
     enum class Lookup { Found, Missing, Failed };
@@ -261,6 +266,11 @@ class juxDb : public juxDatabase {
     // newest-row field: the row is complete before anything points at it. A failed write leaves target
     // not found, so the next append reads the table record again.
     int AppendRowRecord(AppendTarget& target, std::u16string_view data, int64_t& offset);
+    // Writes target's newest-row field over the table record's.
+    bool WriteNewestRow(const AppendTarget& target);
+    // Takes back an append whose record starts at end: target's newest-row field (set back by the
+    // caller) is written again and the file cut to end. False when either write fails.
+    bool UndoAppend(const AppendTarget& target, int64_t end);
     // Rewrites the data of the live row at offset in place, at most its stored length.
     int InternalUpdateDatabaseRecord(const juxString& table, std::u16string_view data, int64_t offset);
     // Sets the delete flag of the row at offset; a row deleted already counts as success.
@@ -399,6 +409,11 @@ class juxDb : public juxDatabase {
     // empty value when the column starts beyond a short row's data or the source is not Read.
     Source ReadColumnOfEntry(const juxRecordsetInfo& recordset, const juxDbRowEntry& entry, int offset,
                              int width, juxString& value);
+    // Calls visit(row, entry, source, value) for each visible row whose entry can be read (a failed
+    // read keeps its text), with the column's value as ReadColumnOfEntry gives it.
+    template <typename Visit>
+    void ForEachColumnValue(const char16_t* operation, juxRecordsetInfo& recordset, int offset, int width,
+                            Visit visit);
     // Open and not empty, else null ("This recordset contains zero records." kept without a log line).
     juxRecordsetInfo* SelectionRecordset(const char16_t* operation, uint32_t id);
     // 1 when the flag was written; 0 when it had the value already or the entry failed (text kept).

@@ -38,7 +38,7 @@ char16_t GetUnit(const uint8_t* bytes) {
 
 // Writes the first `width` units of text into width units of bytes, zero units after the text.
 void PutCell(uint8_t* bytes, std::u16string_view text, int32_t width) {
-    const size_t count = std::min(text.size(), static_cast<size_t>(width));
+    const size_t count = juxString::CutLength(text, static_cast<size_t>(width));
     for (size_t i = 0; i < count; ++i) {
         PutUnit(bytes + 2 * i, text[i]);
     }
@@ -397,11 +397,27 @@ int juxDbCache::RecordsetDeleteCurrentRow(uint32_t id, int) {
     if (set == nullptr || !set->HasCurrentRow()) {
         return 0;
     }
-    std::vector<uint8_t> slot(set->SlotSize());
+    const uint32_t size = set->SlotSize();
+    std::vector<uint8_t> slot(size);
+    // The removed row is kept, so that a move that fails can be taken back: the rows are then as they
+    // were and the answer is 0.
+    std::vector<uint8_t> removed(size);
+    const bool kept = set->ReadAt(set->RowOffset(set->currentRow), removed.data(), size);
     for (int64_t row = set->currentRow + 1; row < set->rowCount; ++row) {
-        // A row that cannot be moved is skipped so that the rest still close the gap.
-        if (set->ReadAt(set->RowOffset(row), slot.data(), set->SlotSize())) {
-            set->WriteAt(set->RowOffset(row - 1), slot.data(), set->SlotSize());
+        // A row that cannot be read is skipped so that the rest still close the gap.
+        if (!set->ReadAt(set->RowOffset(row), slot.data(), size)) {
+            continue;
+        }
+        if (!set->WriteAt(set->RowOffset(row - 1), slot.data(), size)) {
+            for (int64_t back = row - 2; kept && back >= set->currentRow; --back) {
+                if (set->ReadAt(set->RowOffset(back), slot.data(), size)) {
+                    set->WriteAt(set->RowOffset(back + 1), slot.data(), size);
+                }
+            }
+            if (kept) {
+                set->WriteAt(set->RowOffset(set->currentRow), removed.data(), size);
+            }
+            return 0;
         }
     }
     --set->rowCount;
@@ -641,8 +657,16 @@ int juxDbCache::RecordsetSort(uint32_t id, const juxString& column, int ascendin
         return 0;
     }
     for (int64_t i = 0; i < count; ++i) {
-        if (set->ReadAt(set->RowOffset(count + i), slot.data(), slotSize)) {
-            set->WriteAt(set->RowOffset(juxRowOrder::Place(i, count, ascending != 0)), slot.data(), slotSize);
+        if (!set->ReadAt(set->RowOffset(count + i), slot.data(), slotSize) ||
+            !set->WriteAt(set->RowOffset(juxRowOrder::Place(i, count, ascending != 0)), slot.data(),
+                          slotSize)) {
+            // Every row goes back from its copy to where it was before: the old order, and a 0.
+            for (size_t k = 0; k < rows.size(); ++k) {
+                if (set->ReadAt(set->RowOffset(count + static_cast<int64_t>(k)), slot.data(), slotSize)) {
+                    set->WriteAt(set->RowOffset(rows[k]), slot.data(), slotSize);
+                }
+            }
+            return 0;
         }
     }
     set->currentRow = 0;

@@ -23,7 +23,7 @@ std::u16string DecodeChars(const uint8_t* bytes, size_t charCount) {
 
 void PutText(uint8_t* record, size_t offset, size_t slotBytes, std::u16string_view text) {
     std::memset(record + offset, 0, slotBytes);
-    EncodeChars(text.substr(0, slotBytes / 2), record + offset);
+    EncodeChars(text.substr(0, juxString::CutLength(text, slotBytes / 2)), record + offset);
 }
 
 juxString GetText(const uint8_t* record, size_t offset, size_t slotBytes) {

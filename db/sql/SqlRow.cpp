@@ -73,7 +73,8 @@ void SqlRow::SetValue(int offset, int width, const juxString& value) {
         return;
     }
     const int end = std::min(m_rowLength, offset + width);
-    const int count = std::min(end - offset, value.GetLength());
+    const auto count =
+        static_cast<int>(juxString::CutLength(value.View(), static_cast<size_t>(end - offset)));
     std::fill(m_units.begin() + offset, m_units.begin() + end, char16_t{0});
     std::copy_n(value.CStr(), count, m_units.begin() + offset);
 }

@@ -11,6 +11,7 @@
 #include "db/juxDatabase.h"
 #include "db/juxFilterColumn.h"
 #include "db/sql/SqlStatementText.h"
+#include "db/sql/SqlTransactionScope.h"
 #include "db/sql/juxDbSQL.h"
 
 #include <algorithm>
@@ -333,7 +334,7 @@ void juxDatabaseExport::InsertRows(juxDbSQL& target, const juxString& table,
     std::vector<juxString> values;
     std::vector<juxString> names;
     std::vector<juxString> literals;
-    target.BeginTrans(0);
+    SqlTransactionScope transaction(target, 0);
     do {
         ++visited;
         if (!ReadRow(sourceId, columns, values)) {
@@ -359,9 +360,9 @@ void juxDatabaseExport::InsertRows(juxDbSQL& target, const juxString& table,
             reason = reason.IsEmpty() ? LastError(target) : reason;
         }
     } while (m_source.RecordsetMoveNext(sourceId));
-    if (!target.CommitTrans(0)) {
+    if (!transaction.Commit()) {
         reason = reason.IsEmpty() ? LastError(target) : reason;
-        target.RollbackTrans(0);
+        transaction.Rollback();
         failed += copied;
         copied = 0;
     }

@@ -328,6 +328,11 @@ class juxDbSQL : public juxDatabase {
     int RecordsetFail(juxRecordsetInfo& recordset, const char16_t* operation, const juxString& text);
     // A value as a string literal of the dialect.
     juxString ValueLiteral(const juxString& value);
+    // The open's two halves: the recordset's columns from the table definition (the grouped columns
+    // and totals when grouped) with the SELECT that reads them, then the rows of that statement into
+    // the row file. Each answers 0 with the recordset's text on failure.
+    int BuildOpenStatement(juxRecordsetInfo& recordset, const juxString& table, bool grouped, juxString& sql);
+    int FetchOpenRows(juxRecordsetInfo& recordset, const juxString& sql, bool grouped);
     // Rows start .. row count - 1 move one place towards the start.
     int ShiftRowsDown(juxRecordsetInfo& recordset, int64_t start);
     // Marks the visible row n deleted (written "N"); false when it cannot be read or written.

@@ -78,13 +78,8 @@ double GetDouble(const uint8_t* in) {
 // The text into a zeroed slot, cut so that its NUL fits and no surrogate pair is split.
 void PutText(RecordBytes& record, int offset, int slotBytes, const juxString& text) {
     const int most = slotBytes / 2 - 1;
-    int length = std::min(text.GetLength(), most);
-    if (length > 0 && length < text.GetLength()) {
-        const char16_t last = text.GetAt(length - 1);
-        if (last >= 0xD800 && last <= 0xDBFF) {
-            --length;
-        }
-    }
+    const int length =
+        most < 1 ? 0 : static_cast<int>(juxString::CutLength(text.View(), static_cast<size_t>(most)));
     for (int i = 0; i < length; ++i) {
         const char16_t unit = text.GetAt(i);
         record[offset + 2 * i] = static_cast<uint8_t>(unit & 0xFF);

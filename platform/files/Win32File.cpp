@@ -2,6 +2,7 @@
 // description locks for share modes and record locks, rename(2) for moves. See Win32File.h.
 #include "platform/files/Win32File.h"
 
+#include "platform/files/FileOperations.h"
 #include "platform/files/TextBytes.h"
 
 #include <algorithm>
@@ -67,9 +68,9 @@ std::string ParentFolder(const std::string& path) {
 
 // Flushes a folder's entries, so that a rename in it survives a crash.
 void SyncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = FileOperations::Current().Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd >= 0) {
-        ::fsync(fd);
+        FileOperations::Current().FlushAll(fd);
         ::close(fd);
     }
 }
@@ -216,7 +217,7 @@ bool Win32File::OpenDescriptor(const std::string& path, int flags, Share share, 
                                bool logFailure) {
     Close();
     // O_NONBLOCK keeps a FIFO from blocking the open; only regular files are accepted below.
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+    const int fd = FileOperations::Current().Open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) {
         const int error = errno;
         if (logFailure) {
@@ -248,7 +249,7 @@ bool Win32File::OpenDescriptor(const std::string& path, int flags, Share share, 
         const int error = errno;
         return fail(error == EAGAIN || error == EACCES ? InUseReason : ErrorText(error));
     }
-    if (truncate && ::ftruncate(fd, 0) != 0) {
+    if (truncate && FileOperations::Current().SetLength(fd, 0) != 0) {
         return fail(ErrorText(errno));
     }
     // The record-file database and the caches jump between records; read-ahead would be wasted.
@@ -319,7 +320,8 @@ bool Win32File::Write(const void* buffer, uint32_t byteCount) {
     const auto* bytes = static_cast<const char*>(buffer);
     uint32_t done = 0;
     while (done < byteCount) {
-        const ssize_t written = ::pwrite(m_fd, bytes + done, byteCount - done, m_position);
+        const ssize_t written =
+            FileOperations::Current().Write(m_fd, bytes + done, byteCount - done, m_position);
         if (written < 0 && errno == EINTR) {
             continue;
         }
@@ -379,6 +381,14 @@ bool Win32File::UnlockRange(int64_t offset, uint32_t byteCount) {
     return SetRangeLock(offset, byteCount, F_UNLCK);
 }
 
+bool Win32File::Flush() {
+    return m_fd >= 0 && FileOperations::Current().FlushData(m_fd) == 0;
+}
+
+bool Win32File::SetLength(int64_t length) {
+    return m_fd >= 0 && length >= 0 && FileOperations::Current().SetLength(m_fd, length) == 0;
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Whole files
 
@@ -403,7 +413,7 @@ bool Win32File::Copy(const std::string& source, const std::string& target, bool 
     if (sourceStatus.st_dev == targetStatus.st_dev && sourceStatus.st_ino == targetStatus.st_ino) {
         return false;
     }
-    bool ok = ::ftruncate(to.m_fd, 0) == 0;
+    bool ok = FileOperations::Current().SetLength(to.m_fd, 0) == 0;
     std::vector<char> buffer(1 << 16);
     while (ok) {
         const ssize_t got = ::read(from.m_fd, buffer.data(), buffer.size());
@@ -425,9 +435,8 @@ bool Win32File::Copy(const std::string& source, const std::string& target, bool 
 }
 
 bool Win32File::Move(const std::string& source, const std::string& target, bool failIfExists) {
-    int result = failIfExists
-                     ? ::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE)
-                     : ::rename(source.c_str(), target.c_str());
+    FileOperations& operations = FileOperations::Current();
+    int result = operations.Rename(source.c_str(), target.c_str(), failIfExists);
     if (result != 0 && failIfExists && (errno == EINVAL || errno == ENOSYS)) {
         // A file system without no-replace renames: check first (not atomic, but never replaces a file
         // that was there before the call).
@@ -435,7 +444,7 @@ bool Win32File::Move(const std::string& source, const std::string& target, bool 
         if (::lstat(target.c_str(), &status) == 0) {
             return false;
         }
-        result = ::rename(source.c_str(), target.c_str());
+        result = operations.Rename(source.c_str(), target.c_str(), false);
     }
     if (result == 0) {
         SyncFolder(ParentFolder(target));
@@ -455,11 +464,11 @@ bool Win32File::Move(const std::string& source, const std::string& target, bool 
 }
 
 bool Win32File::FlushFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = FileOperations::Current().Open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
     if (fd < 0) {
         return false;
     }
-    const bool synced = ::fsync(fd) == 0;
+    const bool synced = FileOperations::Current().FlushAll(fd) == 0;
     ::close(fd);
     return synced;
 }

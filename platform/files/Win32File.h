@@ -111,6 +111,12 @@ class Win32File {
     // reaches ShareLockOffset. Closing the file releases its locks.
     bool LockRange(int64_t offset, uint32_t byteCount);
     bool UnlockRange(int64_t offset, uint32_t byteCount);
+    // Puts the file's written data on the disk (its size included, not every time stamp); false when no
+    // file is open or the system reports a failure.
+    bool Flush();
+    // Cuts the file to length bytes (or extends it with zeros); false for a negative length, when no
+    // file is open or on failure.
+    bool SetLength(int64_t length);
 
     // Deletes a file (not a folder); true on success.
     static bool Delete(const std::string& path);

@@ -227,6 +227,26 @@ TEST(juxStringTest, Substrings) {
     }
 }
 
+TEST(juxStringTest, CutsNeverKeepHalfACharacter) {
+    const std::u16string emoji = u"\U0001F600";
+    const struct {
+        std::u16string text;
+        size_t most, kept;
+    } cases[] = {
+        {u"abcde" + emoji, 6, 5}, // the pair would be split
+        {u"abcd" + emoji, 6, 6},  // fits whole
+        {u"abcdefgh", 6, 6},      // plain text
+        {u"abc", 6, 3},           // shorter than the width
+        {emoji, 1, 0},            // nothing whole fits
+        {emoji, 0, 0},
+        {std::u16string{u'a', u'b', 0xD800, u'c'}, 3, 2}, // a lone high half is not kept last either
+        {std::u16string{u'a', 0xDC00, u'b'}, 2, 2},       // a lone low half is a unit like any other
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(juxString::CutLength(c.text, c.most), c.kept) << WideToUtf8(c.text) << " into " << c.most;
+    }
+}
+
 TEST(juxStringTest, DoublesToText) {
     struct Case {
         double value;

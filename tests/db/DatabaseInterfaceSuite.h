@@ -50,6 +50,12 @@ struct DatabaseBackendExpectations {
     std::optional<bool> findTakesPrefix = true;
     // The text of a total that comes to a whole number (SUM of "4" and "6").
     std::optional<const char16_t*> wholeTotalText;
+    // Characters beyond the Basic Multilingual Plane reach the store and come back (a transport
+    // through UCS-2 cannot carry them, a column of three-byte UTF-8 cannot hold them).
+    bool storesSupplementaryCharacters = true;
+    // A case-blind filter folds letters outside ASCII as juxString does (a store whose UPPER() is not
+    // ours folds ASCII only).
+    bool foldsBeyondAscii = true;
 };
 
 // A fresh, empty, connected database of one back-end; Close drops whatever it made.
@@ -273,6 +279,76 @@ TEST_P(DatabaseInterfaceSuite, RowsGoInAndComeBackThroughFilters) {
     ASSERT_EQ(m_db->CreateRecordset(id), 1);
     EXPECT_EQ(m_db->RecordsetOpen(id, u"no_such_table"), 0);
     m_db->RecordsetClose(id);
+}
+
+// A value is cut to its column's width in UTF-16 units, but never between the two halves of a
+// character: the cut then stops one unit earlier.
+TEST_P(DatabaseInterfaceSuite, CutsKeepCharactersWhole) {
+    if (!Expect().storesSupplementaryCharacters) {
+        GTEST_SKIP() << "the store takes no character beyond the Basic Multilingual Plane";
+    }
+    ASSERT_EQ(m_db->CreateTable(u"suite_cuts"), 1) << LastError().ToUtf8();
+    ASSERT_EQ(m_db->AddColumn(u"suite_cuts", u"short", 4, 100, 2, 0, 0, 0, 0, 0, u""), 1);
+    uint32_t id = Open(u"suite_cuts");
+    juxString name;
+    juxString type;
+    int width = 0;
+    ASSERT_EQ(m_db->RecordsetGetFieldInfo(id, Expect().standardColumns, name, type, width), 1);
+    ASSERT_EQ(name, u"short");
+    ASSERT_EQ(width, 6) << "the cases are written for six units";
+    const std::u16string emoji = u"\U0001F600";
+    const struct {
+        std::u16string given, stored;
+    } cases[] = {
+        {u"abcde" + emoji, u"abcde"},       // the pair would be split: one unit earlier
+        {u"abcd" + emoji, u"abcd" + emoji}, // the pair fits whole
+        {u"abcdefgh", u"abcdef"},           // plain text: cut at the width
+        {emoji + emoji + emoji + u"x", emoji + emoji + emoji},
+        {u"a" + emoji + emoji + emoji, u"a" + emoji + emoji},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(m_db->RecordsetAddRow(id, -1), 1);
+        ASSERT_EQ(m_db->RecordsetSetFieldValue(id, u"short", juxString(c.given), -1), 1);
+    }
+    ASSERT_EQ(m_db->RecordsetUpdate(id, -1), 1) << LastError().ToUtf8();
+    m_db->RecordsetClose(id);
+    id = Open(u"suite_cuts");
+    std::vector<juxString> expected;
+    for (const auto& c : cases) {
+        expected.push_back(juxString(c.stored));
+    }
+    EXPECT_EQ(Column(id, u"short"), expected);
+    m_db->RecordsetClose(id);
+}
+
+// A case-blind filter matches letters outside ASCII in any case, on every back-end alike.
+TEST_P(DatabaseInterfaceSuite, CaseBlindFiltersFoldBeyondAscii) {
+    if (!Expect().foldsBeyondAscii) {
+        GTEST_SKIP() << "the store's own UPPER() folds ASCII only";
+    }
+    MakeItems();
+    AddItems({{{u"Jos\u00e9", u"1", u"a"}},
+              {{u"JOS\u00c9", u"2", u"a"}},
+              {{u"jos\u00e9", u"3", u"a"}},
+              {{u"Stra\u00dfe", u"4", u"a"}},
+              {{u"Smith", u"5", u"a"}},
+              {{u"SMITH", u"6", u"a"}}});
+    const struct {
+        const char16_t* op;
+        const char16_t* value;
+        std::vector<juxString> qty;
+    } cases[] = {
+        {u"=", u"Jos\u00e9", {u"1", u"2", u"3"}},
+        {u"=", u"jOS\u00c9", {u"1", u"2", u"3"}},
+        {u"startsWith", u"jos\u00c9", {u"1", u"2", u"3"}},
+        {u"=", u"Stra\u00dfe", {u"4"}},
+        {u"=", u"smith", {u"5", u"6"}},
+    };
+    for (const auto& c : cases) {
+        const uint32_t id = Open(u"suite_items", {{u"name", c.op, c.value}});
+        EXPECT_EQ(Column(id, u"qty"), c.qty) << juxString(c.value).ToUtf8();
+        m_db->RecordsetClose(id);
+    }
 }
 
 TEST_P(DatabaseInterfaceSuite, NavigationAndBookmarks) {

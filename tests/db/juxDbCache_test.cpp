@@ -1,6 +1,7 @@
 #include "db/juxDbCache.h"
 
 #include "core/juxFile.h"
+#include "support/juxFileFaults.h"
 #include "support/juxTestFolder.h"
 #include "support/juxTestPrinters.h"
 
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -724,6 +726,77 @@ TEST_F(juxDbCacheTest, RowsCutOffTheFileFailCleanly) {
     ASSERT_EQ(cache.RecordsetSetBookmark(id, 1), 1);
     EXPECT_EQ(cache.RecordsetGetFieldValue(id, u"v", value), 1);
     EXPECT_EQ(value, u"a");
+}
+
+// Every write of the operations that write, failed in turn: a 0 leaves the rows as they were or as the
+// operation makes them, a 1 only the latter, and the recordset goes on working either way.
+TEST_F(juxDbCacheTest, EveryWriteFailedInTurnLeavesTheOldOrTheNewRows) {
+    struct Case {
+        const char* what;
+        std::function<int(juxDbCache&, uint32_t)> run;
+        Strings expected;
+        bool cut;
+    };
+    const std::vector<Case> cases = {
+        {"add",
+         [](juxDbCache& c, uint32_t id) { return c.RecordsetAddRow(id, -1); },
+         {u"b", u"a", u"c", u""},
+         true},
+        {"set",
+         [](juxDbCache& c, uint32_t id) {
+             c.RecordsetSetBookmark(id, 1);
+             return c.RecordsetSetFieldValue(id, u"v", u"zz", -1);
+         },
+         {u"b", u"zz", u"c"},
+         false},
+        {"delete",
+         [](juxDbCache& c, uint32_t id) {
+             c.RecordsetSetBookmark(id, 0);
+             return c.RecordsetDeleteCurrentRow(id, -1);
+         },
+         {u"a", u"c"},
+         false},
+        {"sort",
+         [](juxDbCache& c, uint32_t id) { return c.RecordsetSort(id, u"v", 1, 0); },
+         {u"a", u"b", u"c"},
+         false},
+    };
+    for (const Case& c : cases) {
+        for (const int kind : {0, 1, 2}) {
+            if (kind == 2 && !c.cut) {
+                continue;
+            }
+            bool struck = true;
+            for (int n = 1; struck; ++n) {
+                ASSERT_LT(n, 100);
+                SCOPED_TRACE(std::string(c.what) + ", fault " + std::to_string(kind) + " at write " +
+                             std::to_string(n));
+                juxDbCache cache;
+                const uint32_t id = OpenSet(cache, {{u"v", 4}});
+                AddRows(cache, id, u"v", {u"b", u"a", u"c"});
+                const Strings before = Column(cache, id, u"v");
+                int answer = 0;
+                {
+                    juxFileFaults faults;
+                    if (kind == 2) {
+                        faults.CutWrite(n);
+                    } else {
+                        faults.FailWrite(n, kind == 0 ? ENOSPC : EIO);
+                    }
+                    answer = c.run(cache, id);
+                    struck = faults.Struck();
+                }
+                const Strings after = Column(cache, id, u"v");
+                EXPECT_TRUE(after == before || after == c.expected) << "neither the old nor the new rows";
+                if (answer == 1) {
+                    EXPECT_EQ(after, c.expected);
+                }
+                ASSERT_EQ(cache.RecordsetAddRow(id, -1), 1);
+                ASSERT_EQ(cache.RecordsetSetFieldValue(id, u"v", u"new", -1), 1);
+                EXPECT_EQ(Column(cache, id, u"v").back(), u"new");
+            }
+        }
+    }
 }
 
 } // namespace

@@ -76,6 +76,10 @@ class OdbcSession : public DatabaseBackendSession {
 DatabaseBackend OdbcBackend(OdbcStandIn standIn) {
     DatabaseBackend backend;
     backend.name = std::string("SQLSERVER_") + OdbcStandInName(standIn);
+    // The SQLite driver has no wide entry points (text crosses as UCS-2) and its own UPPER(); the
+    // stand-in's tables on MariaDB keep three-byte UTF-8.
+    backend.expect.storesSupplementaryCharacters = false;
+    backend.expect.foldsBeyondAscii = standIn != OdbcStandIn::Sqlite;
     backend.makeSession = [standIn] { return std::make_unique<OdbcSession>(standIn); };
     return backend;
 }

@@ -6,6 +6,7 @@
 // that holds a syscat schema of its own.
 #include "db/sql/juxDbSQL.h"
 
+#include "BoxRecorder.h"
 #include "OdbcStandInDatabase.h"
 #include "RecordingTransport.h"
 #include "core/juxDateTime.h"
@@ -34,20 +35,6 @@ juxString LastError(juxDatabase& db) {
     db.GetLastErrorText(text);
     return text;
 }
-
-// Message boxes seen while it lives.
-class BoxRecorder {
-  public:
-    BoxRecorder() {
-        juxSetMessageBoxHandler(
-            [this](juxMessageBoxKind, juxNativeWindow, const juxString& text, const juxString& title, int) {
-                boxes.emplace_back(title.ToUtf8(), text.ToUtf8());
-                return kAnswerOk;
-            });
-    }
-    ~BoxRecorder() { juxSetMessageBoxHandler({}); }
-    std::vector<std::pair<std::string, std::string>> boxes;
-};
 
 class OdbcBackendTest : public ::testing::TestWithParam<OdbcStandIn> {
   protected:

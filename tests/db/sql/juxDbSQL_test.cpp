@@ -4,6 +4,7 @@
 #include "db/sql/juxDbSQL.h"
 #include "core/juxMessageBox.h"
 
+#include "BoxRecorder.h"
 #include "SqlTestDatabase.h"
 #include "core/juxIniFile.h"
 #include "db/juxFilterColumn.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -475,12 +477,8 @@ TEST_F(SqlObjectTest, UnservedTypesFailAndDriverTypesConnectThroughOdbc) {
         EXPECT_EQ(db.IsConnected(), 0);
         EXPECT_EQ(db.Disconnect(), 1);
     }
-    std::vector<std::pair<std::string, std::string>> boxes;
-    juxSetMessageBoxHandler(
-        [&](juxMessageBoxKind, juxNativeWindow, const juxString& text, const juxString& title, int) {
-            boxes.emplace_back(title.ToUtf8(), text.ToUtf8());
-            return kAnswerOk;
-        });
+    auto recorder = std::make_unique<BoxRecorder>();
+    std::vector<std::pair<std::string, std::string>>& boxes = recorder->boxes;
     // Each refusal comes from the ODBC layer: the translation of the text, the driver manager, or the
     // driver trying the server (port 1 of the loopback, where nothing listens).
     struct Case {
@@ -515,7 +513,7 @@ TEST_F(SqlObjectTest, UnservedTypesFailAndDriverTypesConnectThroughOdbc) {
         EXPECT_EQ(boxes[0].second, error.ToUtf8());
         EXPECT_EQ(db.IsConnected(), 0);
     }
-    juxSetMessageBoxHandler({});
+    recorder.reset();
     // Without a registered box the text goes to the log, without the connection text.
     juxDbSQL db;
     db.SetDatabaseType(u"SQLSERVER");

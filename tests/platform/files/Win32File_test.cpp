@@ -1,6 +1,7 @@
 #include "platform/files/Win32File.h"
 
 #include "platform/files/TextBytes.h"
+#include "support/juxFileFaults.h"
 #include "support/juxTestFolder.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -485,6 +487,39 @@ TEST_F(Win32FileTest, OpenDialogGoesThroughTheProvider) {
     EXPECT_FALSE(Win32File::ShowOpenDialog(request, paths));
     EXPECT_TRUE(paths.empty());
     Win32File::SetOpenDialogProvider({});
+}
+
+// The operations table under the layer: what a test installs is what the layer calls, and the
+// system's table comes back when it goes.
+TEST_F(Win32FileTest, FaultsInjectedUnderTheLayerFailItsCalls) {
+    const std::string path = m_folder.File("data.bin");
+    Win32File file;
+    ASSERT_TRUE(file.Create(path, false));
+    {
+        juxFileFaults faults;
+        faults.FailWrite(1, ENOSPC);
+        EXPECT_FALSE(file.Write("abcd", 4));
+        EXPECT_EQ(errno, ENOSPC);
+        EXPECT_TRUE(file.Write("abcd", 4)) << "only the armed call fails";
+        faults.CutWrite(1);
+        EXPECT_FALSE(file.Write("efgh", 4));
+        EXPECT_EQ(file.GetSize(), 6) << "half of the cut write reached the file";
+        EXPECT_TRUE(file.SetLength(4));
+        EXPECT_TRUE(file.Seek(4));
+        faults.FailFlush(1);
+        EXPECT_FALSE(file.Flush());
+        faults.FailFlush(1);
+        EXPECT_FALSE(Win32File::FlushFile(path));
+        EXPECT_TRUE(file.Flush());
+        faults.FailRename(1);
+        EXPECT_FALSE(Win32File::Move(path, m_folder.File("moved.bin"), false));
+        EXPECT_EQ(faults.Writes(), 4);
+        EXPECT_EQ(faults.Renames(), 1);
+    }
+    EXPECT_TRUE(file.Write("efgh", 4));
+    EXPECT_TRUE(file.Close());
+    EXPECT_EQ(juxTestFolder::ReadAll(path), "abcdefgh");
+    EXPECT_TRUE(Win32File::Move(path, m_folder.File("moved.bin"), false));
 }
 
 } // namespace

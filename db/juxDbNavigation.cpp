@@ -1,0 +1,525 @@
+// The record-file database's recordset navigation, bookmarks, finding, selection, in-memory filter,
+// sort and row locks, all on the row entries of the row file.
+#include "db/juxDb.h"
+
+#include "core/juxGlobals.h"
+#include "db/juxRowFinder.h"
+#include "db/juxRowOrder.h"
+
+#include <algorithm>
+#include <vector>
+
+using namespace juxDbFormat;
+
+// ==== Recordsets: navigation, bookmarks, finding, selection, in-memory filter, sort, locks ===========
+
+namespace {
+
+bool IsVisibleRow(const juxRecordsetInfo& recordset, int64_t row) {
+    return row >= 0 && row < recordset.rowCount;
+}
+
+// A lock marks an entry of a row that lives unchanged in the data file: no image, not new.
+bool IsLockable(const juxDbRowEntry& entry) {
+    return entry.GetImageOffset() < 0 && !entry.IsSet(juxDbRowEntry::Flag::New) && entry.GetRowOffset() >= 0;
+}
+
+constexpr const char16_t* SortWorkFileName = u"SortedFile.sf";
+
+} // namespace
+
+int juxDb::FailEntryIo(const char16_t* operation, juxDbRowEntry::Io io) {
+    switch (io) {
+    case juxDbRowEntry::Io::Done:
+        return 1;
+    case juxDbRowEntry::Io::SeekFailed:
+        return Fail(operation, ReasonFileSeek);
+    case juxDbRowEntry::Io::ReadFailed:
+        return Fail(operation, ReasonFileRead);
+    default:
+        return Fail(operation, ReasonFileWrite);
+    }
+}
+
+juxDb::Source juxDb::ReadColumnOfEntry(const juxRecordsetInfo& recordset, const juxDbRowEntry& entry,
+                                       int offset, int width, juxString& value) {
+    juxDbRecordHeader header;
+    std::u16string data;
+    const Source source = ReadRowSource(entry, header, data, recordset.rowLength);
+    value = juxString();
+    if (source == Source::Read) {
+        // A row written before the column was added has the empty value there.
+        GetColumnValue(data, offset, width, value);
+    }
+    return source;
+}
+
+template <typename Visit>
+void juxDb::ForEachColumnValue(const char16_t* operation, juxRecordsetInfo& recordset, int offset, int width,
+                               Visit visit) {
+    juxDbRowEntry entry;
+    juxString value;
+    for (int64_t row = 0; row < recordset.rowCount; ++row) {
+        if (FailEntryIo(operation, juxDbRowEntry::Read(*recordset.rowFile, row, entry))) {
+            const Source source = ReadColumnOfEntry(recordset, entry, offset, width, value);
+            visit(row, entry, source, value);
+        }
+    }
+}
+
+int juxDb::RecordsetMoveFirst(uint32_t id) {
+    juxRecordsetInfo* recordset = OpenRecordset(u"RecordsetMoveFirst", id);
+    if (recordset == nullptr || recordset->rowCount <= 0) {
+        return 0;
+    }
+    recordset->currentRow = 0;
+    return 1;
+}
+
+int juxDb::RecordsetMoveNext(uint32_t id) {
+    juxRecordsetInfo* recordset = OpenRecordset(u"RecordsetMoveNext", id);
+    if (recordset == nullptr || recordset->rowCount <= 0) {
+        return 0;
+    }
+    if (!IsVisibleRow(*recordset, recordset->currentRow)) {
+        recordset->currentRow = 0;
+    }
+    if (recordset->currentRow >= recordset->rowCount - 1) {
+        return 0;
+    }
+    ++recordset->currentRow;
+    return 1;
+}
+
+int juxDb::RecordsetMovePrev(uint32_t id) {
+    juxRecordsetInfo* recordset = OpenRecordset(u"RecordsetMovePrev", id);
+    if (recordset == nullptr || recordset->rowCount <= 0) {
+        return 0;
+    }
+    if (!IsVisibleRow(*recordset, recordset->currentRow)) {
+        recordset->currentRow = recordset->rowCount;
+    }
+    if (recordset->currentRow <= 0) {
+        return 0;
+    }
+    --recordset->currentRow;
+    return 1;
+}
+
+int juxDb::RecordsetMoveLast(uint32_t id) {
+    juxRecordsetInfo* recordset = OpenRecordset(u"RecordsetMoveLast", id);
+    if (recordset == nullptr || recordset->rowCount <= 0 ||
+        recordset->currentRow >= recordset->rowCount - 1) {
+        return 0;
+    }
+    recordset->currentRow = recordset->rowCount - 1;
+    return 1;
+}
+
+int juxDb::RecordsetCanBookmark(uint32_t id) {
+    constexpr const char16_t* operation = u"RecordsetCanBookmark";
+    if (!m_open) {
+        return Fail(operation, ReasonNotConnected);
+    }
+    const juxRecordsetInfo* recordset = FindRecordset(m_recordsets, id);
+    if (recordset == nullptr) {
+        return Fail(operation, u"Invalid recordset id.");
+    }
+    if (!recordset->open || !recordset->rowFile) {
+        return Fail(operation, u"This recordset is disconnected.");
+    }
+    return 1;
+}
+
+int juxDb::RecordsetGetBookmark(uint32_t id, int64_t& bookmark) {
+    constexpr const char16_t* operation = u"RecordsetGetBookmark";
+    const juxRecordsetInfo* recordset = OpenRecordset(operation, id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (recordset->rowCount <= 0) {
+        return Fail(operation, TextZeroRecords);
+    }
+    if (!IsVisibleRow(*recordset, recordset->currentRow)) {
+        return 0;
+    }
+    bookmark = recordset->currentRow;
+    return 1;
+}
+
+int juxDb::RecordsetSetBookmark(uint32_t id, int64_t bookmark) {
+    constexpr const char16_t* operation = u"RecordsetSetBookmark";
+    juxRecordsetInfo* recordset = OpenRecordset(operation, id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (recordset->rowCount <= 0) {
+        return Fail(operation, TextZeroRecords);
+    }
+    if (!IsVisibleRow(*recordset, bookmark)) {
+        return 0;
+    }
+    recordset->currentRow = bookmark;
+    return 1;
+}
+
+int juxDb::RecordsetFindRow(uint32_t id, const juxString& column, const juxString& value) {
+    constexpr const char16_t* operation = u"RecordsetFindRow";
+    juxRecordsetInfo* recordset = OpenRecordset(operation, id, false);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    int offset = 0;
+    int width = 0;
+    if (FindRecordsetColumn(*recordset, column, offset, width) < 0) {
+        return Fail(operation, MissingColumnReason(column));
+    }
+    juxRowFinder finder(value);
+    juxDbRowEntry entry;
+    juxString rowValue;
+    for (int64_t row = 0; row < recordset->rowCount; ++row) {
+        // Rows that cannot be read, and added rows without values, are passed over.
+        if (juxDbRowEntry::Read(*recordset->rowFile, row, entry) != juxDbRowEntry::Io::Done ||
+            ReadColumnOfEntry(*recordset, entry, offset, width, rowValue) != Source::Read) {
+            continue;
+        }
+        if (finder.Offer(row, rowValue)) {
+            break;
+        }
+    }
+    if (!finder.HasMatch()) {
+        return 0;
+    }
+    recordset->currentRow = finder.GetRow();
+    return 1;
+}
+
+juxRecordsetInfo* juxDb::SelectionRecordset(const char16_t* operation, uint32_t id) {
+    juxRecordsetInfo* recordset = OpenRecordset(operation, id);
+    if (recordset != nullptr && recordset->rowCount <= 0) {
+        KeepText(TextZeroRecords);
+        return nullptr;
+    }
+    return recordset;
+}
+
+int juxDb::SetSelectedFlag(const char16_t* operation, juxRecordsetInfo& recordset, int64_t row, int select) {
+    juxDbRowEntry entry;
+    if (!FailEntryIo(operation, juxDbRowEntry::Read(*recordset.rowFile, row, entry))) {
+        return 0;
+    }
+    const bool wanted = select != 0;
+    // Written only where it changes.
+    const bool already =
+        wanted ? entry.IsSet(juxDbRowEntry::Flag::Selected) : entry.IsCleared(juxDbRowEntry::Flag::Selected);
+    if (already) {
+        return 0;
+    }
+    entry.SetFlag(juxDbRowEntry::Flag::Selected, wanted);
+    return FailEntryIo(operation, juxDbRowEntry::Write(*recordset.rowFile, row, entry));
+}
+
+int juxDb::RecordsetSelectAllRows(uint32_t id, int select) {
+    constexpr const char16_t* operation = u"RecordsetSelectAllRows";
+    juxRecordsetInfo* recordset = SelectionRecordset(operation, id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    for (int64_t row = 0; row < recordset->rowCount; ++row) {
+        SetSelectedFlag(operation, *recordset, row, select);
+    }
+    return 1;
+}
+
+int juxDb::RecordsetSelectRowsRange(uint32_t id, int64_t first, int64_t last, int select) {
+    constexpr const char16_t* operation = u"RecordsetSelectRowsRange";
+    juxRecordsetInfo* recordset = SelectionRecordset(operation, id);
+    if (recordset == nullptr || first > last || !IsVisibleRow(*recordset, first) ||
+        !IsVisibleRow(*recordset, last)) {
+        return 0;
+    }
+    for (int64_t row = first; row <= last; ++row) {
+        SetSelectedFlag(operation, *recordset, row, select);
+    }
+    return 1;
+}
+
+int juxDb::RecordsetSelectRow(uint32_t id, int64_t row, int select) {
+    constexpr const char16_t* operation = u"RecordsetSelectRow";
+    juxRecordsetInfo* recordset = SelectionRecordset(operation, id);
+    if (recordset == nullptr || !IsVisibleRow(*recordset, row)) {
+        return 0;
+    }
+    return SetSelectedFlag(operation, *recordset, row, select);
+}
+
+int juxDb::RecordsetIsRowSelected(uint32_t id, int64_t row) {
+    constexpr const char16_t* operation = u"RecordsetIsRowSelected";
+    juxRecordsetInfo* recordset = SelectionRecordset(operation, id);
+    if (recordset == nullptr || !IsVisibleRow(*recordset, row)) {
+        return 0;
+    }
+    juxDbRowEntry entry;
+    if (!FailEntryIo(operation, juxDbRowEntry::Read(*recordset->rowFile, row, entry))) {
+        return 0;
+    }
+    return entry.IsSet(juxDbRowEntry::Flag::Selected) ? 1 : 0;
+}
+
+int juxDb::MoveToSelectedRow(const char16_t* operation, uint32_t id, SelectedSearch search) {
+    juxRecordsetInfo* recordset = OpenRecordset(operation, id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (recordset->rowCount <= 0) {
+        return Fail(operation, TextZeroRecords);
+    }
+    const int64_t last = recordset->rowCount - 1;
+    int64_t row = 0;
+    int64_t step = 1;
+    switch (search) {
+    case SelectedSearch::First:
+        break;
+    case SelectedSearch::Next:
+        row = std::max<int64_t>(recordset->currentRow + 1, 0);
+        break;
+    case SelectedSearch::Previous:
+        row = std::min(recordset->currentRow - 1, last);
+        step = -1;
+        break;
+    case SelectedSearch::Last:
+        row = last;
+        step = -1;
+        break;
+    }
+    juxDbRowEntry entry;
+    for (; row >= 0 && row <= last; row += step) {
+        if (!FailEntryIo(operation, juxDbRowEntry::Read(*recordset->rowFile, row, entry))) {
+            continue;
+        }
+        if (!entry.IsCleared(juxDbRowEntry::Flag::InFilter) &&
+            !entry.IsCleared(juxDbRowEntry::Flag::Selected)) {
+            recordset->currentRow = row;
+            break;
+        }
+    }
+    // Also when there is none: the current row stays.
+    return 1;
+}
+
+int juxDb::RecordsetMoveToFirstSelectedRow(uint32_t id) {
+    return MoveToSelectedRow(u"RecordsetMoveToFirstSelectedRow", id, SelectedSearch::First);
+}
+
+int juxDb::RecordsetMoveToNextSelectedRow(uint32_t id) {
+    return MoveToSelectedRow(u"RecordsetMoveToNextSelectedRow", id, SelectedSearch::Next);
+}
+
+int juxDb::RecordsetMoveToPrevSelectedRow(uint32_t id) {
+    return MoveToSelectedRow(u"RecordsetMoveToPrevSelectedRow", id, SelectedSearch::Previous);
+}
+
+int juxDb::RecordsetMoveToLastSelectedRow(uint32_t id) {
+    return MoveToSelectedRow(u"RecordsetMoveToLastSelectedRow", id, SelectedSearch::Last);
+}
+
+int juxDb::RecordsetFilterByColumn(uint32_t id, const juxString& column, const juxString& value) {
+    constexpr const char16_t* operation = u"RecordsetFilterByColumn";
+    juxRecordsetInfo* recordset = OpenRecordset(operation, id, false);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    int offset = 0;
+    int width = 0;
+    if (FindRecordsetColumn(*recordset, column, offset, width) < 0) {
+        return Fail(operation, MissingColumnReason(column));
+    }
+    ForEachColumnValue(operation, *recordset, offset, width,
+                       [&](int64_t row, juxDbRowEntry& entry, Source source, const juxString& rowValue) {
+                           if (source == Source::Failed) {
+                               // The row keeps its flag.
+                               Fail(operation, ReasonFileRead);
+                               return;
+                           }
+                           entry.SetFlag(juxDbRowEntry::Flag::InFilter,
+                                         source == Source::Read && rowValue.EqualsNoCase(value));
+                           FailEntryIo(operation, juxDbRowEntry::Write(*recordset->rowFile, row, entry));
+                       });
+    return 1;
+}
+
+int juxDb::RecordsetSort(uint32_t id, const juxString& column, int ascending, int numeric) {
+    constexpr const char16_t* operation = u"RecordsetSort";
+    juxRecordsetInfo* recordset = OpenRecordset(operation, id, false);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    const int up = ascending != 0 ? 1 : 0;
+    const int byNumber = numeric != 0 ? 1 : 0;
+    if (!recordset->sortColumn.IsEmpty() && recordset->sortColumn.EqualsNoCase(column) &&
+        recordset->sortAscending == up && recordset->sortNumeric == byNumber) {
+        return 1;
+    }
+    int offset = 0;
+    int width = 0;
+    if (FindRecordsetColumn(*recordset, column, offset, width) < 0) {
+        return Fail(operation, MissingColumnReason(column));
+    }
+    juxRowOrder order(byNumber ? juxRowOrder::Keys::Numeric : juxRowOrder::Keys::Text);
+    ForEachColumnValue(operation, *recordset, offset, width,
+                       [&](int64_t row, juxDbRowEntry&, Source source, juxString& key) {
+                           if (source == Source::Failed) {
+                               Fail(operation, ReasonFileRead);
+                           }
+                           if (source == Source::Read) {
+                               // The key as the value reads: stripped of blanks.
+                               order.Add(key.Trim(), row);
+                           }
+                       });
+    // A row that could not be read would be lost by the sort: nothing changes.
+    if (order.GetCount() != recordset->rowCount) {
+        return 0;
+    }
+    if (!WriteSortedRowFile(*recordset, order.Ascending(), up != 0)) {
+        return 0;
+    }
+    RecordsetMoveFirst(id);
+    recordset->sortColumn = column;
+    recordset->sortAscending = up;
+    recordset->sortNumeric = byNumber;
+    return 1;
+}
+
+bool juxDb::WriteSortedRowFile(juxRecordsetInfo& recordset, const std::vector<int64_t>& ascending, bool up) {
+    // The sorted entries go to a work file beside the row file, which then takes the row file's place
+    // by a rename: a failure on the way leaves the row file as it was.
+    const juxString workPath = juxFile::GetTempFolder() + SortWorkFileName;
+    juxFile work;
+    if (!work.Create(workPath, true)) {
+        // Left behind by an interrupted sort of this process.
+        juxFile::Delete(workPath);
+        if (!work.Create(workPath, true)) {
+            return false;
+        }
+    }
+    const int64_t count = recordset.rowCount;
+    bool complete = static_cast<int64_t>(ascending.size()) == count;
+    juxDbRowEntry entry;
+    for (int64_t k = 0; complete && k < count; ++k) {
+        complete =
+            juxDbRowEntry::Read(*recordset.rowFile, ascending[static_cast<size_t>(k)], entry) ==
+                juxDbRowEntry::Io::Done &&
+            juxDbRowEntry::Write(work, juxRowOrder::Place(k, count, up), entry) == juxDbRowEntry::Io::Done;
+    }
+    // The deleted entries waiting behind the visible rows keep their places.
+    for (int64_t row = count; complete && row < count + recordset.deletedRowCount; ++row) {
+        complete = juxDbRowEntry::Read(*recordset.rowFile, row, entry) == juxDbRowEntry::Io::Done &&
+                   juxDbRowEntry::Write(work, row, entry) == juxDbRowEntry::Io::Done;
+    }
+    work.Close();
+    if (!complete || !juxFile::Move(workPath, recordset.rowFilePath, false)) {
+        juxFile::Delete(workPath);
+        return false;
+    }
+    auto sorted = std::make_unique<juxFile>();
+    if (!sorted->Open(recordset.rowFilePath, false)) {
+        // The old row file stays open (its name now holds the sorted entries) and keeps serving.
+        SetLastErrorText(u"RecordsetSort: the sorted row file could not be opened");
+        return false;
+    }
+    recordset.rowFile = std::move(sorted);
+    return true;
+}
+
+int juxDb::RecordsetIsCurrentRowLocked(uint32_t id) {
+    constexpr const char16_t* operation = u"RecordsetIsCurrentRowLocked";
+    juxRecordsetInfo* recordset = KnownRecordset(operation, id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (!recordset->open || !recordset->rowFile) {
+        return Fail(u"RecordsetLockCurrentRecord", ReasonRecordsetNotOpen);
+    }
+    if (!IsVisibleRow(*recordset, recordset->currentRow)) {
+        return Fail(operation, ReasonNoCurrentRecord);
+    }
+    juxDbRowEntry entry;
+    if (!FailEntryIo(u"RecordsetLockCurrentRecord",
+                     juxDbRowEntry::Read(*recordset->rowFile, recordset->currentRow, entry))) {
+        return 0;
+    }
+    return entry.IsSet(juxDbRowEntry::Flag::Lock) ? 1 : 0;
+}
+
+int juxDb::SetRowLock(const char16_t* operation, juxRecordsetInfo& recordset, int64_t row,
+                      juxDbRowEntry& entry, bool lock) {
+    if (!IsLockable(entry)) {
+        return 0;
+    }
+    if (entry.IsSet(juxDbRowEntry::Flag::Lock) == lock) {
+        return 1;
+    }
+    juxDbRecordHeader header;
+    if (!m_dataFile.Seek(entry.GetRowOffset())) {
+        return Fail(operation, ReasonFileSeek);
+    }
+    int64_t length = 0;
+    if (!m_dataFile.Read(header.Bytes(), RowHeaderSize) || !header.HasStartMarker() ||
+        !header.GetDataLength(length)) {
+        return Fail(operation, ReasonFileRead);
+    }
+    // A marker only: no byte of the data file is locked, so the answer is whether the file is open.
+    if (!m_dataFile.IsOpen()) {
+        return 0;
+    }
+    entry.SetFlag(juxDbRowEntry::Flag::Lock, lock);
+    if (lock) {
+        entry.SetLockedLength(length);
+    } else {
+        entry.ClearLockedLength();
+    }
+    return FailEntryIo(operation, juxDbRowEntry::Write(*recordset.rowFile, row, entry));
+}
+
+int juxDb::RecordsetLockCurrentRecord(uint32_t id) {
+    constexpr const char16_t* operation = u"RecordsetLockCurrentRecord";
+    juxRecordsetInfo* recordset = OpenRecordset(operation, id);
+    juxDbRowEntry entry;
+    if (recordset == nullptr || !ReadCurrentEntry(operation, *recordset, entry)) {
+        return 0;
+    }
+    return SetRowLock(operation, *recordset, recordset->currentRow, entry, true);
+}
+
+int juxDb::RecordsetUnlockCurrentRecord(uint32_t id) {
+    constexpr const char16_t* operation = u"RecordsetUnlockCurrentRecord";
+    juxRecordsetInfo* recordset = OpenRecordset(operation, id);
+    juxDbRowEntry entry;
+    if (recordset == nullptr || !ReadCurrentEntry(operation, *recordset, entry)) {
+        return 0;
+    }
+    return SetRowLock(operation, *recordset, recordset->currentRow, entry, false);
+}
+
+int juxDb::SetAllRowLocks(const char16_t* operation, uint32_t id, bool lock) {
+    juxRecordsetInfo* recordset = OpenRecordset(operation, id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    juxDbRowEntry entry;
+    for (int64_t row = 0; row < recordset->rowCount; ++row) {
+        if (FailEntryIo(operation, juxDbRowEntry::Read(*recordset->rowFile, row, entry))) {
+            SetRowLock(operation, *recordset, row, entry, lock);
+        }
+    }
+    // The answer callers have always had, whatever was locked.
+    return 0;
+}
+
+int juxDb::RecordsetLockAll(uint32_t id) {
+    return SetAllRowLocks(u"RecordsetLockAll", id, true);
+}
+
+int juxDb::RecordsetUnlockAll(uint32_t id) {
+    return SetAllRowLocks(u"RecordsetUnlockAll", id, false);
+}

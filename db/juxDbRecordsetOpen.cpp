@@ -1,0 +1,588 @@
+// The record-file database's recordsets: their definition, the open through the row chain or the side
+// index, the grouped open, the close and the counts and caller tags of the row entries
+// (docs/formats/record-file-recordset.md).
+#include "db/juxDb.h"
+
+#include "core/juxGlobals.h"
+#include "db/juxDbGroupTotals.h"
+
+#include <algorithm>
+#include <vector>
+
+using namespace juxDbFormat;
+
+// ==== Recordsets: definition and opening =============================================================
+
+juxRecordsetInfo* juxDb::KnownRecordset(const char16_t* operation, uint32_t id) {
+    if (!m_open) {
+        Fail(operation, ReasonNotConnected);
+        return nullptr;
+    }
+    juxRecordsetInfo* recordset = FindRecordset(m_recordsets, id);
+    if (recordset == nullptr) {
+        Fail(operation, ReasonInvalidRecordset);
+    }
+    return recordset;
+}
+
+juxRecordsetInfo* juxDb::OpenRecordset(const char16_t* operation, uint32_t id, bool logNotOpen) {
+    juxRecordsetInfo* recordset = KnownRecordset(operation, id);
+    if (recordset != nullptr && (!recordset->open || !recordset->rowFile)) {
+        if (logNotOpen) {
+            Fail(operation, ReasonRecordsetNotOpen);
+        } else {
+            KeepText(ErrorText(operation, ReasonRecordsetNotOpen));
+        }
+        return nullptr;
+    }
+    return recordset;
+}
+
+int juxDb::ReadCurrentEntry(const char16_t* operation, juxRecordsetInfo& recordset, juxDbRowEntry& entry) {
+    if (recordset.currentRow < 0 || recordset.currentRow >= recordset.rowCount) {
+        return Fail(operation, ReasonNoCurrentRecord);
+    }
+    return FailEntryIo(operation, juxDbRowEntry::Read(*recordset.rowFile, recordset.currentRow, entry));
+}
+
+int juxDb::FindRecordsetColumn(const juxRecordsetInfo& recordset, const juxString& column, int& offset,
+                               int& width) {
+    int sum = 0;
+    for (size_t i = 0; i < recordset.columns.size(); ++i) {
+        if (recordset.columns[i].name.EqualsNoCase(column)) {
+            offset = sum;
+            width = recordset.columns[i].width;
+            return static_cast<int>(i);
+        }
+        sum += recordset.columns[i].width;
+    }
+    return -1;
+}
+
+juxDb::Source juxDb::ReadRowSource(const juxDbRowEntry& entry, juxDbRecordHeader& header,
+                                   std::u16string& data, int64_t expectedLength) {
+    const int64_t image = entry.GetImageOffset();
+    if (image >= 0) {
+        return ReadImage(image, header, data, expectedLength) ? Source::Read : Source::Failed;
+    }
+    const int64_t row = entry.GetRowOffset();
+    if (entry.IsSet(juxDbRowEntry::Flag::New) || row < 0) {
+        return Source::None;
+    }
+    return ReadRowRecord(m_dataFile, row, header, data, true, expectedLength) ? Source::Read : Source::Failed;
+}
+
+int juxDb::CreateRecordset(uint32_t& id) {
+    if (!m_open) {
+        return Fail(u"CreateRecordset", ReasonNotConnected);
+    }
+    auto recordset = std::make_unique<juxRecordsetInfo>();
+    recordset->id = static_cast<uint32_t>(NextRecordsetId());
+    id = recordset->id;
+    m_recordsets.push_back(std::move(recordset));
+    return 1;
+}
+
+int juxDb::RecordsetSetMaxRows(uint32_t id, int64_t rows) {
+    if (!m_open) {
+        SetLastErrorText(ReasonNotConnected);
+        return 0;
+    }
+    juxRecordsetInfo* recordset = FindRecordset(m_recordsets, id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    recordset->rowLimit = rows;
+    return 1;
+}
+
+int juxDb::RecordsetAddFilterColumn(uint32_t id, const juxString& column, const juxString& op,
+                                    const juxString& value, int, int numeric, int) {
+    constexpr const char16_t* operation = u"RecordsetAddFilterColumn";
+    juxRecordsetInfo* recordset = KnownRecordset(operation, id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (recordset->open) {
+        return Fail(operation, ReasonFiltersAfterOpen);
+    }
+    for (const auto& filter : recordset->filters) {
+        if (filter.column.EqualsNoCase(column) && filter.op.EqualsNoCase(op) &&
+            filter.value.EqualsNoCase(value)) {
+            return 1;
+        }
+    }
+    recordset->filters.emplace_back(column, op, value, numeric);
+    return 1;
+}
+
+int juxDb::RecordsetClearFilters(uint32_t id) {
+    juxRecordsetInfo* recordset = KnownRecordset(u"RecordsetClearFilters", id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    recordset->filters.clear();
+    return 1;
+}
+
+int juxDb::RecordsetAddAggregate(uint32_t id, const juxString& function, const juxString& column) {
+    juxRecordsetInfo* recordset = KnownRecordset(u"RecordsetAddAggregate", id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    recordset->aggregates.emplace_back(function, column);
+    return 1;
+}
+
+int juxDb::RecordsetAddGroupBy(uint32_t id, const juxString& column) {
+    juxRecordsetInfo* recordset = KnownRecordset(u"RecordsetAddGroupBy", id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    recordset->groupByColumns.push_back(column);
+    return 1;
+}
+
+int juxDb::RecordsetOpen(uint32_t id, const juxString& table) {
+    if (!m_open) {
+        SetLastErrorText(ReasonNotConnected);
+        return 0;
+    }
+    juxRecordsetInfo* recordset = FindRecordset(m_recordsets, id);
+    if (recordset == nullptr) {
+        return Fail(u"RecordsetOpen", ReasonInvalidRecordset);
+    }
+    if (recordset->open) {
+        SetLastErrorText(ReasonRecordsetAlreadyOpen);
+        return 0;
+    }
+    recordset->tableName = table;
+    recordset->rowLength = 0;
+    juxDbTableRecord record;
+    int64_t tableOffset = NoOffset;
+    const Lookup lookup = LocateTable(table, record, tableOffset);
+    if (lookup == Lookup::Failed) {
+        return 0;
+    }
+    if (lookup == Lookup::Missing) {
+        SetLastErrorText(TextInvalidTable + table);
+        return 0;
+    }
+    recordset->columns.clear();
+    for (int index = 0; index < record.GetColumnCount(); ++index) {
+        juxColumnRecord column;
+        column.name = record.GetColumnName(index);
+        column.width = record.GetColumnSize(index);
+        recordset->rowLength += column.width;
+        recordset->columns.push_back(column);
+    }
+    recordset->sortColumn = juxString();
+    recordset->sortAscending = 0;
+    recordset->grouped = 0;
+
+    // The private temporary folder, created exclusively: no other user can place or swap the file.
+    const juxString path = juxFile::GetTempFolder() + u"juxrs" + juxString::FromInt64(id) + u".jrs";
+    if (!recordset->rowFile) {
+        recordset->rowFile = std::make_unique<juxFile>();
+    }
+    if (!recordset->rowFile->Create(path, true)) {
+        SetLastErrorText(u"Unable to allocate a recordset object.");
+        return 0;
+    }
+    recordset->open = 1;
+    recordset->rowFilePath = path;
+    recordset->rowCount = 0;
+    recordset->deletedRowCount = 0;
+    recordset->currentRow = 0;
+    recordset->modified = 0;
+
+    const juxDbRowFilter filter(recordset->filters, recordset->columns);
+    for (const auto& column : filter.GetMissingColumns()) {
+        m_log.WriteLine(u"RecordsetOpen: the filter column " + column + u" is not in table " +
+                        record.GetName() + u"; the filter holds for every row");
+    }
+    const bool grouped = m_groupingEnabled && !recordset->aggregates.empty();
+    const int result =
+        grouped ? OpenGrouped(*recordset, record, filter) : OpenRows(*recordset, record, filter);
+    recordset->currentRow = 0;
+    recordset->modified = 0;
+    return result;
+}
+
+int juxDb::OpenRows(juxRecordsetInfo& recordset, const juxDbTableRecord& record,
+                    const juxDbRowFilter& filter) {
+    juxDbRowEntry entry;
+    const RowMatch match = [&](int64_t offset, const std::u16string&) {
+        entry.InitLoaded(recordset.tableName, offset);
+        switch (juxDbRowEntry::Write(*recordset.rowFile, recordset.rowCount, entry)) {
+        case juxDbRowEntry::Io::Done:
+            ++recordset.rowCount;
+            break;
+        case juxDbRowEntry::Io::SeekFailed:
+            SetLastErrorText(u"RecordsetOpen: File Seek Error");
+            break;
+        default:
+            SetLastErrorText(u"RecordsetOpen: File Write Error");
+            break;
+        }
+        return !(recordset.rowLimit > 0 && recordset.rowCount >= recordset.rowLimit);
+    };
+    const int result = ForEachMatchingRow(recordset.tableName, record, recordset.columns, filter, match,
+                                          [&] { recordset.rowCount = 0; });
+    // The chain is newest first; callers see the rows in the order they were added.
+    ReverseRowFile(recordset);
+    return result;
+}
+
+int juxDb::OpenGrouped(juxRecordsetInfo& recordset, const juxDbTableRecord& record,
+                       const juxDbRowFilter& filter) {
+    const std::vector<juxColumnRecord> tableColumns = recordset.columns;
+    auto tableColumn = [&](const juxString& name) {
+        for (size_t i = 0; i < tableColumns.size(); ++i) {
+            if (tableColumns[i].name.EqualsNoCase(name)) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    };
+    // The result columns: the group-by columns, then one per aggregate, each under its column's name.
+    std::vector<juxColumnRecord> columns;
+    std::vector<int> groupColumns;
+    std::vector<juxDbGroupTotals::Aggregate> aggregates;
+    for (const auto& name : recordset.groupByColumns) {
+        const int index = tableColumn(name);
+        juxColumnRecord column;
+        column.name = name;
+        column.width = index >= 0 ? tableColumns[static_cast<size_t>(index)].width : 200;
+        columns.push_back(column);
+        groupColumns.push_back(index);
+    }
+    for (const auto& aggregate : recordset.aggregates) {
+        juxDbGroupTotals::Aggregate total;
+        if (!juxDbGroupTotals::ParseFunction(aggregate.function, total.function)) {
+            continue;
+        }
+        total.column = tableColumn(aggregate.column);
+        aggregates.push_back(total);
+        juxColumnRecord column;
+        column.name = aggregate.column;
+        column.width = 30;
+        column.kind = juxColumnRecord::kAggregateKind;
+        columns.push_back(column);
+    }
+
+    auto totals = std::make_unique<juxDbGroupTotals>(groupColumns, aggregates);
+    std::vector<juxString> values;
+    const RowMatch match = [&](int64_t, const std::u16string& data) {
+        juxDbRowFilter::ScanValues(data, tableColumns, values, false);
+        totals->Add(values);
+        return true;
+    };
+    const int result = ForEachMatchingRow(recordset.tableName, record, tableColumns, filter, match, [&] {
+        totals = std::make_unique<juxDbGroupTotals>(groupColumns, aggregates);
+    });
+
+    recordset.columns = columns;
+    recordset.rowLength = 0;
+    for (const auto& column : columns) {
+        recordset.rowLength += column.width;
+    }
+    recordset.grouped = 1;
+    if (!result) {
+        return 0;
+    }
+    // Each result row is a working image without a row record, so values are read as for any row.
+    juxDbRecordHeader header;
+    header.Init();
+    header.SetTableName(recordset.tableName);
+    header.SetDataLength(recordset.rowLength);
+    juxDbRowEntry entry;
+    for (const auto& row : totals->Rows()) {
+        if (recordset.rowLimit > 0 && recordset.rowCount >= recordset.rowLimit) {
+            break;
+        }
+        std::u16string data(static_cast<size_t>(recordset.rowLength), u'\0');
+        int offset = 0;
+        for (size_t i = 0; i < columns.size() && i < row.size(); ++i) {
+            PutColumnValue(data, offset, columns[i].width, row[i]);
+            offset += columns[i].width;
+        }
+        int64_t image = NoOffset;
+        if (!AppendImage(header, data, image)) {
+            return Fail(u"RecordsetOpen", ReasonFileWrite);
+        }
+        entry.InitLoaded(recordset.tableName, NoOffset);
+        entry.SetImageOffset(image);
+        if (juxDbRowEntry::Write(*recordset.rowFile, recordset.rowCount, entry) != juxDbRowEntry::Io::Done) {
+            return Fail(u"RecordsetOpen", ReasonFileWrite);
+        }
+        ++recordset.rowCount;
+    }
+    return 1;
+}
+
+void juxDb::ReverseRowFile(juxRecordsetInfo& recordset) {
+    juxDbRowEntry first;
+    juxDbRowEntry second;
+    for (int64_t i = 0, j = recordset.rowCount - 1; i < j; ++i, --j) {
+        if (juxDbRowEntry::Read(*recordset.rowFile, i, first) != juxDbRowEntry::Io::Done ||
+            juxDbRowEntry::Read(*recordset.rowFile, j, second) != juxDbRowEntry::Io::Done) {
+            continue;
+        }
+        juxDbRowEntry::Write(*recordset.rowFile, i, second);
+        juxDbRowEntry::Write(*recordset.rowFile, j, first);
+    }
+}
+
+int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& record,
+                              const std::vector<juxColumnRecord>& columns, const juxDbRowFilter& filter,
+                              const RowMatch& match, const std::function<void()>& restart) {
+    const bool indexing = m_indexingEnabled && m_indexDatabase.IsOpen();
+    if (indexing && SideIndexHolds(table) &&
+        MatchFromSideIndex(table, columns, filter, match, restart) == IndexAnswer::Done) {
+        return 1;
+    }
+    // The first walk of a table in a run mirrors it into the side index, so it visits the whole chain
+    // even when the row limit is reached early: the mirror must be complete to be trusted later.
+    bool filling = indexing && !SideIndexHolds(table) && CreateSideIndexTable(table, columns) &&
+                   m_indexDatabase.BeginTransaction();
+    auto abandonFilling = [&] {
+        if (filling) {
+            m_indexDatabase.RollbackTransaction();
+            ForgetIndexedTable(table);
+            filling = false;
+        }
+    };
+
+    int64_t next = record.GetNewestRow();
+    // Each row record of the chain is a distinct record of the file, so a longer walk means a loop.
+    int64_t stepsLeft = m_dataFile.GetSize() / RowHeaderSize + 1;
+    const int64_t rowWidth = record.GetRowWidth();
+    bool wanted = true;
+    juxDbRecordHeader header;
+    std::u16string data;
+    std::vector<juxString> values;
+    while (next > 0) {
+        // Most records come whole in one read; the others are read the careful way.
+        const bool whole = stepsLeft > 0 && ReadRowRecordAtOnce(m_dataFile, next, rowWidth, header, data);
+        if (--stepsLeft < 0 ||
+            (!whole && (!m_dataFile.Seek(next) || !m_dataFile.Read(header.Bytes(), RowHeaderSize)))) {
+            m_log.WriteLine(u"RecordsetOpen: cannot follow the row chain of " + table + u" at offset " +
+                            juxString::FromInt64(next));
+            abandonFilling();
+            SetLastErrorText(u"Error reading the database table records");
+            return 0;
+        }
+        int64_t length = 0;
+        const bool marked = header.HasStartMarker();
+        if (marked && !header.IsDeleted() && header.GetDataLength(length) && length >= 1) {
+            if (!whole && !ReadRowRecord(m_dataFile, next, header, data, true)) {
+                SetLastErrorText(u"RecordsetOpen: File Read Error");
+            } else {
+                if (filling) {
+                    juxDbRowFilter::ScanValues(data, columns, values);
+                    if (!SideIndexInsert(table, columns, values, next)) {
+                        abandonFilling();
+                    }
+                }
+                if (wanted) {
+                    juxDbRowFilter::ScanValues(data, columns, values);
+                    if (filter.Holds(values)) {
+                        wanted = match(next, data);
+                    }
+                }
+            }
+        } else if (!marked) {
+            m_log.WriteLine(u"RecordsetOpen: skipped a row record without its marker at offset " +
+                            juxString::FromInt64(next));
+        }
+        if (!wanted && !filling) {
+            break;
+        }
+        int64_t older = NoOffset;
+        if (!header.GetNextRow(older)) {
+            m_log.WriteLine(u"RecordsetOpen: damaged next-row field at offset " + juxString::FromInt64(next));
+            abandonFilling();
+            SetLastErrorText(u"Error reading the database table records");
+            return 0;
+        }
+        next = older;
+    }
+    if (filling && !m_indexDatabase.CommitTransaction()) {
+        abandonFilling();
+    }
+    return 1;
+}
+
+int juxDb::RecordsetClose(uint32_t id) {
+    if (!m_open) {
+        return 1;
+    }
+    const auto place = std::find_if(m_recordsets.begin(), m_recordsets.end(),
+                                    [id](const auto& recordset) { return recordset && recordset->id == id; });
+    if (place == m_recordsets.end()) {
+        return Fail(u"RecordsetClose", ReasonInvalidRecordset);
+    }
+    juxRecordsetInfo& recordset = **place;
+    // Row locks are markers in the entries only (no byte of the data file is locked), so closing the
+    // row file releases them.
+    if (recordset.open && recordset.rowFile) {
+        recordset.rowFile->Close();
+        juxFile::Delete(recordset.rowFilePath);
+    }
+    recordset.filters.clear();
+    m_recordsets.erase(place);
+    return 1;
+}
+
+int juxDb::RecordsetIsModified(uint32_t id) {
+    if (!m_open) {
+        return Fail(u"RecordsetUpdate", ReasonNotConnected);
+    }
+    const juxRecordsetInfo* recordset = FindRecordset(m_recordsets, id);
+    return recordset != nullptr && recordset->open ? recordset->modified : 0;
+}
+
+int juxDb::RecordsetIsConnected(uint32_t id) {
+    const juxRecordsetInfo* recordset = KnownRecordset(u"RecordsetIsConnected", id);
+    return recordset != nullptr && recordset->open ? 1 : 0;
+}
+
+int juxDb::RecordsetGetRowCount(uint32_t id, int64_t& count) {
+    count = 0;
+    const juxRecordsetInfo* recordset = OpenRecordset(u"RecordsetGetRowCount", id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    count = recordset->rowCount;
+    return 1;
+}
+
+int juxDb::RecordsetGetSelectedRowCount(uint32_t id, int64_t& count) {
+    constexpr const char16_t* operation = u"RecordsetGetSelectedRowCount";
+    count = 0;
+    juxRecordsetInfo* recordset = OpenRecordset(operation, id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (recordset->rowCount == 0) {
+        KeepText(TextZeroRecords);
+        return 0;
+    }
+    juxDbRowEntry entry;
+    for (int64_t row = 0; row < recordset->rowCount; ++row) {
+        if (FailEntryIo(operation, juxDbRowEntry::Read(*recordset->rowFile, row, entry))) {
+            count += entry.IsSet(juxDbRowEntry::Flag::Selected) ? 1 : 0;
+        }
+    }
+    return 1;
+}
+
+int juxDb::RecordsetGetFilteredCount(uint32_t id, int64_t& count) {
+    count = 0;
+    juxRecordsetInfo* recordset = OpenRecordset(u"RecordsetGetFilteredCount", id, false);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    juxDbRowEntry entry;
+    for (int64_t row = 0; row < recordset->rowCount; ++row) {
+        if (juxDbRowEntry::Read(*recordset->rowFile, row, entry) == juxDbRowEntry::Io::Done &&
+            !entry.IsCleared(juxDbRowEntry::Flag::InFilter)) {
+            ++count;
+        }
+    }
+    return 1;
+}
+
+int juxDb::ReadTagEntry(const char16_t* operation, uint32_t id, int64_t row, bool seekText,
+                        juxRecordsetInfo*& recordset, juxDbRowEntry& entry) {
+    recordset = OpenRecordset(operation, id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (recordset->rowCount == 0) {
+        KeepText(TextZeroRecords);
+        return 0;
+    }
+    if (row < 0 || row >= recordset->rowCount) {
+        return 0;
+    }
+    switch (juxDbRowEntry::Read(*recordset->rowFile, row, entry)) {
+    case juxDbRowEntry::Io::Done:
+        return 1;
+    case juxDbRowEntry::Io::SeekFailed:
+        return seekText ? Fail(operation, ReasonFileSeek) : 0;
+    default:
+        return Fail(operation, ReasonFileRead);
+    }
+}
+
+int juxDb::WriteTagEntry(const char16_t* operation, juxRecordsetInfo& recordset, int64_t row,
+                         const juxDbRowEntry& entry) {
+    return FailEntryIo(operation, juxDbRowEntry::Write(*recordset.rowFile, row, entry));
+}
+
+int juxDb::RecordsetSetRowCustomID(uint32_t id, int64_t row, const juxString& text) {
+    constexpr const char16_t* operation = u"RecordsetSetRowCustomID";
+    juxRecordsetInfo* recordset = nullptr;
+    juxDbRowEntry entry;
+    if (!ReadTagEntry(operation, id, row, false, recordset, entry)) {
+        return 0;
+    }
+    entry.SetCustomId(text);
+    return WriteTagEntry(operation, *recordset, row, entry);
+}
+
+int juxDb::RecordsetGetRowCustomID(uint32_t id, int64_t row, juxString& out) {
+    juxRecordsetInfo* recordset = nullptr;
+    juxDbRowEntry entry;
+    if (!ReadTagEntry(u"RecordsetGetRowCustomID", id, row, false, recordset, entry)) {
+        return 0;
+    }
+    out = entry.GetCustomId();
+    return 1;
+}
+
+int juxDb::RecordsetSetRowCustomChangedFlags(uint32_t id, int64_t row, int first, int second) {
+    constexpr const char16_t* operation = u"RecordsetSetRowCustomChangedFlags";
+    juxRecordsetInfo* recordset = nullptr;
+    juxDbRowEntry entry;
+    if (!ReadTagEntry(operation, id, row, true, recordset, entry)) {
+        return 0;
+    }
+    entry.SetFlag(juxDbRowEntry::Flag::CustomChanged, first != 0);
+    entry.SetFlag(juxDbRowEntry::Flag::CustomChanged2, second != 0);
+    return WriteTagEntry(operation, *recordset, row, entry);
+}
+
+int juxDb::RecordsetSetRowCustomDeletedFlags(uint32_t id, int64_t row, int flag) {
+    constexpr const char16_t* operation = u"RecordsetSetRowCustomDeletedFlags";
+    juxRecordsetInfo* recordset = nullptr;
+    juxDbRowEntry entry;
+    if (!ReadTagEntry(operation, id, row, true, recordset, entry)) {
+        return 0;
+    }
+    entry.SetFlag(juxDbRowEntry::Flag::CustomDeleted, flag != 0);
+    return WriteTagEntry(operation, *recordset, row, entry);
+}
+
+int juxDb::RecordsetGetRowCustomChangedFlags(uint32_t id, int64_t row, int& first, int& second) {
+    juxRecordsetInfo* recordset = nullptr;
+    juxDbRowEntry entry;
+    if (!ReadTagEntry(u"RecordsetGetRowCustomChangedFlags", id, row, true, recordset, entry)) {
+        return 0;
+    }
+    first = entry.IsSet(juxDbRowEntry::Flag::CustomChanged) ? 1 : 0;
+    second = entry.IsSet(juxDbRowEntry::Flag::CustomChanged2) ? 1 : 0;
+    return 1;
+}
+
+int juxDb::RecordsetGetRowCustomDeletedFlags(uint32_t id, int64_t row, int& flag) {
+    juxRecordsetInfo* recordset = nullptr;
+    juxDbRowEntry entry;
+    if (!ReadTagEntry(u"RecordsetGetRowCustomDeletedFlags", id, row, true, recordset, entry)) {
+        return 0;
+    }
+    flag = entry.IsSet(juxDbRowEntry::Flag::CustomDeleted) ? 1 : 0;
+    return 1;
+}

@@ -1,0 +1,574 @@
+// The record-file database's recordset rows and values: the working images of the write file, the
+// field values, additions and deletions, and the write-back of RecordsetUpdate
+// (docs/formats/record-file-recordset.md).
+#include "db/juxDb.h"
+
+#include "core/juxDateTime.h"
+#include "core/juxDictionary.h"
+#include "core/juxGlobals.h"
+
+#include <algorithm>
+#include <vector>
+
+using namespace juxDbFormat;
+
+// ==== Recordsets: rows and values ====================================================================
+
+bool juxDb::AppendImage(const juxDbRecordHeader& header, const std::u16string& data, int64_t& offset) {
+    ForgetLastImage();
+    std::vector<uint8_t> bytes(RowHeaderSize + data.size() * 2);
+    std::copy_n(header.Bytes(), RowHeaderSize, bytes.begin());
+    EncodeChars(data, bytes.data() + RowHeaderSize);
+    if (!m_writeFile.SeekToEnd(offset) ||
+        !m_writeFile.Write(bytes.data(), static_cast<uint32_t>(bytes.size()))) {
+        return false;
+    }
+    m_lastImageOffset = offset;
+    m_lastImageHeader = header;
+    m_lastImageData = data;
+    return true;
+}
+
+bool juxDb::WriteImageData(int64_t offset, const juxDbRecordHeader& header, const std::u16string& data) {
+    ForgetLastImage();
+    std::vector<uint8_t> bytes(data.size() * 2);
+    EncodeChars(data, bytes.data());
+    if (!m_writeFile.Seek(offset + RowHeaderSize) ||
+        (!bytes.empty() && !m_writeFile.Write(bytes.data(), static_cast<uint32_t>(bytes.size())))) {
+        return false;
+    }
+    m_lastImageOffset = offset;
+    m_lastImageHeader = header;
+    m_lastImageData = data;
+    return true;
+}
+
+bool juxDb::ReadImage(int64_t offset, juxDbRecordHeader& header, std::u16string& data,
+                      int64_t expectedLength) {
+    if (offset >= 0 && offset == m_lastImageOffset) {
+        header = m_lastImageHeader;
+        data = m_lastImageData;
+        return true;
+    }
+    return ReadRowRecord(m_writeFile, offset, header, data, true, expectedLength);
+}
+
+void juxDb::ShiftRowEntriesDown(juxRecordsetInfo& recordset, int64_t start) {
+    if (start <= 0 || start >= recordset.rowCount) {
+        return;
+    }
+    juxDbRowEntry entry;
+    for (int64_t row = start; row < recordset.rowCount; ++row) {
+        if (juxDbRowEntry::Read(*recordset.rowFile, row, entry) == juxDbRowEntry::Io::Done) {
+            juxDbRowEntry::Write(*recordset.rowFile, row - 1, entry);
+        }
+    }
+}
+
+int juxDb::RecordsetGetFieldValue(uint32_t id, const juxString& column, juxString& out) {
+    constexpr const char16_t* operation = u"RecordsetGetFieldValue";
+    juxRecordsetInfo* recordset = OpenRecordset(operation, id);
+    juxDbRowEntry entry;
+    if (recordset == nullptr || !ReadCurrentEntry(operation, *recordset, entry) ||
+        entry.IsSet(juxDbRowEntry::Flag::Deleted)) {
+        return 0;
+    }
+    int offset = 0;
+    int width = 0;
+    if (FindRecordsetColumn(*recordset, column, offset, width) < 0) {
+        return Fail(operation, MissingColumnReason(column));
+    }
+    juxDbRecordHeader header;
+    std::u16string data;
+    switch (ReadRowSource(entry, header, data, recordset->rowLength)) {
+    case Source::None:
+        out = juxString();
+        return 1;
+    case Source::Failed:
+        return Fail(operation, ReasonFileRead);
+    case Source::Read:
+        break;
+    }
+    juxString value;
+    // A row written before the column was added has no value there: the empty one, as the open's
+    // filters read it.
+    GetColumnValue(data, offset, width, value);
+    out = value.Trim();
+    return 1;
+}
+
+int juxDb::RecordsetGetFieldAll(uint32_t id, juxDictionary& out) {
+    constexpr const char16_t* operation = u"RecordsetGetFieldAll";
+    juxRecordsetInfo* recordset = OpenRecordset(operation, id);
+    juxDbRowEntry entry;
+    if (recordset == nullptr || !ReadCurrentEntry(operation, *recordset, entry) ||
+        entry.IsSet(juxDbRowEntry::Flag::Deleted)) {
+        return 0;
+    }
+    juxDbRecordHeader header;
+    std::u16string data;
+    switch (ReadRowSource(entry, header, data, recordset->rowLength)) {
+    case Source::None:
+        return 1;
+    case Source::Failed:
+        return Fail(operation, ReasonFileRead);
+    case Source::Read:
+        break;
+    }
+    int offset = 0;
+    for (const auto& column : recordset->columns) {
+        juxString value;
+        GetColumnValue(data, offset, column.width, value);
+        out.Set(column.name, value);
+        offset += column.width;
+    }
+    return 1;
+}
+
+int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const juxString& given, int tag) {
+    constexpr const char16_t* operation = u"RecordsetSetFieldValue";
+    const bool isStamp = column.EqualsNoCase(u"updatedatetime");
+    juxString value = given;
+    if (isStamp) {
+        GetNowStampMs(value);
+    }
+    juxRecordsetInfo* recordset = OpenRecordset(operation, id);
+    if (recordset == nullptr || recordset->grouped) {
+        return 0;
+    }
+    juxDbRowEntry entry;
+    if (!ReadCurrentEntry(operation, *recordset, entry)) {
+        return 0;
+    }
+    int offset = 0;
+    int width = 0;
+    if (FindRecordsetColumn(*recordset, column, offset, width) < 0) {
+        return Fail(operation, MissingColumnReason(column));
+    }
+    int stampOffset = 0;
+    int stampWidth = 0;
+    const bool stamps =
+        !isStamp && FindRecordsetColumn(*recordset, u"updatedatetime", stampOffset, stampWidth) >= 0;
+    if (entry.IsSet(juxDbRowEntry::Flag::Deleted)) {
+        return Fail(operation, u"Invalid Recordset Position.");
+    }
+    // Later changes of a row leave its entry as it is: then it is not written again.
+    const juxDbRowEntry asRead = entry;
+    entry.SetTag(tag);
+    entry.SetFlag(juxDbRowEntry::Flag::Changed, true);
+
+    const size_t rowLength = static_cast<size_t>(std::max(recordset->rowLength, 0));
+    const size_t columnEnd = static_cast<size_t>(offset) + static_cast<size_t>(width);
+    juxDbRecordHeader header;
+    std::u16string data;
+    int64_t image = entry.GetImageOffset();
+    bool append = false;
+    if (image >= 0) {
+        if (!ReadImage(image, header, data, recordset->rowLength)) {
+            return Fail(operation, u"Cannot read original record");
+        }
+    } else if (entry.IsSet(juxDbRowEntry::Flag::New)) {
+        header.Init();
+        header.SetTableName(entry.GetTableName());
+        data.assign(rowLength, u'\0');
+        append = true;
+    } else if (entry.GetRowOffset() >= 0) {
+        if (!ReadRowRecord(m_dataFile, entry.GetRowOffset(), header, data, true, recordset->rowLength)) {
+            return Fail(operation, ReasonFileRead);
+        }
+        append = true;
+    } else {
+        return Fail(operation, u"Unable to update the record.");
+    }
+    // A row written before later columns were added is shorter than the table's row: it is widened
+    // here, and the update moves it to a full-width record.
+    if (columnEnd > data.size() && data.size() < rowLength) {
+        data.resize(rowLength, u'\0');
+        append = true;
+    }
+    juxString old;
+    GetColumnValue(data, offset, width, old);
+    PutColumnValue(data, offset, width, value);
+    const juxString stored(
+        value.View().substr(0, juxString::CutLength(value.View(), static_cast<size_t>(width))));
+    if (stamps && !old.EqualsNoCase(stored) && static_cast<size_t>(stampOffset) < data.size()) {
+        juxString stamp;
+        GetNowStampMs(stamp);
+        const size_t room =
+            std::min({static_cast<size_t>(stampWidth), data.size() - static_cast<size_t>(stampOffset),
+                      static_cast<size_t>(stamp.GetLength())});
+        std::copy_n(stamp.View().begin(), room, data.begin() + stampOffset);
+    }
+    // A new image is appended with the change in it already: one write instead of two.
+    if (append) {
+        header.SetDataLength(static_cast<int64_t>(data.size()));
+        if (!AppendImage(header, data, image)) {
+            return Fail(operation, ReasonFileWrite);
+        }
+        entry.SetImageOffset(image);
+    } else if (!WriteImageData(image, header, data)) {
+        return Fail(operation, u"Cannot write updated record back to the database");
+    }
+    const bool entryChanged = !std::equal(entry.Bytes(), entry.Bytes() + RowEntrySize, asRead.Bytes());
+    if (entryChanged &&
+        !FailEntryIo(operation, juxDbRowEntry::Write(*recordset->rowFile, recordset->currentRow, entry))) {
+        return 0;
+    }
+    recordset->modified = 1;
+    if (recordset->sortColumn.EqualsNoCase(column)) {
+        recordset->sortColumn = juxString();
+        recordset->sortAscending = 0;
+    }
+    return 1;
+}
+
+int juxDb::RecordsetAddRow(uint32_t id, int tag) {
+    constexpr const char16_t* operation = u"RecordsetAddRow";
+    juxRecordsetInfo* recordset = KnownRecordset(operation, id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (!recordset->open || !recordset->rowFile) {
+        return Fail(operation, u"This recordset must first be opened before you can add records to it.");
+    }
+    if (recordset->grouped) {
+        return 0;
+    }
+    juxDbRowEntry entry;
+    // The deleted entries stay together behind the visible rows: the first of them moves to the end.
+    if (recordset->deletedRowCount > 0 &&
+        juxDbRowEntry::Read(*recordset->rowFile, recordset->rowCount, entry) == juxDbRowEntry::Io::Done) {
+        juxDbRowEntry::Write(*recordset->rowFile, recordset->rowCount + recordset->deletedRowCount, entry);
+    }
+    entry.InitAdded(recordset->tableName, tag);
+    switch (juxDbRowEntry::Write(*recordset->rowFile, recordset->rowCount, entry)) {
+    case juxDbRowEntry::Io::Done:
+        break;
+    case juxDbRowEntry::Io::SeekFailed:
+        return Fail(operation, u"Disk Seek Error: Unable to add a new record to the recordset.");
+    default:
+        return Fail(operation, u"Disk Write Error: Unable to add a new record to the recordset.");
+    }
+    ++recordset->rowCount;
+    recordset->currentRow = recordset->rowCount - 1;
+    recordset->modified = 1;
+    // The two stamps give the new row its image at once; a table without them keeps the text only.
+    juxString today;
+    GetTodayDate(today);
+    RecordsetSetFieldValue(id, u"CreatedDate", today, -1);
+    RecordsetSetFieldValue(id, u"updatedatetime", juxString(), -1);
+    recordset->sortColumn = juxString();
+    recordset->sortAscending = 0;
+    return 1;
+}
+
+namespace {
+
+// What every delete operation does to an entry: a deletion waiting for the update.
+void MarkDeleted(juxDbRowEntry& entry) {
+    entry.SetFlag(juxDbRowEntry::Flag::Changed, true);
+    entry.SetFlag(juxDbRowEntry::Flag::Deleted, true);
+    entry.SetFlag(juxDbRowEntry::Flag::DeletionWritten, false);
+}
+
+} // namespace
+
+int juxDb::RecordsetDeleteCurrentRow(uint32_t id, int tag) {
+    constexpr const char16_t* operation = u"RecordsetDeleteCurrentRow";
+    juxRecordsetInfo* recordset = OpenRecordset(operation, id);
+    juxDbRowEntry entry;
+    if (recordset == nullptr || recordset->grouped || !ReadCurrentEntry(operation, *recordset, entry)) {
+        return 0;
+    }
+    if (entry.IsSet(juxDbRowEntry::Flag::Deleted)) {
+        return 1;
+    }
+    entry.SetTag(tag);
+    MarkDeleted(entry);
+    ShiftRowEntriesDown(*recordset, recordset->currentRow + 1);
+    --recordset->rowCount;
+    ++recordset->deletedRowCount;
+    switch (juxDbRowEntry::Write(*recordset->rowFile, recordset->rowCount, entry)) {
+    case juxDbRowEntry::Io::Done:
+        break;
+    case juxDbRowEntry::Io::SeekFailed:
+        return Fail(operation, ReasonFileSeek);
+    default:
+        return 0;
+    }
+    if (recordset->currentRow > recordset->rowCount - 1) {
+        recordset->currentRow = recordset->rowCount - 1;
+    }
+    recordset->modified = 1;
+    return 1;
+}
+
+int juxDb::RecordsetDeleteAll(uint32_t id, int tag) {
+    juxRecordsetInfo* recordset = OpenRecordset(u"RecordsetDeleteAll", id);
+    if (recordset == nullptr || recordset->grouped) {
+        return 0;
+    }
+    juxDbRowEntry entry;
+    for (int64_t row = 0; row < recordset->rowCount; ++row) {
+        if (juxDbRowEntry::Read(*recordset->rowFile, row, entry) != juxDbRowEntry::Io::Done ||
+            entry.IsSet(juxDbRowEntry::Flag::Deleted)) {
+            continue;
+        }
+        entry.SetTag(tag);
+        MarkDeleted(entry);
+        if (juxDbRowEntry::Write(*recordset->rowFile, row, entry) == juxDbRowEntry::Io::Done) {
+            recordset->modified = 1;
+        }
+    }
+    recordset->deletedRowCount += recordset->rowCount;
+    recordset->rowCount = 0;
+    return 1;
+}
+
+int juxDb::RecordsetTrimToSize(uint32_t id, int64_t rows) {
+    if (rows < 0) {
+        return 0;
+    }
+    juxRecordsetInfo* recordset = OpenRecordset(u"RecordsetTrimToSize", id);
+    if (recordset == nullptr || recordset->grouped) {
+        return 0;
+    }
+    if (rows >= recordset->rowCount) {
+        return 1;
+    }
+    juxDbRowEntry entry;
+    for (int64_t row = recordset->rowCount - 1; row >= rows; --row) {
+        if (juxDbRowEntry::Read(*recordset->rowFile, row, entry) != juxDbRowEntry::Io::Done ||
+            entry.IsSet(juxDbRowEntry::Flag::Deleted)) {
+            continue;
+        }
+        MarkDeleted(entry);
+        if (juxDbRowEntry::Write(*recordset->rowFile, row, entry) == juxDbRowEntry::Io::Done) {
+            recordset->modified = 1;
+        }
+    }
+    recordset->deletedRowCount += recordset->rowCount - rows;
+    recordset->rowCount = rows;
+    return 1;
+}
+
+bool juxDb::WriteRowBack(juxRecordsetInfo& recordset, juxDbRowEntry& entry, const std::u16string& data,
+                         bool indexed, bool& indexStale, AppendTarget& target) {
+    const juxString table = entry.GetTableName();
+    std::vector<juxString> values;
+    if (indexed) {
+        juxDbRowFilter::ScanValues(data, recordset.columns, values);
+    }
+    if (entry.IsSet(juxDbRowEntry::Flag::New)) {
+        int64_t offset = NoOffset;
+        if (!LocateAppendTarget(target, table) || !AppendRowRecord(target, data, offset)) {
+            SetLastErrorText(u"RecordsetUpdate: AddDatabaseRecord Failed");
+            return false;
+        }
+        entry.SetRowOffset(offset);
+        if (indexed && !SideIndexInsert(table, recordset.columns, values, offset)) {
+            indexStale = true;
+        }
+        return true;
+    }
+    const int64_t rowOffset = entry.GetRowOffset();
+    juxDbRecordHeader stored;
+    std::u16string unused;
+    int64_t storedLength = 0;
+    const bool grown = ReadRowRecord(m_dataFile, rowOffset, stored, unused, false) &&
+                       stored.GetDataLength(storedLength) && storedLength < static_cast<int64_t>(data.size());
+    if (!grown) {
+        if (!InternalUpdateDatabaseRecord(table, data, rowOffset)) {
+            SetLastErrorText(u"RecordsetUpdate: UpdateDatabaseRecord Failed");
+            return false;
+        }
+        if (indexed && !SideIndexUpdate(table, recordset.columns, values, rowOffset)) {
+            indexStale = true;
+        }
+        return true;
+    }
+    // A row that has grown cannot be rewritten in place: a full-width record replaces it. The new one
+    // is written first, so a failure never leaves the row without a live record; the old one is then
+    // marked deleted, or the new one is when that fails, so the row never lives twice.
+    int64_t offset = NoOffset;
+    if (!LocateAppendTarget(target, table)) {
+        SetLastErrorText(u"RecordsetUpdate: UpdateDatabaseRecord Failed");
+        return false;
+    }
+    const int64_t previousNewest = target.record.GetNewestRow();
+    if (!AppendRowRecord(target, data, offset)) {
+        SetLastErrorText(u"RecordsetUpdate: UpdateDatabaseRecord Failed");
+        return false;
+    }
+    if (!InternalDeleteDatabaseRecord(table, rowOffset)) {
+        // The new record goes again, so the file is as before; should that fail too, it is marked
+        // deleted, so the row never lives twice.
+        target.record.SetNewestRow(previousNewest);
+        if (!UndoAppend(target, offset)) {
+            target.found = false;
+            InternalDeleteDatabaseRecord(table, offset);
+        }
+        SetLastErrorText(u"RecordsetUpdate: UpdateDatabaseRecord Failed");
+        return false;
+    }
+    entry.SetRowOffset(offset);
+    if (indexed &&
+        (!SideIndexDelete(table, rowOffset) || !SideIndexInsert(table, recordset.columns, values, offset))) {
+        indexStale = true;
+    }
+    return true;
+}
+
+int juxDb::RecordsetUpdate(uint32_t id, int) {
+    constexpr const char16_t* operation = u"RecordsetUpdate";
+    juxRecordsetInfo* recordset = KnownRecordset(operation, id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (!recordset->open || !recordset->rowFile) {
+        KeepText(ReasonRecordsetNotOpen);
+        return 0;
+    }
+    if (recordset->grouped) {
+        return 0;
+    }
+    // The table record that added rows hang from is read once for the whole update.
+    AppendTarget target;
+    // The mirror is kept only while it has the recordset's columns: a column added since the open
+    // would be missing from the rows written here, so the mirror is dropped and made again later.
+    bool indexed = m_indexingEnabled && m_indexDatabase.IsOpen() && SideIndexHolds(recordset->tableName);
+    if (indexed) {
+        target.found = LocateTable(recordset->tableName, target.record, target.offset) == Lookup::Found;
+        if (!target.found ||
+            static_cast<size_t>(target.record.GetColumnCount()) != recordset->columns.size()) {
+            ForgetIndexedTable(recordset->tableName);
+            indexed = false;
+        }
+    }
+    bool indexStale = false;
+    if (indexed) {
+        m_indexDatabase.BeginTransaction();
+    }
+    int result = 1;
+    // Set once a row has gone to the data file: the pass then ends with one flush.
+    bool wrote = false;
+    juxDbRowEntry entry;
+    juxDbRecordHeader header;
+    std::u16string data;
+    const int64_t total = recordset->rowCount + recordset->deletedRowCount;
+    for (int64_t row = 0; row < total; ++row) {
+        if (!FailEntryIo(operation, juxDbRowEntry::Read(*recordset->rowFile, row, entry))) {
+            result = 0;
+            continue;
+        }
+        if (!entry.IsSet(juxDbRowEntry::Flag::Changed)) {
+            continue;
+        }
+        bool written = true;
+        if (entry.IsSet(juxDbRowEntry::Flag::Deleted)) {
+            // A row added and deleted before the update never reaches the file.
+            if (entry.IsCleared(juxDbRowEntry::Flag::DeletionWritten) &&
+                !entry.IsSet(juxDbRowEntry::Flag::New)) {
+                const int64_t offset = entry.GetRowOffset();
+                wrote = true;
+                if (!InternalDeleteDatabaseRecord(entry.GetTableName(), offset)) {
+                    SetLastErrorText(u"RecordsetUpdate: DeleteDatabaseRecord Failed.");
+                    written = false;
+                } else if (indexed && !SideIndexDelete(entry.GetTableName(), offset)) {
+                    indexStale = true;
+                }
+            }
+        } else if (entry.GetImageOffset() >= 0) {
+            if (!ReadImage(entry.GetImageOffset(), header, data, recordset->rowLength)) {
+                Fail(operation, ReasonFileRead);
+                written = false;
+            } else {
+                wrote = true;
+                written = WriteRowBack(*recordset, entry, data, indexed, indexStale, target);
+            }
+        }
+        if (!written) {
+            // The row stays pending: the next update tries it again.
+            result = 0;
+            continue;
+        }
+        entry.SetFlag(juxDbRowEntry::Flag::Changed, false);
+        entry.SetFlag(juxDbRowEntry::Flag::New, false);
+        entry.SetFlag(juxDbRowEntry::Flag::DeletionWritten, true);
+        entry.SetTag(-1);
+        if (!FailEntryIo(operation, juxDbRowEntry::Write(*recordset->rowFile, row, entry))) {
+            result = 0;
+        }
+    }
+    // An answer of 1 means the rows are on the disk, not only handed to the system.
+    if (wrote && !m_dataFile.Flush()) {
+        Fail(operation, ReasonFileFlush);
+        result = 0;
+    }
+    if (indexed) {
+        if (indexStale) {
+            ForgetIndexedTable(recordset->tableName);
+        }
+        if (!m_indexDatabase.CommitTransaction()) {
+            m_indexDatabase.RollbackTransaction();
+            ForgetIndexedTable(recordset->tableName);
+        }
+    }
+    recordset->modified = result ? 0 : 1;
+    return result;
+}
+
+int juxDb::RecordsetGetLastErrorText(uint32_t id, juxString& out) {
+    constexpr const char16_t* operation = u"RecordsetGetLastErrorText";
+    if (!m_open) {
+        // The name of another operation, as callers have always seen it.
+        return Fail(u"RecordsetSort", ReasonNotConnected);
+    }
+    if (OpenRecordset(operation, id, false) == nullptr) {
+        return 0;
+    }
+    out = m_lastErrorText;
+    return 1;
+}
+
+int juxDb::RecordsetGetFieldCount(uint32_t id, int& count) {
+    const juxRecordsetInfo* recordset = OpenRecordset(u"RecordsetGetFieldCount", id, false);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    count = static_cast<int>(recordset->columns.size());
+    return 1;
+}
+
+int juxDb::RecordsetGetFieldName(uint32_t id, int index, juxString& name) {
+    juxString type;
+    int size = 0;
+    return RecordsetGetFieldInfo(id, index, name, type, size, u"RecordsetGetFieldName");
+}
+
+int juxDb::RecordsetGetFieldSize(uint32_t id, int index, int& size) {
+    juxString name;
+    juxString type;
+    return RecordsetGetFieldInfo(id, index, name, type, size, u"RecordsetGetFieldSize");
+}
+
+int juxDb::RecordsetGetFieldInfo(uint32_t id, int index, juxString& name, juxString& type, int& size) {
+    return RecordsetGetFieldInfo(id, index, name, type, size, u"RecordsetGetFieldInfo");
+}
+
+int juxDb::RecordsetGetFieldInfo(uint32_t id, int index, juxString& name, juxString& type, int& size,
+                                 const char16_t* operation) {
+    const juxRecordsetInfo* recordset = OpenRecordset(operation, id, false);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (index < 0 || static_cast<size_t>(index) >= recordset->columns.size()) {
+        KeepText(ErrorText(operation, ReasonInvalidField));
+        return 0;
+    }
+    const juxColumnRecord& column = recordset->columns[static_cast<size_t>(index)];
+    name = column.name;
+    type = u"JUX_CHAR";
+    size = column.width;
+    return 1;
+}

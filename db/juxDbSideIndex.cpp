@@ -1,0 +1,122 @@
+// The record-file database's side index: the SQLite mirror of a table's rows that answers a filtered
+// open without a walk of the row chain, and the changes that keep it in step with the data file.
+#include "db/juxDb.h"
+
+#include "core/juxGlobals.h"
+
+#include <vector>
+
+using namespace juxDbFormat;
+
+juxDb::IndexAnswer juxDb::MatchFromSideIndex(const juxString& table,
+                                             const std::vector<juxColumnRecord>& columns,
+                                             const juxDbRowFilter& filter, const RowMatch& match,
+                                             const std::function<void()>& restart) {
+    juxString condition;
+    if (!IsPlainIdentifier(table) || !filter.BuildIndexCondition(condition)) {
+        return IndexAnswer::NotAsked;
+    }
+    // Newest first, as the chain gives them: rows are appended, so the offsets grow with age.
+    juxString sql = u"SELECT recordoffset FROM " + table;
+    if (!condition.IsEmpty()) {
+        sql += u" WHERE " + condition;
+    }
+    sql += u" ORDER BY CAST(recordoffset AS INTEGER) DESC";
+    std::vector<int64_t> offsets;
+    {
+        SqliteCursor cursor = m_indexDatabase.CreateCursor();
+        if (!cursor.Prepare(sql) || !cursor.HasStatement() || cursor.GetColumnCount() < 1) {
+            return IndexAnswer::NotAsked;
+        }
+        while (cursor.Next()) {
+            const juxString text = cursor.GetColumnText(0);
+            const int64_t offset = text.ToInt64();
+            if (offset <= 0 || juxString::FromInt64(offset) != text) {
+                ForgetIndexedTable(table);
+                return IndexAnswer::NotAsked;
+            }
+            offsets.push_back(offset);
+        }
+    }
+    // Every row is read and tested again: the condition leaves out what SQLite cannot answer exactly,
+    // and a row that is no longer live means the mirror is out of date.
+    juxDbRecordHeader header;
+    std::u16string data;
+    std::vector<juxString> values;
+    bool given = false;
+    for (const int64_t offset : offsets) {
+        if (!ReadRowRecord(m_dataFile, offset, header, data, true) || header.IsDeleted() || data.empty()) {
+            m_log.WriteLine(u"RecordsetOpen: the side index of " + table + u" is out of date at offset " +
+                            juxString::FromInt64(offset) + u"; the table is read from the data file");
+            if (given) {
+                restart();
+            }
+            ForgetIndexedTable(table);
+            return IndexAnswer::NotAsked;
+        }
+        juxDbRowFilter::ScanValues(data, columns, values);
+        if (!filter.Holds(values)) {
+            continue;
+        }
+        given = true;
+        if (!match(offset, data)) {
+            break;
+        }
+    }
+    return IndexAnswer::Done;
+}
+
+bool juxDb::SideIndexHolds(const juxString& table) {
+    const std::vector<juxString> tables = m_indexDatabase.GetTables();
+    return std::any_of(tables.begin(), tables.end(),
+                       [&](const juxString& name) { return name.EqualsNoCase(table); });
+}
+
+bool juxDb::CreateSideIndexTable(const juxString& table, const std::vector<juxColumnRecord>& columns) {
+    bool made = IsPlainIdentifier(table) && m_indexDatabase.CreateTable(table);
+    for (size_t i = 0; made && i < columns.size(); ++i) {
+        made = m_indexDatabase.AddColumn(table, columns[i].name, u"varchar", columns[i].width);
+    }
+    made = made && m_indexDatabase.AddColumn(table, u"recordoffset", u"varchar", 40);
+    if (!made) {
+        // A name SQLite refuses (a keyword, a clash with its own columns): this table is not mirrored.
+        ForgetIndexedTable(table);
+    }
+    return made;
+}
+
+bool juxDb::SideIndexInsert(const juxString& table, const std::vector<juxColumnRecord>& columns,
+                            const std::vector<juxString>& values, int64_t offset) {
+    std::vector<std::pair<juxString, juxString>> pairs;
+    pairs.reserve(columns.size() + 1);
+    for (size_t i = 0; i < columns.size() && i < values.size(); ++i) {
+        pairs.emplace_back(columns[i].name, values[i]);
+    }
+    pairs.emplace_back(u"recordoffset", juxString::FromInt64(offset));
+    return m_indexDatabase.InsertRow(table, pairs);
+}
+
+bool juxDb::SideIndexUpdate(const juxString& table, const std::vector<juxColumnRecord>& columns,
+                            const std::vector<juxString>& values, int64_t offset) {
+    if (!IsPlainIdentifier(table) || columns.empty()) {
+        return false;
+    }
+    juxString sql = u"update " + table + u" set ";
+    for (size_t i = 0; i < columns.size() && i < values.size(); ++i) {
+        if (!IsPlainIdentifier(columns[i].name)) {
+            return false;
+        }
+        if (i > 0) {
+            sql += u",";
+        }
+        sql += columns[i].name + u"=" + QuoteSqlLiteral(values[i]);
+    }
+    sql += u" where recordoffset='" + juxString::FromInt64(offset) + u"'";
+    return m_indexDatabase.Execute(sql);
+}
+
+bool juxDb::SideIndexDelete(const juxString& table, int64_t offset) {
+    return IsPlainIdentifier(table) &&
+           m_indexDatabase.Execute(u"delete from " + table + u" where recordoffset='" +
+                                   juxString::FromInt64(offset) + u"'");
+}

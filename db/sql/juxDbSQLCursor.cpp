@@ -1,0 +1,236 @@
+// The SQL database object's direct cursor: one forward-only result of a statement on the open
+// connection, fetched row by row into a recordset's column records.
+#include "db/sql/juxDbSQL.h"
+
+#include "core/juxDateTime.h"
+#include "core/juxLog.h"
+#include "core/juxMessageBox.h"
+#include "db/sql/SqlDiagnostics.h"
+#include "db/juxFilterColumn.h"
+#include "db/sql/SqlStatementText.h"
+#include "db/sql/juxDbSQLParts.h"
+
+#include <algorithm>
+#include <utility>
+
+using namespace juxDbSQLParts;
+
+namespace {
+
+bool IsSelect(const juxString& sql) {
+    juxString text(sql);
+    text.Trim();
+    return text.StartsWith(u"SELECT", 0) &&
+           (text.GetLength() == 6 || !juxString::IsAlphaNumeric(text.GetAt(6)));
+}
+
+} // namespace
+
+int juxDbSQL::CursorOpen(juxRecordsetInfo& recordset, const juxString& sql) {
+    if (!m_connected) {
+        return 0;
+    }
+    if (m_cursorOpen) {
+        return SetError(u"CursorOpen", u"A cursor is open already.");
+    }
+    const Dialect dialect = GetDialect();
+    if (dialect == Dialect::Firebird || dialect == Dialect::Postgres) {
+        return 0;
+    }
+    if (IsOdbc(dialect) && !m_transport) {
+        return OdbcUnavailable(u"CursorOpen");
+    }
+    for (juxColumnRecord& column : recordset.columns) {
+        column.resultIndex = -1;
+    }
+    // Inside RunLocked every SELECT takes row locks where the dialect has them.
+    juxString text(sql);
+    if (m_locked && IsSelect(sql)) {
+        const juxString locked = SqlStatementText::LockedSelect(sql, m_databaseType);
+        if (!locked.IsEmpty()) {
+            text = locked;
+        }
+    }
+    NotifyStatement(text);
+    std::vector<juxString> names;
+    m_cursorFieldNames.clear();
+    if (IsOdbc(dialect)) {
+        if (!m_transport->OpenQuery(text, names)) {
+            SetError(u"CursorOpen", m_transport->GetError());
+            juxLogLine(u"CursorOpen: " + DescribeStatement(sql) + u": " +
+                       MaskServerMessage(m_transport->GetError()));
+            juxShowError(0, m_lastErrorText, u"Database Error");
+            return 0;
+        }
+        m_cursorRowCount = 0;
+        m_cursorFieldNames = names;
+    } else if (dialect == Dialect::MariaDb) {
+        if (!m_mariaDb.Query(text.ToUtf8())) {
+            juxLogLine(u"CursorOpen: " + DescribeStatement(sql) + u": " +
+                       MaskServerMessage(m_mariaDb.GetError()));
+            return SetError(u"CursorOpen", m_mariaDb.GetError());
+        }
+        m_mariaResult = m_mariaDb.StoreResult();
+        if (!m_mariaResult.IsValid()) {
+            return SetError(u"CursorOpen", m_mariaDb.GetErrorNumber() != 0
+                                               ? m_mariaDb.GetError()
+                                               : juxString(u"The statement gives no rows."));
+        }
+        m_cursorRowCount = m_mariaResult.GetRowCount();
+        for (int i = 0; i < m_mariaResult.GetFieldCount(); ++i) {
+            names.push_back(m_mariaResult.GetFieldName(i));
+        }
+    } else {
+        m_sqliteCursor.Prepare(text);
+        // SQLite's rejection of the statement is a failure, as the server's is.
+        if (!m_sqliteCursor.HasStatement()) {
+            juxLogLine(u"CursorOpen: " + DescribeStatement(sql) + u": SQLite rejected the statement");
+            return SetError(u"CursorOpen", u"SQLite rejected the statement.");
+        }
+        m_sqliteCursor.ReadColumnNames(names);
+        m_cursorRowCount = 0;
+    }
+    for (size_t i = 0; i < names.size(); ++i) {
+        const int record = FindColumnRecord(recordset, names[i]);
+        if (record >= 0) {
+            recordset.columns[static_cast<size_t>(record)].resultIndex = static_cast<int>(i);
+        }
+    }
+    m_cursorPosition = -1;
+    m_cursorHasRow = false;
+    m_cursorOpen = 1;
+    return 1;
+}
+
+int juxDbSQL::CursorFetchNext() {
+    if (!m_connected || !m_cursorOpen) {
+        return 0;
+    }
+    switch (GetDialect()) {
+    case Dialect::MariaDb:
+        m_cursorHasRow = m_mariaResult.FetchNext();
+        break;
+    case Dialect::Sqlite:
+        m_cursorHasRow = m_sqliteCursor.Next();
+        break;
+    default:
+        m_cursorHasRow = m_transport && IsOdbc(GetDialect()) && m_transport->FetchNext();
+        break;
+    }
+    if (!m_cursorHasRow) {
+        return 0;
+    }
+    ++m_cursorPosition;
+    return 1;
+}
+
+int juxDbSQL::CursorGetRow(juxRecordsetInfo& recordset) {
+    if (!m_connected || !m_cursorOpen) {
+        return 0;
+    }
+    // Past the last row, or before the first, there is nothing to read (SQLite's values would be
+    // undefined there).
+    if (!m_cursorHasRow) {
+        return 0;
+    }
+    const Dialect dialect = GetDialect();
+    if (dialect == Dialect::MariaDb) {
+        if (m_cursorPosition < 0 || m_cursorPosition >= m_cursorRowCount || !m_mariaResult.HasRow()) {
+            return 0;
+        }
+        for (juxColumnRecord& column : recordset.columns) {
+            if (column.resultIndex >= 0) {
+                column.value = Trimmed(m_mariaResult.GetField(column.resultIndex));
+            }
+        }
+        return 1;
+    }
+    if (dialect == Dialect::Sqlite) {
+        for (juxColumnRecord& column : recordset.columns) {
+            if (column.resultIndex >= 0) {
+                column.value = Trimmed(m_sqliteCursor.GetColumnTextByName(column.name));
+            }
+        }
+        return 1;
+    }
+    if (m_transport && IsOdbc(dialect)) {
+        // By position, as the driver gives the fields: record i takes field i, untrimmed; records
+        // beyond the last field become empty.
+        const size_t fields = m_cursorFieldNames.size();
+        for (size_t i = 0; i < recordset.columns.size(); ++i) {
+            recordset.columns[i].value =
+                i < fields ? m_transport->GetField(static_cast<int>(i)) : juxString();
+        }
+        return 1;
+    }
+    return 0;
+}
+
+int juxDbSQL::CursorGetField(juxRecordsetInfo& recordset, int index, juxString& value) {
+    value = juxString();
+    if (!m_connected || !m_cursorOpen || index < 0 || index >= static_cast<int>(recordset.columns.size())) {
+        return 0;
+    }
+    const juxColumnRecord& column = recordset.columns[static_cast<size_t>(index)];
+    if (column.resultIndex < 0 || !m_cursorHasRow) {
+        return 0;
+    }
+    const Dialect dialect = GetDialect();
+    if (dialect == Dialect::MariaDb) {
+        if (m_cursorPosition < 0 || m_cursorPosition >= m_cursorRowCount || !m_mariaResult.HasRow()) {
+            return 0;
+        }
+        value = m_mariaResult.GetField(column.resultIndex);
+        return 1;
+    }
+    if (dialect == Dialect::Sqlite) {
+        value = m_sqliteCursor.GetColumnTextByName(column.name);
+        return 1;
+    }
+    if (m_transport && IsOdbc(dialect)) {
+        value = m_transport->GetField(column.resultIndex);
+        return 1;
+    }
+    return 0;
+}
+
+int juxDbSQL::CursorGetFieldByName(juxRecordsetInfo& recordset, const juxString& name, juxString& value) {
+    value = juxString();
+    if (!m_connected || !m_cursorOpen || !m_cursorHasRow) {
+        return 0;
+    }
+    const Dialect dialect = GetDialect();
+    if (dialect == Dialect::MariaDb &&
+        (m_cursorPosition < 0 || m_cursorPosition >= m_cursorRowCount || !m_mariaResult.HasRow())) {
+        return 0;
+    }
+    if (dialect != Dialect::MariaDb && dialect != Dialect::Sqlite && !(m_transport && IsOdbc(dialect))) {
+        return 0;
+    }
+    if (IsOdbc(dialect)) {
+        // The result's field of that name; the column records are not consulted.
+        for (size_t i = 0; i < m_cursorFieldNames.size(); ++i) {
+            if (m_cursorFieldNames[i].EqualsNoCase(name)) {
+                value = m_transport->GetField(static_cast<int>(i));
+                return 1;
+            }
+        }
+        return 0;
+    }
+    const int index = FindColumnRecord(recordset, name);
+    return index < 0 ? 0 : CursorGetField(recordset, index, value);
+}
+
+int juxDbSQL::CursorClose() {
+    if (!m_connected || !m_cursorOpen) {
+        return 1;
+    }
+    m_mariaResult.Free();
+    m_sqliteCursor.Finalize();
+    if (m_transport && IsOdbc(GetDialect())) {
+        m_transport->CloseQuery();
+    }
+    m_cursorOpen = 0;
+    m_cursorHasRow = false;
+    return 1;
+}

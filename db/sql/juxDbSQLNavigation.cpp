@@ -1,0 +1,316 @@
+// The SQL database object's recordset navigation, bookmarks, counts, finding, selection and sort.
+#include "db/sql/juxDbSQL.h"
+
+#include "core/juxDateTime.h"
+#include "core/juxLog.h"
+#include "db/juxFilterColumn.h"
+#include "db/sql/SqlStatementText.h"
+#include "db/sql/juxDbSQLParts.h"
+
+#include <algorithm>
+#include <utility>
+
+using namespace juxDbSQLParts;
+
+// ---- Navigation, bookmarks, counts ---------------------------------------------------------------------
+
+int juxDbSQL::RecordsetMoveFirst(uint32_t id) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr || recordset->rowCount <= 0) {
+        return 0;
+    }
+    recordset->currentRow = 0;
+    return 1;
+}
+
+int juxDbSQL::RecordsetMoveNext(uint32_t id) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr || recordset->rowCount <= 0 ||
+        recordset->currentRow >= recordset->rowCount - 1) {
+        return 0;
+    }
+    ++recordset->currentRow;
+    return 1;
+}
+
+int juxDbSQL::RecordsetMovePrev(uint32_t id) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr || recordset->rowCount <= 0 || recordset->currentRow <= 0) {
+        return 0;
+    }
+    --recordset->currentRow;
+    return 1;
+}
+
+int juxDbSQL::RecordsetMoveLast(uint32_t id) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr || recordset->rowCount <= 0 ||
+        recordset->currentRow >= recordset->rowCount - 1) {
+        return 0;
+    }
+    recordset->currentRow = recordset->rowCount - 1;
+    return 1;
+}
+
+int juxDbSQL::RecordsetCanBookmark(uint32_t id) {
+    return FindConnected(id) != nullptr ? 1 : 0;
+}
+
+int juxDbSQL::RecordsetGetBookmark(uint32_t id, int64_t& bookmark) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (!HasCurrentRow(*recordset)) {
+        recordset->currentRow = 0;
+        return 0;
+    }
+    bookmark = recordset->currentRow;
+    return 1;
+}
+
+int juxDbSQL::RecordsetSetBookmark(uint32_t id, int64_t bookmark) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr || !IsVisibleRow(*recordset, bookmark)) {
+        return 0;
+    }
+    recordset->currentRow = bookmark;
+    return 1;
+}
+
+int juxDbSQL::RecordsetGetRowCount(uint32_t id, int64_t& count) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    count = recordset->rowCount;
+    return 1;
+}
+
+int juxDbSQL::RecordsetGetSelectedRowCount(uint32_t id, int64_t& count) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    count = recordset->selectedRowCount;
+    return 1;
+}
+
+int juxDbSQL::RecordsetGetFilteredCount(uint32_t id, int64_t& count) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    count = recordset->filteredRowCount;
+    return 1;
+}
+
+int juxDbSQL::RecordsetFindRow(uint32_t id, const juxString& column, const juxString& value) {
+    if (!m_connected) {
+        m_lastErrorText = kNoConnection;
+        return 0;
+    }
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    const ColumnPlace place = FindColumnPlace(*recordset, column);
+    if (place.index < 0) {
+        return RecordsetFail(*recordset, u"RecordsetFindRow", u"Invalid column name: " + column);
+    }
+    juxString search = value;
+    search.MakeLower();
+    bool started = false;
+    SqlRow row(recordset->rowLength);
+    for (int64_t n = 0; n < recordset->rowCount; ++n) {
+        if (!ReadRow(*recordset, n, row) || !row.GetFlag(SqlRow::InFilterFlag)) {
+            continue;
+        }
+        juxString text = row.GetValue(place.offset, place.width);
+        text.MakeLower();
+        if (text.EqualsNoCase(search)) {
+            recordset->currentRow = n;
+            return 1;
+        }
+        if (!started && !search.IsEmpty() && text.StartsWith(search, 0)) {
+            recordset->currentRow = n;
+            started = true;
+        }
+    }
+    return started ? 1 : 0;
+}
+
+// ---- Selection -------------------------------------------------------------------------------------
+
+int juxDbSQL::SelectOneRow(juxRecordsetInfo& recordset, int64_t n, int select, SqlRow& row, bool& failed) {
+    failed = false;
+    if (!ReadRow(recordset, n, row)) {
+        failed = true;
+        return 0;
+    }
+    const bool on = select != 0;
+    if (row.GetFlag(SqlRow::SelectedFlag) == on) {
+        return 0;
+    }
+    row.SetFlag(SqlRow::SelectedFlag, on);
+    if (!WriteRow(recordset, n, row)) {
+        failed = true;
+        return 0;
+    }
+    recordset.selectedRowCount += on ? 1 : -1;
+    return 1;
+}
+
+int juxDbSQL::RecordsetSelectRow(uint32_t id, int64_t row, int select) {
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (!IsVisibleRow(*recordset, row)) {
+        return RecordsetFail(*recordset, u"RecordsetSelectRow", kInvalidRow);
+    }
+    SqlRow buffer(recordset->rowLength);
+    bool failed = false;
+    return SelectOneRow(*recordset, row, select, buffer, failed);
+}
+
+int juxDbSQL::RecordsetSelectRowsRange(uint32_t id, int64_t first, int64_t last, int select) {
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (first > last) {
+        return RecordsetFail(*recordset, u"RecordsetSelectRowsRange",
+                             u"starting row is greater than the ending row!");
+    }
+    if (!IsVisibleRow(*recordset, first)) {
+        return RecordsetFail(*recordset, u"RecordsetSelectRowsRange", u"Invalid start row for the range!");
+    }
+    if (!IsVisibleRow(*recordset, last)) {
+        return RecordsetFail(*recordset, u"RecordsetSelectRowsRange", u"Invalid end row for the range!");
+    }
+    int result = 1;
+    SqlRow row(recordset->rowLength);
+    for (int64_t n = first; n <= last; ++n) {
+        bool failed = false;
+        if (SelectOneRow(*recordset, n, select, row, failed) == 0 && !failed) {
+            result = 0;
+        }
+    }
+    return result;
+}
+
+int juxDbSQL::RecordsetSelectAllRows(uint32_t id, int select) {
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (recordset->rowCount <= 0) {
+        return 1;
+    }
+    return RecordsetSelectRowsRange(id, 0, recordset->rowCount - 1, select);
+}
+
+int juxDbSQL::RecordsetIsRowSelected(uint32_t id, int64_t row) {
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (!IsVisibleRow(*recordset, row)) {
+        return RecordsetFail(*recordset, u"RecordsetIsRowSelected", u"Invalid row!");
+    }
+    SqlRow buffer(recordset->rowLength);
+    if (!ReadRow(*recordset, row, buffer)) {
+        return 0;
+    }
+    return buffer.GetFlag(SqlRow::SelectedFlag) ? 1 : 0;
+}
+
+// ---- Sort --------------------------------------------------------------------------------------------
+
+bool juxDbSQL::SortKeyLess(const juxString& a, const juxString& b, int numeric) {
+    if (numeric != 0) {
+        return a.ToDouble() < b.ToDouble();
+    }
+    const int order = a.CompareNoCase(b);
+    return order < 0 || (order == 0 && a.GetLength() < b.GetLength());
+}
+
+int juxDbSQL::RecordsetSort(uint32_t id, const juxString& column, int ascending, int numeric) {
+    if (!m_connected) {
+        m_lastErrorText = kNoConnection;
+        return 0;
+    }
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (!recordset->sortColumn.IsEmpty() && recordset->sortColumn.EqualsNoCase(column) &&
+        recordset->sortAscending == ascending) {
+        return 1;
+    }
+    const ColumnPlace place = FindColumnPlace(*recordset, column);
+    if (place.index < 0) {
+        return RecordsetFail(*recordset, u"RecordsetSort", u"Invalid column name: " + column);
+    }
+    struct SortItem {
+        juxString key;
+        int64_t row = 0;
+    };
+    std::vector<SortItem> items;
+    items.reserve(static_cast<size_t>(recordset->rowCount));
+    SqlRow row(recordset->rowLength);
+    for (int64_t n = 0; n < recordset->rowCount; ++n) {
+        if (!ReadRow(*recordset, n, row)) {
+            continue;
+        }
+        juxString key = Trimmed(row.GetValue(place.offset, place.width));
+        if (key.IsEmpty()) {
+            key = u"!";
+        }
+        key.PadRight(place.width, u' ');
+        items.push_back({std::move(key), n});
+    }
+    std::stable_sort(items.begin(), items.end(), [numeric](const SortItem& a, const SortItem& b) {
+        return SortKeyLess(a.key, b.key, numeric);
+    });
+
+    // The work file is this process's own: a file of that name left behind by an earlier sort is
+    // removed, and the new one is created exclusively.
+    const juxString workPath = juxFile::GetTempFolder() + SortWorkFile;
+    juxFile work;
+    if (!work.Create(workPath, true)) {
+        juxFile::Delete(workPath);
+        if (!work.Create(workPath, true)) {
+            return RecordsetFail(*recordset, u"RecordsetSort", u"The sort work file could not be created.");
+        }
+    }
+    int64_t copied = 0;
+    for (const SortItem& item : items) {
+        if (ReadRow(*recordset, item.row, row) && WriteRow(work, copied, row)) {
+            ++copied;
+        }
+    }
+    const bool complete = copied == recordset->rowCount;
+    bool movedBack = complete;
+    if (complete) {
+        for (int64_t j = 0; j < copied; ++j) {
+            const int64_t target = ascending != 0 ? j : recordset->rowCount - 1 - j;
+            if (!ReadRow(work, j, row) || !WriteRow(*recordset, target, row)) {
+                movedBack = false;
+            }
+        }
+    }
+    work.Close();
+    juxFile::Delete(workPath);
+    RecordsetMoveFirst(id);
+    // A sort that could not move every row has not sorted: it says so and keeps no sort state.
+    if (!movedBack) {
+        recordset->sortColumn = juxString();
+        recordset->sortAscending = 0;
+        return RecordsetFail(*recordset, u"RecordsetSort", u"Some rows could not be sorted.");
+    }
+    recordset->sortColumn = column;
+    recordset->sortAscending = ascending;
+    return 1;
+}

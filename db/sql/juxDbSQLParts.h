@@ -1,0 +1,65 @@
+// What the sources of the SQL database object share: texts, the key and stamp columns, and the small
+// look-ups of a recordset's columns and rows. Internal to db/sql.
+#pragma once
+
+#include "core/juxString.h"
+#include "db/juxRecordsetInfo.h"
+
+#include <cstdint>
+
+namespace juxDbSQLParts {
+
+inline constexpr const char16_t* kNotConnectedText = u"Not connected to the database";
+inline constexpr const char16_t* kCurrentNotSet = u"Current record not set!";
+inline constexpr const char16_t* kInvalidRow = u"Invalid row number!";
+inline constexpr const char16_t* kInvalidColumnIndex = u"Invalid column#.";
+inline constexpr const char16_t* kNoConnection =
+    u"RecordsetOpen: No database connection has been established!";
+inline constexpr const char16_t* kKeyColumn = u"juxuid";
+inline constexpr const char16_t* kStampColumn = u"updatedatetime";
+
+inline juxString Trimmed(juxString text) {
+    return text.Trim();
+}
+
+// The first column record of that name, or -1.
+inline int FindColumnRecord(const juxRecordsetInfo& recordset, const juxString& name) {
+    for (size_t i = 0; i < recordset.columns.size(); ++i) {
+        if (recordset.columns[i].name.EqualsNoCase(name)) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+struct ColumnPlace {
+    int index = -1;
+    int offset = 0;
+    int width = 0;
+};
+
+// The column's place in the row, found by name ignoring the case of A to Z.
+inline ColumnPlace FindColumnPlace(const juxRecordsetInfo& recordset, const juxString& name) {
+    ColumnPlace place;
+    int offset = 0;
+    for (size_t i = 0; i < recordset.columns.size(); ++i) {
+        if (recordset.columns[i].name.EqualsNoCase(name)) {
+            place.index = static_cast<int>(i);
+            place.offset = offset;
+            place.width = recordset.columns[i].width;
+            return place;
+        }
+        offset += recordset.columns[i].width;
+    }
+    return place;
+}
+
+inline bool HasCurrentRow(const juxRecordsetInfo& recordset) {
+    return recordset.currentRow >= 0 && recordset.currentRow < recordset.rowCount;
+}
+
+inline bool IsVisibleRow(const juxRecordsetInfo& recordset, int64_t row) {
+    return row >= 0 && row < recordset.rowCount;
+}
+
+} // namespace juxDbSQLParts

@@ -1,0 +1,347 @@
+// The SQL database object's recordsets: their definition, the open (the statement, then the rows into
+// the row file), the close and the caller flags and text of a row.
+#include "db/sql/juxDbSQL.h"
+
+#include "core/juxDateTime.h"
+#include "core/juxLog.h"
+#include "db/juxFilterColumn.h"
+#include "db/sql/SqlStatementText.h"
+#include "db/sql/SqlTransactionScope.h"
+#include "db/sql/juxDbSQLParts.h"
+
+#include <algorithm>
+#include <utility>
+
+using namespace juxDbSQLParts;
+
+juxRecordsetInfo* juxDbSQL::FindConnected(uint32_t id) {
+    return m_connected ? FindRecordset(m_recordsets, id) : nullptr;
+}
+
+juxRecordsetInfo* juxDbSQL::FindOpen(uint32_t id) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    return recordset != nullptr && recordset->open ? recordset : nullptr;
+}
+
+int juxDbSQL::RecordsetFail(juxRecordsetInfo& recordset, const char16_t* operation, const juxString& text) {
+    recordset.lastErrorText = text;
+    return SetError(operation, text);
+}
+
+juxString juxDbSQL::ValueLiteral(const juxString& value) {
+    return u"'" + EscapeLiteral(value, m_databaseType, GetLiteralEscaper()) + u"'";
+}
+
+// ---- Definition ------------------------------------------------------------------------------------
+
+int juxDbSQL::CreateRecordset(uint32_t& id) {
+    if (!m_connected) {
+        return 0;
+    }
+    auto recordset = std::make_unique<juxRecordsetInfo>();
+    recordset->id = static_cast<uint32_t>(NextRecordsetId());
+    id = recordset->id;
+    m_recordsets.push_back(std::move(recordset));
+    return 1;
+}
+
+int juxDbSQL::RecordsetSetMaxRows(uint32_t id, int64_t rows) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    recordset->rowLimit = rows;
+    return 1;
+}
+
+int juxDbSQL::RecordsetAddFilterColumn(uint32_t id, const juxString& column, const juxString& op,
+                                       const juxString& value, int, int numeric, int) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    for (const juxFilterColumn& filter : recordset->filters) {
+        if (filter.column.EqualsNoCase(column) && filter.op.EqualsNoCase(op) &&
+            filter.value.EqualsNoCase(value)) {
+            return 1;
+        }
+    }
+    recordset->filters.emplace_back(column, op, value, numeric);
+    return 1;
+}
+
+int juxDbSQL::RecordsetClearFilters(uint32_t id) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    recordset->filters.clear();
+    return 1;
+}
+
+int juxDbSQL::RecordsetAddAggregate(uint32_t id, const juxString& function, const juxString& column) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    recordset->aggregates.emplace_back(function, column);
+    return 1;
+}
+
+int juxDbSQL::RecordsetAddGroupBy(uint32_t id, const juxString& column) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    recordset->groupByColumns.push_back(column);
+    return 1;
+}
+
+// ---- Open --------------------------------------------------------------------------------------------
+
+int juxDbSQL::RecordsetOpen(uint32_t id, const juxString& table) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (recordset->open) {
+        return RecordsetFail(*recordset, u"RecordsetOpen", u"This recordset is already open");
+    }
+    recordset->tableName = table;
+    recordset->columns.clear();
+    recordset->rowLength = 0;
+    recordset->sortColumn = juxString();
+    recordset->sortAscending = 0;
+    const bool grouped = m_groupingEnabled != 0 && !recordset->aggregates.empty();
+    juxString sql;
+    return BuildOpenStatement(*recordset, table, grouped, sql) ? FetchOpenRows(*recordset, sql, grouped) : 0;
+}
+
+int juxDbSQL::BuildOpenStatement(juxRecordsetInfo& recordset, const juxString& table, bool grouped,
+                                 juxString& sql) {
+    juxTableDefinition definition;
+    if (!LoadTableDefinition(table, definition)) {
+        return RecordsetFail(recordset, u"RecordsetOpen", u"Invalid table name");
+    }
+    // Statements name the table as the schema spells it.
+    recordset.tableName = definition.tableName;
+
+    int64_t rowLength = 0;
+    std::vector<juxString> items;
+    auto addColumn = [&](const juxString& name, int width, int kind) {
+        juxColumnRecord column;
+        column.name = name;
+        column.width = width;
+        column.kind = kind;
+        recordset.columns.push_back(column);
+        rowLength += width;
+    };
+    if (!grouped) {
+        for (const juxTableDefinition::Column& column : definition.columns) {
+            addColumn(column.name, column.width, 0);
+            items.push_back(column.name);
+        }
+    } else {
+        for (const juxString& name : recordset.groupByColumns) {
+            // Names reach the statement unquoted.
+            if (!IsPlainIdentifier(name)) {
+                return RecordsetFail(recordset, u"RecordsetOpen", u"Invalid column name: " + name);
+            }
+            int width = MissingGroupColumnWidth;
+            for (const juxTableDefinition::Column& column : definition.columns) {
+                if (column.name.EqualsNoCase(name)) {
+                    width = column.width;
+                    break;
+                }
+            }
+            addColumn(name, width, 0);
+            items.push_back(name);
+        }
+        for (const juxAggregate& aggregate : recordset.aggregates) {
+            if (!IsPlainIdentifier(aggregate.column)) {
+                return RecordsetFail(recordset, u"RecordsetOpen",
+                                     u"Invalid column name: " + aggregate.column);
+            }
+            const juxString item =
+                SqlStatementText::AggregateItem(aggregate.function, aggregate.column, m_databaseType);
+            if (item.IsEmpty()) {
+                continue;
+            }
+            addColumn(aggregate.column, AggregateColumnWidth, juxColumnRecord::kAggregateKind);
+            items.push_back(item);
+        }
+    }
+    if (rowLength > SqlRow::MaxRowLength) {
+        recordset.columns.clear();
+        return RecordsetFail(recordset, u"RecordsetOpen", u"The rows of this table are too long.");
+    }
+    recordset.rowLength = static_cast<int>(rowLength);
+
+    sql = u"SELECT " + SqlStatementText::JoinNames(items) + u" FROM " + definition.tableName;
+    if (!recordset.filters.empty()) {
+        juxString condition;
+        if (!BuildWhereClause(recordset.filters, 1, m_databaseType, condition, GetLiteralEscaper())) {
+            return RecordsetFail(recordset, u"RecordsetOpen", u"Invalid filter");
+        }
+        sql += u" WHERE " + condition;
+    }
+    if (grouped && !recordset.groupByColumns.empty()) {
+        sql += u" GROUP BY " + SqlStatementText::JoinNames(recordset.groupByColumns);
+    }
+    return 1;
+}
+
+int juxDbSQL::FetchOpenRows(juxRecordsetInfo& recordset, const juxString& sql, bool grouped) {
+    SqlTransactionScope transaction(*this, 1);
+    if (!CursorOpen(recordset, sql)) {
+        transaction.Commit();
+        recordset.currentRow = 0;
+        return 0;
+    }
+    if (!CreateRowFile(recordset)) {
+        CursorClose();
+        transaction.Commit();
+        return RecordsetFail(recordset, u"RecordsetOpen", u"The row file could not be created.");
+    }
+    recordset.open = 1;
+    recordset.grouped = grouped ? 1 : 0;
+    recordset.rowCount = 0;
+    recordset.deletedRowCount = 0;
+    recordset.selectedRowCount = 0;
+    recordset.filteredRowCount = 0;
+    SqlRow row(recordset.rowLength);
+    while (CursorFetchNext()) {
+        row.Reset();
+        for (juxColumnRecord& column : recordset.columns) {
+            column.value = juxString();
+        }
+        CursorGetRow(recordset);
+        int offset = 0;
+        for (const juxColumnRecord& column : recordset.columns) {
+            row.SetValue(offset, column.width, Trimmed(column.value));
+            offset += column.width;
+        }
+        if (WriteRow(recordset, recordset.rowCount, row)) {
+            ++recordset.rowCount;
+        }
+        if (recordset.rowLimit > 0 && recordset.rowCount >= recordset.rowLimit) {
+            break;
+        }
+    }
+    CursorClose();
+    transaction.Commit();
+    recordset.currentRow = 0;
+    return 1;
+}
+
+int juxDbSQL::RecordsetClose(uint32_t id) {
+    // Closing touches nothing on the server: the local files go even after a disconnect.
+    const auto found = std::find_if(m_recordsets.begin(), m_recordsets.end(),
+                                    [id](const auto& recordset) { return recordset && recordset->id == id; });
+    if (found == m_recordsets.end()) {
+        return 0;
+    }
+    DeleteRowFile(**found);
+    m_recordsets.erase(found);
+    return 1;
+}
+
+// ---- Caller flags and text of a row -------------------------------------------------------------------
+
+int juxDbSQL::RecordsetSetRowCustomID(uint32_t id, int64_t row, const juxString& text) {
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (!IsVisibleRow(*recordset, row)) {
+        return RecordsetFail(*recordset, u"RecordsetSetRowCustomID", kInvalidRow);
+    }
+    SqlRow buffer(recordset->rowLength);
+    if (!ReadRow(*recordset, row, buffer)) {
+        return 0;
+    }
+    buffer.SetCustomId(text);
+    return WriteRow(*recordset, row, buffer) ? 1 : 0;
+}
+
+int juxDbSQL::RecordsetGetRowCustomID(uint32_t id, int64_t row, juxString& out) {
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (!IsVisibleRow(*recordset, row)) {
+        return RecordsetFail(*recordset, u"RecordsetGetRowCustomID", kInvalidRow);
+    }
+    SqlRow buffer(recordset->rowLength);
+    if (!ReadRow(*recordset, row, buffer)) {
+        return 0;
+    }
+    out = buffer.GetCustomId();
+    return 1;
+}
+
+int juxDbSQL::RecordsetSetRowCustomChangedFlags(uint32_t id, int64_t row, int first, int second) {
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (!IsVisibleRow(*recordset, row)) {
+        return RecordsetFail(*recordset, u"RecordsetSetRowCustomChangedFlags", kInvalidRow);
+    }
+    SqlRow buffer(recordset->rowLength);
+    if (!ReadRow(*recordset, row, buffer)) {
+        return 0;
+    }
+    buffer.SetFlag(SqlRow::NewFlag, first != 0);
+    buffer.SetFlag(SqlRow::ChangedFlag, second != 0);
+    return WriteRow(*recordset, row, buffer) ? 1 : 0;
+}
+
+int juxDbSQL::RecordsetSetRowCustomDeletedFlags(uint32_t id, int64_t row, int flag) {
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (!IsVisibleRow(*recordset, row)) {
+        return RecordsetFail(*recordset, u"RecordsetSetRowCustomDeletedFlags", kInvalidRow);
+    }
+    SqlRow buffer(recordset->rowLength);
+    if (!ReadRow(*recordset, row, buffer)) {
+        return 0;
+    }
+    buffer.SetFlag(SqlRow::DeletedFlag, flag != 0);
+    return WriteRow(*recordset, row, buffer) ? 1 : 0;
+}
+
+int juxDbSQL::RecordsetGetRowCustomChangedFlags(uint32_t id, int64_t row, int& first, int& second) {
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (!IsVisibleRow(*recordset, row)) {
+        return RecordsetFail(*recordset, u"RecordsetGetRowCustomChangedFlags", kInvalidRow);
+    }
+    SqlRow buffer(recordset->rowLength);
+    if (!ReadRow(*recordset, row, buffer)) {
+        return 0;
+    }
+    first = buffer.GetFlag(SqlRow::NewFlag) ? 1 : 0;
+    second = buffer.GetFlag(SqlRow::ChangedFlag) ? 1 : 0;
+    return 1;
+}
+
+int juxDbSQL::RecordsetGetRowCustomDeletedFlags(uint32_t id, int64_t row, int& flag) {
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (!IsVisibleRow(*recordset, row)) {
+        return RecordsetFail(*recordset, u"RecordsetGetRowCustomDeletedFlags", kInvalidRow);
+    }
+    SqlRow buffer(recordset->rowLength);
+    if (!ReadRow(*recordset, row, buffer)) {
+        return 0;
+    }
+    flag = buffer.GetFlag(SqlRow::DeletedFlag) ? 1 : 0;
+    return 1;
+}

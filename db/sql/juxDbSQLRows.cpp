@@ -1,0 +1,423 @@
+// The SQL database object's recordset rows and values, their write-back by RecordsetUpdate, and the
+// structure of the open recordset.
+#include "db/sql/juxDbSQL.h"
+
+#include "core/juxDateTime.h"
+#include "core/juxLog.h"
+#include "db/juxFilterColumn.h"
+#include "db/sql/SqlStatementText.h"
+#include "db/sql/SqlTransactionScope.h"
+#include "db/sql/juxDbSQLParts.h"
+
+#include <algorithm>
+#include <utility>
+
+using namespace juxDbSQLParts;
+
+// ---- Rows and values -------------------------------------------------------------------------------
+
+int juxDbSQL::RecordsetAddRow(uint32_t id, int) {
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    SqlRow row(recordset->rowLength);
+    if (recordset->deletedRowCount > 0) {
+        // The rows waiting for deletion stay together behind the visible ones.
+        SqlRow moved(recordset->rowLength);
+        if (!ReadRow(*recordset, recordset->rowCount, moved) ||
+            !WriteRow(*recordset, recordset->rowCount + recordset->deletedRowCount, moved)) {
+            return 0;
+        }
+    }
+    row.SetFlag(SqlRow::NewFlag, true);
+    if (!WriteRow(*recordset, recordset->rowCount, row)) {
+        return 0;
+    }
+    ++recordset->rowCount;
+    recordset->currentRow = recordset->rowCount - 1;
+    juxString today;
+    GetTodayDate(today);
+    RecordsetSetFieldValue(id, u"CreatedDate", today, -1);
+    RecordsetSetFieldValue(id, kStampColumn, juxString(), -1);
+    recordset->sortColumn = juxString();
+    recordset->sortAscending = 0;
+    return 1;
+}
+
+int juxDbSQL::RecordsetSetFieldValue(uint32_t id, const juxString& column, const juxString& value, int) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr || column.EqualsNoCase(kKeyColumn)) {
+        return 0;
+    }
+    juxString text = value;
+    if (column.EqualsNoCase(kStampColumn)) {
+        GetNowStampMs(text);
+    }
+    if (!recordset->open || recordset->grouped) {
+        return 0;
+    }
+    if (!HasCurrentRow(*recordset)) {
+        return RecordsetFail(*recordset, u"RecordsetSetFieldValue", kCurrentNotSet);
+    }
+    const ColumnPlace place = FindColumnPlace(*recordset, column);
+    const ColumnPlace stamp = FindColumnPlace(*recordset, kStampColumn);
+    if (place.index < 0) {
+        return RecordsetFail(*recordset, u"RecordsetSetFieldValue", u"Invalid column name: " + column);
+    }
+    if (!IsValidColumnValue(text, recordset->columns[static_cast<size_t>(place.index)].kind)) {
+        return RecordsetFail(*recordset, u"RecordsetSetFieldValue", u"Invalid column value");
+    }
+    SqlRow row(recordset->rowLength);
+    if (!ReadRow(*recordset, recordset->currentRow, row)) {
+        return 0;
+    }
+    row.SetFlag(SqlRow::ChangedFlag, true);
+    if (!row.GetFlag(SqlRow::NewFlag)) {
+        row.SetFlag(SqlRow::WrittenFlag, false);
+    }
+    const juxString old = row.GetValue(place.offset, place.width);
+    row.SetValue(place.offset, place.width, text);
+    if (stamp.index >= 0 && !old.EqualsNoCase(row.GetValue(place.offset, place.width))) {
+        juxString now;
+        GetNowStampMs(now);
+        row.SetValue(stamp.offset, stamp.width, now);
+    }
+    if (!WriteRow(*recordset, recordset->currentRow, row)) {
+        return 0;
+    }
+    if (column.EqualsNoCase(recordset->sortColumn)) {
+        recordset->sortColumn = juxString();
+        recordset->sortAscending = 0;
+    }
+    return 1;
+}
+
+int juxDbSQL::RecordsetGetFieldValue(uint32_t id, const juxString& column, juxString& out) {
+    out = juxString();
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (!HasCurrentRow(*recordset)) {
+        return RecordsetFail(*recordset, u"RecordsetGetFieldValue", kCurrentNotSet);
+    }
+    const ColumnPlace place = FindColumnPlace(*recordset, column);
+    if (place.index < 0) {
+        return RecordsetFail(*recordset, u"RecordsetGetFieldValue", u"Invalid column name: " + column);
+    }
+    SqlRow row(recordset->rowLength);
+    if (!ReadRow(*recordset, recordset->currentRow, row)) {
+        return 0;
+    }
+    out = Trimmed(row.GetValue(place.offset, place.width));
+    return 1;
+}
+
+int juxDbSQL::RecordsetGetFieldAll(uint32_t id, juxDictionary& out) {
+    out.Clear();
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (!HasCurrentRow(*recordset)) {
+        return RecordsetFail(*recordset, u"RecordsetGetFieldAll", kCurrentNotSet);
+    }
+    SqlRow row(recordset->rowLength);
+    if (!ReadRow(*recordset, recordset->currentRow, row)) {
+        return 0;
+    }
+    int offset = 0;
+    for (const juxColumnRecord& column : recordset->columns) {
+        out.Set(column.name, Trimmed(row.GetValue(offset, column.width)));
+        offset += column.width;
+    }
+    return 1;
+}
+
+bool juxDbSQL::MarkRowDeleted(juxRecordsetInfo& recordset, int64_t n, SqlRow& row) {
+    if (!ReadRow(recordset, n, row)) {
+        return false;
+    }
+    if (row.GetFlag(SqlRow::DeletedFlag)) {
+        return true;
+    }
+    row.SetFlag(SqlRow::WrittenFlag, false);
+    row.SetFlag(SqlRow::DeletedFlag, true);
+    return WriteRow(recordset, n, row);
+}
+
+int juxDbSQL::ShiftRowsDown(juxRecordsetInfo& recordset, int64_t start) {
+    if (start == 0) {
+        return 1;
+    }
+    if (!IsVisibleRow(recordset, start)) {
+        return 0;
+    }
+    SqlRow row(recordset.rowLength);
+    for (int64_t n = start; n < recordset.rowCount; ++n) {
+        if (ReadRow(recordset, n, row)) {
+            WriteRow(recordset, n - 1, row);
+        }
+    }
+    return 1;
+}
+
+int juxDbSQL::RecordsetDeleteCurrentRow(uint32_t id, int) {
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (!HasCurrentRow(*recordset)) {
+        return RecordsetFail(*recordset, u"RecordsetDeleteCurrentRow", kInvalidRow);
+    }
+    SqlRow row(recordset->rowLength);
+    if (!ReadRow(*recordset, recordset->currentRow, row)) {
+        return 0;
+    }
+    if (row.GetFlag(SqlRow::DeletedFlag)) {
+        return 1;
+    }
+    row.SetFlag(SqlRow::WrittenFlag, false);
+    row.SetFlag(SqlRow::DeletedFlag, true);
+    ShiftRowsDown(*recordset, recordset->currentRow + 1);
+    --recordset->rowCount;
+    ++recordset->deletedRowCount;
+    const bool written = WriteRow(*recordset, recordset->rowCount, row);
+    if (recordset->currentRow > recordset->rowCount - 1) {
+        recordset->currentRow = recordset->rowCount - 1;
+    }
+    return written ? 1 : 0;
+}
+
+int juxDbSQL::RecordsetDeleteAll(uint32_t id, int) {
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    int result = 1;
+    SqlRow row(recordset->rowLength);
+    for (int64_t n = 0; n < recordset->rowCount; ++n) {
+        if (!MarkRowDeleted(*recordset, n, row)) {
+            result = 0;
+        }
+    }
+    recordset->deletedRowCount += recordset->rowCount;
+    recordset->rowCount = 0;
+    return result;
+}
+
+int juxDbSQL::RecordsetTrimToSize(uint32_t id, int64_t rows) {
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr || rows < 0) {
+        return 0;
+    }
+    if (rows >= recordset->rowCount) {
+        return 1;
+    }
+    int result = 1;
+    SqlRow row(recordset->rowLength);
+    for (int64_t n = recordset->rowCount - 1; n >= rows; --n) {
+        if (!MarkRowDeleted(*recordset, n, row)) {
+            result = 0;
+        }
+    }
+    recordset->deletedRowCount += recordset->rowCount - rows;
+    recordset->rowCount = rows;
+    return result;
+}
+
+// ---- Write-back ------------------------------------------------------------------------------------
+
+bool juxDbSQL::RunWriteBackStatement(juxRecordsetInfo& recordset, const juxString& sql) {
+    if (ExecuteSQL(sql, 1)) {
+        return true;
+    }
+    recordset.lastErrorText = m_lastErrorText;
+    return false;
+}
+
+bool juxDbSQL::WriteBackDelete(juxRecordsetInfo& recordset, int64_t n, SqlRow& row, int keyOffset,
+                               int keyWidth) {
+    const juxString key = row.GetValue(keyOffset, keyWidth);
+    if (key.IsEmpty()) {
+        return true;
+    }
+    if (!RunWriteBackStatement(
+            recordset, SqlStatementText::Delete(recordset.tableName, kKeyColumn,
+                                                EscapeLiteral(key, m_databaseType, GetLiteralEscaper())))) {
+        return false;
+    }
+    row.SetFlag(SqlRow::WrittenFlag, true);
+    WriteRow(recordset, n, row);
+    return true;
+}
+
+bool juxDbSQL::WriteBackUpdate(juxRecordsetInfo& recordset, int64_t n, SqlRow& row, int keyOffset,
+                               int keyWidth) {
+    const juxString key = row.GetValue(keyOffset, keyWidth);
+    std::vector<juxString> names;
+    std::vector<juxString> literals;
+    int offset = 0;
+    for (const juxColumnRecord& column : recordset.columns) {
+        // A column that holds no characters here (no character column) keeps what the table has.
+        if (!column.name.EqualsNoCase(kKeyColumn) && column.width > 0) {
+            names.push_back(column.name);
+            literals.push_back(ValueLiteral(row.GetValue(offset, column.width)));
+        }
+        offset += column.width;
+    }
+    if (key.IsEmpty() || names.empty()) {
+        return true;
+    }
+    if (!RunWriteBackStatement(
+            recordset, SqlStatementText::Update(recordset.tableName, names, literals, kKeyColumn,
+                                                EscapeLiteral(key, m_databaseType, GetLiteralEscaper())))) {
+        return false;
+    }
+    row.SetFlag(SqlRow::WrittenFlag, true);
+    row.SetFlag(SqlRow::NewFlag, false);
+    row.SetFlag(SqlRow::ChangedFlag, false);
+    WriteRow(recordset, n, row);
+    return true;
+}
+
+bool juxDbSQL::WriteBackInsert(juxRecordsetInfo& recordset, int64_t n, SqlRow& row, int keyOffset,
+                               int keyWidth) {
+    juxString key;
+    MakeUniqueId(key);
+    std::vector<juxString> names;
+    std::vector<juxString> literals;
+    int offset = 0;
+    for (const juxColumnRecord& column : recordset.columns) {
+        if (column.name.EqualsNoCase(kKeyColumn)) {
+            names.push_back(column.name);
+            literals.push_back(ValueLiteral(key));
+        } else if (column.width > 0) {
+            names.push_back(column.name);
+            literals.push_back(ValueLiteral(row.GetValue(offset, column.width)));
+        }
+        offset += column.width;
+    }
+    if (!RunWriteBackStatement(recordset, SqlStatementText::Insert(recordset.tableName, names, literals))) {
+        return false;
+    }
+    if (keyWidth > 0) {
+        row.SetValue(keyOffset, keyWidth, key);
+    }
+    row.SetFlag(SqlRow::WrittenFlag, true);
+    row.SetFlag(SqlRow::NewFlag, false);
+    row.SetFlag(SqlRow::ChangedFlag, false);
+    WriteRow(recordset, n, row);
+    return true;
+}
+
+int juxDbSQL::RecordsetUpdate(uint32_t id, int) {
+    juxRecordsetInfo* recordset = FindOpen(id);
+    if (recordset == nullptr || recordset->grouped) {
+        return 0;
+    }
+    SqlRow row(recordset->rowLength);
+    SqlTransactionScope transaction(*this, 0);
+    const ColumnPlace key = FindColumnPlace(*recordset, kKeyColumn);
+    int result = 1;
+    const int64_t total = recordset->rowCount + recordset->deletedRowCount;
+    for (int64_t n = 0; n < total; ++n) {
+        if (!ReadRow(*recordset, n, row)) {
+            continue;
+        }
+        const bool deleted = row.GetFlag(SqlRow::DeletedFlag);
+        const bool written = row.GetFlag(SqlRow::WrittenFlag);
+        const bool added = row.GetFlag(SqlRow::NewFlag);
+        const bool changed = row.GetFlag(SqlRow::ChangedFlag);
+        if (written) {
+            continue;
+        }
+        bool ok = true;
+        if (deleted && added) {
+            // Added and deleted before it was ever stored: nothing to send.
+            row.SetFlag(SqlRow::WrittenFlag, true);
+            WriteRow(*recordset, n, row);
+        } else if (deleted) {
+            ok = WriteBackDelete(*recordset, n, row, key.offset, key.width);
+        } else if (added) {
+            ok = WriteBackInsert(*recordset, n, row, key.offset, key.width);
+        } else if (changed) {
+            ok = WriteBackUpdate(*recordset, n, row, key.offset, key.width);
+        }
+        if (!ok) {
+            result = 0;
+        }
+    }
+    // A commit that fails has stored nothing: that must not read as success.
+    if (!transaction.Commit()) {
+        recordset->lastErrorText = m_lastErrorText;
+        transaction.Rollback();
+        return 0;
+    }
+    return result;
+}
+
+// ---- Structure -------------------------------------------------------------------------------------
+
+int juxDbSQL::RecordsetGetFieldCount(uint32_t id, int& count) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    count = static_cast<int>(recordset->columns.size());
+    return 1;
+}
+
+int juxDbSQL::RecordsetGetFieldName(uint32_t id, int index, juxString& name) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (index < 0 || index >= static_cast<int>(recordset->columns.size())) {
+        return RecordsetFail(*recordset, u"RecordsetGetFieldName", kInvalidColumnIndex);
+    }
+    name = recordset->columns[static_cast<size_t>(index)].name;
+    return 1;
+}
+
+int juxDbSQL::RecordsetGetFieldInfo(uint32_t id, int index, juxString& name, juxString& type, int& size) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (index < 0 || index >= static_cast<int>(recordset->columns.size())) {
+        return RecordsetFail(*recordset, u"RecordsetGetFieldInfo", kInvalidColumnIndex);
+    }
+    const juxColumnRecord& column = recordset->columns[static_cast<size_t>(index)];
+    name = column.name;
+    type = juxString::FromInt(column.kind);
+    size = column.width;
+    return 1;
+}
+
+int juxDbSQL::RecordsetGetFieldSize(uint32_t id, int index, int& size) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    if (index < 0 || index >= static_cast<int>(recordset->columns.size())) {
+        return RecordsetFail(*recordset, u"RecordsetGetFieldSize", kInvalidColumnIndex);
+    }
+    size = recordset->columns[static_cast<size_t>(index)].width;
+    return 1;
+}
+
+int juxDbSQL::RecordsetIsConnected(uint32_t id) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    return recordset != nullptr ? recordset->open : 0;
+}
+
+int juxDbSQL::RecordsetGetLastErrorText(uint32_t id, juxString& out) {
+    juxRecordsetInfo* recordset = FindConnected(id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    out = recordset->lastErrorText;
+    return 1;
+}
