@@ -12,13 +12,13 @@
 #include "schema/InsertDefaultRows.h"
 #include "schema/StoreDatabaseVersion.h"
 #include "tests/ui/window/WindowFixture.h"
-#include "ui/grids/dialogs/juxMessageBoxes.h"
+#include "support/juxMessageBoxRecorder.h"
+#include "ui/window/juxToolkit.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,25 +28,14 @@ constexpr const char16_t* kProgramVersion = u"11.97";
 // A path the application object takes for its settings file; no file is there, so nothing is read.
 constexpr const char16_t* kSettingsPath = u"/nonexistent/juxgas/juxGas.ini";
 
-struct ShownBox {
-    juxMessageBoxKind kind;
-    juxNativeWindow owner;
-    juxString title;
-    juxString text;
-};
-
-// The database as g_theApp's, the toolkit's boxes owned by the main frame, and every box recorded
-// (questions answered yes, as the user confirming a rebuild).
+// The database as g_theApp's, the toolkit on the headless backend (so the main frame's window owns the
+// boxes shown on it), and every box recorded; questions are answered yes, as by the user confirming a
+// rebuild.
 class ApplicationScope {
   public:
     explicit ApplicationScope(juxDatabase& database) {
-        juxInstallMessageBoxes();
-        m_platform.emplace();
-        juxSetMessageBoxHandler([this](juxMessageBoxKind kind, juxNativeWindow owner, const juxString& text,
-                                       const juxString& title, int) {
-            boxes.push_back({kind, owner, title, text});
-            return kind == juxMessageBoxKind::Question ? kAnswerYes : kAnswerOk;
-        });
+        juxInstallToolkit(&m_platform);
+        m_recorder.SetQuestionAnswer(kAnswerYes);
         // Not owned: the test's database outlives the scope.
         juxApplication::SetDatabaseFactory([&database](const juxDatabaseRequest&) {
             return juxDatabaseOwner(&database, [](juxDatabase*) {});
@@ -56,16 +45,16 @@ class ApplicationScope {
     ~ApplicationScope() {
         juxApplication::SetDatabaseFactory({});
         g_theApp().CreateDatabaseObject(kSettingsPath);
-        m_platform.reset();
-        juxSetMainFrameOwnerSource({});
+        juxInstallToolkit(nullptr);
     }
     ApplicationScope(const ApplicationScope&) = delete;
     ApplicationScope& operator=(const ApplicationScope&) = delete;
 
-    std::vector<ShownBox> boxes;
+    std::vector<juxRecordedBox>& Boxes() { return m_recorder.boxes; }
 
   private:
-    std::optional<WindowPlatformScope> m_platform;
+    platform::HeadlessPlatform m_platform;
+    juxMessageBoxRecorder m_recorder;
 };
 
 // The process's locale for the length of a scope.
@@ -125,7 +114,7 @@ void CreateVersionTable(juxDatabase& db) {
     }
 }
 
-void ExpectBox(const std::vector<ShownBox>& boxes, Box box, juxNativeWindow owner) {
+void ExpectBox(const std::vector<juxRecordedBox>& boxes, Box box, juxNativeWindow owner) {
     if (box == Box::None) {
         EXPECT_TRUE(boxes.empty()) << boxes.front().title.ToUtf8();
         return;
@@ -173,7 +162,7 @@ class CheckDatabaseVersionTest : public ::testing::TestWithParam<const char16_t*
                 ApplicationScope app(db);
                 TestFrame frame;
                 EXPECT_EQ(CheckDatabaseVersion(kProgramVersion), expected);
-                ExpectBox(app.boxes, box, frame.GetHandle());
+                ExpectBox(app.Boxes(), box, frame.GetHandle());
             }
             if (!env.IsSql()) {
                 EXPECT_EQ(juxTestFolder::ReadAll(env.DataFilePath().ToUtf8()), fileBefore)
@@ -201,7 +190,7 @@ TEST_P(CheckDatabaseVersionTest, WithoutAMainFrameTheBoxHasNoOwner) {
     ASSERT_TRUE(env.Start(GetParam())) << env.Reason();
     ApplicationScope app(*env.Get());
     EXPECT_EQ(CheckDatabaseVersion(kProgramVersion), 0);
-    ExpectBox(app.boxes, Box::Outdated, 0);
+    ExpectBox(app.Boxes(), Box::Outdated, 0);
     env.Stop();
 }
 
@@ -229,15 +218,15 @@ TEST_P(CheckDatabaseVersionTest, OutdatedDatabaseIsRebuiltAndTheNextCheckIsSilen
         ApplicationScope app(db);
         TestFrame frame;
         ASSERT_EQ(CheckDatabaseVersion(kProgramVersion), 0);
-        ExpectBox(app.boxes, Box::Outdated, frame.GetHandle());
+        ExpectBox(app.Boxes(), Box::Outdated, frame.GetHandle());
 
         CreateDatabaseTables(&db);
         InsertDefaultRows(&db);
         EXPECT_EQ(db.RebuildDatabase(), 1);
         EXPECT_EQ(StoreDatabaseVersion(&db, kProgramVersion), 1);
-        app.boxes.clear();
+        app.Boxes().clear();
         EXPECT_EQ(CheckDatabaseVersion(kProgramVersion), 1);
-        EXPECT_TRUE(app.boxes.empty());
+        EXPECT_TRUE(app.Boxes().empty());
     }
     ASSERT_TRUE(env.Reopen());
     EXPECT_EQ(ReadRows(db, u"databaseversion", {u"versionno"}), std::vector<std::string>{"11.97"});
