@@ -77,7 +77,7 @@ const std::string kDefaultDenominations = "0|100|50|20|10|5|2|1|0.50|0.25|0.10|0
 const juxString kSeededTables[] = {u"identitykeys", u"states", u"smscarrier", u"generalsetup",
                                    u"currency_denominations"};
 
-// The seeded tables as the schema makes them (the other groups play no part in the seeding).
+// The seeded tables as the schema makes them.
 std::vector<juxSchemaTable> SeededTables() {
     std::vector<juxSchemaTable> tables;
     for (const juxSchemaTable& table : DatabaseTables()) {
@@ -148,8 +148,10 @@ class InsertDefaultRowsTest : public SchemaBackendTest {
     }
 };
 
+// The seeded tables alone, as the schema makes them: the other groups play no part here, and the whole
+// schema is built by the start-up road below.
 TEST_P(InsertDefaultRowsTest, FreshDatabaseReceivesEveryDefaultRowOnce) {
-    CreateDatabaseTables(m_db);
+    CreateSchemaTables(*m_db, SeededTables());
     InsertDefaultRows(m_db);
     ASSERT_TRUE(m_env.Reopen());
 
