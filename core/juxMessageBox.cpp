@@ -9,6 +9,11 @@ juxMessageBoxHandler& Handler() {
     return handler;
 }
 
+juxMainFrameOwnerSource& OwnerSource() {
+    static juxMainFrameOwnerSource source;
+    return source;
+}
+
 int Show(juxMessageBoxKind kind, juxNativeWindow owner, const juxString& text, const juxString& title,
          int questionKind) {
     if (const juxMessageBoxHandler& handler = Handler()) {
@@ -22,6 +27,15 @@ int Show(juxMessageBoxKind kind, juxNativeWindow owner, const juxString& text, c
 
 void juxSetMessageBoxHandler(juxMessageBoxHandler handler) {
     Handler() = std::move(handler);
+}
+
+void juxSetMainFrameOwnerSource(juxMainFrameOwnerSource source) {
+    OwnerSource() = std::move(source);
+}
+
+juxNativeWindow juxMainFrameOwner() {
+    const juxMainFrameOwnerSource& source = OwnerSource();
+    return source ? source() : 0;
 }
 
 int juxShowError(juxNativeWindow owner, const juxString& text, const juxString& title) {

@@ -29,6 +29,13 @@ using juxMessageBoxHandler =
 // An empty handler restores the default (log, and answer as if closed).
 void juxSetMessageBoxHandler(juxMessageBoxHandler handler);
 
+// The owner of the boxes that code below the user interface shows on the main frame: the main frame's
+// native window as the toolkit reports it (it registers the source with its boxes). 0 while no main
+// frame exists or no source is registered; an empty source clears it.
+using juxMainFrameOwnerSource = std::function<juxNativeWindow()>;
+void juxSetMainFrameOwnerSource(juxMainFrameOwnerSource source);
+juxNativeWindow juxMainFrameOwner();
+
 int juxShowError(juxNativeWindow owner, const juxString& text, const juxString& title);
 int juxShowWarning(juxNativeWindow owner, const juxString& text, const juxString& title);
 int juxShowInformation(juxNativeWindow owner, const juxString& text, const juxString& title);

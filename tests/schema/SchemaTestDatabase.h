@@ -78,6 +78,8 @@ class SchemaTestDatabase {
     }
 
     const std::string& Reason() const { return m_reason; }
+    // The record-file database's data file (empty on SQL).
+    const juxString& DataFilePath() const { return m_path; }
     bool IsSql() const { return m_sql != nullptr; }
     bool IsMariaDb() const { return m_server.IsMariaDb(); }
     juxDatabase* Get() { return m_recordFile ? static_cast<juxDatabase*>(m_recordFile.get()) : m_sql.get(); }

@@ -2,9 +2,11 @@
 #include "ui/window/juxToolkit.h"
 
 #include "core/juxApplication.h"
+#include "core/juxMessageBox.h"
 #include "core/juxShellOpen.h"
 #include "ui/window/juxColorScheme.h"
 #include "ui/window/juxDesktopLaunch.h"
+#include "ui/window/juxFrame.h"
 #include "ui/window/juxTimerManager.h"
 #include "ui/window/juxWindowSystem.h"
 
@@ -15,4 +17,8 @@ void juxInstallToolkit(platform::Platform* platform) {
     juxApplication::SetColorSchemeSelector(&juxSelectColorSchemeForSkin);
     juxApplication::SetCloseAllWindowsHandler(&juxCloseAllWindows);
     juxSetShellOpener(&juxOpenOnDesktop);
+    juxSetMainFrameOwnerSource([]() -> juxNativeWindow {
+        juxFrame* frame = g_theApp().GetMainFrame();
+        return frame != nullptr ? frame->GetBoxOwner() : 0;
+    });
 }

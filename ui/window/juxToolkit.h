@@ -5,7 +5,9 @@
 //   through which the clipboard works, and the platform of the application's timer manager;
 // - the application object's colour-scheme selector (juxSelectColorSchemeForSkin) and its
 //   close-all-windows handler (juxCloseAllWindows over the toolkit's windows);
-// - core's shell opener: the desktop hand-off over platform/shell (xdg-open without a shell).
+// - core's shell opener: the desktop hand-off over platform/shell (xdg-open without a shell);
+// - core's owner of the boxes shown on the main frame (juxMainFrameOwner): the native window of
+//   g_theApp()'s main frame, none while there is no main frame.
 //
 // The controls and the dialogs add their own install calls on top; this one knows nothing of them.
 #pragma once

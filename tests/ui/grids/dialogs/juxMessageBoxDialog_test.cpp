@@ -172,6 +172,33 @@ TEST(juxMessageBoxDialogTest, TheCallersWindowOwnsTheBoxAndIsDisabledMeanwhile) 
     EXPECT_EQ(boxInfo.title, u"Customers");
 }
 
+// Code below the toolkit shows boxes on the main frame through juxMainFrameOwner, which the toolkit's
+// install call answers: the frame's window while a main frame exists, none before and after.
+TEST(juxMessageBoxDialogTest, BoxesOnTheMainFrameAreOwnedByItOnceItExists) {
+    WindowPlatformScope scope;
+    juxInstallStandardDialogs();
+    EXPECT_EQ(juxMainFrameOwner(), 0u);
+    auto& p = scope.Platform();
+    platform::HeadlessPlatform::WindowInfo info;
+    size_t buttons = 0;
+    {
+        TestFrame frame;
+        p.Then([&] { juxShowWarning(juxMainFrameOwner(), juxString(u"Outdated."), juxString(u"Warning")); });
+        p.Then([&] {
+            juxMessageBoxDialog* box = OpenBox(p);
+            ASSERT_NE(box, nullptr);
+            info = scope.Info(box->GetHandle());
+            buttons = box->GetButtons().size();
+            ClickButton(p, 0);
+        });
+        p.RequestClose(frame.GetHandle());
+        ASSERT_EQ(frame.Run(), 1);
+        EXPECT_EQ(info.owner, frame.GetHandle());
+        EXPECT_EQ(buttons, 1u) << "a warning offers OK only";
+    }
+    EXPECT_EQ(juxMainFrameOwner(), 0u);
+}
+
 TEST(juxMessageBoxDialogTest, WithoutAnOwnerTheBoxIsAWindowOfItsOwn) {
     WindowPlatformScope scope;
     juxInstallStandardDialogs();
