@@ -28,6 +28,7 @@
 #include "db/juxRecordsetInfo.h"
 #include "db/sql/MariaDbConnection.h"
 #include "db/sql/MariaDbResult.h"
+#include "db/sql/SqlDialect.h"
 #include "db/sql/SqlRow.h"
 #include "db/sql/SqlTableDefinitionCache.h"
 #include "db/sql/SqlTransport.h"
@@ -278,10 +279,8 @@ class juxDbSQL : public juxDatabase {
     void SetStatementObserver(StatementObserver observer);
 
   protected:
-    enum class Dialect { Firebird, Postgres, MariaDb, Sqlite, SqlServer, Db2, Other };
-    // The type word, compared ignoring case.
-    Dialect GetDialect() const;
-    static bool IsOdbc(Dialect dialect);
+    // The dialect found when the object connected; before that (and after), the type word's.
+    const SqlDialect& GetDialect() const;
 
     // Keeps "operation: reason" as the last error text and answers 0.
     int SetError(const char16_t* operation, const juxString& reason);
@@ -301,6 +300,8 @@ class juxDbSQL : public juxDatabase {
     // Replaced by a fresh cursor of m_sqlite at every successful "SQLITE" connect.
     SqliteCursor m_sqliteCursor;
     int32_t m_connected = 0;
+    // Found once by Connect from the type word.
+    const SqlDialect* m_dialect = nullptr;
     int32_t m_cursorOpen = 0;
     // The connection text of the last successful connect ("MARIADB": the database on the server).
     juxString m_databaseName;
@@ -313,12 +314,14 @@ class juxDbSQL : public juxDatabase {
     SqlTableDefinitionCache m_definitions;
     std::unique_ptr<SqlTransport> m_transport;
     // The dialect the transport was made for by this object; empty for one given by SetTransport.
-    std::optional<Dialect> m_transportMadeFor;
+    std::optional<SqlDialect::Kind> m_transportMadeFor;
     // The field names of the open cursor's result, through a transport.
     std::vector<juxString> m_cursorFieldNames;
     StatementObserver m_statementObserver;
 
   private:
+    // Keeps the dialect and the connection text of a connect that succeeded; 1.
+    int Connected(const SqlDialect& dialect, const juxString& connection);
     void NotifyStatement(const juxString& sql);
     // The recordset of a connected object; null otherwise.
     juxRecordsetInfo* FindConnected(uint32_t id);

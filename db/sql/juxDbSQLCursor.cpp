@@ -7,7 +7,6 @@
 #include "core/juxMessageBox.h"
 #include "db/sql/SqlDiagnostics.h"
 #include "db/juxFilterColumn.h"
-#include "db/sql/SqlStatementText.h"
 #include "db/sql/juxDbSQLParts.h"
 
 #include <algorithm>
@@ -33,11 +32,11 @@ int juxDbSQL::CursorOpen(juxRecordsetInfo& recordset, const juxString& sql) {
     if (m_cursorOpen) {
         return SetError(u"CursorOpen", u"A cursor is open already.");
     }
-    const Dialect dialect = GetDialect();
-    if (dialect == Dialect::Firebird || dialect == Dialect::Postgres) {
+    const SqlDialect& dialect = GetDialect();
+    if (!dialect.served) {
         return 0;
     }
-    if (IsOdbc(dialect) && !m_transport) {
+    if (dialect.throughTransport && !m_transport) {
         return OdbcUnavailable(u"CursorOpen");
     }
     for (juxColumnRecord& column : recordset.columns) {
@@ -46,7 +45,7 @@ int juxDbSQL::CursorOpen(juxRecordsetInfo& recordset, const juxString& sql) {
     // Inside RunLocked every SELECT takes row locks where the dialect has them.
     juxString text(sql);
     if (m_locked && IsSelect(sql)) {
-        const juxString locked = SqlStatementText::LockedSelect(sql, m_databaseType);
+        const juxString locked = dialect.LockedSelect(sql);
         if (!locked.IsEmpty()) {
             text = locked;
         }
@@ -54,7 +53,7 @@ int juxDbSQL::CursorOpen(juxRecordsetInfo& recordset, const juxString& sql) {
     NotifyStatement(text);
     std::vector<juxString> names;
     m_cursorFieldNames.clear();
-    if (IsOdbc(dialect)) {
+    if (dialect.throughTransport) {
         if (!m_transport->OpenQuery(text, names)) {
             SetError(u"CursorOpen", m_transport->GetError());
             juxLogLine(u"CursorOpen: " + DescribeStatement(sql) + u": " +
@@ -64,7 +63,7 @@ int juxDbSQL::CursorOpen(juxRecordsetInfo& recordset, const juxString& sql) {
         }
         m_cursorRowCount = 0;
         m_cursorFieldNames = names;
-    } else if (dialect == Dialect::MariaDb) {
+    } else if (dialect.kind == SqlDialect::Kind::MariaDb) {
         if (!m_mariaDb.Query(text.ToUtf8())) {
             juxLogLine(u"CursorOpen: " + DescribeStatement(sql) + u": " +
                        MaskServerMessage(m_mariaDb.GetError()));
@@ -106,15 +105,16 @@ int juxDbSQL::CursorFetchNext() {
     if (!m_connected || !m_cursorOpen) {
         return 0;
     }
-    switch (GetDialect()) {
-    case Dialect::MariaDb:
+    const SqlDialect& dialect = GetDialect();
+    switch (dialect.kind) {
+    case SqlDialect::Kind::MariaDb:
         m_cursorHasRow = m_mariaResult.FetchNext();
         break;
-    case Dialect::Sqlite:
+    case SqlDialect::Kind::Sqlite:
         m_cursorHasRow = m_sqliteCursor.Next();
         break;
     default:
-        m_cursorHasRow = m_transport && IsOdbc(GetDialect()) && m_transport->FetchNext();
+        m_cursorHasRow = m_transport && dialect.throughTransport && m_transport->FetchNext();
         break;
     }
     if (!m_cursorHasRow) {
@@ -133,8 +133,8 @@ int juxDbSQL::CursorGetRow(juxRecordsetInfo& recordset) {
     if (!m_cursorHasRow) {
         return 0;
     }
-    const Dialect dialect = GetDialect();
-    if (dialect == Dialect::MariaDb) {
+    const SqlDialect& dialect = GetDialect();
+    if (dialect.kind == SqlDialect::Kind::MariaDb) {
         if (m_cursorPosition < 0 || m_cursorPosition >= m_cursorRowCount || !m_mariaResult.HasRow()) {
             return 0;
         }
@@ -145,7 +145,7 @@ int juxDbSQL::CursorGetRow(juxRecordsetInfo& recordset) {
         }
         return 1;
     }
-    if (dialect == Dialect::Sqlite) {
+    if (dialect.kind == SqlDialect::Kind::Sqlite) {
         for (juxColumnRecord& column : recordset.columns) {
             if (column.resultIndex >= 0) {
                 column.value = Trimmed(m_sqliteCursor.GetColumnTextByName(column.name));
@@ -153,7 +153,7 @@ int juxDbSQL::CursorGetRow(juxRecordsetInfo& recordset) {
         }
         return 1;
     }
-    if (m_transport && IsOdbc(dialect)) {
+    if (m_transport && dialect.throughTransport) {
         // By position, as the driver gives the fields: record i takes field i, untrimmed; records
         // beyond the last field become empty.
         const size_t fields = m_cursorFieldNames.size();
@@ -175,19 +175,19 @@ int juxDbSQL::CursorGetField(juxRecordsetInfo& recordset, int index, juxString& 
     if (column.resultIndex < 0 || !m_cursorHasRow) {
         return 0;
     }
-    const Dialect dialect = GetDialect();
-    if (dialect == Dialect::MariaDb) {
+    const SqlDialect& dialect = GetDialect();
+    if (dialect.kind == SqlDialect::Kind::MariaDb) {
         if (m_cursorPosition < 0 || m_cursorPosition >= m_cursorRowCount || !m_mariaResult.HasRow()) {
             return 0;
         }
         value = m_mariaResult.GetField(column.resultIndex);
         return 1;
     }
-    if (dialect == Dialect::Sqlite) {
+    if (dialect.kind == SqlDialect::Kind::Sqlite) {
         value = m_sqliteCursor.GetColumnTextByName(column.name);
         return 1;
     }
-    if (m_transport && IsOdbc(dialect)) {
+    if (m_transport && dialect.throughTransport) {
         value = m_transport->GetField(column.resultIndex);
         return 1;
     }
@@ -199,15 +199,16 @@ int juxDbSQL::CursorGetFieldByName(juxRecordsetInfo& recordset, const juxString&
     if (!m_connected || !m_cursorOpen || !m_cursorHasRow) {
         return 0;
     }
-    const Dialect dialect = GetDialect();
-    if (dialect == Dialect::MariaDb &&
+    const SqlDialect& dialect = GetDialect();
+    if (dialect.kind == SqlDialect::Kind::MariaDb &&
         (m_cursorPosition < 0 || m_cursorPosition >= m_cursorRowCount || !m_mariaResult.HasRow())) {
         return 0;
     }
-    if (dialect != Dialect::MariaDb && dialect != Dialect::Sqlite && !(m_transport && IsOdbc(dialect))) {
+    if (dialect.kind != SqlDialect::Kind::MariaDb && dialect.kind != SqlDialect::Kind::Sqlite &&
+        !(m_transport && dialect.throughTransport)) {
         return 0;
     }
-    if (IsOdbc(dialect)) {
+    if (dialect.throughTransport) {
         // The result's field of that name; the column records are not consulted.
         for (size_t i = 0; i < m_cursorFieldNames.size(); ++i) {
             if (m_cursorFieldNames[i].EqualsNoCase(name)) {
@@ -227,7 +228,7 @@ int juxDbSQL::CursorClose() {
     }
     m_mariaResult.Free();
     m_sqliteCursor.Finalize();
-    if (m_transport && IsOdbc(GetDialect())) {
+    if (m_transport && GetDialect().throughTransport) {
         m_transport->CloseQuery();
     }
     m_cursorOpen = 0;
