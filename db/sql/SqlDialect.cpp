@@ -28,6 +28,7 @@ SqlDialect MakeMariaDb() {
 SqlDialect MakeSqlite() {
     SqlDialect d;
     d.kind = SqlDialect::Kind::Sqlite;
+    d.lockedBegin = u"BEGIN IMMEDIATE TRANSACTION";
     // The file is the database.
     d.serverDatabase = SqlDialect::ServerDatabase::Refused;
     return d;
@@ -37,6 +38,8 @@ SqlDialect MakeSqlServer() {
     SqlDialect d;
     d.kind = SqlDialect::Kind::SqlServer;
     d.throughTransport = true;
+    d.reportsFailures = true;
+    d.readsFieldsByPosition = true;
     d.identifierOpen = u'[';
     d.identifierClose = u']';
     d.fixedTextType = u"NCHAR";
@@ -53,6 +56,8 @@ SqlDialect MakeDb2() {
     SqlDialect d;
     d.kind = SqlDialect::Kind::Db2;
     d.throughTransport = true;
+    d.reportsFailures = true;
+    d.readsFieldsByPosition = true;
     d.locking = SqlDialect::Locking::ForUpdate;
     d.numbers = SqlDialect::Numbers::PatternCase;
     d.serverConnection = SqlDialect::ServerConnection::ReplaceEntry;
@@ -86,6 +91,8 @@ SqlDialect MakeOther() {
     SqlDialect d;
     d.kind = SqlDialect::Kind::Other;
     d.throughTransport = true;
+    d.reportsFailures = true;
+    d.readsFieldsByPosition = true;
     d.serverConnection = SqlDialect::ServerConnection::Refused;
     return d;
 }

@@ -32,6 +32,15 @@ class SqlDialect {
     // Every statement runs inside a transaction (automatic commit off, or not served): BeginTrans only
     // answers 1 and CommitTrans / RollbackTrans end whatever ran since the last end.
     bool alwaysInTransaction = false;
+    // A failure of the back-end is also logged and shown (connect, cursor, transactions, statements):
+    // the servers reached through a driver layer, whose faults an administrator must see.
+    bool reportsFailures = false;
+    // The cursor's rows are read by position, untrimmed, as the driver gives the fields; else each
+    // column record takes its result column, trimmed.
+    bool readsFieldsByPosition = false;
+    // The statement that begins RunLocked's transaction taking the write lock at once; empty: the
+    // transport's own begin.
+    const char16_t* lockedBegin = u"";
     // Literals are escaped by the client library for the connection's character set.
     bool clientEscapesLiterals = false;
     char16_t identifierOpen = u'"';

@@ -105,9 +105,19 @@ int juxDbSQL::OdbcUnavailable(const char16_t* operation) {
     return SetError(operation, m_databaseType + u" is reached through ODBC, not yet available");
 }
 
+SqlTransport* juxDbSQL::Link() {
+    const SqlDialect& dialect = GetDialect();
+    if (dialect.kind == SqlDialect::Kind::Sqlite) {
+        return &m_sqlite;
+    }
+    return dialect.throughTransport ? m_transport.get() : nullptr;
+}
+
 int juxDbSQL::TransportFailed(const char16_t* operation) {
-    SetError(operation, m_transport->GetError());
-    juxLogLine(m_lastErrorText);
+    SetError(operation, Link()->GetError());
+    if (GetDialect().reportsFailures) {
+        juxLogLine(m_lastErrorText);
+    }
     return 0;
 }
 
@@ -161,24 +171,21 @@ int juxDbSQL::Connect(const juxString& connection, const juxString& server, int 
         }
         return Connected(dialect, connection);
     }
-    if (dialect.kind == SqlDialect::Kind::Sqlite) {
-        if (!m_sqlite.Open(connection)) {
-            return SetError(u"Connect", u"The database file could not be opened.");
-        }
-        m_sqliteCursor = m_sqlite.CreateCursor();
-        return Connected(dialect, connection);
-    }
     // A transport made here serves the dialect it was made for; one given by SetTransport is kept.
-    if (!m_transport || (m_transportMadeFor && *m_transportMadeFor != dialect.kind)) {
+    if (dialect.throughTransport &&
+        (!m_transport || (m_transportMadeFor && *m_transportMadeFor != dialect.kind))) {
         m_transport = std::make_unique<OdbcSqlTransport>(dialect.kind == SqlDialect::Kind::Db2
                                                              ? OdbcSqlTransport::Server::Db2
                                                              : OdbcSqlTransport::Server::SqlServer);
         m_transportMadeFor = dialect.kind;
     }
-    if (!m_transport->Connect(connection)) {
-        SetError(u"Connect", m_transport->GetError());
-        juxShowError(0, m_lastErrorText, u"ADO::CreateInstance Error");
-        juxLogLine(m_lastErrorText);
+    SqlTransport& link = dialect.kind == SqlDialect::Kind::Sqlite ? m_sqlite : *m_transport;
+    if (!link.Connect(connection)) {
+        SetError(u"Connect", link.GetError());
+        if (dialect.reportsFailures) {
+            juxShowError(0, m_lastErrorText, u"ADO::CreateInstance Error");
+            juxLogLine(m_lastErrorText);
+        }
         return 0;
     }
     return Connected(dialect, connection);
@@ -199,8 +206,7 @@ int juxDbSQL::Disconnect() {
     // Whatever is open goes, whatever the type word says now.
     m_mariaResult.Free();
     m_mariaDb.Close();
-    m_sqliteCursor.Finalize();
-    m_sqlite.Close();
+    m_sqlite.Disconnect();
     if (m_transport && GetDialect().throughTransport && !m_transport->Disconnect()) {
         SetError(u"Disconnect", m_transport->GetError());
         juxLogLine(u"Error closing the database: " + m_transport->GetError());
@@ -337,11 +343,8 @@ int juxDbSQL::BeginTrans(int skip) {
     if (dialect.alwaysInTransaction || skip != 0 || m_locked) {
         return 1;
     }
-    if (dialect.kind == SqlDialect::Kind::Sqlite) {
-        return m_sqlite.BeginTransaction() ? 1 : SetError(u"BeginTrans", m_sqlite.GetLastErrorText());
-    }
-    if (m_transport) {
-        return m_transport->BeginTransaction() ? 1 : TransportFailed(u"BeginTrans");
+    if (SqlTransport* link = Link()) {
+        return link->BeginTransaction() ? 1 : TransportFailed(u"BeginTrans");
     }
     return OdbcUnavailable(u"BeginTrans");
 }
@@ -357,11 +360,9 @@ int juxDbSQL::CommitTrans(int skip) {
     switch (dialect.kind) {
     case SqlDialect::Kind::MariaDb:
         return m_mariaDb.Commit() ? 1 : SetError(u"CommitTrans", m_mariaDb.GetError());
-    case SqlDialect::Kind::Sqlite:
-        return m_sqlite.CommitTransaction() ? 1 : SetError(u"CommitTrans", m_sqlite.GetLastErrorText());
     default:
-        if (m_transport) {
-            return m_transport->CommitTransaction() ? 1 : TransportFailed(u"CommitTrans");
+        if (SqlTransport* link = Link()) {
+            return link->CommitTransaction() ? 1 : TransportFailed(u"CommitTrans");
         }
         return OdbcUnavailable(u"CommitTrans");
     }
@@ -382,11 +383,9 @@ int juxDbSQL::RollbackTrans(int skip) {
     switch (dialect.kind) {
     case SqlDialect::Kind::MariaDb:
         return m_mariaDb.Rollback() ? 1 : SetError(u"RollbackTrans", m_mariaDb.GetError());
-    case SqlDialect::Kind::Sqlite:
-        return m_sqlite.RollbackTransaction() ? 1 : SetError(u"RollbackTrans", m_sqlite.GetLastErrorText());
     default:
-        if (m_transport) {
-            return m_transport->RollbackTransaction() ? 1 : TransportFailed(u"RollbackTrans");
+        if (SqlTransport* link = Link()) {
+            return link->RollbackTransaction() ? 1 : TransportFailed(u"RollbackTrans");
         }
         return OdbcUnavailable(u"RollbackTrans");
     }
@@ -403,20 +402,20 @@ int juxDbSQL::RunLocked(const std::function<int()>& work) {
     if (!dialect.served) {
         return 0;
     }
-    if (dialect.kind == SqlDialect::Kind::Sqlite) {
-        if (!m_sqlite.Execute(juxString(u"BEGIN IMMEDIATE TRANSACTION"))) {
-            return SetError(u"RunLocked", m_sqlite.GetLastErrorText());
+    SqlTransport* link = nullptr;
+    if (dialect.kind != SqlDialect::Kind::MariaDb) {
+        if (dialect.throughTransport && dialect.locking == SqlDialect::Locking::None) {
+            return SetError(u"RunLocked",
+                            u"No way is known to lock the rows of a " + m_databaseType + u" server.");
         }
-    } else if (dialect.throughTransport && dialect.locking != SqlDialect::Locking::None) {
-        if (!m_transport) {
+        link = Link();
+        if (!link) {
             return OdbcUnavailable(u"RunLocked");
         }
-        if (!m_transport->BeginTransaction()) {
-            return SetError(u"RunLocked", m_transport->GetError());
+        const juxString begin(dialect.lockedBegin);
+        if (!(begin.IsEmpty() ? link->BeginTransaction() : link->Execute(begin))) {
+            return SetError(u"RunLocked", link->GetError());
         }
-    } else if (dialect.throughTransport) {
-        return SetError(u"RunLocked",
-                        u"No way is known to lock the rows of a " + m_databaseType + u" server.");
     }
     m_locked = true;
     m_lockedRollback = false;
@@ -426,21 +425,13 @@ int juxDbSQL::RunLocked(const std::function<int()>& work) {
         return 0;
     }
     const bool commit = result == 1 && !m_lockedRollback;
-    if (dialect.kind == SqlDialect::Kind::Sqlite) {
-        if (commit && m_sqlite.CommitTransaction()) {
+    if (link) {
+        if (commit && link->CommitTransaction()) {
             return 1;
         }
-        const juxString reason = m_sqlite.GetLastErrorText();
-        m_sqlite.RollbackTransaction();
-        return commit ? SetError(u"RunLocked", reason) : 0;
-    }
-    if (dialect.throughTransport) {
-        if (commit && m_transport->CommitTransaction()) {
-            return 1;
-        }
-        const juxString reason = m_transport->GetError();
+        const juxString reason = link->GetError();
         // A failed commit leaves the transaction open: it is rolled back like a refused one.
-        m_transport->RollbackTransaction();
+        link->RollbackTransaction();
         return commit ? SetError(u"RunLocked", reason) : 0;
     }
     if (commit && m_mariaDb.Commit()) {
@@ -482,13 +473,11 @@ int juxDbSQL::ExecuteSQL(const juxString& sql, int) {
             m_mariaDb.StoreResult();
         }
         return 1;
-    case SqlDialect::Kind::Sqlite:
-        return m_sqlite.Execute(text) ? 1 : SetError(u"ExecuteSQL", m_sqlite.GetLastErrorText());
     default:
-        if (m_transport) {
-            if (!m_transport->Execute(text)) {
-                const juxString message = m_transport->GetError();
-                if (!IsHarmlessSchemaAnswer(text, message)) {
+        if (SqlTransport* link = Link()) {
+            if (!link->Execute(text)) {
+                const juxString message = link->GetError();
+                if (dialect.reportsFailures && !IsHarmlessSchemaAnswer(text, message)) {
                     juxLogLine(u"ExecuteSQL: " + DescribeStatement(text) + u": " +
                                MaskServerMessage(message));
                 }
@@ -683,18 +672,17 @@ int juxDbSQL::ListTables(std::vector<juxString>& tables) {
         }
         break;
     }
-    case SqlDialect::Kind::Sqlite:
-        tables = m_sqlite.GetTables();
-        break;
-    default:
-        if (!m_transport) {
+    default: {
+        SqlTransport* link = Link();
+        if (!link) {
             return OdbcUnavailable(u"ListTables");
         }
-        if (!m_transport->ListTables(tables)) {
+        if (!link->ListTables(tables)) {
             tables.clear();
-            return SetError(u"ListTables", m_transport->GetError());
+            return SetError(u"ListTables", link->GetError());
         }
         break;
+    }
     }
     return tables.empty() ? 0 : 1;
 }
@@ -743,23 +731,17 @@ int juxDbSQL::ListColumns(const juxString& table, std::vector<juxColumnRecord>& 
         }
         break;
     }
-    case SqlDialect::Kind::Sqlite:
-        for (const SqliteColumnInfo& info : m_sqlite.GetColumns(table)) {
-            juxColumnRecord column;
-            column.name = info.name;
-            column.width = info.size;
-            columns.push_back(column);
-        }
-        break;
-    default:
-        if (!m_transport) {
+    default: {
+        SqlTransport* link = Link();
+        if (!link) {
             return OdbcUnavailable(u"ListColumns");
         }
-        if (!m_transport->ListColumns(table, columns)) {
+        if (!link->ListColumns(table, columns)) {
             columns.clear();
-            return SetError(u"ListColumns", m_transport->GetError());
+            return SetError(u"ListColumns", link->GetError());
         }
         break;
+    }
     }
     return columns.empty() ? 0 : 1;
 }

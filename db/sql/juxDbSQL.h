@@ -21,8 +21,6 @@
 // base's Fail() must not be used in it; use SetError).
 #pragma once
 
-#include "db/SqliteCursor.h"
-#include "db/SqliteDatabase.h"
 #include "db/juxDatabase.h"
 #include "db/juxFilterColumn.h"
 #include "db/juxRecordsetInfo.h"
@@ -32,6 +30,7 @@
 #include "db/sql/SqlRow.h"
 #include "db/sql/SqlTableDefinitionCache.h"
 #include "db/sql/SqlTransport.h"
+#include "db/sql/SqliteSqlTransport.h"
 
 #include <cstdint>
 #include <functional>
@@ -287,7 +286,11 @@ class juxDbSQL : public juxDatabase {
     // The reason of every operation of the server types reached through ODBC while they have no
     // transport; answers 0.
     int OdbcUnavailable(const char16_t* operation);
-    // Keeps "operation: " + the transport's error, logs it and answers 0.
+    // The transport the connected dialect goes through: SQLite's, or the one of the server types
+    // reached through a driver layer (null while there is none); null for "MARIADB".
+    SqlTransport* Link();
+    // Keeps "operation: " + the transport's error, logs it where the dialect reports failures, and
+    // answers 0.
     int TransportFailed(const char16_t* operation);
     // A setting of section Connection; empty when there is no settings file or no such key.
     static juxString ReadSetting(const juxString& key);
@@ -296,9 +299,7 @@ class juxDbSQL : public juxDatabase {
     MariaDbConnection m_mariaDb;
     // The stored result of the open "MARIADB" cursor (its current row inside).
     MariaDbResult m_mariaResult;
-    SqliteDatabase m_sqlite;
-    // Replaced by a fresh cursor of m_sqlite at every successful "SQLITE" connect.
-    SqliteCursor m_sqliteCursor;
+    SqliteSqlTransport m_sqlite;
     int32_t m_connected = 0;
     // Found once by Connect from the type word.
     const SqlDialect* m_dialect = nullptr;

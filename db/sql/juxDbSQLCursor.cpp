@@ -53,17 +53,7 @@ int juxDbSQL::CursorOpen(juxRecordsetInfo& recordset, const juxString& sql) {
     NotifyStatement(text);
     std::vector<juxString> names;
     m_cursorFieldNames.clear();
-    if (dialect.throughTransport) {
-        if (!m_transport->OpenQuery(text, names)) {
-            SetError(u"CursorOpen", m_transport->GetError());
-            juxLogLine(u"CursorOpen: " + DescribeStatement(sql) + u": " +
-                       MaskServerMessage(m_transport->GetError()));
-            juxShowError(0, m_lastErrorText, u"Database Error");
-            return 0;
-        }
-        m_cursorRowCount = 0;
-        m_cursorFieldNames = names;
-    } else if (dialect.kind == SqlDialect::Kind::MariaDb) {
+    if (dialect.kind == SqlDialect::Kind::MariaDb) {
         if (!m_mariaDb.Query(text.ToUtf8())) {
             juxLogLine(u"CursorOpen: " + DescribeStatement(sql) + u": " +
                        MaskServerMessage(m_mariaDb.GetError()));
@@ -80,14 +70,18 @@ int juxDbSQL::CursorOpen(juxRecordsetInfo& recordset, const juxString& sql) {
             names.push_back(m_mariaResult.GetFieldName(i));
         }
     } else {
-        m_sqliteCursor.Prepare(text);
-        // SQLite's rejection of the statement is a failure, as the server's is.
-        if (!m_sqliteCursor.HasStatement()) {
-            juxLogLine(u"CursorOpen: " + DescribeStatement(sql) + u": SQLite rejected the statement");
-            return SetError(u"CursorOpen", u"SQLite rejected the statement.");
+        SqlTransport* link = Link();
+        if (!link->OpenQuery(text, names)) {
+            SetError(u"CursorOpen", link->GetError());
+            juxLogLine(u"CursorOpen: " + DescribeStatement(sql) + u": " +
+                       MaskServerMessage(link->GetError()));
+            if (dialect.reportsFailures) {
+                juxShowError(0, m_lastErrorText, u"Database Error");
+            }
+            return 0;
         }
-        m_sqliteCursor.ReadColumnNames(names);
         m_cursorRowCount = 0;
+        m_cursorFieldNames = names;
     }
     for (size_t i = 0; i < names.size(); ++i) {
         const int record = FindColumnRecord(recordset, names[i]);
@@ -110,12 +104,11 @@ int juxDbSQL::CursorFetchNext() {
     case SqlDialect::Kind::MariaDb:
         m_cursorHasRow = m_mariaResult.FetchNext();
         break;
-    case SqlDialect::Kind::Sqlite:
-        m_cursorHasRow = m_sqliteCursor.Next();
+    default: {
+        SqlTransport* link = Link();
+        m_cursorHasRow = link && link->FetchNext();
         break;
-    default:
-        m_cursorHasRow = m_transport && dialect.throughTransport && m_transport->FetchNext();
-        break;
+    }
     }
     if (!m_cursorHasRow) {
         return 0;
@@ -145,25 +138,25 @@ int juxDbSQL::CursorGetRow(juxRecordsetInfo& recordset) {
         }
         return 1;
     }
-    if (dialect.kind == SqlDialect::Kind::Sqlite) {
+    SqlTransport* link = Link();
+    if (!link) {
+        return 0;
+    }
+    if (!dialect.readsFieldsByPosition) {
         for (juxColumnRecord& column : recordset.columns) {
             if (column.resultIndex >= 0) {
-                column.value = Trimmed(m_sqliteCursor.GetColumnTextByName(column.name));
+                column.value = Trimmed(link->GetField(column.resultIndex));
             }
         }
         return 1;
     }
-    if (m_transport && dialect.throughTransport) {
-        // By position, as the driver gives the fields: record i takes field i, untrimmed; records
-        // beyond the last field become empty.
-        const size_t fields = m_cursorFieldNames.size();
-        for (size_t i = 0; i < recordset.columns.size(); ++i) {
-            recordset.columns[i].value =
-                i < fields ? m_transport->GetField(static_cast<int>(i)) : juxString();
-        }
-        return 1;
+    // By position, as the driver gives the fields: record i takes field i, untrimmed; records beyond
+    // the last field become empty.
+    const size_t fields = m_cursorFieldNames.size();
+    for (size_t i = 0; i < recordset.columns.size(); ++i) {
+        recordset.columns[i].value = i < fields ? link->GetField(static_cast<int>(i)) : juxString();
     }
-    return 0;
+    return 1;
 }
 
 int juxDbSQL::CursorGetField(juxRecordsetInfo& recordset, int index, juxString& value) {
@@ -183,12 +176,8 @@ int juxDbSQL::CursorGetField(juxRecordsetInfo& recordset, int index, juxString& 
         value = m_mariaResult.GetField(column.resultIndex);
         return 1;
     }
-    if (dialect.kind == SqlDialect::Kind::Sqlite) {
-        value = m_sqliteCursor.GetColumnTextByName(column.name);
-        return 1;
-    }
-    if (m_transport && dialect.throughTransport) {
-        value = m_transport->GetField(column.resultIndex);
+    if (SqlTransport* link = Link()) {
+        value = link->GetField(column.resultIndex);
         return 1;
     }
     return 0;
@@ -204,15 +193,14 @@ int juxDbSQL::CursorGetFieldByName(juxRecordsetInfo& recordset, const juxString&
         (m_cursorPosition < 0 || m_cursorPosition >= m_cursorRowCount || !m_mariaResult.HasRow())) {
         return 0;
     }
-    if (dialect.kind != SqlDialect::Kind::MariaDb && dialect.kind != SqlDialect::Kind::Sqlite &&
-        !(m_transport && dialect.throughTransport)) {
+    if (dialect.kind != SqlDialect::Kind::MariaDb && !Link()) {
         return 0;
     }
-    if (dialect.throughTransport) {
+    if (dialect.readsFieldsByPosition) {
         // The result's field of that name; the column records are not consulted.
         for (size_t i = 0; i < m_cursorFieldNames.size(); ++i) {
             if (m_cursorFieldNames[i].EqualsNoCase(name)) {
-                value = m_transport->GetField(static_cast<int>(i));
+                value = Link()->GetField(static_cast<int>(i));
                 return 1;
             }
         }
@@ -227,9 +215,8 @@ int juxDbSQL::CursorClose() {
         return 1;
     }
     m_mariaResult.Free();
-    m_sqliteCursor.Finalize();
-    if (m_transport && GetDialect().throughTransport) {
-        m_transport->CloseQuery();
+    if (SqlTransport* link = Link()) {
+        link->CloseQuery();
     }
     m_cursorOpen = 0;
     m_cursorHasRow = false;
