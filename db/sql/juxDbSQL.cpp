@@ -48,18 +48,6 @@ juxDbSQL::SettingsPathProvider& SettingsProvider() {
     return provider;
 }
 
-// name between open and close, every close inside doubled: a delimited identifier.
-juxString QuoteIdentifier(const juxString& name, char16_t open, char16_t close) {
-    juxString inner;
-    for (int i = 0; i < name.GetLength(); ++i) {
-        inner += name.GetAt(i);
-        if (name.GetAt(i) == close) {
-            inner += close;
-        }
-    }
-    return juxString::FromChar(open) + inner + juxString::FromChar(close);
-}
-
 bool HasColumn(const std::vector<juxColumnRecord>& columns, const juxString& name) {
     for (const juxColumnRecord& column : columns) {
         if (column.name.EqualsNoCase(name)) {
@@ -104,31 +92,8 @@ juxDbSQL::~juxDbSQL() {
 
 // ---- Helpers -------------------------------------------------------------------------------------
 
-juxDbSQL::Dialect juxDbSQL::GetDialect() const {
-    const juxString& type = m_databaseType;
-    if (type.EqualsNoCase(TypeFirebird)) {
-        return Dialect::Firebird;
-    }
-    if (type.EqualsNoCase(TypePostgres)) {
-        return Dialect::Postgres;
-    }
-    if (type.EqualsNoCase(TypeMariaDb)) {
-        return Dialect::MariaDb;
-    }
-    if (type.EqualsNoCase(TypeSqlite)) {
-        return Dialect::Sqlite;
-    }
-    if (type.EqualsNoCase(TypeSqlServer)) {
-        return Dialect::SqlServer;
-    }
-    if (type.EqualsNoCase(TypeDb2)) {
-        return Dialect::Db2;
-    }
-    return Dialect::Other;
-}
-
-bool juxDbSQL::IsOdbc(Dialect dialect) {
-    return dialect == Dialect::SqlServer || dialect == Dialect::Db2 || dialect == Dialect::Other;
+const SqlDialect& juxDbSQL::GetDialect() const {
+    return m_connected && m_dialect ? *m_dialect : SqlDialect::ForType(m_databaseType);
 }
 
 int juxDbSQL::SetError(const char16_t* operation, const juxString& reason) {
@@ -140,9 +105,19 @@ int juxDbSQL::OdbcUnavailable(const char16_t* operation) {
     return SetError(operation, m_databaseType + u" is reached through ODBC, not yet available");
 }
 
+SqlTransport* juxDbSQL::Link() {
+    const SqlDialect& dialect = GetDialect();
+    if (dialect.kind == SqlDialect::Kind::Sqlite) {
+        return &m_sqlite;
+    }
+    return dialect.throughTransport ? m_transport.get() : nullptr;
+}
+
 int juxDbSQL::TransportFailed(const char16_t* operation) {
-    SetError(operation, m_transport->GetError());
-    juxLogLine(m_lastErrorText);
+    SetError(operation, Link()->GetError());
+    if (GetDialect().reportsFailures) {
+        juxLogLine(m_lastErrorText);
+    }
     return 0;
 }
 
@@ -176,12 +151,11 @@ int juxDbSQL::Connect(const juxString& connection, const juxString& server, int 
     if (m_connected) {
         return 0;
     }
-    const Dialect dialect = GetDialect();
-    switch (dialect) {
-    case Dialect::Firebird:
-    case Dialect::Postgres:
+    const SqlDialect& dialect = SqlDialect::ForType(m_databaseType);
+    if (!dialect.served) {
         return m_connected;
-    case Dialect::MariaDb: {
+    }
+    if (dialect.kind == SqlDialect::Kind::MariaDb) {
         if (user.IsEmpty()) {
             return 0;
         }
@@ -195,35 +169,30 @@ int juxDbSQL::Connect(const juxString& connection, const juxString& server, int 
             m_mariaDb.Close();
             return SetError(u"Connect", reason);
         }
-        m_databaseName = connection;
-        m_connected = 1;
-        return 1;
-    }
-    case Dialect::Sqlite:
-        if (!m_sqlite.Open(connection)) {
-            return SetError(u"Connect", u"The database file could not be opened.");
-        }
-        m_databaseName = connection;
-        m_connected = 1;
-        m_sqliteCursor = m_sqlite.CreateCursor();
-        return 1;
-    case Dialect::SqlServer:
-    case Dialect::Db2:
-    case Dialect::Other:
-        break;
+        return Connected(dialect, connection);
     }
     // A transport made here serves the dialect it was made for; one given by SetTransport is kept.
-    if (!m_transport || (m_transportMadeFor && *m_transportMadeFor != dialect)) {
-        m_transport = std::make_unique<OdbcSqlTransport>(
-            dialect == Dialect::Db2 ? OdbcSqlTransport::Server::Db2 : OdbcSqlTransport::Server::SqlServer);
-        m_transportMadeFor = dialect;
+    if (dialect.throughTransport &&
+        (!m_transport || (m_transportMadeFor && *m_transportMadeFor != dialect.kind))) {
+        m_transport = std::make_unique<OdbcSqlTransport>(dialect.kind == SqlDialect::Kind::Db2
+                                                             ? OdbcSqlTransport::Server::Db2
+                                                             : OdbcSqlTransport::Server::SqlServer);
+        m_transportMadeFor = dialect.kind;
     }
-    if (!m_transport->Connect(connection)) {
-        SetError(u"Connect", m_transport->GetError());
-        juxShowError(0, m_lastErrorText, u"ADO::CreateInstance Error");
-        juxLogLine(m_lastErrorText);
+    SqlTransport& link = dialect.kind == SqlDialect::Kind::Sqlite ? m_sqlite : *m_transport;
+    if (!link.Connect(connection)) {
+        SetError(u"Connect", link.GetError());
+        if (dialect.reportsFailures) {
+            juxShowError(0, m_lastErrorText, u"ADO::CreateInstance Error");
+            juxLogLine(m_lastErrorText);
+        }
         return 0;
     }
+    return Connected(dialect, connection);
+}
+
+int juxDbSQL::Connected(const SqlDialect& dialect, const juxString& connection) {
+    m_dialect = &dialect;
     m_databaseName = connection;
     m_connected = 1;
     return 1;
@@ -237,9 +206,8 @@ int juxDbSQL::Disconnect() {
     // Whatever is open goes, whatever the type word says now.
     m_mariaResult.Free();
     m_mariaDb.Close();
-    m_sqliteCursor.Finalize();
-    m_sqlite.Close();
-    if (m_transport && IsOdbc(GetDialect()) && !m_transport->Disconnect()) {
+    m_sqlite.Disconnect();
+    if (m_transport && GetDialect().throughTransport && !m_transport->Disconnect()) {
         SetError(u"Disconnect", m_transport->GetError());
         juxLogLine(u"Error closing the database: " + m_transport->GetError());
     }
@@ -260,7 +228,7 @@ int juxDbSQL::OpenDatabase(const juxString& connection, const juxString& server,
     }
     m_locationRecord.LocationId = u"1";
     ResetTableDefinitionCache();
-    if (GetDialect() == Dialect::MariaDb) {
+    if (GetDialect().kind == SqlDialect::Kind::MariaDb) {
         CheckMariaDbCharacterSet();
     }
     EnsureLocationTable();
@@ -278,26 +246,18 @@ int juxDbSQL::CreateDatabase(const juxString& connection, const juxString& datab
         return 0;
     }
     // Reach the server through a database it always has; only the catalogue entry changes.
-    const Dialect dialect = GetDialect();
+    const SqlDialect& dialect = GetDialect();
     juxString serverText(connection);
-    switch (dialect) {
-    case Dialect::SqlServer:
-        ReplaceConnectionValue(serverText, {juxString(u"Initial Catalog"), juxString(u"Database")},
-                               u"master");
+    switch (dialect.serverConnection) {
+    case SqlDialect::ServerConnection::ReplaceEntry:
+        ReplaceConnectionValue(serverText, dialect.serverDatabaseKeys, dialect.serverDatabaseName);
         break;
-    case Dialect::Db2:
-        ReplaceConnectionValue(serverText, {juxString(u"Database")}, u"SAMPLE");
+    case SqlDialect::ServerConnection::ReplaceWhole:
+        serverText = dialect.serverDatabaseName;
         break;
-    case Dialect::Postgres:
-        ReplaceConnectionValue(serverText, {juxString(u"Database"), juxString(u"dbname")}, u"postgres");
+    case SqlDialect::ServerConnection::AsGiven:
         break;
-    case Dialect::MariaDb:
-        serverText = u"mysql";
-        break;
-    case Dialect::Firebird:
-    case Dialect::Sqlite:
-        break;
-    case Dialect::Other:
+    case SqlDialect::ServerConnection::Refused:
         return SetError(u"CreateDatabase",
                         u"No database can be created on a " + m_databaseType + u" server.");
     }
@@ -308,7 +268,7 @@ int juxDbSQL::CreateDatabase(const juxString& connection, const juxString& datab
     }
     juxLogLine(u"Connected");
     m_locationRecord.LocationId = u"1";
-    if (dialect != Dialect::Db2) {
+    if (dialect.createsDatabaseOnCreate) {
         juxLogLine(u"Creating database " + databaseName);
         CreateServerDatabase(databaseName);
     }
@@ -379,18 +339,12 @@ int juxDbSQL::BeginTrans(int skip) {
     if (!m_connected) {
         return 0;
     }
-    const Dialect dialect = GetDialect();
-    if (dialect == Dialect::Firebird || dialect == Dialect::Postgres || dialect == Dialect::MariaDb) {
+    const SqlDialect& dialect = GetDialect();
+    if (dialect.alwaysInTransaction || skip != 0 || m_locked) {
         return 1;
     }
-    if (skip != 0 || m_locked) {
-        return 1;
-    }
-    if (dialect == Dialect::Sqlite) {
-        return m_sqlite.BeginTransaction() ? 1 : SetError(u"BeginTrans", m_sqlite.GetLastErrorText());
-    }
-    if (m_transport) {
-        return m_transport->BeginTransaction() ? 1 : TransportFailed(u"BeginTrans");
+    if (SqlTransport* link = Link()) {
+        return link->BeginTransaction() ? 1 : TransportFailed(u"BeginTrans");
     }
     return OdbcUnavailable(u"BeginTrans");
 }
@@ -399,18 +353,16 @@ int juxDbSQL::CommitTrans(int skip) {
     if (!m_connected) {
         return 0;
     }
-    const Dialect dialect = GetDialect();
-    if (dialect == Dialect::Firebird || dialect == Dialect::Postgres || skip != 0 || m_locked) {
+    const SqlDialect& dialect = GetDialect();
+    if (!dialect.served || skip != 0 || m_locked) {
         return 1;
     }
-    switch (dialect) {
-    case Dialect::MariaDb:
+    switch (dialect.kind) {
+    case SqlDialect::Kind::MariaDb:
         return m_mariaDb.Commit() ? 1 : SetError(u"CommitTrans", m_mariaDb.GetError());
-    case Dialect::Sqlite:
-        return m_sqlite.CommitTransaction() ? 1 : SetError(u"CommitTrans", m_sqlite.GetLastErrorText());
     default:
-        if (m_transport) {
-            return m_transport->CommitTransaction() ? 1 : TransportFailed(u"CommitTrans");
+        if (SqlTransport* link = Link()) {
+            return link->CommitTransaction() ? 1 : TransportFailed(u"CommitTrans");
         }
         return OdbcUnavailable(u"CommitTrans");
     }
@@ -420,22 +372,20 @@ int juxDbSQL::RollbackTrans(int skip) {
     if (!m_connected) {
         return 0;
     }
-    const Dialect dialect = GetDialect();
-    if (dialect == Dialect::Firebird || dialect == Dialect::Postgres || skip != 0) {
+    const SqlDialect& dialect = GetDialect();
+    if (!dialect.served || skip != 0) {
         return 1;
     }
     if (m_locked) {
         m_lockedRollback = true;
         return 1;
     }
-    switch (dialect) {
-    case Dialect::MariaDb:
+    switch (dialect.kind) {
+    case SqlDialect::Kind::MariaDb:
         return m_mariaDb.Rollback() ? 1 : SetError(u"RollbackTrans", m_mariaDb.GetError());
-    case Dialect::Sqlite:
-        return m_sqlite.RollbackTransaction() ? 1 : SetError(u"RollbackTrans", m_sqlite.GetLastErrorText());
     default:
-        if (m_transport) {
-            return m_transport->RollbackTransaction() ? 1 : TransportFailed(u"RollbackTrans");
+        if (SqlTransport* link = Link()) {
+            return link->RollbackTransaction() ? 1 : TransportFailed(u"RollbackTrans");
         }
         return OdbcUnavailable(u"RollbackTrans");
     }
@@ -448,23 +398,24 @@ int juxDbSQL::RunLocked(const std::function<int()>& work) {
     if (m_locked) {
         return SetError(u"RunLocked", u"A locked transaction is running already.");
     }
-    const Dialect dialect = GetDialect();
-    if (dialect == Dialect::Sqlite) {
-        if (!m_sqlite.Execute(juxString(u"BEGIN IMMEDIATE TRANSACTION"))) {
-            return SetError(u"RunLocked", m_sqlite.GetLastErrorText());
+    const SqlDialect& dialect = GetDialect();
+    if (!dialect.served) {
+        return 0;
+    }
+    SqlTransport* link = nullptr;
+    if (dialect.kind != SqlDialect::Kind::MariaDb) {
+        if (dialect.throughTransport && dialect.locking == SqlDialect::Locking::None) {
+            return SetError(u"RunLocked",
+                            u"No way is known to lock the rows of a " + m_databaseType + u" server.");
         }
-    } else if (dialect == Dialect::SqlServer || dialect == Dialect::Db2) {
-        if (!m_transport) {
+        link = Link();
+        if (!link) {
             return OdbcUnavailable(u"RunLocked");
         }
-        if (!m_transport->BeginTransaction()) {
-            return SetError(u"RunLocked", m_transport->GetError());
+        const juxString begin(dialect.lockedBegin);
+        if (!(begin.IsEmpty() ? link->BeginTransaction() : link->Execute(begin))) {
+            return SetError(u"RunLocked", link->GetError());
         }
-    } else if (dialect == Dialect::Other) {
-        return SetError(u"RunLocked",
-                        u"No way is known to lock the rows of a " + m_databaseType + u" server.");
-    } else if (dialect != Dialect::MariaDb) {
-        return 0;
     }
     m_locked = true;
     m_lockedRollback = false;
@@ -474,21 +425,13 @@ int juxDbSQL::RunLocked(const std::function<int()>& work) {
         return 0;
     }
     const bool commit = result == 1 && !m_lockedRollback;
-    if (dialect == Dialect::Sqlite) {
-        if (commit && m_sqlite.CommitTransaction()) {
+    if (link) {
+        if (commit && link->CommitTransaction()) {
             return 1;
         }
-        const juxString reason = m_sqlite.GetLastErrorText();
-        m_sqlite.RollbackTransaction();
-        return commit ? SetError(u"RunLocked", reason) : 0;
-    }
-    if (dialect != Dialect::MariaDb) {
-        if (commit && m_transport->CommitTransaction()) {
-            return 1;
-        }
-        const juxString reason = m_transport->GetError();
+        const juxString reason = link->GetError();
         // A failed commit leaves the transaction open: it is rolled back like a refused one.
-        m_transport->RollbackTransaction();
+        link->RollbackTransaction();
         return commit ? SetError(u"RunLocked", reason) : 0;
     }
     if (commit && m_mariaDb.Commit()) {
@@ -507,15 +450,15 @@ int juxDbSQL::ExecuteSQL(const juxString& sql, int) {
     }
     juxString text(sql);
     text.Trim();
-    const Dialect dialect = GetDialect();
-    if (dialect != Dialect::Firebird && dialect != Dialect::Postgres && (!IsOdbc(dialect) || m_transport)) {
+    const SqlDialect& dialect = GetDialect();
+    if (!dialect.served) {
+        return 0;
+    }
+    if (!dialect.throughTransport || m_transport) {
         NotifyStatement(text);
     }
-    switch (dialect) {
-    case Dialect::Firebird:
-    case Dialect::Postgres:
-        return 0;
-    case Dialect::MariaDb:
+    switch (dialect.kind) {
+    case SqlDialect::Kind::MariaDb:
         if (!m_mariaDb.Query(text.ToUtf8())) {
             const juxString message = m_mariaDb.GetError();
             m_lastMariaDbError = m_mariaDb.GetErrorNumber();
@@ -530,13 +473,11 @@ int juxDbSQL::ExecuteSQL(const juxString& sql, int) {
             m_mariaDb.StoreResult();
         }
         return 1;
-    case Dialect::Sqlite:
-        return m_sqlite.Execute(text) ? 1 : SetError(u"ExecuteSQL", m_sqlite.GetLastErrorText());
     default:
-        if (m_transport) {
-            if (!m_transport->Execute(text)) {
-                const juxString message = m_transport->GetError();
-                if (!IsHarmlessSchemaAnswer(text, message)) {
+        if (SqlTransport* link = Link()) {
+            if (!link->Execute(text)) {
+                const juxString message = link->GetError();
+                if (dialect.reportsFailures && !IsHarmlessSchemaAnswer(text, message)) {
                     juxLogLine(u"ExecuteSQL: " + DescribeStatement(text) + u": " +
                                MaskServerMessage(message));
                 }
@@ -552,26 +493,25 @@ int juxDbSQL::CreateServerDatabase(const juxString& name) {
     if (!m_connected || name.IsEmpty()) {
         return 0;
     }
-    switch (GetDialect()) {
-    case Dialect::SqlServer:
+    const SqlDialect& dialect = GetDialect();
+    switch (dialect.serverDatabase) {
+    case SqlDialect::ServerDatabase::SqlServerProcedure:
         return CreateSqlServerDatabase(name);
-    case Dialect::Firebird:
+    case SqlDialect::ServerDatabase::NothingToDo:
         return 1;
-    case Dialect::MariaDb:
-        return ExecuteSQL(u"CREATE DATABASE " + QuoteIdentifier(name, u'`', u'`') + u" CHARACTER SET utf8mb4",
-                          0);
-    case Dialect::Sqlite:
+    case SqlDialect::ServerDatabase::Refused:
         return 0;
-    default:
-        return ExecuteSQL(u"CREATE DATABASE " + QuoteIdentifier(name, u'"', u'"'), 0);
+    case SqlDialect::ServerDatabase::Statement:
+        break;
     }
+    return ExecuteSQL(dialect.CreateDatabaseStatement(name), 0);
 }
 
 int juxDbSQL::CreateSqlServerDatabase(const juxString& name) {
     if (!ExecuteSQL(juxString(u"USE master;"), 0)) {
         return 0;
     }
-    const juxString database = QuoteIdentifier(name, u'[', u']');
+    const juxString database = GetDialect().QuoteIdentifier(name);
     if (!ExecuteSQL(u"CREATE DATABASE " + database, 0)) {
         return 0;
     }
@@ -659,17 +599,9 @@ int juxDbSQL::CreateTable(const juxString& table) {
         m_lastErrorText = u"Table already exists!";
         return 1;
     }
-    const juxString columns =
-        GetDialect() == Dialect::SqlServer
-            ? u"(juxuid NCHAR(30),lastupdatedate NCHAR(8),updatedatetime VARCHAR(17),locationid NCHAR(20),"
-              u"isactive NCHAR(1),CreatedDate VARCHAR(10))"
-            : u"(juxuid VARCHAR(30),lastupdatedate VARCHAR(8),updatedatetime VARCHAR(17),locationid "
-              u"VARCHAR(20),"
-              u"isactive VARCHAR(1),CreatedDate VARCHAR(10))";
-    // A table names its character set on MariaDB, so a database made with another default still keeps
-    // every text whole.
-    return RunSchemaStatement(u"CREATE TABLE " + table + columns +
-                              (GetDialect() == Dialect::MariaDb ? u" CHARACTER SET utf8mb4" : u""));
+    const SqlDialect& dialect = GetDialect();
+    return RunSchemaStatement(u"CREATE TABLE " + table + dialect.StandardTableColumns() +
+                              dialect.tableOptions);
 }
 
 int juxDbSQL::AddColumn(const juxString& table, const juxString& column, int type, int, int size, int, int,
@@ -686,11 +618,10 @@ int juxDbSQL::AddColumn(const juxString& table, const juxString& column, int typ
     if (width <= 0) {
         return 0;
     }
-    const juxString kind = GetDialect() == Dialect::SqlServer ? u" NCHAR(" : u" VARCHAR(";
-    const juxString statement =
-        u"ALTER TABLE " + table + u" add " + column + kind + juxString::FromInt64(width) + u")";
-    const int result = GetDialect() == Dialect::MariaDb ? AddMariaDbColumn(table, column, statement)
-                                                        : RunSchemaStatement(statement);
+    const SqlDialect& dialect = GetDialect();
+    const juxString statement = u"ALTER TABLE " + table + u" add " + column + dialect.FixedTextColumn(width);
+    const int result = dialect.kind == SqlDialect::Kind::MariaDb ? AddMariaDbColumn(table, column, statement)
+                                                                 : RunSchemaStatement(statement);
     // The next recordset on the table sees the new column.
     m_definitions.Forget(table);
     return result;
@@ -726,9 +657,13 @@ int juxDbSQL::ListTables(std::vector<juxString>& tables) {
         return SetError(u"ListTables", kNotConnectedText);
     }
     tables.clear();
-    switch (GetDialect()) {
-    case Dialect::MariaDb: {
-        if (!m_mariaDb.Query((u"SHOW TABLES FROM " + QuoteIdentifier(m_databaseName, u'`', u'`')).ToUtf8())) {
+    const SqlDialect& dialect = GetDialect();
+    if (!dialect.served) {
+        return 0;
+    }
+    switch (dialect.kind) {
+    case SqlDialect::Kind::MariaDb: {
+        if (!m_mariaDb.Query(dialect.TablesQuery(m_databaseName).ToUtf8())) {
             return SetError(u"ListTables", m_mariaDb.GetError());
         }
         MariaDbResult result = m_mariaDb.StoreResult();
@@ -737,21 +672,17 @@ int juxDbSQL::ListTables(std::vector<juxString>& tables) {
         }
         break;
     }
-    case Dialect::Sqlite:
-        tables = m_sqlite.GetTables();
-        break;
-    case Dialect::Firebird:
-    case Dialect::Postgres:
-        return 0;
-    default:
-        if (!m_transport) {
+    default: {
+        SqlTransport* link = Link();
+        if (!link) {
             return OdbcUnavailable(u"ListTables");
         }
-        if (!m_transport->ListTables(tables)) {
+        if (!link->ListTables(tables)) {
             tables.clear();
-            return SetError(u"ListTables", m_transport->GetError());
+            return SetError(u"ListTables", link->GetError());
         }
         break;
+    }
     }
     return tables.empty() ? 0 : 1;
 }
@@ -764,9 +695,13 @@ int juxDbSQL::ListColumns(const juxString& table, std::vector<juxColumnRecord>& 
     if (!IsPlainIdentifier(table)) {
         return SetError(u"ListColumns", u"Not a plain table name.");
     }
-    switch (GetDialect()) {
-    case Dialect::MariaDb: {
-        if (!m_mariaDb.Query((u"SHOW COLUMNS FROM " + table).ToUtf8())) {
+    const SqlDialect& dialect = GetDialect();
+    if (!dialect.served) {
+        return 0;
+    }
+    switch (dialect.kind) {
+    case SqlDialect::Kind::MariaDb: {
+        if (!m_mariaDb.Query(dialect.ColumnsQuery(table).ToUtf8())) {
             return SetError(u"ListColumns", m_mariaDb.GetError());
         }
         MariaDbResult result = m_mariaDb.StoreResult();
@@ -796,26 +731,17 @@ int juxDbSQL::ListColumns(const juxString& table, std::vector<juxColumnRecord>& 
         }
         break;
     }
-    case Dialect::Sqlite:
-        for (const SqliteColumnInfo& info : m_sqlite.GetColumns(table)) {
-            juxColumnRecord column;
-            column.name = info.name;
-            column.width = info.size;
-            columns.push_back(column);
-        }
-        break;
-    case Dialect::Firebird:
-    case Dialect::Postgres:
-        return 0;
-    default:
-        if (!m_transport) {
+    default: {
+        SqlTransport* link = Link();
+        if (!link) {
             return OdbcUnavailable(u"ListColumns");
         }
-        if (!m_transport->ListColumns(table, columns)) {
+        if (!link->ListColumns(table, columns)) {
             columns.clear();
-            return SetError(u"ListColumns", m_transport->GetError());
+            return SetError(u"ListColumns", link->GetError());
         }
         break;
+    }
     }
     return columns.empty() ? 0 : 1;
 }
@@ -963,7 +889,7 @@ int juxDbSQL::RecordsetUnlockAll(uint32_t) {
 // ==== Transport, statements seen, the table-definition cache ==========================================
 
 void juxDbSQL::SetTransport(std::unique_ptr<SqlTransport> transport) {
-    if (m_transport && m_connected && IsOdbc(GetDialect())) {
+    if (m_transport && m_connected && GetDialect().throughTransport) {
         Disconnect();
     }
     m_transport = std::move(transport);
@@ -981,7 +907,7 @@ void juxDbSQL::NotifyStatement(const juxString& sql) {
 }
 
 juxString juxDbSQL::EscapeForMariaDb(const juxString& value) {
-    if (!m_connected || value.IsEmpty() || GetDialect() != Dialect::MariaDb) {
+    if (!m_connected || value.IsEmpty() || !GetDialect().clientEscapesLiterals) {
         return value;
     }
     return Utf8ToWide(m_mariaDb.Escape(value.ToUtf8()));

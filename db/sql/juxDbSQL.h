@@ -21,16 +21,16 @@
 // base's Fail() must not be used in it; use SetError).
 #pragma once
 
-#include "db/SqliteCursor.h"
-#include "db/SqliteDatabase.h"
 #include "db/juxDatabase.h"
 #include "db/juxFilterColumn.h"
 #include "db/juxRecordsetInfo.h"
 #include "db/sql/MariaDbConnection.h"
 #include "db/sql/MariaDbResult.h"
+#include "db/sql/SqlDialect.h"
 #include "db/sql/SqlRow.h"
 #include "db/sql/SqlTableDefinitionCache.h"
 #include "db/sql/SqlTransport.h"
+#include "db/sql/SqliteSqlTransport.h"
 
 #include <cstdint>
 #include <functional>
@@ -278,17 +278,19 @@ class juxDbSQL : public juxDatabase {
     void SetStatementObserver(StatementObserver observer);
 
   protected:
-    enum class Dialect { Firebird, Postgres, MariaDb, Sqlite, SqlServer, Db2, Other };
-    // The type word, compared ignoring case.
-    Dialect GetDialect() const;
-    static bool IsOdbc(Dialect dialect);
+    // The dialect found when the object connected; before that (and after), the type word's.
+    const SqlDialect& GetDialect() const;
 
     // Keeps "operation: reason" as the last error text and answers 0.
     int SetError(const char16_t* operation, const juxString& reason);
     // The reason of every operation of the server types reached through ODBC while they have no
     // transport; answers 0.
     int OdbcUnavailable(const char16_t* operation);
-    // Keeps "operation: " + the transport's error, logs it and answers 0.
+    // The transport the connected dialect goes through: SQLite's, or the one of the server types
+    // reached through a driver layer (null while there is none); null for "MARIADB".
+    SqlTransport* Link();
+    // Keeps "operation: " + the transport's error, logs it where the dialect reports failures, and
+    // answers 0.
     int TransportFailed(const char16_t* operation);
     // A setting of section Connection; empty when there is no settings file or no such key.
     static juxString ReadSetting(const juxString& key);
@@ -297,10 +299,10 @@ class juxDbSQL : public juxDatabase {
     MariaDbConnection m_mariaDb;
     // The stored result of the open "MARIADB" cursor (its current row inside).
     MariaDbResult m_mariaResult;
-    SqliteDatabase m_sqlite;
-    // Replaced by a fresh cursor of m_sqlite at every successful "SQLITE" connect.
-    SqliteCursor m_sqliteCursor;
+    SqliteSqlTransport m_sqlite;
     int32_t m_connected = 0;
+    // Found once by Connect from the type word.
+    const SqlDialect* m_dialect = nullptr;
     int32_t m_cursorOpen = 0;
     // The connection text of the last successful connect ("MARIADB": the database on the server).
     juxString m_databaseName;
@@ -313,12 +315,14 @@ class juxDbSQL : public juxDatabase {
     SqlTableDefinitionCache m_definitions;
     std::unique_ptr<SqlTransport> m_transport;
     // The dialect the transport was made for by this object; empty for one given by SetTransport.
-    std::optional<Dialect> m_transportMadeFor;
+    std::optional<SqlDialect::Kind> m_transportMadeFor;
     // The field names of the open cursor's result, through a transport.
     std::vector<juxString> m_cursorFieldNames;
     StatementObserver m_statementObserver;
 
   private:
+    // Keeps the dialect and the connection text of a connect that succeeded; 1.
+    int Connected(const SqlDialect& dialect, const juxString& connection);
     void NotifyStatement(const juxString& sql);
     // The recordset of a connected object; null otherwise.
     juxRecordsetInfo* FindConnected(uint32_t id);

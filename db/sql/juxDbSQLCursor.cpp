@@ -7,7 +7,6 @@
 #include "core/juxMessageBox.h"
 #include "db/sql/SqlDiagnostics.h"
 #include "db/juxFilterColumn.h"
-#include "db/sql/SqlStatementText.h"
 #include "db/sql/juxDbSQLParts.h"
 
 #include <algorithm>
@@ -33,11 +32,11 @@ int juxDbSQL::CursorOpen(juxRecordsetInfo& recordset, const juxString& sql) {
     if (m_cursorOpen) {
         return SetError(u"CursorOpen", u"A cursor is open already.");
     }
-    const Dialect dialect = GetDialect();
-    if (dialect == Dialect::Firebird || dialect == Dialect::Postgres) {
+    const SqlDialect& dialect = GetDialect();
+    if (!dialect.served) {
         return 0;
     }
-    if (IsOdbc(dialect) && !m_transport) {
+    if (dialect.throughTransport && !m_transport) {
         return OdbcUnavailable(u"CursorOpen");
     }
     for (juxColumnRecord& column : recordset.columns) {
@@ -46,7 +45,7 @@ int juxDbSQL::CursorOpen(juxRecordsetInfo& recordset, const juxString& sql) {
     // Inside RunLocked every SELECT takes row locks where the dialect has them.
     juxString text(sql);
     if (m_locked && IsSelect(sql)) {
-        const juxString locked = SqlStatementText::LockedSelect(sql, m_databaseType);
+        const juxString locked = dialect.LockedSelect(sql);
         if (!locked.IsEmpty()) {
             text = locked;
         }
@@ -54,17 +53,7 @@ int juxDbSQL::CursorOpen(juxRecordsetInfo& recordset, const juxString& sql) {
     NotifyStatement(text);
     std::vector<juxString> names;
     m_cursorFieldNames.clear();
-    if (IsOdbc(dialect)) {
-        if (!m_transport->OpenQuery(text, names)) {
-            SetError(u"CursorOpen", m_transport->GetError());
-            juxLogLine(u"CursorOpen: " + DescribeStatement(sql) + u": " +
-                       MaskServerMessage(m_transport->GetError()));
-            juxShowError(0, m_lastErrorText, u"Database Error");
-            return 0;
-        }
-        m_cursorRowCount = 0;
-        m_cursorFieldNames = names;
-    } else if (dialect == Dialect::MariaDb) {
+    if (dialect.kind == SqlDialect::Kind::MariaDb) {
         if (!m_mariaDb.Query(text.ToUtf8())) {
             juxLogLine(u"CursorOpen: " + DescribeStatement(sql) + u": " +
                        MaskServerMessage(m_mariaDb.GetError()));
@@ -81,14 +70,18 @@ int juxDbSQL::CursorOpen(juxRecordsetInfo& recordset, const juxString& sql) {
             names.push_back(m_mariaResult.GetFieldName(i));
         }
     } else {
-        m_sqliteCursor.Prepare(text);
-        // SQLite's rejection of the statement is a failure, as the server's is.
-        if (!m_sqliteCursor.HasStatement()) {
-            juxLogLine(u"CursorOpen: " + DescribeStatement(sql) + u": SQLite rejected the statement");
-            return SetError(u"CursorOpen", u"SQLite rejected the statement.");
+        SqlTransport* link = Link();
+        if (!link->OpenQuery(text, names)) {
+            SetError(u"CursorOpen", link->GetError());
+            juxLogLine(u"CursorOpen: " + DescribeStatement(sql) + u": " +
+                       MaskServerMessage(link->GetError()));
+            if (dialect.reportsFailures) {
+                juxShowError(0, m_lastErrorText, u"Database Error");
+            }
+            return 0;
         }
-        m_sqliteCursor.ReadColumnNames(names);
         m_cursorRowCount = 0;
+        m_cursorFieldNames = names;
     }
     for (size_t i = 0; i < names.size(); ++i) {
         const int record = FindColumnRecord(recordset, names[i]);
@@ -106,16 +99,16 @@ int juxDbSQL::CursorFetchNext() {
     if (!m_connected || !m_cursorOpen) {
         return 0;
     }
-    switch (GetDialect()) {
-    case Dialect::MariaDb:
+    const SqlDialect& dialect = GetDialect();
+    switch (dialect.kind) {
+    case SqlDialect::Kind::MariaDb:
         m_cursorHasRow = m_mariaResult.FetchNext();
         break;
-    case Dialect::Sqlite:
-        m_cursorHasRow = m_sqliteCursor.Next();
+    default: {
+        SqlTransport* link = Link();
+        m_cursorHasRow = link && link->FetchNext();
         break;
-    default:
-        m_cursorHasRow = m_transport && IsOdbc(GetDialect()) && m_transport->FetchNext();
-        break;
+    }
     }
     if (!m_cursorHasRow) {
         return 0;
@@ -133,8 +126,8 @@ int juxDbSQL::CursorGetRow(juxRecordsetInfo& recordset) {
     if (!m_cursorHasRow) {
         return 0;
     }
-    const Dialect dialect = GetDialect();
-    if (dialect == Dialect::MariaDb) {
+    const SqlDialect& dialect = GetDialect();
+    if (dialect.kind == SqlDialect::Kind::MariaDb) {
         if (m_cursorPosition < 0 || m_cursorPosition >= m_cursorRowCount || !m_mariaResult.HasRow()) {
             return 0;
         }
@@ -145,25 +138,25 @@ int juxDbSQL::CursorGetRow(juxRecordsetInfo& recordset) {
         }
         return 1;
     }
-    if (dialect == Dialect::Sqlite) {
+    SqlTransport* link = Link();
+    if (!link) {
+        return 0;
+    }
+    if (!dialect.readsFieldsByPosition) {
         for (juxColumnRecord& column : recordset.columns) {
             if (column.resultIndex >= 0) {
-                column.value = Trimmed(m_sqliteCursor.GetColumnTextByName(column.name));
+                column.value = Trimmed(link->GetField(column.resultIndex));
             }
         }
         return 1;
     }
-    if (m_transport && IsOdbc(dialect)) {
-        // By position, as the driver gives the fields: record i takes field i, untrimmed; records
-        // beyond the last field become empty.
-        const size_t fields = m_cursorFieldNames.size();
-        for (size_t i = 0; i < recordset.columns.size(); ++i) {
-            recordset.columns[i].value =
-                i < fields ? m_transport->GetField(static_cast<int>(i)) : juxString();
-        }
-        return 1;
+    // By position, as the driver gives the fields: record i takes field i, untrimmed; records beyond
+    // the last field become empty.
+    const size_t fields = m_cursorFieldNames.size();
+    for (size_t i = 0; i < recordset.columns.size(); ++i) {
+        recordset.columns[i].value = i < fields ? link->GetField(static_cast<int>(i)) : juxString();
     }
-    return 0;
+    return 1;
 }
 
 int juxDbSQL::CursorGetField(juxRecordsetInfo& recordset, int index, juxString& value) {
@@ -175,20 +168,16 @@ int juxDbSQL::CursorGetField(juxRecordsetInfo& recordset, int index, juxString& 
     if (column.resultIndex < 0 || !m_cursorHasRow) {
         return 0;
     }
-    const Dialect dialect = GetDialect();
-    if (dialect == Dialect::MariaDb) {
+    const SqlDialect& dialect = GetDialect();
+    if (dialect.kind == SqlDialect::Kind::MariaDb) {
         if (m_cursorPosition < 0 || m_cursorPosition >= m_cursorRowCount || !m_mariaResult.HasRow()) {
             return 0;
         }
         value = m_mariaResult.GetField(column.resultIndex);
         return 1;
     }
-    if (dialect == Dialect::Sqlite) {
-        value = m_sqliteCursor.GetColumnTextByName(column.name);
-        return 1;
-    }
-    if (m_transport && IsOdbc(dialect)) {
-        value = m_transport->GetField(column.resultIndex);
+    if (SqlTransport* link = Link()) {
+        value = link->GetField(column.resultIndex);
         return 1;
     }
     return 0;
@@ -199,19 +188,19 @@ int juxDbSQL::CursorGetFieldByName(juxRecordsetInfo& recordset, const juxString&
     if (!m_connected || !m_cursorOpen || !m_cursorHasRow) {
         return 0;
     }
-    const Dialect dialect = GetDialect();
-    if (dialect == Dialect::MariaDb &&
+    const SqlDialect& dialect = GetDialect();
+    if (dialect.kind == SqlDialect::Kind::MariaDb &&
         (m_cursorPosition < 0 || m_cursorPosition >= m_cursorRowCount || !m_mariaResult.HasRow())) {
         return 0;
     }
-    if (dialect != Dialect::MariaDb && dialect != Dialect::Sqlite && !(m_transport && IsOdbc(dialect))) {
+    if (dialect.kind != SqlDialect::Kind::MariaDb && !Link()) {
         return 0;
     }
-    if (IsOdbc(dialect)) {
+    if (dialect.readsFieldsByPosition) {
         // The result's field of that name; the column records are not consulted.
         for (size_t i = 0; i < m_cursorFieldNames.size(); ++i) {
             if (m_cursorFieldNames[i].EqualsNoCase(name)) {
-                value = m_transport->GetField(static_cast<int>(i));
+                value = Link()->GetField(static_cast<int>(i));
                 return 1;
             }
         }
@@ -226,9 +215,8 @@ int juxDbSQL::CursorClose() {
         return 1;
     }
     m_mariaResult.Free();
-    m_sqliteCursor.Finalize();
-    if (m_transport && IsOdbc(GetDialect())) {
-        m_transport->CloseQuery();
+    if (SqlTransport* link = Link()) {
+        link->CloseQuery();
     }
     m_cursorOpen = 0;
     m_cursorHasRow = false;

@@ -1,0 +1,214 @@
+// The descriptions of the SQL dialects.
+#include "db/sql/SqlDialect.h"
+
+#include "db/juxDatabase.h"
+
+namespace {
+
+// A plain decimal number that fits decimal(18,2): a sign, at most 16 digits before the point.
+constexpr const char16_t* kDb2NumberPattern = u"^[+-]?([0-9]{1,16}([.][0-9]*)?|[.][0-9]+)$";
+
+SqlDialect MakeMariaDb() {
+    SqlDialect d;
+    d.kind = SqlDialect::Kind::MariaDb;
+    d.alwaysInTransaction = true;
+    d.clientEscapesLiterals = true;
+    d.identifierOpen = u'`';
+    d.identifierClose = u'`';
+    // A table names its character set, so a database made with another default still keeps every text
+    // whole.
+    d.tableOptions = u" CHARACTER SET utf8mb4";
+    d.databaseOptions = u" CHARACTER SET utf8mb4";
+    d.locking = SqlDialect::Locking::ForUpdate;
+    d.serverConnection = SqlDialect::ServerConnection::ReplaceWhole;
+    d.serverDatabaseName = u"mysql";
+    return d;
+}
+
+SqlDialect MakeSqlite() {
+    SqlDialect d;
+    d.kind = SqlDialect::Kind::Sqlite;
+    d.lockedBegin = u"BEGIN IMMEDIATE TRANSACTION";
+    // The file is the database.
+    d.serverDatabase = SqlDialect::ServerDatabase::Refused;
+    return d;
+}
+
+SqlDialect MakeSqlServer() {
+    SqlDialect d;
+    d.kind = SqlDialect::Kind::SqlServer;
+    d.throughTransport = true;
+    d.reportsFailures = true;
+    d.readsFieldsByPosition = true;
+    d.identifierOpen = u'[';
+    d.identifierClose = u']';
+    d.fixedTextType = u"NCHAR";
+    d.locking = SqlDialect::Locking::FirstTableHint;
+    d.numbers = SqlDialect::Numbers::TryCast;
+    d.serverDatabase = SqlDialect::ServerDatabase::SqlServerProcedure;
+    d.serverConnection = SqlDialect::ServerConnection::ReplaceEntry;
+    d.serverDatabaseKeys = {juxString(u"Initial Catalog"), juxString(u"Database")};
+    d.serverDatabaseName = u"master";
+    return d;
+}
+
+SqlDialect MakeDb2() {
+    SqlDialect d;
+    d.kind = SqlDialect::Kind::Db2;
+    d.throughTransport = true;
+    d.reportsFailures = true;
+    d.readsFieldsByPosition = true;
+    d.locking = SqlDialect::Locking::ForUpdate;
+    d.numbers = SqlDialect::Numbers::PatternCase;
+    d.serverConnection = SqlDialect::ServerConnection::ReplaceEntry;
+    d.serverDatabaseKeys = {juxString(u"Database")};
+    d.serverDatabaseName = u"SAMPLE";
+    d.createsDatabaseOnCreate = false;
+    return d;
+}
+
+SqlDialect MakePostgres() {
+    SqlDialect d;
+    d.kind = SqlDialect::Kind::Postgres;
+    d.served = false;
+    d.alwaysInTransaction = true;
+    d.serverConnection = SqlDialect::ServerConnection::ReplaceEntry;
+    d.serverDatabaseKeys = {juxString(u"Database"), juxString(u"dbname")};
+    d.serverDatabaseName = u"postgres";
+    return d;
+}
+
+SqlDialect MakeFirebird() {
+    SqlDialect d;
+    d.kind = SqlDialect::Kind::Firebird;
+    d.served = false;
+    d.alwaysInTransaction = true;
+    d.serverDatabase = SqlDialect::ServerDatabase::NothingToDo;
+    return d;
+}
+
+SqlDialect MakeOther() {
+    SqlDialect d;
+    d.kind = SqlDialect::Kind::Other;
+    d.throughTransport = true;
+    d.reportsFailures = true;
+    d.readsFieldsByPosition = true;
+    d.serverConnection = SqlDialect::ServerConnection::Refused;
+    return d;
+}
+
+// Where the first table named after a FROM outside string literals ends; -1 when there is none.
+int EndOfFirstTable(const juxString& sql) {
+    const int length = sql.GetLength();
+    bool inLiteral = false;
+    for (int i = 0; i < length; ++i) {
+        const char16_t c = sql.GetAt(i);
+        if (c == u'\'') {
+            inLiteral = !inLiteral;
+            continue;
+        }
+        if (inLiteral || i + 4 > length ||
+            (i > 0 && (juxString::IsAlphaNumeric(sql.GetAt(i - 1)) || sql.GetAt(i - 1) == u'_')) ||
+            !sql.Mid(i, 4).EqualsNoCase(u"FROM") ||
+            (i + 4 < length && (juxString::IsAlphaNumeric(sql.GetAt(i + 4)) || sql.GetAt(i + 4) == u'_'))) {
+            continue;
+        }
+        int start = i + 4;
+        while (start < length && sql.GetAt(start) == u' ') {
+            ++start;
+        }
+        int end = start;
+        while (end < length && sql.GetAt(end) != u' ' && sql.GetAt(end) != u',' && sql.GetAt(end) != u')' &&
+               sql.GetAt(end) != u';') {
+            ++end;
+        }
+        return end > start ? end : -1;
+    }
+    return -1;
+}
+
+} // namespace
+
+const SqlDialect& SqlDialect::ForType(const juxString& type) {
+    static const SqlDialect kMariaDb = MakeMariaDb();
+    static const SqlDialect kSqlite = MakeSqlite();
+    static const SqlDialect kSqlServer = MakeSqlServer();
+    static const SqlDialect kDb2 = MakeDb2();
+    static const SqlDialect kPostgres = MakePostgres();
+    static const SqlDialect kFirebird = MakeFirebird();
+    static const SqlDialect kOther = MakeOther();
+    const std::pair<const char16_t*, const SqlDialect*> known[] = {
+        {juxDatabase::TypeFirebird, &kFirebird},   {juxDatabase::TypePostgres, &kPostgres},
+        {juxDatabase::TypeMariaDb, &kMariaDb},     {juxDatabase::TypeSqlite, &kSqlite},
+        {juxDatabase::TypeSqlServer, &kSqlServer}, {juxDatabase::TypeDb2, &kDb2},
+    };
+    for (const auto& [word, dialect] : known) {
+        if (type.EqualsNoCase(word)) {
+            return *dialect;
+        }
+    }
+    return kOther;
+}
+
+juxString SqlDialect::QuoteIdentifier(const juxString& name) const {
+    juxString inner;
+    for (int i = 0; i < name.GetLength(); ++i) {
+        inner += name.GetAt(i);
+        if (name.GetAt(i) == identifierClose) {
+            inner += identifierClose;
+        }
+    }
+    return juxString::FromChar(identifierOpen) + inner + juxString::FromChar(identifierClose);
+}
+
+juxString SqlDialect::LockedSelect(const juxString& select) const {
+    switch (locking) {
+    case Locking::ForUpdate:
+        return select + u" FOR UPDATE";
+    case Locking::None:
+        return juxString();
+    case Locking::FirstTableHint:
+        break;
+    }
+    const int end = EndOfFirstTable(select);
+    if (end < 0) {
+        return select;
+    }
+    return select.Left(end) + u" WITH (UPDLOCK, ROWLOCK)" + select.Mid(end, select.GetLength() - end);
+}
+
+juxString SqlDialect::NumericExpression(const juxString& column) const {
+    switch (numbers) {
+    case Numbers::TryCast:
+        return u"COALESCE(TRY_CAST(" + column + u" as decimal(18,2)),0)";
+    case Numbers::PatternCase:
+        return u"CASE WHEN REGEXP_LIKE(TRIM(" + column + u"),'" + kDb2NumberPattern + u"') THEN CAST(TRIM(" +
+               column + u") as decimal(18,2)) ELSE 0 END";
+    case Numbers::EmptyAsZero:
+        break;
+    }
+    return u"CAST(IFNULL(NULLIF(" + column + u",''),0) as decimal(18,2))";
+}
+
+juxString SqlDialect::FixedTextColumn(int64_t width) const {
+    return u" " + juxString(fixedTextType) + u"(" + juxString::FromInt64(width) + u")";
+}
+
+juxString SqlDialect::StandardTableColumns() const {
+    const juxString fixed(fixedTextType);
+    return u"(juxuid " + fixed + u"(30),lastupdatedate " + fixed +
+           u"(8),updatedatetime VARCHAR(17),locationid " + fixed + u"(20),isactive " + fixed +
+           u"(1),CreatedDate VARCHAR(10))";
+}
+
+juxString SqlDialect::TablesQuery(const juxString& database) const {
+    return kind == Kind::MariaDb ? u"SHOW TABLES FROM " + QuoteIdentifier(database) : juxString();
+}
+
+juxString SqlDialect::ColumnsQuery(const juxString& table) const {
+    return kind == Kind::MariaDb ? u"SHOW COLUMNS FROM " + table : juxString();
+}
+
+juxString SqlDialect::CreateDatabaseStatement(const juxString& name) const {
+    return u"CREATE DATABASE " + QuoteIdentifier(name) + databaseOptions;
+}

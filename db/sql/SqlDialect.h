@@ -1,0 +1,82 @@
+// What differs between the SQL dialects the SQL object speaks, in one place: which back-end serves a
+// type word, how identifiers are delimited, the column types and table options of the schema
+// statements, how a SELECT takes row locks, how a text column is read as a number for the totals, the
+// catalogue queries, how a database is made on a server and which database reaches the server for
+// that. The object finds its description once, when it connects (ForType with the type word); the
+// statement texts read the same description. Type words are compared ignoring case; a word not listed
+// is served through a transport like "SQLSERVER" but with no way to lock rows or make a database.
+#pragma once
+
+#include "core/juxString.h"
+
+#include <vector>
+
+class SqlDialect {
+  public:
+    enum class Kind { Firebird, Postgres, MariaDb, Sqlite, SqlServer, Db2, Other };
+    // How a SELECT holds the rows it reads until its transaction ends.
+    enum class Locking { ForUpdate, FirstTableHint, None };
+    // How a text column is read as decimal(18,2) for a total.
+    enum class Numbers { TryCast, PatternCase, EmptyAsZero };
+    // What making a database on the server does.
+    enum class ServerDatabase { Refused, NothingToDo, Statement, SqlServerProcedure };
+    // Which database a connection reaches to make one: the catalogue entry replaced, the whole
+    // connection text replaced, the connection as given, or none (CreateDatabase refused).
+    enum class ServerConnection { ReplaceEntry, ReplaceWhole, AsGiven, Refused };
+
+    Kind kind = Kind::Other;
+    // Not served at all: connecting does nothing, every statement answers 0.
+    bool served = true;
+    // Reached through an SqlTransport (the ODBC one unless the object is given another).
+    bool throughTransport = false;
+    // Every statement runs inside a transaction (automatic commit off, or not served): BeginTrans only
+    // answers 1 and CommitTrans / RollbackTrans end whatever ran since the last end.
+    bool alwaysInTransaction = false;
+    // A failure of the back-end is also logged and shown (connect, cursor, transactions, statements):
+    // the servers reached through a driver layer, whose faults an administrator must see.
+    bool reportsFailures = false;
+    // The cursor's rows are read by position, untrimmed, as the driver gives the fields; else each
+    // column record takes its result column, trimmed.
+    bool readsFieldsByPosition = false;
+    // The statement that begins RunLocked's transaction taking the write lock at once; empty: the
+    // transport's own begin.
+    const char16_t* lockedBegin = u"";
+    // Literals are escaped by the client library for the connection's character set.
+    bool clientEscapesLiterals = false;
+    char16_t identifierOpen = u'"';
+    char16_t identifierClose = u'"';
+    // The type of the fixed character columns of the schema statements ("NCHAR" or "VARCHAR").
+    const char16_t* fixedTextType = u"VARCHAR";
+    // Appended to CREATE TABLE and CREATE DATABASE.
+    const char16_t* tableOptions = u"";
+    const char16_t* databaseOptions = u"";
+    Locking locking = Locking::None;
+    Numbers numbers = Numbers::EmptyAsZero;
+    ServerDatabase serverDatabase = ServerDatabase::Statement;
+    ServerConnection serverConnection = ServerConnection::AsGiven;
+    // The connection entries replaced, and the database that stands in, to reach the server itself.
+    std::vector<juxString> serverDatabaseKeys;
+    const char16_t* serverDatabaseName = u"";
+    // The server is told to make the database as part of CreateDatabase (DB2's are made by hand).
+    bool createsDatabaseOnCreate = true;
+
+    // The description of a type word.
+    static const SqlDialect& ForType(const juxString& type);
+
+    // name between the dialect's delimiters, every closing delimiter inside doubled.
+    juxString QuoteIdentifier(const juxString& name) const;
+    // The SELECT with row locks (see SqlStatementText::LockedSelect); empty when there is no way.
+    juxString LockedSelect(const juxString& select) const;
+    // A text column as decimal(18,2), empty, NULL or non-numeric text as 0.
+    juxString NumericExpression(const juxString& column) const;
+    // " NCHAR(" or " VARCHAR(" + width + ")".
+    juxString FixedTextColumn(int64_t width) const;
+    // The columns every table is made with.
+    juxString StandardTableColumns() const;
+    // The catalogue queries of a dialect whose catalogue is read by statement ("MARIADB"); empty
+    // where the back-end lists its catalogue itself.
+    juxString TablesQuery(const juxString& database) const;
+    juxString ColumnsQuery(const juxString& table) const;
+    // The statement that makes a database (ServerDatabase::Statement).
+    juxString CreateDatabaseStatement(const juxString& name) const;
+};

@@ -1,0 +1,88 @@
+// The SQLite transport of the SQL object.
+#include "db/sql/SqliteSqlTransport.h"
+
+bool SqliteSqlTransport::Connect(const juxString& connection) {
+    if (!m_database.Open(connection)) {
+        m_error = u"The database file could not be opened.";
+        return false;
+    }
+    m_error = juxString();
+    m_cursor = m_database.CreateCursor();
+    return true;
+}
+
+bool SqliteSqlTransport::Disconnect() {
+    CloseQuery();
+    m_database.Close();
+    return true;
+}
+
+bool SqliteSqlTransport::Execute(const juxString& sql) {
+    m_error = juxString();
+    return m_database.Execute(sql);
+}
+
+bool SqliteSqlTransport::BeginTransaction() {
+    m_error = juxString();
+    return m_database.BeginTransaction();
+}
+
+bool SqliteSqlTransport::CommitTransaction() {
+    m_error = juxString();
+    return m_database.CommitTransaction();
+}
+
+bool SqliteSqlTransport::RollbackTransaction() {
+    m_error = juxString();
+    return m_database.RollbackTransaction();
+}
+
+bool SqliteSqlTransport::OpenQuery(const juxString& sql, std::vector<juxString>& columnNames) {
+    m_columnNames.clear();
+    m_cursor.Prepare(sql);
+    // SQLite's rejection of the statement is a failure, as a server's is.
+    if (!m_cursor.HasStatement()) {
+        m_error = u"SQLite rejected the statement.";
+        return false;
+    }
+    m_error = juxString();
+    m_cursor.ReadColumnNames(m_columnNames);
+    columnNames = m_columnNames;
+    return true;
+}
+
+bool SqliteSqlTransport::FetchNext() {
+    return m_cursor.Next();
+}
+
+juxString SqliteSqlTransport::GetField(int index) {
+    if (index < 0 || index >= static_cast<int>(m_columnNames.size())) {
+        return juxString();
+    }
+    return m_cursor.GetColumnTextByName(m_columnNames[static_cast<size_t>(index)]);
+}
+
+void SqliteSqlTransport::CloseQuery() {
+    m_cursor.Finalize();
+    m_columnNames.clear();
+}
+
+bool SqliteSqlTransport::ListTables(std::vector<juxString>& tables) {
+    tables = m_database.GetTables();
+    return true;
+}
+
+bool SqliteSqlTransport::ListColumns(const juxString& table, std::vector<juxColumnRecord>& columns) {
+    columns.clear();
+    for (const SqliteColumnInfo& info : m_database.GetColumns(table)) {
+        juxColumnRecord column;
+        column.name = info.name;
+        column.width = info.size;
+        columns.push_back(column);
+    }
+    return true;
+}
+
+juxString SqliteSqlTransport::GetError() const {
+    return m_error.IsEmpty() ? m_database.GetLastErrorText() : m_error;
+}

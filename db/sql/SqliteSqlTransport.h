@@ -1,0 +1,37 @@
+// The transport of "SQLITE": the file is the database (the connection text is its path, created when
+// missing), statements and transactions go to SqliteDatabase, one query at a time to its cursor.
+// A field is read by its column's name, the first column of that name answering, as the SQL object
+// reads SQLite rows.
+#pragma once
+
+#include "db/SqliteCursor.h"
+#include "db/SqliteDatabase.h"
+#include "db/sql/SqlTransport.h"
+
+class SqliteSqlTransport : public SqlTransport {
+  public:
+    bool Connect(const juxString& connection) override;
+    // Always true.
+    bool Disconnect() override;
+    bool Execute(const juxString& sql) override;
+    bool BeginTransaction() override;
+    bool CommitTransaction() override;
+    bool RollbackTransaction() override;
+    // False with "SQLite rejected the statement." when SQLite does not compile it.
+    bool OpenQuery(const juxString& sql, std::vector<juxString>& columnNames) override;
+    bool FetchNext() override;
+    juxString GetField(int index) override;
+    void CloseQuery() override;
+    // Always true; an unknown table gives no columns.
+    bool ListTables(std::vector<juxString>& tables) override;
+    bool ListColumns(const juxString& table, std::vector<juxColumnRecord>& columns) override;
+    juxString GetError() const override;
+
+  private:
+    SqliteDatabase m_database;
+    // Replaced by a fresh cursor of m_database at every successful connect.
+    SqliteCursor m_cursor;
+    std::vector<juxString> m_columnNames;
+    // The failure of an open or a query, which SQLite keeps no text for; empty after any other.
+    juxString m_error;
+};
