@@ -5,7 +5,7 @@
 #include "core/juxApplication.h"
 #include "ui/controls/juxKeyboardButton.h"
 #include "ui/controls/juxKeyboardDialog.h"
-#include "ui/window/ChangeEvent.h"
+#include "ui/controls/juxTextField.h"
 #include "ui/window/KeyEvent.h"
 #include "ui/window/MouseEvent.h"
 #include "ui/window/juxColorScheme.h"
@@ -156,15 +156,10 @@ void juxMaskedField::KeyInsert(KeyEvent*) {
 }
 
 void juxMaskedField::KeyEnter(KeyEvent*) {
-    if (m_text.IsEmpty()) {
-        return;
+    if (!m_text.IsEmpty()) {
+        Repaint();
+        juxTextField::SendEnter(*this, m_text);
     }
-    ActionEvent action;
-    action.SetId(GetId());
-    action.SetSourceId(GetId());
-    action.SetText(m_text);
-    Repaint();
-    FireActionEvent(&action);
 }
 
 void juxMaskedField::RightMousePressed(MouseEvent* event) {
@@ -221,17 +216,7 @@ void juxMaskedField::FocusLost(FocusEvent*) {
     m_editor.ResetOnFocusLost(0);
     // The paint brings the text into the mask's shape before it is compared.
     Repaint();
-    if (m_lastValue.EqualsNoCase(m_text)) {
-        return;
-    }
-    ChangeEvent change;
-    change.SetId(GetId());
-    change.SetSourceId(GetId());
-    change.SetPreviousText(m_lastValue);
-    change.SetNewText(m_text);
-    // Recorded before the handler runs: it may close the screen that owns this field.
-    m_lastValue = m_text;
-    FireDataChangeEvent(&change);
+    juxTextField::ReportChange(*this, m_lastValue, m_text);
 }
 
 // Paint.

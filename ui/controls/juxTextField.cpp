@@ -3,6 +3,7 @@
 #include "ui/controls/juxTextField.h"
 
 #include "core/juxClipboard.h"
+#include "ui/controls/juxTextFieldHelper.h"
 #include "ui/window/ChangeEvent.h"
 #include "ui/window/KeyEvent.h"
 #include "ui/window/juxTimerManager.h"
@@ -12,10 +13,6 @@
 namespace {
 
 constexpr const char16_t* kTabBlanks = u"    ";
-
-bool IsBlankAt(const juxString& text, int index) {
-    return text.GetAt(index) == u' ';
-}
 
 bool IsShift(const KeyEvent* event) {
     return event != nullptr && event->IsShiftDown() != 0;
@@ -185,12 +182,7 @@ void juxTextField::KeyLeft(KeyEvent* event) {
         return;
     }
     if (IsCtrl(event)) {
-        while (m_caret > 0 && IsBlankAt(m_text, m_caret - 1)) {
-            --m_caret;
-        }
-        while (m_caret > 0 && !IsBlankAt(m_text, m_caret - 1)) {
-            --m_caret;
-        }
+        m_caret = juxTextFieldHelper::WordLeftOf(m_text, m_caret);
         m_selecting = 0;
     } else if (shift) {
         StartShiftSelection();
@@ -218,15 +210,7 @@ void juxTextField::KeyRight(KeyEvent* event) {
         return;
     }
     if (IsCtrl(event)) {
-        while (m_caret < length && IsBlankAt(m_text, m_caret)) {
-            ++m_caret;
-        }
-        while (m_caret < length && !IsBlankAt(m_text, m_caret)) {
-            ++m_caret;
-        }
-        while (m_caret < length && IsBlankAt(m_text, m_caret)) {
-            ++m_caret;
-        }
+        m_caret = juxTextFieldHelper::WordRightOf(m_text, m_caret);
         m_selecting = 0;
     } else if (shift) {
         StartShiftSelection();
@@ -367,14 +351,17 @@ void juxTextField::KeyInsert(KeyEvent* event) {
 }
 
 void juxTextField::KeyEnter(KeyEvent*) {
-    if (IsEnabled() == 0 || IsShowing() == 0) {
-        return;
+    if (IsEnabled() != 0 && IsShowing() != 0) {
+        SendEnter(*this, m_text);
     }
+}
+
+void juxTextField::SendEnter(juxComponent& field, const juxString& text) {
     ActionEvent action;
-    action.SetId(GetId());
-    action.SetSourceId(GetId());
-    action.SetText(m_text);
-    FireActionEvent(&action);
+    action.SetId(field.GetId());
+    action.SetSourceId(field.GetId());
+    action.SetText(text);
+    field.FireActionEvent(&action);
 }
 
 // Focus.
@@ -387,17 +374,21 @@ void juxTextField::FocusGained(FocusEvent*) {
 void juxTextField::FocusLost(FocusEvent*) {
     m_selecting = 0;
     Repaint();
-    if (m_lastText.EqualsNoCase(m_text)) {
+    ReportChange(*this, m_lastText, m_text);
+}
+
+void juxTextField::ReportChange(juxComponent& field, juxString& last, const juxString& text) {
+    if (last.EqualsNoCase(text)) {
         return;
     }
     ChangeEvent change;
-    change.SetId(GetId());
-    change.SetSourceId(GetId());
-    change.SetPreviousText(m_lastText);
-    change.SetNewText(m_text);
-    // Recorded before the handler runs: it may close the screen that owns this field.
-    m_lastText = m_text;
-    FireDataChangeEvent(&change);
+    change.SetId(field.GetId());
+    change.SetSourceId(field.GetId());
+    change.SetPreviousText(last);
+    change.SetNewText(text);
+    // Recorded before the handler runs: it may close the screen that owns the field.
+    last = text;
+    field.FireDataChangeEvent(&change);
 }
 
 void juxTextField::StopScrollTimers() {

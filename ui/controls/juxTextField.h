@@ -92,6 +92,13 @@ class juxTextField : public juxComponent {
 
     static juxString GetClassName() { return juxString(u"juxTextField"); }
 
+    // The events of the single-line fields (this one and the masked field). Enter: an ActionEvent with
+    // the field's component id as id and source id and the text as its text. Focus loss: when text
+    // differs, ignoring case, from last, last becomes text and one ChangeEvent (last before, text) goes
+    // to the field's data-change handler; the handler may destroy the field.
+    static void SendEnter(juxComponent& field, const juxString& text);
+    static void ReportChange(juxComponent& field, juxString& last, const juxString& text);
+
   private:
     // Caret keys: at the start (end) of the text only an active selection is ended, and only without
     // Shift; 1 when the field should repaint.
@@ -105,6 +112,8 @@ class juxTextField : public juxComponent {
     void RefreshAfterRemoval();
     void InsertAtCaret(const juxString& inserted);
     void StopScrollTimers();
+    // Whether a window x lies within the columns of the text area.
+    bool IsOverTextColumn(int x) const;
     void OpenKeyboard();
     bool IsKeyboardOffered() const;
     // The width of the shown characters from index first, count of them.

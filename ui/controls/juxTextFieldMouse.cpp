@@ -30,6 +30,10 @@ bool juxTextField::IsKeyboardOffered() const {
     return juxKeyboardButton::IsOffered(m_keyboardButtonEnabled, *this);
 }
 
+bool juxTextField::IsOverTextColumn(int x) const {
+    return x >= m_textArea.x && x <= m_textArea.GetRight();
+}
+
 void juxTextField::OpenKeyboard() {
     const int kind = m_passwordMode != 0 ? juxKeyboardDialog::kPassword : juxKeyboardDialog::kPlainText;
     const juxString caption = GetCaption();
@@ -79,7 +83,7 @@ void juxTextField::MouseMoved(MouseEvent* event) {
     int x = 0;
     int y = 0;
     GetMousePosition(x, y);
-    if (x >= m_textArea.x && x <= m_textArea.GetRight()) {
+    if (IsOverTextColumn(x)) {
         StopScrollTimers();
     } else {
         // The manager refuses a timer that already runs, so a drag keeps one steady tick.
@@ -105,7 +109,7 @@ void juxTextField::TimerTick(int timerId) {
     int x = 0;
     int y = 0;
     GetMousePosition(x, y);
-    if (x >= m_textArea.x && x <= m_textArea.GetRight()) {
+    if (IsOverTextColumn(x)) {
         StopScrollTimers();
         return;
     }
