@@ -1,7 +1,7 @@
 // Helpers of the text field, masked field and on-screen keyboard tests: a field in a frame beside a
-// second focusable control (for Tab), its action and change events recorded, the headless clipboard
-// as the application's; text widths in the fields' font; and the keyboard dialog that a field opened,
-// found through the window layer, with its keys pressed by real clicks.
+// second focusable control (for Tab), its action and change events recorded (the toolkit's install
+// call makes the headless clipboard the application's); text widths in the fields' font; and the keyboard
+// dialog that a field opened, found through the window layer, with its keys pressed by real clicks.
 #pragma once
 
 #include "core/juxApplication.h"
@@ -46,7 +46,6 @@ template <typename Field> class FieldScene {
     static constexpr int kY = 15;
 
     FieldScene() {
-        g_theApp().SetPlatform(&P());
         field.SetActionHandler(&actions);
         field.SetDataChangeHandler(&changes);
         frame.onBuild = [this] {
@@ -58,10 +57,7 @@ template <typename Field> class FieldScene {
             pane->Add(&other, 1, 0, 1, 1, -1);
         };
     }
-    ~FieldScene() {
-        g_theApp().SetPlatform(nullptr);
-        g_theApp().SetOnScreenKeyboard(1);
-    }
+    ~FieldScene() { g_theApp().SetOnScreenKeyboard(1); }
     FieldScene(const FieldScene&) = delete;
     FieldScene& operator=(const FieldScene&) = delete;
 

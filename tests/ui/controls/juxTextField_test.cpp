@@ -278,14 +278,14 @@ TEST(juxTextFieldTest, APasswordFieldShowsStarsAlsoInTheSelectionAndNeverCopies)
     stars.SetText(juxString(u"****"));
     std::vector<std::unique_ptr<TestSurface>> drawn;
     for (juxTextField* field : {&password, &stars}) {
-        g_focusedComponentId() = field->GetId();
+        g_theApp().SetFocusedComponentId(field->GetId());
         field->FocusGained(nullptr);
         ASSERT_TRUE(field->HasSelection());
         drawn.push_back(std::make_unique<TestSurface>(210, 40));
         PaintAt(*field, bounds);
         field->Paint(&drawn.back()->Surface(), bounds);
     }
-    g_focusedComponentId() = 0;
+    g_theApp().SetFocusedComponentId(0);
     EXPECT_EQ(password.GetShownText(), juxString(u"****"));
     int differing = 0;
     for (int y = 0; y < 40; ++y) {
