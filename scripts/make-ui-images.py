@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the small pictures the themed painting primitives load from the images folder (check boxes and
-radio buttons) and writes them as GIF files with a transparent colour into assets/images/.
+"""Draws the small pictures the controls load from the images folder (check boxes and radio buttons of
+the themed painting primitives; the keyboard button of text fields and the OK and Cancel pictures of the
+on-screen keyboard) and writes them as GIF files with a transparent colour into assets/images/.
 
 The pictures are stretched over a box of about the text height and drawn over a glyph and frame of
 their own, so each keeps a transparent ring round its edge that lets the frame show. The GIF writer is
@@ -22,6 +23,12 @@ PALETTE = [
     (33, 33, 33),     # 4: mark
     (176, 176, 170),  # 5: soft edge of the ring
     (240, 240, 236),  # 6: shade at the top of the field
+    (0, 0, 0),        # 7: unused
+]
+# The keyboard, OK and Cancel pictures: the same greys, with a green and a red for the two marks.
+BUTTON_PALETTE = PALETTE[:5] + [
+    (46, 139, 60),    # 5: OK tick
+    (196, 43, 43),    # 6: Cancel cross
     (0, 0, 0),        # 7: unused
 ]
 
@@ -55,12 +62,12 @@ def pack_codes(codes, width):
     return bytes(out)
 
 
-def gif(pixels):
+def gif(pixels, palette=PALETTE):
     min_code_size = 3
     data = pack_codes(lzw_codes(pixels, min_code_size), min_code_size + 1)
     out = bytearray(b"GIF89a")
     out += struct.pack("<HHBBB", SIZE, SIZE, 0xF0 | 2, 0, 0)  # global table of 8 colours
-    for r, g, b in PALETTE:
+    for r, g, b in palette:
         out += bytes((r, g, b))
     out += bytes((0x21, 0xF9, 4, 0x01, 0, 0, TRANSPARENT, 0))  # graphic control: transparent index
     out += b"\x2C" + struct.pack("<HHHHB", 0, 0, SIZE, SIZE, 0)
@@ -114,6 +121,47 @@ def radio(checked):
     return pixels
 
 
+def keyboard():
+    """A keyboard seen from above: a framed body with two rows of keys and a space bar."""
+    pixels = []
+    for y in range(SIZE):
+        for x in range(SIZE):
+            if y < 3 or y > 12:
+                pixels.append(TRANSPARENT)
+            elif x == 0 or x == 15 or y == 3 or y == 12:
+                pixels.append(3)
+            elif y in (5, 7) and x % 2 == 0 and 2 <= x <= 13:
+                pixels.append(4)
+            elif y == 10 and 4 <= x <= 11:
+                pixels.append(4)
+            else:
+                pixels.append(2)
+    return pixels
+
+
+def thick_line(pixels, points, colour):
+    for x, y in points:
+        for dy in (0, 1):
+            pixels[(y + dy) * SIZE + x] = colour
+
+
+def ok():
+    pixels = [TRANSPARENT] * (SIZE * SIZE)
+    # A tick: down from (2, 8) to (6, 12), then up to (13, 3).
+    down = [(2 + i, 8 + i) for i in range(4)]
+    up = [(6 + i, 11 - i) for i in range(8)]
+    thick_line(pixels, down + up, 5)
+    return pixels
+
+
+def cancel():
+    pixels = [TRANSPARENT] * (SIZE * SIZE)
+    # A cross from corner to corner, two pixels thick.
+    thick_line(pixels, [(2 + i, 2 + i) for i in range(12)], 6)
+    thick_line(pixels, [(13 - i, 2 + i) for i in range(12)], 6)
+    return pixels
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets", "images")
@@ -127,6 +175,14 @@ def main():
     for name, pixels in pictures.items():
         with open(os.path.join(folder, name), "wb") as file:
             file.write(gif(pixels))
+    button_pictures = {
+        "keyboard.gif": keyboard(),
+        "ok.gif": ok(),
+        "cancel.gif": cancel(),
+    }
+    for name, pixels in button_pictures.items():
+        with open(os.path.join(folder, name), "wb") as file:
+            file.write(gif(pixels, BUTTON_PALETTE))
 
 
 if __name__ == "__main__":

@@ -172,6 +172,10 @@ class juxTextFieldHelper {
     int IsAllSelected() const { return m_allSelected; }
     juxRect GetTextRect() const { return m_textRect; }
 
+    // Where Ctrl+Left and Ctrl+Right put a caret at index: back over blanks, then to the start of the
+    // word; forward over blanks, the word and the blanks after it. Blanks are character 32 only.
+    static int WordLeftOf(const juxString& text, int index);
+    static int WordRightOf(const juxString& text, int index);
     // Whether a mask character is a place for a value.
     static bool IsPlace(char16_t maskChar);
     static bool IsDigitPlace(char16_t maskChar);

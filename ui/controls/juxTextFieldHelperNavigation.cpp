@@ -26,6 +26,30 @@ bool IsBlankAt(const juxString& text, int index) {
 
 } // namespace
 
+int juxTextFieldHelper::WordLeftOf(const juxString& text, int index) {
+    while (index > 0 && IsBlankAt(text, index - 1)) {
+        --index;
+    }
+    while (index > 0 && !IsBlankAt(text, index - 1)) {
+        --index;
+    }
+    return index;
+}
+
+int juxTextFieldHelper::WordRightOf(const juxString& text, int index) {
+    const int length = text.GetLength();
+    while (index < length && IsBlankAt(text, index)) {
+        ++index;
+    }
+    while (index < length && !IsBlankAt(text, index)) {
+        ++index;
+    }
+    while (index < length && IsBlankAt(text, index)) {
+        ++index;
+    }
+    return index;
+}
+
 int juxTextFieldHelper::EndSelectionAtEdge(const HeldKeys& held) {
     // At either end of the text a key only ends a selection, and only without Shift.
     if (held.shift || (m_selecting == 0 && m_allSelected == 0)) {
@@ -45,12 +69,7 @@ int juxTextFieldHelper::KeyLeft(juxString& text, juxComponent*) {
         return EndSelectionAtEdge(held);
     }
     if (held.ctrl) {
-        while (m_caret > 0 && IsBlankAt(text, m_caret - 1)) {
-            --m_caret;
-        }
-        while (m_caret > 0 && !IsBlankAt(text, m_caret - 1)) {
-            --m_caret;
-        }
+        m_caret = WordLeftOf(text, m_caret);
         m_selecting = 0;
     } else if (held.shift) {
         StartSelectionAtCaret();
@@ -78,15 +97,7 @@ int juxTextFieldHelper::KeyRight(juxString& text, juxComponent*) {
         return EndSelectionAtEdge(held);
     }
     if (held.ctrl) {
-        while (m_caret < length && IsBlankAt(text, m_caret)) {
-            ++m_caret;
-        }
-        while (m_caret < length && !IsBlankAt(text, m_caret)) {
-            ++m_caret;
-        }
-        while (m_caret < length && IsBlankAt(text, m_caret)) {
-            ++m_caret;
-        }
+        m_caret = WordRightOf(text, m_caret);
         m_selecting = 0;
     } else if (held.shift) {
         StartSelectionAtCaret();
