@@ -303,6 +303,10 @@ class juxTable : public juxComponent, public juxSortable {
     void RepaintGrid();
     // The column of key (FindColumn); null when unknown.
     ListBaseColumn* ColumnOf(const juxString& key);
+    // What a cell operation reaches: nothing (the row beyond the rows, a local grid's unknown key, nothing
+    // open), a button column's caption, or a field, with the row made current in the recordset.
+    enum class CellTarget { Refused, Button, Field };
+    CellTarget ResolveCell(int64_t row, const juxString& key, const ListBaseColumn*& column);
     // A choice in the column's choices, then its unmatched values, by stored value; null if none.
     static const juxProperty* FindChoice(const ListBaseColumn& column, const juxString& value,
                                          bool withUnmatched);

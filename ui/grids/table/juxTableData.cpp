@@ -126,45 +126,53 @@ bool juxTable::GetRowCountInto(int64_t& out) {
     return true;
 }
 
+juxTable::CellTarget juxTable::ResolveCell(int64_t row, const juxString& key, const ListBaseColumn*& column) {
+    column = nullptr;
+    if (row < 0 || row >= GetRowCount()) {
+        return CellTarget::Refused;
+    }
+    column = ColumnOf(key);
+    if (column != nullptr && column->kind == KindButton) {
+        return CellTarget::Button;
+    }
+    // A bound grid reaches any field of its table, also one without a column.
+    if (column == nullptr && m_bound == 0) {
+        return CellTarget::Refused;
+    }
+    if (GetOpenDatabase() == nullptr) {
+        return CellTarget::Refused;
+    }
+    GetOpenDatabase()->RecordsetSetBookmark(m_recordsetId, row);
+    return CellTarget::Field;
+}
+
 bool juxTable::GetCellValue(int64_t row, const juxString& key, juxString& out) {
     out = juxString();
-    if (row < 0 || row >= GetRowCount()) {
+    const ListBaseColumn* column = nullptr;
+    switch (ResolveCell(row, key, column)) {
+    case CellTarget::Refused:
         return false;
-    }
-    const ListBaseColumn* column = ColumnOf(key);
-    if (column != nullptr && column->kind == KindButton) {
+    case CellTarget::Button:
         out = column->caption;
         return true;
+    case CellTarget::Field:
+        break;
     }
-    // A bound grid reads any field of its table, also one without a column.
-    if (column == nullptr && m_bound == 0) {
-        return false;
-    }
-    juxDatabase* database = GetOpenDatabase();
-    if (database == nullptr) {
-        return false;
-    }
-    database->RecordsetSetBookmark(m_recordsetId, row);
-    return database->RecordsetGetFieldValue(m_recordsetId, key, out) != 0;
+    return GetOpenDatabase()->RecordsetGetFieldValue(m_recordsetId, key, out) != 0;
 }
 
 bool juxTable::SetCellValue(int64_t row, const juxString& key, const juxString& text) {
-    if (row < 0 || row >= GetRowCount()) {
+    const ListBaseColumn* column = nullptr;
+    switch (ResolveCell(row, key, column)) {
+    case CellTarget::Refused:
         return false;
-    }
-    const ListBaseColumn* column = ColumnOf(key);
-    if (column != nullptr && column->kind == KindButton) {
+    case CellTarget::Button:
+        // A button has no stored value.
         return true;
+    case CellTarget::Field:
+        break;
     }
-    if (column == nullptr && m_bound == 0) {
-        return false;
-    }
-    juxDatabase* database = GetOpenDatabase();
-    if (database == nullptr) {
-        return false;
-    }
-    database->RecordsetSetBookmark(m_recordsetId, row);
-    if (database->RecordsetSetFieldValue(m_recordsetId, key, text, -1) == 0) {
+    if (GetOpenDatabase()->RecordsetSetFieldValue(m_recordsetId, key, text, -1) == 0) {
         return false;
     }
     m_changed = 1;

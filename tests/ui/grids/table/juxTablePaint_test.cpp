@@ -4,6 +4,7 @@
 // the choice list's place, and a grid without columns to draw.
 #include "ui/grids/table/juxTable.h"
 
+#include "tests/ui/controls/ControlInFrame.h"
 #include "tests/ui/grids/table/TableGridFixture.h"
 #include "tests/ui/window/DrawingRecorder.h"
 #include "tests/ui/window/SurfaceFixture.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -426,6 +428,30 @@ TEST(juxTablePaintTest, AGridWithNothingToLayOutDrawsOnlyItsFrame) {
         EXPECT_NE(painted.grid.GetMenuButtonRect(), juxRect());
         EXPECT_NE(painted.grid.GetAddRowBarRect(), juxRect());
     }
+}
+
+TEST(juxTablePaintTest, InAFrameTheWindowPaintsTheGridWithItsTexts) {
+    ControlInFrame<juxTable> test(438, 300);
+    juxTable& grid = test.control;
+    grid.SetTitle(u"Shift report");
+    AddTestColumn(grid, u"identityemployeeno", u"Employee", juxTable::KindChoice);
+    AddTestColumn(grid, u"amount", u"Amount", juxTable::KindNumber, {.alignment = 2});
+    ASSERT_TRUE(grid.AppendRow(0));
+    grid.SetValue(u"identityemployeeno", u"0");
+    grid.SetValue(u"amount", u"12.5");
+    std::optional<DrawingRecorder> recorder;
+    std::vector<juxString> texts;
+    test.Platform().Then([&] {
+        recorder.emplace(*test.frame.GetDrawingSurface(&test.frame));
+        grid.Repaint();
+        texts = recorder->Texts();
+        recorder.reset();
+    });
+    test.Run();
+    EXPECT_EQ(texts,
+              (std::vector<juxString>{u"Shift report", u"Employee", u"Amount", u"1", u"admin", u"12.50 "}));
+    EXPECT_GT(grid.GetVisibleRowCount(), 1);
+    EXPECT_EQ(grid.GetRowRects().size(), static_cast<size_t>(grid.GetVisibleRowCount()));
 }
 
 } // namespace
