@@ -55,6 +55,9 @@ void juxDrawable::SetFont(const juxString& faceName, int32_t pointSize, int32_t 
     if (m_graphic.GetDC() != nullptr) {
         m_font.Set(faceName, pointSize, bold, italic, underline);
     }
+    if (m_recorder != nullptr) {
+        m_recorder->FontSelected(juxFont(faceName, pointSize, bold, italic, underline));
+    }
 }
 
 // The application's default font, which every new component takes.
@@ -123,18 +126,41 @@ void juxDrawable::SetPixel(int x, int y, const juxColor& color) {
     }
 }
 
+void juxDrawable::RecordText(const juxString& text, const juxRect& rect, int alignment, int singleLine) {
+    RecordText(text, rect, alignment, singleLine, m_font);
+}
+
+void juxDrawable::RecordText(const juxString& text, const juxRect& rect, int alignment, int singleLine,
+                             const juxFont& font) {
+    // An empty text (a button without a caption) draws nothing, so nothing is told.
+    if (m_recorder == nullptr || text.IsEmpty()) {
+        return;
+    }
+    juxDrawnText drawn;
+    drawn.text = text;
+    drawn.rect = rect;
+    drawn.alignment = alignment;
+    drawn.singleLine = singleLine != 0 ? 1 : 0;
+    drawn.font = font;
+    m_graphic.GetTextColor(drawn.color);
+    m_recorder->TextDrawn(drawn);
+}
+
 int juxDrawable::DrawText(const juxString& text, const juxRect& rect, int alignment, int singleLine,
                           int verticallyCentred) {
+    RecordText(text, rect, alignment, singleLine);
     ColorScope colors(*this);
     return m_graphic.DrawText(text, rect, alignment, singleLine, verticallyCentred);
 }
 
 int juxDrawable::DrawTextMultiLine(const juxString& text, const juxRect& rect, int alignment) {
+    RecordText(text, rect, alignment, 0);
     ColorScope colors(*this);
     return m_graphic.DrawTextMultiLine(text, rect, alignment);
 }
 
 int juxDrawable::DrawTextWithFont(const juxString& text, const juxRect& rect, int mode) {
+    RecordText(text, rect, mode, 1, juxFont(u"Arial", 10, 0, 0, 0));
     ColorScope colors(*this);
     return m_graphic.DrawTextWithFont(text, rect, mode);
 }
@@ -143,6 +169,7 @@ int juxDrawable::DrawTextWithEffect(const juxString& text, const juxRect& rect, 
     if (m_graphic.GetDC() == nullptr) {
         return 0;
     }
+    RecordText(text, rect, alignment, 1);
     ColorScope colors(*this);
     struct Offset {
         int dx;

@@ -20,6 +20,7 @@
 #include "core/juxRect.h"
 #include "core/juxString.h"
 #include "ui/window/Win32Graphic.h"
+#include "ui/window/juxDrawingRecorder.h"
 #include "ui/window/juxFont.h"
 
 #include <cstdint>
@@ -46,6 +47,9 @@ class juxDrawable {
                   int sourceWidth, int sourceHeight);
     // Nothing to do: painting is synchronous.
     void Synchronize() {}
+    // The observer of drawn texts and font selections (tests only); null for none. Not owned.
+    void SetRecorder(juxDrawingRecorder* recorder) { m_recorder = recorder; }
+    juxDrawingRecorder* GetRecorder() const { return m_recorder; }
 
     // State of the device.
     void SetBackgroundColor(const juxColor& color);
@@ -174,11 +178,16 @@ class juxDrawable {
     void DrawScrollButton(const juxRect& rect, int32_t enabled, int32_t pressed, ScrollGlyph glyph);
     void DrawHorizontalArrow(const juxRect& rect, const juxColor& color, int32_t withShaft, bool pointsRight);
     void DrawStackedRows(int x0, int firstRow, int rowStep, const juxColor& color);
+    // Tells the recorder, when one is installed, of a text about to be drawn in the current font.
+    void RecordText(const juxString& text, const juxRect& rect, int alignment, int singleLine);
+    void RecordText(const juxString& text, const juxRect& rect, int alignment, int singleLine,
+                    const juxFont& font);
 
     juxFont m_font;
     Win32Graphic m_graphic;
     juxColor m_lastBackgroundRead;
     juxColor m_lastTextRead;
+    juxDrawingRecorder* m_recorder = nullptr;
 };
 
 class juxDrawable::ColorScope {
