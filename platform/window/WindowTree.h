@@ -16,9 +16,9 @@
 
 namespace platform {
 
-// The owner a window of the spec gets when the spec is acceptable: true with owner set (0 for a frame,
-// or for a popup without one), else false with reason set. ownerExists answers whether the spec's owner
-// is a live window.
+// The owner a new window described by a WindowSpec gets when the description is acceptable: true with
+// owner set (0 for a frame, or for a popup without one), else false with reason set. ownerExists answers
+// whether the described owner is a live window.
 bool AcceptWindowOwner(const WindowSpec& spec, bool ownerExists, WindowId& owner, const char*& reason);
 
 template <class Record> class WindowTree {
