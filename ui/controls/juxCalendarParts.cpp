@@ -2,6 +2,11 @@
 #include "ui/controls/juxCalendarParts.h"
 
 #include "core/juxDateTime.h"
+#include "core/juxPoint.h"
+#include "ui/window/MouseEvent.h"
+#include "ui/window/SelectionEvent.h"
+#include "ui/window/juxComponent.h"
+#include "ui/window/juxPaintEnvironment.h"
 
 #include <algorithm>
 
@@ -33,5 +38,36 @@ void ClearCalendarYear(int& year) {
 void DropCalendarYearDigit(int& year) {
     if (year > 0) {
         year /= 10;
+    }
+}
+
+juxString ReportCalendarChange(juxComponent& calendar, const std::function<juxString()>& value,
+                               const std::function<void()>& change) {
+    SelectionEvent selection;
+    selection.SetId(calendar.GetId());
+    selection.SetSourceId(calendar.GetId());
+    const juxString before = value();
+    change();
+    calendar.Repaint();
+    const juxString after = value();
+    selection.SetPreviousText(before);
+    selection.SetNewText(after);
+    calendar.FireSelectionEvent(&selection);
+    return after;
+}
+
+void EditCalendarMonthLabel(juxComponent& calendar, const std::array<juxRect, 12>& monthCells,
+                            const MouseEvent* event) {
+    if (event == nullptr) {
+        return;
+    }
+    for (size_t i = 0; i < monthCells.size(); ++i) {
+        if (monthCells[i].Contains(event->GetX(), event->GetY())) {
+            const juxPoint screen(event->GetScreenX(), event->GetScreenY());
+            if (EditLabelTranslation(&calendar, screen, juxString(kCalendarMonthNames[i]), 1) != 0) {
+                calendar.Repaint();
+            }
+            return;
+        }
     }
 }

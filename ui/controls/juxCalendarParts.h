@@ -3,9 +3,14 @@
 // keys that type a year.
 #pragma once
 
+#include "core/juxRect.h"
 #include "core/juxString.h"
 
 #include <array>
+#include <functional>
+
+class MouseEvent;
+class juxComponent;
 
 inline constexpr std::array<const char16_t*, 12> kCalendarMonthNames = {
     u"Jan", u"Feb", u"Mar", u"Apr", u"May", u"Jun", u"Jul", u"Aug", u"Sep", u"Oct", u"Nov", u"Dec"};
@@ -22,3 +27,13 @@ int CalendarShownDay(int year, int month, int day);
 bool ApplyCalendarYearDigit(int& year, int code);
 void ClearCalendarYear(int& year);
 void DropCalendarYearDigit(int& year);
+
+// A click's report: the value before, the change, a repaint, the value after, and one SelectionEvent
+// (id and source the calendar's) with both texts to the calendar's selection handler. Answers the value
+// after.
+juxString ReportCalendarChange(juxComponent& calendar, const std::function<juxString()>& value,
+                               const std::function<void()>& change);
+// A right press on a month cell opens the label-translation menu for that month's name; the calendar
+// repaints when a translation changed.
+void EditCalendarMonthLabel(juxComponent& calendar, const std::array<juxRect, 12>& monthCells,
+                            const MouseEvent* event);

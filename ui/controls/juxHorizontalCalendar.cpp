@@ -3,11 +3,9 @@
 #include "ui/controls/juxHorizontalCalendar.h"
 
 #include "core/juxDateTime.h"
-#include "core/juxPoint.h"
 #include "ui/controls/juxCalendarParts.h"
 #include "ui/window/KeyEvent.h"
 #include "ui/window/MouseEvent.h"
-#include "ui/window/SelectionEvent.h"
 #include "ui/window/juxColorScheme.h"
 #include "ui/window/juxDrawable.h"
 #include "ui/window/juxPaintEnvironment.h"
@@ -32,15 +30,8 @@ juxString juxHorizontalCalendar::GetDate() const {
 }
 
 template <typename Change> void juxHorizontalCalendar::SelectAndReport(Change change) {
-    SelectionEvent selection;
-    selection.SetId(GetId());
-    selection.SetSourceId(GetId());
-    const juxString before = GetDate();
-    change();
-    Repaint();
-    selection.SetPreviousText(before);
-    selection.SetNewText(GetDate());
-    FireSelectionEvent(&selection);
+    ReportCalendarChange(
+        *this, [this] { return GetDate(); }, change);
 }
 
 void juxHorizontalCalendar::MousePressed(MouseEvent* event) {
@@ -94,18 +85,7 @@ void juxHorizontalCalendar::MouseDoubleClicked(MouseEvent* event) {
 }
 
 void juxHorizontalCalendar::RightMousePressed(MouseEvent* event) {
-    if (event == nullptr) {
-        return;
-    }
-    for (size_t i = 0; i < m_monthCells.size(); ++i) {
-        if (m_monthCells[i].Contains(event->GetX(), event->GetY())) {
-            const juxPoint screen(event->GetScreenX(), event->GetScreenY());
-            if (EditLabelTranslation(this, screen, juxString(kCalendarMonthNames[i]), 1) != 0) {
-                Repaint();
-            }
-            return;
-        }
-    }
+    EditCalendarMonthLabel(*this, m_monthCells, event);
 }
 
 void juxHorizontalCalendar::KeyTyped(KeyEvent* event) {

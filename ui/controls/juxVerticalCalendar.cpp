@@ -3,11 +3,9 @@
 
 #include "core/juxApplication.h"
 #include "core/juxDateTime.h"
-#include "core/juxPoint.h"
 #include "ui/controls/juxCalendarParts.h"
 #include "ui/window/KeyEvent.h"
 #include "ui/window/MouseEvent.h"
-#include "ui/window/SelectionEvent.h"
 #include "ui/window/juxColorScheme.h"
 #include "ui/window/juxDrawable.h"
 #include "ui/window/juxPaintEnvironment.h"
@@ -52,16 +50,8 @@ juxString juxVerticalCalendar::GetTitle() const {
 
 template <typename Change>
 void juxVerticalCalendar::SelectAndReport(MouseEvent* event, Change change, bool writeIntoEvent) {
-    SelectionEvent selection;
-    selection.SetId(GetId());
-    selection.SetSourceId(GetId());
-    const juxString before = GetDate();
-    change();
-    Repaint();
-    const juxString after = GetDate();
-    selection.SetPreviousText(before);
-    selection.SetNewText(after);
-    FireSelectionEvent(&selection);
+    const juxString after = ReportCalendarChange(
+        *this, [this] { return GetDate(); }, change);
     if (writeIntoEvent && event != nullptr) {
         event->SetText(after);
     }
@@ -108,18 +98,7 @@ void juxVerticalCalendar::MouseDoubleClicked(MouseEvent* event) {
 }
 
 void juxVerticalCalendar::RightMousePressed(MouseEvent* event) {
-    if (event == nullptr) {
-        return;
-    }
-    for (size_t i = 0; i < m_monthCells.size(); ++i) {
-        if (m_monthCells[i].Contains(event->GetX(), event->GetY())) {
-            const juxPoint screen(event->GetScreenX(), event->GetScreenY());
-            if (EditLabelTranslation(this, screen, juxString(kCalendarMonthNames[i]), 1) != 0) {
-                Repaint();
-            }
-            return;
-        }
-    }
+    EditCalendarMonthLabel(*this, m_monthCells, event);
 }
 
 void juxVerticalCalendar::KeyTyped(KeyEvent* event) {

@@ -6,7 +6,6 @@
 #include "ui/controls/juxCalendarParts.h"
 #include "ui/window/KeyEvent.h"
 #include "ui/window/MouseEvent.h"
-#include "ui/window/SelectionEvent.h"
 #include "ui/window/juxColorScheme.h"
 #include "ui/window/juxDrawable.h"
 #include "ui/window/juxPaintEnvironment.h"
@@ -38,15 +37,8 @@ void juxYearMonthCalendar::GetYearMonth(juxString& text, int& year, int& month) 
 }
 
 template <typename Change> void juxYearMonthCalendar::SelectAndReport(Change change) {
-    SelectionEvent selection;
-    selection.SetId(GetId());
-    selection.SetSourceId(GetId());
-    const juxString before = Value();
-    change();
-    Repaint();
-    selection.SetPreviousText(before);
-    selection.SetNewText(Value());
-    FireSelectionEvent(&selection);
+    ReportCalendarChange(
+        *this, [this] { return Value(); }, change);
 }
 
 void juxYearMonthCalendar::MousePressed(MouseEvent* event) {
