@@ -4,7 +4,6 @@
 // control on the headless backend.
 #pragma once
 
-#include "core/juxApplication.h"
 #include "platform/window/VirtualKey.h"
 #include "tests/support/juxTestPrinters.h"
 #include "tests/ui/window/WindowFixture.h"
@@ -164,7 +163,6 @@ inline constexpr int kGridHeight = 200;
 class GridScene {
   public:
     explicit GridScene(int rowCount) {
-        g_theApp().SetPlatform(&P());
         grid.AddRows(rowCount);
         frame.onBuild = [this] {
             juxTablePanel* pane = frame.GetContentPane();
@@ -175,7 +173,6 @@ class GridScene {
             pane->Add(&other, 1, 0, 1, 1, -1);
         };
     }
-    ~GridScene() { g_theApp().SetPlatform(nullptr); }
     GridScene(const GridScene&) = delete;
     GridScene& operator=(const GridScene&) = delete;
 

@@ -3,7 +3,6 @@
 // application's, and the pixel positions of the host's characters as its last paint measured them.
 #pragma once
 
-#include "core/juxApplication.h"
 #include "platform/window/VirtualKey.h"
 #include "tests/support/juxTestPrinters.h"
 #include "tests/ui/window/WindowFixture.h"
@@ -115,13 +114,12 @@ inline constexpr platform::Modifiers kCtrl{false, true};
 // The host fills the frame's one cell: x 1 to 300, y 1 to 30.
 inline constexpr int kHostY = 15;
 
-// The host alone in a frame, with the headless clipboard as the application's, for the length of one
-// case. The test gives the host its kind and value (before the frame opens and focuses it), scripts
-// input on P(), and calls Run.
+// The host alone in a frame (the toolkit's install call makes the headless clipboard the application's), for
+// one case. The test gives the host its kind and value (before the frame opens and focuses it), scripts input
+// on P(), and calls Run.
 class TextEditScene {
   public:
     TextEditScene() {
-        g_theApp().SetPlatform(&P());
         frame.onBuild = [this] {
             juxTablePanel* pane = frame.GetContentPane();
             pane->AddColumn(300);
@@ -129,7 +127,6 @@ class TextEditScene {
             pane->Add(&host, 0, 0, 1, 1, -1);
         };
     }
-    ~TextEditScene() { g_theApp().SetPlatform(nullptr); }
     TextEditScene(const TextEditScene&) = delete;
     TextEditScene& operator=(const TextEditScene&) = delete;
 

@@ -2,7 +2,6 @@
 // the caret, overtyping, Backspace and Delete, and pasting whole texts.
 #include "ui/controls/juxDateTimeField.h"
 
-#include "core/juxApplication.h"
 #include "core/juxClipboard.h"
 #include "core/juxDateTime.h"
 #include "platform/window/VirtualKey.h"
@@ -80,7 +79,6 @@ TEST(juxDateTimeFieldTest, LayoutStepsTypingAndPaste) {
         SCOPED_TRACE(c.name);
         WindowPlatformScope scope;
         auto& p = scope.Platform();
-        g_theApp().SetPlatform(&p);
         TestFrame frame;
         juxDateTimeField field;
         frame.onBuild = [&] { PlaceInRow(frame, {&field}); };
@@ -92,7 +90,6 @@ TEST(juxDateTimeFieldTest, LayoutStepsTypingAndPaste) {
         c.act(p);
         p.RequestClose(frame.GetHandle());
         ASSERT_EQ(frame.Run(), 1);
-        g_theApp().SetPlatform(nullptr);
         EXPECT_EQ(field.GetText(), juxString(c.shown));
         EXPECT_EQ(field.GetDate(), juxString(c.stored));
         EXPECT_EQ(field.GetCaret(), c.caretAfter);

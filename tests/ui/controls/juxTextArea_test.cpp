@@ -3,7 +3,6 @@
 // virtual clock, and the wheel by whole notches.
 #include "ui/controls/juxTextArea.h"
 
-#include "core/juxApplication.h"
 #include "core/juxClipboard.h"
 #include "platform/window/VirtualKey.h"
 #include "tests/ui/window/WindowFixture.h"
@@ -30,7 +29,6 @@ std::vector<std::u16string> Lines(const juxTextArea& area) {
 // backend.
 struct AreaFrame {
     explicit AreaFrame(WindowPlatformScope& scope) : p(scope.Platform()) {
-        g_theApp().SetPlatform(&p);
         frame.onBuild = [this] {
             juxTablePanel* pane = frame.GetContentPane();
             pane->AddColumn(300);
@@ -38,7 +36,6 @@ struct AreaFrame {
             pane->Add(&area, 0, 0, 1, 1, -1);
         };
     }
-    ~AreaFrame() { g_theApp().SetPlatform(nullptr); }
     // Runs the steps inside the frame's loop with the text area focused, then closes the frame.
     void Run(const std::function<void()>& steps) {
         p.Then([this] { area.RequestFocus(); });
