@@ -50,7 +50,12 @@ class juxPrintCollapsableGridTest : public PrintFixture {
             return false;
         });
     }
-    ~juxPrintCollapsableGridTest() override { juxSetCollapsableGridPrinter(nullptr); }
+    // The install call's slots, emptied for the tests that follow.
+    ~juxPrintCollapsableGridTest() override {
+        juxSetCollapsableGridPrinter(nullptr);
+        juxApplication::SetPrinterRecordLoader(nullptr);
+        juxApplication::SetPrinterLister(nullptr);
+    }
 
     // The report printer's record in the printers file of the station root.
     void SetReportPrinter(const juxString& name, const juxString& font = u"Arial", double size = 9) {
@@ -170,13 +175,34 @@ TEST_F(juxPrintCollapsableGridTest, CellsSitInsideTheirColumnsAndTotalsEndAtTheE
 
 TEST_F(juxPrintCollapsableGridTest, AGridWithoutGroupsPrintsOnePageWithItsTitle) {
     SetReportPrinter(u"File Printer");
-    juxCollapsableGrid grid;
-    grid.SetTitle(u"Empty");
-    grid.Print();
-    const PdfReadBack pdf = PrintedDocument();
-    ASSERT_TRUE(pdf.ok);
-    ASSERT_EQ(pdf.pages.size(), 1u);
-    EXPECT_EQ(WordsOfPage(pdf, 1), std::vector<std::string>{"Empty"});
+    const struct {
+        const char* what;
+        std::vector<int> weights;
+        std::vector<std::string> words;
+    } cases[] = {
+        {"no groups", {}, {"Empty"}},
+        // Columns without width print no caption, cell or total; nothing divides by zero.
+        {"a group without positive weights", {0, -1}, {"Empty", "Zero"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(OutputFolder());
+        juxCollapsableGrid grid;
+        grid.SetTitle(u"Empty");
+        if (!c.weights.empty()) {
+            grid.AddGroup(u"Zero");
+            for (size_t i = 0; i < c.weights.size(); ++i) {
+                grid.AddColumn(u"Zero", u"c" + juxString::FromInt(static_cast<int>(i)), c.weights[i], 0, 1,
+                               1);
+            }
+            grid.SetCellValue(u"Zero", grid.AddRow(u"Zero"), u"c0", u"7");
+        }
+        grid.Print();
+        const PdfReadBack pdf = PrintedDocument();
+        ASSERT_TRUE(pdf.ok);
+        ASSERT_EQ(pdf.pages.size(), 1u);
+        EXPECT_EQ(WordsOfPage(pdf, 1), c.words);
+    }
 }
 
 TEST_F(juxPrintCollapsableGridTest, ARowThatWouldCrossTheBottomMarginStartsTheNextPageBelowTheTitle) {
