@@ -8,6 +8,8 @@
 #include "core/juxLog.h"
 #include "core/juxMessageBox.h"
 #include "output/print/juxListPrinters.h"
+#include "output/print/juxPrintCollapsableGrid.h"
+#include "ui/grids/collapsable/juxCollapsableGrid.h"
 
 #include <algorithm>
 #include <array>
@@ -271,4 +273,5 @@ void juxInstallPrinterServices() {
         return manager.loadPrinters(records);
     });
     juxApplication::SetPrinterLister(&juxListPrinters);
+    juxSetCollapsableGridPrinter(&juxPrintCollapsableGrid);
 }
