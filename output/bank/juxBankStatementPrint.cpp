@@ -48,16 +48,24 @@ class ReportPrintJob {
         m_textHeight = m_printer.GetTextHeight(juxString());
     }
 
-    State GetState() const { return m_state; }
+    bool IsPrinting() const { return m_state == State::Printing; }
+    // What a print answers when the job stopped before drawing: 0 without a printer, else 1.
+    int StoppedResult() const { return m_state == State::NoPrinter ? 0 : 1; }
     juxPrinter& Printer() { return m_printer; }
     const juxRect& Page() const { return m_page; }
     int TextHeight() const { return m_textHeight; }
 
     // Ends this page and starts the next; false (the job abandoned) when the next cannot start.
-    bool NextPage() { return m_printer.EndPage() && StartPage(); }
-    void Finish() {
+    bool NextPage() {
         m_printer.EndPage();
-        m_printer.EndJob();
+        return StartPage();
+    }
+    // Ends the last page and the job, unless the job was abandoned.
+    void Finish() {
+        if (m_state == State::Printing) {
+            m_printer.EndPage();
+            m_printer.EndJob();
+        }
     }
 
   private:
@@ -88,11 +96,8 @@ int juxBankStatement::PrintStatement(const juxString& category) {
         return 0;
     }
     ReportPrintJob job;
-    if (job.GetState() == ReportPrintJob::State::NoPrinter) {
-        return 0;
-    }
-    if (job.GetState() != ReportPrintJob::State::Printing) {
-        return 1;
+    if (!job.IsPrinting()) {
+        return job.StoppedResult();
     }
     juxPrinter& printer = job.Printer();
     const juxRect page = job.Page();
@@ -170,7 +175,6 @@ int juxBankStatement::PrintStatement(const juxString& category) {
 
     drawHead();
     int rowTop = firstRowTop;
-    bool abandoned = false;
     ForEachRecord([&](const WBANKTRANSACTION& record) {
         if (rowTop + rowHeight > limit) {
             // A fresh page that cannot hold one row never will: the job ends with this one page.
@@ -178,7 +182,6 @@ int juxBankStatement::PrintStatement(const juxString& category) {
                 return false;
             }
             if (!job.NextPage()) {
-                abandoned = true;
                 return false;
             }
             drawHead();
@@ -196,9 +199,7 @@ int juxBankStatement::PrintStatement(const juxString& category) {
         rowTop += rowHeight;
         return true;
     });
-    if (!abandoned) {
-        job.Finish();
-    }
+    job.Finish();
     return 1;
 }
 
@@ -249,11 +250,8 @@ int juxBankStatement::PrintCategoryReport() {
         return 0;
     }
     ReportPrintJob job;
-    if (job.GetState() == ReportPrintJob::State::NoPrinter) {
-        return 0;
-    }
-    if (job.GetState() != ReportPrintJob::State::Printing) {
-        return 1;
+    if (!job.IsPrinting()) {
+        return job.StoppedResult();
     }
     juxPrinter& printer = job.Printer();
     const juxRect page = job.Page();
@@ -262,7 +260,7 @@ int juxBankStatement::PrintCategoryReport() {
     for (const CategorySum& category : sums) {
         if (y + line > page.GetBottom() - 1) {
             if (!job.NextPage()) {
-                return 1;
+                break;
             }
             y = page.y + 1;
         }

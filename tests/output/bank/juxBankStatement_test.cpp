@@ -80,7 +80,7 @@ TEST(juxBankStatementTest, BalancesFollowOneTypeRuleOnLocalRowsAndOnABoundRecord
 TEST(juxBankStatementTest, TheDepositFlagAndTheSavedTypeFollowTheTotalsRule) {
     // The edit form reads a row and saves it back unchanged: the totals must not move.
     juxBankStatement statement;
-    AddLocalRows(statement, {{u"X", u"40", u"Y"}, {u" w ", u"15", u"Y"}});
+    AddLocalRows(statement, {{u"X", u"40", u" y "}, {u" w ", u"15", u"Y"}});
     const Totals before{40, 15, 25, 25};
     ExpectTotals(statement, before);
     for (const int row : {0, 1}) {
