@@ -64,14 +64,18 @@ bool juxPrinter::Open(const juxString& printerName) {
         device = OpenDevice(printerName.ToUtf8(), error);
     }
     if (!device) {
+        // Every page prints and nothing goes to a file of the user's choosing.
         PrintDialog::Request request;
         request.destinations = PrintDestination::ListNames();
-        std::string chosen;
-        if (!PrintDialog::Show(request, chosen)) {
+        request.defaultDestination = PrintDestination::DefaultName();
+        request.printToFile = PrintDialog::PrintToFile::Hidden;
+        request.jobName = juxString(kJobName).ToUtf8();
+        PrintDialog::Answer answer;
+        if (!PrintDialog::Show(request, answer)) {
             m_lastError = u"juxPrinter::Open: no printer was chosen";
             return false;
         }
-        device = OpenDevice(chosen, error);
+        device = PrintDialog::OpenAnswer(answer, error);
         if (!device) {
             m_lastError = u"juxPrinter::Open: " + Utf8ToWide(error);
             return false;

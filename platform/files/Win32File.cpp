@@ -653,6 +653,10 @@ std::string Win32File::GetDriveRoot(const std::string& path) {
     return WithFinalSlash(best);
 }
 
+std::string Win32File::GetHomeFolder() {
+    return HomeFolder();
+}
+
 std::string Win32File::GetProgramsDrive() {
     return GetProgramFilesFolder();
 }

@@ -166,6 +166,9 @@ class Win32File {
     static std::string GetProgramFilesFolder();
     // The mount point that holds an absolute path, ending in "/"; empty for a relative path.
     static std::string GetDriveRoot(const std::string& path);
+    // The user's home folder ($HOME when absolute, else the password entry's), without a final "/"
+    // ("/" when there is neither).
+    static std::string GetHomeFolder();
     // The station root (as GetProgramFilesFolder): the base of every default path of the program.
     static std::string GetProgramsDrive();
     // A path as stored data holds it, made a path of this system (Win32FileStoredPath.cpp). A path in

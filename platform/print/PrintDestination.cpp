@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -45,6 +46,17 @@ struct DestsDeleter {
 };
 struct DestInfoDeleter {
     void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
+};
+// The options of one job, freed with it.
+struct JobOptions {
+    int count = 0;
+    cups_option_t* options = nullptr;
+
+    JobOptions() = default;
+    JobOptions(const JobOptions&) = delete;
+    JobOptions& operator=(const JobOptions&) = delete;
+    ~JobOptions() { cupsFreeOptions(count, options); }
+    void Add(const char* name, const char* value) { count = cupsAddOption(name, value, count, &options); }
 };
 using DestPtr = std::unique_ptr<cups_dest_t, DestsDeleter>;
 using DestInfoPtr = std::unique_ptr<cups_dinfo_t, DestInfoDeleter>;
@@ -138,6 +150,21 @@ std::vector<std::string> PrintDestination::ListNames() {
     return names;
 }
 
+std::string PrintDestination::DefaultName() {
+    ApplyPrintServer();
+    cups_dest_t* dests = nullptr;
+    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    DestPtr owner(dests, DestsDeleter{count});
+    const cups_dest_t* chosen = cupsGetDest(nullptr, nullptr, count, dests);
+    return chosen != nullptr ? DestName(*chosen) : std::string();
+}
+
+PrintDestination PrintDestination::ToFile(const std::string& path) {
+    PrintDestination destination(kFilePrinterName, Kind::File, kLetterWidthDots, kLetterHeightDots);
+    destination.m_outputPath = path;
+    return destination;
+}
+
 std::optional<PrintDestination> PrintDestination::Find(const std::string& name, std::string* error) {
     auto fail = [error](const std::string& reason) -> std::optional<PrintDestination> {
         if (error != nullptr) {
@@ -184,10 +211,23 @@ std::string PrintDestination::GetPrintServer() {
     return PrintServerSetting();
 }
 
-bool PrintDestination::Submit(const std::string& pdfPath, const std::string& title,
-                              std::string& error) const {
+bool PrintDestination::Submit(const std::string& pdfPath, const std::string& title, std::string& error,
+                              int copies) const {
     m_lastOutputPath.clear();
-    return m_kind == Kind::File ? SubmitToFolder(pdfPath, title, error) : SubmitToCups(pdfPath, title, error);
+    if (m_kind == Kind::Cups) {
+        return SubmitToCups(pdfPath, title, error, copies);
+    }
+    return m_outputPath.empty() ? SubmitToFolder(pdfPath, title, error) : SubmitToPath(pdfPath, error);
+}
+
+bool PrintDestination::SubmitToPath(const std::string& pdfPath, std::string& error) const {
+    // The user named the file, so one that is there is replaced, as saving over it would.
+    if (!Win32File::Move(pdfPath, m_outputPath, false)) {
+        error = "Submit: cannot write " + m_outputPath;
+        return false;
+    }
+    m_lastOutputPath = m_outputPath;
+    return true;
 }
 
 bool PrintDestination::SubmitToFolder(const std::string& pdfPath, const std::string& title,
@@ -219,17 +259,25 @@ bool PrintDestination::SubmitToFolder(const std::string& pdfPath, const std::str
     return false;
 }
 
-bool PrintDestination::SubmitToCups(const std::string& pdfPath, const std::string& title,
-                                    std::string& error) const {
+bool PrintDestination::SubmitToCups(const std::string& pdfPath, const std::string& title, std::string& error,
+                                    int copies) const {
     DestPtr dest = FindCupsDest(m_name);
     if (!dest) {
         error = "Submit: " + m_name + ": " + cupsLastErrorString();
         return false;
     }
     // The instance's saved options (copies, sides, ...) go with the job, as printing to it from any
-    // other program would.
+    // other program would; copies chosen in the print dialog replace its copies, collated.
+    JobOptions options;
+    for (int i = 0; i < dest->num_options; ++i) {
+        options.Add(dest->options[i].name, dest->options[i].value);
+    }
+    if (copies > 1) {
+        options.Add("copies", std::to_string(copies).c_str());
+        options.Add("multiple-document-handling", "separate-documents-collated-copies");
+    }
     const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, dest->name, pdfPath.c_str(), title.c_str(),
-                                   dest->num_options, dest->options);
+                                   options.count, options.options);
     if (job <= 0) {
         error = "Submit: " + m_name + ": " + cupsLastErrorString();
         return false;

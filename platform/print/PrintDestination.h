@@ -33,8 +33,14 @@ class PrintDestination {
     // Every destination name: the CUPS destinations in the order CUPS gives them ("queue" or
     // "queue/instance"), each name once, then the file printer. Never fails.
     static std::vector<std::string> ListNames();
+    // The name of the system's default destination ("queue" or "queue/instance"); empty when CUPS
+    // names none or cannot be reached.
+    static std::string DefaultName();
     // The destination of that name; nullopt for an empty or unknown name (an error text says why).
     static std::optional<PrintDestination> Find(const std::string& name, std::string* error = nullptr);
+    // A destination that writes each job as a PDF file to exactly that path, replacing a file there
+    // (print to file): the file printer's paper, its name kFilePrinterName.
+    static PrintDestination ToFile(const std::string& path);
 
     // The folder the file printer writes into; empty restores the default, the station root +
     // "juxGas/printouts/". The folder is created when the first job arrives.
@@ -50,12 +56,16 @@ class PrintDestination {
     int GetPageWidthDots() const { return m_pageWidthDots; }
     int GetPageHeightDots() const { return m_pageHeightDots; }
 
-    // Hands a finished PDF file to the destination: CUPS queues a copy under the title as job name;
-    // the file printer moves the file into its folder as "<title>_<n>.pdf", n the first free number
-    // from 1 (characters of the title other than letters, digits, "-" and "_" become "_"). The caller
-    // deletes pdfPath afterwards if it still exists. False, with "Submit: reason" in error, on failure.
-    bool Submit(const std::string& pdfPath, const std::string& title, std::string& error) const;
-    // For the file printer: the path of the file the last successful Submit wrote; empty otherwise.
+    // Hands a finished PDF file to the destination: CUPS queues a copy under the title as job name,
+    // with more than one copy as collated copies; the file printer moves the file into its folder as
+    // "<title>_<n>.pdf", n the first free number from 1 (characters of the title other than letters,
+    // digits, "-" and "_" become "_"), and a print-to-file destination to its path; both write one
+    // file whatever the copies. The caller deletes pdfPath afterwards if it still exists. False, with
+    // "Submit: reason" in error, on failure.
+    bool Submit(const std::string& pdfPath, const std::string& title, std::string& error,
+                int copies = 1) const;
+    // For the file printer and print to file: the path of the file the last successful Submit wrote;
+    // empty otherwise.
     const std::string& GetLastOutputPath() const { return m_lastOutputPath; }
 
   private:
@@ -63,11 +73,15 @@ class PrintDestination {
         : m_name(std::move(name)), m_kind(kind), m_pageWidthDots(widthDots), m_pageHeightDots(heightDots) {}
 
     bool SubmitToFolder(const std::string& pdfPath, const std::string& title, std::string& error) const;
-    bool SubmitToCups(const std::string& pdfPath, const std::string& title, std::string& error) const;
+    bool SubmitToPath(const std::string& pdfPath, std::string& error) const;
+    bool SubmitToCups(const std::string& pdfPath, const std::string& title, std::string& error,
+                      int copies) const;
 
     std::string m_name;
     Kind m_kind = Kind::File;
     int m_pageWidthDots = kLetterWidthDots;
     int m_pageHeightDots = kLetterHeightDots;
+    // Print to file: the one file every job writes; empty for the file printer's numbered files.
+    std::string m_outputPath;
     mutable std::string m_lastOutputPath;
 };

@@ -7,9 +7,11 @@
 
 #include "platform/canvas/CanvasCairo.h"
 #include "platform/files/Win32File.h"
+#include "platform/print/PrintDialog.h"
 
 #include <cairo-pdf.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -124,6 +126,10 @@ std::unique_ptr<PrinterDevice> PrinterDevice::Open(const PrintDestination& desti
     return device;
 }
 
+void PrinterDevice::SetCopies(int copies) {
+    m_copies = std::clamp(copies, 1, PrintDialog::kMostCopies);
+}
+
 bool PrinterDevice::Fail(const std::string& operation, const std::string& reason) {
     m_lastError = operation + ": " + reason;
     return false;
@@ -230,7 +236,7 @@ bool PrinterDevice::EndDoc() {
         return Fail("EndDoc", "the document cannot be written");
     }
     std::string error;
-    if (!m_destination.Submit(job->path, job->title, error)) {
+    if (!m_destination.Submit(job->path, job->title, error, m_copies)) {
         m_lastError = "EndDoc: " + error;
         return false;
     }

@@ -39,6 +39,11 @@ class PrinterDevice {
     int GetDpiX() const { return PrintDestination::kDotsPerInch; }
     int GetDpiY() const { return PrintDestination::kDotsPerInch; }
 
+    // The copies every later document asks of its destination (1 to PrintDialog::kMostCopies, held
+    // there); 1 until set.
+    void SetCopies(int copies);
+    int GetCopies() const { return m_copies; }
+
     // title: the job's name at the destination and the PDF's title.
     bool StartDoc(const std::string& title);
     bool StartPage();
@@ -66,5 +71,6 @@ class PrinterDevice {
     std::unique_ptr<CanvasDevice> m_canvas;
     std::unique_ptr<Job> m_job;
     int m_pageCount = 0;
+    int m_copies = 1;
     std::string m_lastError;
 };

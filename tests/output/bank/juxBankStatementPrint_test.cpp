@@ -192,7 +192,7 @@ TEST_F(BankStatementPrintTest, NothingToPrintOrNoPrinterPrintsNothing) {
     juxBankStatement local;
     local.AddDeposit(u"N001", u"20170301", u"", u"1", u"", 0);
     m_record.printerName = u"";
-    PrintDialog::SetProvider([](const PrintDialog::Request&, std::string&) { return false; });
+    PrintDialog::SetProvider([](const PrintDialog::Request&, PrintDialog::Answer&) { return false; });
     EXPECT_EQ(local.PrintStatement(u""), 0) << "the print dialog was cancelled";
     EXPECT_EQ(local.PrintCategoryReport(), 0);
     EXPECT_TRUE(Printed().empty());

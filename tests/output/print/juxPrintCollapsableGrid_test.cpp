@@ -45,7 +45,7 @@ class juxPrintCollapsableGridTest : public PrintFixture {
   protected:
     juxPrintCollapsableGridTest() {
         juxInstallPrinterServices();
-        PrintDialog::SetProvider([this](const PrintDialog::Request&, std::string&) {
+        PrintDialog::SetProvider([this](const PrintDialog::Request&, PrintDialog::Answer&) {
             ++m_dialogShown;
             return false;
         });

@@ -7,10 +7,13 @@
 #include "platform/print/PdfReadBack.h"
 #include "platform/print/PrintFixture.h"
 #include "support/juxTestPrinters.h"
+#include "tests/ui/grids/dialogs/StandardDialogDriver.h"
+#include "ui/grids/dialogs/juxStandardDialogs.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 
 namespace {
 
@@ -18,16 +21,19 @@ class juxPrinterTest : public PrintFixture {
   protected:
     // The dialog answers with the name, or cancels when it is empty; it counts how often it was shown.
     void ScriptDialog(const std::string& answer) {
-        PrintDialog::SetProvider([this, answer](const PrintDialog::Request& request, std::string& chosen) {
-            ++m_dialogShown;
-            m_offered = request.destinations;
-            chosen = answer;
-            return !answer.empty();
-        });
+        PrintDialog::SetProvider(
+            [this, answer](const PrintDialog::Request& request, PrintDialog::Answer& chosen) {
+                ++m_dialogShown;
+                m_offered = request.destinations;
+                m_printToFile = request.printToFile;
+                chosen.destination = answer;
+                return !answer.empty();
+            });
     }
 
     int m_dialogShown = 0;
     std::vector<std::string> m_offered;
+    PrintDialog::PrintToFile m_printToFile = PrintDialog::PrintToFile::Offered;
 };
 
 double DotsToPoints(int dots) {
@@ -84,6 +90,7 @@ TEST_F(juxPrinterTest, UnknownOrEmptyNameAsksTheDialog) {
     EXPECT_FALSE(printer.Open(u"Printer That Is Not Installed"));
     EXPECT_EQ(m_dialogShown, 1);
     EXPECT_EQ(m_offered, std::vector<std::string>{"File Printer"});
+    EXPECT_EQ(m_printToFile, PrintDialog::PrintToFile::Hidden);
     EXPECT_FALSE(printer.IsOpen());
     EXPECT_EQ(printer.GetLastError(), juxString(u"juxPrinter::Open: no printer was chosen"));
 
@@ -175,6 +182,48 @@ TEST_F(juxPrinterTest, PrinterListWithoutPrintServerHoldsTheFilePrinterOnce) {
     std::vector<juxString> names = {u"stale entry"};
     EXPECT_TRUE(juxListPrinters(names));
     EXPECT_EQ(names, std::vector<juxString>{juxString(u"File Printer")});
+}
+
+// The program's own print dialog, as the dialogs' install call registers it: cancelled, the printer
+// stays closed; the file printer chosen in it prints a job that pdfinfo reads; print to file is not
+// offered here.
+TEST_F(juxPrinterTest, ThePrintDialogOfTheProgramChoosesThePrinter) {
+    juxInstallStandardDialogs();
+    std::optional<WindowPlatformScope> scope;
+    scope.emplace();
+    auto& p = scope->Platform();
+    bool printToFileShown = true;
+    for (const char16_t* name : {u"", u"no such printer"}) {
+        SCOPED_TRACE(juxString(name).ToUtf8());
+        juxPrinter printer;
+        p.Then([&] {
+            auto* dialog = FindOpenDialog<juxPrintDialog>(p);
+            ASSERT_NE(dialog, nullptr);
+            printToFileShown = FindByCaption(*dialog, juxString(u"Print to file")) != nullptr;
+        });
+        PrintDialogChoice cancel;
+        cancel.exit = DialogExit::Cancel;
+        ScriptPrintDialogAnswer(p, cancel);
+        EXPECT_FALSE(printer.Open(juxString(name)));
+        EXPECT_FALSE(printer.IsOpen());
+        EXPECT_FALSE(printToFileShown);
+    }
+
+    PrintDialogChoice filePrinter;
+    filePrinter.destination = "File Printer";
+    ScriptPrintDialogAnswer(p, filePrinter);
+    juxPrinter printer;
+    ASSERT_TRUE(printer.Open(u""));
+    ASSERT_TRUE(printer.StartJob());
+    ASSERT_TRUE(printer.StartPage());
+    printer.SetFont(u"Arial", 12, 0, 0, 0);
+    printer.DrawText(u"Receipt", juxRect(600, 600, 3000, 300), 0, 1, 0);
+    ASSERT_TRUE(printer.EndJob()) << printer.GetLastError().ToUtf8();
+    ASSERT_EQ(Printed(), std::vector<std::string>{"juxPrintJob_1.pdf"});
+    const PdfReadBack pdf = ReadPdf(OutputFolder() + "/juxPrintJob_1.pdf");
+    ASSERT_TRUE(pdf.ok);
+    EXPECT_EQ(pdf.title, "juxPrintJob");
+    EXPECT_NE(pdf.Find("Receipt"), nullptr);
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "platform/print/PrintDestination.h"
 
 #include "platform/print/PrintDialog.h"
+#include "platform/print/PdfReadBack.h"
 #include "platform/print/PrintFixture.h"
+#include "platform/print/PrinterDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -74,27 +76,84 @@ TEST_F(PrintDestinationTest, FilePrinterReportsAFolderItCannotMake) {
 TEST_F(PrintDestinationTest, PrintDialogAnswersOnlyWhatItOffered) {
     PrintDialog::Request request;
     request.destinations = {"Front Desk", PrintDestination::kFilePrinterName};
-    std::string chosen = "unchanged";
+    PrintDialog::Answer chosen;
+    chosen.destination = "unchanged";
     EXPECT_FALSE(PrintDialog::Show(request, chosen)) << "no dialog registered";
 
     std::vector<std::string> offered;
-    std::string answer;
+    PrintDialog::Answer answer;
     bool accept = false;
-    PrintDialog::SetProvider([&](const PrintDialog::Request& shown, std::string& name) {
+    PrintDialog::SetProvider([&](const PrintDialog::Request& shown, PrintDialog::Answer& given) {
         offered = shown.destinations;
-        name = answer;
+        given = answer;
         return accept;
     });
-    answer = "Front Desk";
+    answer.destination = "Front Desk";
     EXPECT_FALSE(PrintDialog::Show(request, chosen)) << "cancelled";
     EXPECT_EQ(offered, request.destinations);
     accept = true;
-    answer = "Not Offered";
+    answer.destination = "Not Offered";
     EXPECT_FALSE(PrintDialog::Show(request, chosen));
-    EXPECT_EQ(chosen, "unchanged");
-    answer = "Front Desk";
-    EXPECT_TRUE(PrintDialog::Show(request, chosen));
-    EXPECT_EQ(chosen, "Front Desk");
+    EXPECT_EQ(chosen.destination, "unchanged");
+
+    // Copies are held to what a dialog may offer; a file path counts only where printing to a file was
+    // offered.
+    const struct {
+        PrintDialog::PrintToFile printToFile;
+        int copies;
+        int expectedCopies;
+        const char* expectedPath;
+    } cases[] = {
+        {PrintDialog::PrintToFile::Hidden, 0, 1, ""},
+        {PrintDialog::PrintToFile::Greyed, 150, PrintDialog::kMostCopies, ""},
+        {PrintDialog::PrintToFile::Offered, 3, 3, "/tmp/out.pdf"},
+    };
+    for (const auto& c : cases) {
+        request.printToFile = c.printToFile;
+        answer.destination = "Front Desk";
+        answer.copies = c.copies;
+        answer.printToFilePath = "/tmp/out.pdf";
+        ASSERT_TRUE(PrintDialog::Show(request, chosen));
+        EXPECT_EQ(chosen.destination, "Front Desk");
+        EXPECT_EQ(chosen.copies, c.expectedCopies);
+        EXPECT_EQ(chosen.printToFilePath, c.expectedPath);
+    }
+}
+
+TEST_F(PrintDestinationTest, WithoutPrintServerThereIsNoDefaultDestination) {
+    EXPECT_EQ(PrintDestination::DefaultName(), "");
+}
+
+// Print to file: the job lands at the path given, replacing a file there, once whatever the copies.
+TEST_F(PrintDestinationTest, PrintToFileWritesTheOneFileNamed) {
+    const std::string target = m_folder.Write("chosen.pdf", "an older file");
+    PrintDialog::Answer answer;
+    answer.destination = "ignored when a path is given";
+    answer.copies = 3;
+    answer.printToFilePath = target;
+    std::string error;
+    std::unique_ptr<PrinterDevice> device = PrintDialog::OpenAnswer(answer, error);
+    ASSERT_TRUE(device) << error;
+    EXPECT_EQ(device->GetCopies(), 3);
+    ASSERT_TRUE(device->StartDoc("juxPrintJob"));
+    ASSERT_TRUE(device->StartPage());
+    ASSERT_TRUE(device->EndDoc()) << device->GetLastError();
+    EXPECT_EQ(ReadWholeFile(target).rfind("%PDF", 0), 0u);
+    EXPECT_EQ(device->GetDestination().GetLastOutputPath(), target);
+    EXPECT_TRUE(Printed().empty()) << "nothing in the file printer's folder";
+
+    answer.printToFilePath = m_folder.File("no/such/folder/out.pdf");
+    device = PrintDialog::OpenAnswer(answer, error);
+    ASSERT_TRUE(device);
+    ASSERT_TRUE(device->StartDoc("juxPrintJob"));
+    ASSERT_TRUE(device->StartPage());
+    EXPECT_FALSE(device->EndDoc());
+    EXPECT_NE(device->GetLastError().find("cannot write"), std::string::npos) << device->GetLastError();
+
+    answer.printToFilePath.clear();
+    answer.destination = "Office Laser";
+    EXPECT_FALSE(PrintDialog::OpenAnswer(answer, error));
+    EXPECT_EQ(error.rfind("Open: Find: ", 0), 0u) << error;
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 #include "ui/grids/dialogs/juxStandardDialogs.h"
 
 #include "core/juxMessageBox.h"
+#include "platform/print/PrintDialog.h"
 #include "ui/grids/dialogs/juxMessageBoxes.h"
+#include "ui/grids/dialogs/juxPrintDialog.h"
 
 void juxInstallStandardDialogs() {
     juxSetMessageBoxHandler(&juxRunMessageBox);
+    PrintDialog::SetProvider(&juxRunPrintDialog);
 }

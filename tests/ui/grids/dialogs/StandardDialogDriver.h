@@ -1,0 +1,159 @@
+// Driving the standard dialogs on the headless backend, for their own tests and for the tests of the
+// screens and printing code that call them: the dialog that is open, its controls by caption or kind,
+// a click on a control, and whole answers to a get-value dialog and to the print dialog.
+//
+// The Answer... functions act at once and belong inside a script step (HeadlessPlatform::Then) that
+// runs while the dialog is open; the Script... functions append such a step. Use them with the toolkit
+// on the headless backend (WindowPlatformScope) and, for the print dialog, the dialogs' install call.
+#pragma once
+
+#include "tests/ui/window/WindowFixture.h"
+#include "ui/controls/juxButton.h"
+#include "ui/controls/juxCheckBox.h"
+#include "ui/controls/juxLabel.h"
+#include "ui/controls/juxListBox.h"
+#include "ui/controls/juxMaskedField.h"
+#include "ui/controls/juxSpinner.h"
+#include "ui/controls/juxTextArea.h"
+#include "ui/controls/juxTextField.h"
+#include "ui/grids/dialogs/juxGetValueDialog.h"
+#include "ui/grids/dialogs/juxPrintDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// The newest open window of that class, null when none is.
+template <typename Dialog> Dialog* FindOpenDialog(const platform::HeadlessPlatform& p) {
+    Dialog* found = nullptr;
+    for (platform::WindowId window : p.GetWindows()) {
+        if (auto* dialog = dynamic_cast<Dialog*>(juxFindWindowProcedure(window))) {
+            found = dialog;
+        }
+    }
+    return found;
+}
+
+// The window's showing controls of that kind, in layout order.
+template <typename Control> std::vector<Control*> ControlsOf(juxWindow& window) {
+    std::vector<juxComponent*> showing;
+    window.GetContentPane()->GetShowingChildren(showing);
+    std::vector<Control*> controls;
+    for (juxComponent* component : showing) {
+        if (auto* control = dynamic_cast<Control*>(component)) {
+            controls.push_back(control);
+        }
+    }
+    return controls;
+}
+
+// The showing button, check box or label with that caption; null when there is none.
+inline juxComponent* FindByCaption(juxWindow& window, const juxString& caption) {
+    for (juxButton* button : ControlsOf<juxButton>(window)) {
+        if (button->GetText() == caption) {
+            return button;
+        }
+    }
+    for (juxCheckBox* box : ControlsOf<juxCheckBox>(window)) {
+        if (box->GetText() == caption) {
+            return box;
+        }
+    }
+    for (juxLabel* label : ControlsOf<juxLabel>(window)) {
+        if (label->GetText() == caption) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+// A click in the middle of the control, as laid out by the window's last paint.
+inline void ClickControl(platform::HeadlessPlatform& p, juxWindow& window, juxComponent& control) {
+    const juxRect bounds = control.GetBounds();
+    p.Click(window.GetHandle(), bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+}
+
+// How the user leaves a dialog.
+enum class DialogExit { Ok, Cancel, CloseBox };
+
+inline void LeaveDialog(platform::HeadlessPlatform& p, juxWindow& window, DialogExit exit) {
+    if (exit == DialogExit::CloseBox) {
+        p.RequestClose(window.GetHandle());
+        return;
+    }
+    juxComponent* button = FindByCaption(window, juxString(exit == DialogExit::Ok ? u"OK" : u"Cancel"));
+    ASSERT_NE(button, nullptr);
+    ClickControl(p, window, *button);
+}
+
+// The open get-value dialog: its text fields, masked fields and note area, in layout order, take the
+// values in place of their texts (fewer values leave the rest as they are), then the user leaves it.
+inline void AnswerGetValueDialog(platform::HeadlessPlatform& p, const std::vector<juxString>& values,
+                                 DialogExit exit) {
+    juxGetValueDialog* dialog = FindOpenDialog<juxGetValueDialog>(p);
+    ASSERT_NE(dialog, nullptr) << "no get-value dialog is open";
+    std::vector<juxComponent*> showing;
+    dialog->GetContentPane()->GetShowingChildren(showing);
+    size_t next = 0;
+    for (juxComponent* component : showing) {
+        if (next == values.size()) {
+            break;
+        }
+        if (auto* field = dynamic_cast<juxTextField*>(component)) {
+            field->SetText(values[next++]);
+        } else if (auto* masked = dynamic_cast<juxMaskedField*>(component)) {
+            masked->SetValue(values[next++]);
+        } else if (auto* area = dynamic_cast<juxTextArea*>(component)) {
+            area->SetText(values[next++]);
+        }
+    }
+    ASSERT_EQ(next, values.size()) << "the dialog has fewer inputs than values";
+    LeaveDialog(p, *dialog, exit);
+}
+
+inline void ScriptGetValueAnswer(platform::HeadlessPlatform& p, std::vector<juxString> values,
+                                 DialogExit exit) {
+    p.Then([&p, values, exit] { AnswerGetValueDialog(p, values, exit); });
+}
+
+// What the user does in the print dialog.
+struct PrintDialogChoice {
+    // Empty: the printer the dialog preselected.
+    std::string destination;
+    int copies = 1;
+    // Not empty: "Print to file" checked and this path typed.
+    std::string printToFilePath;
+    DialogExit exit = DialogExit::Ok;
+};
+
+inline void AnswerPrintDialog(platform::HeadlessPlatform& p, const PrintDialogChoice& choice) {
+    juxPrintDialog* dialog = FindOpenDialog<juxPrintDialog>(p);
+    ASSERT_NE(dialog, nullptr) << "the print dialog is not open";
+    if (!choice.destination.empty()) {
+        juxListBox& list = dialog->GetPrinterList();
+        bool found = false;
+        for (int row = 0; row < list.GetItemCount(); ++row) {
+            juxString text;
+            juxString value;
+            if (list.GetItem(row, text, value) != 0 && value.ToUtf8() == choice.destination) {
+                list.SetFirstVisibleRow(row);
+                found = true;
+            }
+        }
+        ASSERT_TRUE(found) << choice.destination << " is not offered";
+    }
+    dialog->GetCopies().SetValue(juxString::FromInt(choice.copies));
+    if (!choice.printToFilePath.empty()) {
+        if (dialog->GetPrintToFile().IsChecked() == 0) {
+            ClickControl(p, *dialog, dialog->GetPrintToFile());
+        }
+        dialog->GetFilePath().SetText(Utf8ToWide(choice.printToFilePath));
+    }
+    // The click on the box is queued: the user leaves the dialog after it.
+    p.Then([&p, dialog, exit = choice.exit] { LeaveDialog(p, *dialog, exit); });
+}
+
+inline void ScriptPrintDialogAnswer(platform::HeadlessPlatform& p, PrintDialogChoice choice) {
+    p.Then([&p, choice] { AnswerPrintDialog(p, choice); });
+}

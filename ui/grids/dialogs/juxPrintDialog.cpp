@@ -1,0 +1,112 @@
+// The print dialog: its controls, its layout and its answer.
+#include "ui/grids/dialogs/juxPrintDialog.h"
+
+#include "platform/files/Win32File.h"
+#include "ui/controls/juxTablePanel.h"
+
+#include <algorithm>
+#include <set>
+
+juxPrintDialog::juxPrintDialog(const PrintDialog::Request& request)
+    : juxGetValueDialog(KeyOptions::EnterAndEscape), m_request(request) {
+    SetTitle(juxString(u"Print"));
+}
+
+juxPrintDialog::~juxPrintDialog() = default;
+
+std::string juxPrintDialog::DefaultFilePath(const std::string& jobName) {
+    std::string folder = Win32File::GetHomeFolder();
+    if (folder.empty() || folder.back() != '/') {
+        folder += '/';
+    }
+    return folder + (jobName.empty() ? std::string("print") : jobName) + ".pdf";
+}
+
+void juxPrintDialog::Build(WindowEvent*) {
+    const bool withFile = m_request.printToFile != PrintDialog::PrintToFile::Hidden;
+    BuildFrame(500, withFile ? 410 : 330);
+
+    m_printerList.SetTitle(juxString(u"Printer:"));
+    m_printerList.RemoveAllItems();
+    std::set<std::string> listed;
+    int current = 0;
+    for (const std::string& name : m_request.destinations) {
+        if (!listed.insert(name).second) {
+            continue;
+        }
+        const juxString text = Utf8ToWide(name);
+        const int index = m_printerList.AddItem(text, text, 0);
+        if (name == m_request.defaultDestination) {
+            current = index;
+        }
+    }
+    m_printerList.SetFirstVisibleRow(current);
+
+    m_copiesLabel.SetText(juxString(u"Copies:"));
+    m_copiesLabel.SetAlignment(0);
+    m_copies.SetRange(1, PrintDialog::kMostCopies, 1);
+    m_copies.SetEditable(1);
+    m_copies.SetValue(juxString(u"1"));
+
+    constexpr int fill = juxTablePanel::Fill;
+    std::vector<int> rows = {fill, 10, 25};
+    if (withFile) {
+        rows.insert(rows.end(), {10, 25, 25});
+    }
+    rows.insert(rows.end(), {15, 25});
+    juxTablePanel* pane = GetContentPane();
+    pane->SetInsets(20, 10, 20, 10);
+    for (int column : {80, 100, fill, kButtonColumnWidth, kButtonColumnWidth}) {
+        pane->AddColumn(column);
+    }
+    for (int row : rows) {
+        pane->AddRow(row);
+    }
+    pane->Add(&m_printerList, 0, 0, 5, 1, -1);
+    pane->Add(&m_copiesLabel, 0, 2, 1, 1, -1);
+    pane->Add(&m_copies, 1, 2, 1, 1, -1);
+    if (withFile) {
+        const int enabled = m_request.printToFile == PrintDialog::PrintToFile::Offered ? 1 : 0;
+        m_printToFile.SetText(juxString(u"Print to file"));
+        m_printToFile.SetChecked(0);
+        m_printToFile.SetEnabled(enabled);
+        m_filePath.SetText(Utf8ToWide(DefaultFilePath(m_request.jobName)));
+        m_filePath.SetEnabled(enabled);
+        pane->Add(&m_printToFile, 0, 4, 5, 1, -1);
+        pane->Add(&m_filePath, 0, 5, 5, 1, -1);
+    }
+    const int buttonRow = static_cast<int>(rows.size()) - 1;
+    pane->Add(&GetOkButton(), 3, buttonRow, 1, 1, -1);
+    pane->Add(&GetCancelButton(), 4, buttonRow, 1, 1, -1);
+}
+
+void juxPrintDialog::OnOK() {
+    PrintDialog::Answer answer;
+    juxString text;
+    juxString value;
+    if (m_printerList.GetSelectedItem(text, value) == 0) {
+        return;
+    }
+    answer.destination = value.ToUtf8();
+    answer.copies = std::clamp(m_copies.GetValue().ToInt(), 1, PrintDialog::kMostCopies);
+    if (m_request.printToFile == PrintDialog::PrintToFile::Offered && m_printToFile.IsChecked() != 0) {
+        juxString path = m_filePath.GetText();
+        path.Trim();
+        if (path.IsEmpty()) {
+            ShowWarning(juxString(u"Please enter the name of the file to print to."), juxString(u"Print"));
+            return;
+        }
+        answer.printToFilePath = path.ToUtf8();
+    }
+    m_answer = answer;
+    juxGetValueDialog::OnOK();
+}
+
+bool juxRunPrintDialog(const PrintDialog::Request& request, PrintDialog::Answer& answer) {
+    juxPrintDialog dialog(request);
+    if (dialog.Run(nullptr) != 1) {
+        return false;
+    }
+    answer = dialog.GetAnswer();
+    return true;
+}
