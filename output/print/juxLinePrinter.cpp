@@ -9,7 +9,6 @@
 #include "platform/print/PrinterDevice.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -106,12 +105,16 @@ bool juxLinePrinter::FlushLine() {
 std::unique_ptr<PrinterDevice> juxLinePrinter::AskForPrinter() {
     PrintDialog::Request request;
     request.destinations = PrintDestination::ListNames();
-    std::string chosen;
-    if (!PrintDialog::Show(request, chosen)) {
+    request.defaultDestination = PrintDestination::DefaultName();
+    request.printToFile =
+        m_printToFileDisabled ? PrintDialog::PrintToFile::Greyed : PrintDialog::PrintToFile::Offered;
+    request.jobName = juxString(kDocumentName).ToUtf8();
+    PrintDialog::Answer answer;
+    if (!PrintDialog::Show(request, answer)) {
         return nullptr;
     }
-    const std::optional<PrintDestination> destination = PrintDestination::Find(chosen);
-    return destination ? PrinterDevice::Open(*destination) : nullptr;
+    std::string error;
+    return PrintDialog::OpenAnswer(answer, error);
 }
 
 bool juxLinePrinter::Start() {

@@ -42,12 +42,13 @@ class juxMailMergePrintTest : public PrintFixture {
     }
     ~juxMailMergePrintTest() override { juxApplication::SetPrinterRecordLoader({}); }
 
-    void ScriptDialog(const std::string& answer) {
-        PrintDialog::SetProvider([this, answer](const PrintDialog::Request&, std::string& chosen) {
-            ++m_dialogShown;
-            chosen = answer;
-            return !answer.empty();
-        });
+    void ScriptDialog(const std::string& destination) {
+        PrintDialog::SetProvider(
+            [this, destination](const PrintDialog::Request&, PrintDialog::Answer& answer) {
+                ++m_dialogShown;
+                answer.destination = destination;
+                return !destination.empty();
+            });
     }
     // The station's marker file that lets letters print.
     static void PutMarker() {

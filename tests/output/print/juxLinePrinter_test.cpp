@@ -9,12 +9,15 @@
 #include "platform/print/PdfReadBack.h"
 #include "platform/print/PrintFixture.h"
 #include "support/juxTestPrinters.h"
+#include "tests/ui/grids/dialogs/StandardDialogDriver.h"
 #include "tests/ui/window/DrawingRecorder.h"
+#include "ui/grids/dialogs/juxStandardDialogs.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,12 +38,14 @@ class juxLinePrinterTest : public PrintFixture {
     juxLinePrinterTest() { ScriptDialog("File Printer"); }
 
     // The dialog answers with the name, or cancels when it is empty; it counts how often it was shown.
-    void ScriptDialog(const std::string& answer) {
-        PrintDialog::SetProvider([this, answer](const PrintDialog::Request&, std::string& chosen) {
-            ++m_dialogShown;
-            chosen = answer;
-            return !answer.empty();
-        });
+    void ScriptDialog(const std::string& destination) {
+        PrintDialog::SetProvider(
+            [this, destination](const PrintDialog::Request& request, PrintDialog::Answer& answer) {
+                ++m_dialogShown;
+                m_request = request;
+                answer.destination = destination;
+                return !destination.empty();
+            });
     }
 
     static void AddCell(juxLinePrinter& printer, const juxString& text, int width = 1,
@@ -88,6 +93,7 @@ class juxLinePrinterTest : public PrintFixture {
     }
 
     int m_dialogShown = 0;
+    PrintDialog::Request m_request;
 };
 
 TEST_F(juxLinePrinterTest, ADocumentWithoutBodyLinesPrintsNothing) {
@@ -295,6 +301,8 @@ TEST_F(juxLinePrinterTest, StartAsksForThePrinterOnceAndCancelStopsEveryPrint) {
             EXPECT_EQ(printer.Start(), c.started);
             EXPECT_EQ(printer.Start(), c.started);
             EXPECT_EQ(m_dialogShown, c.started ? 1 : 2) << "a started printer asks no more";
+            EXPECT_EQ(m_request.jobName, "juxLinePrinter");
+            EXPECT_EQ(m_request.printToFile, PrintDialog::PrintToFile::Offered);
             printer.StartLine(0, 0);
             AddCell(printer, u"Line");
             EXPECT_EQ(printer.FlushLine(), c.started);
@@ -302,6 +310,77 @@ TEST_F(juxLinePrinterTest, StartAsksForThePrinterOnceAndCancelStopsEveryPrint) {
             EXPECT_FALSE(printer.FlushLine()) << "finished";
         }
         EXPECT_EQ(Printed().size(), c.started ? 1u : 0u);
+    }
+    EXPECT_TRUE(TemporaryPdfs().empty());
+}
+
+// The program's print dialog on the headless backend.
+class juxLinePrinterDialogTest : public PrintFixture {
+  protected:
+    juxLinePrinterDialogTest() {
+        juxInstallStandardDialogs();
+        m_scope.emplace();
+    }
+
+    std::optional<WindowPlatformScope> m_scope;
+};
+
+TEST_F(juxLinePrinterDialogTest, PrintToFileWritesThePdfAtTheChosenPathAndIsGreyedWhenDisabled) {
+    const std::string target = m_folder.File("labour.pdf");
+    struct Case {
+        const char* name;
+        bool disabled;
+        DialogExit exit;
+        bool enabled;
+        // Where the job went: the typed path, the file printer, or nowhere.
+        enum { Path, FilePrinter, Nowhere } printed;
+    };
+    const std::vector<Case> cases = {
+        {"offered", false, DialogExit::Ok, true, Case::Path},
+        {"greyed", true, DialogExit::Ok, false, Case::FilePrinter},
+        {"cancelled", false, DialogExit::Cancel, true, Case::Nowhere},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(target);
+        std::filesystem::remove_all(OutputFolder());
+        auto& p = m_scope->Platform();
+        bool shown = false;
+        bool enabled = false;
+        p.Then([&] {
+            juxPrintDialog* dialog = FindOpenDialog<juxPrintDialog>(p);
+            ASSERT_NE(dialog, nullptr);
+            const juxComponent* box = FindByCaption(*dialog, juxString(u"Print to file"));
+            shown = box != nullptr;
+            enabled = box != nullptr && box->IsEnabled() != 0;
+            PrintDialogChoice choice;
+            choice.destination = PrintDestination::kFilePrinterName;
+            // The user tries the box and types a path, greyed or not.
+            choice.printToFilePath = target;
+            choice.exit = c.exit;
+            AnswerPrintDialog(p, choice);
+        });
+        {
+            juxLinePrinter printer;
+            if (c.disabled) {
+                printer.DisablePrintToFile();
+            }
+            ASSERT_EQ(printer.Start(), c.printed != Case::Nowhere);
+            printer.StartLine(0, 0);
+            printer.AddPendingCell(u"Hours", 1, 0, kWhite, kBlack, u"Arial", 9, 0, 0, 0, 0);
+            EXPECT_EQ(printer.FlushLine(), c.printed != Case::Nowhere);
+        }
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(enabled, c.enabled);
+        EXPECT_EQ(std::filesystem::exists(target), c.printed == Case::Path);
+        EXPECT_EQ(Printed().size(), c.printed == Case::FilePrinter ? 1u : 0u);
+        if (c.printed != Case::Nowhere) {
+            const PdfReadBack pdf =
+                ReadPdf(c.printed == Case::Path ? target : OutputFolder() + "/" + Printed()[0]);
+            ASSERT_TRUE(pdf.ok);
+            EXPECT_EQ(pdf.title, "juxLinePrinter");
+            EXPECT_NE(pdf.Find("Hours"), nullptr);
+        }
     }
     EXPECT_TRUE(TemporaryPdfs().empty());
 }
