@@ -34,33 +34,13 @@ class BankStatementPrintTest : public PrintFixture {
     }
     ~BankStatementPrintTest() override { juxApplication::SetPrinterRecordLoader({}); }
 
-    // The one document printed, read back.
-    PdfReadBack Document() {
-        const std::vector<std::string> files = Printed();
-        EXPECT_EQ(files.size(), 1u);
-        if (files.empty()) {
-            return PdfReadBack();
-        }
-        PdfReadBack pdf = ReadPdf(OutputFolder() + "/" + files[0]);
-        EXPECT_TRUE(pdf.ok);
-        return pdf;
-    }
-    static std::vector<std::string> Words(const PdfReadBack& pdf, int page) {
-        std::vector<std::string> words;
-        for (const PdfWord& word : pdf.words) {
-            if (word.page == page) {
-                words.push_back(word.text);
-            }
-        }
-        return words;
-    }
     static int Count(const std::vector<std::string>& words, const std::string& text) {
         return static_cast<int>(std::count(words.begin(), words.end(), text));
     }
     // Row numbers "N..." of a page, in printed order.
     static std::vector<int> RowNumbers(const PdfReadBack& pdf, int page) {
         std::vector<int> numbers;
-        for (const std::string& word : Words(pdf, page)) {
+        for (const std::string& word : pdf.WordsOn(page)) {
             if (word.size() == 4 && word[0] == 'N') {
                 numbers.push_back(std::stoi(word.substr(1)));
             }
@@ -97,7 +77,7 @@ TEST_F(BankStatementPrintTest, RowsRunOnAcrossPagesUnderTheHeadAndTotalsOfEachPa
     int next = 1;
     for (int page = 1; page <= static_cast<int>(pdf.pages.size()); ++page) {
         SCOPED_TRACE(page);
-        ExpectHeadAndTotals(Words(pdf, page), "130.00");
+        ExpectHeadAndTotals(pdf.WordsOn(page), "130.00");
         const std::vector<int> numbers = RowNumbers(pdf, page);
         ASSERT_FALSE(numbers.empty());
         EXPECT_EQ(numbers.front(), next) << "the row that did not fit opens the page";
@@ -128,7 +108,7 @@ TEST_F(BankStatementPrintTest, PrintingByCategoryPrintsItsRowsOnlyAndAnUnusedOne
         ASSERT_EQ(statement.PrintStatement(c.category), 1);
         const PdfReadBack pdf = Document();
         ASSERT_EQ(pdf.pages.size(), 1u);
-        ExpectHeadAndTotals(Words(pdf, 1), "5.00");
+        ExpectHeadAndTotals(pdf.WordsOn(1), "5.00");
         EXPECT_EQ(RowNumbers(pdf, 1), c.numbers);
     }
 }
@@ -140,7 +120,7 @@ TEST_F(BankStatementPrintTest, APageTooSmallForOneRowEndsTheJobWithOnePage) {
     ASSERT_EQ(statement.PrintStatement(u""), 1);
     const PdfReadBack pdf = Document();
     ASSERT_EQ(pdf.pages.size(), 1u);
-    const std::vector<std::string> words = Words(pdf, 1);
+    const std::vector<std::string> words = pdf.WordsOn(1);
     EXPECT_EQ(Count(words, "Transactions"), 1) << "the head printed once";
     EXPECT_EQ(Count(words, "Withdrawals:"), 1);
     EXPECT_TRUE(RowNumbers(pdf, 1).empty());

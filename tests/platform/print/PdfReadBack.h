@@ -34,6 +34,16 @@ struct PdfReadBack {
     // The "Title:" line of pdfinfo, without the label.
     std::string title;
 
+    // The words of one page (numbered from 1), in the order pdftotext gives them.
+    std::vector<std::string> WordsOn(int page) const {
+        std::vector<std::string> onPage;
+        for (const PdfWord& word : words) {
+            if (word.page == page) {
+                onPage.push_back(word.text);
+            }
+        }
+        return onPage;
+    }
     const PdfWord* Find(const std::string& text) const {
         for (const PdfWord& word : words) {
             if (word.text == text) {

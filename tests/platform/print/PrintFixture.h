@@ -1,7 +1,9 @@
 // The fixture of the printing tests: a station root of its own, a print server that does not exist (so
-// CUPS refuses at once, whatever the machine runs), and the file printer writing into a fresh folder.
+// CUPS refuses at once, whatever the machine runs), the file printer writing into a fresh folder, and
+// the document it printed read back.
 #pragma once
 
+#include "platform/print/PdfReadBack.h"
 #include "platform/print/PrintDestination.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/files/Win32File.h"
@@ -40,6 +42,17 @@ class PrintFixture : public ::testing::Test {
         return names;
     }
     std::vector<std::string> Printed() const { return PdfFilesIn(OutputFolder()); }
+    // The one document printed, read back; a failure when there is not exactly one or it cannot be read.
+    PdfReadBack Document() const {
+        const std::vector<std::string> files = Printed();
+        EXPECT_EQ(files.size(), 1u);
+        if (files.empty()) {
+            return PdfReadBack();
+        }
+        PdfReadBack pdf = ReadPdf(OutputFolder() + "/" + files[0]);
+        EXPECT_TRUE(pdf.ok);
+        return pdf;
+    }
     static std::vector<std::string> TemporaryPdfs() { return PdfFilesIn(Win32File::GetTempFolderPath()); }
 
     juxTestFolder m_folder;

@@ -1,0 +1,74 @@
+// The mail-merge letters on paper: one print job for the first row or for every row of the bound
+// recordset, each letter on its own pages inside the report printer's margins.
+#include "output/mail/juxMailMerge.h"
+
+#include "core/PrinterRecord.h"
+#include "core/juxApplication.h"
+#include "core/juxFile.h"
+#include "db/juxDatabase.h"
+#include "output/print/juxPrinter.h"
+#include "platform/files/Win32File.h"
+
+void juxMailMerge::PrintFirstLetter() {
+    PrintLetters(false);
+}
+
+void juxMailMerge::PrintAllLetters() {
+    PrintLetters(true);
+}
+
+void juxMailMerge::PrintLetters(bool all) {
+    juxDatabase* database = g_theApp().GetDatabase();
+    if (!m_recordsetBound || !HasLetterFile() || database == nullptr) {
+        return;
+    }
+    // An empty name: the print dialog chooses the printer.
+    juxPrinter printer;
+    if (!printer.Open(juxString()) || !printer.StartJob()) {
+        return;
+    }
+    if (database->RecordsetMoveFirst(m_recordsetId) == 1) {
+        bool printing = PrintLetter(printer);
+        while (all && printing && database->RecordsetMoveNext(m_recordsetId) == 1) {
+            printing = PrintLetter(printer);
+        }
+    }
+    printer.EndJob();
+}
+
+bool juxMailMerge::PrintLetter(juxPrinter& printer) {
+    // Letters print only while the station's marker file is there; its content is not read.
+    const juxString marker = juxFile::GetProgramsDrive() + kMarkerFolder + u"/" + kMarkerFile;
+    Win32File markerFile;
+    if (!markerFile.OpenReadOnly(marker.ToUtf8())) {
+        return true;
+    }
+    PrinterRecord record;
+    juxApplication::GetReportPrinter(record);
+    const Values values = ReadValues(Missing::Empty);
+    juxString fontName;
+    juxApplication::GetDefaultFontName(fontName);
+
+    // The upper block on the first page only; the sender block and the letter lines on every page, the
+    // lines running on from page to page. A later page that takes no line ends the letter, so a page
+    // too small for one line cannot make the job endless.
+    size_t nextLine = 0;
+    bool firstPage = true;
+    do {
+        if (!printer.StartPage()) {
+            return false;
+        }
+        printer.SetFont(fontName, juxApplication::GetDefaultFontSize(), 0, 0, 0);
+        juxRect area;
+        printer.GetPageRect(area, static_cast<int>(record.leftMargin), static_cast<int>(record.topMargin),
+                            static_cast<int>(record.rightMargin), static_cast<int>(record.bottomMargin));
+        const size_t drawnTo = DrawLetterPage(printer, area, firstPage ? &values : nullptr, nextLine);
+        printer.EndPage();
+        if (drawnTo == nextLine && !firstPage) {
+            break;
+        }
+        nextLine = drawnTo;
+        firstPage = false;
+    } while (nextLine < m_letterLines.size());
+    return true;
+}
