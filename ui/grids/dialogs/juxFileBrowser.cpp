@@ -3,6 +3,7 @@
 #include "ui/grids/dialogs/juxFileBrowser.h"
 
 #include "core/Event.h"
+#include "ui/grids/dialogs/juxGetValue.h"
 #include "ui/window/KeyEvent.h"
 #include "ui/window/MouseEvent.h"
 #include "ui/window/SelectionEvent.h"
@@ -273,7 +274,13 @@ void juxFileBrowser::RightMousePressed(MouseEvent* event) {
     }
 }
 
-void juxFileBrowser::AskNewFolder() {}
+void juxFileBrowser::AskNewFolder() {
+    juxString name;
+    int passwordFlag = 0;
+    if (juxGetString(this, juxString(u"New Folder Name:"), name, passwordFlag, juxString()) == 1) {
+        CreateFolderNamed(name);
+    }
+}
 
 int juxFileBrowser::CreateFolderNamed(const juxString& name) {
     if (m_folder.IsEmpty() || name.GetLength() < kShortestFolderName) {

@@ -116,6 +116,7 @@ class juxFileBrowser : public juxComponent {
     int HitItem(int x, int y) const;
     // Moves the first visible item on by a column, held so that the last column is full.
     void PageForward();
+    // "New Folder": the name asked with the one-line input dialog, then CreateFolderNamed.
     void AskNewFolder();
     void PaintItems(juxDrawable& surface, const juxRect& list);
     void PaintItem(juxDrawable& surface, BrowserItem& item, int index, int lineHeight);

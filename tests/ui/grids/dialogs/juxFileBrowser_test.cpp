@@ -1,11 +1,14 @@
 // The file browser over a real folder tree, driven headless in a frame: the root list, the walk up and
 // down, the order of the entries, folder mode, the marks of multi-selection, the choice of a file by
-// double click and by Enter, "New Folder" and "Refresh", and the keys that page through the columns.
+// double click and by Enter, "New Folder" (its name asked in the one-line input dialog) and "Refresh",
+// and the keys that page through the columns.
 #include "ui/grids/dialogs/juxFileBrowser.h"
 
 #include "platform/window/VirtualKey.h"
+#include "ui/grids/dialogs/juxGetStringDialog.h"
 #include "tests/support/juxTestPrinters.h"
 #include "tests/ui/grids/dialogs/FileTreeFixture.h"
+#include "tests/ui/grids/dialogs/StandardDialogDriver.h"
 #include "tests/ui/window/MenuFixture.h"
 
 #include <gtest/gtest.h>
@@ -198,21 +201,49 @@ TEST_F(FileBrowserTest, ADoubleClickOrEnterOnAFileFiresOneActionWithItsPathAndOn
     EXPECT_EQ(f.handler.events.size(), 2u) << "folders fire nothing";
 }
 
-TEST_F(FileBrowserTest, NewFolderTakesNamesOfThreeCharactersOrMoreDotsIncluded) {
+TEST_F(FileBrowserTest, NewFolderAsksTheNameAndTakesThreeCharactersOrMoreDotsIncluded) {
     juxFileBrowser& browser = f.control;
     browser.SetFolder(tree.WideTree());
     struct Case {
         const char16_t* name;
-        int created;
+        DialogExit exit;
+        bool created;
     };
-    for (const Case& c : std::vector<Case>{{u"ab", 0}, {u"abc", 1}, {u"exports.2024", 1}}) {
-        EXPECT_EQ(browser.CreateFolderNamed(juxString(c.name)), c.created) << WideToUtf8(c.name);
-        EXPECT_EQ(std::filesystem::is_directory(tree.Path(WideToUtf8(c.name))), c.created == 1)
-            << WideToUtf8(c.name);
-        const std::vector<juxString> names = Names(browser);
-        EXPECT_EQ(std::count(names.begin(), names.end(), juxString(c.name)), c.created) << WideToUtf8(c.name);
-    }
-    EXPECT_EQ(browser.GetItems()[1].name, juxString(u"abc")) << "listed among the folders";
+    const std::vector<Case> cases = {
+        {u"ab", DialogExit::Ok, false},
+        {u"abc", DialogExit::Ok, true},
+        {u"exports.2024", DialogExit::Ok, true},
+        {u"cancelled", DialogExit::Cancel, false},
+    };
+    Run([&](platform::HeadlessPlatform& p, platform::WindowId frame) {
+        for (const Case& c : cases) {
+            const juxPoint at = ItemMiddle(browser, 4);
+            p.Advance(600);
+            p.RightClick(frame, at.x, at.y);
+            p.Then([&p] {
+                ASSERT_NE(NewestPopup(p), 0u) << "the menu is open";
+                p.Key(vk::Down);
+                p.Key(vk::Return);
+            });
+            p.Then([&p] {
+                juxGetStringDialog* asked = FindOpenDialog<juxGetStringDialog>(p);
+                ASSERT_NE(asked, nullptr) << "the name is asked";
+                EXPECT_EQ(asked->GetPrompt(), juxString(u"New Folder Name:"));
+                EXPECT_EQ(asked->GetTitle(), juxString());
+                EXPECT_EQ(asked->GetTextField().GetText(), juxString());
+            });
+            ScriptGetValueAnswer(p, {juxString(c.name)}, c.exit);
+            p.Then([&] {
+                const std::string name = WideToUtf8(c.name);
+                EXPECT_EQ(std::filesystem::is_directory(tree.Path(name)), c.created) << name;
+                const std::vector<juxString> names = Names(browser);
+                EXPECT_EQ(std::count(names.begin(), names.end(), juxString(c.name)), c.created ? 1 : 0)
+                    << name;
+            });
+        }
+        p.Then(
+            [&] { EXPECT_EQ(browser.GetItems()[1].name, juxString(u"abc")) << "listed among the folders"; });
+    });
 
     juxFileBrowser roots;
     EXPECT_EQ(roots.CreateFolderNamed(juxString(u"nowhere")), 0) << "the root list is no folder";
