@@ -2,11 +2,14 @@
 #include "ui/grids/dialogs/juxStandardDialogs.h"
 
 #include "core/juxMessageBox.h"
+#include "platform/files/Win32File.h"
 #include "platform/print/PrintDialog.h"
 #include "ui/grids/dialogs/juxMessageBoxes.h"
+#include "ui/grids/dialogs/juxOpenFileDialog.h"
 #include "ui/grids/dialogs/juxPrintDialog.h"
 
 void juxInstallStandardDialogs() {
     juxSetMessageBoxHandler(&juxRunMessageBox);
     PrintDialog::SetProvider(&juxRunPrintDialog);
+    Win32File::SetOpenDialogProvider(&juxRunOpenFileDialog);
 }
