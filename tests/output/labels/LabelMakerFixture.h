@@ -1,13 +1,17 @@
-// The fixture of the label maker tests: the label printing fixture with the headless window layer and a
-// frame to own the dialog, real clicks and typing into the dialog's controls, and the pictures of the
-// printed document counted page by page (pdfimages), one per barcode label.
+// The fixture of the label maker tests: the label printing fixture with the headless window layer, the
+// program's own print dialog (the dialogs' install call) answered by the script, a frame to own the
+// label maker, real clicks and typing into its controls, and the pictures of the printed document
+// counted page by page (pdfimages), one per barcode label.
 #pragma once
 
 #include "LabelPrintFixture.h"
 #include "tests/ui/controls/ControlInFrame.h"
+#include "tests/ui/grids/dialogs/StandardDialogDriver.h"
 #include "tests/ui/window/WindowFixture.h"
+#include "ui/grids/dialogs/juxStandardDialogs.h"
 
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,14 +19,32 @@
 class LabelMakerFixture : public LabelPrintFixture {
   protected:
     // Without the on-screen keyboard: a click in a narrow field would land on its keyboard button.
-    LabelMakerFixture() { g_theApp().SetOnScreenKeyboard(0); }
+    // The install call registers the print dialog; the message boxes are recorded all the same.
+    LabelMakerFixture() {
+        g_theApp().SetOnScreenKeyboard(0);
+        juxInstallStandardDialogs();
+        m_scope.emplace();
+    }
     ~LabelMakerFixture() override { g_theApp().SetOnScreenKeyboard(1); }
 
-    platform::HeadlessPlatform& P() { return m_scope.Platform(); }
+    platform::HeadlessPlatform& P() { return m_scope->Platform(); }
+    std::vector<RecordedBox>& Boxes() { return m_scope->boxes; }
 
-    // Shows the dialog over the frame, plays what steps script inside its loop, closes the dialog, then
-    // the frame. The steps run before the frame does: what they script is played in order once the
-    // dialog is up (items scripted by a step that blocks in a dialog would wait for its end).
+    // The user, in the print dialog that the step before opened, picks the file printer and prints
+    // (chosen) or cancels.
+    void AnswerPrint(bool chosen) {
+        P().Then([this, chosen] {
+            ++m_dialogShown;
+            PrintDialogChoice choice;
+            choice.destination = PrintDestination::kFilePrinterName;
+            choice.exit = chosen ? DialogExit::Ok : DialogExit::Cancel;
+            ::AnswerPrintDialog(P(), choice);
+        });
+    }
+
+    // Shows the dialog over the frame, plays what steps script inside its loop, closes the dialog with
+    // its close box, then the frame. The steps run before the frame does: what they script is played in order
+    // once the dialog is up (items scripted by a step that blocks in a dialog would wait for its end).
     void RunDialog(juxDialog& dialog, const std::function<void()>& steps) {
         TestFrame frame;
         P().Then([this, &dialog, &frame] {
@@ -30,7 +52,8 @@ class LabelMakerFixture : public LabelPrintFixture {
             P().RequestClose(frame.GetHandle());
         });
         steps();
-        P().Then([&dialog] { dialog.Close(); });
+        // The close box, as a user leaves it.
+        P().Then([this, &dialog] { P().RequestClose(dialog.GetHandle()); });
         ASSERT_EQ(frame.Run(), 1);
     }
     // A click in the middle of the control as the dialog's last paint placed it, far enough in time
@@ -57,7 +80,7 @@ class LabelMakerFixture : public LabelPrintFixture {
     // The texts of the message boxes shown so far.
     std::vector<juxString> BoxTexts() const {
         std::vector<juxString> texts;
-        for (const RecordedBox& box : m_scope.boxes) {
+        for (const RecordedBox& box : m_scope->boxes) {
             texts.push_back(box.text);
         }
         return texts;
@@ -83,5 +106,5 @@ class LabelMakerFixture : public LabelPrintFixture {
         return counts;
     }
 
-    WindowPlatformScope m_scope;
+    std::optional<WindowPlatformScope> m_scope;
 };

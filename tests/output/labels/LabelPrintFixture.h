@@ -18,9 +18,9 @@ class LabelPrintFixture : public PrintFixture {
 
     // The print dialog picks the file printer (chosen) or is cancelled; it counts its showings.
     void AnswerPrintDialog(bool chosen) {
-        PrintDialog::SetProvider([this, chosen](const PrintDialog::Request&, std::string& name) {
+        PrintDialog::SetProvider([this, chosen](const PrintDialog::Request&, PrintDialog::Answer& answer) {
             ++m_dialogShown;
-            name = PrintDestination::kFilePrinterName;
+            answer.destination = PrintDestination::kFilePrinterName;
             return chosen;
         });
     }

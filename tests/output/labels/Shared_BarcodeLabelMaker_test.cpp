@@ -35,6 +35,7 @@ TEST_F(Shared_BarcodeLabelMakerTest, PrintsSheetsOfThirtyByPagesOrByLabels) {
             }
             TypeInto(maker, c.byLabels ? maker.GetNumberOfLabels() : maker.GetNumberOfPages(), c.count);
             ClickOn(maker, maker.GetPrintButton());
+            AnswerPrint(true);
         });
         EXPECT_TRUE(BoxTexts().empty());
         EXPECT_EQ(PicturesPerPage(), c.perPage) << WideToUtf8(c.count);
@@ -53,7 +54,7 @@ TEST_F(Shared_BarcodeLabelMakerTest, TheCountIsCheckedBeforeTheText) {
         std::u16string text;
     };
     for (const Case& c : {Case{u"0", u""}, Case{u"abc", u"Diesel"}, Case{u"", u"Diesel"}}) {
-        m_scope.boxes.clear();
+        Boxes().clear();
         Shared_BarcodeLabelMaker maker;
         RunDialog(maker, [&] {
             if (!c.text.empty()) {
@@ -64,13 +65,13 @@ TEST_F(Shared_BarcodeLabelMakerTest, TheCountIsCheckedBeforeTheText) {
             }
             ClickOn(maker, maker.GetPrintButton());
         });
-        ASSERT_EQ(m_scope.boxes.size(), 1u) << WideToUtf8(c.pages);
-        EXPECT_EQ(m_scope.boxes[0].text, juxString(u"Please enter the number of pages you wish to print"));
-        EXPECT_EQ(m_scope.boxes[0].title, juxString());
-        EXPECT_EQ(m_scope.boxes[0].kind, juxMessageBoxKind::Warning);
+        ASSERT_EQ(Boxes().size(), 1u) << WideToUtf8(c.pages);
+        EXPECT_EQ(Boxes()[0].text, juxString(u"Please enter the number of pages you wish to print"));
+        EXPECT_EQ(Boxes()[0].title, juxString());
+        EXPECT_EQ(Boxes()[0].kind, juxMessageBoxKind::Warning);
     }
     // By labels, and a good count with no text.
-    m_scope.boxes.clear();
+    Boxes().clear();
     Shared_BarcodeLabelMaker maker;
     RunDialog(maker, [&] {
         ClickOn(maker, maker.GetByLabels());
@@ -83,19 +84,19 @@ TEST_F(Shared_BarcodeLabelMakerTest, TheCountIsCheckedBeforeTheText) {
                                              u"Please enter the barcode text.",
                                              u"Please enter the barcode text."};
     EXPECT_EQ(BoxTexts(), expected);
-    ASSERT_EQ(m_scope.boxes.size(), 3u);
-    EXPECT_EQ(m_scope.boxes[1].title, juxString(u"Missing Information"));
+    ASSERT_EQ(Boxes().size(), 3u);
+    EXPECT_EQ(Boxes()[1].title, juxString(u"Missing Information"));
     EXPECT_EQ(m_dialogShown, 0);
     EXPECT_TRUE(Printed().empty());
 }
 
 TEST_F(Shared_BarcodeLabelMakerTest, ACancelledPrintDialogPrintsNothingAndPreviewsAgain) {
-    AnswerPrintDialog(false);
     Shared_BarcodeLabelMaker maker;
     RunDialog(maker, [&] {
         TypeInto(maker, maker.GetBarcodeText(), u"Car wash");
         TypeInto(maker, maker.GetNumberOfPages(), u"3");
         ClickOn(maker, maker.GetPrintButton());
+        AnswerPrint(false);
     });
     EXPECT_EQ(m_dialogShown, 1);
     EXPECT_TRUE(Printed().empty());

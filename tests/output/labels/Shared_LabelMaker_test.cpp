@@ -41,6 +41,7 @@ TEST_F(Shared_LabelMakerTest, ReturnAddressSheetsPrintEightyLabelsOfTheThreeLine
         });
         TypeInto(maker, maker.GetNumberOfPages(), u"1");
         ClickOn(maker, maker.GetPrintButton());
+        AnswerPrint(true);
     });
     EXPECT_TRUE(BoxTexts().empty());
     const PdfReadBack pdf = PrintedDocument();
@@ -64,7 +65,7 @@ TEST_F(Shared_LabelMakerTest, ChoosingATypeWarnsOfTheFirstEmptyField) {
         {3, u"Please enter a state."}, {4, u"Please enter a zipcode."},
     };
     for (const Case& c : cases) {
-        m_scope.boxes.clear();
+        Boxes().clear();
         Shared_LabelMaker maker;
         RunDialog(maker, [&] {
             const std::vector<juxTextField*> fields = {&maker.GetName(), &maker.GetAddress(),
@@ -75,9 +76,9 @@ TEST_F(Shared_LabelMakerTest, ChoosingATypeWarnsOfTheFirstEmptyField) {
             }
             ChooseLabelType(maker, 0);
         });
-        ASSERT_EQ(m_scope.boxes.size(), 1u) << c.filled;
-        EXPECT_EQ(m_scope.boxes[0].text, juxString(c.warning));
-        EXPECT_EQ(m_scope.boxes[0].title, juxString(u"Missing Information"));
+        ASSERT_EQ(Boxes().size(), 1u) << c.filled;
+        EXPECT_EQ(Boxes()[0].text, juxString(c.warning));
+        EXPECT_EQ(Boxes()[0].title, juxString(u"Missing Information"));
         EXPECT_TRUE(maker.GetPreview().GetLabels().empty());
     }
 }
@@ -92,17 +93,17 @@ TEST_F(Shared_LabelMakerTest, ThePageCountIsCheckedBeforeTheFields) {
     const std::vector<juxString> expected = {u"Please choose how many pages you wish to print",
                                              u"Please enter a name."};
     EXPECT_EQ(BoxTexts(), expected);
-    EXPECT_EQ(m_scope.boxes[0].title, juxString());
+    EXPECT_EQ(Boxes()[0].title, juxString());
     EXPECT_EQ(m_dialogShown, 0);
 }
 
 TEST_F(Shared_LabelMakerTest, ACancelledPrintDialogPrintsNothingAndPreviewsAgain) {
-    AnswerPrintDialog(false);
     Shared_LabelMaker maker;
     RunDialog(maker, [&] {
         FillAddress(maker);
         TypeInto(maker, maker.GetNumberOfPages(), u"1");
         ClickOn(maker, maker.GetPrintButton());
+        AnswerPrint(false);
     });
     EXPECT_EQ(m_dialogShown, 1);
     EXPECT_TRUE(Printed().empty());
