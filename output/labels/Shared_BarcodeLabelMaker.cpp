@@ -1,26 +1,14 @@
 #include "output/labels/Shared_BarcodeLabelMaker.h"
 
-#include "core/Event.h"
-#include "output/labels/LabelSheetPrinting.h"
+#include "output/labels/LabelMakerParts.h"
 #include "output/labels/juxDrawBarcode.h"
 #include "ui/controls/juxTablePanel.h"
-#include "ui/window/juxPaintEnvironment.h"
 
 namespace {
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 1000;
 constexpr int kInset = 20;
-
-void SetUpButton(juxButton& button, const char16_t* caption, int command, const char16_t* image,
-                 juxActionHandler* handler) {
-    button.SetText(juxString(caption));
-    button.SetCommandId(command);
-    if (image != nullptr) {
-        button.SetImage(juxGetImagePath(juxString(image)), 0);
-    }
-    button.SetActionHandler(handler);
-}
 
 } // namespace
 
@@ -37,10 +25,10 @@ void Shared_BarcodeLabelMaker::Build(WindowEvent*) {
     m_byLabels.SetText(juxString(u"or Number of Labels:"));
     m_byLabels.SetAlignment(2);
     m_byLabels.SetActionHandler(this);
-    SetUpButton(m_layoutPreviewButton, u"Preview", kLayoutPreviewCommand, nullptr, this);
-    SetUpButton(m_closeButton, u"Close", kCloseCommand, u"close.gif", this);
-    SetUpButton(m_printButton, u"Print", kPrintCommand, u"print.gif", this);
-    SetUpButton(m_previewButton, u"Preview", kPreviewCommand, u"preview.gif", this);
+    SetUpLabelMakerButton(m_layoutPreviewButton, u"Preview", kLayoutPreviewCommand, nullptr, this);
+    SetUpLabelMakerButton(m_closeButton, u"Close", kCloseCommand, u"close.gif", this);
+    SetUpLabelMakerButton(m_printButton, u"Print", kPrintCommand, u"print.gif", this);
+    SetUpLabelMakerButton(m_previewButton, u"Preview", kPreviewCommand, u"preview.gif", this);
 
     juxTablePanel* pane = GetContentPane();
     pane->SetInsets(kInset, kInset, kInset, kInset);
@@ -68,7 +56,6 @@ void Shared_BarcodeLabelMaker::HandleAction(ActionEvent* event) {
     if (event == nullptr) {
         return;
     }
-    // Component ids share the range of the command ids: the source tells a button from a field's Enter.
     const int64_t source = event->GetSourceId();
     if (source == m_byLabels.GetId()) {
         const int byLabels = m_byLabels.IsChecked();
@@ -81,34 +68,29 @@ void Shared_BarcodeLabelMaker::HandleAction(ActionEvent* event) {
         Preview();
         return;
     }
-    if (source != m_previewButton.GetId() && source != m_printButton.GetId() &&
-        source != m_closeButton.GetId()) {
-        return;
-    }
-    switch (event->GetId()) {
-    case kPreviewCommand:
-        Preview();
-        break;
-    case kPrintCommand:
-        Print();
-        break;
-    case kCloseCommand:
-        Close();
-        break;
-    default:
-        break;
-    }
+    RunLabelMakerCommand(*this, *event, m_previewButton, m_printButton, m_closeButton);
 }
 
-void Shared_BarcodeLabelMaker::Preview() {
-    const juxString text = m_barcodeText.GetText();
-    if (text.IsEmpty()) {
+bool Shared_BarcodeLabelMaker::TextGiven() {
+    if (m_barcodeText.GetText().IsEmpty()) {
         ShowWarning(juxString(u"Please enter the barcode text."), juxString(u"Missing Information"));
-        return;
+        return false;
     }
+    return true;
+}
+
+void Shared_BarcodeLabelMaker::StartSheet() {
     m_preview.SetPaintEnabled(0);
     m_preview.ClearLabels();
     m_preview.SetAddressLayout();
+}
+
+void Shared_BarcodeLabelMaker::Preview() {
+    if (!TextGiven()) {
+        return;
+    }
+    const juxString text = m_barcodeText.GetText();
+    StartSheet();
     for (int i = 0; i < kLabelsPerSheet; ++i) {
         m_preview.AddBarcodeLabel(text, kBarcodeQrCode, 1);
     }
@@ -124,14 +106,11 @@ void Shared_BarcodeLabelMaker::Print() {
                     juxString());
         return;
     }
-    const juxString text = m_barcodeText.GetText();
-    if (text.IsEmpty()) {
-        ShowWarning(juxString(u"Please enter the barcode text."), juxString(u"Missing Information"));
+    if (!TextGiven()) {
         return;
     }
-    m_preview.SetPaintEnabled(0);
-    m_preview.ClearLabels();
-    m_preview.SetAddressLayout();
+    const juxString text = m_barcodeText.GetText();
+    StartSheet();
     const int64_t total = byLabels ? count : static_cast<int64_t>(count) * kLabelsPerSheet;
     PrintLabelSheets(m_preview, total, kLabelsPerSheet,
                      [&] { m_preview.AddBarcodeLabel(text, kBarcodeQrCode, 1); });

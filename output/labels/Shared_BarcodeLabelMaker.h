@@ -44,6 +44,11 @@ class Shared_BarcodeLabelMaker : public juxDialog {
     juxButton& GetCloseButton() { return m_closeButton; }
 
   private:
+    // False (after the warning) when the barcode text is empty.
+    bool TextGiven();
+    // Painting off, the labels cleared, the address layout.
+    void StartSheet();
+
     juxMailingLabels m_preview;
     juxLabel m_barcodeTextCaption;
     juxLabel m_pagesCaption;

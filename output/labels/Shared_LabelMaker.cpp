@@ -1,9 +1,7 @@
 #include "output/labels/Shared_LabelMaker.h"
 
-#include "core/Event.h"
-#include "output/labels/LabelSheetPrinting.h"
+#include "output/labels/LabelMakerParts.h"
 #include "ui/controls/juxTablePanel.h"
-#include "ui/window/juxPaintEnvironment.h"
 
 #include <cstdint>
 
@@ -14,14 +12,6 @@ constexpr int kHeight = 1000;
 constexpr int kInset = 20;
 constexpr int kAddressPerSheet = 30;
 constexpr int kReturnAddressPerSheet = 80;
-
-void SetUpButton(juxButton& button, const char16_t* caption, int command, const char16_t* image,
-                 juxActionHandler* handler) {
-    button.SetText(juxString(caption));
-    button.SetCommandId(command);
-    button.SetImage(juxGetImagePath(juxString(image)), 0);
-    button.SetActionHandler(handler);
-}
 
 void SetUpCaption(juxLabel& caption, const char16_t* text) {
     caption.SetText(juxString(text));
@@ -46,9 +36,9 @@ void Shared_LabelMaker::Build(WindowEvent*) {
     SetUpCaption(m_addressCaption, u"Address");
     SetUpCaption(m_cityCaption, u"City/State/Zip");
     SetUpCaption(m_pagesCaption, u"Number of Pages");
-    SetUpButton(m_closeButton, u"Close", kCloseCommand, u"close.gif", this);
-    SetUpButton(m_printButton, u"Print", kPrintCommand, u"print.gif", this);
-    SetUpButton(m_previewButton, u"Preview", kPreviewCommand, u"preview.gif", this);
+    SetUpLabelMakerButton(m_closeButton, u"Close", kCloseCommand, u"close.gif", this);
+    SetUpLabelMakerButton(m_printButton, u"Print", kPrintCommand, u"print.gif", this);
+    SetUpLabelMakerButton(m_previewButton, u"Preview", kPreviewCommand, u"preview.gif", this);
 
     juxTablePanel* pane = GetContentPane();
     pane->SetInsets(kInset, kInset, kInset, kInset);
@@ -79,32 +69,14 @@ void Shared_LabelMaker::HandleAction(ActionEvent* event) {
     if (event == nullptr) {
         return;
     }
-    // Component ids share the range of the command ids: the source tells a button from a field's Enter.
-    const int64_t source = event->GetSourceId();
-    if (source == m_labelType.GetId()) {
+    if (event->GetSourceId() == m_labelType.GetId()) {
         if (event->GetId() == kAddressLabels || event->GetId() == kReturnAddressLabels) {
             m_addressLayout = event->GetId() == kAddressLabels ? 1 : 0;
             Preview();
         }
         return;
     }
-    if (source != m_previewButton.GetId() && source != m_printButton.GetId() &&
-        source != m_closeButton.GetId()) {
-        return;
-    }
-    switch (event->GetId()) {
-    case kPreviewCommand:
-        Preview();
-        break;
-    case kPrintCommand:
-        Print();
-        break;
-    case kCloseCommand:
-        Close();
-        break;
-    default:
-        break;
-    }
+    RunLabelMakerCommand(*this, *event, m_previewButton, m_printButton, m_closeButton);
 }
 
 bool Shared_LabelMaker::FieldsFilled() {
