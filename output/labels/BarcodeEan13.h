@@ -2,14 +2,18 @@
 //
 // Encode builds the 95 modules of the thirteen digits (twelve given, the check digit computed) from the
 // tables in EanUpcTables.h; each module is a byte of flags, so the drawing needs no knowledge of the
-// symbology. The drawing itself (bars, digits under them) is not here.
+// symbology. Draw (BarcodeEan13Draw.cpp) puts the modules and the digits into an off-screen buffer.
 #pragma once
 
+#include "core/juxColor.h"
+#include "core/juxRect.h"
 #include "core/juxString.h"
 
 #include <cstdint>
 #include <span>
 #include <vector>
+
+class juxDrawable;
 
 class BarcodeEan13 {
   public:
@@ -34,6 +38,14 @@ class BarcodeEan13 {
     // One flag byte per module from the left; empty before a successful Encode.
     std::span<const uint8_t> GetModules() const { return m_modules; }
     int GetModuleCount() const { return static_cast<int>(m_modules.size()); }
+
+    // Draws the encoded symbol one pixel per module from (x, y): the first digit left of the bars, then
+    // the modules as lines to shortBottom (guards to longBottom, the bottom row left out), and each half's
+    // six digits centred under it in the band from shortBottom + 1, longBottom - shortBottom high, in
+    // the buffer's current font and text colour. The area becomes x, y, the columns up to the last
+    // module, longBottom - y + 1. Without a successful Encode only the first digit's band is drawn.
+    void Draw(juxDrawable* buffer, int x, int y, int shortBottom, int longBottom, const juxColor& bar,
+              const juxColor& space, juxRect& area) const;
 
     // The sets of digits 3 to 7 for a first digit, "O" set A and "E" set B; null for a non-digit.
     static const char* GetParityPattern(char firstDigit);

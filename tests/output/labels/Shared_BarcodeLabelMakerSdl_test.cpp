@@ -1,0 +1,180 @@
+// The barcode label maker as a new user meets it, on a real X server through the SDL backend: the text
+// typed and Preview clicked (xdotool, through the server) show a sheet of QR Code labels; a screenshot
+// of the dialog goes to the build folder, and zbarimg reads the first label cut from it. Skipped only
+// when Xvfb cannot start.
+#include "output/labels/Shared_BarcodeLabelMaker.h"
+
+#include "BarcodeReader.h"
+#include "core/juxMessageBox.h"
+#include "platform/canvas/CanvasDevice.h"
+#include "platform/window/sdl/SdlPlatform.h"
+#include "support/juxTestFolder.h"
+#include "tests/support/juxVirtualDisplay.h"
+#include "ui/controls/juxTablePanel.h"
+#include "ui/grids/dialogs/juxStandardDialogs.h"
+#include "ui/window/juxFrame.h"
+#include "ui/window/juxTimerManager.h"
+#include "ui/window/juxToolkit.h"
+#include "ui/window/juxWindowSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using juxtest::Child;
+using juxtest::VirtualDisplayTest;
+
+bool Xdotool(const std::vector<std::string>& args) {
+    std::vector<std::string> command = {"xdotool"};
+    command.insert(command.end(), args.begin(), args.end());
+    std::unique_ptr<Child> child = Child::Spawn(command, false, false);
+    return child && child->Wait() == 0;
+}
+
+// Runs each step once its check holds, ticking every 100 ms in whatever loop runs then; a step whose
+// check never holds gives up the rest.
+class ScriptedUser : public juxTimerHandler {
+  public:
+    struct Step {
+        std::function<bool()> ready;
+        std::function<void()> action;
+    };
+    ScriptedUser(std::vector<Step> steps, std::function<void()> giveUp)
+        : m_steps(std::move(steps)), m_giveUp(std::move(giveUp)) {}
+    void Start() { juxGetTimerManager().AddTimer(this, 1, 100); }
+    void OnTimer(int id) override {
+        if (m_next >= m_steps.size()) {
+            juxGetTimerManager().KillTimer(this, id);
+            return;
+        }
+        if (m_steps[m_next].ready()) {
+            m_tries = 0;
+            m_steps[m_next++].action();
+        } else if (++m_tries > 100) {
+            juxGetTimerManager().KillTimer(this, id);
+            m_giveUp();
+        }
+    }
+
+  private:
+    std::vector<Step> m_steps;
+    std::function<void()> m_giveUp;
+    size_t m_next = 0;
+    int m_tries = 0;
+};
+
+class StationFrame : public juxFrame {
+  public:
+    StationFrame() { SetTitle(juxString(u"Station")); }
+    void Build(WindowEvent*) override { GetContentPane()->AddColumn(200); }
+    void Opened(WindowEvent*) override { onOpened(); }
+    std::function<void()> onOpened;
+};
+
+class BarcodeLabelMakerSdlTest : public VirtualDisplayTest {
+  protected:
+    void SetUp() override {
+        VirtualDisplayTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        std::string error;
+        m_platform = platform::SdlPlatform::Open(error);
+        ASSERT_TRUE(m_platform) << error;
+        juxInstallToolkit(m_platform.get());
+        juxInstallStandardDialogs();
+    }
+    void TearDown() override {
+        juxSetMessageBoxHandler(nullptr);
+        juxInstallToolkit(nullptr);
+    }
+
+    // A click in the middle of the dialog's control, through the X server.
+    static bool ClickOn(juxDialog& dialog, const juxComponent& control) {
+        juxPoint at(control.GetX() + control.GetWidth() / 2, control.GetY() + control.GetHeight() / 2);
+        dialog.ClientToScreen(at);
+        return Xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"});
+    }
+
+    std::unique_ptr<platform::SdlPlatform> m_platform;
+};
+
+TEST_F(BarcodeLabelMakerSdlTest, ThePreviewShowsASheetOfQrLabelsThatReadBack) {
+    JUX_NEED_SERVICE(HaveDecoders(), "zbarimg (zbar-tools) and dmtxread (dmtx-utils)");
+    StationFrame frame;
+    Shared_BarcodeLabelMaker maker;
+    bool typed = false;
+    std::string screenshotError;
+    std::unique_ptr<CanvasDevice> shot;
+    juxRect firstBarcode;
+
+    auto isActive = [&] { return juxFindWindowProcedure(m_platform->GetActiveWindow()) == &maker; };
+    ScriptedUser user(
+        {
+            {isActive,
+             [&] {
+                 maker.Repaint();
+                 typed = ClickOn(maker, maker.GetBarcodeText()) && Xdotool({"type", "Pump 4"}) &&
+                         ClickOn(maker, maker.GetPreviewButton());
+             }},
+            {[&] { return maker.GetPreview().GetLabels().size() == 30; },
+             [&] {
+                 // The screen as the user sees it: the dialog's client area read back from the server.
+                 const std::optional<juxtest::ScreenImage> screen = juxtest::CaptureScreen(screenshotError);
+                 if (screen) {
+                     juxPoint origin(0, 0);
+                     maker.ClientToScreen(origin);
+                     const int width = std::min(maker.GetClientWidth() - 1, screen->width - origin.x);
+                     const int height = std::min(maker.GetClientHeight() - 1, screen->height - origin.y);
+                     shot = CanvasDevice::CreateImage(width, height);
+                     for (int y = 0; shot && y < height; ++y) {
+                         for (int x = 0; x < width; ++x) {
+                             const uint32_t rgb = screen->RgbAt(origin.x + x, origin.y + y);
+                             shot->SetPixel(x, y,
+                                            ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
+                         }
+                     }
+                 }
+                 // The first label's barcode, 10 % inside its cell, as the preview lays it out.
+                 const juxRect preview = maker.GetPreview().GetBounds();
+                 const double across = (preview.width - 12) / 8.5;
+                 const int cellX = preview.x + 6 + static_cast<int>(0.19 * across);
+                 const int cellY = preview.y + 6 + 50;
+                 const int cellWidth = static_cast<int>(maker.GetPreview().GetLabelWidth() * across);
+                 firstBarcode = juxRect(cellX + cellWidth / 10, cellY + 10, cellWidth * 8 / 10, 80);
+                 ClickOn(maker, maker.GetCloseButton());
+             }},
+        },
+        [&] {
+            ADD_FAILURE() << "the label maker did not show its sheet";
+            maker.Close();
+        });
+    frame.onOpened = [&] {
+        user.Start();
+        maker.Show(&frame);
+        frame.Close();
+    };
+    ASSERT_EQ(frame.Run(), 1);
+
+    EXPECT_TRUE(typed) << "xdotool is not installed (scripts/packages/shell.list)";
+    ASSERT_TRUE(shot) << screenshotError;
+    EXPECT_TRUE(shot->SavePng("barcode-label-maker.png"));
+    // Inside the black frame round the barcode, with a quiet zone of white round the symbol.
+    juxTestFolder folder;
+    const std::string label = folder.File("label.png");
+    ASSERT_TRUE(SaveWithBorder(*shot, firstBarcode.x + 1, firstBarcode.y + 1, firstBarcode.width - 2,
+                               firstBarcode.height - 2, 20, label));
+    const std::vector<DecodedSymbol> symbols = ZbarRead(label);
+    ASSERT_EQ(symbols.size(), 1u) << "no symbol read from the first label of barcode-label-maker.png";
+    EXPECT_EQ(symbols[0].type, "QR-Code");
+    EXPECT_EQ(symbols[0].data, "Pump 4");
+}
+
+} // namespace
