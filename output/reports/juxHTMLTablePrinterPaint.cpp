@@ -48,6 +48,20 @@ int WholeMargin(double margin) {
     return static_cast<int>(std::clamp(std::trunc(margin), -10000.0, 10000.0));
 }
 
+// Gives the surface its text colour back when a page is done: the preview draws on the window's surface,
+// which the dialog's other controls paint on too.
+class TextColorScope {
+  public:
+    explicit TextColorScope(juxDrawable& surface) : m_surface(surface) { m_surface.GetTextColor(m_color); }
+    ~TextColorScope() { m_surface.SetTextColor(m_color); }
+    TextColorScope(const TextColorScope&) = delete;
+    TextColorScope& operator=(const TextColorScope&) = delete;
+
+  private:
+    juxDrawable& m_surface;
+    juxColor m_color;
+};
+
 } // namespace
 
 void juxHTMLTablePrinter::ForgetFont() {
@@ -103,6 +117,7 @@ void juxHTMLTablePrinter::DrawPage(juxDrawable* surface, const juxRect& page, in
     }
     int y = page.y;
     const int bodyLimit = page.y + page.height - 1 - kFooterHeight;
+    const TextColorScope colorScope(*surface);
     surface->SetTextColor(kPageTextColor);
 
     if (!m_title.IsEmpty()) {
