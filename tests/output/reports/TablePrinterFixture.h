@@ -11,6 +11,7 @@
 #include "platform/print/PdfReadBack.h"
 #include "platform/print/PrintFixture.h"
 #include "support/juxTestPrinters.h"
+#include "ui/grids/collapsable/juxCollapsableGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +119,8 @@ inline std::vector<std::vector<std::string>> PdfLines(const PdfReadBack& pdf) {
 }
 
 // A station of the test's own: the application folder "app" (Init'ed, its log and field key dropped at
-// the end), the report printer set to the file printer with margins of 5.
+// the end), the printing layer's install call made, the report printer set to the file printer with
+// margins of 5.
 class TablePrinterTest : public PrintFixture {
   protected:
     TablePrinterTest() {
@@ -128,7 +130,11 @@ class TablePrinterTest : public PrintFixture {
         juxInstallPrinterServices();
         SetReportPrinter(u"File Printer");
     }
+    // The install call's slots, emptied for the tests that follow.
     ~TablePrinterTest() override {
+        juxSetCollapsableGridPrinter(nullptr);
+        juxApplication::SetPrinterRecordLoader(nullptr);
+        juxApplication::SetPrinterLister(nullptr);
         juxSetApplicationLogPath(juxString());
         juxFieldKey::Uninstall();
     }
