@@ -1,11 +1,14 @@
 // The receipt preview on the headless backend: its window and buttons, the first page of a document of
-// several pages with its page line (drawn texts recorded), and what Print, Close, Enter and Escape do.
+// several pages with its page line (drawn texts recorded), what Print, Close, Enter and Escape do, and
+// the print dialog that a report printer the system does not know brings up.
 #include "output/reports/juxHTMLTablePrinterDialog.h"
 
 #include "platform/window/VirtualKey.h"
 #include "tests/output/reports/TablePrinterFixture.h"
+#include "tests/ui/grids/dialogs/StandardDialogDriver.h"
 #include "tests/ui/window/DrawingRecorder.h"
 #include "tests/ui/window/WindowFixture.h"
+#include "ui/grids/dialogs/juxStandardDialogs.h"
 #include "ui/window/juxPaintEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +188,45 @@ TEST_F(TablePrinterDialogTest, PrintAndEnterPrintAndStayOpenCloseAndEscapeClose)
             EXPECT_NE(pdf.Find("RECEIPT"), nullptr);
         }
     }
+}
+
+TEST_F(TablePrinterDialogTest, AReportPrinterTheSystemDoesNotKnowIsChosenInThePrintDialog) {
+    juxInstallStandardDialogs();
+    SetReportPrinter(u"Printer That Is Not Installed");
+    juxHTMLTablePrinterDialog dialog;
+    BuildReceipt(dialog.GetPrinter(), 3);
+    ShowOverFrame(dialog, [&] {
+        auto& p = scope.Platform();
+        // Print asks the print dialog; the steps after the click run inside it.
+        Click(dialog, dialog.GetPrintButton());
+        p.Then([&] {
+            juxPrintDialog* print = FindOpenDialog<juxPrintDialog>(p);
+            ASSERT_NE(print, nullptr) << "the print dialog is open";
+            EXPECT_EQ(scope.Info(print->GetHandle()).owner, dialog.GetHandle()) << "over the preview";
+            EXPECT_EQ(print->GetPrinterList().GetItemCount(), 1)
+                << "the file printer alone, without a server";
+            AnswerPrintDialog(p, PrintDialogChoice{"File Printer", 1, "", DialogExit::Ok});
+        });
+        p.Then([&] {
+            EXPECT_EQ(FindOpenDialog<juxPrintDialog>(p), nullptr);
+            EXPECT_EQ(dialog.IsEnded(), 0) << "the preview stays open after printing";
+            EXPECT_EQ(Printed().size(), 1u);
+            // Cancelled: nothing more is printed.
+            Click(dialog, dialog.GetPrintButton());
+            ScriptPrintDialogAnswer(p, PrintDialogChoice{"", 1, "", DialogExit::Cancel});
+            p.Then([&] {
+                EXPECT_EQ(Printed().size(), 1u);
+                EXPECT_EQ(dialog.IsEnded(), 0);
+                p.Key(vk::Escape);
+            });
+        });
+    });
+    ASSERT_EQ(Printed().size(), 1u);
+    const PdfReadBack pdf = ReadPdf(OutputFolder() + "/" + Printed().front());
+    ASSERT_TRUE(pdf.ok);
+    EXPECT_EQ(pdf.pages.size(), 1u);
+    EXPECT_NE(pdf.Find("Item003"), nullptr);
+    EXPECT_TRUE(TemporaryPdfs().empty());
 }
 
 } // namespace

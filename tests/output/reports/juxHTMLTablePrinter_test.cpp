@@ -469,7 +469,7 @@ TEST_F(TablePrinterTest, ADocumentOfTwoPagesAndOneLineMorePrintsThreeNumberedPag
 
 TEST_F(TablePrinterTest, AnEmptyDocumentOrAClosedPrinterPrintsNothing) {
     int dialogShown = 0;
-    PrintDialog::SetProvider([&dialogShown](const PrintDialog::Request&, std::string&) {
+    PrintDialog::SetProvider([&dialogShown](const PrintDialog::Request&, PrintDialog::Answer&) {
         ++dialogShown;
         return false;
     });
