@@ -7,6 +7,7 @@
 #include "core/juxFile.h"
 #include "core/juxLog.h"
 #include "core/juxMessageBox.h"
+#include "output/print/FixedRecordFields.h"
 #include "output/print/juxListPrinters.h"
 #include "output/print/juxPrintCollapsableGrid.h"
 #include "ui/grids/collapsable/juxCollapsableGrid.h"
@@ -45,20 +46,6 @@ constexpr int kMarginBound = 9999;
 
 using RecordBytes = std::array<uint8_t, juxPrinterRecordManager::kRecordBytes>;
 
-void PutUint32(uint8_t* out, uint32_t value) {
-    for (int i = 0; i < 4; ++i) {
-        out[i] = static_cast<uint8_t>(value >> (8 * i));
-    }
-}
-
-uint32_t GetUint32(const uint8_t* in) {
-    uint32_t value = 0;
-    for (int i = 0; i < 4; ++i) {
-        value |= static_cast<uint32_t>(in[i]) << (8 * i);
-    }
-    return value;
-}
-
 void PutDouble(uint8_t* out, double value) {
     uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
@@ -77,30 +64,13 @@ double GetDouble(const uint8_t* in) {
     return value;
 }
 
-// The text into a zeroed slot, cut so that its NUL fits and no surrogate pair is split.
+// The slots of a record by their offsets.
 void PutText(RecordBytes& record, int offset, int slotBytes, const juxString& text) {
-    const int most = slotBytes / 2 - 1;
-    const int length =
-        most < 1 ? 0 : static_cast<int>(juxString::CutLength(text.View(), static_cast<size_t>(most)));
-    for (int i = 0; i < length; ++i) {
-        const char16_t unit = text.GetAt(i);
-        record[offset + 2 * i] = static_cast<uint8_t>(unit & 0xFF);
-        record[offset + 2 * i + 1] = static_cast<uint8_t>(unit >> 8);
-    }
+    PutTextSlot(&record[offset], slotBytes, text);
 }
 
-// The text of a slot up to its NUL; a slot without one (a damaged file) gives its whole width.
 juxString GetText(const RecordBytes& record, int offset, int slotBytes) {
-    std::u16string text;
-    for (int i = 0; i + 1 < slotBytes; i += 2) {
-        const char16_t unit =
-            static_cast<char16_t>(record[offset + i] | (static_cast<char16_t>(record[offset + i + 1]) << 8));
-        if (unit == 0) {
-            break;
-        }
-        text += unit;
-    }
-    return juxString(std::u16string_view(text));
+    return GetTextSlot(&record[offset], slotBytes);
 }
 
 void PutFlag(RecordBytes& record, int offset, int32_t flag) {

@@ -3,6 +3,7 @@
 
 #include "platform/files/Win32File.h"
 #include "ui/controls/juxTablePanel.h"
+#include "ui/window/juxWindowSystem.h"
 
 #include <algorithm>
 #include <set>
@@ -103,8 +104,14 @@ void juxPrintDialog::OnOK() {
 }
 
 bool juxRunPrintDialog(const PrintDialog::Request& request, PrintDialog::Answer& answer) {
+    // Owned by the window the user prints from (a preview that is itself modal over the main frame), so
+    // that closing the dialog gives that window the keyboard back rather than the frame it disables.
+    platform::Platform* platform = juxGetPlatform();
+    juxWindow* active = platform != nullptr
+                            ? dynamic_cast<juxWindow*>(juxFindWindowProcedure(platform->GetActiveWindow()))
+                            : nullptr;
     juxPrintDialog dialog(request);
-    if (dialog.Run(nullptr) != 1) {
+    if (dialog.Run(active) != 1) {
         return false;
     }
     answer = dialog.GetAnswer();

@@ -44,6 +44,6 @@ class juxPrintDialog : public juxGetValueDialog {
     juxTextField m_filePath;
 };
 
-// The print dialog as the printing layer's provider: shown over the main frame, or with no owner while
-// there is none; true with the answer when the user accepted.
+// The print dialog as the printing layer's provider: shown over the program's active window, else the
+// main frame, or with no owner while there is neither; true with the answer when the user accepted.
 bool juxRunPrintDialog(const PrintDialog::Request& request, PrintDialog::Answer& answer);
