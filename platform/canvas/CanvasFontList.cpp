@@ -25,9 +25,8 @@ char16_t LowerAscii(char16_t c) {
 }
 
 bool LessNoCase(const std::u16string& a, const std::u16string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char16_t x, char16_t y) {
-        return LowerAscii(x) < LowerAscii(y);
-    });
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char16_t x, char16_t y) { return LowerAscii(x) < LowerAscii(y); });
 }
 
 std::vector<CanvasFontFace> FacesOf(PangoFontFamily* family) {
@@ -41,7 +40,8 @@ std::vector<CanvasFontFace> FacesOf(PangoFontFamily* family) {
         if (pango_font_face_is_synthesized(raw[i])) {
             continue;
         }
-        std::unique_ptr<PangoFontDescription, DescriptionDeleter> description(pango_font_face_describe(raw[i]));
+        std::unique_ptr<PangoFontDescription, DescriptionDeleter> description(
+            pango_font_face_describe(raw[i]));
         CanvasFontFace face;
         const char* name = pango_font_face_get_face_name(raw[i]);
         face.name = platform::Utf8ToUtf16(name != nullptr ? name : "");
@@ -78,7 +78,8 @@ std::vector<CanvasFontFamily> ListCanvasFontFamilies() {
             out.push_back(std::move(family));
         }
     }
-    std::sort(out.begin(), out.end(),
-              [](const CanvasFontFamily& a, const CanvasFontFamily& b) { return LessNoCase(a.name, b.name); });
+    std::sort(out.begin(), out.end(), [](const CanvasFontFamily& a, const CanvasFontFamily& b) {
+        return LessNoCase(a.name, b.name);
+    });
     return out;
 }

@@ -28,10 +28,14 @@ TEST(CanvasFontListTest, TheInstalledFamiliesWithTheirFacesWeightsAndSlants) {
         bool italic;
     };
     const std::vector<Expected> expected = {
-        {u"Liberation Sans", u"Regular", 400, false},  {u"Liberation Sans", u"Italic", 400, true},
-        {u"Liberation Sans", u"Bold", 700, false},     {u"Liberation Sans", u"Bold Italic", 700, true},
-        {u"Liberation Serif", u"Regular", 400, false}, {u"Liberation Mono", u"Bold", 700, false},
-        {u"Lato", u"Semibold", 600, false},            {u"Lato", u"Bold", 700, false},
+        {u"Liberation Sans", u"Regular", 400, false},
+        {u"Liberation Sans", u"Italic", 400, true},
+        {u"Liberation Sans", u"Bold", 700, false},
+        {u"Liberation Sans", u"Bold Italic", 700, true},
+        {u"Liberation Serif", u"Regular", 400, false},
+        {u"Liberation Mono", u"Bold", 700, false},
+        {u"Lato", u"Semibold", 600, false},
+        {u"Lato", u"Bold", 700, false},
         {u"Lato", u"Heavy", 800, false},
     };
     for (const Expected& e : expected) {

@@ -484,7 +484,7 @@ TEST_F(Win32FileTest, DrivesAreTheStationRootThenTheFoldersOfEachMountParent) {
         EXPECT_EQ(drive.IsFolder(), 1);
     }
     EXPECT_EQ(names, (std::vector<std::string>{m_folder.Path() + "/station/", media + "/USB1/",
-                                                media + "/usb2/", mnt + "/backup/"}));
+                                               media + "/usb2/", mnt + "/backup/"}));
 
     Win32File::SetRemovableMountFolders({});
     const std::vector<std::string> defaults = Win32File::GetRemovableMountFolders();

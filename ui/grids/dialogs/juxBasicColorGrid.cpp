@@ -11,8 +11,8 @@ constexpr int kGap = 4;
 
 std::array<juxColor, juxBasicColorGrid::kCount> MakePalette() {
     const juxColor hues[juxBasicColorGrid::kColumns] = {
-        {255, 0, 0}, {255, 128, 0}, {255, 255, 0}, {0, 255, 0},
-        {0, 255, 255}, {0, 0, 255}, {128, 0, 255}, {255, 0, 255},
+        {255, 0, 0},   {255, 128, 0}, {255, 255, 0}, {0, 255, 0},
+        {0, 255, 255}, {0, 0, 255},   {128, 0, 255}, {255, 0, 255},
     };
     // Per row, the share of the hue in tenths; the first row mixes the rest with white, the others
     // with black.

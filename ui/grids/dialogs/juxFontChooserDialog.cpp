@@ -13,7 +13,8 @@ namespace {
 
 // What any family can be drawn in: fontconfig substitutes, or pango slants and emboldens.
 std::vector<CanvasFontFace> UsualFaces() {
-    return {{u"Regular", 400, false}, {u"Italic", 400, true}, {u"Bold", 700, false}, {u"Bold Italic", 700, true}};
+    return {
+        {u"Regular", 400, false}, {u"Italic", 400, true}, {u"Bold", 700, false}, {u"Bold Italic", 700, true}};
 }
 
 // The same slant first, then the nearest weight; the lighter face on a tie.
@@ -50,9 +51,10 @@ void juxFontChooserDialog::Build(WindowEvent*) {
     }
 
     m_families = ListCanvasFontFamilies();
-    const bool listed = std::any_of(m_families.begin(), m_families.end(), [this](const CanvasFontFamily& family) {
-        return m_face.EqualsNoCase(juxString(family.name.c_str()));
-    });
+    const bool listed =
+        std::any_of(m_families.begin(), m_families.end(), [this](const CanvasFontFamily& family) {
+            return m_face.EqualsNoCase(juxString(family.name.c_str()));
+        });
     if (!m_face.IsEmpty() && !listed) {
         m_families.push_back(CanvasFontFamily{m_face.Str(), UsualFaces()});
     }
@@ -101,7 +103,8 @@ void juxFontChooserDialog::FillFaces() {
     const int nearest = NearestFace(m_faces, m_weight, m_italic);
     m_faceList.RemoveAllItems();
     for (size_t i = 0; i < m_faces.size(); ++i) {
-        const juxString name = m_faces[i].name.empty() ? juxString(u"Regular") : juxString(m_faces[i].name.c_str());
+        const juxString name =
+            m_faces[i].name.empty() ? juxString(u"Regular") : juxString(m_faces[i].name.c_str());
         m_faceList.AddItem(name, juxString::FromInt(static_cast<int>(i)), 0);
     }
     m_faceList.SelectIndex(nearest);

@@ -16,7 +16,9 @@
 
 #include <vector>
 
-class juxFontChooserDialog : public juxGetValueDialog, public juxSelectionHandler, public juxDataChangeHandler {
+class juxFontChooserDialog : public juxGetValueDialog,
+                             public juxSelectionHandler,
+                             public juxDataChangeHandler {
   public:
     // face: empty for none; points: the size field's start; weight 100 to 1000.
     juxFontChooserDialog(const juxString& face, int points, int weight, bool italic);

@@ -17,7 +17,8 @@ juxComponent* OrMainFrame(juxComponent* parent) {
 
 } // namespace
 
-int juxGetDate(juxComponent* parent, juxString& date, int& day, int& month, int& year, const juxString& title) {
+int juxGetDate(juxComponent* parent, juxString& date, int& day, int& month, int& year,
+               const juxString& title) {
     juxCalendarDialog dialog;
     dialog.SetTitle(title);
     return dialog.Run(OrMainFrame(parent), date, day, month, year);

@@ -27,7 +27,8 @@ int juxGetMaskedInput(juxComponent* parent, const juxString& prompt, juxString& 
 
 // One date, titled "Calendar" whatever the title: date as "YYYYMMDD" with the day (1-31), month (1-12)
 // and year it is made of. Without a parent and without a main frame: 0, nothing shown.
-int juxGetDate(juxComponent* parent, juxString& date, int& day, int& month, int& year, const juxString& title);
+int juxGetDate(juxComponent* parent, juxString& date, int& day, int& month, int& year,
+               const juxString& title);
 // One month under the title: "YYYYMM" with its month (1-12) and year. Without a parent and without a
 // main frame: 0, nothing shown.
 int juxGetMonth(juxComponent* parent, juxString& yearMonth, int& month, int& year, const juxString& title);

@@ -189,8 +189,8 @@ inline void PickCalendarDate(platform::HeadlessPlatform& p, juxWindow& window, j
 }
 
 // The same for a year-month calendar: the month clicked, the year typed over.
-inline void PickCalendarMonth(platform::HeadlessPlatform& p, juxWindow& window, juxYearMonthCalendar& calendar,
-                              int year, int month) {
+inline void PickCalendarMonth(platform::HeadlessPlatform& p, juxWindow& window,
+                              juxYearMonthCalendar& calendar, int year, int month) {
     p.Then([&p, &window, &calendar, year, month] {
         ClickAt(p, window, calendar.GetMonthCells()[static_cast<size_t>(month - 1)]);
         p.Key(platform::vk::Delete);
@@ -235,7 +235,8 @@ inline void AnswerFontChooser(platform::HeadlessPlatform& p, const FontChoice& c
             << choice.family.ToUtf8() << " is not offered";
     }
     if (!choice.face.IsEmpty()) {
-        ASSERT_EQ(dialog->GetFaceList().SelectByText(choice.face), 1) << choice.face.ToUtf8() << " is not offered";
+        ASSERT_EQ(dialog->GetFaceList().SelectByText(choice.face), 1)
+            << choice.face.ToUtf8() << " is not offered";
     }
     if (!choice.size.IsEmpty()) {
         dialog->GetSizeField().SetValue(choice.size);

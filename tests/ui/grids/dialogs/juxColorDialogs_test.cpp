@@ -72,7 +72,8 @@ TEST(juxGetColorsTest, OnlyAnAcceptedDialogHandsBackTheSwatchesAndTheChooserOnly
             dialogInfo = scope.Info(dialogWindow);
             swatchesAtStart[0] = BackgroundOf(dialog->GetBackgroundSwatch());
             swatchesAtStart[1] = BackgroundOf(dialog->GetForegroundSwatch());
-            ClickControl(p, *dialog, c.background ? dialog->GetBackgroundButton() : dialog->GetForegroundButton());
+            ClickControl(p, *dialog,
+                         c.background ? dialog->GetBackgroundButton() : dialog->GetForegroundButton());
             p.Then([&] {
                 auto* chooser = FindOpenDialog<juxColorChooserDialog>(p);
                 ASSERT_NE(chooser, nullptr) << "the \"...\" button opens the chooser";
@@ -120,7 +121,8 @@ TEST(juxChooseColorTest, TheChosenRedGreenAndBlueComeBackAndCancelLeavesTheColou
     const std::vector<Case> cases = {
         {"typed, OK", typed(juxColor(12, 200, 255), DialogExit::Ok), 1, juxColor(12, 200, 255)},
         {"the extremes", typed(juxColor(0, 255, 0), DialogExit::Ok), 1, juxColor(0, 255, 0)},
-        {"out of range is held to 0 to 255", typed(juxColor(300, -4, 256), DialogExit::Ok), 1, juxColor(255, 0, 255)},
+        {"out of range is held to 0 to 255", typed(juxColor(300, -4, 256), DialogExit::Ok), 1,
+         juxColor(255, 0, 255)},
         {"typed, Cancel", typed(juxColor(12, 200, 255), DialogExit::Cancel), 0, start},
         {"typed, closed", typed(juxColor(12, 200, 255), DialogExit::CloseBox), 0, start},
         {"untouched, Enter", [](P& p, juxColorChooserDialog&) { p.Key(vk::Return); }, 1, start},

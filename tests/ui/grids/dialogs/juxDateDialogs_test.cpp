@@ -51,7 +51,7 @@ struct EndingCase {
 
 const std::vector<EndingCase>& Endings() {
     static const std::vector<EndingCase> endings = {
-        {"OK", Ending::OkButton, true},         {"Enter", Ending::EnterKey, true},
+        {"OK", Ending::OkButton, true},          {"Enter", Ending::EnterKey, true},
         {"Cancel", Ending::CancelButton, false}, {"Escape", Ending::EscapeKey, false},
         {"close box", Ending::CloseBox, false},
     };
@@ -89,8 +89,10 @@ TEST(juxDateDialogsTest, TheDatePickedComesBackAsTextAndAsPartsOnlyWhenAccepted)
         int day;
         const char16_t* text;
     };
-    const std::vector<Pick> picks = {
-        {2024, 3, 15, u"20240315"}, {2023, 12, 31, u"20231231"}, {2024, 2, 29, u"20240229"}, {1999, 1, 1, u"19990101"}};
+    const std::vector<Pick> picks = {{2024, 3, 15, u"20240315"},
+                                     {2023, 12, 31, u"20231231"},
+                                     {2024, 2, 29, u"20240229"},
+                                     {1999, 1, 1, u"19990101"}};
     // Every way out for the first date, every date by OK.
     for (const EndingCase& ending : Endings()) {
         for (const Pick& pick : picks) {
@@ -173,7 +175,8 @@ TEST(juxDateDialogsTest, TheMonthComesBackUnderTheCallersTitle) {
             int result = -1;
             platform::HeadlessPlatform::WindowInfo info;
             RunOverFrame<juxMonthlyCalendarDialog>(
-                scope, [&] { result = juxGetMonth(nullptr, yearMonth, month, year, juxString(u"Fuel Grades")); },
+                scope,
+                [&] { result = juxGetMonth(nullptr, yearMonth, month, year, juxString(u"Fuel Grades")); },
                 [&](P& p, juxMonthlyCalendarDialog& dialog) {
                     PickCalendarMonth(p, dialog, dialog.GetCalendar(), pick.year, pick.month);
                     p.Then([&p, &dialog, &ending] { End(p, dialog, ending.ending); });

@@ -81,8 +81,8 @@ TEST_F(DriveDialogTest, OffersTheFileLayersDrivesInOrderAndHandsBackTheMountPoin
     p.RequestClose(frame.GetHandle());
     EXPECT_EQ(frame.Run(), 1);
 
-    const std::vector<juxString> expected = {Utf8ToWide(Media() + "usb-stick/"), Utf8ToWide(Mnt() + "Backup/"),
-                                             Utf8ToWide(Station())};
+    const std::vector<juxString> expected = {Utf8ToWide(Media() + "usb-stick/"),
+                                             Utf8ToWide(Mnt() + "Backup/"), Utf8ToWide(Station())};
     EXPECT_EQ(offered, expected) << "the station root and each medium, sorted";
     EXPECT_EQ(selectedBefore, -1) << "none chosen at the start";
     EXPECT_EQ(info.title, u"Backup");
@@ -141,7 +141,8 @@ TEST(juxGetBarcodeDialogTest, TheCodeComesBackAsTypedAndAnEmptyFieldWarns) {
     };
     const std::vector<Case> cases = {
         {"leading blanks kept", u"  123", DialogExit::Ok, false, 1, u"  123", false},
-        {"a scanner's Enter accepts at once", u"4006381333931", DialogExit::Ok, true, 1, u"4006381333931", false},
+        {"a scanner's Enter accepts at once", u"4006381333931", DialogExit::Ok, true, 1, u"4006381333931",
+         false},
         {"blanks only are a code", u"   ", DialogExit::Ok, true, 1, u"   ", false},
         {"empty warns, then cancelled", u"", DialogExit::Ok, false, 0, u"before", true},
         {"empty by Enter warns too", u"", DialogExit::Ok, true, 0, u"before", true},

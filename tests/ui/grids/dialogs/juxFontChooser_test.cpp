@@ -84,7 +84,10 @@ TEST(juxChooseFontTest, TheChosenFaceSizeAndStyleComeBackByTheChoosersRules) {
         {"semibold is not bold", {u"Lato", u"Semibold", u"10.5"}, 1, {u"Lato", 10.0, 0, 0, 0}},
         {"heavy is not bold", {u"Lato", u"Heavy", u"11"}, 1, {u"Lato", 11.0, 0, 0, 0}},
         {"bold is bold", {u"Lato", u"Bold", u"9.9"}, 1, {u"Lato", 9.0, 1, 0, 0}},
-        {"bold italic", {u"Liberation Serif", u"Bold Italic", u"14"}, 1, {u"Liberation Serif", 14.0, 1, 1, 0}},
+        {"bold italic",
+         {u"Liberation Serif", u"Bold Italic", u"14"},
+         1,
+         {u"Liberation Serif", 14.0, 1, 1, 0}},
         {"italic", {u"Liberation Mono", u"Italic", u"8.5"}, 1, {u"Liberation Mono", 8.0, 0, 1, 0}},
         {"untouched", {}, 1, {u"Liberation Sans", 12.0, 0, 0, 0}},
         {"Cancel changes nothing", {u"Lato", u"Bold", u"20", DialogExit::Cancel}, 0, start},
@@ -116,9 +119,18 @@ TEST(juxChooseFontTest, ItStartsOnTheFaceSizeAndStyleHandedIn) {
     ASSERT_EQ(longest.GetLength(), 31);
     ASSERT_EQ(tooLong.GetLength(), 32);
     const std::vector<Case> cases = {
-        {"bold italic, the fraction dropped", {u"liberation serif", 10.9, 1, 1, 0}, u"Liberation Serif",
-         u"Liberation Serif", u"Bold Italic", u"10"},
-        {"italic only", {u"Liberation Sans", 8, 0, 1, 0}, u"Liberation Sans", u"Liberation Sans", u"Italic", u"8"},
+        {"bold italic, the fraction dropped",
+         {u"liberation serif", 10.9, 1, 1, 0},
+         u"Liberation Serif",
+         u"Liberation Serif",
+         u"Bold Italic",
+         u"10"},
+        {"italic only",
+         {u"Liberation Sans", 8, 0, 1, 0},
+         u"Liberation Sans",
+         u"Liberation Sans",
+         u"Italic",
+         u"8"},
         {"a face the canvas maps stays chosen", {u"Arial", 9, 1, 0, 0}, u"Arial", u"Arial", u"Bold", u"9"},
         {"31 characters go in", {longest, 9, 0, 0, 0}, longest.CStr(), longest.CStr(), u"Regular", u"9"},
         {"32 characters leave the face empty", {tooLong, 9, 0, 0, 0}, u"", u"", u"Regular", u"9"},
@@ -148,7 +160,10 @@ TEST(juxChooseFontTest, AFaceLeftEmptyKeepsTheOneHandedInAndANotInstalledFaceCom
         Font after;
     };
     const std::vector<Case> cases = {
-        {"32 characters, nothing chosen", {tooLong, 9, 1, 0, 0}, {juxString(), u"Italic", u"9"}, {tooLong, 9, 0, 1, 0}},
+        {"32 characters, nothing chosen",
+         {tooLong, 9, 1, 0, 0},
+         {juxString(), u"Italic", u"9"},
+         {tooLong, 9, 0, 1, 0}},
         {"32 characters, a family chosen", {tooLong, 9, 0, 0, 0}, {u"Lato", u"", u""}, {u"Lato", 9, 0, 0, 0}},
         {"a mapped face kept", {u"Arial", 10, 1, 1, 0}, {}, {u"Arial", 10, 1, 1, 0}},
     };
