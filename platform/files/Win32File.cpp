@@ -180,6 +180,12 @@ void AppendFolderEntries(const std::string& parent, std::vector<Win32File::FileE
     }
 }
 
+// Set by SetRemovableMountFolders; empty means the default parents.
+std::vector<std::string>& RemovableMountFolders() {
+    static std::vector<std::string> parents;
+    return parents;
+}
+
 int CompareNamesNoCase(const std::string& a, const std::string& b) {
     const size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
@@ -687,6 +693,29 @@ std::string Win32File::GetTempFolderPath() {
     return out;
 }
 
+void Win32File::SetRemovableMountFolders(const std::vector<std::string>& parents) {
+    std::vector<std::string>& kept = RemovableMountFolders();
+    kept.clear();
+    for (const std::string& parent : parents) {
+        if (!parent.empty()) {
+            kept.push_back(WithFinalSlash(parent));
+        }
+    }
+}
+
+std::vector<std::string> Win32File::GetRemovableMountFolders() {
+    if (!RemovableMountFolders().empty()) {
+        return RemovableMountFolders();
+    }
+    std::vector<std::string> parents;
+    const std::string user = UserName();
+    if (!user.empty() && user.find('/') == std::string::npos) {
+        parents.push_back("/media/" + user + "/");
+    }
+    parents.push_back("/mnt/");
+    return parents;
+}
+
 bool Win32File::GetDriveList(std::vector<FileEntry>& entries) {
     entries.clear();
     FileEntry station;
@@ -694,11 +723,9 @@ bool Win32File::GetDriveList(std::vector<FileEntry>& entries) {
     station.SetName(GetProgramsDrive());
     station.SetFolder(GetProgramsDrive());
     entries.push_back(station);
-    const std::string user = UserName();
-    if (!user.empty() && user.find('/') == std::string::npos) {
-        AppendFolderEntries("/media/" + user + "/", entries);
+    for (const std::string& parent : GetRemovableMountFolders()) {
+        AppendFolderEntries(parent, entries);
     }
-    AppendFolderEntries("/mnt/", entries);
     return true;
 }
 

@@ -184,9 +184,15 @@ class Win32File {
     static bool GetTempFolder(std::string& out);
     static std::string GetTempFolderPath();
 
-    // The "drives" the user may choose: the station root, then the folders of /media/<user>/ and /mnt/,
-    // each a folder entry whose name and path are the folder with a final "/". Always true.
+    // The "drives" the user may choose: the station root, then the folders of each removable-mount
+    // parent (by default /media/<user>/, then /mnt/), each parent's sorted by name, each a folder entry
+    // whose name and path are the folder with a final "/". Always true.
     static bool GetDriveList(std::vector<FileEntry>& entries);
+    // The parent folders whose subfolders GetDriveList offers after the station root, in order (each
+    // given a final "/"); an empty list restores the default. For a station whose removable media
+    // mount elsewhere, and for tests.
+    static void SetRemovableMountFolders(const std::vector<std::string>& parents);
+    static std::vector<std::string> GetRemovableMountFolders();
     // The entries of a folder that match pattern, without "." and "..", sorted by name. A pattern
     // with "*" or "?" is a shell pattern matched without regard to ASCII case ("*.*" matches every
     // name); any other non-empty text is an extension (same as "*." + text); empty means "*.*". False

@@ -188,6 +188,7 @@ class juxComponent : public juxTimerHandler {
     juxString GetCaption() const { return m_caption; }
     juxString GetClassName() const { return m_className; }
     void SetBorder(int border) { m_border = border; }
+    int GetBorder() const { return m_border; }
     // The border flag and its companion together.
     void SetBorderFlags(int flag);
     void GetBackgroundColor(juxColor& out) const { out = m_backgroundColor; }
@@ -219,6 +220,7 @@ class juxComponent : public juxTimerHandler {
     void SetForegroundColor(const juxColor& color);
     // 0 left, 1 centre, 2 right.
     void SetAlignment(int alignment);
+    int GetAlignment() const { return m_alignment; }
     void SetFont(const juxString& name, int size, int bold, int italic);
 
     // Handlers: one each, replacing the previous one, never owned.

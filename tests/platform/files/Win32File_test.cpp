@@ -464,6 +464,35 @@ TEST_F(Win32FileTest, StationRootTemporaryFolderAndDrives) {
     EXPECT_EQ(Win32File::GetDriveRoot(m_folder.Path()).rfind('/', 0), 0u);
 }
 
+// The removable mounts come from settable parent folders: each parent's subfolders (not its files), in
+// name order, after the station root; an empty list brings the default parents back.
+TEST_F(Win32FileTest, DrivesAreTheStationRootThenTheFoldersOfEachMountParent) {
+    const std::string media = m_folder.Path() + "/media";
+    const std::string mnt = m_folder.Path() + "/mnt";
+    for (const std::string& folder : {media + "/usb2/", media + "/USB1/", mnt + "/backup/"}) {
+        ASSERT_TRUE(Win32File::CreateFolder(folder));
+    }
+    ASSERT_TRUE(Win32File::WriteBytes(media + "/notes.txt", "x", 1));
+    juxScopedEnv own("JUXGAS_ROOT", m_folder.Path() + "/station");
+    Win32File::SetRemovableMountFolders({media, mnt + "/", m_folder.Path() + "/missing"});
+    std::vector<Win32File::FileEntry> drives;
+    EXPECT_TRUE(Win32File::GetDriveList(drives));
+    std::vector<std::string> names;
+    for (const Win32File::FileEntry& drive : drives) {
+        names.push_back(drive.GetName());
+        EXPECT_EQ(drive.GetFolder(), drive.GetName());
+        EXPECT_EQ(drive.IsFolder(), 1);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{m_folder.Path() + "/station/", media + "/USB1/",
+                                               media + "/usb2/", mnt + "/backup/"}));
+
+    Win32File::SetRemovableMountFolders({});
+    const std::vector<std::string> defaults = Win32File::GetRemovableMountFolders();
+    ASSERT_FALSE(defaults.empty());
+    EXPECT_EQ(defaults.back(), "/mnt/");
+    EXPECT_EQ(defaults.front().rfind("/", 0), 0u);
+}
+
 TEST_F(Win32FileTest, OpenDialogGoesThroughTheProvider) {
     std::vector<std::string> paths{"stale"};
     Win32File::OpenDialogRequest request;

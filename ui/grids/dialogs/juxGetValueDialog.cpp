@@ -8,6 +8,7 @@
 #include "ui/controls/juxTablePanel.h"
 #include "ui/window/juxFrame.h"
 #include "ui/window/juxPaintEnvironment.h"
+#include "ui/window/juxWindowSystem.h"
 
 namespace {
 
@@ -62,6 +63,24 @@ int juxGetValueDialog::Run(juxComponent* parent) {
     return m_accepted;
 }
 
+int juxGetValueDialog::RunOverActiveWindow() {
+    juxWindow* active = nullptr;
+    if (platform::Platform* platform = juxGetPlatform()) {
+        active = dynamic_cast<juxWindow*>(juxFindWindowProcedure(platform->GetActiveWindow()));
+    }
+    return Run(active);
+}
+
+int juxGetValueDialog::RunOverParent(juxComponent* parent) {
+    m_accepted = 0;
+    if (parent == nullptr) {
+        return 0;
+    }
+    juxWindow* window = parent->GetWindow();
+    Show(window != nullptr ? window : parent);
+    return m_accepted;
+}
+
 void juxGetValueDialog::FlattenBreaks(juxString& text) {
     for (int i = 0; i < text.GetLength(); ++i) {
         if (text.GetAt(i) == u'\r' || text.GetAt(i) == u'\n') {
@@ -105,8 +124,13 @@ void juxGetValueDialog::BuildOneInput(juxString& prompt, juxLabel& promptLabel, 
 }
 
 void juxGetValueDialog::LayOut(std::initializer_list<int> columns, std::initializer_list<int> rows) {
+    LayOut(columns, rows, Insets{20, 10, 20, 10});
+}
+
+void juxGetValueDialog::LayOut(std::initializer_list<int> columns, std::initializer_list<int> rows,
+                               Insets insets) {
     juxTablePanel* pane = GetContentPane();
-    pane->SetInsets(20, 10, 20, 10);
+    pane->SetInsets(insets.left, insets.top, insets.right, insets.bottom);
     for (int column : columns) {
         pane->AddColumn(column);
     }

@@ -1,11 +1,11 @@
-// The frame the five get-value dialogs (and the print and selection dialogs) share: an OK button
+// The frame every standard get-value dialog shares (the five text and number dialogs, the print,
+// selection, calendar, date-range, drive, barcode and colour dialogs, and the two choosers): an OK button
 // (command id 1) and a Cancel button (id 2) with the standard images, the accepted flag, the keys (Enter
 // accepts and Escape cancels unless a dialog turns them off) and the close rules: only an accepting OK sets
 // the flag, every other way out leaves it 0. A dialog derives from it, adds its prompt labels and input
 // controls, and lays them out over the two button columns of its last row in Build.
 //
-// It does not read or write the caller's values: the free functions of juxGetValue.h do, and only when
-// the flag is 1.
+// It does not read or write the caller's values: the free functions do, and only when the flag is 1.
 #pragma once
 
 #include "ui/controls/juxButton.h"
@@ -40,6 +40,12 @@ class juxGetValueDialog : public juxDialog {
     // Runs the dialog modally over the parent's window, or over the main frame when the parent is
     // null, or with no owner when there is neither. Answers the accepted flag.
     int Run(juxComponent* parent);
+    // Runs the dialog as Run does, over the toolkit window the user is in (the modal dialog that is
+    // active), else over the main frame, else with no owner: for the choosers, which take no parent.
+    int RunOverActiveWindow();
+    // Runs the dialog modally over the parent's top window; 0 without showing anything for a null
+    // parent. Answers the accepted flag.
+    int RunOverParent(juxComponent* parent);
 
     // Every carriage return and line feed of the text becomes one blank, so it shows on one line.
     static void FlattenBreaks(juxString& text);
@@ -55,8 +61,15 @@ class juxGetValueDialog : public juxDialog {
     // The 500 x 160 layout of one input: the prompt (flattened) in its label, aligned left, over the
     // input, a gap, the buttons.
     void BuildOneInput(juxString& prompt, juxLabel& promptLabel, juxComponent& input);
-    // The content pane's insets (20, 10, 20, 10), columns and rows.
+    // The content pane's insets (20, 10, 20, 10 unless given), columns and rows.
+    struct Insets {
+        int left;
+        int top;
+        int right;
+        int bottom;
+    };
     void LayOut(std::initializer_list<int> columns, std::initializer_list<int> rows);
+    void LayOut(std::initializer_list<int> columns, std::initializer_list<int> rows, Insets insets);
 
     void SetAccepted(int accepted) { m_accepted = accepted; }
 

@@ -1,8 +1,8 @@
 // The dialogs' one install call: the standard dialogs fill the slots they serve in the layers below, at
 // start-up after the toolkit's own (juxInstallToolkit): core's message-box handler (the toolkit-drawn
-// boxes, juxRunMessageBox), the printing layer's print dialog (juxRunPrintDialog) and the file layer's
-// open-file dialog (juxRunOpenFileDialog, Win32File::SetOpenDialogProvider); the drive chooser joins them
-// as it comes.
+// boxes, juxRunMessageBox), the printing layer's print dialog (juxRunPrintDialog), the file layer's
+// open-file dialog (juxRunOpenFileDialog, Win32File::SetOpenDialogProvider) and core's drive chooser
+// (juxRunDriveDialog).
 #pragma once
 
 void juxInstallStandardDialogs();

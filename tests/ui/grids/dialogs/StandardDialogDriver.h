@@ -1,21 +1,29 @@
 // Driving the standard dialogs on the headless backend, for their own tests and for the tests of the
 // screens and printing code that call them: the dialog that is open, its controls by caption or kind,
-// a click on a control, and whole answers to a get-value dialog and to the print dialog.
+// a click on a control, and whole answers to a get-value dialog, the print dialog, the calendars, the
+// drive dialog and the two choosers.
 //
 // The Answer... functions act at once and belong inside a script step (HeadlessPlatform::Then) that
 // runs while the dialog is open; the Script... functions append such a step. Use them with the toolkit
 // on the headless backend (WindowPlatformScope) and, for the print dialog, the dialogs' install call.
 #pragma once
 
+#include "platform/window/VirtualKey.h"
 #include "tests/ui/window/WindowFixture.h"
 #include "ui/controls/juxButton.h"
 #include "ui/controls/juxCheckBox.h"
+#include "ui/controls/juxComboBox.h"
 #include "ui/controls/juxLabel.h"
 #include "ui/controls/juxListBox.h"
 #include "ui/controls/juxMaskedField.h"
 #include "ui/controls/juxSpinner.h"
 #include "ui/controls/juxTextArea.h"
 #include "ui/controls/juxTextField.h"
+#include "ui/controls/juxVerticalCalendar.h"
+#include "ui/controls/juxYearMonthCalendar.h"
+#include "ui/grids/dialogs/juxColorChooserDialog.h"
+#include "ui/grids/dialogs/juxFontChooserDialog.h"
+#include "ui/grids/dialogs/juxGetDriveDialog.h"
 #include "ui/grids/dialogs/juxGetValueDialog.h"
 #include "ui/grids/dialogs/juxPrintDialog.h"
 
@@ -156,4 +164,86 @@ inline void AnswerPrintDialog(platform::HeadlessPlatform& p, const PrintDialogCh
 
 inline void ScriptPrintDialogAnswer(platform::HeadlessPlatform& p, PrintDialogChoice choice) {
     p.Then([&p, choice] { AnswerPrintDialog(p, choice); });
+}
+
+// A click in the middle of a rectangle of the window (a calendar's cell as its last paint laid it out),
+// past the double-click time after the click before.
+inline void ClickAt(platform::HeadlessPlatform& p, juxWindow& window, const juxRect& area) {
+    p.Advance(600);
+    p.Click(window.GetHandle(), area.x + area.width / 2, area.y + area.height / 2);
+}
+
+// The date picked on a month calendar of the window: a month clicked (which gives the calendar the
+// focus), the year typed over, then the day clicked where the month's new layout puts it. Queued; the
+// date is set once the steps before the next Then have run.
+inline void PickCalendarDate(platform::HeadlessPlatform& p, juxWindow& window, juxVerticalCalendar& calendar,
+                             int year, int month, int day) {
+    p.Then([&p, &window, &calendar, year, month, day] {
+        ClickAt(p, window, calendar.GetMonthCells()[static_cast<size_t>(month - 1)]);
+        p.Key(platform::vk::Delete);
+        p.TypeText(juxString::FromInt(year).Str());
+        p.Then([&p, &window, &calendar, day] {
+            ClickAt(p, window, calendar.GetDayCells()[static_cast<size_t>(day - 1)]);
+        });
+    });
+}
+
+// The same for a year-month calendar: the month clicked, the year typed over.
+inline void PickCalendarMonth(platform::HeadlessPlatform& p, juxWindow& window,
+                              juxYearMonthCalendar& calendar, int year, int month) {
+    p.Then([&p, &window, &calendar, year, month] {
+        ClickAt(p, window, calendar.GetMonthCells()[static_cast<size_t>(month - 1)]);
+        p.Key(platform::vk::Delete);
+        p.TypeText(juxString::FromInt(year).Str());
+    });
+}
+
+// The open drive dialog: the drive (a mount point as listed; empty: none) chosen, then left.
+inline void AnswerDriveDialog(platform::HeadlessPlatform& p, const juxString& drive, DialogExit exit) {
+    juxGetDriveDialog* dialog = FindOpenDialog<juxGetDriveDialog>(p);
+    ASSERT_NE(dialog, nullptr) << "the drive dialog is not open";
+    if (!drive.IsEmpty()) {
+        ASSERT_EQ(dialog->GetDriveList().SelectByText(drive), 1) << drive.ToUtf8() << " is not offered";
+    }
+    LeaveDialog(p, *dialog, exit);
+}
+
+// The open colour chooser: red, green and blue typed into its fields, then left.
+inline void AnswerColorChooser(platform::HeadlessPlatform& p, const juxColor& color, DialogExit exit) {
+    juxColorChooserDialog* dialog = FindOpenDialog<juxColorChooserDialog>(p);
+    ASSERT_NE(dialog, nullptr) << "the colour chooser is not open";
+    const int parts[3] = {color.red, color.green, color.blue};
+    for (int i = 0; i < 3; ++i) {
+        dialog->GetField(i).SetValue(juxString::FromInt(parts[i]));
+    }
+    LeaveDialog(p, *dialog, exit);
+}
+
+// What the user does in the font chooser; an empty text leaves that choice as the chooser started.
+struct FontChoice {
+    juxString family;
+    juxString face;
+    juxString size;
+    DialogExit exit = DialogExit::Ok;
+};
+
+inline void AnswerFontChooser(platform::HeadlessPlatform& p, const FontChoice& choice) {
+    juxFontChooserDialog* dialog = FindOpenDialog<juxFontChooserDialog>(p);
+    ASSERT_NE(dialog, nullptr) << "the font chooser is not open";
+    if (!choice.family.IsEmpty()) {
+        ASSERT_EQ(dialog->GetFamilyList().SelectByText(choice.family), 1)
+            << choice.family.ToUtf8() << " is not offered";
+    }
+    if (!choice.face.IsEmpty()) {
+        ASSERT_EQ(dialog->GetFaceList().SelectByText(choice.face), 1)
+            << choice.face.ToUtf8() << " is not offered";
+    }
+    if (!choice.size.IsEmpty()) {
+        dialog->GetSizeField().SetValue(choice.size);
+    }
+    LeaveDialog(p, *dialog, choice.exit);
+}
+
+inline void ScriptFontChooserAnswer(platform::HeadlessPlatform& p, FontChoice choice) {
+    p.Then([&p, choice] { AnswerFontChooser(p, choice); });
 }
