@@ -7,8 +7,8 @@
 #include "core/juxApplication.h"
 #include "core/juxFile.h"
 #include "output/print/juxPrinterRecordManager.h"
+#include "output/reports/ReportPrintFixture.h"
 #include "platform/print/PdfReadBack.h"
-#include "platform/print/PrintFixture.h"
 #include "support/juxTestPrinters.h"
 #include "tests/ui/window/DrawingRecorder.h"
 
@@ -82,19 +82,8 @@ TEST(juxGenericReportTest, ValuesGoToTheFirstItemOfTheCaptionAndHeaderLinesOneTo
     EXPECT_EQ(report.GetHeaderLine(1), u"Line 1") << "the headings stay";
 }
 
-class juxGenericReportPrintTest : public PrintFixture {
+class juxGenericReportPrintTest : public ReportPrintFixture {
   protected:
-    juxGenericReportPrintTest() {
-        juxInstallPrinterServices();
-        // The user chooses the file printer, or cancels while m_cancel is set.
-        PrintDialog::SetProvider([this](const PrintDialog::Request&, std::string& chosen) {
-            ++m_dialogShown;
-            chosen = PrintDestination::kFilePrinterName;
-            return !m_cancel;
-        });
-    }
-    ~juxGenericReportPrintTest() override { juxApplication::SetPrinterRecordLoader({}); }
-
     void AddColumns(juxGenericReport& report) {
         report.SetHeading(u"03/04/2024", u"Fuel Sales", u"All pumps");
         report.SetHeaderLine(1, u"North Road Station");
@@ -122,9 +111,6 @@ class juxGenericReportPrintTest : public PrintFixture {
         juxFile::CreateFolder(Utf8ToWide(m_folder.File("juxGas/")));
         ASSERT_TRUE(juxPrinterRecordManager().savePrinters({record}));
     }
-
-    int m_dialogShown = 0;
-    bool m_cancel = false;
 };
 
 TEST_F(juxGenericReportPrintTest, RowsFillPagesUpToTheClosingRuleAndTheFrameIsPrinted) {
@@ -138,7 +124,7 @@ TEST_F(juxGenericReportPrintTest, RowsFillPagesUpToTheClosingRuleAndTheFrameIsPr
         ++rows;
     }
     ASSERT_EQ(report.GetPageNumber(), 2);
-    EXPECT_EQ(m_dialogShown, 1);
+    EXPECT_EQ(dialogShown, 1);
     const juxRect page = report.GetPageRect();
     EXPECT_EQ(page, juxRect(255, 330, 4590, 5940)) << "the default margins of 5 percent";
     const juxGenericReport::Bands bands = report.GetBands();
@@ -199,20 +185,20 @@ TEST_F(juxGenericReportPrintTest, RowsFillPagesUpToTheClosingRuleAndTheFrameIsPr
 }
 
 TEST_F(juxGenericReportPrintTest, ACancelledDialogGivesTheReportUpUntilClear) {
-    m_cancel = true;
+    cancel = true;
     juxGenericReport report;
     AddColumns(report);
     PrintRows(report, 0, 50);
-    EXPECT_EQ(m_dialogShown, 1) << "one dialog for 50 rows";
+    EXPECT_EQ(dialogShown, 1) << "one dialog for 50 rows";
     EXPECT_TRUE(report.IsGivenUp());
     EXPECT_FALSE(report.IsJobOpen());
     report.Clear();
     EXPECT_TRUE(Printed().empty());
 
-    m_cancel = false;
+    cancel = false;
     AddColumns(report);
     PrintRows(report, 0, 3);
-    EXPECT_EQ(m_dialogShown, 2) << "after Clear the next row asks again";
+    EXPECT_EQ(dialogShown, 2) << "after Clear the next row asks again";
     report.Clear();
     EXPECT_EQ(Printed(), std::vector<std::string>{"juxPrintJob_1.pdf"});
 }
@@ -242,7 +228,7 @@ TEST_F(juxGenericReportPrintTest, APageWithoutRoomForARowEndsTheJobWithItsFrame)
     PrintRows(report, 0, 20);
     EXPECT_TRUE(report.IsGivenUp());
     EXPECT_EQ(report.GetPageRect().height, 6600 - 6600 * 90 / 100);
-    EXPECT_EQ(m_dialogShown, 1);
+    EXPECT_EQ(dialogShown, 1);
     EXPECT_EQ(recorder.Find(u"P0"), nullptr);
     EXPECT_NE(recorder.Find(u"Fuel Sales"), nullptr) << "the page frame is drawn";
     EXPECT_EQ(Printed(), std::vector<std::string>{"juxPrintJob_1.pdf"}) << "the job ended at once";

@@ -7,9 +7,8 @@
 #include "core/juxApplication.h"
 #include "core/juxDateTime.h"
 #include "core/juxLog.h"
-#include "output/print/juxPrinterRecordManager.h"
+#include "output/reports/ReportPrintFixture.h"
 #include "platform/print/PdfReadBack.h"
-#include "platform/print/PrintFixture.h"
 #include "support/juxTestPrinters.h"
 #include "ui/grids/table/juxTable.h"
 #include "ui/window/SelectionEvent.h"
@@ -36,15 +35,9 @@ int AddColumn(juxTable& grid, const juxString& key, const juxString& caption, in
                           juxColor(0, 0, 0), visible, 0, 0, 0, 0, juxString(), juxString(), 40);
 }
 
-class juxGridPrintTest : public PrintFixture {
+class juxGridPrintTest : public ReportPrintFixture {
   protected:
     juxGridPrintTest() {
-        juxInstallPrinterServices();
-        PrintDialog::SetProvider([this](const PrintDialog::Request&, std::string& chosen) {
-            ++m_dialogShown;
-            chosen = PrintDestination::kFilePrinterName;
-            return !m_cancel;
-        });
         juxPaintEnvironment environment;
         environment.translateLabel = [](const juxString& label) {
             return label == u"Fuel Deliveries" ? juxString(u"Livraisons") : label;
@@ -52,13 +45,7 @@ class juxGridPrintTest : public PrintFixture {
         juxSetPaintEnvironment(environment);
         m_grid.SetSelectionHandler(&m_selection);
     }
-    ~juxGridPrintTest() override {
-        juxSetPaintEnvironment(juxPaintEnvironment{});
-        juxSetGridExportHandler({});
-        juxSetGridPrintHandler({});
-        juxApplication::SetPrinterRecordLoader({});
-        juxApplication::SetPrinterLister({});
-    }
+    ~juxGridPrintTest() override { juxSetPaintEnvironment(juxPaintEnvironment{}); }
 
     // A local grid of the kinds whose printed text differs from the stored one, and a hidden column.
     void Fill(int rows) {
@@ -87,8 +74,6 @@ class juxGridPrintTest : public PrintFixture {
 
     juxTable m_grid;
     RecordingSelection m_selection;
-    int m_dialogShown = 0;
-    bool m_cancel = false;
 };
 
 TEST_F(juxGridPrintTest, EveryRowIsPrintedWithItsFrameAndTheCurrentRowWalksThroughThem) {
@@ -107,7 +92,7 @@ TEST_F(juxGridPrintTest, EveryRowIsPrintedWithItsFrameAndTheCurrentRowWalksThrou
     }
     EXPECT_EQ(m_selection.rows, everyRow);
     EXPECT_EQ(m_grid.GetCurrentRowIndex(), 49);
-    EXPECT_EQ(m_dialogShown, 1);
+    EXPECT_EQ(dialogShown, 1);
 
     ASSERT_EQ(Printed(), std::vector<std::string>{"juxPrintJob_1.pdf"});
     const PdfReadBack pdf = ReadPdf(OutputFolder() + "/juxPrintJob_1.pdf");
@@ -139,9 +124,9 @@ TEST_F(juxGridPrintTest, EveryRowIsPrintedWithItsFrameAndTheCurrentRowWalksThrou
 
 TEST_F(juxGridPrintTest, CancellingThePrintDialogAsksOnceAndPrintsNothing) {
     Fill(50);
-    m_cancel = true;
+    cancel = true;
     m_grid.Print();
-    EXPECT_EQ(m_dialogShown, 1);
+    EXPECT_EQ(dialogShown, 1);
     EXPECT_TRUE(Printed().empty());
     EXPECT_TRUE(TemporaryPdfs().empty());
     EXPECT_EQ(m_grid.GetCurrentRowIndex(), 49);
@@ -152,7 +137,7 @@ TEST_F(juxGridPrintTest, AGridWithoutRowsOrColumnsPrintsNothing) {
     AddColumn(m_grid, u"tank", u"Tank", juxTable::KindText);
     m_grid.OpenLocal(0);
     m_grid.Print();
-    EXPECT_EQ(m_dialogShown, 0);
+    EXPECT_EQ(dialogShown, 0);
     EXPECT_TRUE(Printed().empty());
 }
 
@@ -167,7 +152,7 @@ TEST_F(juxGridPrintTest, WithoutTheOutputLayerTheCommandsOnlyWriteALogLine) {
     m_grid.ExportToExcel();
     m_grid.ExportToText();
     juxSetApplicationLogPath(juxString());
-    EXPECT_EQ(m_dialogShown, 0);
+    EXPECT_EQ(dialogShown, 0);
     EXPECT_TRUE(m_selection.rows.empty());
     const std::string text = juxTestFolder::ReadAll(log);
     for (const char* line : {"juxTable::Print: no grid printer is installed",
