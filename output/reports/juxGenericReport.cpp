@@ -151,8 +151,7 @@ bool juxGenericReport::StartPageIfNeeded() {
     m_pageStarted = 1;
     PrinterRecord record;
     juxApplication::GetReportPrinter(record);
-    m_printer.GetPageRect(m_pageRect, static_cast<int>(record.leftMargin), static_cast<int>(record.topMargin),
-                          static_cast<int>(record.rightMargin), static_cast<int>(record.bottomMargin));
+    m_printer.GetPageRect(m_pageRect, record);
     juxString fontName;
     juxApplication::GetDefaultFontName(fontName);
     m_printer.SetFont(fontName, juxApplication::GetDefaultFontSize(), 0, 0, 0);

@@ -221,19 +221,25 @@ TEST_F(juxGenericReportPrintTest, ZeroWeightsPrintTheFrameWithoutValues) {
 }
 
 TEST_F(juxGenericReportPrintTest, APageWithoutRoomForARowEndsTheJobWithItsFrame) {
-    SetReportMargins(5, 45, 5, 45);
-    juxGenericReport report;
-    AddColumns(report);
-    DrawingRecorder recorder(report.GetPrinter());
-    PrintRows(report, 0, 20);
-    EXPECT_TRUE(report.IsGivenUp());
-    EXPECT_EQ(report.GetPageRect().height, 6600 - 6600 * 90 / 100);
-    EXPECT_EQ(dialogShown, 1);
-    EXPECT_EQ(recorder.Find(u"P0"), nullptr);
-    EXPECT_NE(recorder.Find(u"Fuel Sales"), nullptr) << "the page frame is drawn";
-    EXPECT_EQ(Printed(), std::vector<std::string>{"juxPrintJob_1.pdf"}) << "the job ended at once";
-    report.Clear();
-    EXPECT_EQ(Printed(), std::vector<std::string>{"juxPrintJob_1.pdf"});
+    // Margins that leave a tenth of the page, and margins beyond any page as a damaged printers file may
+    // hold them.
+    for (const double margin : {45.0, 1e300}) {
+        SCOPED_TRACE(margin);
+        SetReportMargins(5, margin, 5, margin);
+        juxGenericReport report;
+        AddColumns(report);
+        DrawingRecorder recorder(report.GetPrinter());
+        PrintRows(report, 0, 20);
+        EXPECT_TRUE(report.IsGivenUp());
+        EXPECT_LE(report.GetPageRect().height, 6600 - 6600 * 90 / 100);
+        EXPECT_EQ(recorder.Find(u"P0"), nullptr);
+        EXPECT_NE(recorder.Find(u"Fuel Sales"), nullptr) << "the page frame is drawn";
+        const size_t printed = Printed().size();
+        EXPECT_EQ(printed, margin == 45.0 ? 1u : 2u) << "the job ended at once";
+        report.Clear();
+        EXPECT_EQ(Printed().size(), printed);
+    }
+    EXPECT_EQ(dialogShown, 2);
 }
 
 } // namespace
