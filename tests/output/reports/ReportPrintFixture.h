@@ -16,9 +16,9 @@ class ReportPrintFixture : public PrintFixture {
   protected:
     ReportPrintFixture() {
         juxInstallPrinterServices();
-        PrintDialog::SetProvider([this](const PrintDialog::Request&, std::string& chosen) {
+        PrintDialog::SetProvider([this](const PrintDialog::Request&, PrintDialog::Answer& answer) {
             ++dialogShown;
-            chosen = PrintDestination::kFilePrinterName;
+            answer.destination = PrintDestination::kFilePrinterName;
             return !cancel;
         });
     }

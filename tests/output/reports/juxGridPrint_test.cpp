@@ -1,7 +1,7 @@
 // The table grid printed through its print command: the page frame and the rows read back from the file
 // printer's PDF (headings, header lines, translated title and captions, choice texts, shown dates and
-// times), one SelectionEvent per row with the last row current, a cancelled print dialog asked once, and
-// the command without the output layer installed.
+// times), one SelectionEvent per row with the last row current, a cancelled print dialog (scripted, and
+// the program's own) asked once, and the command without the output layer installed.
 #include "output/reports/juxGridOutput.h"
 
 #include "core/juxApplication.h"
@@ -10,6 +10,8 @@
 #include "output/reports/ReportPrintFixture.h"
 #include "platform/print/PdfReadBack.h"
 #include "support/juxTestPrinters.h"
+#include "tests/ui/grids/dialogs/StandardDialogDriver.h"
+#include "ui/grids/dialogs/juxStandardDialogs.h"
 #include "ui/grids/table/juxTable.h"
 #include "ui/window/SelectionEvent.h"
 #include "ui/window/juxPaintEnvironment.h"
@@ -127,6 +129,26 @@ TEST_F(juxGridPrintTest, CancellingThePrintDialogAsksOnceAndPrintsNothing) {
     cancel = true;
     m_grid.Print();
     EXPECT_EQ(dialogShown, 1);
+    EXPECT_TRUE(Printed().empty());
+    EXPECT_TRUE(TemporaryPdfs().empty());
+    EXPECT_EQ(m_grid.GetCurrentRowIndex(), 49);
+}
+
+// The program's own print dialog, as the dialogs' install call registers it, cancelled while a 50-row
+// grid prints: it opens once (a second one would stall the script) and no job goes out.
+TEST_F(juxGridPrintTest, CancellingTheProgramsPrintDialogOpensItOnce) {
+    Fill(50);
+    juxInstallStandardDialogs();
+    WindowPlatformScope scope;
+    auto& p = scope.Platform();
+    int opened = 0;
+    p.Then([&] { opened += FindOpenDialog<juxPrintDialog>(p) != nullptr ? 1 : 0; });
+    PrintDialogChoice cancelled;
+    cancelled.exit = DialogExit::Cancel;
+    ScriptPrintDialogAnswer(p, cancelled);
+    m_grid.Print();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(p.GetScriptLength(), 0u);
     EXPECT_TRUE(Printed().empty());
     EXPECT_TRUE(TemporaryPdfs().empty());
     EXPECT_EQ(m_grid.GetCurrentRowIndex(), 49);
