@@ -227,83 +227,39 @@ TEST_F(GridExportTest, TheTextFileHoldsTheVisibleColumnsUnescapedInUtf16) {
 TEST_F(GridExportTest, AnExportEndsEarlyWithItsOwnMessageOrSilently) {
     struct Case {
         const char* name;
-        // Rows of the grid (one visible and one hidden column) and whether the visible one is hidden too.
-        int rows;
-        bool allHidden;
-        juxGridExportFormat format;
-        bool cancel;
+        // Rows of the grid (one visible and one hidden column), and whether the visible one is hidden too.
+        int rows = 3;
+        bool allHidden = false;
+        juxGridExportFormat format = juxGridExportFormat::Workbooks;
+        bool cancel = false;
         // A folder in the way of the file to write.
-        const char* blocking;
-        bool failWrite;
-        bool dialog;
-        std::vector<std::pair<juxString, juxString>> boxes;
+        const char* blocking = nullptr;
+        bool failWrite = false;
+        bool dialog = true;
+        std::vector<std::pair<juxString, juxString>> boxes = {};
     };
-    const juxString cannotSave = u"Make sure the specified folder exists and/or accessible";
+    const std::pair<juxString, juxString> nothing{u"No data to export", u"Nothing to export"};
+    const std::pair<juxString, juxString> notCreated{u"Error creating the output file", u""};
+    const auto text = juxGridExportFormat::PipedText;
     const std::vector<Case> cases = {
-        {"no rows, workbooks",
-         0,
-         false,
-         juxGridExportFormat::Workbooks,
-         false,
-         nullptr,
-         false,
-         false,
-         {{u"No data to export", u"Nothing to export"}}},
-        {"no rows, text",
-         0,
-         false,
-         juxGridExportFormat::PipedText,
-         false,
-         nullptr,
-         false,
-         false,
-         {{u"No data to export", u"Nothing to export"}}},
-        {"no visible column, text",
-         3,
-         true,
-         juxGridExportFormat::PipedText,
-         false,
-         nullptr,
-         false,
-         false,
-         {{u"No data to export", u"Nothing to export"}}},
-        {"chooser cancelled, workbooks",
-         3,
-         false,
-         juxGridExportFormat::Workbooks,
-         true,
-         nullptr,
-         false,
-         true,
-         {}},
-        {"chooser cancelled, text", 3, false, juxGridExportFormat::PipedText, true, nullptr, false, true, {}},
-        {"workbook cannot be saved",
-         3,
-         false,
-         juxGridExportFormat::Workbooks,
-         false,
-         "output_1.xls",
-         false,
-         true,
-         {{u"Error saving output file: <folder>output_1.xls", cannotSave}}},
-        {"text file cannot be created",
-         3,
-         false,
-         juxGridExportFormat::PipedText,
-         false,
-         "TableData_Piped.txt",
-         false,
-         true,
-         {{u"Error creating the output file", u""}}},
-        {"text file cannot be written",
-         3,
-         false,
-         juxGridExportFormat::PipedText,
-         false,
-         nullptr,
-         true,
-         true,
-         {{u"Error creating the output file", u""}}},
+        {.name = "no rows, workbooks", .rows = 0, .dialog = false, .boxes = {nothing}},
+        {.name = "no rows, text", .rows = 0, .format = text, .dialog = false, .boxes = {nothing}},
+        {.name = "no visible column, text",
+         .allHidden = true,
+         .format = text,
+         .dialog = false,
+         .boxes = {nothing}},
+        {.name = "chooser cancelled, workbooks", .cancel = true},
+        {.name = "chooser cancelled, text", .format = text, .cancel = true},
+        {.name = "workbook cannot be saved",
+         .blocking = "output_1.xls",
+         .boxes = {{u"Error saving output file: <folder>output_1.xls",
+                    u"Make sure the specified folder exists and/or accessible"}}},
+        {.name = "text file cannot be created",
+         .format = text,
+         .blocking = "TableData_Piped.txt",
+         .boxes = {notCreated}},
+        {.name = "text file cannot be written", .format = text, .failWrite = true, .boxes = {notCreated}},
     };
     std::vector<std::unique_ptr<juxTestFolder>> targets;
     std::optional<juxFileFaults> faults;
