@@ -34,8 +34,7 @@ class ReportPrintJob {
         if (!m_printer.Open(record.printerName)) {
             return;
         }
-        m_printer.GetPageRect(m_page, static_cast<int>(record.leftMargin), static_cast<int>(record.topMargin),
-                              static_cast<int>(record.rightMargin), static_cast<int>(record.bottomMargin));
+        m_printer.GetPageRect(m_page, record);
         m_state = State::NotStarted;
         if (!m_printer.StartJob()) {
             return;

@@ -10,7 +10,7 @@
 
 namespace {
 
-// A record's number truncated toward zero; values read from the printers file beyond any sensible page
+// The record's font size truncated toward zero; values read from the printers file beyond any sensible page
 // are held to a range an int takes, so the conversion is always defined.
 int WholeNumber(double value) {
     if (std::isnan(value)) {
@@ -30,8 +30,7 @@ void juxPrintCollapsableGrid(juxCollapsableGrid& grid) {
         return;
     }
     juxRect page;
-    printer.GetPageRect(page, WholeNumber(record.leftMargin), WholeNumber(record.topMargin),
-                        WholeNumber(record.rightMargin), WholeNumber(record.bottomMargin));
+    printer.GetPageRect(page, record);
     if (printer.StartJob()) {
         if (!printer.StartPage()) {
             printer.AbortJob();

@@ -6,6 +6,7 @@
 #include "platform/print/PrinterDevice.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,15 @@ namespace {
 // clamped rectangle rather than an overflow.
 int Saturate(int64_t value) {
     return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+// A margin truncated toward zero, always within what an int takes.
+int WholePercent(double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    constexpr double kLimit = 1e9;
+    return static_cast<int>(std::fmax(-kLimit, std::fmin(kLimit, value)));
 }
 
 int PercentOf(int total, int percent) {
@@ -134,6 +144,11 @@ bool juxPrinter::GetPageRect(juxRect& rect, int left, int top, int right, int bo
                    Saturate(width - static_cast<int64_t>(width) * horizontal / 100),
                    Saturate(height - static_cast<int64_t>(height) * vertical / 100));
     return true;
+}
+
+bool juxPrinter::GetPageRect(juxRect& rect, const PrinterRecord& record) {
+    return GetPageRect(rect, WholePercent(record.leftMargin), WholePercent(record.topMargin),
+                       WholePercent(record.rightMargin), WholePercent(record.bottomMargin));
 }
 
 bool juxPrinter::GetPhysicalPageRect(juxRect& rect) {

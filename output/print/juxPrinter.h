@@ -11,6 +11,7 @@
 // It does not: remember printer assignments (juxPrinterRecordManager) or show messages.
 #pragma once
 
+#include "core/PrinterRecord.h"
 #include "core/juxRect.h"
 #include "core/juxString.h"
 #include "ui/window/juxDrawable.h"
@@ -46,6 +47,9 @@ class juxPrinter : public juxDrawable {
     // width = W - W * (left + right) / 100, and the same for y and height; integer divisions truncated
     // toward zero. The printer's unprintable edges are not subtracted.
     bool GetPageRect(juxRect& rect, int left, int top, int right, int bottom);
+    // The same with a printer record's four margins truncated to whole percent (values beyond any page,
+    // as a damaged printers file may hold, are held to a range an int takes; NaN counts as 0).
+    bool GetPageRect(juxRect& rect, const PrinterRecord& record);
     // The whole physical page: x 0, y 0, width and height in dots.
     bool GetPhysicalPageRect(juxRect& rect);
 

@@ -10,6 +10,7 @@
 #include "output/print/FixedRecordFields.h"
 #include "output/print/juxListPrinters.h"
 #include "output/print/juxPrintCollapsableGrid.h"
+#include "output/reports/juxGridOutput.h"
 #include "ui/grids/collapsable/juxCollapsableGrid.h"
 
 #include <algorithm>
@@ -244,4 +245,5 @@ void juxInstallPrinterServices() {
     });
     juxApplication::SetPrinterLister(&juxListPrinters);
     juxSetCollapsableGridPrinter(&juxPrintCollapsableGrid);
+    juxGridOutput::Install();
 }

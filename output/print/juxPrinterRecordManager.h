@@ -50,6 +50,7 @@ class juxPrinterRecordManager {
 };
 
 // The output layer's install call: gives the application object its printer records (read through a
-// manager on the path it names) and the system's printer list (juxListPrinters), and the collapsable
-// grid its print routine (juxPrintCollapsableGrid). Called once at start-up.
+// manager on the path it names) and the system's printer list (juxListPrinters), the collapsable grid its
+// print routine (juxPrintCollapsableGrid) and the table grid its export and print commands
+// (juxGridOutput::Install). Called once at start-up.
 void juxInstallPrinterServices();

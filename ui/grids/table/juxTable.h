@@ -18,8 +18,9 @@
 //
 // Sources by concern: juxTable.cpp (columns, lookups, display texts, events), juxTableData.cpp
 // (opening, rows, cells, the current cell, sort and find), juxTablePaint.cpp (layout, header, lines,
-// totals) and juxTablePaintCells.cpp (cells by kind, the current-cell field, the choice list). The mouse,
-// the menus, the keys, export and printing are not here: those operations keep the component's defaults.
+// totals), juxTablePaintCells.cpp (cells by kind, the current-cell field, the choice list) and
+// juxTableOutput.cpp (the export and print commands, carried out by the output layer). The mouse, the
+// menus and the keys are not here: those operations keep the component's defaults.
 #pragma once
 
 #include "core/juxColor.h"
@@ -249,6 +250,15 @@ class juxTable : public juxComponent, public juxSortable {
     bool FindRow(const juxString& key, const juxString& value, int select);
     const juxString& GetSortColumnKey() const { return m_sortColumnKey; }
     char16_t GetSortDirection() const { return m_sortDirection; }
+
+    // ---- Export and printing ---------------------------------------------------------------------------
+    // The commands of the grid's menu and of screens' print buttons, carried out by the handlers the
+    // output layer registers (juxTableOutput.h): the workbooks "output_N.xls" and the pipe-delimited
+    // "TableData_Piped.txt" in a folder the user chooses, and the printed list of every row (which walks
+    // the current row through the rows, one SelectionEvent each). Without a handler: a log line only.
+    void ExportToExcel();
+    void ExportToText();
+    void Print();
 
     // ---- Events ----------------------------------------------------------------------------------------
     // Tells the data-change handler that the user changed a cell.

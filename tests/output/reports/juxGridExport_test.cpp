@@ -1,0 +1,308 @@
+// The table grid's two exports run from a frame on the headless backend, the folder chosen in the real
+// folder dialog: 12,001 rows into three workbooks read back by python3-xlrd, the text file byte for
+// byte against its fixture, and the ways an export ends early (nothing to export, a cancelled chooser,
+// a file that cannot be written).
+#include "output/reports/juxGridOutput.h"
+
+#include "core/juxBase.h"
+#include "core/juxMessageBox.h"
+#include "core/juxShellOpen.h"
+#include "platform/window/headless/HeadlessPlatform.h"
+#include "support/juxFileFaults.h"
+#include "support/juxMessageBoxRecorder.h"
+#include "support/juxRunTool.h"
+#include "support/juxTestFolder.h"
+#include "support/juxTestPrinters.h"
+#include "tests/ui/window/WindowFixture.h"
+#include "ui/grids/dialogs/juxFileDialog.h"
+#include "ui/grids/table/juxTable.h"
+#include "ui/window/juxToolkit.h"
+#include "ui/window/juxWindowSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+int AddColumn(juxTable& grid, const juxString& key, const juxString& caption, int kind, int visible = 1) {
+    return grid.AddColumn(key, caption, 100, 0, 0, kind, u"", 0, 0, juxColor(255, 255, 255),
+                          juxColor(0, 0, 0), visible, 0, 0, 0, 0, juxString(), juxString(), 40);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// What the folder dialog is told: cancel, or choose this folder (as the browser shows it) and press OK.
+struct Chooser {
+    bool cancel = false;
+    std::string folder;
+};
+
+// The headless backend as the toolkit's platform, installed before any window is made.
+struct ToolkitScope {
+    ToolkitScope() {
+        platform.SetStallHandler([](const std::string& description) { ADD_FAILURE() << description; });
+        juxInstallToolkit(&platform);
+    }
+    ~ToolkitScope() { juxInstallToolkit(nullptr); }
+    platform::HeadlessPlatform platform{platform::Size{1280, 1024}};
+};
+
+class GridExportTest : public ::testing::Test {
+  protected:
+    GridExportTest() {
+        juxSetShellOpener([this](const juxString& path) { opened.push_back(path); });
+        juxGridOutput::Install();
+        m_boxes.SetQuestionAnswer(kAnswerNo);
+        m_frame.onBuild = [this] {
+            std::vector<juxComponent*> controls;
+            for (auto& grid : grids) {
+                controls.push_back(grid.get());
+            }
+            PlaceInRow(m_frame, controls);
+        };
+    }
+    ~GridExportTest() override {
+        juxSetGridExportHandler({});
+        juxSetGridPrintHandler({});
+        juxSetShellOpener({});
+    }
+
+    // A grid placed in the frame when it opens.
+    juxTable& AddGrid() {
+        grids.push_back(std::make_unique<juxTable>());
+        return *grids.back();
+    }
+    // From the frame's loop: the command, then the folder dialog answered if it opened.
+    void Queue(const std::function<void()>& command, const Chooser& chooser) {
+        auto& p = m_platform;
+        p.Then(command);
+        p.Then([this, &p, chooser] {
+            auto* dialog = dynamic_cast<juxFileDialog*>(juxFindWindowProcedure(p.GetActiveWindow()));
+            dialogShown = dialog != nullptr;
+            if (dialog == nullptr) {
+                return;
+            }
+            EXPECT_EQ(dialog->IsFolderMode(), 1);
+            const juxButton& button = chooser.cancel ? dialog->GetCancelButton() : dialog->GetOkButton();
+            if (!chooser.cancel) {
+                dialog->GetBrowser().SetFolder(Utf8ToWide(chooser.folder));
+            }
+            const juxRect bounds = button.GetBounds();
+            p.Click(dialog->GetHandle(), bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+        });
+    }
+    void Then(std::function<void()> step) { m_platform.Then(std::move(step)); }
+    void RunFrame() {
+        m_platform.RequestClose(m_frame.GetHandle());
+        ASSERT_EQ(m_frame.Run(), 1);
+    }
+    void AnswerQuestions(int answer) { m_boxes.SetQuestionAnswer(answer); }
+    std::vector<juxRecordedBox>& Boxes() { return m_boxes.boxes; }
+
+    // The window layer first and the frame before the grids in it, so they go in the reverse order.
+    ToolkitScope m_toolkit;
+    platform::HeadlessPlatform& m_platform = m_toolkit.platform;
+    juxMessageBoxRecorder m_boxes;
+    TestFrame m_frame;
+    juxTestFolder folder;
+    std::vector<std::unique_ptr<juxTable>> grids;
+    std::vector<juxString> opened;
+    bool dialogShown = false;
+};
+
+TEST_F(GridExportTest, TwelveThousandAndOneRowsGoToThreeWorkbooksOfTheVisibleColumns) {
+    juxTable& grid = AddGrid();
+    AddColumn(grid, u"code", u"Code", juxTable::KindText);
+    AddColumn(grid, u"hidden", u"Hidden", juxTable::KindText, 0);
+    AddColumn(grid, u"price", u"Price", juxTable::KindNumber);
+    for (int row = 0; row < 12001; ++row) {
+        ASSERT_TRUE(grid.AppendRow(0));
+        grid.SetValue(u"code", row == 0 ? juxString(u"007") : u"C" + juxString::FromInt(row));
+        grid.SetValue(u"hidden", u"secret");
+        grid.SetValue(u"price", row == 0   ? juxString(u"12.50")
+                                : row == 1 ? juxString()
+                                           : juxString::FromInt(row));
+    }
+    // Chosen without the final separator.
+    Queue([&grid] { grid.ExportToExcel(); }, {false, folder.Path()});
+    RunFrame();
+    ASSERT_TRUE(dialogShown);
+
+    const std::string script = folder.Write("cells.py", R"(import sys, xlrd
+for path in sys.argv[1:]:
+    sheet = xlrd.open_workbook(path).sheet_by_index(0)
+    print(sheet.nrows, sheet.ncols)
+    for r in range(sheet.nrows):
+        cells = []
+        for c in range(sheet.ncols):
+            cell = sheet.cell(r, c)
+            kind = {xlrd.XL_CELL_TEXT: 't', xlrd.XL_CELL_NUMBER: 'n', xlrd.XL_CELL_EMPTY: 'e'}.get(cell.ctype, '?')
+            cells.append(kind + (repr(cell.value) if kind == 'n' else str(cell.value)))
+        print('|'.join(cells))
+)");
+    const std::string output = folder.File("xlrd.txt");
+    std::vector<std::string> argv = {"/usr/bin/python3", script};
+    for (int n = 1; n <= 3; ++n) {
+        argv.push_back(folder.File("output_" + std::to_string(n) + ".xls"));
+    }
+    ASSERT_EQ(juxRunTool(argv, juxToolRun().Into(output).WithErrors()), 0) << juxTestFolder::ReadAll(output);
+    const std::vector<std::string> lines = Lines(juxTestFolder::ReadAll(output));
+    ASSERT_EQ(lines.size(), 3u + 5001 + 5001 + 2002);
+    size_t at = 0;
+    int gridRow = 0;
+    for (const int rows : {5001, 5001, 2002}) {
+        EXPECT_EQ(lines[at], std::to_string(rows) + " 2");
+        EXPECT_EQ(lines[at + 1], "tCode|tPrice");
+        for (int sheetRow = 1; sheetRow < rows; ++sheetRow, ++gridRow) {
+            std::string expected;
+            if (gridRow == 0) {
+                expected = "t007|n12.5";
+            } else if (gridRow == 1) {
+                expected = "tC1|e";
+            } else {
+                expected = "tC" + std::to_string(gridRow) + "|n" + std::to_string(gridRow) + ".0";
+            }
+            ASSERT_EQ(lines[at + 1 + static_cast<size_t>(sheetRow)], expected) << "grid row " << gridRow;
+        }
+        at += 1 + static_cast<size_t>(rows);
+    }
+    EXPECT_EQ(gridRow, 12001);
+
+    ASSERT_EQ(Boxes().size(), 4u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(Boxes()[i].kind, juxMessageBoxKind::Question);
+        EXPECT_EQ(Boxes()[i].text, u"Would you like to open the exported file");
+        EXPECT_EQ(Boxes()[i].title, u"View output file");
+    }
+    EXPECT_EQ(Boxes()[3].text, u"3 file(s) exported to folder: " + Utf8ToWide(folder.Path() + "/"));
+    EXPECT_EQ(Boxes()[3].title, u"Export completed");
+    EXPECT_TRUE(opened.empty()) << "every offer answered No";
+}
+
+TEST_F(GridExportTest, TheTextFileHoldsTheVisibleColumnsUnescapedInUtf16) {
+    juxTable& grid = AddGrid();
+    AddColumn(grid, u"name", u"Name", juxTable::KindText);
+    AddColumn(grid, u"code", u"Code", juxTable::KindText, 0);
+    AddColumn(grid, u"amount", u"Amount", juxTable::KindNumber);
+    AddColumn(grid, u"note", u"Note", juxTable::KindText);
+    const std::vector<std::vector<juxString>> rows = {{u"Cr\u00e8me", u"X1", u"12.50", u"a|b"},
+                                                      {u"", u"X2", u"3", u"line1\r\nline2"}};
+    for (const auto& row : rows) {
+        ASSERT_TRUE(grid.AppendRow(0));
+        grid.SetValue(u"name", row[0]);
+        grid.SetValue(u"code", row[1]);
+        grid.SetValue(u"amount", row[2]);
+        grid.SetValue(u"note", row[3]);
+    }
+    // A file of that name from an earlier export is replaced.
+    folder.Write("TableData_Piped.txt", std::string(500, 'x'));
+    AnswerQuestions(kAnswerYes);
+    Queue([&grid] { grid.ExportToText(); }, {false, folder.Path() + "/"});
+    RunFrame();
+
+    const std::string path = folder.File("TableData_Piped.txt");
+    EXPECT_EQ(juxTestFolder::ReadAll(path),
+              juxTestFolder::ReadAll(std::string(JUX_TEST_DATA_DIR) + "/output/reports/TableData_Piped.txt"));
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text,
+              u"File(s) saved as : " + Utf8ToWide(path) + u"\nWould you like to open it now?");
+    EXPECT_EQ(Boxes()[0].title, u"View output file");
+    EXPECT_EQ(opened, std::vector<juxString>{Utf8ToWide(path)}) << "Yes opens the file";
+}
+
+TEST_F(GridExportTest, AnExportEndsEarlyWithItsOwnMessageOrSilently) {
+    struct Case {
+        const char* name;
+        // Rows of the grid (one visible and one hidden column), and whether the visible one is hidden too.
+        int rows = 3;
+        bool allHidden = false;
+        juxGridExportFormat format = juxGridExportFormat::Workbooks;
+        bool cancel = false;
+        // A folder in the way of the file to write.
+        const char* blocking = nullptr;
+        bool failWrite = false;
+        bool dialog = true;
+        std::vector<std::pair<juxString, juxString>> boxes = {};
+    };
+    const std::pair<juxString, juxString> nothing{u"No data to export", u"Nothing to export"};
+    const std::pair<juxString, juxString> notCreated{u"Error creating the output file", u""};
+    const auto text = juxGridExportFormat::PipedText;
+    const std::vector<Case> cases = {
+        {.name = "no rows, workbooks", .rows = 0, .dialog = false, .boxes = {nothing}},
+        {.name = "no rows, text", .rows = 0, .format = text, .dialog = false, .boxes = {nothing}},
+        {.name = "no visible column, text",
+         .allHidden = true,
+         .format = text,
+         .dialog = false,
+         .boxes = {nothing}},
+        {.name = "chooser cancelled, workbooks", .cancel = true},
+        {.name = "chooser cancelled, text", .format = text, .cancel = true},
+        {.name = "workbook cannot be saved",
+         .blocking = "output_1.xls",
+         .boxes = {{u"Error saving output file: <folder>output_1.xls",
+                    u"Make sure the specified folder exists and/or accessible"}}},
+        {.name = "text file cannot be created",
+         .format = text,
+         .blocking = "TableData_Piped.txt",
+         .boxes = {notCreated}},
+        {.name = "text file cannot be written", .format = text, .failWrite = true, .boxes = {notCreated}},
+    };
+    std::vector<std::unique_ptr<juxTestFolder>> targets;
+    std::optional<juxFileFaults> faults;
+    for (const Case& c : cases) {
+        juxTable& grid = AddGrid();
+        AddColumn(grid, u"code", u"Code", juxTable::KindText, c.allHidden ? 0 : 1);
+        AddColumn(grid, u"other", u"Other", juxTable::KindText, 0);
+        grid.OpenLocal(0);
+        for (int row = 0; row < c.rows; ++row) {
+            ASSERT_TRUE(grid.AppendRow(0));
+            grid.SetValue(u"code", u"C" + juxString::FromInt(row));
+        }
+        targets.push_back(std::make_unique<juxTestFolder>());
+        const juxTestFolder& target = *targets.back();
+        if (c.blocking != nullptr) {
+            std::filesystem::create_directory(target.File(c.blocking));
+        }
+        Then([&] {
+            Boxes().clear();
+            dialogShown = false;
+            if (c.failWrite) {
+                faults.emplace();
+                faults->FailWrite(1);
+            }
+        });
+        Queue([&grid, &c] { juxGridOutput::Export(grid, c.format); }, {c.cancel, target.Path()});
+        Then([&] {
+            SCOPED_TRACE(c.name);
+            faults.reset();
+            EXPECT_EQ(dialogShown, c.dialog);
+            ASSERT_EQ(Boxes().size(), c.boxes.size());
+            const juxString folderText = Utf8ToWide(target.Path() + "/");
+            for (size_t i = 0; i < c.boxes.size(); ++i) {
+                juxString expected = c.boxes[i].first;
+                expected.Replace(u"<folder>", folderText.CStr());
+                EXPECT_EQ(Boxes()[i].kind, juxMessageBoxKind::Error);
+                EXPECT_EQ(Boxes()[i].text, expected);
+                EXPECT_EQ(Boxes()[i].title, c.boxes[i].second);
+            }
+            EXPECT_FALSE(std::filesystem::exists(target.File("output_2.xls")));
+        });
+    }
+    RunFrame();
+}
+
+} // namespace
