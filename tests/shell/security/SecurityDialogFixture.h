@@ -49,21 +49,21 @@ class SecurityDialogTest : public EmployeeTablesTest {
     std::vector<RecordedBox>& Boxes() { return m_scope->boxes; }
 
     // Shows the dialog over a frame and plays the steps inside its loop. Answers whether the dialog was
-    // still open after them (then the close box ends it).
+    // still open after them (then the close box ends it); the frame closes last, so every step is played.
     bool RunDialog(juxDialog& dialog, const std::function<void()>& steps) {
         TestFrame frame;
         bool open = false;
-        P().Then([this, &dialog, &frame] {
-            EXPECT_EQ(dialog.Show(&frame), 1);
+        P().Then([&dialog, &frame] { EXPECT_EQ(dialog.Show(&frame), 1); });
+        steps();
+        P().Then([this, &dialog, &frame, &open] {
+            open = dialog.IsEnded() == 0;
+            if (open) {
+                P().RequestClose(dialog.GetHandle());
+            }
             P().RequestClose(frame.GetHandle());
         });
-        steps();
-        // Reached only while the dialog runs: a dialog that closed itself ended the frame first.
-        P().Then([this, &dialog, &open] {
-            open = true;
-            P().RequestClose(dialog.GetHandle());
-        });
         EXPECT_EQ(frame.Run(), 1);
+        EXPECT_EQ(P().GetScriptLength(), 0u);
         return open;
     }
     // A click in the middle of the control, far enough in time from the last one not to double.
@@ -83,15 +83,12 @@ class SecurityDialogTest : public EmployeeTablesTest {
         P().Advance(600);
         P().Click(dialog.GetHandle(), bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
     }
-    // Clicks into the field (which selects its text) and types the text over it; an empty text clears it.
+    // Clicks into the field, empties it as a user selecting its text would, and types the text.
     void TypeInto(juxDialog& dialog, juxTextField& field, const std::u16string& text) {
         ClickOn(dialog, field);
         P().Then([this, &field, text] {
-            if (text.empty()) {
-                field.SetText(juxString());
-            } else {
-                P().TypeText(text);
-            }
+            field.SetText(juxString());
+            P().TypeText(text);
         });
     }
 

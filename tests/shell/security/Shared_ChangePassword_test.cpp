@@ -170,8 +170,8 @@ TEST_P(ChangePasswordTest, TheDialogIsLaidOutAsTheScreenAsks) {
         P().Then([&] {
             const platform::HeadlessPlatform::WindowInfo info = m_scope->Info(dialog.GetHandle());
             EXPECT_EQ(info.title, u"Change Password");
-            EXPECT_EQ(info.bounds.width, 400);
-            EXPECT_EQ(info.bounds.height, 220);
+            EXPECT_EQ(info.bounds.width + Win32Window::kNominalFrameWidth, 400);
+            EXPECT_EQ(info.bounds.height + Win32Window::kNominalFrameHeight, 220);
             for (const char16_t* caption : {u"User Name:", u"Current Password:", u"New Password:",
                                             u"Confirm New Password:", u"OK", u"Cancel"}) {
                 EXPECT_NE(FindByCaption(dialog, caption), nullptr) << juxString(caption).ToUtf8();

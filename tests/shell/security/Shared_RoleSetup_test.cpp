@@ -26,7 +26,7 @@ class RoleSetupTest : public SecurityDialogTest {
             m_db->RecordsetSetFieldValue(id, column.column, u"N", -1);
         }
         for (const char16_t* column : granted) {
-            m_db->RecordsetSetFieldValue(id, column, u"y", -1);
+            m_db->RecordsetSetFieldValue(id, column, u"Y", -1);
         }
         m_db->RecordsetSetFieldValue(id, u"IssueDiscounts", issueDiscounts, -1);
         m_db->RecordsetSetFieldValue(id, kDiscountLimitColumn, limit, -1);
@@ -84,8 +84,8 @@ TEST_P(RoleSetupTest, TheDialogShowsTheEmployeeAndTheStoredRow) {
         P().Then([&] {
             const platform::HeadlessPlatform::WindowInfo info = m_scope->Info(dialog.GetHandle());
             EXPECT_EQ(info.title, u"Employee Permissions Setup");
-            EXPECT_EQ(info.bounds.width, 600);
-            EXPECT_EQ(info.bounds.height, 460);
+            EXPECT_EQ(info.bounds.width + Win32Window::kNominalFrameWidth, 600);
+            EXPECT_EQ(info.bounds.height + Win32Window::kNominalFrameHeight, 460);
             EXPECT_EQ(dialog.GetNumberField().GetText(), juxString(u"7"));
             EXPECT_EQ(dialog.GetNameField().GetText(), juxString(u"Jane Roe"));
             EXPECT_EQ(dialog.GetNumberField().IsEnabled(), 0);
