@@ -1,7 +1,7 @@
 // How a UserRights record and a row of table user_permissions map onto each other: the column of each
 // flag (a column holds "Y" or "N" and carries the flag's own name) and the discount limit column, with
 // the reading rules that the login's reader and the permissions dialog share. The recordset work stays
-// with each of them; this holds only the names and the text rules.
+// with each of them; this holds the names, the text rules and the walk over the columns.
 #pragma once
 
 #include "core/UserRights.h"
@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <limits>
 
 // The administrator, the one user who is not an employee: every right without a row, the password in
@@ -72,4 +73,24 @@ inline juxString DiscountLimitToColumnText(double limit) {
     const double held = std::clamp(limit, static_cast<double>(std::numeric_limits<int>::min()),
                                    static_cast<double>(std::numeric_limits<int>::max()));
     return juxString::FromInt(static_cast<int>(held));
+}
+
+// The stored row through column reads: every flag by RightFromColumnText and the limit as its whole
+// number, as stored (the login's rule for a 0 limit is its own).
+inline void ReadUserRightsColumns(const std::function<juxString(const char16_t* column)>& read,
+                                  UserRights& rights) {
+    for (const UserRightsColumn& column : kUserRightsColumns) {
+        rights.*column.flag = RightFromColumnText(read(column.column));
+    }
+    rights.DiscountLimit = DiscountLimitFromColumnText(read(kDiscountLimitColumn));
+}
+
+// The reverse: every flag "Y" or "N" and the limit as a whole number, through column writes.
+inline void
+WriteUserRightsColumns(const UserRights& rights,
+                       const std::function<void(const char16_t* column, const juxString& text)>& write) {
+    for (const UserRightsColumn& column : kUserRightsColumns) {
+        write(column.column, RightToColumnText(rights.*column.flag));
+    }
+    write(kDiscountLimitColumn, DiscountLimitToColumnText(rights.DiscountLimit));
 }

@@ -67,13 +67,8 @@ bool LoadFirstActiveEmployee(const char16_t* column, const juxString& value, EMP
         return false;
     }
     juxScopedRecordset recordset(*database);
-    if (!recordset.IsCreated()) {
-        return false;
-    }
     const uint32_t id = recordset.Id();
-    database->RecordsetAddFilterColumn(id, column, u"=", value, 0, 0, 0);
-    database->RecordsetAddFilterColumn(id, u"isActive", u"<>", u"N", 0, 0, 0);
-    if (!database->RecordsetOpen(id, kEmployeeTable) || !database->RecordsetMoveFirst(id)) {
+    if (!recordset.OpenActiveRows(kEmployeeTable, column, value) || !database->RecordsetMoveFirst(id)) {
         return false;
     }
     ReadEmployeeInfo(id, record);

@@ -31,19 +31,15 @@ bool LoadUserPermissions(const juxString& employeeNumber, const juxString& userN
         return false;
     }
     const uint32_t id = recordset.Id();
-    database->RecordsetAddFilterColumn(id, kUserPermissionsEmployeeColumn, u"=", employeeNumber, 0, 0, 0);
-    database->RecordsetAddFilterColumn(id, u"isActive", u"<>", u"N", 0, 0, 0);
-    if (!database->RecordsetOpen(id, kUserPermissionsTable) || !database->RecordsetMoveFirst(id)) {
+    if (!recordset.OpenActiveRows(kUserPermissionsTable, kUserPermissionsEmployeeColumn, employeeNumber) ||
+        !database->RecordsetMoveFirst(id)) {
         return true;
     }
-    for (const UserRightsColumn& column : kUserRightsColumns) {
-        juxString text;
-        database->RecordsetGetFieldValue(id, column.column, text);
-        rights.*column.flag = RightFromColumnText(text);
+    ReadUserRightsColumns([&recordset](const char16_t* column) { return recordset.GetFieldValue(column); },
+                          rights);
+    // At login a limit of 0 means no limit for a user who may give discounts.
+    if (rights.DiscountLimit == 0.0 && rights.IssueDiscounts != 0) {
+        rights.DiscountLimit = 100.0;
     }
-    juxString limit;
-    database->RecordsetGetFieldValue(id, kDiscountLimitColumn, limit);
-    const double wholeLimit = DiscountLimitFromColumnText(limit);
-    rights.DiscountLimit = wholeLimit == 0.0 && rights.IssueDiscounts != 0 ? 100.0 : wholeLimit;
     return true;
 }

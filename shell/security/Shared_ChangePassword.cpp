@@ -38,21 +38,6 @@ juxString Trimmed(const juxString& text) {
     return copy;
 }
 
-// A recordset of the table's active rows, filtered further on the user name when one is given; false
-// when it cannot be created or opened.
-bool OpenActiveRows(juxDatabase& database, const juxScopedRecordset& recordset, const char16_t* table,
-                    const juxString& userName) {
-    if (!recordset.IsCreated()) {
-        return false;
-    }
-    const uint32_t id = recordset.Id();
-    if (!userName.IsEmpty()) {
-        database.RecordsetAddFilterColumn(id, kUserNameColumn, u"=", userName, 0, 0, 0);
-    }
-    database.RecordsetAddFilterColumn(id, u"isActive", u"<>", u"N", 0, 0, 0);
-    return database.RecordsetOpen(id, table) != 0;
-}
-
 } // namespace
 
 Shared_ChangePassword::Shared_ChangePassword() = default;
@@ -181,12 +166,10 @@ bool Shared_ChangePassword::ReadStoredPassword(const juxString& userName, bool a
     bool read = false;
     if (database != nullptr) {
         juxScopedRecordset recordset(*database);
-        if (OpenActiveRows(*database, recordset, kAdminLoginTable, juxString())) {
+        if (recordset.OpenActiveRows(kAdminLoginTable)) {
             read = true;
             if (database->RecordsetMoveFirst(recordset.Id())) {
-                juxString cipherText;
-                database->RecordsetGetFieldValue(recordset.Id(), kPasswordColumn, cipherText);
-                stored = DecryptFromBase64(cipherText.ToUtf8());
+                stored = DecryptFromBase64(recordset.GetFieldValue(kPasswordColumn).ToUtf8());
             } else {
                 stored = GetInitialAdminPassword();
             }
@@ -213,8 +196,9 @@ bool Shared_ChangePassword::WritePassword(const juxString& userName, bool admini
     }
     juxScopedRecordset recordset(*database);
     const uint32_t id = recordset.Id();
-    if (!OpenActiveRows(*database, recordset, administrator ? kAdminLoginTable : kEmployeeTable,
-                        administrator ? juxString() : userName)) {
+    const bool opened = administrator ? recordset.OpenActiveRows(kAdminLoginTable)
+                                      : recordset.OpenActiveRows(kEmployeeTable, kUserNameColumn, userName);
+    if (!opened) {
         return false;
     }
     if (!database->RecordsetMoveFirst(id)) {

@@ -57,19 +57,6 @@ constexpr const char16_t* kDeletionDisabled =
     u"payment deletion globally so it becomes controllable at the employee level, enable it under the "
     u"General Setup";
 
-// The employee's first active row of user_permissions; false when the recordset cannot be created or
-// the table does not open.
-bool OpenEmployeeRights(juxDatabase& database, const juxScopedRecordset& recordset,
-                        const juxString& employeeNumber) {
-    if (!recordset.IsCreated()) {
-        return false;
-    }
-    const uint32_t id = recordset.Id();
-    database.RecordsetAddFilterColumn(id, kUserPermissionsEmployeeColumn, u"=", employeeNumber, 0, 0, 0);
-    database.RecordsetAddFilterColumn(id, u"isActive", u"<>", u"N", 0, 0, 0);
-    return database.RecordsetOpen(id, kUserPermissionsTable) != 0;
-}
-
 } // namespace
 
 Shared_RoleSetup::Shared_RoleSetup(const juxString& employeeNumber, const juxString& employeeName)
@@ -169,23 +156,16 @@ bool Shared_RoleSetup::LoadStoredRights() {
         return false;
     }
     juxScopedRecordset recordset(*database);
-    if (!OpenEmployeeRights(*database, recordset, m_employeeNumber)) {
+    if (!recordset.OpenActiveRows(kUserPermissionsTable, kUserPermissionsEmployeeColumn, m_employeeNumber)) {
         return false;
     }
-    const uint32_t id = recordset.Id();
-    if (!database->RecordsetMoveFirst(id)) {
+    if (!database->RecordsetMoveFirst(recordset.Id())) {
         return true;
     }
-    UserRights rights;
-    for (const UserRightsColumn& column : kUserRightsColumns) {
-        juxString text;
-        database->RecordsetGetFieldValue(id, column.column, text);
-        rights.*column.flag = RightFromColumnText(text);
-    }
     // Shown as stored: the login's rule that 0 means 100 with discounts granted does not apply here.
-    juxString limit;
-    database->RecordsetGetFieldValue(id, kDiscountLimitColumn, limit);
-    rights.DiscountLimit = DiscountLimitFromColumnText(limit);
+    UserRights rights;
+    ReadUserRightsColumns([&recordset](const char16_t* column) { return recordset.GetFieldValue(column); },
+                          rights);
     ShowRights(rights);
     return true;
 }
@@ -221,20 +201,18 @@ bool Shared_RoleSetup::WriteRights(const UserRights& rights) {
         return false;
     }
     juxScopedRecordset recordset(*database);
-    if (!OpenEmployeeRights(*database, recordset, m_employeeNumber)) {
+    const uint32_t id = recordset.Id();
+    if (!recordset.OpenActiveRows(kUserPermissionsTable, kUserPermissionsEmployeeColumn, m_employeeNumber)) {
         return false;
     }
-    const uint32_t id = recordset.Id();
     if (!database->RecordsetMoveFirst(id)) {
         if (!database->RecordsetAddRow(id, -1) ||
             !database->RecordsetSetFieldValue(id, kUserPermissionsEmployeeColumn, m_employeeNumber, -1)) {
             return false;
         }
     }
-    for (const UserRightsColumn& column : kUserRightsColumns) {
-        database->RecordsetSetFieldValue(id, column.column, RightToColumnText(rights.*column.flag), -1);
-    }
-    database->RecordsetSetFieldValue(id, kDiscountLimitColumn,
-                                     DiscountLimitToColumnText(rights.DiscountLimit), -1);
+    WriteUserRightsColumns(rights, [database, id](const char16_t* column, const juxString& text) {
+        database->RecordsetSetFieldValue(id, column, text, -1);
+    });
     return database->RecordsetUpdate(id, -1) != 0;
 }

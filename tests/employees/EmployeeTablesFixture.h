@@ -3,7 +3,7 @@
 // file or the MariaDB test server) with the schema's security and employee tables, handed to the
 // application object through a CountingDatabase (so a test can make a table's open fail), and a field
 // key installed. Helpers write rows past the wrapper, enciphering what the table keeps enciphered, and
-// read them back.
+// read them back (tests/schema/TableRows.h).
 #pragma once
 
 #include "core/juxApplication.h"
@@ -13,16 +13,17 @@
 #include "schema/SetupSecurityTables.h"
 #include "schema/juxSchemaTable.h"
 #include "tests/schema/SchemaTestDatabase.h"
+#include "tests/schema/TableRows.h"
 #include "tests/shell/CountingDatabase.h"
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
-using EmployeeColumnValue = std::pair<const char16_t*, juxString>;
+using EmployeeColumnValue = std::pair<juxString, juxString>;
 
 class EmployeeTablesTest : public SchemaBackendTest {
   protected:
@@ -57,16 +58,8 @@ class EmployeeTablesTest : public SchemaBackendTest {
     juxString SettingsPath() const { return Utf8ToWide(m_folder.File("juxGas/juxGas.ini")); }
     CountingDatabase& Counting() { return static_cast<CountingDatabase&>(*g_theApp().GetDatabase()); }
 
-    void AddRow(const juxString& table, std::initializer_list<EmployeeColumnValue> values) {
-        uint32_t id = 0;
-        ASSERT_EQ(m_db->CreateRecordset(id), 1);
-        ASSERT_EQ(m_db->RecordsetOpen(id, table), 1);
-        ASSERT_EQ(m_db->RecordsetAddRow(id, -1), 1);
-        for (const auto& [column, value] : values) {
-            ASSERT_EQ(m_db->RecordsetSetFieldValue(id, column, value, -1), 1) << juxString(column).ToUtf8();
-        }
-        ASSERT_EQ(m_db->RecordsetUpdate(id, -1), 1);
-        m_db->RecordsetClose(id);
+    void AddRow(const juxString& table, const std::vector<EmployeeColumnValue>& values) {
+        ::AddRow(*m_db, table, values);
     }
     // An employee row with the password and the social security number enciphered as the table keeps
     // them.
@@ -84,20 +77,9 @@ class EmployeeTablesTest : public SchemaBackendTest {
     }
     static juxString Cipher(const juxString& plain) { return Utf8ToWide(EncryptToBase64(plain)); }
 
-    // Every column of each row of the table, in stored order, read past the wrapper.
-    std::vector<juxDictionary> Rows(const juxString& table) {
-        std::vector<juxDictionary> rows;
-        uint32_t id = 0;
-        EXPECT_EQ(m_db->CreateRecordset(id), 1);
-        if (m_db->RecordsetOpen(id, table)) {
-            for (int more = m_db->RecordsetMoveFirst(id); more; more = m_db->RecordsetMoveNext(id)) {
-                juxDictionary row;
-                m_db->RecordsetGetFieldAll(id, row);
-                rows.push_back(row);
-            }
-        }
-        m_db->RecordsetClose(id);
-        return rows;
+    // Chosen columns of each row joined by "|", in stored order, read past the wrapper.
+    std::vector<std::string> Rows(const juxString& table, const std::vector<juxString>& columns) {
+        return ReadRows(*m_db, table, columns);
     }
 
     juxTestFolder m_folder;

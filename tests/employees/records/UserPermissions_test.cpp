@@ -32,6 +32,7 @@ std::vector<EmployeeColumnValue> AllFlags(const juxString& text) {
     return values;
 }
 
+// Later pairs of a column replace earlier ones (the last value set is the one stored).
 std::vector<EmployeeColumnValue> With(std::vector<EmployeeColumnValue> values,
                                       std::initializer_list<EmployeeColumnValue> more) {
     values.insert(values.end(), more.begin(), more.end());
@@ -41,16 +42,7 @@ std::vector<EmployeeColumnValue> With(std::vector<EmployeeColumnValue> values,
 class UserPermissionsTest : public EmployeeTablesTest {
   protected:
     void StoreRights(const std::vector<EmployeeColumnValue>& values) {
-        uint32_t id = 0;
-        ASSERT_EQ(m_db->CreateRecordset(id), 1);
-        ASSERT_EQ(m_db->RecordsetOpen(id, kUserPermissionsTable), 1);
-        ASSERT_EQ(m_db->RecordsetAddRow(id, -1), 1);
-        ASSERT_EQ(m_db->RecordsetSetFieldValue(id, kUserPermissionsEmployeeColumn, u"7", -1), 1);
-        for (const auto& [column, value] : values) {
-            ASSERT_EQ(m_db->RecordsetSetFieldValue(id, column, value, -1), 1) << juxString(column).ToUtf8();
-        }
-        ASSERT_EQ(m_db->RecordsetUpdate(id, -1), 1);
-        m_db->RecordsetClose(id);
+        AddRow(kUserPermissionsTable, With(values, {{kUserPermissionsEmployeeColumn, u"7"}}));
     }
     void DeleteRights(const juxString& number) {
         uint32_t id = 0;

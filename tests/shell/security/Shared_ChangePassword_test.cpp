@@ -43,8 +43,8 @@ class ChangePasswordTest : public SecurityDialogTest {
     // The deciphered passwords of the table's rows, in stored order.
     std::vector<juxString> StoredPasswords(const juxString& table) {
         std::vector<juxString> passwords;
-        for (const juxDictionary& row : Rows(table)) {
-            passwords.push_back(DecryptFromBase64(row.Get(u"userpassword").ToUtf8()));
+        for (const std::string& cipherText : Rows(table, {u"userpassword"})) {
+            passwords.push_back(DecryptFromBase64(cipherText));
         }
         return passwords;
     }
@@ -97,7 +97,7 @@ TEST_P(ChangePasswordTest, SaveShowsOnlyTheFirstFailingStepsBox) {
     }
     Counting().failOpenTable = juxString();
     EXPECT_EQ(StoredPasswords(u"employee"), std::vector<juxString>{u"old1"});
-    EXPECT_TRUE(Rows(u"adminlogin").empty());
+    EXPECT_TRUE(Rows(u"adminlogin", {u"username"}).empty());
 }
 
 TEST_P(ChangePasswordTest, ASuccessfulChangeConfirmsClosesAndCountsForTheNextLogin) {
@@ -112,17 +112,17 @@ TEST_P(ChangePasswordTest, ASuccessfulChangeConfirmsClosesAndCountsForTheNextLog
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(StoredPasswords(u"employee"), (std::vector<juxString>{u"NewPass", u"other"}))
         << "stored as typed, trimmed, and only in the first row";
-    EXPECT_NE(Rows(u"employee")[0].Get(u"userpassword"), juxString(u"NewPass"));
+    EXPECT_NE(Rows(u"employee", {u"userpassword"})[0], "NewPass");
 }
 
 TEST_P(ChangePasswordTest, TheAdministratorsFirstChangeAddsTheRowUnderTheInitialPassword) {
     int changed = 0;
     EXPECT_FALSE(Change({u" Admin ", u"admin", u"Start#99", u"Start#99"}, &changed));
     EXPECT_EQ(changed, 1);
-    const std::vector<juxDictionary> rows = Rows(u"adminlogin");
+    const std::vector<std::string> rows = Rows(u"adminlogin", {u"username", u"userpassword"});
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].Get(u"username"), juxString(u"Admin"));
-    EXPECT_NE(rows[0].Get(u"userpassword"), juxString(u"Start#99"));
+    EXPECT_EQ(rows[0].substr(0, 6), "Admin|");
+    EXPECT_NE(rows[0], "Admin|Start#99") << "stored enciphered";
     EXPECT_EQ(StoredPasswords(u"adminlogin"), std::vector<juxString>{u"Start#99"});
 
     // From now on the stored password counts, not the initial one; the row is changed, not added.
@@ -131,7 +131,7 @@ TEST_P(ChangePasswordTest, TheAdministratorsFirstChangeAddsTheRowUnderTheInitial
     EXPECT_EQ(BoxLines(), std::vector<std::string>{": Invalid password. Please re-enter your old password."});
     EXPECT_FALSE(Change({u"admin", u"start#99", u"Next1", u"Next1"}));
     EXPECT_EQ(StoredPasswords(u"adminlogin"), std::vector<juxString>{u"Next1"});
-    EXPECT_EQ(Rows(u"adminlogin")[0].Get(u"username"), juxString(u"admin"));
+    EXPECT_EQ(Rows(u"adminlogin", {u"username"}), std::vector<std::string>{"admin"});
 }
 
 TEST_P(ChangePasswordTest, TheInitialPasswordIsTheInstallationsSetting) {

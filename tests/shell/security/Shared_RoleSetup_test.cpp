@@ -17,48 +17,37 @@ class RoleSetupTest : public SecurityDialogTest {
     // The stored row of employee 7 with the flags listed as "Y" and every other one "N".
     void StoreRights(const std::vector<const char16_t*>& granted, const juxString& limit,
                      const juxString& issueDiscounts = u"N") {
-        uint32_t id = 0;
-        ASSERT_EQ(m_db->CreateRecordset(id), 1);
-        ASSERT_EQ(m_db->RecordsetOpen(id, kUserPermissionsTable), 1);
-        ASSERT_EQ(m_db->RecordsetAddRow(id, -1), 1);
-        m_db->RecordsetSetFieldValue(id, kUserPermissionsEmployeeColumn, u"7", -1);
+        std::vector<EmployeeColumnValue> values{{kUserPermissionsEmployeeColumn, u"7"}};
         for (const UserRightsColumn& column : kUserRightsColumns) {
-            m_db->RecordsetSetFieldValue(id, column.column, u"N", -1);
+            values.emplace_back(column.column, Granted(granted, column.column) ? u"Y" : u"N");
         }
-        for (const char16_t* column : granted) {
-            m_db->RecordsetSetFieldValue(id, column, u"Y", -1);
-        }
-        m_db->RecordsetSetFieldValue(id, u"IssueDiscounts", issueDiscounts, -1);
-        m_db->RecordsetSetFieldValue(id, kDiscountLimitColumn, limit, -1);
-        ASSERT_EQ(m_db->RecordsetUpdate(id, -1), 1);
-        m_db->RecordsetClose(id);
+        values.emplace_back(u"IssueDiscounts", issueDiscounts);
+        values.emplace_back(kDiscountLimitColumn, limit);
+        AddRow(kUserPermissionsTable, values);
     }
-    // Each stored right column of the rows of employee 7 as "column=value", and the limit.
-    std::vector<std::vector<std::string>> StoredRights() {
-        std::vector<std::vector<std::string>> rows;
-        for (const juxDictionary& row : Rows(kUserPermissionsTable)) {
-            std::vector<std::string> values;
-            values.push_back("employee=" + row.Get(kUserPermissionsEmployeeColumn).ToUtf8());
-            for (const UserRightsColumn& column : kUserRightsColumns) {
-                values.push_back(juxString(column.column).ToUtf8() + "=" + row.Get(column.column).ToUtf8());
+    static bool Granted(const std::vector<const char16_t*>& granted, const char16_t* column) {
+        for (const char16_t* name : granted) {
+            if (juxString(name) == column) {
+                return true;
             }
-            values.push_back("DiscountLimit=" + row.Get(kDiscountLimitColumn).ToUtf8());
-            rows.push_back(values);
         }
-        return rows;
+        return false;
     }
-    static std::vector<std::string> ExpectedRow(const std::vector<const char16_t*>& granted,
-                                                const char* limit) {
-        std::vector<std::string> values{"employee=7"};
+    // The employee number, every flag column and the limit of each stored row, joined by "|".
+    std::vector<std::string> StoredRights() {
+        std::vector<juxString> columns{kUserPermissionsEmployeeColumn};
         for (const UserRightsColumn& column : kUserRightsColumns) {
-            bool on = false;
-            for (const char16_t* name : granted) {
-                on = on || juxString(name) == column.column;
-            }
-            values.push_back(juxString(column.column).ToUtf8() + (on ? "=Y" : "=N"));
+            columns.emplace_back(column.column);
         }
-        values.push_back(std::string("DiscountLimit=") + limit);
-        return values;
+        columns.emplace_back(kDiscountLimitColumn);
+        return Rows(kUserPermissionsTable, columns);
+    }
+    static std::string ExpectedRow(const std::vector<const char16_t*>& granted, const char* limit) {
+        std::string row = "7";
+        for (const UserRightsColumn& column : kUserRightsColumns) {
+            row += Granted(granted, column.column) ? "|Y" : "|N";
+        }
+        return row + "|" + limit;
     }
     // The checked boxes' captions, in layout order.
     static std::vector<std::string> CheckedCaptions(juxDialog& dialog) {
@@ -118,8 +107,8 @@ TEST_P(RoleSetupTest, OkAddsTheMissingRowWithEveryRightAndTheWholeLimit) {
     EXPECT_FALSE(open);
     EXPECT_TRUE(BoxLines().empty());
     EXPECT_EQ(dialog.IsSaved(), 1);
-    EXPECT_EQ(StoredRights(), (std::vector<std::vector<std::string>>{
-                                  ExpectedRow({u"SetupSuppliers", u"ProcessLayaways"}, "100")}));
+    EXPECT_EQ(StoredRights(),
+              (std::vector<std::string>{ExpectedRow({u"SetupSuppliers", u"ProcessLayaways"}, "100")}));
 }
 
 TEST_P(RoleSetupTest, OkRewritesTheStoredRowAndALimitAbove100IsRefused) {
@@ -133,8 +122,8 @@ TEST_P(RoleSetupTest, OkRewritesTheStoredRowAndALimitAbove100IsRefused) {
         P().Then([&] {
             EXPECT_EQ(BoxLines(),
                       std::vector<std::string>{"Invalid discount limit: Discount limit must not exceed 100"});
-            EXPECT_EQ(StoredRights(), (std::vector<std::vector<std::string>>{
-                                          ExpectedRow({u"IsAdministrator", u"ProcessSales"}, "12")}))
+            EXPECT_EQ(StoredRights(),
+                      (std::vector<std::string>{ExpectedRow({u"IsAdministrator", u"ProcessSales"}, "12")}))
                 << "nothing saved";
         });
         TypeInto(dialog, dialog.GetDiscountField(), u"15.9");
@@ -142,8 +131,8 @@ TEST_P(RoleSetupTest, OkRewritesTheStoredRowAndALimitAbove100IsRefused) {
     });
     EXPECT_FALSE(open);
     EXPECT_EQ(dialog.IsSaved(), 1);
-    EXPECT_EQ(StoredRights(), (std::vector<std::vector<std::string>>{
-                                  ExpectedRow({u"ProcessSales", u"ProcessPurchaseOrders"}, "15")}));
+    EXPECT_EQ(StoredRights(),
+              (std::vector<std::string>{ExpectedRow({u"ProcessSales", u"ProcessPurchaseOrders"}, "15")}));
 }
 
 TEST_P(RoleSetupTest, GrantingPaymentDeletionWarnsWhenTheSetupDisablesIt) {
@@ -182,7 +171,7 @@ TEST_P(RoleSetupTest, AFailingUpdateSaysSoAndKeepsTheDialogOpen) {
     EXPECT_TRUE(open);
     EXPECT_EQ(BoxLines(), std::vector<std::string>{"Error: Error saving the employee permissions"});
     EXPECT_EQ(dialog.IsSaved(), 0);
-    EXPECT_EQ(StoredRights(), (std::vector<std::vector<std::string>>{ExpectedRow({u"ViewReports"}, "10")}));
+    EXPECT_EQ(StoredRights(), (std::vector<std::string>{ExpectedRow({u"ViewReports"}, "10")}));
 }
 
 TEST_P(RoleSetupTest, AnUnreadableRowIsReportedAndNeverOverwritten) {
@@ -205,8 +194,7 @@ TEST_P(RoleSetupTest, AnUnreadableRowIsReportedAndNeverOverwritten) {
     EXPECT_EQ(dialog.IsSaved(), 0);
     Counting().failOpenTable = juxString();
     EXPECT_EQ(Counting().updates, 0);
-    EXPECT_EQ(StoredRights(),
-              (std::vector<std::vector<std::string>>{ExpectedRow({u"ViewReports", u"SetupRoles"}, "10")}));
+    EXPECT_EQ(StoredRights(), (std::vector<std::string>{ExpectedRow({u"ViewReports", u"SetupRoles"}, "10")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RoleSetupTest, JUX_EMPLOYEE_FILE_BACKENDS, EmployeeBackendName);
