@@ -18,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,13 +34,7 @@ class EmployeeTablesTest : public SchemaBackendTest {
         InstallFieldKey();
         CreateSchemaTables(*m_db, SetupSecurityTables());
         CreateSchemaTables(*m_db, EmployeeTimeTables());
-        juxDatabase* inner = m_db;
-        juxApplication::SetDatabaseFactory([inner](const juxDatabaseRequest&) {
-            return juxDatabaseOwner(std::make_unique<CountingDatabase>(*inner).release(),
-                                    [](juxDatabase* database) { delete database; });
-        });
-        g_theApp().CreateDatabaseObject(SettingsPath());
-        juxApplication::SetDatabaseFactory({});
+        AttachCountingDatabase(*m_db, SettingsPath());
         ASSERT_NE(g_theApp().GetDatabase(), nullptr);
     }
     void TearDown() override {

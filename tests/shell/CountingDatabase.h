@@ -5,10 +5,12 @@
 // answers.
 #pragma once
 
+#include "core/juxApplication.h"
 #include "core/juxDictionary.h"
 #include "db/juxDatabase.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CountingDatabase : public juxDatabase {
@@ -227,3 +229,15 @@ class CountingDatabase : public juxDatabase {
   private:
     juxDatabase& m_inner;
 };
+
+// Gives the application object a counting wrapper around inner (which must outlive it), made through
+// the database factory as the program makes its database object.
+inline void AttachCountingDatabase(juxDatabase& inner, const juxString& settingsPath) {
+    juxDatabase* wrapped = &inner;
+    juxApplication::SetDatabaseFactory([wrapped](const juxDatabaseRequest&) {
+        return juxDatabaseOwner(std::make_unique<CountingDatabase>(*wrapped).release(),
+                                [](juxDatabase* database) { delete database; });
+    });
+    g_theApp().CreateDatabaseObject(settingsPath);
+    juxApplication::SetDatabaseFactory({});
+}
