@@ -4,7 +4,7 @@
 #include "core/juxGlobals.h"
 #include "db/juxDatabase.h"
 #include "shell/language/juxLanguageSettings.h"
-#include "shell/language/juxScopedRecordset.h"
+#include "db/juxScopedRecordset.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "core/juxDictionary.h"
 #include "core/juxGlobals.h"
 #include "db/juxDatabase.h"
-#include "shell/language/juxScopedRecordset.h"
+#include "db/juxScopedRecordset.h"
 #include "ui/window/juxFrame.h"
 
 namespace {

@@ -1,13 +1,16 @@
 // A database object that hands every call to a real database (not owned, it must outlive the wrapper)
 // and counts the recordset work that passes: recordsets created and opened, updates sent. A test can
 // see the last value given for each column (the SQL back-ends trim what they read back) and can
-// make every update fail (nothing is written then) to see how a caller answers.
+// make every update fail (nothing is written then), or every open of one table, to see how a caller
+// answers.
 #pragma once
 
+#include "core/juxApplication.h"
 #include "core/juxDictionary.h"
 #include "db/juxDatabase.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CountingDatabase : public juxDatabase {
@@ -27,6 +30,8 @@ class CountingDatabase : public juxDatabase {
     int opened = 0;
     int updates = 0;
     bool failUpdates = false;
+    // Not empty: every RecordsetOpen of this table (ignoring case) answers 0.
+    juxString failOpenTable;
     // Column name -> the value RecordsetSetFieldValue was last given for it.
     juxDictionary lastValues;
 
@@ -82,6 +87,9 @@ class CountingDatabase : public juxDatabase {
     }
     int RecordsetOpen(uint32_t id, const juxString& table) override {
         ++opened;
+        if (!failOpenTable.IsEmpty() && table.EqualsNoCase(failOpenTable)) {
+            return 0;
+        }
         return m_inner.RecordsetOpen(id, table);
     }
     int RecordsetClose(uint32_t id) override { return m_inner.RecordsetClose(id); }
@@ -221,3 +229,15 @@ class CountingDatabase : public juxDatabase {
   private:
     juxDatabase& m_inner;
 };
+
+// Gives the application object a counting wrapper around inner (which must outlive it), made through
+// the database factory as the program makes its database object.
+inline void AttachCountingDatabase(juxDatabase& inner, const juxString& settingsPath) {
+    juxDatabase* wrapped = &inner;
+    juxApplication::SetDatabaseFactory([wrapped](const juxDatabaseRequest&) {
+        return juxDatabaseOwner(std::make_unique<CountingDatabase>(*wrapped).release(),
+                                [](juxDatabase* database) { delete database; });
+    });
+    g_theApp().CreateDatabaseObject(settingsPath);
+    juxApplication::SetDatabaseFactory({});
+}

@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <utility>
 
@@ -46,13 +45,7 @@ class LanguageTest : public ::testing::TestWithParam<const char16_t*> {
 
     // Gives the application object a counting wrapper around the test's database.
     void AttachDatabase() {
-        juxDatabase* inner = m_db;
-        juxApplication::SetDatabaseFactory([inner](const juxDatabaseRequest&) {
-            return juxDatabaseOwner(std::make_unique<CountingDatabase>(*inner).release(),
-                                    [](juxDatabase* database) { delete database; });
-        });
-        g_theApp().CreateDatabaseObject(SettingsPath());
-        juxApplication::SetDatabaseFactory({});
+        AttachCountingDatabase(*m_db, SettingsPath());
         ASSERT_NE(g_theApp().GetDatabase(), nullptr);
     }
     // Leaves the application object without a database object.

@@ -1,0 +1,214 @@
+// The change-password dialog: its layout, the checks of Save and the write of the new password.
+#include "shell/security/Shared_ChangePassword.h"
+
+#include "core/Event.h"
+#include "core/UserRightsColumns.h"
+#include "core/juxApplication.h"
+#include "core/juxFieldCipher.h"
+#include "core/juxRegisteredServices.h"
+#include "db/juxDatabase.h"
+#include "db/juxScopedRecordset.h"
+#include "shell/security/juxAdministratorPassword.h"
+#include "ui/controls/juxTablePanel.h"
+#include "ui/window/juxPaintEnvironment.h"
+
+namespace {
+
+constexpr const char16_t* kAdminLoginTable = u"adminlogin";
+constexpr const char16_t* kEmployeeTable = u"employee";
+constexpr const char16_t* kUserNameColumn = u"username";
+constexpr const char16_t* kPasswordColumn = u"userpassword";
+
+constexpr const char16_t* kNoUserName = u"You did not enter a user name.";
+constexpr const char16_t* kUserNotLoaded = u"Error loading the information of the selected user!";
+constexpr const char16_t* kUserNotLoadedTitle = u"Database Error";
+constexpr const char16_t* kWrongPassword = u"Invalid password. Please re-enter your old password.";
+constexpr const char16_t* kNoNewPassword = u"You did not enter a new password.";
+constexpr const char16_t* kConfirmationDiffers =
+    u"The (confirm) password you entered does not match the new password.";
+constexpr const char16_t* kPasswordTooLong = u"The new password may not be longer than 16 characters.";
+constexpr const char16_t* kNotWritten = u"Error updating the password.";
+constexpr const char16_t* kChanged =
+    u"Your password has now been changed.\nThe new password will become effective on your next login.";
+constexpr const char16_t* kChangedTitle = u"Password change confirmed";
+
+juxString Trimmed(const juxString& text) {
+    juxString copy = text;
+    copy.Trim();
+    return copy;
+}
+
+} // namespace
+
+Shared_ChangePassword::Shared_ChangePassword() = default;
+
+Shared_ChangePassword::~Shared_ChangePassword() = default;
+
+void Shared_ChangePassword::Build(WindowEvent*) {
+    SetSize(400, 220);
+    SetTitle(juxString(u"Change Password"));
+    SetCentered(1);
+    m_passwordChanged = 0;
+
+    const struct {
+        juxLabel& caption;
+        const char16_t* text;
+        juxTextField& field;
+    } rows[] = {
+        {m_userNameCaption, u"User Name:", m_userName},
+        {m_currentCaption, u"Current Password:", m_currentPassword},
+        {m_newCaption, u"New Password:", m_newPassword},
+        {m_confirmCaption, u"Confirm New Password:", m_confirmation},
+    };
+    m_okButton.SetText(juxString(u"OK"));
+    m_okButton.SetCommandId(kOkCommand);
+    m_okButton.SetImage(juxGetImagePath(juxString(u"ok.gif")), 0);
+    m_okButton.SetActionHandler(this);
+    m_cancelButton.SetText(juxString(u"Cancel"));
+    m_cancelButton.SetCommandId(kCancelCommand);
+    m_cancelButton.SetImage(juxGetImagePath(juxString(u"cancel.gif")), 0);
+    m_cancelButton.SetActionHandler(this);
+
+    juxTablePanel* pane = GetContentPane();
+    pane->SetInsets(20, 20, 20, 20);
+    for (int column : {juxTablePanel::Fill, juxTablePanel::Fill, 90, 90}) {
+        pane->AddColumn(column);
+    }
+    for (int row : {25, 25, 25, 25, 10, 30}) {
+        pane->AddRow(row);
+    }
+    int row = 0;
+    for (const auto& entry : rows) {
+        entry.caption.SetText(juxString(entry.text));
+        entry.caption.SetAlignment(2);
+        pane->Add(&entry.caption, 0, row, 2, 1, -1);
+        pane->Add(&entry.field, 2, row, 2, 1, -1);
+        ++row;
+    }
+    m_currentPassword.SetPasswordMode();
+    m_newPassword.SetPasswordMode();
+    m_confirmation.SetPasswordMode();
+    pane->Add(&m_okButton, 2, 5, 1, 1, -1);
+    pane->Add(&m_cancelButton, 3, 5, 1, 1, -1);
+    SetEnterAccepts(1);
+    SetEscapeCancels(1);
+}
+
+void Shared_ChangePassword::OnOK() {
+    Save();
+}
+
+void Shared_ChangePassword::OnCancel() {
+    Close();
+}
+
+void Shared_ChangePassword::HandleAction(ActionEvent* event) {
+    if (event == nullptr) {
+        return;
+    }
+    if (event->GetId() == kOkCommand) {
+        Save();
+    } else if (event->GetId() == kCancelCommand) {
+        Close();
+    }
+}
+
+void Shared_ChangePassword::Save() {
+    const juxString userName = Trimmed(m_userName.GetText());
+    if (userName.IsEmpty()) {
+        ShowWarning(juxString(kNoUserName), juxString());
+        return;
+    }
+    const bool administrator = userName.EqualsNoCase(kAdministratorUserName);
+    juxString stored;
+    if (!ReadStoredPassword(userName, administrator, stored)) {
+        return;
+    }
+    // The current password is compared as typed, blanks included.
+    if (!m_currentPassword.GetText().EqualsNoCase(stored)) {
+        ShowWarning(juxString(kWrongPassword), juxString());
+        return;
+    }
+    const juxString newPassword = Trimmed(m_newPassword.GetText());
+    if (newPassword.IsEmpty()) {
+        ShowWarning(juxString(kNoNewPassword), juxString());
+        return;
+    }
+    if (!Trimmed(m_confirmation.GetText()).EqualsNoCase(newPassword)) {
+        ShowWarning(juxString(kConfirmationDiffers), juxString());
+        return;
+    }
+    if (newPassword.ToUtf8().size() > static_cast<size_t>(kMaxPasswordBytes)) {
+        ShowWarning(juxString(kPasswordTooLong), juxString());
+        return;
+    }
+    if (!WritePassword(userName, administrator, newPassword)) {
+        ShowWarning(juxString(kNotWritten), juxString());
+        return;
+    }
+    ShowWarning(juxString(kChanged), juxString(kChangedTitle));
+    m_passwordChanged = 1;
+    Close();
+}
+
+bool Shared_ChangePassword::ReadStoredPassword(const juxString& userName, bool administrator,
+                                               juxString& stored) {
+    if (!administrator) {
+        EMPLOYEEINFO employee;
+        if (!juxLoadEmployeeInfoByUserName(userName, employee)) {
+            ShowWarning(juxString(kUserNotLoaded), juxString(kUserNotLoadedTitle));
+            return false;
+        }
+        stored = employee.userpassword;
+        return true;
+    }
+    juxDatabase* database = g_theApp().GetDatabase();
+    bool read = false;
+    if (database != nullptr) {
+        juxScopedRecordset recordset(*database);
+        if (recordset.OpenActiveRows(kAdminLoginTable)) {
+            read = true;
+            if (database->RecordsetMoveFirst(recordset.Id())) {
+                stored = DecryptFromBase64(recordset.GetFieldValue(kPasswordColumn).ToUtf8());
+            } else {
+                stored = GetInitialAdminPassword();
+            }
+        }
+    }
+    // An unreadable table must not count as an empty password, which anybody could type.
+    if (!read) {
+        ShowWarning(juxString(kUserNotLoaded), juxString(kUserNotLoadedTitle));
+    }
+    return read;
+}
+
+bool Shared_ChangePassword::WritePassword(const juxString& userName, bool administrator,
+                                          const juxString& password) {
+    juxDatabase* database = g_theApp().GetDatabase();
+    if (database == nullptr) {
+        return false;
+    }
+    // Without the field key nothing is enciphered; an empty stored password would then pass as the next
+    // login's.
+    const std::string cipherText = EncryptToBase64(password);
+    if (cipherText.empty()) {
+        return false;
+    }
+    juxScopedRecordset recordset(*database);
+    const uint32_t id = recordset.Id();
+    const bool opened = administrator ? recordset.OpenActiveRows(kAdminLoginTable)
+                                      : recordset.OpenActiveRows(kEmployeeTable, kUserNameColumn, userName);
+    if (!opened) {
+        return false;
+    }
+    if (!database->RecordsetMoveFirst(id)) {
+        if (!administrator || !database->RecordsetAddRow(id, -1)) {
+            return false;
+        }
+    }
+    if (administrator && !database->RecordsetSetFieldValue(id, kUserNameColumn, userName, -1)) {
+        return false;
+    }
+    return database->RecordsetSetFieldValue(id, kPasswordColumn, Utf8ToWide(cipherText), -1) != 0 &&
+           database->RecordsetUpdate(id, -1) != 0;
+}

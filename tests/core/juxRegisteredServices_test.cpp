@@ -1,0 +1,184 @@
+// The registered services: an empty slot answers false, leaves the record as it was and writes one log
+// line naming the service; a filled slot gets the arguments and its answer comes back; clearing a slot
+// empties it again.
+#include "core/juxRegisteredServices.h"
+
+#include "core/juxLog.h"
+#include "support/juxTestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <unistd.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+class RegisteredServicesTest : public ::testing::Test {
+  protected:
+    void SetUp() override { juxSetApplicationLogPath(Utf8ToWide(m_folder.File("log.txt"))); }
+    void TearDown() override {
+        juxSetApplicationLogPath(juxString());
+        ClearAll();
+    }
+    static void ClearAll() {
+        juxSetCustomerInfoLoader({});
+        juxSetInventoryInfoLoader({});
+        juxSetSupplierInfoLoader({});
+        juxSetEmployeeInfoLoader({});
+        juxSetEmployeeByUserNameLoader({});
+        juxSetCategoryNameReader({});
+        juxSetUserPermissionsLoader({});
+    }
+    // The log's lines without their time stamps.
+    std::vector<std::string> LogLines() const {
+        std::vector<std::string> lines;
+        const std::string text = juxTestFolder::ReadAll(m_folder.File("log.txt"));
+        size_t start = 0;
+        for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+            const std::string line = text.substr(start, end - start);
+            const size_t stamp = line.find(": ");
+            lines.push_back(stamp == std::string::npos ? line : line.substr(stamp + 2));
+        }
+        return lines;
+    }
+
+    juxTestFolder m_folder;
+};
+
+// One call of each service with a record holding a mark; the answer.
+struct ServiceCase {
+    const char* service;
+    std::function<bool(juxString& mark)> call;
+};
+
+std::vector<ServiceCase> AllServices() {
+    return {
+        {"LoadCustomerInfo",
+         [](juxString& mark) {
+             CUSTOMERINFO record;
+             record.customername = u"kept";
+             const bool answer = juxLoadCustomerInfo(u"7", record);
+             mark = record.customername;
+             return answer;
+         }},
+        {"LoadInventoryInfo",
+         [](juxString& mark) {
+             INVENTORYINFO record;
+             record.itemdescription = u"kept";
+             const bool answer = juxLoadInventoryInfo(u"7", record);
+             mark = record.itemdescription;
+             return answer;
+         }},
+        {"LoadSupplierInfo",
+         [](juxString& mark) {
+             SUPPLIERINFO record;
+             record.suppliername = u"kept";
+             const bool answer = juxLoadSupplierInfo(u"7", record);
+             mark = record.suppliername;
+             return answer;
+         }},
+        {"LoadEmployeeInfo",
+         [](juxString& mark) {
+             EMPLOYEEINFO record;
+             record.firstname = u"kept";
+             const bool answer = juxLoadEmployeeInfo(u"7", record);
+             mark = record.firstname;
+             return answer;
+         }},
+        {"LoadEmployeeInfoByUserName",
+         [](juxString& mark) {
+             EMPLOYEEINFO record;
+             record.firstname = u"kept";
+             const bool answer = juxLoadEmployeeInfoByUserName(u"jane", record);
+             mark = record.firstname;
+             return answer;
+         }},
+        {"GetCategoryName",
+         [](juxString& mark) {
+             mark = u"kept";
+             return juxGetCategoryName(u"7", mark);
+         }},
+        {"LoadUserPermissions",
+         [](juxString& mark) {
+             UserRights rights;
+             rights.ViewReports = 1;
+             const bool answer = juxLoadUserPermissions(u"7", u"jane", rights);
+             mark = rights.ViewReports == 1 ? u"kept" : u"changed";
+             return answer;
+         }},
+    };
+}
+
+TEST_F(RegisteredServicesTest, AnEmptySlotAnswersFalseKeepsTheRecordAndLogsOneLine) {
+    for (const ServiceCase& service : AllServices()) {
+        SCOPED_TRACE(service.service);
+        ::unlink(m_folder.File("log.txt").c_str());
+        juxString mark;
+        EXPECT_FALSE(service.call(mark));
+        EXPECT_EQ(mark, juxString(u"kept"));
+        EXPECT_EQ(LogLines(),
+                  std::vector<std::string>{std::string(service.service) + ": no service is registered"});
+    }
+}
+
+TEST_F(RegisteredServicesTest, AFilledSlotReceivesTheArgumentsAndAnswersForItself) {
+    std::vector<std::string> seen;
+    juxSetCustomerInfoLoader([&](const juxString& number, CUSTOMERINFO& record) {
+        seen.push_back("customer " + number.ToUtf8());
+        record.customername = u"Jane Roe";
+        return true;
+    });
+    juxSetInventoryInfoLoader([&](const juxString& number, INVENTORYINFO&) {
+        seen.push_back("item " + number.ToUtf8());
+        return false;
+    });
+    juxSetSupplierInfoLoader([&](juxString number, SUPPLIERINFO&) {
+        seen.push_back("supplier " + number.ToUtf8());
+        return true;
+    });
+    juxSetEmployeeInfoLoader([&](const juxString& number, EMPLOYEEINFO&) {
+        seen.push_back("employee " + number.ToUtf8());
+        return true;
+    });
+    juxSetEmployeeByUserNameLoader([&](const juxString& userName, EMPLOYEEINFO&) {
+        seen.push_back("user " + userName.ToUtf8());
+        return true;
+    });
+    // A reader that finds nothing leaves the name: the call still answers true.
+    juxSetCategoryNameReader(
+        [&](const juxString& number, juxString&) { seen.push_back("category " + number.ToUtf8()); });
+    juxSetUserPermissionsLoader([&](const juxString& number, const juxString& userName, UserRights& rights) {
+        seen.push_back("rights " + number.ToUtf8() + " " + userName.ToUtf8());
+        rights.SetupRoles = 1;
+        return true;
+    });
+
+    CUSTOMERINFO customer;
+    EXPECT_TRUE(juxLoadCustomerInfo(u"11", customer));
+    EXPECT_EQ(customer.customername, juxString(u"Jane Roe"));
+    INVENTORYINFO item;
+    EXPECT_FALSE(juxLoadInventoryInfo(u"12", item));
+    SUPPLIERINFO supplier;
+    EXPECT_TRUE(juxLoadSupplierInfo(u"13", supplier));
+    EMPLOYEEINFO employee;
+    EXPECT_TRUE(juxLoadEmployeeInfo(u"14", employee));
+    EXPECT_TRUE(juxLoadEmployeeInfoByUserName(u"O'Brien", employee));
+    juxString name = u"before";
+    EXPECT_TRUE(juxGetCategoryName(u"15", name));
+    EXPECT_EQ(name, juxString(u"before"));
+    UserRights rights;
+    EXPECT_TRUE(juxLoadUserPermissions(u"16", u"jane", rights));
+    EXPECT_EQ(rights.SetupRoles, 1);
+
+    EXPECT_EQ(seen, (std::vector<std::string>{"customer 11", "item 12", "supplier 13", "employee 14",
+                                              "user O'Brien", "category 15", "rights 16 jane"}));
+    EXPECT_TRUE(LogLines().empty());
+
+    juxSetEmployeeInfoLoader({});
+    EXPECT_FALSE(juxLoadEmployeeInfo(u"14", employee));
+    EXPECT_EQ(LogLines(), std::vector<std::string>{"LoadEmployeeInfo: no service is registered"});
+}
+
+} // namespace
