@@ -2,15 +2,48 @@
 #include "db/sql/SqlDialect.h"
 
 #include "db/juxDatabase.h"
+#include "db/sql/MariaDbSqlTransport.h"
+#include "db/sql/OdbcSqlTransport.h"
+#include "db/sql/SqliteSqlTransport.h"
 
 namespace {
 
 // A plain decimal number that fits decimal(18,2): a sign, at most 16 digits before the point.
 constexpr const char16_t* kDb2NumberPattern = u"^[+-]?([0-9]{1,16}([.][0-9]*)?|[.][0-9]+)$";
 
+// MariaDB's error numbers: a table, a column or an index that exists already (ER_TABLE_EXISTS_ERROR,
+// ER_DUP_FIELDNAME, ER_DUP_KEYNAME), and a row grown too large (ER_TOO_BIG_ROWSIZE).
+constexpr unsigned kTableExists = 1050;
+constexpr unsigned kDuplicateColumn = 1060;
+constexpr unsigned kDuplicateIndex = 1061;
+constexpr unsigned kRowSizeTooLarge = 1118;
+
+std::unique_ptr<SqlTransport> MakeMariaDbTransport() {
+    return std::make_unique<MariaDbSqlTransport>();
+}
+
+std::unique_ptr<SqlTransport> MakeSqliteTransport() {
+    return std::make_unique<SqliteSqlTransport>();
+}
+
+std::unique_ptr<SqlTransport> MakeSqlServerTransport() {
+    return std::make_unique<OdbcSqlTransport>(OdbcSqlTransport::Server::SqlServer);
+}
+
+std::unique_ptr<SqlTransport> MakeDb2Transport() {
+    return std::make_unique<OdbcSqlTransport>(OdbcSqlTransport::Server::Db2);
+}
+
 SqlDialect MakeMariaDb() {
     SqlDialect d;
     d.kind = SqlDialect::Kind::MariaDb;
+    d.makeTransport = MakeMariaDbTransport;
+    d.requiresUser = true;
+    d.logsFailedStatements = true;
+    d.narrowsTablesForWideRows = true;
+    d.characterSetQuery = u"SELECT @@character_set_database";
+    d.characterSet = u"utf8mb4";
+    d.schemaAnswers = SqlDialect::SchemaAnswers::ByErrorNumber;
     d.alwaysInTransaction = true;
     d.clientEscapesLiterals = true;
     d.identifierOpen = u'`';
@@ -28,6 +61,7 @@ SqlDialect MakeMariaDb() {
 SqlDialect MakeSqlite() {
     SqlDialect d;
     d.kind = SqlDialect::Kind::Sqlite;
+    d.makeTransport = MakeSqliteTransport;
     d.lockedBegin = u"BEGIN IMMEDIATE TRANSACTION";
     // The file is the database.
     d.serverDatabase = SqlDialect::ServerDatabase::Refused;
@@ -37,8 +71,11 @@ SqlDialect MakeSqlite() {
 SqlDialect MakeSqlServer() {
     SqlDialect d;
     d.kind = SqlDialect::Kind::SqlServer;
+    d.makeTransport = MakeSqlServerTransport;
     d.throughTransport = true;
     d.reportsFailures = true;
+    d.logsFailedStatements = true;
+    d.schemaAnswers = SqlDialect::SchemaAnswers::ByMessage;
     d.readsFieldsByPosition = true;
     d.identifierOpen = u'[';
     d.identifierClose = u']';
@@ -55,8 +92,11 @@ SqlDialect MakeSqlServer() {
 SqlDialect MakeDb2() {
     SqlDialect d;
     d.kind = SqlDialect::Kind::Db2;
+    d.makeTransport = MakeDb2Transport;
     d.throughTransport = true;
     d.reportsFailures = true;
+    d.logsFailedStatements = true;
+    d.schemaAnswers = SqlDialect::SchemaAnswers::ByMessage;
     d.readsFieldsByPosition = true;
     d.locking = SqlDialect::Locking::ForUpdate;
     d.numbers = SqlDialect::Numbers::PatternCase;
@@ -90,8 +130,11 @@ SqlDialect MakeFirebird() {
 SqlDialect MakeOther() {
     SqlDialect d;
     d.kind = SqlDialect::Kind::Other;
+    d.makeTransport = MakeSqlServerTransport;
     d.throughTransport = true;
     d.reportsFailures = true;
+    d.logsFailedStatements = true;
+    d.schemaAnswers = SqlDialect::SchemaAnswers::ByMessage;
     d.readsFieldsByPosition = true;
     d.serverConnection = SqlDialect::ServerConnection::Refused;
     return d;
@@ -201,12 +244,21 @@ juxString SqlDialect::StandardTableColumns() const {
            u"(1),CreatedDate VARCHAR(10))";
 }
 
-juxString SqlDialect::TablesQuery(const juxString& database) const {
-    return kind == Kind::MariaDb ? u"SHOW TABLES FROM " + QuoteIdentifier(database) : juxString();
-}
-
-juxString SqlDialect::ColumnsQuery(const juxString& table) const {
-    return kind == Kind::MariaDb ? u"SHOW COLUMNS FROM " + table : juxString();
+bool SqlDialect::IsExpectedSchemaAnswer(const juxString& statement, const juxString& message,
+                                        unsigned error) const {
+    const bool alter = statement.StartsWith(u"ALTER TABLE", 0);
+    const bool create = statement.StartsWith(u"CREATE", 0);
+    switch (schemaAnswers) {
+    case SchemaAnswers::ByMessage:
+        return (alter && message.Contains(u"Column names in each table must be unique", 0)) ||
+               (create && message.Contains(u"already exists on table", 0));
+    case SchemaAnswers::ByErrorNumber:
+        return (alter || create) && (error == kTableExists || error == kDuplicateColumn ||
+                                     error == kDuplicateIndex || (error == kRowSizeTooLarge && alter));
+    case SchemaAnswers::None:
+        break;
+    }
+    return false;
 }
 
 juxString SqlDialect::CreateDatabaseStatement(const juxString& name) const {

@@ -1,10 +1,11 @@
-// The way statements of the server types reached through a driver layer ("SQLSERVER", "DB2" and any
-// other word) get to their server: connect with the complete connection text, run statements, one
-// query at a time read row by row as text, one level of transaction, and the catalogue lists.
-// juxDbSQL sends those dialects' statements through the transport it is given (SetTransport), or,
-// without one, through the ODBC transport it makes at connect (OdbcSqlTransport).
+// The way the SQL object's statements get to one back-end: connect, run statements, one query at a
+// time read row by row as text, the transaction, the catalogue lists and the escaping of literals.
+// juxDbSQL reaches every served dialect through one: MariaDbSqlTransport, SqliteSqlTransport, and for
+// the server types reached through a driver layer ("SQLSERVER", "DB2" and any other word) the one it
+// is given (SetTransport) or, without one, OdbcSqlTransport.
 //
-// Failures answer false and leave the server's message in GetError.
+// Failures answer false and leave the server's message in GetError (and its number, where the server
+// gives one, in GetErrorNumber).
 #pragma once
 
 #include "core/juxString.h"
@@ -19,7 +20,19 @@ class SqlTransport {
     SqlTransport& operator=(const SqlTransport&) = delete;
     virtual ~SqlTransport() = default;
 
+    // Where the server and its login are given apart from the connection text.
+    struct Login {
+        juxString server;
+        // 0: the client library's default.
+        unsigned port = 0;
+        juxString user;
+        juxString password;
+    };
+
     virtual bool Connect(const juxString& connection) = 0;
+    // Connects with the login given apart; a transport whose connection text holds everything reads
+    // that text alone.
+    virtual bool ConnectWithLogin(const juxString& connection, const Login&) { return Connect(connection); }
     // Closed afterwards in every case; false when the driver reported a fault on the way.
     virtual bool Disconnect() = 0;
     // One statement that gives no rows.
@@ -42,5 +55,14 @@ class SqlTransport {
     // is no character column).
     virtual bool ListColumns(const juxString& table, std::vector<juxColumnRecord>& columns) = 0;
 
+    // The inside of a string literal holding value, as this connection reads it: by default single
+    // quotes doubled; a client library that escapes for the connection's character set does so.
+    virtual juxString EscapeLiteral(const juxString& value) const {
+        juxString escaped(value);
+        return escaped.Replace(u"'", u"''");
+    }
+
     virtual juxString GetError() const = 0;
+    // The server's number for the last failure; 0 after a success or where the server gives none.
+    virtual unsigned GetErrorNumber() const { return 0; }
 };

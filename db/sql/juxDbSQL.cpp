@@ -10,7 +10,7 @@
 #include "core/juxIniFile.h"
 #include "core/juxLog.h"
 #include "core/juxMessageBox.h"
-#include "db/sql/OdbcSqlTransport.h"
+#include "db/SqliteDatabase.h"
 #include "db/sql/SqlConnectionText.h"
 #include "db/sql/SqlDiagnostics.h"
 #include "db/sql/SqlStatementText.h"
@@ -57,24 +57,6 @@ bool HasColumn(const std::vector<juxColumnRecord>& columns, const juxString& nam
     return false;
 }
 
-// SQL Server's answers to adding a column or an index that exists already: failures all the same,
-// but nothing worth a log line.
-bool IsHarmlessSchemaAnswer(const juxString& statement, const juxString& message) {
-    return (statement.StartsWith(u"ALTER TABLE", 0) &&
-            message.Contains(u"Column names in each table must be unique", 0)) ||
-           (statement.StartsWith(u"CREATE", 0) && message.Contains(u"already exists on table", 0));
-}
-
-// MariaDB's answers that the schema operations deal with, so no log line: a table, a column or an index
-// that exists already (ER_TABLE_EXISTS_ERROR, ER_DUP_FIELDNAME, ER_DUP_KEYNAME), which the schema
-// procedure meets on every run, and a column that no longer fits in a row (ER_TOO_BIG_ROWSIZE), which
-// AddColumn answers with its own fallback and line.
-bool IsQuietMariaDbSchemaAnswer(const juxString& statement, unsigned error) {
-    const bool schema = statement.StartsWith(u"ALTER TABLE", 0) || statement.StartsWith(u"CREATE", 0);
-    return schema && (error == 1050 || error == 1060 || error == 1061 ||
-                      (error == 1118 && statement.StartsWith(u"ALTER TABLE", 0)));
-}
-
 } // namespace
 
 void juxDbSQL::SetSettingsPathProvider(SettingsPathProvider provider) {
@@ -101,16 +83,21 @@ int juxDbSQL::SetError(const char16_t* operation, const juxString& reason) {
     return 0;
 }
 
-int juxDbSQL::OdbcUnavailable(const char16_t* operation) {
-    return SetError(operation, m_databaseType + u" is reached through ODBC, not yet available");
-}
-
 SqlTransport* juxDbSQL::Link() {
     const SqlDialect& dialect = GetDialect();
-    if (dialect.kind == SqlDialect::Kind::Sqlite) {
-        return &m_sqlite;
+    if (!dialect.served || !dialect.makeTransport) {
+        return nullptr;
     }
-    return dialect.throughTransport ? m_transport.get() : nullptr;
+    if (dialect.throughTransport && m_givenTransport) {
+        return m_givenTransport.get();
+    }
+    // While connected the transport is the connected dialect's: only a type word changed meanwhile
+    // makes another one, for the next connect.
+    if (!m_transport || m_transportDialect != &dialect) {
+        m_transport = dialect.makeTransport();
+        m_transportDialect = &dialect;
+    }
+    return m_transport.get();
 }
 
 int juxDbSQL::TransportFailed(const char16_t* operation) {
@@ -141,7 +128,10 @@ int juxDbSQL::IsValidColumnValue(const juxString&, int) {
 }
 
 juxLiteralEscaper juxDbSQL::GetLiteralEscaper() {
-    return [this](const juxString& value) { return Utf8ToWide(m_mariaDb.Escape(value.ToUtf8())); };
+    return [this](const juxString& value) {
+        const SqlTransport* link = Link();
+        return link ? link->EscapeLiteral(value) : EscapeLiteral(value, m_databaseType);
+    };
 }
 
 // ---- Connection life cycle -------------------------------------------------------------------------
@@ -155,32 +145,16 @@ int juxDbSQL::Connect(const juxString& connection, const juxString& server, int 
     if (!dialect.served) {
         return m_connected;
     }
-    if (dialect.kind == SqlDialect::Kind::MariaDb) {
-        if (user.IsEmpty()) {
-            return 0;
-        }
-        if (!m_mariaDb.Connect(server.ToUtf8(), user.ToUtf8(), password.ToUtf8(), connection.ToUtf8(),
-                               port > 0 ? static_cast<unsigned>(port) : 0)) {
-            return SetError(u"Connect", m_mariaDb.GetError());
-        }
-        // A connection that would commit every statement at once must not be used.
-        if (!m_mariaDb.SetAutocommit(false)) {
-            const juxString reason = m_mariaDb.GetError();
-            m_mariaDb.Close();
-            return SetError(u"Connect", reason);
-        }
-        return Connected(dialect, connection);
+    if (dialect.requiresUser && user.IsEmpty()) {
+        return 0;
     }
-    // A transport made here serves the dialect it was made for; one given by SetTransport is kept.
-    if (dialect.throughTransport &&
-        (!m_transport || (m_transportMadeFor && *m_transportMadeFor != dialect.kind))) {
-        m_transport = std::make_unique<OdbcSqlTransport>(dialect.kind == SqlDialect::Kind::Db2
-                                                             ? OdbcSqlTransport::Server::Db2
-                                                             : OdbcSqlTransport::Server::SqlServer);
-        m_transportMadeFor = dialect.kind;
-    }
-    SqlTransport& link = dialect.kind == SqlDialect::Kind::Sqlite ? m_sqlite : *m_transport;
-    if (!link.Connect(connection)) {
+    SqlTransport& link = *Link();
+    SqlTransport::Login login;
+    login.server = server;
+    login.port = port > 0 ? static_cast<unsigned>(port) : 0;
+    login.user = user;
+    login.password = password;
+    if (!link.ConnectWithLogin(connection, login)) {
         SetError(u"Connect", link.GetError());
         if (dialect.reportsFailures) {
             juxShowError(0, m_lastErrorText, u"ADO::CreateInstance Error");
@@ -203,13 +177,11 @@ int juxDbSQL::Disconnect() {
     if (!m_connected) {
         return 1;
     }
-    // Whatever is open goes, whatever the type word says now.
-    m_mariaResult.Free();
-    m_mariaDb.Close();
-    m_sqlite.Disconnect();
-    if (m_transport && GetDialect().throughTransport && !m_transport->Disconnect()) {
-        SetError(u"Disconnect", m_transport->GetError());
-        juxLogLine(u"Error closing the database: " + m_transport->GetError());
+    // The connected dialect's transport closes, whatever the type word says now.
+    SqlTransport* link = Link();
+    if (link && !link->Disconnect()) {
+        SetError(u"Disconnect", link->GetError());
+        juxLogLine(u"Error closing the database: " + link->GetError());
     }
     m_cursorOpen = 0;
     m_connected = 0;
@@ -228,9 +200,7 @@ int juxDbSQL::OpenDatabase(const juxString& connection, const juxString& server,
     }
     m_locationRecord.LocationId = u"1";
     ResetTableDefinitionCache();
-    if (GetDialect().kind == SqlDialect::Kind::MariaDb) {
-        CheckMariaDbCharacterSet();
-    }
+    CheckCharacterSet();
     EnsureLocationTable();
     const juxString grouping = ReadSetting(GroupingKey);
     if (grouping.EqualsNoCase(u"N") || grouping.EqualsNoCase(u"FALSE")) {
@@ -343,10 +313,7 @@ int juxDbSQL::BeginTrans(int skip) {
     if (dialect.alwaysInTransaction || skip != 0 || m_locked) {
         return 1;
     }
-    if (SqlTransport* link = Link()) {
-        return link->BeginTransaction() ? 1 : TransportFailed(u"BeginTrans");
-    }
-    return OdbcUnavailable(u"BeginTrans");
+    return Link()->BeginTransaction() ? 1 : TransportFailed(u"BeginTrans");
 }
 
 int juxDbSQL::CommitTrans(int skip) {
@@ -357,15 +324,7 @@ int juxDbSQL::CommitTrans(int skip) {
     if (!dialect.served || skip != 0 || m_locked) {
         return 1;
     }
-    switch (dialect.kind) {
-    case SqlDialect::Kind::MariaDb:
-        return m_mariaDb.Commit() ? 1 : SetError(u"CommitTrans", m_mariaDb.GetError());
-    default:
-        if (SqlTransport* link = Link()) {
-            return link->CommitTransaction() ? 1 : TransportFailed(u"CommitTrans");
-        }
-        return OdbcUnavailable(u"CommitTrans");
-    }
+    return Link()->CommitTransaction() ? 1 : TransportFailed(u"CommitTrans");
 }
 
 int juxDbSQL::RollbackTrans(int skip) {
@@ -380,15 +339,7 @@ int juxDbSQL::RollbackTrans(int skip) {
         m_lockedRollback = true;
         return 1;
     }
-    switch (dialect.kind) {
-    case SqlDialect::Kind::MariaDb:
-        return m_mariaDb.Rollback() ? 1 : SetError(u"RollbackTrans", m_mariaDb.GetError());
-    default:
-        if (SqlTransport* link = Link()) {
-            return link->RollbackTransaction() ? 1 : TransportFailed(u"RollbackTrans");
-        }
-        return OdbcUnavailable(u"RollbackTrans");
-    }
+    return Link()->RollbackTransaction() ? 1 : TransportFailed(u"RollbackTrans");
 }
 
 int juxDbSQL::RunLocked(const std::function<int()>& work) {
@@ -402,20 +353,14 @@ int juxDbSQL::RunLocked(const std::function<int()>& work) {
     if (!dialect.served) {
         return 0;
     }
-    SqlTransport* link = nullptr;
-    if (dialect.kind != SqlDialect::Kind::MariaDb) {
-        if (dialect.throughTransport && dialect.locking == SqlDialect::Locking::None) {
-            return SetError(u"RunLocked",
-                            u"No way is known to lock the rows of a " + m_databaseType + u" server.");
-        }
-        link = Link();
-        if (!link) {
-            return OdbcUnavailable(u"RunLocked");
-        }
-        const juxString begin(dialect.lockedBegin);
-        if (!(begin.IsEmpty() ? link->BeginTransaction() : link->Execute(begin))) {
-            return SetError(u"RunLocked", link->GetError());
-        }
+    if (dialect.throughTransport && dialect.locking == SqlDialect::Locking::None) {
+        return SetError(u"RunLocked",
+                        u"No way is known to lock the rows of a " + m_databaseType + u" server.");
+    }
+    SqlTransport* link = Link();
+    const juxString begin(dialect.lockedBegin);
+    if (!(begin.IsEmpty() ? link->BeginTransaction() : link->Execute(begin))) {
+        return SetError(u"RunLocked", link->GetError());
     }
     m_locked = true;
     m_lockedRollback = false;
@@ -425,20 +370,12 @@ int juxDbSQL::RunLocked(const std::function<int()>& work) {
         return 0;
     }
     const bool commit = result == 1 && !m_lockedRollback;
-    if (link) {
-        if (commit && link->CommitTransaction()) {
-            return 1;
-        }
-        const juxString reason = link->GetError();
-        // A failed commit leaves the transaction open: it is rolled back like a refused one.
-        link->RollbackTransaction();
-        return commit ? SetError(u"RunLocked", reason) : 0;
-    }
-    if (commit && m_mariaDb.Commit()) {
+    if (commit && link->CommitTransaction()) {
         return 1;
     }
-    const juxString reason = m_mariaDb.GetError();
-    m_mariaDb.Rollback();
+    const juxString reason = link->GetError();
+    // A failed commit leaves the transaction open: it is rolled back like a refused one.
+    link->RollbackTransaction();
     return commit ? SetError(u"RunLocked", reason) : 0;
 }
 
@@ -454,39 +391,19 @@ int juxDbSQL::ExecuteSQL(const juxString& sql, int) {
     if (!dialect.served) {
         return 0;
     }
-    if (!dialect.throughTransport || m_transport) {
-        NotifyStatement(text);
+    NotifyStatement(text);
+    SqlTransport* link = Link();
+    if (!link->Execute(text)) {
+        const juxString message = link->GetError();
+        m_lastErrorNumber = link->GetErrorNumber();
+        if (dialect.logsFailedStatements &&
+            !dialect.IsExpectedSchemaAnswer(text, message, m_lastErrorNumber)) {
+            juxLogLine(u"ExecuteSQL: " + DescribeStatement(text) + u": " + MaskServerMessage(message));
+        }
+        return SetError(u"ExecuteSQL", message);
     }
-    switch (dialect.kind) {
-    case SqlDialect::Kind::MariaDb:
-        if (!m_mariaDb.Query(text.ToUtf8())) {
-            const juxString message = m_mariaDb.GetError();
-            m_lastMariaDbError = m_mariaDb.GetErrorNumber();
-            if (!IsQuietMariaDbSchemaAnswer(text, m_lastMariaDbError)) {
-                juxLogLine(u"ExecuteSQL: " + DescribeStatement(text) + u": " + MaskServerMessage(message));
-            }
-            return SetError(u"ExecuteSQL", message);
-        }
-        m_lastMariaDbError = 0;
-        // A statement that gives rows leaves them unread: drop them, or the next statement fails.
-        if (m_mariaDb.GetFieldCount() > 0) {
-            m_mariaDb.StoreResult();
-        }
-        return 1;
-    default:
-        if (SqlTransport* link = Link()) {
-            if (!link->Execute(text)) {
-                const juxString message = link->GetError();
-                if (dialect.reportsFailures && !IsHarmlessSchemaAnswer(text, message)) {
-                    juxLogLine(u"ExecuteSQL: " + DescribeStatement(text) + u": " +
-                               MaskServerMessage(message));
-                }
-                return SetError(u"ExecuteSQL", message);
-            }
-            return 1;
-        }
-        return OdbcUnavailable(u"ExecuteSQL");
-    }
+    m_lastErrorNumber = 0;
+    return 1;
 }
 
 int juxDbSQL::CreateServerDatabase(const juxString& name) {
@@ -620,8 +537,8 @@ int juxDbSQL::AddColumn(const juxString& table, const juxString& column, int typ
     }
     const SqlDialect& dialect = GetDialect();
     const juxString statement = u"ALTER TABLE " + table + u" add " + column + dialect.FixedTextColumn(width);
-    const int result = dialect.kind == SqlDialect::Kind::MariaDb ? AddMariaDbColumn(table, column, statement)
-                                                                 : RunSchemaStatement(statement);
+    const int result = dialect.narrowsTablesForWideRows ? AddMariaDbColumn(table, column, statement)
+                                                        : RunSchemaStatement(statement);
     // The next recordset on the table sees the new column.
     m_definitions.Forget(table);
     return result;
@@ -661,28 +578,10 @@ int juxDbSQL::ListTables(std::vector<juxString>& tables) {
     if (!dialect.served) {
         return 0;
     }
-    switch (dialect.kind) {
-    case SqlDialect::Kind::MariaDb: {
-        if (!m_mariaDb.Query(dialect.TablesQuery(m_databaseName).ToUtf8())) {
-            return SetError(u"ListTables", m_mariaDb.GetError());
-        }
-        MariaDbResult result = m_mariaDb.StoreResult();
-        while (result.FetchNext()) {
-            tables.push_back(result.GetField(0));
-        }
-        break;
-    }
-    default: {
-        SqlTransport* link = Link();
-        if (!link) {
-            return OdbcUnavailable(u"ListTables");
-        }
-        if (!link->ListTables(tables)) {
-            tables.clear();
-            return SetError(u"ListTables", link->GetError());
-        }
-        break;
-    }
+    SqlTransport* link = Link();
+    if (!link->ListTables(tables)) {
+        tables.clear();
+        return SetError(u"ListTables", link->GetError());
     }
     return tables.empty() ? 0 : 1;
 }
@@ -699,49 +598,10 @@ int juxDbSQL::ListColumns(const juxString& table, std::vector<juxColumnRecord>& 
     if (!dialect.served) {
         return 0;
     }
-    switch (dialect.kind) {
-    case SqlDialect::Kind::MariaDb: {
-        if (!m_mariaDb.Query(dialect.ColumnsQuery(table).ToUtf8())) {
-            return SetError(u"ListColumns", m_mariaDb.GetError());
-        }
-        MariaDbResult result = m_mariaDb.StoreResult();
-        int fieldIndex = -1;
-        int typeIndex = -1;
-        for (int i = 0; i < result.GetFieldCount(); ++i) {
-            const juxString name = result.GetFieldName(i);
-            if (fieldIndex < 0 && name.EqualsNoCase(u"Field")) {
-                fieldIndex = i;
-            } else if (typeIndex < 0 && name.EqualsNoCase(u"Type")) {
-                typeIndex = i;
-            }
-        }
-        if (fieldIndex < 0 || typeIndex < 0) {
-            return 0;
-        }
-        while (result.FetchNext()) {
-            juxColumnRecord column;
-            column.name = result.GetField(fieldIndex);
-            const juxString type = result.GetField(typeIndex);
-            const int open = type.Find(u"(", 0, 1);
-            const juxString typeName = open < 0 ? type : type.Left(open);
-            if (open >= 0 && (typeName.EqualsNoCase(u"varchar") || typeName.EqualsNoCase(u"char"))) {
-                column.width = ParseColumnSize(type);
-            }
-            columns.push_back(column);
-        }
-        break;
-    }
-    default: {
-        SqlTransport* link = Link();
-        if (!link) {
-            return OdbcUnavailable(u"ListColumns");
-        }
-        if (!link->ListColumns(table, columns)) {
-            columns.clear();
-            return SetError(u"ListColumns", link->GetError());
-        }
-        break;
-    }
+    SqlTransport* link = Link();
+    if (!link->ListColumns(table, columns)) {
+        columns.clear();
+        return SetError(u"ListColumns", link->GetError());
     }
     return columns.empty() ? 0 : 1;
 }
@@ -889,11 +749,10 @@ int juxDbSQL::RecordsetUnlockAll(uint32_t) {
 // ==== Transport, statements seen, the table-definition cache ==========================================
 
 void juxDbSQL::SetTransport(std::unique_ptr<SqlTransport> transport) {
-    if (m_transport && m_connected && GetDialect().throughTransport) {
+    if (m_connected && GetDialect().throughTransport) {
         Disconnect();
     }
-    m_transport = std::move(transport);
-    m_transportMadeFor.reset();
+    m_givenTransport = std::move(transport);
 }
 
 void juxDbSQL::SetStatementObserver(StatementObserver observer) {
@@ -910,7 +769,7 @@ juxString juxDbSQL::EscapeForMariaDb(const juxString& value) {
     if (!m_connected || value.IsEmpty() || !GetDialect().clientEscapesLiterals) {
         return value;
     }
-    return Utf8ToWide(m_mariaDb.Escape(value.ToUtf8()));
+    return Link()->EscapeLiteral(value);
 }
 
 int juxDbSQL::LoadTableDefinition(const juxString& table, juxTableDefinition& out) {

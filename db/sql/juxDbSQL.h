@@ -1,9 +1,10 @@
 // The SQL implementation of the database interface: the system's data on a MariaDB/MySQL server
 // ("MARIADB", the initial type word) or in an SQLite file ("SQLITE"). The type word decides at run time
-// which back-end every operation talks to; "SQLSERVER", "DB2" and any other word go through a
-// transport: the one the object is given (SetTransport), else the ODBC transport it makes at connect
-// (OdbcSqlTransport: FreeTDS for SQL Server, IBM's driver for DB2); "FIREBIRD" and "POSTGRES" are
-// named but not served.
+// which back-end every operation talks to: its dialect description (SqlDialect) says what differs and
+// which transport (SqlTransport) reaches it: MariaDbSqlTransport, SqliteSqlTransport, and for
+// "SQLSERVER", "DB2" and any other word the one the object is given (SetTransport), else the ODBC
+// transport (OdbcSqlTransport: FreeTDS for SQL Server, IBM's driver for DB2); "FIREBIRD" and
+// "POSTGRES" are named but not served.
 //
 // Here: the object, its connection life cycle (Connect, OpenDatabase, CreateDatabase, Disconnect,
 // CloseDatabase), transactions, the one direct cursor through which queries are read, free statements,
@@ -24,18 +25,14 @@
 #include "db/juxDatabase.h"
 #include "db/juxFilterColumn.h"
 #include "db/juxRecordsetInfo.h"
-#include "db/sql/MariaDbConnection.h"
-#include "db/sql/MariaDbResult.h"
 #include "db/sql/SqlDialect.h"
 #include "db/sql/SqlRow.h"
 #include "db/sql/SqlTableDefinitionCache.h"
 #include "db/sql/SqlTransport.h"
-#include "db/sql/SqliteSqlTransport.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class juxDbSQL : public juxDatabase {
@@ -271,7 +268,8 @@ class juxDbSQL : public juxDatabase {
 
     // The transport of the dialects that are reached through a driver layer ("SQLSERVER", "DB2", any
     // other word), in place of the ODBC transport the object would make. Set it before connecting; it
-    // is used while the type word names such a dialect.
+    // is used while the type word names such a dialect. Setting one while connected to such a dialect
+    // disconnects first.
     void SetTransport(std::unique_ptr<SqlTransport> transport);
     // Sees every statement and query text this object sends, whatever the back-end, before it goes.
     using StatementObserver = std::function<void(const juxString&)>;
@@ -283,11 +281,9 @@ class juxDbSQL : public juxDatabase {
 
     // Keeps "operation: reason" as the last error text and answers 0.
     int SetError(const char16_t* operation, const juxString& reason);
-    // The reason of every operation of the server types reached through ODBC while they have no
-    // transport; answers 0.
-    int OdbcUnavailable(const char16_t* operation);
-    // The transport the connected dialect goes through: SQLite's, or the one of the server types
-    // reached through a driver layer (null while there is none); null for "MARIADB".
+    // The transport of the connected dialect (while not connected, of the type word's): the one given
+    // by SetTransport for a driver-layer dialect, else the one made for the dialect, made here when
+    // there is none yet. Null only for a dialect that is not served.
     SqlTransport* Link();
     // Keeps "operation: " + the transport's error, logs it where the dialect reports failures, and
     // answers 0.
@@ -295,27 +291,23 @@ class juxDbSQL : public juxDatabase {
     // A setting of section Connection; empty when there is no settings file or no such key.
     static juxString ReadSetting(const juxString& key);
 
-    // The connections, the cursor and the recordsets; the recordset layer works on these.
-    MariaDbConnection m_mariaDb;
-    // The stored result of the open "MARIADB" cursor (its current row inside).
-    MariaDbResult m_mariaResult;
-    SqliteSqlTransport m_sqlite;
+    // The connection, the cursor and the recordsets; the recordset layer works on these.
     int32_t m_connected = 0;
     // Found once by Connect from the type word.
     const SqlDialect* m_dialect = nullptr;
     int32_t m_cursorOpen = 0;
     // The connection text of the last successful connect ("MARIADB": the database on the server).
     juxString m_databaseName;
-    int64_t m_cursorRowCount = 0;
     // -1 before the first fetch.
     int64_t m_cursorPosition = -1;
     // The last fetch gave a row.
     bool m_cursorHasRow = false;
     juxRecordsetList m_recordsets;
     SqlTableDefinitionCache m_definitions;
+    // The transport made for m_transportDialect, and the one given by SetTransport.
     std::unique_ptr<SqlTransport> m_transport;
-    // The dialect the transport was made for by this object; empty for one given by SetTransport.
-    std::optional<SqlDialect::Kind> m_transportMadeFor;
+    const SqlDialect* m_transportDialect = nullptr;
+    std::unique_ptr<SqlTransport> m_givenTransport;
     // The field names of the open cursor's result, through a transport.
     std::vector<juxString> m_cursorFieldNames;
     StatementObserver m_statementObserver;
@@ -354,14 +346,15 @@ class juxDbSQL : public juxDatabase {
     // Runs one schema statement outside any explicit transaction.
     int RunSchemaStatement(const juxString& sql);
     // MariaDB's side of the schema operations (juxDbSQLMariaDbSchema.cpp): the ALTER that adds a column,
-    // with the fallback for a row grown too large; the log line for a database whose default character
-    // set is not utf8mb4.
+    // with the fallback for a row grown too large (SqlDialect::narrowsTablesForWideRows); the log line
+    // for a database whose default character set is not the one the tables expect.
     int AddMariaDbColumn(const juxString& table, const juxString& column, const juxString& statement);
-    void CheckMariaDbCharacterSet();
+    void CheckCharacterSet();
     int CreateSqlServerDatabase(const juxString& name);
 
-    // MariaDB's error number for the last statement ExecuteSQL sent there; 0 when it was taken.
-    unsigned m_lastMariaDbError = 0;
+    // The server's error number for the last statement ExecuteSQL sent; 0 when it was taken (or the
+    // server gives no numbers).
+    unsigned m_lastErrorNumber = 0;
     // Inside RunLocked.
     bool m_locked = false;
     bool m_lockedRollback = false;

@@ -36,9 +36,6 @@ int juxDbSQL::CursorOpen(juxRecordsetInfo& recordset, const juxString& sql) {
     if (!dialect.served) {
         return 0;
     }
-    if (dialect.throughTransport && !m_transport) {
-        return OdbcUnavailable(u"CursorOpen");
-    }
     for (juxColumnRecord& column : recordset.columns) {
         column.resultIndex = -1;
     }
@@ -53,36 +50,16 @@ int juxDbSQL::CursorOpen(juxRecordsetInfo& recordset, const juxString& sql) {
     NotifyStatement(text);
     std::vector<juxString> names;
     m_cursorFieldNames.clear();
-    if (dialect.kind == SqlDialect::Kind::MariaDb) {
-        if (!m_mariaDb.Query(text.ToUtf8())) {
-            juxLogLine(u"CursorOpen: " + DescribeStatement(sql) + u": " +
-                       MaskServerMessage(m_mariaDb.GetError()));
-            return SetError(u"CursorOpen", m_mariaDb.GetError());
+    SqlTransport* link = Link();
+    if (!link->OpenQuery(text, names)) {
+        SetError(u"CursorOpen", link->GetError());
+        juxLogLine(u"CursorOpen: " + DescribeStatement(sql) + u": " + MaskServerMessage(link->GetError()));
+        if (dialect.reportsFailures) {
+            juxShowError(0, m_lastErrorText, u"Database Error");
         }
-        m_mariaResult = m_mariaDb.StoreResult();
-        if (!m_mariaResult.IsValid()) {
-            return SetError(u"CursorOpen", m_mariaDb.GetErrorNumber() != 0
-                                               ? m_mariaDb.GetError()
-                                               : juxString(u"The statement gives no rows."));
-        }
-        m_cursorRowCount = m_mariaResult.GetRowCount();
-        for (int i = 0; i < m_mariaResult.GetFieldCount(); ++i) {
-            names.push_back(m_mariaResult.GetFieldName(i));
-        }
-    } else {
-        SqlTransport* link = Link();
-        if (!link->OpenQuery(text, names)) {
-            SetError(u"CursorOpen", link->GetError());
-            juxLogLine(u"CursorOpen: " + DescribeStatement(sql) + u": " +
-                       MaskServerMessage(link->GetError()));
-            if (dialect.reportsFailures) {
-                juxShowError(0, m_lastErrorText, u"Database Error");
-            }
-            return 0;
-        }
-        m_cursorRowCount = 0;
-        m_cursorFieldNames = names;
+        return 0;
     }
+    m_cursorFieldNames = names;
     for (size_t i = 0; i < names.size(); ++i) {
         const int record = FindColumnRecord(recordset, names[i]);
         if (record >= 0) {
@@ -99,17 +76,7 @@ int juxDbSQL::CursorFetchNext() {
     if (!m_connected || !m_cursorOpen) {
         return 0;
     }
-    const SqlDialect& dialect = GetDialect();
-    switch (dialect.kind) {
-    case SqlDialect::Kind::MariaDb:
-        m_cursorHasRow = m_mariaResult.FetchNext();
-        break;
-    default: {
-        SqlTransport* link = Link();
-        m_cursorHasRow = link && link->FetchNext();
-        break;
-    }
-    }
+    m_cursorHasRow = Link()->FetchNext();
     if (!m_cursorHasRow) {
         return 0;
     }
@@ -126,23 +93,8 @@ int juxDbSQL::CursorGetRow(juxRecordsetInfo& recordset) {
     if (!m_cursorHasRow) {
         return 0;
     }
-    const SqlDialect& dialect = GetDialect();
-    if (dialect.kind == SqlDialect::Kind::MariaDb) {
-        if (m_cursorPosition < 0 || m_cursorPosition >= m_cursorRowCount || !m_mariaResult.HasRow()) {
-            return 0;
-        }
-        for (juxColumnRecord& column : recordset.columns) {
-            if (column.resultIndex >= 0) {
-                column.value = Trimmed(m_mariaResult.GetField(column.resultIndex));
-            }
-        }
-        return 1;
-    }
     SqlTransport* link = Link();
-    if (!link) {
-        return 0;
-    }
-    if (!dialect.readsFieldsByPosition) {
+    if (!GetDialect().readsFieldsByPosition) {
         for (juxColumnRecord& column : recordset.columns) {
             if (column.resultIndex >= 0) {
                 column.value = Trimmed(link->GetField(column.resultIndex));
@@ -168,19 +120,8 @@ int juxDbSQL::CursorGetField(juxRecordsetInfo& recordset, int index, juxString& 
     if (column.resultIndex < 0 || !m_cursorHasRow) {
         return 0;
     }
-    const SqlDialect& dialect = GetDialect();
-    if (dialect.kind == SqlDialect::Kind::MariaDb) {
-        if (m_cursorPosition < 0 || m_cursorPosition >= m_cursorRowCount || !m_mariaResult.HasRow()) {
-            return 0;
-        }
-        value = m_mariaResult.GetField(column.resultIndex);
-        return 1;
-    }
-    if (SqlTransport* link = Link()) {
-        value = link->GetField(column.resultIndex);
-        return 1;
-    }
-    return 0;
+    value = Link()->GetField(column.resultIndex);
+    return 1;
 }
 
 int juxDbSQL::CursorGetFieldByName(juxRecordsetInfo& recordset, const juxString& name, juxString& value) {
@@ -188,15 +129,7 @@ int juxDbSQL::CursorGetFieldByName(juxRecordsetInfo& recordset, const juxString&
     if (!m_connected || !m_cursorOpen || !m_cursorHasRow) {
         return 0;
     }
-    const SqlDialect& dialect = GetDialect();
-    if (dialect.kind == SqlDialect::Kind::MariaDb &&
-        (m_cursorPosition < 0 || m_cursorPosition >= m_cursorRowCount || !m_mariaResult.HasRow())) {
-        return 0;
-    }
-    if (dialect.kind != SqlDialect::Kind::MariaDb && !Link()) {
-        return 0;
-    }
-    if (dialect.readsFieldsByPosition) {
+    if (GetDialect().readsFieldsByPosition) {
         // The result's field of that name; the column records are not consulted.
         for (size_t i = 0; i < m_cursorFieldNames.size(); ++i) {
             if (m_cursorFieldNames[i].EqualsNoCase(name)) {
@@ -214,10 +147,7 @@ int juxDbSQL::CursorClose() {
     if (!m_connected || !m_cursorOpen) {
         return 1;
     }
-    m_mariaResult.Free();
-    if (SqlTransport* link = Link()) {
-        link->CloseQuery();
-    }
+    Link()->CloseQuery();
     m_cursorOpen = 0;
     m_cursorHasRow = false;
     return 1;

@@ -21,7 +21,7 @@ int juxDbSQL::AddMariaDbColumn(const juxString& table, const juxString& column, 
     if (RunSchemaStatement(statement)) {
         return 1;
     }
-    if (m_lastMariaDbError != kRowSizeTooLarge) {
+    if (m_lastErrorNumber != kRowSizeTooLarge) {
         return 0;
     }
     if (!RunSchemaStatement(u"ALTER TABLE " + table + u" CONVERT TO CHARACTER SET utf8mb3")) {
@@ -36,17 +36,20 @@ int juxDbSQL::AddMariaDbColumn(const juxString& table, const juxString& column, 
     return RunSchemaStatement(statement);
 }
 
-void juxDbSQL::CheckMariaDbCharacterSet() {
-    if (!m_mariaDb.Query("SELECT @@character_set_database")) {
+void juxDbSQL::CheckCharacterSet() {
+    const SqlDialect& dialect = GetDialect();
+    const juxString query(dialect.characterSetQuery);
+    SqlTransport* link = Link();
+    std::vector<juxString> names;
+    if (query.IsEmpty() || !link || !link->OpenQuery(query, names)) {
         return;
     }
-    MariaDbResult result = m_mariaDb.StoreResult();
-    if (!result.FetchNext()) {
-        return;
-    }
-    const juxString characterSet = result.GetField(0);
-    if (!characterSet.EqualsNoCase(u"utf8mb4")) {
+    const bool found = link->FetchNext();
+    const juxString characterSet = found ? link->GetField(0) : juxString();
+    link->CloseQuery();
+    if (found && !characterSet.EqualsNoCase(dialect.characterSet)) {
         juxLogLine(u"OpenDatabase: the database " + m_databaseName + u" has the default character set " +
-                   characterSet + u", not utf8mb4; tables made here name utf8mb4 themselves");
+                   characterSet + u", not " + dialect.characterSet + u"; tables made here name " +
+                   dialect.characterSet + u" themselves");
     }
 }

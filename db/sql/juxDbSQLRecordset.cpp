@@ -4,6 +4,7 @@
 
 #include "core/juxDateTime.h"
 #include "core/juxLog.h"
+#include "db/SqliteDatabase.h"
 #include "db/juxFilterColumn.h"
 #include "db/sql/SqlStatementText.h"
 #include "db/sql/SqlTransactionScope.h"
