@@ -6,42 +6,21 @@
 #include "core/juxBase.h"
 #include "core/juxMessageBox.h"
 #include "core/juxShellOpen.h"
+#include "output/reports/ExportFixture.h"
 #include "output/reports/ReportCacheFixture.h"
-#include "platform/window/headless/HeadlessPlatform.h"
 #include "support/juxMessageBoxRecorder.h"
-#include "support/juxRunTool.h"
 #include "support/juxTestFolder.h"
 #include "tests/ui/window/WindowFixture.h"
 #include "ui/controls/juxTablePanel.h"
 #include "ui/grids/dialogs/juxFileDialog.h"
-#include "ui/window/juxToolkit.h"
 #include "ui/window/juxWindowSystem.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-struct ToolkitScope {
-    ToolkitScope() {
-        platform.SetStallHandler([](const std::string& description) { ADD_FAILURE() << description; });
-        juxInstallToolkit(&platform);
-    }
-    ~ToolkitScope() { juxInstallToolkit(nullptr); }
-    platform::HeadlessPlatform platform{platform::Size{1280, 1024}};
-};
 
 class MasterDetailExportTest : public ::testing::Test {
   protected:
@@ -108,27 +87,13 @@ TEST_F(MasterDetailExportTest, TwelveThousandRecordsGoToThreeWorkbooksOfRawValue
     m_boxes.SetQuestionAnswer(kAnswerYes);
     Export(false);
 
-    const std::string script = folder.Write("cells.py", R"(import sys, xlrd
-for path in sys.argv[1:]:
-    sheet = xlrd.open_workbook(path).sheet_by_index(0)
-    print(sheet.nrows, sheet.ncols)
-    for r in range(sheet.nrows):
-        cells = []
-        for c in range(sheet.ncols):
-            cell = sheet.cell(r, c)
-            kind = {xlrd.XL_CELL_TEXT: 't', xlrd.XL_CELL_NUMBER: 'n', xlrd.XL_CELL_EMPTY: 'e'}.get(cell.ctype, '?')
-            cells.append(kind + (repr(cell.value) if kind == 'n' else str(cell.value)))
-        print('|'.join(cells))
-)");
-    const std::string output = folder.File("xlrd.txt");
-    std::vector<std::string> argv = {"/usr/bin/python3", script};
+    std::vector<std::string> paths;
     std::vector<juxString> files;
     for (int n = 1; n <= 3; ++n) {
-        argv.push_back(folder.File("output_" + std::to_string(n) + ".xls"));
-        files.push_back(Utf8ToWide(argv.back()));
+        paths.push_back(folder.File("output_" + std::to_string(n) + ".xls"));
+        files.push_back(Utf8ToWide(paths.back()));
     }
-    ASSERT_EQ(juxRunTool(argv, juxToolRun().Into(output).WithErrors()), 0) << juxTestFolder::ReadAll(output);
-    const std::vector<std::string> lines = Lines(juxTestFolder::ReadAll(output));
+    const std::vector<std::string> lines = ReadWorkbookCells(folder, paths);
     ASSERT_EQ(lines.size(), 3u + 5001 + 5001 + 2346);
     size_t at = 0;
     int record = 0;
