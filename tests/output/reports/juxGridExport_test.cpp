@@ -7,16 +7,15 @@
 #include "core/juxBase.h"
 #include "core/juxMessageBox.h"
 #include "core/juxShellOpen.h"
+#include "output/reports/ExportFixture.h"
 #include "platform/window/headless/HeadlessPlatform.h"
 #include "support/juxFileFaults.h"
 #include "support/juxMessageBoxRecorder.h"
-#include "support/juxRunTool.h"
 #include "support/juxTestFolder.h"
 #include "support/juxTestPrinters.h"
 #include "tests/ui/window/WindowFixture.h"
 #include "ui/grids/dialogs/juxFileDialog.h"
 #include "ui/grids/table/juxTable.h"
-#include "ui/window/juxToolkit.h"
 #include "ui/window/juxWindowSystem.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +24,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,29 +34,10 @@ int AddColumn(juxTable& grid, const juxString& key, const juxString& caption, in
                           juxColor(0, 0, 0), visible, 0, 0, 0, 0, juxString(), juxString(), 40);
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 // What the folder dialog is told: cancel, or choose this folder (as the browser shows it) and press OK.
 struct Chooser {
     bool cancel = false;
     std::string folder;
-};
-
-// The headless backend as the toolkit's platform, installed before any window is made.
-struct ToolkitScope {
-    ToolkitScope() {
-        platform.SetStallHandler([](const std::string& description) { ADD_FAILURE() << description; });
-        juxInstallToolkit(&platform);
-    }
-    ~ToolkitScope() { juxInstallToolkit(nullptr); }
-    platform::HeadlessPlatform platform{platform::Size{1280, 1024}};
 };
 
 class GridExportTest : public ::testing::Test {
@@ -142,25 +121,11 @@ TEST_F(GridExportTest, TwelveThousandAndOneRowsGoToThreeWorkbooksOfTheVisibleCol
     RunFrame();
     ASSERT_TRUE(dialogShown);
 
-    const std::string script = folder.Write("cells.py", R"(import sys, xlrd
-for path in sys.argv[1:]:
-    sheet = xlrd.open_workbook(path).sheet_by_index(0)
-    print(sheet.nrows, sheet.ncols)
-    for r in range(sheet.nrows):
-        cells = []
-        for c in range(sheet.ncols):
-            cell = sheet.cell(r, c)
-            kind = {xlrd.XL_CELL_TEXT: 't', xlrd.XL_CELL_NUMBER: 'n', xlrd.XL_CELL_EMPTY: 'e'}.get(cell.ctype, '?')
-            cells.append(kind + (repr(cell.value) if kind == 'n' else str(cell.value)))
-        print('|'.join(cells))
-)");
-    const std::string output = folder.File("xlrd.txt");
-    std::vector<std::string> argv = {"/usr/bin/python3", script};
+    std::vector<std::string> files;
     for (int n = 1; n <= 3; ++n) {
-        argv.push_back(folder.File("output_" + std::to_string(n) + ".xls"));
+        files.push_back(folder.File("output_" + std::to_string(n) + ".xls"));
     }
-    ASSERT_EQ(juxRunTool(argv, juxToolRun().Into(output).WithErrors()), 0) << juxTestFolder::ReadAll(output);
-    const std::vector<std::string> lines = Lines(juxTestFolder::ReadAll(output));
+    const std::vector<std::string> lines = ReadWorkbookCells(folder, files);
     ASSERT_EQ(lines.size(), 3u + 5001 + 5001 + 2002);
     size_t at = 0;
     int gridRow = 0;
