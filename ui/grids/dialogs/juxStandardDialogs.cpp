@@ -5,7 +5,9 @@
 #include "core/juxMessageBox.h"
 #include "platform/files/Win32File.h"
 #include "platform/print/PrintDialog.h"
+#include "ui/controls/juxStringInput.h"
 #include "ui/grids/dialogs/juxGetDriveDialog.h"
+#include "ui/grids/dialogs/juxGetValue.h"
 #include "ui/grids/dialogs/juxMessageBoxes.h"
 #include "ui/grids/dialogs/juxOpenFileDialog.h"
 #include "ui/grids/dialogs/juxPrintDialog.h"
@@ -15,4 +17,5 @@ void juxInstallStandardDialogs() {
     PrintDialog::SetProvider(&juxRunPrintDialog);
     Win32File::SetOpenDialogProvider(&juxRunOpenFileDialog);
     juxSetDriveChooser(&juxRunDriveDialog);
+    juxSetStringInputDialog(&juxGetString);
 }

@@ -3,6 +3,7 @@
 // boxes, juxRunMessageBox), the printing layer's print dialog (juxRunPrintDialog), the file layer's
 // open-file dialog (juxRunOpenFileDialog, Win32File::SetOpenDialogProvider) and core's drive chooser
 // (juxRunDriveDialog).
+// The controls' one-line input dialog (juxAskForString) is juxGetString.
 #pragma once
 
 void juxInstallStandardDialogs();

@@ -1,7 +1,7 @@
 // Driving the standard dialogs on the headless backend, for their own tests and for the tests of the
 // screens and printing code that call them: the dialog that is open, its controls by caption or kind,
 // a click on a control, and whole answers to a get-value dialog, the print dialog, the calendars, the
-// drive dialog and the two choosers.
+// drive dialog, the two choosers and the date, choice and text input dialog.
 //
 // The Answer... functions act at once and belong inside a script step (HeadlessPlatform::Then) that
 // runs while the dialog is open; the Script... functions append such a step. Use them with the toolkit
@@ -21,7 +21,9 @@
 #include "ui/controls/juxTextField.h"
 #include "ui/controls/juxVerticalCalendar.h"
 #include "ui/controls/juxYearMonthCalendar.h"
+#include "ui/grids/dialogs/juxCalendarDialog.h"
 #include "ui/grids/dialogs/juxColorChooserDialog.h"
+#include "ui/grids/dialogs/juxDateComboTextFieldInputDialog.h"
 #include "ui/grids/dialogs/juxFontChooserDialog.h"
 #include "ui/grids/dialogs/juxGetDriveDialog.h"
 #include "ui/grids/dialogs/juxGetValueDialog.h"
@@ -246,4 +248,43 @@ inline void AnswerFontChooser(platform::HeadlessPlatform& p, const FontChoice& c
 
 inline void ScriptFontChooserAnswer(platform::HeadlessPlatform& p, FontChoice choice) {
     p.Then([&p, choice] { AnswerFontChooser(p, choice); });
+}
+
+// What the user enters in the date, choice and text input dialog; a year of 0 picks no date, an empty
+// choice or text leaves that line as the dialog opened.
+struct DateComboTextAnswer {
+    int year = 0;
+    int month = 1;
+    int day = 1;
+    juxString choice;
+    juxString text;
+    DialogExit exit = DialogExit::Ok;
+};
+
+// The open date, choice and text input dialog: the choice selected, the text typed over, the date
+// picked on the calendar behind "Select Date" and accepted there, then the dialog left.
+inline void AnswerDateComboTextDialog(platform::HeadlessPlatform& p, const DateComboTextAnswer& answer) {
+    auto* dialog = FindOpenDialog<juxDateComboTextFieldInputDialog>(p);
+    ASSERT_NE(dialog, nullptr) << "the date, choice and text dialog is not open";
+    if (!answer.choice.IsEmpty()) {
+        ASSERT_EQ(dialog->GetCombo().SelectByText(answer.choice), 1)
+            << answer.choice.ToUtf8() << " is not offered";
+    }
+    if (!answer.text.IsEmpty()) {
+        dialog->GetTextField().SetText(answer.text);
+    }
+    if (answer.year != 0) {
+        ClickControl(p, *dialog, dialog->GetSelectDateButton());
+        p.Then([&p, answer] {
+            auto* calendar = FindOpenDialog<juxCalendarDialog>(p);
+            ASSERT_NE(calendar, nullptr) << "Select Date did not open the calendar";
+            PickCalendarDate(p, *calendar, calendar->GetCalendar(), answer.year, answer.month, answer.day);
+            p.Then([&p, calendar] { LeaveDialog(p, *calendar, DialogExit::Ok); });
+        });
+    }
+    p.Then([&p, dialog, exit = answer.exit] { LeaveDialog(p, *dialog, exit); });
+}
+
+inline void ScriptDateComboTextAnswer(platform::HeadlessPlatform& p, DateComboTextAnswer answer) {
+    p.Then([&p, answer] { AnswerDateComboTextDialog(p, answer); });
 }
