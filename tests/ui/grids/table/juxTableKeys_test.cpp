@@ -367,4 +367,36 @@ TEST(juxTableKeysTest, TheWheelMovesRowsByWholeNotchesAndScrollsAnOpenListUnderT
     EXPECT_EQ(listed.grid.GetSelectedChoice(), 0) << "scrolling moves no highlight";
 }
 
+TEST(juxTableKeysTest, ABoundGridPagesTypesAndSavesThroughItsRecordset) {
+    GridTestDatabase database("SQLITE");
+    ASSERT_TRUE(database.IsOpen());
+    database.MakeTable(u"items", {u"itemcode", u"itemname"});
+    std::vector<std::vector<std::pair<juxString, juxString>>> rows;
+    for (int i = 0; i < 30; ++i) {
+        rows.push_back({{u"itemcode", u"c" + juxString::FromInt(i)}, {u"itemname", u""}});
+    }
+    database.AddRows(u"items", rows);
+    InputGrid test;
+    AddTestColumn(test.grid, u"itemcode", u"Code", juxTable::KindText);
+    AddTestColumn(test.grid, u"itemname", u"Name", juxTable::KindText, {.editable = 1});
+    ASSERT_EQ(test.grid.OpenTable(u"items", 0), 1);
+    test.grid.SetCurrentCell(0, 1);
+    test.PaintWithRowsPerPage(25);
+    KeyEvent key = Key();
+    test.grid.KeyPageDown(&key);
+    ASSERT_EQ(test.grid.GetCurrentRowIndex(), 25);
+    test.TypeText(u"Oil");
+    test.Wheel(-120);
+    test.TypeText(u"Gas");
+    ASSERT_EQ(test.changes.events.size(), 6u);
+    EXPECT_EQ(test.changes.events[2].GetNewText(), u"Oil");
+    EXPECT_EQ(test.changes.events[5].GetRow(), 26);
+    ASSERT_TRUE(test.grid.SaveChanges());
+    const std::vector<juxString> names = database.ColumnValues(u"items", u"itemname");
+    ASSERT_EQ(names.size(), 30u);
+    EXPECT_EQ(names[25], u"Oil");
+    EXPECT_EQ(names[26], u"Gas");
+    EXPECT_EQ(names[24], u"");
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // The table grid's presses on the rectangles of its last paint, without a window: a grid without rows,
 // check and choice cells, the column resize by dragging a header border, the row buttons and button
 // cells with their listeners, the row numbers, and the double click on the header and on a row.
+#include "tests/ui/controls/ControlInFrame.h"
 #include "tests/ui/grids/table/TableInputFixture.h"
 #include "ui/grids/table/juxTable.h"
 #include "ui/window/juxMouseHandler.h"
@@ -251,6 +252,25 @@ TEST(juxTableMouseTest, DoubleClicksOnTheHeaderSortUpThenDownAndOnARowReachTheMo
     EXPECT_EQ(mouse.events[0].GetClickCount(), 2);
     EXPECT_EQ(mouse.events[0].GetId(), test.grid.GetId());
     EXPECT_EQ(mouse.events[0].GetSourceId(), test.grid.GetId());
+}
+
+TEST(juxTableMouseTest, TheRightButtonOnACaptionOrTheTitleEditsItsTranslationAndOnACellPressesIt) {
+    RecordedTranslationMenu translations;
+    InputGrid test;
+    test.grid.SetTitle(u"Stock");
+    AddTestColumn(test.grid, u"name", u"Name", juxTable::KindText);
+    AddTestColumn(test.grid, u"code", u"Code", juxTable::KindText);
+    FillRows(test.grid, 3);
+    test.grid.SetCurrentCell(0, 0);
+    test.Paint();
+    RightPressAt(test.grid, Middle(test.grid.GetColumns()[1].headerCellRect));
+    RightPressAt(test.grid, Middle(test.grid.GetTitleRect()));
+    EXPECT_EQ(translations.labels, (std::vector<juxString>{u"Code", u"Stock"}));
+    EXPECT_EQ(test.grid.GetCurrentRowIndex(), 0);
+    RightPressAt(test.grid, Middle(test.Cell(2, 1)));
+    EXPECT_EQ(test.grid.GetCurrentRowIndex(), 2) << "pressed; without a window no menu";
+    EXPECT_EQ(test.grid.GetCurrentColumn(), 1);
+    EXPECT_EQ(translations.labels.size(), 2u);
 }
 
 } // namespace
