@@ -337,4 +337,34 @@ TEST(juxTableMenusTest, TheCalendarButtonWritesThePickedDateAndACancelledCalenda
     }
 }
 
+TEST(juxTableMenusTest, TheCursorShowsTheResizeShapeOverAHeaderBorderAndDuringTheDrag) {
+    GridInFrame scene;
+    AddTestColumn(scene.grid(), u"a", u"A", juxTable::KindText);
+    AddTestColumn(scene.grid(), u"b", u"B", juxTable::KindText);
+    FillRows(scene.grid(), 2);
+    scene.test.PaintInPlace();
+    const juxRect header = scene.grid().GetColumns()[0].headerCellRect;
+    std::vector<platform::CursorShape> shapes;
+    const auto move = [&](int x, int y) {
+        MouseEvent event = InputGrid::At(x, y);
+        scene.grid().MouseMoved(&event);
+        shapes.push_back(scene.p().GetCursorShape());
+    };
+    scene.p().Then([&] {
+        move(header.GetRight() + 2, header.y + 2);
+        move(header.x + 10, header.y + 2);
+        move(header.GetRight(), scene.Cell(1, 0).y + 2);
+        MouseEvent press = InputGrid::At(header.GetRight(), header.y + 2);
+        scene.grid().MousePressed(&press);
+        shapes.push_back(scene.p().GetCursorShape());
+        MouseEvent release = InputGrid::At(header.GetRight() + 20, header.y + 2);
+        scene.grid().MouseReleased(&release);
+        shapes.push_back(scene.p().GetCursorShape());
+    });
+    scene.Run();
+    using platform::CursorShape;
+    EXPECT_EQ(shapes, (std::vector<CursorShape>{CursorShape::SizeWE, CursorShape::Arrow, CursorShape::Arrow,
+                                                CursorShape::SizeWE, CursorShape::Arrow}));
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/canvas/CanvasDevice.h"
 #include "platform/window/sdl/SdlPlatform.h"
 #include "tests/support/juxVirtualDisplay.h"
+#include "tests/ui/window/SdlFrameShot.h"
 #include "tests/ui/grids/table/TableInputFixture.h"
 #include "ui/controls/juxTablePanel.h"
 #include "ui/grids/table/juxTable.h"
@@ -41,19 +42,6 @@ class StockFrame : public juxFrame {
     std::function<void()> onOpened;
 };
 
-class Poll : public juxTimerHandler {
-  public:
-    explicit Poll(std::function<bool()> check) : m_check(std::move(check)) {}
-    void OnTimer(int id) override {
-        if (m_check()) {
-            juxGetTimerManager().KillTimer(this, id);
-        }
-    }
-
-  private:
-    std::function<bool()> m_check;
-};
-
 class juxTableSdlTest : public juxtest::VirtualDisplayTest {};
 
 TEST_F(juxTableSdlTest, ABoundGridScrolledByTheWheelResizedByDraggingAndEditedByTyping) {
@@ -81,27 +69,14 @@ TEST_F(juxTableSdlTest, ABoundGridScrolledByTheWheelResizedByDraggingAndEditedBy
     std::string screenshotError;
     juxString typed;
     const auto started = std::chrono::steady_clock::now();
-    Poll poll([&] {
+    PollUntil poll([&] {
         frame.grid.GetCellValue(3, u"itemname", typed);
         const bool done = typed == juxString(u"Oil");
         if (!done && std::chrono::steady_clock::now() - started < std::chrono::seconds(20)) {
             return false;
         }
         frame.Repaint();
-        const std::optional<juxtest::ScreenImage> screen = juxtest::CaptureScreen(screenshotError);
-        if (screen) {
-            juxPoint origin(0, 0);
-            frame.ClientToScreen(origin);
-            const int width = std::min(frame.GetClientWidth() - 1, screen->width - origin.x);
-            const int height = std::min(frame.GetClientHeight() - 1, screen->height - origin.y);
-            shot = CanvasDevice::CreateImage(width, height);
-            for (int y = 0; shot && y < height; ++y) {
-                for (int x = 0; x < width; ++x) {
-                    const uint32_t rgb = screen->RgbAt(origin.x + x, origin.y + y);
-                    shot->SetPixel(x, y, ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
-                }
-            }
-        }
+        shot = CaptureFrameShot(frame, screenshotError);
         frame.Close();
         return true;
     });
