@@ -6,6 +6,7 @@
 #include "platform/canvas/CanvasDevice.h"
 #include "platform/window/sdl/SdlPlatform.h"
 #include "tests/support/juxVirtualDisplay.h"
+#include "tests/ui/window/SdlFrameShot.h"
 #include "ui/controls/juxButton.h"
 #include "ui/controls/juxComboBox.h"
 #include "ui/controls/juxLabel.h"
@@ -254,20 +255,7 @@ TEST_F(SdlToolkitTest, AFrameADialogOverItAPopupMenuAndAScreenshot) {
         frame.Repaint();
         labelRect = frame.Label().GetBounds();
         okRect = frame.Ok().GetBounds();
-        const std::optional<juxtest::ScreenImage> screen = juxtest::CaptureScreen(screenshotError);
-        if (screen) {
-            juxPoint origin(0, 0);
-            frame.ClientToScreen(origin);
-            const int width = std::min(frame.GetClientWidth() - 1, screen->width - origin.x);
-            const int height = std::min(frame.GetClientHeight() - 1, screen->height - origin.y);
-            shot = CanvasDevice::CreateImage(width, height);
-            for (int y = 0; shot && y < height; ++y) {
-                for (int x = 0; x < width; ++x) {
-                    const uint32_t rgb = screen->RgbAt(origin.x + x, origin.y + y);
-                    shot->SetPixel(x, y, ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
-                }
-            }
-        }
+        shot = CaptureFrameShot(frame, screenshotError);
         frame.Close();
     };
     ASSERT_EQ(frame.Run(), 1);

@@ -19,8 +19,9 @@
 // Sources by concern: juxTable.cpp (columns, lookups, display texts, events), juxTableData.cpp
 // (opening, rows, cells, the current cell, sort and find), juxTablePaint.cpp (layout, header, lines,
 // totals), juxTablePaintCells.cpp (cells by kind, the current-cell field, the choice list) and
-// juxTableOutput.cpp (the export and print commands, carried out by the output layer). The mouse, the
-// menus and the keys are not here: those operations keep the component's defaults.
+// juxTableOutput.cpp (the export and print commands, carried out by the output layer), juxTableKeys.cpp
+// (keys, typing, focus and the wheel) and juxTableMouse.cpp (presses, resize, double click, the menus and
+// the find prompt).
 #pragma once
 
 #include "core/juxColor.h"
@@ -132,6 +133,55 @@ class juxTable : public juxComponent, public juxSortable {
     void SetFirstVisibleRow(int64_t row) override;
     // Always 0: the grid sorts through its recordset.
     int Compare(const juxObject* first, const juxObject* second) override;
+
+    // ---- Keys and focus (juxTableKeys.cpp) -----------------------------------------------------------
+    // Nothing happens without a drawn column and a row. Every write of a cell by the user sets the
+    // changed flag and raises one cell-change event with the value before and after.
+    void KeyTyped(KeyEvent* event) override;
+    void KeyUp(KeyEvent* event) override;
+    void KeyDown(KeyEvent* event) override;
+    void KeyPageUp(KeyEvent* event) override;
+    void KeyPageDown(KeyEvent* event) override;
+    // Caret only (Ctrl: by words); never the column.
+    void KeyLeft(KeyEvent* event) override;
+    void KeyRight(KeyEvent* event) override;
+    void KeyHome(KeyEvent* event) override;
+    void KeyEnd(KeyEvent* event) override;
+    void KeyInsert(KeyEvent* event) override;
+    void KeyDelete(KeyEvent* event) override;
+    void KeyBackspace(KeyEvent* event) override;
+    void KeyEnter(KeyEvent* event) override;
+    // Next cell (Shift: previous); 1 when the key was used.
+    int KeyTab(KeyEvent* event) override;
+    void KeyEscape(KeyEvent* event) override;
+    void KeyF4(KeyEvent* event) override;
+    void FocusGained(FocusEvent* event) override;
+    // Closes the choice list and ends typing in the current cell.
+    void FocusLost(FocusEvent* event) override;
+    // 120 per notch; an open choice list under the pointer scrolls, else the rows move.
+    void MouseWheel(MouseEvent* event) override;
+
+    // ---- Pointer and menus (juxTableMouse.cpp) -------------------------------------------------------
+    // Hit-tests the rectangles of the last paint.
+    void MousePressed(MouseEvent* event) override;
+    void MouseReleased(MouseEvent* event) override;
+    void MouseMoved(MouseEvent* event) override;
+    // Header: sorts (a second time on the same column reverses); a row: a press, then the screen's
+    // mouse handler gets the event with click count 2.
+    void MouseDoubleClicked(MouseEvent* event) override;
+    void RightMousePressed(MouseEvent* event) override;
+    // The cell menu for the cell under (x, y) ("Search", "Show full cell value", "Copy", "Paste"); row
+    // and column are not used. Always 1.
+    int ShowCellMenu(int x, int y, int64_t row, int column);
+    // Runs a command of the cell menu for the cell (1 search, 2 full value, 3 copy, 4 paste).
+    void RunCellCommand(int command, int64_t row, int column);
+    // Runs a command of the menu button's popup (2024 workbooks, 2025 pipe-delimited text, 2027 print).
+    void RunMenuCommand(int command);
+    // The "Find By..." prompt for the column, then FindRow with the value typed.
+    void RunFindPrompt(int column);
+    int IsResizing() const { return m_resizing; }
+    int GetResizeColumn() const { return m_resizeColumn; }
+    int GetResizeX() const { return m_resizeX; }
 
     // ---- Title, listeners, options -----------------------------------------------------------------
     // Repaints.
@@ -336,6 +386,26 @@ class juxTable : public juxComponent, public juxSortable {
     void PaintCurrentField(juxDrawable* surface, const juxRect& area, int rowHeight);
     void LayOutChoiceList(const juxRect& field, const juxRect& area, int rowHeight);
     void PaintChoiceList(juxDrawable* surface, int rowHeight);
+
+    // Input helpers (juxTableKeys.cpp, juxTableMouse.cpp).
+    // A drawn column and a row to work on.
+    bool CanTakeInput();
+    // The user's write of a cell: old value read, new one written, changed, repaint, cell-change event.
+    void WriteByUser(int64_t row, int column, const juxString& newValue);
+    // The current cell's column when it takes typing, else null.
+    ListBaseColumn* TypingColumn();
+    void MoveRowsUp(int64_t target);
+    void MoveRowsDown(int64_t target);
+    void MoveChoice(int target);
+    void TypeIntoChoice(ListBaseColumn& column, char16_t ch);
+    void TypeIntoMasked(ListBaseColumn& column, char16_t ch);
+    // The first drawn column whose header cell spans x; -1 if none.
+    int DrawnColumnAt(int x) const;
+    // The first visible row whose line holds y; -1 if none.
+    int64_t RowAt(int y) const;
+    void RunDateStep();
+    void ShowGridMenu(MouseEvent* event);
+    void EndResize(int x);
 
     std::vector<ListBaseColumn> m_columns;
     std::vector<Filter> m_filters;

@@ -4,6 +4,7 @@
 #include "platform/canvas/CanvasDevice.h"
 #include "platform/window/sdl/SdlPlatform.h"
 #include "tests/support/juxVirtualDisplay.h"
+#include "tests/ui/window/SdlFrameShot.h"
 #include "ui/controls/juxTablePanel.h"
 #include "ui/grids/grouped/juxGroupItemControl.h"
 #include "ui/window/juxFrame.h"
@@ -47,20 +48,6 @@ class StoreSalesFrame : public juxFrame {
     std::function<void()> onOpened;
 };
 
-// Calls the check every 50 ms until it answers true.
-class Poll : public juxTimerHandler {
-  public:
-    explicit Poll(std::function<bool()> check) : m_check(std::move(check)) {}
-    void OnTimer(int id) override {
-        if (m_check()) {
-            juxGetTimerManager().KillTimer(this, id);
-        }
-    }
-
-  private:
-    std::function<bool()> m_check;
-};
-
 class juxGroupItemControlSdlTest : public juxtest::VirtualDisplayTest {};
 
 TEST_F(juxGroupItemControlSdlTest, ThreeDepartmentsFilledByTypingAndTab) {
@@ -74,27 +61,14 @@ TEST_F(juxGroupItemControlSdlTest, ThreeDepartmentsFilledByTypingAndTab) {
     std::unique_ptr<CanvasDevice> shot;
     std::string screenshotError;
     const auto started = std::chrono::steady_clock::now();
-    Poll poll([&] {
+    PollUntil poll([&] {
         const auto& rows = frame.grid.GetRows();
         const bool filled = rows[5].amount == juxString(u"6.00");
         if (!filled && std::chrono::steady_clock::now() - started < std::chrono::seconds(20)) {
             return false;
         }
         frame.Repaint();
-        const std::optional<juxtest::ScreenImage> screen = juxtest::CaptureScreen(screenshotError);
-        if (screen) {
-            juxPoint origin(0, 0);
-            frame.ClientToScreen(origin);
-            const int width = std::min(frame.GetClientWidth() - 1, screen->width - origin.x);
-            const int height = std::min(frame.GetClientHeight() - 1, screen->height - origin.y);
-            shot = CanvasDevice::CreateImage(width, height);
-            for (int y = 0; shot && y < height; ++y) {
-                for (int x = 0; x < width; ++x) {
-                    const uint32_t rgb = screen->RgbAt(origin.x + x, origin.y + y);
-                    shot->SetPixel(x, y, ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
-                }
-            }
-        }
+        shot = CaptureFrameShot(frame, screenshotError);
         frame.Close();
         return true;
     });

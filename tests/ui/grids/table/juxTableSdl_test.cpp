@@ -1,0 +1,149 @@
+// The table grid tried as a user would, on a real X server through the SDL backend: a grid bound to an
+// SQLite table is scrolled with the wheel, a column is resized by dragging its header border and a cell
+// is edited by typing (all injected by xdotool through the server); a screenshot of the frame goes to the
+// build folder. Skipped only when Xvfb cannot start.
+#include "platform/canvas/CanvasDevice.h"
+#include "platform/window/sdl/SdlPlatform.h"
+#include "tests/support/juxVirtualDisplay.h"
+#include "tests/ui/window/SdlFrameShot.h"
+#include "tests/ui/grids/table/TableInputFixture.h"
+#include "ui/controls/juxTablePanel.h"
+#include "ui/grids/table/juxTable.h"
+#include "ui/window/juxFrame.h"
+#include "ui/window/juxTimerHandler.h"
+#include "ui/window/juxTimerManager.h"
+#include "ui/window/juxToolkit.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+class StockFrame : public juxFrame {
+  public:
+    StockFrame() { SetTitle(juxString(u"Stock")); }
+    void Build(WindowEvent*) override {
+        juxTablePanel* pane = GetContentPane();
+        pane->SetInsets(20, 20, 20, 20);
+        pane->AddColumn(500);
+        pane->AddRow(300);
+        pane->Add(&grid, 0, 0, 1, 1, -1);
+    }
+    void Opened(WindowEvent*) override {
+        if (onOpened) {
+            onOpened();
+        }
+    }
+    juxTable grid;
+    std::function<void()> onOpened;
+};
+
+class juxTableSdlTest : public juxtest::VirtualDisplayTest {};
+
+TEST_F(juxTableSdlTest, ABoundGridScrolledByTheWheelResizedByDraggingAndEditedByTyping) {
+    GridTestDatabase database("SQLITE");
+    ASSERT_TRUE(database.IsOpen());
+    database.MakeTable(u"items", {u"itemcode", u"itemname"});
+    std::vector<std::vector<std::pair<juxString, juxString>>> rows;
+    for (int i = 0; i < 40; ++i) {
+        rows.push_back({{u"itemcode", u"c" + juxString::FromInt(i)}, {u"itemname", u""}});
+    }
+    database.AddRows(u"items", rows);
+
+    std::string error;
+    std::unique_ptr<platform::SdlPlatform> sdl = platform::SdlPlatform::Open(error);
+    ASSERT_TRUE(sdl) << error;
+    juxInstallToolkit(sdl.get());
+
+    StockFrame frame;
+    AddTestColumn(frame.grid, u"itemcode", u"Code", juxTable::KindText);
+    AddTestColumn(frame.grid, u"itemname", u"Name", juxTable::KindText, {.editable = 1});
+    ASSERT_EQ(frame.grid.OpenTable(u"items", 0), 1);
+    int widthBefore = 0;
+    std::unique_ptr<juxtest::Child> user;
+    std::unique_ptr<CanvasDevice> shot;
+    std::string screenshotError;
+    juxString typed;
+    const auto started = std::chrono::steady_clock::now();
+    PollUntil poll([&] {
+        frame.grid.GetCellValue(3, u"itemname", typed);
+        const bool done = typed == juxString(u"Oil");
+        if (!done && std::chrono::steady_clock::now() - started < std::chrono::seconds(20)) {
+            return false;
+        }
+        frame.Repaint();
+        shot = CaptureFrameShot(frame, screenshotError);
+        frame.Close();
+        return true;
+    });
+    frame.onOpened = [&] {
+        frame.Repaint();
+        frame.grid.SetCurrentCell(0, 1);
+        const juxRect header = frame.grid.GetColumns()[0].headerCellRect;
+        widthBefore = frame.grid.GetColumns()[0].width;
+        const juxRect line = frame.grid.GetRowRects()[3];
+        juxPoint body(frame.grid.GetColumns()[1].headerCellRect.GetRight() - 30, line.y + line.height / 2);
+        juxPoint border(header.GetRight() - 1, header.y + header.height / 2);
+        frame.ClientToScreen(body);
+        frame.ClientToScreen(border);
+        // Three notches towards the user (button 5), the first column's border dragged 60 pixels right,
+        // then the fourth line's name cell pressed and typed into.
+        user = juxtest::Child::Spawn({"xdotool",
+                                      "mousemove",
+                                      std::to_string(body.x),
+                                      std::to_string(body.y),
+                                      "click",
+                                      "--repeat",
+                                      "3",
+                                      "--delay",
+                                      "100",
+                                      "5",
+                                      "sleep",
+                                      "0.5",
+                                      "mousemove",
+                                      std::to_string(border.x),
+                                      std::to_string(border.y),
+                                      "mousedown",
+                                      "1",
+                                      "mousemove",
+                                      std::to_string(border.x + 30),
+                                      std::to_string(border.y),
+                                      "mousemove",
+                                      std::to_string(border.x + 60),
+                                      std::to_string(border.y),
+                                      "mouseup",
+                                      "1",
+                                      "sleep",
+                                      "0.8",
+                                      "mousemove",
+                                      std::to_string(body.x),
+                                      std::to_string(body.y),
+                                      "click",
+                                      "1",
+                                      "sleep",
+                                      "0.3",
+                                      "type",
+                                      "--delay",
+                                      "50",
+                                      "Oil"},
+                                     false, false);
+        ASSERT_EQ(juxGetTimerManager().AddTimer(&poll, 1, 50), 1);
+    };
+    ASSERT_EQ(frame.Run(), 1);
+    juxGetTimerManager().KillTimers(&poll);
+    juxInstallToolkit(nullptr);
+
+    ASSERT_TRUE(user) << "xdotool is not installed";
+    EXPECT_EQ(typed, juxString(u"Oil"));
+    EXPECT_EQ(frame.grid.GetCurrentRowIndex(), 3) << "the wheel moved three rows, the press kept the row";
+    EXPECT_GT(frame.grid.GetColumns()[0].width, widthBefore + 40) << "the drag widened the first column";
+    EXPECT_EQ(frame.grid.GetColumns()[0].requestedWidth, frame.grid.GetColumns()[0].width);
+    ASSERT_TRUE(shot) << screenshotError;
+    EXPECT_TRUE(shot->SavePng("table-grid.png"));
+}
+
+} // namespace
