@@ -44,10 +44,11 @@ struct ScanDevice::Impl {
     SANE_Handle handle = nullptr;
     bool scanning = false;
 
-    // The active option of that name and its number; null when the device has none.
+    // The active option of that name and its number; null when the device has none or none is open.
     const SANE_Option_Descriptor* Find(const char* name, SANE_Int& number) const {
         SANE_Int count = 0;
-        if (sane_control_option(handle, 0, SANE_ACTION_GET_VALUE, &count, nullptr) != SANE_STATUS_GOOD) {
+        if (handle == nullptr ||
+            sane_control_option(handle, 0, SANE_ACTION_GET_VALUE, &count, nullptr) != SANE_STATUS_GOOD) {
             return nullptr;
         }
         for (SANE_Int i = 1; i < count; ++i) {
@@ -102,7 +103,7 @@ void ScanDevice::Close() {
 std::vector<std::string> ScanDevice::GetModes() {
     std::vector<std::string> modes;
     SANE_Int number = 0;
-    const SANE_Option_Descriptor* option = IsOpen() ? m_impl->Find(SANE_NAME_SCAN_MODE, number) : nullptr;
+    const SANE_Option_Descriptor* option = m_impl->Find(SANE_NAME_SCAN_MODE, number);
     if (option == nullptr || option->type != SANE_TYPE_STRING || !SANE_OPTION_IS_SETTABLE(option->cap) ||
         option->constraint_type != SANE_CONSTRAINT_STRING_LIST) {
         return modes;
@@ -115,7 +116,7 @@ std::vector<std::string> ScanDevice::GetModes() {
 
 std::string ScanDevice::GetMode() {
     SANE_Int number = 0;
-    const SANE_Option_Descriptor* option = IsOpen() ? m_impl->Find(SANE_NAME_SCAN_MODE, number) : nullptr;
+    const SANE_Option_Descriptor* option = m_impl->Find(SANE_NAME_SCAN_MODE, number);
     if (option == nullptr || option->type != SANE_TYPE_STRING || option->size <= 0) {
         return std::string();
     }
@@ -129,7 +130,7 @@ std::string ScanDevice::GetMode() {
 
 bool ScanDevice::SetMode(const std::string& mode) {
     SANE_Int number = 0;
-    const SANE_Option_Descriptor* option = IsOpen() ? m_impl->Find(SANE_NAME_SCAN_MODE, number) : nullptr;
+    const SANE_Option_Descriptor* option = m_impl->Find(SANE_NAME_SCAN_MODE, number);
     if (option == nullptr || option->type != SANE_TYPE_STRING || !SANE_OPTION_IS_SETTABLE(option->cap)) {
         m_lastError = "sane_control_option: the device has no settable mode";
         return false;
@@ -152,8 +153,7 @@ bool ScanDevice::SetMode(const std::string& mode) {
 std::vector<int> ScanDevice::GetResolutions() {
     std::vector<int> resolutions;
     SANE_Int number = 0;
-    const SANE_Option_Descriptor* option =
-        IsOpen() ? m_impl->Find(SANE_NAME_SCAN_RESOLUTION, number) : nullptr;
+    const SANE_Option_Descriptor* option = m_impl->Find(SANE_NAME_SCAN_RESOLUTION, number);
     if (option == nullptr || !IsNumber(option) || !SANE_OPTION_IS_SETTABLE(option->cap)) {
         return resolutions;
     }
@@ -184,8 +184,7 @@ std::vector<int> ScanDevice::GetResolutions() {
 
 int ScanDevice::GetResolution() {
     SANE_Int number = 0;
-    const SANE_Option_Descriptor* option =
-        IsOpen() ? m_impl->Find(SANE_NAME_SCAN_RESOLUTION, number) : nullptr;
+    const SANE_Option_Descriptor* option = m_impl->Find(SANE_NAME_SCAN_RESOLUTION, number);
     // One value only: a device with separate x and y resolutions keeps its own.
     if (option == nullptr || !IsNumber(option) || option->size != static_cast<SANE_Int>(sizeof(SANE_Word))) {
         return 0;
@@ -200,8 +199,7 @@ int ScanDevice::GetResolution() {
 
 bool ScanDevice::SetResolution(int dotsPerInch) {
     SANE_Int number = 0;
-    const SANE_Option_Descriptor* option =
-        IsOpen() ? m_impl->Find(SANE_NAME_SCAN_RESOLUTION, number) : nullptr;
+    const SANE_Option_Descriptor* option = m_impl->Find(SANE_NAME_SCAN_RESOLUTION, number);
     if (option == nullptr || !IsNumber(option) || !SANE_OPTION_IS_SETTABLE(option->cap) ||
         option->size != static_cast<SANE_Int>(sizeof(SANE_Word))) {
         m_lastError = "sane_control_option: the device has no settable resolution";
