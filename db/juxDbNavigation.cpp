@@ -225,6 +225,7 @@ int juxDb::RecordsetSelectAllRows(uint32_t id, int select) {
     if (recordset == nullptr) {
         return 0;
     }
+    const juxRowFile::DeferredPass pass(recordset->rowFile.get());
     for (int64_t row = 0; row < recordset->rowCount; ++row) {
         SetSelectedFlag(operation, *recordset, row, select);
     }
@@ -238,6 +239,7 @@ int juxDb::RecordsetSelectRowsRange(uint32_t id, int64_t first, int64_t last, in
         !IsVisibleRow(*recordset, last)) {
         return 0;
     }
+    const juxRowFile::DeferredPass pass(recordset->rowFile.get());
     for (int64_t row = first; row <= last; ++row) {
         SetSelectedFlag(operation, *recordset, row, select);
     }
@@ -394,7 +396,7 @@ bool juxDb::WriteSortedRowFile(juxRecordsetInfo& recordset, const std::vector<in
     // The sorted entries go to a work file beside the row file, which then takes the row file's place
     // by a rename: a failure on the way leaves the row file as it was.
     const juxString workPath = juxFile::GetTempFolder() + SortWorkFileName;
-    juxFile work;
+    juxRowFile work;
     if (!work.Create(workPath, true)) {
         // Left behind by an interrupted sort of this process.
         juxFile::Delete(workPath);
@@ -404,6 +406,7 @@ bool juxDb::WriteSortedRowFile(juxRecordsetInfo& recordset, const std::vector<in
     }
     const int64_t count = recordset.rowCount;
     bool complete = static_cast<int64_t>(ascending.size()) == count;
+    work.DeferWrites();
     juxDbRowEntry entry;
     for (int64_t k = 0; complete && k < count; ++k) {
         complete =
@@ -416,12 +419,13 @@ bool juxDb::WriteSortedRowFile(juxRecordsetInfo& recordset, const std::vector<in
         complete = juxDbRowEntry::Read(*recordset.rowFile, row, entry) == juxDbRowEntry::Io::Done &&
                    juxDbRowEntry::Write(work, row, entry) == juxDbRowEntry::Io::Done;
     }
+    complete = work.FinishWrites() && complete;
     work.Close();
     if (!complete || !juxFile::Move(workPath, recordset.rowFilePath, false)) {
         juxFile::Delete(workPath);
         return false;
     }
-    auto sorted = std::make_unique<juxFile>();
+    auto sorted = std::make_unique<juxRowFile>();
     if (!sorted->Open(recordset.rowFilePath, false)) {
         // The old row file stays open (its name now holds the sorted entries) and keeps serving.
         SetLastErrorText(u"RecordsetSort: the sorted row file could not be opened");

@@ -5,9 +5,9 @@
 // id (FindRecordset); an unknown id answers no recordset.
 #pragma once
 
-#include "core/juxFile.h"
 #include "core/juxString.h"
 #include "db/juxFilterColumn.h"
+#include "db/juxRowFile.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,7 +25,7 @@ class juxRecordsetInfo {
     int64_t rowLimit = -1;
     int open = 0;
     // Owned; absent only when it could not be made, and then every row operation fails.
-    std::unique_ptr<juxFile> rowFile;
+    std::unique_ptr<juxRowFile> rowFile;
     juxString rowFilePath;
     // Kept by the record-file database; the SQL implementation does not use it.
     int modified = 0;

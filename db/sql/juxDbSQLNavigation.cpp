@@ -191,6 +191,7 @@ int juxDbSQL::RecordsetSelectRowsRange(uint32_t id, int64_t first, int64_t last,
     }
     int result = 1;
     SqlRow row(recordset->rowLength);
+    const juxRowFile::DeferredPass pass(recordset->rowFile.get());
     for (int64_t n = first; n <= last; ++n) {
         bool failed = false;
         if (SelectOneRow(*recordset, n, select, row, failed) == 0 && !failed) {
@@ -278,13 +279,16 @@ int juxDbSQL::RecordsetSort(uint32_t id, const juxString& column, int ascending,
     // The work file is this process's own: a file of that name left behind by an earlier sort is
     // removed, and the new one is created exclusively.
     const juxString workPath = juxFile::GetTempFolder() + SortWorkFile;
-    juxFile work;
+    juxRowFile work;
     if (!work.Create(workPath, true)) {
         juxFile::Delete(workPath);
         if (!work.Create(workPath, true)) {
             return RecordsetFail(*recordset, u"RecordsetSort", u"The sort work file could not be created.");
         }
     }
+    // The work file is read back at once: its rows never need to reach the disk.
+    work.DeferWrites();
+    recordset->rowFile->DeferWrites();
     int64_t copied = 0;
     for (const SortItem& item : items) {
         if (ReadRow(*recordset, item.row, row) && WriteRow(work, copied, row)) {
@@ -300,6 +304,9 @@ int juxDbSQL::RecordsetSort(uint32_t id, const juxString& column, int ascending,
                 movedBack = false;
             }
         }
+    }
+    if (!recordset->rowFile->FinishWrites()) {
+        movedBack = false;
     }
     work.Close();
     juxFile::Delete(workPath);
