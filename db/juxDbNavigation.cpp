@@ -225,7 +225,6 @@ int juxDb::RecordsetSelectAllRows(uint32_t id, int select) {
     if (recordset == nullptr) {
         return 0;
     }
-    const juxRowFile::DeferredPass pass(recordset->rowFile.get());
     for (int64_t row = 0; row < recordset->rowCount; ++row) {
         SetSelectedFlag(operation, *recordset, row, select);
     }
@@ -239,7 +238,6 @@ int juxDb::RecordsetSelectRowsRange(uint32_t id, int64_t first, int64_t last, in
         !IsVisibleRow(*recordset, last)) {
         return 0;
     }
-    const juxRowFile::DeferredPass pass(recordset->rowFile.get());
     for (int64_t row = first; row <= last; ++row) {
         SetSelectedFlag(operation, *recordset, row, select);
     }
@@ -406,7 +404,6 @@ bool juxDb::WriteSortedRowFile(juxRecordsetInfo& recordset, const std::vector<in
     }
     const int64_t count = recordset.rowCount;
     bool complete = static_cast<int64_t>(ascending.size()) == count;
-    work.DeferWrites();
     juxDbRowEntry entry;
     for (int64_t k = 0; complete && k < count; ++k) {
         complete =
@@ -419,7 +416,8 @@ bool juxDb::WriteSortedRowFile(juxRecordsetInfo& recordset, const std::vector<in
         complete = juxDbRowEntry::Read(*recordset.rowFile, row, entry) == juxDbRowEntry::Io::Done &&
                    juxDbRowEntry::Write(work, row, entry) == juxDbRowEntry::Io::Done;
     }
-    complete = work.FinishWrites() && complete;
+    // The rename below hands the file on: every row must be on it.
+    complete = work.Flush() && complete;
     work.Close();
     if (!complete || !juxFile::Move(workPath, recordset.rowFilePath, false)) {
         juxFile::Delete(workPath);

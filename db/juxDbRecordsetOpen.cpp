@@ -220,7 +220,6 @@ int juxDb::OpenRows(juxRecordsetInfo& recordset, const juxDbTableRecord& record,
     };
     const int result = ForEachMatchingRow(recordset.tableName, record, recordset.columns, filter, match,
                                           [&] { offsets.clear(); });
-    const juxRowFile::DeferredPass pass(recordset.rowFile.get());
     juxDbRowEntry entry;
     for (auto offset = offsets.rbegin(); offset != offsets.rend(); ++offset) {
         entry.InitLoaded(recordset.tableName, *offset);

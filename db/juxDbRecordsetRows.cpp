@@ -58,7 +58,6 @@ void juxDb::ShiftRowEntriesDown(juxRecordsetInfo& recordset, int64_t start) {
         return;
     }
     juxDbRowEntry entry;
-    const juxRowFile::DeferredPass pass(recordset.rowFile.get());
     for (int64_t row = start; row < recordset.rowCount; ++row) {
         if (juxDbRowEntry::Read(*recordset.rowFile, row, entry) == juxDbRowEntry::Io::Done) {
             juxDbRowEntry::Write(*recordset.rowFile, row - 1, entry);
@@ -310,7 +309,6 @@ int juxDb::RecordsetDeleteAll(uint32_t id, int tag) {
         return 0;
     }
     juxDbRowEntry entry;
-    const juxRowFile::DeferredPass pass(recordset->rowFile.get());
     for (int64_t row = 0; row < recordset->rowCount; ++row) {
         if (juxDbRowEntry::Read(*recordset->rowFile, row, entry) != juxDbRowEntry::Io::Done ||
             entry.IsSet(juxDbRowEntry::Flag::Deleted)) {
@@ -339,7 +337,6 @@ int juxDb::RecordsetTrimToSize(uint32_t id, int64_t rows) {
         return 1;
     }
     juxDbRowEntry entry;
-    const juxRowFile::DeferredPass pass(recordset->rowFile.get());
     for (int64_t row = recordset->rowCount - 1; row >= rows; --row) {
         if (juxDbRowEntry::Read(*recordset->rowFile, row, entry) != juxDbRowEntry::Io::Done ||
             entry.IsSet(juxDbRowEntry::Flag::Deleted)) {
@@ -455,7 +452,6 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
     int result = 1;
     // Set once a row has gone to the data file: the pass then ends with one flush.
     bool wrote = false;
-    const juxRowFile::DeferredPass pass(recordset->rowFile.get());
     juxDbRowEntry entry;
     juxDbRecordHeader header;
     std::u16string data;

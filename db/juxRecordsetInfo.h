@@ -13,6 +13,14 @@
 #include <memory>
 #include <vector>
 
+// The SQL recordset's index of one column for finding values: the visible rows' values of the column
+// in lower case, in value order and, for equal values, in row order.
+struct juxFindIndex {
+    int column = -1;
+    int64_t rowCount = 0;
+    std::vector<std::pair<juxString, int64_t>> entries;
+};
+
 class juxRecordsetInfo {
   public:
     juxRecordsetInfo();
@@ -50,6 +58,8 @@ class juxRecordsetInfo {
     std::vector<juxFilterColumn> filters;
     std::vector<juxAggregate> aggregates;
     std::vector<juxString> groupByColumns;
+    // Built by the SQL recordset's first find in a column; any write to the rows drops it.
+    std::unique_ptr<juxFindIndex> findIndex;
     // The sum of the column widths, in characters.
     int rowLength = 0;
     std::vector<juxColumnRecord> columns;

@@ -10,7 +10,6 @@ void juxRowFile::Clear() {
     m_position = 0;
     m_size = 0;
     m_diskSize = 0;
-    m_deferred = false;
 }
 
 bool juxRowFile::Create(const juxString& path, bool failIfExists) {
@@ -87,17 +86,6 @@ bool juxRowFile::WritePage(int64_t index, const Page& page) {
     return true;
 }
 
-void juxRowFile::ForgetPages(int64_t offset, uint32_t count) {
-    const int64_t last = (offset + std::max<int64_t>(count, 1) - 1) / PageSize;
-    for (int64_t index = offset / PageSize; index <= last; ++index) {
-        const auto found = m_pages.find(index);
-        if (found != m_pages.end() && !found->second.dirty) {
-            m_use.erase(found->second.use);
-            m_pages.erase(found);
-        }
-    }
-}
-
 bool juxRowFile::Read(void* buffer, uint32_t byteCount) {
     if (buffer == nullptr && byteCount > 0) {
         return false;
@@ -133,34 +121,16 @@ bool juxRowFile::Write(const void* buffer, uint32_t byteCount) {
         return false;
     }
     const auto* in = static_cast<const uint8_t*>(buffer);
-    if (!m_deferred) {
-        if (!m_file.Seek(m_position) || !m_file.Write(buffer, byteCount)) {
-            // What reached the disk is not known: the pages are read again.
-            ForgetPages(m_position, byteCount);
-            m_diskSize = std::max<int64_t>(m_diskSize, m_file.GetSize());
-            m_size = std::max(m_size, m_diskSize);
-            return false;
-        }
-        m_diskSize = std::max(m_diskSize, m_position + byteCount);
-    }
     uint32_t done = 0;
     while (done < byteCount) {
-        const int64_t index = m_position / PageSize;
+        Page* page = GetPage(m_position / PageSize);
+        if (page == nullptr) {
+            return false;
+        }
         const auto inPage = static_cast<uint32_t>(m_position % PageSize);
         const auto count = std::min<uint32_t>(PageSize - inPage, byteCount - done);
-        Page* page = nullptr;
-        if (m_deferred) {
-            page = GetPage(index);
-            if (page == nullptr) {
-                return false;
-            }
-            page->dirty = true;
-        } else if (const auto found = m_pages.find(index); found != m_pages.end()) {
-            page = &found->second;
-        }
-        if (page != nullptr) {
-            std::memcpy(page->bytes.data() + inPage, in + done, count);
-        }
+        std::memcpy(page->bytes.data() + inPage, in + done, count);
+        page->dirty = true;
         done += count;
         m_position += count;
         m_size = std::max(m_size, m_position);
@@ -168,8 +138,7 @@ bool juxRowFile::Write(const void* buffer, uint32_t byteCount) {
     return true;
 }
 
-bool juxRowFile::FinishWrites() {
-    m_deferred = false;
+bool juxRowFile::Flush() {
     std::vector<int64_t> dirty;
     for (const auto& [index, page] : m_pages) {
         if (page.dirty) {

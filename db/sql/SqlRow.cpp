@@ -149,11 +149,13 @@ bool ReadRow(juxRecordsetInfo& recordset, int64_t n, SqlRow& row) {
 }
 
 bool WriteRow(juxRecordsetInfo& recordset, int64_t n, const SqlRow& row) {
+    recordset.findIndex.reset();
     return recordset.rowFile && row.GetRowLength() == recordset.rowLength &&
            WriteRow(*recordset.rowFile, n, row);
 }
 
 void DeleteRowFile(juxRecordsetInfo& recordset) {
+    recordset.findIndex.reset();
     if (recordset.rowFile && recordset.rowFile->IsOpen()) {
         recordset.rowFile->Close();
     }

@@ -329,6 +329,9 @@ class juxDbSQL : public juxDatabase {
     // the row file. Each answers 0 with the recordset's text on failure.
     int BuildOpenStatement(juxRecordsetInfo& recordset, const juxString& table, bool grouped, juxString& sql);
     int FetchOpenRows(juxRecordsetInfo& recordset, const juxString& sql, bool grouped);
+    // The find index of a column of the recordset's visible rows.
+    static std::unique_ptr<juxFindIndex> BuildFindIndex(juxRecordsetInfo& recordset, int column, int offset,
+                                                        int width);
     // Rows start .. row count - 1 move one place towards the start.
     int ShiftRowsDown(juxRecordsetInfo& recordset, int64_t start);
     // Marks the visible row n deleted (written "N"); false when it cannot be read or written.

@@ -120,24 +120,55 @@ int juxDbSQL::RecordsetFindRow(uint32_t id, const juxString& column, const juxSt
     }
     juxString search = value;
     search.MakeLower();
-    bool started = false;
-    SqlRow row(recordset->rowLength);
-    for (int64_t n = 0; n < recordset->rowCount; ++n) {
-        if (!ReadRow(*recordset, n, row) || !row.GetFlag(SqlRow::InFilterFlag)) {
-            continue;
-        }
-        juxString text = row.GetValue(place.offset, place.width);
-        text.MakeLower();
-        if (text.EqualsNoCase(search)) {
-            recordset->currentRow = n;
-            return 1;
-        }
-        if (!started && !search.IsEmpty() && text.StartsWith(search, 0)) {
-            recordset->currentRow = n;
-            started = true;
+    // The first row (in row order) whose value is the search ignoring case, else the first that starts
+    // with it. Values compared in lower case are equal exactly when they are equal ignoring case.
+    juxFindIndex* index = recordset->findIndex.get();
+    if (index == nullptr || index->column != place.index || index->rowCount != recordset->rowCount) {
+        recordset->findIndex = BuildFindIndex(*recordset, place.index, place.offset, place.width);
+        index = recordset->findIndex.get();
+    }
+    const auto& entries = index->entries;
+    const auto first = std::lower_bound(entries.begin(), entries.end(), std::make_pair(search, int64_t{-1}));
+    if (first != entries.end() && first->first == search) {
+        recordset->currentRow = first->second;
+        return 1;
+    }
+    if (search.IsEmpty()) {
+        return 0;
+    }
+    // The prefix folds as StartsWith does (by upper case), which is wider than equal lower case: every
+    // value is asked.
+    int64_t found = -1;
+    for (const auto& [text, n] : entries) {
+        if ((found < 0 || n < found) && text.StartsWith(search, 0)) {
+            found = n;
         }
     }
-    return started ? 1 : 0;
+    if (found < 0) {
+        return 0;
+    }
+    recordset->currentRow = found;
+    return 1;
+}
+
+std::unique_ptr<juxFindIndex> juxDbSQL::BuildFindIndex(juxRecordsetInfo& recordset, int column, int offset,
+                                                       int width) {
+    auto index = std::make_unique<juxFindIndex>();
+    index->column = column;
+    index->rowCount = recordset.rowCount;
+    index->entries.reserve(static_cast<size_t>(recordset.rowCount));
+    SqlRow row(recordset.rowLength);
+    for (int64_t n = 0; n < recordset.rowCount; ++n) {
+        // Rows that cannot be read, or are outside the filter, are never found.
+        if (!ReadRow(recordset, n, row) || !row.GetFlag(SqlRow::InFilterFlag)) {
+            continue;
+        }
+        juxString text = row.GetValue(offset, width);
+        text.MakeLower();
+        index->entries.emplace_back(std::move(text), n);
+    }
+    std::sort(index->entries.begin(), index->entries.end());
+    return index;
 }
 
 // ---- Selection -------------------------------------------------------------------------------------
@@ -191,7 +222,6 @@ int juxDbSQL::RecordsetSelectRowsRange(uint32_t id, int64_t first, int64_t last,
     }
     int result = 1;
     SqlRow row(recordset->rowLength);
-    const juxRowFile::DeferredPass pass(recordset->rowFile.get());
     for (int64_t n = first; n <= last; ++n) {
         bool failed = false;
         if (SelectOneRow(*recordset, n, select, row, failed) == 0 && !failed) {
@@ -286,9 +316,6 @@ int juxDbSQL::RecordsetSort(uint32_t id, const juxString& column, int ascending,
             return RecordsetFail(*recordset, u"RecordsetSort", u"The sort work file could not be created.");
         }
     }
-    // The work file is read back at once: its rows never need to reach the disk.
-    work.DeferWrites();
-    recordset->rowFile->DeferWrites();
     int64_t copied = 0;
     for (const SortItem& item : items) {
         if (ReadRow(*recordset, item.row, row) && WriteRow(work, copied, row)) {
@@ -304,9 +331,6 @@ int juxDbSQL::RecordsetSort(uint32_t id, const juxString& column, int ascending,
                 movedBack = false;
             }
         }
-    }
-    if (!recordset->rowFile->FinishWrites()) {
-        movedBack = false;
     }
     work.Close();
     juxFile::Delete(workPath);

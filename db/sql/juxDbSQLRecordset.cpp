@@ -211,25 +211,22 @@ int juxDbSQL::FetchOpenRows(juxRecordsetInfo& recordset, const juxString& sql, b
     recordset.selectedRowCount = 0;
     recordset.filteredRowCount = 0;
     SqlRow row(recordset.rowLength);
-    {
-        const juxRowFile::DeferredPass pass(recordset.rowFile.get());
-        while (CursorFetchNext()) {
-            row.Reset();
-            for (juxColumnRecord& column : recordset.columns) {
-                column.value = juxString();
-            }
-            CursorGetRow(recordset);
-            int offset = 0;
-            for (const juxColumnRecord& column : recordset.columns) {
-                row.SetValue(offset, column.width, Trimmed(column.value));
-                offset += column.width;
-            }
-            if (WriteRow(recordset, recordset.rowCount, row)) {
-                ++recordset.rowCount;
-            }
-            if (recordset.rowLimit > 0 && recordset.rowCount >= recordset.rowLimit) {
-                break;
-            }
+    while (CursorFetchNext()) {
+        row.Reset();
+        for (juxColumnRecord& column : recordset.columns) {
+            column.value = juxString();
+        }
+        CursorGetRow(recordset);
+        int offset = 0;
+        for (const juxColumnRecord& column : recordset.columns) {
+            row.SetValue(offset, column.width, Trimmed(column.value));
+            offset += column.width;
+        }
+        if (WriteRow(recordset, recordset.rowCount, row)) {
+            ++recordset.rowCount;
+        }
+        if (recordset.rowLimit > 0 && recordset.rowCount >= recordset.rowLimit) {
+            break;
         }
     }
     CursorClose();

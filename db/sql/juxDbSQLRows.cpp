@@ -155,7 +155,6 @@ int juxDbSQL::ShiftRowsDown(juxRecordsetInfo& recordset, int64_t start) {
         return 0;
     }
     SqlRow row(recordset.rowLength);
-    const juxRowFile::DeferredPass pass(recordset.rowFile.get());
     for (int64_t n = start; n < recordset.rowCount; ++n) {
         if (ReadRow(recordset, n, row)) {
             WriteRow(recordset, n - 1, row);
@@ -198,7 +197,6 @@ int juxDbSQL::RecordsetDeleteAll(uint32_t id, int) {
     }
     int result = 1;
     SqlRow row(recordset->rowLength);
-    const juxRowFile::DeferredPass pass(recordset->rowFile.get());
     for (int64_t n = 0; n < recordset->rowCount; ++n) {
         if (!MarkRowDeleted(*recordset, n, row)) {
             result = 0;
@@ -219,7 +217,6 @@ int juxDbSQL::RecordsetTrimToSize(uint32_t id, int64_t rows) {
     }
     int result = 1;
     SqlRow row(recordset->rowLength);
-    const juxRowFile::DeferredPass pass(recordset->rowFile.get());
     for (int64_t n = recordset->rowCount - 1; n >= rows; --n) {
         if (!MarkRowDeleted(*recordset, n, row)) {
             result = 0;
@@ -346,7 +343,6 @@ int juxDbSQL::RecordsetUpdate(uint32_t id, int) {
         return 0;
     }
     SqlRow row(recordset->rowLength);
-    const juxRowFile::DeferredPass pass(recordset->rowFile.get());
     SqlTransactionScope transaction(*this, 0);
     const ColumnPlace key = FindColumnPlace(*recordset, kKeyColumn);
     int result = 1;

@@ -1,5 +1,5 @@
 // The row file's page cache against a plain model of the file: with a cache of a few pages every
-// pass outgrows it, so pages leave and come back while deferred writes are pending.
+// pass outgrows it, so changed pages leave and come back.
 #include "db/juxRowFile.h"
 
 #include "support/juxTestFolder.h"
@@ -42,10 +42,9 @@ class juxRowFileTest : public ::testing::Test {
     std::string m_model;
 };
 
-TEST_F(juxRowFileTest, ADeferredPassLargerThanTheCacheReadsBackInOrderAndReachesTheDisk) {
+TEST_F(juxRowFileTest, RowsBeyondTheCacheReadBackInOrderAndReachTheDiskByTheFlush) {
     juxRowFile file(3);
     ASSERT_TRUE(file.Create(Path(), true));
-    file.DeferWrites();
     // Rows of an odd length cross page boundaries; ten pages go through a cache of three.
     constexpr uint32_t kRow = 328;
     const int64_t rows = 10 * kPage / kRow;
@@ -61,19 +60,20 @@ TEST_F(juxRowFileTest, ADeferredPassLargerThanTheCacheReadsBackInOrderAndReaches
         EXPECT_EQ(bytes.back(), row % 251);
     }
     ExpectMatchesModel(file);
-    ASSERT_TRUE(file.FinishWrites());
+    ASSERT_TRUE(file.Flush());
     EXPECT_TRUE(OnDisk() == m_model);
     ExpectMatchesModel(file);
 }
 
-TEST_F(juxRowFileTest, WritesOutsideAPassReachTheDiskAtOnceAndCachedPagesFollowThem) {
+TEST_F(juxRowFileTest, AFlushedFileIsWholeOnDiskAndReadsBackAfterAReopen) {
     juxRowFile file(2);
     ASSERT_TRUE(file.Create(Path(), true));
     Write(file, 0, 3 * kPage, 'a');
-    ExpectMatchesModel(file); // the pages are cached now
-    Write(file, kPage - 10, 20, 'b');
-    EXPECT_TRUE(OnDisk() == m_model);
     ExpectMatchesModel(file);
+    Write(file, kPage - 10, 20, 'b');
+    ExpectMatchesModel(file);
+    ASSERT_TRUE(file.Flush());
+    EXPECT_TRUE(OnDisk() == m_model);
 
     // Reading past the end fails with the bytes that are there and zeros after them.
     char tail[8] = {1, 1, 1, 1, 1, 1, 1, 1};
@@ -92,10 +92,6 @@ TEST_F(juxRowFileTest, MixedPassesAgreeWithTheModel) {
     ASSERT_TRUE(file.Create(Path(), true));
     std::mt19937 random(20260101);
     for (int round = 0; round < 6; ++round) {
-        const bool deferred = round % 2 == 0;
-        if (deferred) {
-            file.DeferWrites();
-        }
         for (int step = 0; step < 300; ++step) {
             const int64_t offset = random() % (12 * kPage);
             const uint32_t count = 1 + random() % (2 * kPage);
@@ -109,9 +105,7 @@ TEST_F(juxRowFileTest, MixedPassesAgreeWithTheModel) {
                 Write(file, offset, count, static_cast<uint8_t>(random()));
             }
         }
-        if (deferred) {
-            ASSERT_TRUE(file.FinishWrites());
-        }
+        ASSERT_TRUE(file.Flush());
         ASSERT_TRUE(OnDisk() == m_model) << "round " << round;
     }
     ExpectMatchesModel(file);
