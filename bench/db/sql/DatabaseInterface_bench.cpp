@@ -196,10 +196,20 @@ juxString TableOf(int64_t rows) {
     return juxString(Table) + u"_" + juxString::FromInt64(rows);
 }
 
-bool MakeTable(juxDatabase& db, const juxString& table) {
+bool MakeNewTable(juxDatabase& db, const juxString& table) {
     return db.CreateTable(table) == 1 && db.AddColumn(table, u"sku", 4, 100, 20, 0, 0, 0, 0, 0, u"") == 1 &&
            db.AddColumn(table, u"description", 4, 100, 40, 0, 0, 0, 0, 0, u"") == 1 &&
            db.AddColumn(table, u"amount", 4, 100, 12, 0, 0, 0, 0, 0, u"") == 1;
+}
+
+// The benchmark library may run a benchmark more than once: a table is made at its first use only.
+bool MakeTable(juxDatabase& db, const juxString& table) {
+    static std::map<std::pair<const juxDatabase*, std::u16string>, bool> made;
+    auto [place, fresh] = made.emplace(std::make_pair(&db, std::u16string(table.View())), false);
+    if (fresh) {
+        place->second = MakeNewTable(db, table);
+    }
+    return place->second;
 }
 
 // rows new rows of a typical line, written back in one pass.
@@ -251,6 +261,18 @@ juxDatabase* FilledDatabase(const Backend& backend, int64_t rows) {
 
 // ---- Through the interface -------------------------------------------------------------------------
 
+MariaDbConnection* MariaDbDirect(const Backend& backend);
+
+// The server's commit counter (all connections: the test server serves this run alone); -1 without
+// a MariaDB connection.
+double ServerCommits(MariaDbConnection* link) {
+    if (link == nullptr || !link->Query("SHOW GLOBAL STATUS LIKE 'Handler_commit'")) {
+        return -1;
+    }
+    MariaDbResult result = link->StoreResult();
+    return result.FetchNext() ? std::atof(result.GetField(1).ToUtf8().c_str()) : -1;
+}
+
 void BM_WriteBack(benchmark::State& state, const Backend& backend) {
     const int64_t rows = state.range(0);
     juxDatabase* db = SessionOf(backend).Database();
@@ -259,14 +281,23 @@ void BM_WriteBack(benchmark::State& state, const Backend& backend) {
         state.SkipWithError("back-end not available");
         return;
     }
+    MariaDbConnection* link = std::string(backend.name) == "MARIADB" ? MariaDbDirect(backend) : nullptr;
+    double commits = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        const double before = ServerCommits(link);
+        state.ResumeTiming();
         if (!Fill(*db, table, rows)) {
             state.SkipWithError("write-back failed");
             return;
         }
         state.PauseTiming();
+        commits = ServerCommits(link) - before;
         Empty(*db, table);
         state.ResumeTiming();
+    }
+    if (link != nullptr) {
+        state.counters["server_commits"] = commits;
     }
     state.SetItemsProcessed(state.iterations() * rows);
 }
