@@ -382,7 +382,6 @@ class juxDb : public juxDatabase {
     int OpenRows(juxRecordsetInfo& recordset, const juxDbTableRecord& record, const juxDbRowFilter& filter);
     int OpenGrouped(juxRecordsetInfo& recordset, const juxDbTableRecord& record,
                     const juxDbRowFilter& filter);
-    void ReverseRowFile(juxRecordsetInfo& recordset);
 
     // The write file's images: append one in one write (offset gets where its header starts), rewrite
     // its data, or read one. The image written last is kept as written, so the next change of the same

@@ -394,7 +394,7 @@ bool juxDb::WriteSortedRowFile(juxRecordsetInfo& recordset, const std::vector<in
     // The sorted entries go to a work file beside the row file, which then takes the row file's place
     // by a rename: a failure on the way leaves the row file as it was.
     const juxString workPath = juxFile::GetTempFolder() + SortWorkFileName;
-    juxFile work;
+    juxRowFile work;
     if (!work.Create(workPath, true)) {
         // Left behind by an interrupted sort of this process.
         juxFile::Delete(workPath);
@@ -416,12 +416,14 @@ bool juxDb::WriteSortedRowFile(juxRecordsetInfo& recordset, const std::vector<in
         complete = juxDbRowEntry::Read(*recordset.rowFile, row, entry) == juxDbRowEntry::Io::Done &&
                    juxDbRowEntry::Write(work, row, entry) == juxDbRowEntry::Io::Done;
     }
+    // The rename below hands the file on: every row must be on it.
+    complete = work.Flush() && complete;
     work.Close();
     if (!complete || !juxFile::Move(workPath, recordset.rowFilePath, false)) {
         juxFile::Delete(workPath);
         return false;
     }
-    auto sorted = std::make_unique<juxFile>();
+    auto sorted = std::make_unique<juxRowFile>();
     if (!sorted->Open(recordset.rowFilePath, false)) {
         // The old row file stays open (its name now holds the sorted entries) and keeps serving.
         SetLastErrorText(u"RecordsetSort: the sorted row file could not be opened");

@@ -183,7 +183,7 @@ int juxDb::RecordsetOpen(uint32_t id, const juxString& table) {
     // The private temporary folder, created exclusively: no other user can place or swap the file.
     const juxString path = juxFile::GetTempFolder() + u"juxrs" + juxString::FromInt64(id) + u".jrs";
     if (!recordset->rowFile) {
-        recordset->rowFile = std::make_unique<juxFile>();
+        recordset->rowFile = std::make_unique<juxRowFile>();
     }
     if (!recordset->rowFile->Create(path, true)) {
         SetLastErrorText(u"Unable to allocate a recordset object.");
@@ -211,9 +211,18 @@ int juxDb::RecordsetOpen(uint32_t id, const juxString& table) {
 
 int juxDb::OpenRows(juxRecordsetInfo& recordset, const juxDbTableRecord& record,
                     const juxDbRowFilter& filter) {
-    juxDbRowEntry entry;
+    // The chain is newest first; callers see the rows in the order they were added, so the entries
+    // are written once the walk has found them all, oldest first.
+    std::vector<int64_t> offsets;
     const RowMatch match = [&](int64_t offset, const std::u16string&) {
-        entry.InitLoaded(recordset.tableName, offset);
+        offsets.push_back(offset);
+        return !(recordset.rowLimit > 0 && static_cast<int64_t>(offsets.size()) >= recordset.rowLimit);
+    };
+    const int result = ForEachMatchingRow(recordset.tableName, record, recordset.columns, filter, match,
+                                          [&] { offsets.clear(); });
+    juxDbRowEntry entry;
+    for (auto offset = offsets.rbegin(); offset != offsets.rend(); ++offset) {
+        entry.InitLoaded(recordset.tableName, *offset);
         switch (juxDbRowEntry::Write(*recordset.rowFile, recordset.rowCount, entry)) {
         case juxDbRowEntry::Io::Done:
             ++recordset.rowCount;
@@ -225,12 +234,7 @@ int juxDb::OpenRows(juxRecordsetInfo& recordset, const juxDbTableRecord& record,
             SetLastErrorText(u"RecordsetOpen: File Write Error");
             break;
         }
-        return !(recordset.rowLimit > 0 && recordset.rowCount >= recordset.rowLimit);
-    };
-    const int result = ForEachMatchingRow(recordset.tableName, record, recordset.columns, filter, match,
-                                          [&] { recordset.rowCount = 0; });
-    // The chain is newest first; callers see the rows in the order they were added.
-    ReverseRowFile(recordset);
+    }
     return result;
 }
 
@@ -319,19 +323,6 @@ int juxDb::OpenGrouped(juxRecordsetInfo& recordset, const juxDbTableRecord& reco
         ++recordset.rowCount;
     }
     return 1;
-}
-
-void juxDb::ReverseRowFile(juxRecordsetInfo& recordset) {
-    juxDbRowEntry first;
-    juxDbRowEntry second;
-    for (int64_t i = 0, j = recordset.rowCount - 1; i < j; ++i, --j) {
-        if (juxDbRowEntry::Read(*recordset.rowFile, i, first) != juxDbRowEntry::Io::Done ||
-            juxDbRowEntry::Read(*recordset.rowFile, j, second) != juxDbRowEntry::Io::Done) {
-            continue;
-        }
-        juxDbRowEntry::Write(*recordset.rowFile, i, second);
-        juxDbRowEntry::Write(*recordset.rowFile, j, first);
-    }
 }
 
 int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& record,

@@ -6,9 +6,9 @@
 // write of entry n; what the flags mean to the recordset is the engine's (juxDb).
 #pragma once
 
-#include "core/juxFile.h"
 #include "core/juxString.h"
 #include "db/juxDbFormat.h"
+#include "db/juxRowFile.h"
 
 #include <array>
 #include <cstdint>
@@ -66,8 +66,8 @@ class juxDbRowEntry {
     void SetCustomId(const juxString& text);
 
     // Entry row of the file, at row x RowEntrySize.
-    static Io Read(juxFile& file, int64_t row, juxDbRowEntry& entry);
-    static Io Write(juxFile& file, int64_t row, const juxDbRowEntry& entry);
+    static Io Read(juxRowFile& file, int64_t row, juxDbRowEntry& entry);
+    static Io Write(juxRowFile& file, int64_t row, const juxDbRowEntry& entry);
 
   private:
     std::array<uint8_t, juxDbFormat::RowEntrySize> m_bytes{};

@@ -1,6 +1,6 @@
 #include "db/juxRecordsetInfo.h"
 
-juxRecordsetInfo::juxRecordsetInfo() : rowFile(std::make_unique<juxFile>()) {}
+juxRecordsetInfo::juxRecordsetInfo() : rowFile(std::make_unique<juxRowFile>()) {}
 
 juxRecordsetInfo* FindRecordset(const juxRecordsetList& recordsets, uint32_t id) {
     for (const auto& recordset : recordsets) {

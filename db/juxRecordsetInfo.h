@@ -5,13 +5,21 @@
 // id (FindRecordset); an unknown id answers no recordset.
 #pragma once
 
-#include "core/juxFile.h"
 #include "core/juxString.h"
 #include "db/juxFilterColumn.h"
+#include "db/juxRowFile.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+// The SQL recordset's index of one column for finding values: the visible rows' values of the column
+// in lower case, in value order and, for equal values, in row order.
+struct juxFindIndex {
+    int column = -1;
+    int64_t rowCount = 0;
+    std::vector<std::pair<juxString, int64_t>> entries;
+};
 
 class juxRecordsetInfo {
   public:
@@ -25,7 +33,7 @@ class juxRecordsetInfo {
     int64_t rowLimit = -1;
     int open = 0;
     // Owned; absent only when it could not be made, and then every row operation fails.
-    std::unique_ptr<juxFile> rowFile;
+    std::unique_ptr<juxRowFile> rowFile;
     juxString rowFilePath;
     // Kept by the record-file database; the SQL implementation does not use it.
     int modified = 0;
@@ -50,6 +58,8 @@ class juxRecordsetInfo {
     std::vector<juxFilterColumn> filters;
     std::vector<juxAggregate> aggregates;
     std::vector<juxString> groupByColumns;
+    // Built by the SQL recordset's first find in a column; any write to the rows drops it.
+    std::unique_ptr<juxFindIndex> findIndex;
     // The sum of the column widths, in characters.
     int rowLength = 0;
     std::vector<juxColumnRecord> columns;

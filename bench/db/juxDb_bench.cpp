@@ -1,7 +1,8 @@
 // Speed of the record-file database's recordsets at station size: adding 10,000 rows and writing them
 // back, opening a 100,000-row table with filters (by walking the row chain and through the side
-// index), and reading a field of every row. The SQL back-end's benchmark uses the same table and
-// names, so the two can be run side by side.
+// index), and reading a field of every row; and the peak resident memory of opening a 1,000,000-row
+// table and reading two fields of every row, with the time per row beside it. The SQL back-end's benchmark
+// uses the same table and names, so the two can be run side by side.
 #include "db/juxDb.h"
 
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -162,5 +164,64 @@ void BM_ReadFieldOfEveryRow(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_ReadFieldOfEveryRow)->Unit(benchmark::kMillisecond);
+
+// The process's peak resident size in MiB since the last reset (VmHWM), and that reset.
+double PeakResidentMiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            std::istringstream fields(line.substr(6));
+            double kib = 0;
+            fields >> kib;
+            return kib / 1024.0;
+        }
+    }
+    return -1;
+}
+void ResetPeakResident() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+constexpr int64_t MillionRows = 1000000;
+
+void BM_OpenAndReadMillionRows(benchmark::State& state) {
+    static const juxString path = [] {
+        const juxString file = Folder().File("million.jdb");
+        juxDb db;
+        db.CreateDatabase(file, u"", u"", -1, u"", u"");
+        db.OpenDatabase(file, u"", -1, u"", u"");
+        MakeTable(db);
+        for (int64_t first = 0; first < MillionRows; first += 100000) {
+            AddRows(db, 100000, first);
+        }
+        db.CloseDatabase();
+        return file;
+    }();
+    BenchDb db;
+    db.OpenDatabase(path, u"", -1, u"", u"");
+    const double before = PeakResidentMiB();
+    ResetPeakResident();
+    int64_t count = 0;
+    juxString value;
+    for (auto _ : state) {
+        uint32_t id = 0;
+        db.CreateRecordset(id);
+        db.RecordsetOpen(id, u"saleslines");
+        db.RecordsetGetRowCount(id, count);
+        for (int64_t row = 0; row < count; ++row) {
+            db.SetCurrent(id, row);
+            db.RecordsetGetFieldValue(id, u"sku", value);
+            db.RecordsetGetFieldValue(id, u"amount", value);
+            benchmark::DoNotOptimize(value);
+        }
+        db.RecordsetClose(id);
+    }
+    state.counters["rows"] = static_cast<double>(count);
+    state.counters["peak_rss_mib"] = PeakResidentMiB();
+    state.counters["rss_before_mib"] = before;
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_OpenAndReadMillionRows)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

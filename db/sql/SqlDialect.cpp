@@ -43,6 +43,9 @@ SqlDialect MakeMariaDb() {
     d.narrowsTablesForWideRows = true;
     d.characterSetQuery = u"SELECT @@character_set_database";
     d.characterSet = u"utf8mb4";
+    // One statement, one round trip to the server, and one statement commit in the handler, for 500
+    // rows: well inside the server's packet limit for rows of any width the schema makes.
+    d.insertBatchRows = 500;
     d.schemaAnswers = SqlDialect::SchemaAnswers::ByErrorNumber;
     d.alwaysInTransaction = true;
     d.clientEscapesLiterals = true;
@@ -62,6 +65,8 @@ SqlDialect MakeSqlite() {
     SqlDialect d;
     d.kind = SqlDialect::Kind::Sqlite;
     d.makeTransport = MakeSqliteTransport;
+    // SQLite parses one statement for the lot instead of one per row.
+    d.insertBatchRows = 500;
     d.lockedBegin = u"BEGIN IMMEDIATE TRANSACTION";
     // The file is the database.
     d.serverDatabase = SqlDialect::ServerDatabase::Refused;

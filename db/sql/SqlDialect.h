@@ -56,6 +56,8 @@ class SqlDialect {
     // The statement that begins RunLocked's transaction taking the write lock at once; empty: the
     // transport's own begin.
     const char16_t* lockedBegin = u"";
+    // The most new rows one INSERT of a write-back carries (a multi-row VALUES list).
+    int insertBatchRows = 1;
     // Literals are escaped by the client library for the connection's character set.
     bool clientEscapesLiterals = false;
     char16_t identifierOpen = u'"';

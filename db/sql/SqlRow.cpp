@@ -118,7 +118,7 @@ bool CreateRowFile(juxRecordsetInfo& recordset) {
     return false;
 }
 
-bool ReadRow(juxFile& file, int64_t n, SqlRow& row) {
+bool ReadRow(juxRowFile& file, int64_t n, SqlRow& row) {
     int64_t offset = 0;
     if (!file.IsOpen() || !RowOffset(n, row, offset)) {
         return false;
@@ -130,7 +130,7 @@ bool ReadRow(juxFile& file, int64_t n, SqlRow& row) {
     return true;
 }
 
-bool WriteRow(juxFile& file, int64_t n, const SqlRow& row) {
+bool WriteRow(juxRowFile& file, int64_t n, const SqlRow& row) {
     int64_t offset = 0;
     if (!file.IsOpen() || !RowOffset(n, row, offset)) {
         return false;
@@ -149,11 +149,13 @@ bool ReadRow(juxRecordsetInfo& recordset, int64_t n, SqlRow& row) {
 }
 
 bool WriteRow(juxRecordsetInfo& recordset, int64_t n, const SqlRow& row) {
+    recordset.findIndex.reset();
     return recordset.rowFile && row.GetRowLength() == recordset.rowLength &&
            WriteRow(*recordset.rowFile, n, row);
 }
 
 void DeleteRowFile(juxRecordsetInfo& recordset) {
+    recordset.findIndex.reset();
     if (recordset.rowFile && recordset.rowFile->IsOpen()) {
         recordset.rowFile->Close();
     }

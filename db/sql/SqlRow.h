@@ -11,6 +11,7 @@
 #include "core/juxFile.h"
 #include "core/juxString.h"
 #include "db/juxRecordsetInfo.h"
+#include "db/juxRowFile.h"
 
 #include <cstdint>
 #include <vector>
@@ -66,7 +67,7 @@ bool CreateRowFile(juxRecordsetInfo& recordset);
 bool ReadRow(juxRecordsetInfo& recordset, int64_t n, SqlRow& row);
 bool WriteRow(juxRecordsetInfo& recordset, int64_t n, const SqlRow& row);
 // The same on any open file of rows of row's length (the sort's work file).
-bool ReadRow(juxFile& file, int64_t n, SqlRow& row);
-bool WriteRow(juxFile& file, int64_t n, const SqlRow& row);
+bool ReadRow(juxRowFile& file, int64_t n, SqlRow& row);
+bool WriteRow(juxRowFile& file, int64_t n, const SqlRow& row);
 // Closes and deletes the recordset's row file, if it has one.
 void DeleteRowFile(juxRecordsetInfo& recordset);

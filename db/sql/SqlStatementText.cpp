@@ -59,6 +59,15 @@ juxString SqlStatementText::Insert(const juxString& table, const std::vector<jux
     return u"INSERT INTO " + table + u"(" + JoinNames(columns) + u") VALUES (" + JoinNames(literals) + u")";
 }
 
+juxString SqlStatementText::InsertRows(const juxString& table, const std::vector<juxString>& columns,
+                                       const std::vector<const std::vector<juxString>*>& rows) {
+    juxString text = u"INSERT INTO " + table + u"(" + JoinNames(columns) + u") VALUES ";
+    for (size_t i = 0; i < rows.size(); ++i) {
+        text += (i == 0 ? u"(" : u",(") + JoinNames(*rows[i]) + u")";
+    }
+    return text;
+}
+
 juxString SqlStatementText::Update(const juxString& table, const std::vector<juxString>& columns,
                                    const std::vector<juxString>& literals, const juxString& keyColumn,
                                    const juxString& escapedKey) {

@@ -31,6 +31,9 @@ class SqlStatementText {
     // "INSERT INTO t(a,b) VALUES ('1','2')".
     static juxString Insert(const juxString& table, const std::vector<juxString>& columns,
                             const std::vector<juxString>& literals);
+    // "INSERT INTO t(a,b) VALUES ('1','2'),('3','4')": the rows' literals; one row gives Insert's text.
+    static juxString InsertRows(const juxString& table, const std::vector<juxString>& columns,
+                                const std::vector<const std::vector<juxString>*>& rows);
     // "UPDATE t SET a='1',b='2'" + the key condition.
     static juxString Update(const juxString& table, const std::vector<juxString>& columns,
                             const std::vector<juxString>& literals, const juxString& keyColumn,

@@ -48,6 +48,14 @@ bool SqliteSqlTransport::OpenQuery(const juxString& sql, std::vector<juxString>&
     m_error = juxString();
     m_cursor.ReadColumnNames(m_columnNames);
     columnNames = m_columnNames;
+    m_firstOfName.clear();
+    for (size_t i = 0; i < m_columnNames.size(); ++i) {
+        size_t first = 0;
+        while (!m_columnNames[first].EqualsNoCase(m_columnNames[i])) {
+            ++first;
+        }
+        m_firstOfName.push_back(static_cast<int>(first));
+    }
     return true;
 }
 
@@ -59,12 +67,13 @@ juxString SqliteSqlTransport::GetField(int index) {
     if (index < 0 || index >= static_cast<int>(m_columnNames.size())) {
         return juxString();
     }
-    return m_cursor.GetColumnTextByName(m_columnNames[static_cast<size_t>(index)]);
+    return m_cursor.GetColumnText(m_firstOfName[static_cast<size_t>(index)]);
 }
 
 void SqliteSqlTransport::CloseQuery() {
     m_cursor.Finalize();
     m_columnNames.clear();
+    m_firstOfName.clear();
 }
 
 bool SqliteSqlTransport::ListTables(std::vector<juxString>& tables) {

@@ -32,6 +32,8 @@ class SqliteSqlTransport : public SqlTransport {
     // Replaced by a fresh cursor of m_database at every successful connect.
     SqliteCursor m_cursor;
     std::vector<juxString> m_columnNames;
+    // For each result column, the first column of its name (the one a read by name answers).
+    std::vector<int> m_firstOfName;
     // The failure of an open or a query, which SQLite keeps no text for; empty after any other.
     juxString m_error;
 };

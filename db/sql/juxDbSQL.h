@@ -329,6 +329,9 @@ class juxDbSQL : public juxDatabase {
     // the row file. Each answers 0 with the recordset's text on failure.
     int BuildOpenStatement(juxRecordsetInfo& recordset, const juxString& table, bool grouped, juxString& sql);
     int FetchOpenRows(juxRecordsetInfo& recordset, const juxString& sql, bool grouped);
+    // The find index of a column of the recordset's visible rows.
+    static std::unique_ptr<juxFindIndex> BuildFindIndex(juxRecordsetInfo& recordset, int column, int offset,
+                                                        int width);
     // Rows start .. row count - 1 move one place towards the start.
     int ShiftRowsDown(juxRecordsetInfo& recordset, int64_t start);
     // Marks the visible row n deleted (written "N"); false when it cannot be read or written.
@@ -338,7 +341,20 @@ class juxDbSQL : public juxDatabase {
     // The write-back's statements for one row; false when the statement failed.
     bool WriteBackDelete(juxRecordsetInfo& recordset, int64_t n, SqlRow& row, int keyOffset, int keyWidth);
     bool WriteBackUpdate(juxRecordsetInfo& recordset, int64_t n, SqlRow& row, int keyOffset, int keyWidth);
-    bool WriteBackInsert(juxRecordsetInfo& recordset, int64_t n, SqlRow& row, int keyOffset, int keyWidth);
+    // A new row of the write-back with its new key and the literals of its INSERT.
+    struct PendingInsert {
+        int64_t n = 0;
+        SqlRow row;
+        juxString key;
+        std::vector<juxString> literals;
+    };
+    // The new key and the INSERT's columns and literals of a new row.
+    PendingInsert PrepareInsert(const juxRecordsetInfo& recordset, int64_t n, const SqlRow& row,
+                                std::vector<juxString>& names);
+    // The rows in one multi-row INSERT; when that is refused (or there is one row), each in its own,
+    // so a refused row stays pending and the others are stored. False when a row was refused.
+    bool WriteBackInserts(juxRecordsetInfo& recordset, std::vector<PendingInsert>& rows,
+                          const std::vector<juxString>& names, int keyOffset, int keyWidth);
     bool RunWriteBackStatement(juxRecordsetInfo& recordset, const juxString& sql);
 
     // Makes sure the company location table and its company columns exist; results are not reported.

@@ -282,34 +282,59 @@ bool juxDbSQL::WriteBackUpdate(juxRecordsetInfo& recordset, int64_t n, SqlRow& r
     return true;
 }
 
-bool juxDbSQL::WriteBackInsert(juxRecordsetInfo& recordset, int64_t n, SqlRow& row, int keyOffset,
-                               int keyWidth) {
-    juxString key;
-    MakeUniqueId(key);
-    std::vector<juxString> names;
-    std::vector<juxString> literals;
+juxDbSQL::PendingInsert juxDbSQL::PrepareInsert(const juxRecordsetInfo& recordset, int64_t n,
+                                                const SqlRow& row, std::vector<juxString>& names) {
+    PendingInsert pending{n, row, juxString(), {}};
+    MakeUniqueId(pending.key);
+    names.clear();
     int offset = 0;
     for (const juxColumnRecord& column : recordset.columns) {
         if (column.name.EqualsNoCase(kKeyColumn)) {
             names.push_back(column.name);
-            literals.push_back(ValueLiteral(key));
+            pending.literals.push_back(ValueLiteral(pending.key));
         } else if (column.width > 0) {
             names.push_back(column.name);
-            literals.push_back(ValueLiteral(row.GetValue(offset, column.width)));
+            pending.literals.push_back(ValueLiteral(row.GetValue(offset, column.width)));
         }
         offset += column.width;
     }
-    if (!RunWriteBackStatement(recordset, SqlStatementText::Insert(recordset.tableName, names, literals))) {
-        return false;
+    return pending;
+}
+
+bool juxDbSQL::WriteBackInserts(juxRecordsetInfo& recordset, std::vector<PendingInsert>& rows,
+                                const std::vector<juxString>& names, int keyOffset, int keyWidth) {
+    const auto stored = [&](PendingInsert& pending) {
+        if (keyWidth > 0) {
+            pending.row.SetValue(keyOffset, keyWidth, pending.key);
+        }
+        pending.row.SetFlag(SqlRow::WrittenFlag, true);
+        pending.row.SetFlag(SqlRow::NewFlag, false);
+        pending.row.SetFlag(SqlRow::ChangedFlag, false);
+        WriteRow(recordset, pending.n, pending.row);
+    };
+    if (rows.size() > 1) {
+        std::vector<const std::vector<juxString>*> literals;
+        for (const PendingInsert& pending : rows) {
+            literals.push_back(&pending.literals);
+        }
+        // A refused statement stores none of its rows: they are tried one by one below.
+        if (ExecuteSQL(SqlStatementText::InsertRows(recordset.tableName, names, literals), 1)) {
+            for (PendingInsert& pending : rows) {
+                stored(pending);
+            }
+            return true;
+        }
     }
-    if (keyWidth > 0) {
-        row.SetValue(keyOffset, keyWidth, key);
+    bool all = true;
+    for (PendingInsert& pending : rows) {
+        if (RunWriteBackStatement(recordset,
+                                  SqlStatementText::Insert(recordset.tableName, names, pending.literals))) {
+            stored(pending);
+        } else {
+            all = false;
+        }
     }
-    row.SetFlag(SqlRow::WrittenFlag, true);
-    row.SetFlag(SqlRow::NewFlag, false);
-    row.SetFlag(SqlRow::ChangedFlag, false);
-    WriteRow(recordset, n, row);
-    return true;
+    return all;
 }
 
 int juxDbSQL::RecordsetUpdate(uint32_t id, int) {
@@ -321,6 +346,17 @@ int juxDbSQL::RecordsetUpdate(uint32_t id, int) {
     SqlTransactionScope transaction(*this, 0);
     const ColumnPlace key = FindColumnPlace(*recordset, kKeyColumn);
     int result = 1;
+    // New rows wait in a batch for one multi-row INSERT; any other statement sends them first, so the
+    // statements keep the rows' order.
+    const size_t batchRows = static_cast<size_t>(std::max(GetDialect().insertBatchRows, 1));
+    std::vector<PendingInsert> inserts;
+    std::vector<juxString> insertNames;
+    const auto sendInserts = [&] {
+        if (!inserts.empty() && !WriteBackInserts(*recordset, inserts, insertNames, key.offset, key.width)) {
+            result = 0;
+        }
+        inserts.clear();
+    };
     const int64_t total = recordset->rowCount + recordset->deletedRowCount;
     for (int64_t n = 0; n < total; ++n) {
         if (!ReadRow(*recordset, n, row)) {
@@ -339,16 +375,22 @@ int juxDbSQL::RecordsetUpdate(uint32_t id, int) {
             row.SetFlag(SqlRow::WrittenFlag, true);
             WriteRow(*recordset, n, row);
         } else if (deleted) {
+            sendInserts();
             ok = WriteBackDelete(*recordset, n, row, key.offset, key.width);
         } else if (added) {
-            ok = WriteBackInsert(*recordset, n, row, key.offset, key.width);
+            inserts.push_back(PrepareInsert(*recordset, n, row, insertNames));
+            if (inserts.size() >= batchRows) {
+                sendInserts();
+            }
         } else if (changed) {
+            sendInserts();
             ok = WriteBackUpdate(*recordset, n, row, key.offset, key.width);
         }
         if (!ok) {
             result = 0;
         }
     }
+    sendInserts();
     // A commit that fails has stored nothing: that must not read as success.
     if (!transaction.Commit()) {
         recordset->lastErrorText = m_lastErrorText;

@@ -83,7 +83,14 @@ class RecordsetDb : public juxDb {
     void SetCurrent(uint32_t id, int64_t row) { FindRecordset(m_recordsets, id)->currentRow = row; }
     int64_t Current(uint32_t id) { return FindRecordset(m_recordsets, id)->currentRow; }
     int64_t DeletedRows(uint32_t id) { return FindRecordset(m_recordsets, id)->deletedRowCount; }
-    juxString RowFilePath(uint32_t id) { return FindRecordset(m_recordsets, id)->rowFilePath; }
+    // The row file's path, with the rows the recordset holds in memory written to it first.
+    juxString RowFilePath(uint32_t id) {
+        juxRecordsetInfo* recordset = FindRecordset(m_recordsets, id);
+        if (recordset->rowFile) {
+            recordset->rowFile->Flush();
+        }
+        return recordset->rowFilePath;
+    }
 };
 
 using RowValues = std::vector<std::pair<std::u16string, std::u16string>>;

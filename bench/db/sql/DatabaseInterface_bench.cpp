@@ -1,16 +1,22 @@
-// Speed of the database interface per back-end, the same work through the same calls: writing rows
-// back, opening and reading them, sorting by a text and by a number column. Runs on an SQLite file, on
-// the record-file engine and, when the MariaDB test server is up ($JUX_MARIADB_ENV, else
-// build/services/mariadb.env), on a database of its own there; at the end it prints each operation's time per
-// back-end side by side with its ratio to the first back-end of the list. A back-end joins by one entry in
-// Backends().
+// Speed of the database interface per back-end beside the same work done directly by the library
+// beneath it, measured in the same run: writing new rows back, opening the rows and reading two fields,
+// sorting by a text column, and finding a value of the last row again and again. Runs on an SQLite file,
+// on the record-file engine and, when the MariaDB test server is up ($JUX_MARIADB_ENV, else
+// build/services/mariadb.env), on a database of its own there, each on 10,000 and 100,000 rows. The
+// references: SQLite prepared statements in one transaction (also for the record-file engine, as the
+// reference embedded database), multi-row INSERTs in one transaction and a stored SELECT on MariaDB,
+// an in-memory stable sort of the keys for the sorts. At the end it prints each work's time through the
+// interface, the reference's time and their ratio. A back-end joins by one entry in Backends().
 #include "core/juxString.h"
 #include "db/juxDb.h"
 #include "db/sql/MariaDbConnection.h"
+#include "db/sql/MariaDbResult.h"
 #include "db/sql/juxDbSQL.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,13 +26,42 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-constexpr int64_t RowCount = 2000;
+constexpr int64_t RowCounts[] = {10000, 100000};
 constexpr const char16_t* Table = u"bench_items";
+constexpr const char* TableName = "bench_items";
+
+// Row n's values: keys scrambled so that the sorts have work to do.
+int64_t Key(int64_t row, int64_t rows) {
+    return (row * 7919) % rows;
+}
+std::string Sku(int64_t row, int64_t rows) {
+    return "SKU" + std::to_string(Key(row, rows));
+}
+constexpr const char* Description = "Regular unleaded, pump 4";
+std::string Amount(int64_t row, int64_t rows) {
+    return juxString::FromDouble(static_cast<double>(Key(row, rows) % 500) / 4.0, 2).ToUtf8();
+}
+
+// The facts of the MariaDB test server; empty when there is none.
+std::map<std::string, std::string> MariaDbFacts() {
+    const char* env = std::getenv("JUX_MARIADB_ENV");
+    std::ifstream file(env && *env ? env : "build/services/mariadb.env");
+    std::map<std::string, std::string> facts;
+    std::string line;
+    while (std::getline(file, line)) {
+        const size_t equals = line.find('=');
+        if (equals != std::string::npos) {
+            facts[line.substr(0, equals)] = line.substr(equals + 1);
+        }
+    }
+    return facts;
+}
 
 // A fresh, empty, connected database of one back-end, dropped again by the destructor.
 class BenchSession {
@@ -94,16 +129,7 @@ class RecordFileSession : public BenchSession {
 class MariaDbSession : public BenchSession {
   public:
     MariaDbSession() {
-        const char* env = std::getenv("JUX_MARIADB_ENV");
-        std::ifstream file(env && *env ? env : "build/services/mariadb.env");
-        std::map<std::string, std::string> facts;
-        std::string line;
-        while (std::getline(file, line)) {
-            const size_t equals = line.find('=');
-            if (equals != std::string::npos) {
-                facts[line.substr(0, equals)] = line.substr(equals + 1);
-            }
-        }
+        std::map<std::string, std::string> facts = MariaDbFacts();
         const std::string host = facts["JUX_MARIADB_HOST"];
         const unsigned port = static_cast<unsigned>(std::atoi(facts["JUX_MARIADB_PORT"].c_str()));
         m_user = facts["JUX_MARIADB_USER"];
@@ -111,7 +137,8 @@ class MariaDbSession : public BenchSession {
         m_database = "juxbench_" + std::to_string(::getpid());
         if (m_user.empty() ||
             !m_admin.Connect(host, m_user, m_password, facts["JUX_MARIADB_DATABASE"], port) ||
-            !m_admin.Query("CREATE DATABASE " + m_database + " CHARACTER SET utf8mb4")) {
+            !m_admin.Query("CREATE DATABASE " + m_database + " CHARACTER SET utf8mb4") ||
+            !m_direct.Connect(host, m_user, m_password, m_database, port)) {
             return;
         }
         m_ok = m_db.OpenDatabase(Utf8ToWide(m_database), Utf8ToWide(host), static_cast<int>(port),
@@ -119,14 +146,18 @@ class MariaDbSession : public BenchSession {
     }
     ~MariaDbSession() override {
         m_db.CloseDatabase();
+        m_direct.Close();
         if (m_admin.IsOpen()) {
             m_admin.Query("DROP DATABASE IF EXISTS " + m_database);
         }
     }
     juxDatabase* Database() override { return m_ok ? &m_db : nullptr; }
+    // A connection of the client library of its own to the same database, automatic commit on.
+    MariaDbConnection* Direct() { return m_ok ? &m_direct : nullptr; }
 
   private:
     MariaDbConnection m_admin;
+    MariaDbConnection m_direct;
     std::string m_user;
     std::string m_password;
     std::string m_database;
@@ -139,7 +170,6 @@ struct Backend {
     std::function<std::unique_ptr<BenchSession>()> make;
 };
 
-// The first entry is the base of the ratios.
 std::vector<Backend> Backends() {
     return {
         {"SQLITE", [] { return std::make_unique<SqliteSession>(); }},
@@ -148,34 +178,65 @@ std::vector<Backend> Backends() {
     };
 }
 
-bool MakeTable(juxDatabase& db) {
-    return db.CreateTable(Table) == 1 && db.AddColumn(Table, u"sku", 4, 100, 20, 0, 0, 0, 0, 0, u"") == 1 &&
-           db.AddColumn(Table, u"description", 4, 100, 40, 0, 0, 0, 0, 0, u"") == 1 &&
-           db.AddColumn(Table, u"amount", 4, 100, 12, 0, 0, 0, 0, 0, u"") == 1;
+// One session per back-end for the whole run, so a table filled once serves every reading work.
+std::map<std::string, std::unique_ptr<BenchSession>>& Sessions() {
+    static std::map<std::string, std::unique_ptr<BenchSession>> sessions;
+    return sessions;
 }
 
-// RowCount rows of a typical line, keys scrambled so that the sorts have work to do.
-bool Fill(juxDatabase& db) {
+BenchSession& SessionOf(const Backend& backend) {
+    auto& session = Sessions()[backend.name];
+    if (!session) {
+        session = backend.make();
+    }
+    return *session;
+}
+
+juxString TableOf(int64_t rows) {
+    return juxString(Table) + u"_" + juxString::FromInt64(rows);
+}
+
+bool MakeNewTable(juxDatabase& db, const juxString& table) {
+    return db.CreateTable(table) == 1 && db.AddColumn(table, u"sku", 4, 100, 20, 0, 0, 0, 0, 0, u"") == 1 &&
+           db.AddColumn(table, u"description", 4, 100, 40, 0, 0, 0, 0, 0, u"") == 1 &&
+           db.AddColumn(table, u"amount", 4, 100, 12, 0, 0, 0, 0, 0, u"") == 1;
+}
+
+// The benchmark library may run a benchmark more than once: a table is made at its first use only.
+bool MakeTable(juxDatabase& db, const juxString& table) {
+    static std::map<std::pair<const juxDatabase*, std::u16string>, bool> made;
+    auto [place, fresh] = made.emplace(std::make_pair(&db, std::u16string(table.View())), false);
+    if (fresh) {
+        place->second = MakeNewTable(db, table);
+    }
+    return place->second;
+}
+
+// rows new rows of a typical line, written back in one pass.
+bool Fill(juxDatabase& db, const juxString& table, int64_t rows) {
     uint32_t id = 0;
-    if (!db.CreateRecordset(id) || !db.RecordsetOpen(id, Table)) {
+    if (!db.CreateRecordset(id) || !db.RecordsetOpen(id, table)) {
         return false;
     }
-    for (int64_t row = 0; row < RowCount; ++row) {
-        const int64_t key = (row * 7919) % RowCount;
+    for (int64_t row = 0; row < rows; ++row) {
         db.RecordsetAddRow(id, -1);
-        db.RecordsetSetFieldValue(id, u"sku", u"SKU" + juxString::FromInt64(key), -1);
-        db.RecordsetSetFieldValue(id, u"description", u"Regular unleaded, pump 4", -1);
-        db.RecordsetSetFieldValue(id, u"amount",
-                                  juxString::FromDouble(static_cast<double>(key % 500) / 4.0, 2), -1);
+        db.RecordsetSetFieldValue(id, u"sku", Utf8ToWide(Sku(row, rows)), -1);
+        db.RecordsetSetFieldValue(id, u"description", Utf8ToWide(Description), -1);
+        db.RecordsetSetFieldValue(id, u"amount", Utf8ToWide(Amount(row, rows)), -1);
     }
     const int result = db.RecordsetUpdate(id, -1);
     db.RecordsetClose(id);
     return result == 1;
 }
 
-bool Empty(juxDatabase& db) {
+// Between the rounds of the write-back, untimed: the SQL back-ends delete row by row by a key that is
+// compared in upper case, which no index serves, so one statement empties their table.
+bool Empty(juxDatabase& db, const juxString& table) {
+    if (auto* sql = dynamic_cast<juxDbSQL*>(&db)) {
+        return sql->ExecuteSQL(u"DELETE FROM " + table, 0) == 1 && sql->CommitTrans(0) == 1;
+    }
     uint32_t id = 0;
-    if (!db.CreateRecordset(id) || !db.RecordsetOpen(id, Table)) {
+    if (!db.CreateRecordset(id) || !db.RecordsetOpen(id, table)) {
         return false;
     }
     db.RecordsetDeleteAll(id, -1);
@@ -184,29 +245,67 @@ bool Empty(juxDatabase& db) {
     return result == 1;
 }
 
+// The table of rows rows, made and filled at its first use.
+juxDatabase* FilledDatabase(const Backend& backend, int64_t rows) {
+    static std::map<std::pair<std::string, int64_t>, bool> filled;
+    juxDatabase* db = SessionOf(backend).Database();
+    if (db == nullptr) {
+        return nullptr;
+    }
+    auto [place, fresh] = filled.emplace(std::make_pair(std::string(backend.name), rows), false);
+    if (fresh) {
+        place->second = MakeTable(*db, TableOf(rows)) && Fill(*db, TableOf(rows), rows);
+    }
+    return place->second ? db : nullptr;
+}
+
+// ---- Through the interface -------------------------------------------------------------------------
+
+MariaDbConnection* MariaDbDirect(const Backend& backend);
+
+// The server's commit counter (all connections: the test server serves this run alone); -1 without
+// a MariaDB connection.
+double ServerCommits(MariaDbConnection* link) {
+    if (link == nullptr || !link->Query("SHOW GLOBAL STATUS LIKE 'Handler_commit'")) {
+        return -1;
+    }
+    MariaDbResult result = link->StoreResult();
+    return result.FetchNext() ? std::atof(result.GetField(1).ToUtf8().c_str()) : -1;
+}
+
 void BM_WriteBack(benchmark::State& state, const Backend& backend) {
-    auto session = backend.make();
-    juxDatabase* db = session->Database();
-    if (db == nullptr || !MakeTable(*db)) {
+    const int64_t rows = state.range(0);
+    juxDatabase* db = SessionOf(backend).Database();
+    const juxString table = juxString(u"bench_writes_") + juxString::FromInt64(rows);
+    if (db == nullptr || !MakeTable(*db, table)) {
         state.SkipWithError("back-end not available");
         return;
     }
+    MariaDbConnection* link = std::string(backend.name) == "MARIADB" ? MariaDbDirect(backend) : nullptr;
+    double commits = 0;
     for (auto _ : state) {
-        if (!Fill(*db)) {
+        state.PauseTiming();
+        const double before = ServerCommits(link);
+        state.ResumeTiming();
+        if (!Fill(*db, table, rows)) {
             state.SkipWithError("write-back failed");
             return;
         }
         state.PauseTiming();
-        Empty(*db);
+        commits = ServerCommits(link) - before;
+        Empty(*db, table);
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * RowCount);
+    if (link != nullptr) {
+        state.counters["server_commits"] = commits;
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
 }
 
 void BM_OpenAndRead(benchmark::State& state, const Backend& backend) {
-    auto session = backend.make();
-    juxDatabase* db = session->Database();
-    if (db == nullptr || !MakeTable(*db) || !Fill(*db)) {
+    const int64_t rows = state.range(0);
+    juxDatabase* db = FilledDatabase(backend, rows);
+    if (db == nullptr) {
         state.SkipWithError("back-end not available");
         return;
     }
@@ -214,7 +313,7 @@ void BM_OpenAndRead(benchmark::State& state, const Backend& backend) {
     for (auto _ : state) {
         uint32_t id = 0;
         db->CreateRecordset(id);
-        db->RecordsetOpen(id, Table);
+        db->RecordsetOpen(id, TableOf(rows));
         for (int ok = db->RecordsetMoveFirst(id); ok == 1; ok = db->RecordsetMoveNext(id)) {
             db->RecordsetGetFieldValue(id, u"sku", value);
             db->RecordsetGetFieldValue(id, u"amount", value);
@@ -222,91 +321,304 @@ void BM_OpenAndRead(benchmark::State& state, const Backend& backend) {
         }
         db->RecordsetClose(id);
     }
-    state.SetItemsProcessed(state.iterations() * RowCount);
+    state.SetItemsProcessed(state.iterations() * rows);
 }
 
 // Each iteration reverses the direction: sorting again in the remembered order would be free.
-void BM_Sort(benchmark::State& state, const Backend& backend, const char16_t* column, int numeric) {
-    auto session = backend.make();
-    juxDatabase* db = session->Database();
-    if (db == nullptr || !MakeTable(*db) || !Fill(*db)) {
+void BM_SortText(benchmark::State& state, const Backend& backend) {
+    const int64_t rows = state.range(0);
+    juxDatabase* db = FilledDatabase(backend, rows);
+    if (db == nullptr) {
         state.SkipWithError("back-end not available");
         return;
     }
     uint32_t id = 0;
     db->CreateRecordset(id);
-    db->RecordsetOpen(id, Table);
+    db->RecordsetOpen(id, TableOf(rows));
     int ascending = 1;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(db->RecordsetSort(id, column, ascending, numeric));
+        benchmark::DoNotOptimize(db->RecordsetSort(id, u"sku", ascending, 0));
         ascending = 1 - ascending;
     }
     db->RecordsetClose(id);
-    state.SetItemsProcessed(state.iterations() * RowCount);
+    state.SetItemsProcessed(state.iterations() * rows);
 }
 
-// Keeps every run's time per operation and back-end for the table at the end.
+// One find of the last row's value per iteration, on one open recordset.
+void BM_FindLast(benchmark::State& state, const Backend& backend) {
+    const int64_t rows = state.range(0);
+    juxDatabase* db = FilledDatabase(backend, rows);
+    if (db == nullptr) {
+        state.SkipWithError("back-end not available");
+        return;
+    }
+    uint32_t id = 0;
+    db->CreateRecordset(id);
+    db->RecordsetOpen(id, TableOf(rows));
+    juxString last;
+    db->RecordsetMoveLast(id);
+    db->RecordsetGetFieldValue(id, u"sku", last);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(db->RecordsetFindRow(id, u"sku", last));
+    }
+    db->RecordsetClose(id);
+}
+
+// ---- The same work done directly --------------------------------------------------------------------
+
+// The columns every table has, then the three of the benchmark, as the interface writes them.
+constexpr const char* InsertColumns =
+    "(juxuid,lastupdatedate,updatedatetime,locationid,isactive,CreatedDate,sku,description,amount)";
+
+class SqliteReference {
+  public:
+    SqliteReference() {
+        m_path =
+            std::filesystem::temp_directory_path() / ("juxbench_ref_" + std::to_string(::getpid()) + ".db");
+        std::filesystem::remove(m_path);
+        m_ok = sqlite3_open(m_path.c_str(), &m_db) == SQLITE_OK &&
+               Exec("CREATE TABLE writes(juxuid VARCHAR(30),lastupdatedate VARCHAR(8),updatedatetime "
+                    "VARCHAR(17),locationid VARCHAR(20),isactive VARCHAR(1),CreatedDate VARCHAR(10),sku "
+                    "VARCHAR(60),description VARCHAR(120),amount VARCHAR(36))") &&
+               Exec("CREATE TABLE reads AS SELECT * FROM writes WHERE 0");
+    }
+    ~SqliteReference() {
+        sqlite3_close(m_db);
+        std::filesystem::remove(m_path);
+    }
+    bool Ok() const { return m_ok; }
+    bool Exec(const char* sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+    // Prepared INSERTs with bound values in one transaction.
+    bool Insert(const char* table, int64_t rows) {
+        sqlite3_stmt* insert = nullptr;
+        const std::string sql =
+            std::string("INSERT INTO ") + table + InsertColumns + " VALUES(?,'','','','','',?,?,?)";
+        if (!Exec("BEGIN") || sqlite3_prepare_v2(m_db, sql.c_str(), -1, &insert, nullptr) != SQLITE_OK) {
+            return false;
+        }
+        bool ok = true;
+        for (int64_t row = 0; ok && row < rows; ++row) {
+            const std::string key = "20250101120000000" + std::to_string(row);
+            const std::string sku = Sku(row, rows);
+            const std::string amount = Amount(row, rows);
+            sqlite3_bind_text(insert, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 2, sku.c_str(), static_cast<int>(sku.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 3, Description, -1, SQLITE_STATIC);
+            sqlite3_bind_text(insert, 4, amount.c_str(), static_cast<int>(amount.size()), SQLITE_TRANSIENT);
+            ok = sqlite3_step(insert) == SQLITE_DONE && sqlite3_reset(insert) == SQLITE_OK;
+        }
+        sqlite3_finalize(insert);
+        return Exec("COMMIT") && ok;
+    }
+    // SELECT * stepping, reading the two columns' texts.
+    int64_t Read() {
+        sqlite3_stmt* select = nullptr;
+        if (sqlite3_prepare_v2(m_db, "SELECT * FROM reads", -1, &select, nullptr) != SQLITE_OK) {
+            return 0;
+        }
+        int64_t count = 0;
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            benchmark::DoNotOptimize(sqlite3_column_text16(select, 6));
+            benchmark::DoNotOptimize(sqlite3_column_text16(select, 8));
+            ++count;
+        }
+        sqlite3_finalize(select);
+        return count;
+    }
+
+  private:
+    std::filesystem::path m_path;
+    sqlite3* m_db = nullptr;
+    bool m_ok = false;
+};
+
+SqliteReference& Sqlite() {
+    static SqliteReference reference;
+    return reference;
+}
+
+bool IsMariaDb(const Backend& backend) {
+    return std::string(backend.name) == "MARIADB";
+}
+
+MariaDbConnection* MariaDbDirect(const Backend& backend) {
+    auto* session = dynamic_cast<MariaDbSession*>(&SessionOf(backend));
+    return session ? session->Direct() : nullptr;
+}
+
+// Multi-row INSERTs of 1,000 rows each in one transaction.
+bool MariaDbInsert(MariaDbConnection& link, const std::string& table, int64_t rows) {
+    if (!link.Query("START TRANSACTION")) {
+        return false;
+    }
+    constexpr int64_t Batch = 1000;
+    for (int64_t first = 0; first < rows; first += Batch) {
+        std::string sql = "INSERT INTO " + table + InsertColumns + " VALUES";
+        for (int64_t row = first; row < std::min(rows, first + Batch); ++row) {
+            sql += (row == first ? "('" : ",('") + std::string("20250101120000000") + std::to_string(row) +
+                   "','','','','','','" + Sku(row, rows) + "','" + Description + "','" + Amount(row, rows) +
+                   "')";
+        }
+        if (!link.Query(sql)) {
+            link.Rollback();
+            return false;
+        }
+    }
+    return link.Commit();
+}
+
+void BM_WriteBackReference(benchmark::State& state, const Backend& backend) {
+    const int64_t rows = state.range(0);
+    MariaDbConnection* link = IsMariaDb(backend) ? MariaDbDirect(backend) : nullptr;
+    const std::string table = "bench_direct_" + std::to_string(rows);
+    if (IsMariaDb(backend) ? link == nullptr || !link->Query("CREATE TABLE IF NOT EXISTS " + table +
+                                                             " LIKE bench_writes_" + std::to_string(rows))
+                           : !Sqlite().Ok()) {
+        state.SkipWithError("back-end not available");
+        return;
+    }
+    for (auto _ : state) {
+        if (!(link ? MariaDbInsert(*link, table, rows) : Sqlite().Insert("writes", rows))) {
+            state.SkipWithError("insert failed");
+            return;
+        }
+        state.PauseTiming();
+        if (link) {
+            link->Query("DELETE FROM " + table);
+        } else {
+            Sqlite().Exec("DELETE FROM writes");
+        }
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
+void BM_OpenAndReadReference(benchmark::State& state, const Backend& backend) {
+    const int64_t rows = state.range(0);
+    MariaDbConnection* link = IsMariaDb(backend) ? MariaDbDirect(backend) : nullptr;
+    if (IsMariaDb(backend) ? link == nullptr || FilledDatabase(backend, rows) == nullptr : !Sqlite().Ok()) {
+        state.SkipWithError("back-end not available");
+        return;
+    }
+    if (!link) {
+        Sqlite().Exec("DELETE FROM reads");
+        Sqlite().Insert("reads", rows);
+    }
+    const std::string select = "SELECT * FROM " + TableOf(rows).ToUtf8();
+    for (auto _ : state) {
+        if (link) {
+            link->Query(select);
+            MariaDbResult result = link->StoreResult();
+            while (result.FetchNext()) {
+                benchmark::DoNotOptimize(result.GetField(6).CStr());
+                benchmark::DoNotOptimize(result.GetField(8).CStr());
+            }
+        } else {
+            benchmark::DoNotOptimize(Sqlite().Read());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
+// The keys sorted in memory, stable, by the interface's own order.
+void BM_SortTextReference(benchmark::State& state, const Backend&) {
+    const int64_t rows = state.range(0);
+    std::vector<juxString> keys;
+    for (int64_t row = 0; row < rows; ++row) {
+        keys.push_back(Utf8ToWide(Sku(row, rows)));
+    }
+    for (auto _ : state) {
+        std::vector<juxString> sorted = keys;
+        std::stable_sort(sorted.begin(), sorted.end(), [](const juxString& a, const juxString& b) {
+            return juxDbSQL::SortKeyLess(a, b, 0);
+        });
+        benchmark::DoNotOptimize(sorted.data());
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
+// Keeps every run's time per work, back-end and size, through the interface and directly.
 class SideBySideReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            const std::string name = run.benchmark_name();
-            const size_t slash = name.find('/');
-            if (slash == std::string::npos || run.error_occurred) {
+            // "Work/BACKEND/side/rows"
+            std::vector<std::string> parts;
+            std::string name = run.benchmark_name();
+            for (size_t slash; (slash = name.find('/')) != std::string::npos; name = name.substr(slash + 1)) {
+                parts.push_back(name.substr(0, slash));
+            }
+            parts.push_back(name);
+            if (parts.size() < 4 || run.error_occurred) {
                 continue;
             }
-            const std::string operation = name.substr(0, slash);
-            const std::string backend = name.substr(slash + 1);
-            if (m_times.find(operation) == m_times.end()) {
-                m_operations.push_back(operation);
+            const Key key{parts[0], parts[1], std::atoll(parts[3].c_str())};
+            if (m_times.find(key) == m_times.end()) {
+                m_keys.push_back(key);
             }
-            m_times[operation][backend] = run.GetAdjustedRealTime();
+            m_times[key][parts[2]] = run.GetAdjustedRealTime();
         }
     }
-    void PrintTable(const std::vector<Backend>& backends) const {
-        std::printf("\n%-16s", "operation");
-        for (const Backend& backend : backends) {
-            std::printf(" %14s %8s", (std::string(backend.name) + " ms").c_str(), "ratio");
-        }
-        std::printf("\n");
-        for (const std::string& operation : m_operations) {
-            const auto& times = m_times.at(operation);
-            const auto base = times.find(backends.front().name);
-            std::printf("%-16s", operation.c_str());
-            for (const Backend& backend : backends) {
-                const auto found = times.find(backend.name);
-                if (found == times.end()) {
-                    std::printf(" %14s %8s", "-", "-");
-                } else if (base == times.end() || base->second <= 0) {
-                    std::printf(" %14.2f %8s", found->second, "-");
-                } else {
-                    std::printf(" %14.2f %8.2f", found->second, found->second / base->second);
-                }
+    void PrintTable() const {
+        std::printf("\n%-12s %-8s %8s %14s %14s %8s\n", "work", "back-end", "rows", "interface ms",
+                    "direct ms", "ratio");
+        for (const Key& key : m_keys) {
+            const auto& sides = m_times.at(key);
+            const auto through = sides.find("interface");
+            const auto direct = sides.find("direct");
+            std::printf("%-12s %-8s %8lld", std::get<0>(key).c_str(), std::get<1>(key).c_str(),
+                        static_cast<long long>(std::get<2>(key)));
+            if (through != sides.end()) {
+                std::printf(" %14.3f", through->second);
+            } else {
+                std::printf(" %14s", "-");
             }
-            std::printf("\n");
+            if (direct != sides.end()) {
+                std::printf(" %14.3f", direct->second);
+            } else {
+                std::printf(" %14s", "-");
+            }
+            if (through != sides.end() && direct != sides.end() && direct->second > 0) {
+                std::printf(" %8.2f\n", through->second / direct->second);
+            } else {
+                std::printf(" %8s\n", "-");
+            }
         }
     }
 
   private:
-    std::vector<std::string> m_operations;
-    std::map<std::string, std::map<std::string, double>> m_times;
+    using Key = std::tuple<std::string, std::string, long long>;
+    std::vector<Key> m_keys;
+    std::map<Key, std::map<std::string, double>> m_times;
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
     const std::vector<Backend> backends = Backends();
+    using Work = void (*)(benchmark::State&, const Backend&);
+    const std::tuple<const char*, Work, Work> works[] = {
+        {"WriteBack", BM_WriteBack, BM_WriteBackReference},
+        {"OpenAndRead", BM_OpenAndRead, BM_OpenAndReadReference},
+        {"SortText", BM_SortText, BM_SortTextReference},
+        {"FindLast", BM_FindLast, nullptr},
+    };
     for (const Backend& backend : backends) {
-        const std::string suffix = std::string("/") + backend.name;
-        benchmark::RegisterBenchmark(("WriteBack" + suffix).c_str(), BM_WriteBack, backend)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("OpenAndRead" + suffix).c_str(), BM_OpenAndRead, backend)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("SortText" + suffix).c_str(), BM_Sort, backend, u"sku", 0)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("SortNumber" + suffix).c_str(), BM_Sort, backend, u"amount", 1)
-            ->Unit(benchmark::kMillisecond);
+        for (const auto& [work, interface, direct] : works) {
+            for (const int64_t rows : RowCounts) {
+                const std::string prefix = std::string(work) + "/" + backend.name + "/";
+                benchmark::RegisterBenchmark((prefix + "interface").c_str(), interface, backend)
+                    ->Arg(rows)
+                    ->Unit(benchmark::kMillisecond);
+                if (direct != nullptr) {
+                    benchmark::RegisterBenchmark((prefix + "direct").c_str(), direct, backend)
+                        ->Arg(rows)
+                        ->Unit(benchmark::kMillisecond);
+                }
+            }
+        }
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
@@ -314,7 +626,8 @@ int main(int argc, char** argv) {
     }
     SideBySideReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintTable(backends);
+    reporter.PrintTable();
+    Sessions().clear();
     benchmark::Shutdown();
     return 0;
 }

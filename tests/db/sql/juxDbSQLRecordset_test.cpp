@@ -286,6 +286,55 @@ TEST_P(SqlRecordsetTest, AFailedStatementLeavesItsRowPendingWhileTheOthersCommit
     EXPECT_EQ(QueryValue(m_second, u"SELECT COUNT(*) AS v FROM items"), u"3");
 }
 
+// Finds are answered from an index of the column after the first: every change of the rows must show
+// in the next answer.
+TEST_P(SqlRecordsetTest, FindsFollowChangedAddedDeletedAndSortedRows) {
+    Exec(u"CREATE TABLE f(juxuid VARCHAR(30), sku VARCHAR(10), name VARCHAR(10))");
+    const char16_t* rows[][3] = {
+        {u"k1", u"B2", u"x"}, {u"k2", u"A1", u"y"}, {u"k3", u"B20", u"z"}, {u"k4", u"b2", u""}};
+    for (const auto& row : rows) {
+        Exec(u"INSERT INTO f VALUES('" + juxString(row[0]) + u"','" + row[1] + u"','" + row[2] + u"')");
+    }
+    const uint32_t id = Open(u"f");
+    const auto found = [&](const juxString& value) -> juxString {
+        if (!m_db.RecordsetFindRow(id, u"sku", value)) {
+            return u"-";
+        }
+        return Value(m_db, id, u"juxuid");
+    };
+    EXPECT_EQ(found(u"b2"), u"k1") << "the first row equal ignoring case";
+    EXPECT_EQ(found(u"B2"), u"k1");
+    EXPECT_EQ(found(u"a"), u"k2") << "no equal value: the first that starts with it";
+    EXPECT_EQ(found(u"C"), u"-");
+
+    // A changed value is forgotten and its new value found.
+    ASSERT_EQ(m_db.RecordsetSetBookmark(id, 0), 1);
+    ASSERT_EQ(m_db.RecordsetSetFieldValue(id, u"sku", u"C7", -1), 1);
+    EXPECT_EQ(found(u"B2"), u"k4");
+    EXPECT_EQ(found(u"c7"), u"k1");
+    // So is a change of another column of the same row, an added row and a deleted one.
+    ASSERT_EQ(m_db.RecordsetSetFieldValue(id, u"name", u"w", -1), 1);
+    EXPECT_EQ(found(u"C7"), u"k1");
+    ASSERT_EQ(m_db.RecordsetAddRow(id, -1), 1);
+    ASSERT_EQ(m_db.RecordsetSetFieldValue(id, u"sku", u"D1", -1), 1);
+    int64_t added = -1;
+    ASSERT_EQ(m_db.RecordsetGetBookmark(id, added), 1);
+    ASSERT_EQ(m_db.RecordsetFindRow(id, u"sku", u"d1"), 1);
+    int64_t at = -1;
+    ASSERT_EQ(m_db.RecordsetGetBookmark(id, at), 1);
+    EXPECT_EQ(at, added);
+    ASSERT_EQ(m_db.RecordsetFindRow(id, u"sku", u"B2"), 1);
+    ASSERT_EQ(m_db.RecordsetDeleteCurrentRow(id, -1), 1);
+    EXPECT_EQ(found(u"B2"), u"k3") << "k4 is deleted: the first that starts with it";
+    // A sort moves the rows: a value is found where it is now.
+    ASSERT_EQ(m_db.RecordsetSort(id, u"sku", 0, 0), 1);
+    ASSERT_EQ(m_db.RecordsetFindRow(id, u"sku", u"A1"), 1);
+    ASSERT_EQ(m_db.RecordsetGetBookmark(id, at), 1);
+    int64_t count = 0;
+    ASSERT_EQ(m_db.RecordsetGetRowCount(id, count), 1);
+    EXPECT_EQ(at, count - 1) << "descending: A1 comes last";
+}
+
 TEST_P(SqlRecordsetTest, SortsAsTextOrAsNumbersAndDescendingIsTheExactReverse) {
     Exec(u"CREATE TABLE n(juxuid VARCHAR(30), qty VARCHAR(5), name VARCHAR(10))");
     const char16_t* rows[][3] = {

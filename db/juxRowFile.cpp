@@ -1,0 +1,159 @@
+// The row file of a recordset with its page cache.
+#include "db/juxRowFile.h"
+
+#include <algorithm>
+#include <cstring>
+
+void juxRowFile::Clear() {
+    m_pages.clear();
+    m_use.clear();
+    m_position = 0;
+    m_size = 0;
+    m_diskSize = 0;
+}
+
+bool juxRowFile::Create(const juxString& path, bool failIfExists) {
+    Clear();
+    if (!m_file.Create(path, failIfExists)) {
+        return false;
+    }
+    m_size = m_diskSize = std::max<int64_t>(m_file.GetSize(), 0);
+    return true;
+}
+
+bool juxRowFile::Open(const juxString& path, bool createIfMissing) {
+    Clear();
+    if (!m_file.Open(path, createIfMissing)) {
+        return false;
+    }
+    m_size = m_diskSize = std::max<int64_t>(m_file.GetSize(), 0);
+    return true;
+}
+
+bool juxRowFile::Close() {
+    Clear();
+    return m_file.Close();
+}
+
+bool juxRowFile::Seek(int64_t offset) {
+    if (!IsOpen() || offset < 0) {
+        return false;
+    }
+    m_position = offset;
+    return true;
+}
+
+juxRowFile::Page* juxRowFile::GetPage(int64_t index) {
+    const auto found = m_pages.find(index);
+    if (found != m_pages.end()) {
+        if (found->second.use != m_use.begin()) {
+            m_use.splice(m_use.begin(), m_use, found->second.use);
+        }
+        return &found->second;
+    }
+    if (m_pages.size() >= m_cachePages) {
+        const int64_t victim = m_use.back();
+        Page& old = m_pages.at(victim);
+        if (old.dirty && !WritePage(victim, old)) {
+            return nullptr;
+        }
+        m_pages.erase(victim);
+        m_use.pop_back();
+    }
+    Page page;
+    page.bytes.assign(PageSize, 0);
+    const int64_t start = index * PageSize;
+    const int64_t onDisk = std::min<int64_t>(PageSize, m_diskSize - start);
+    if (onDisk > 0 &&
+        (!m_file.Seek(start) || !m_file.Read(page.bytes.data(), static_cast<uint32_t>(onDisk)))) {
+        return nullptr;
+    }
+    m_use.push_front(index);
+    page.use = m_use.begin();
+    return &m_pages.emplace(index, std::move(page)).first->second;
+}
+
+bool juxRowFile::WritePage(int64_t index, const Page& page) {
+    const int64_t start = index * PageSize;
+    const int64_t length = std::min<int64_t>(PageSize, m_size - start);
+    if (length <= 0) {
+        return true;
+    }
+    if (!m_file.Seek(start) || !m_file.Write(page.bytes.data(), static_cast<uint32_t>(length))) {
+        return false;
+    }
+    m_diskSize = std::max(m_diskSize, start + length);
+    return true;
+}
+
+bool juxRowFile::Read(void* buffer, uint32_t byteCount) {
+    if (buffer == nullptr && byteCount > 0) {
+        return false;
+    }
+    if (byteCount > 0) {
+        std::memset(buffer, 0, byteCount);
+    }
+    if (!IsOpen()) {
+        return false;
+    }
+    auto* out = static_cast<uint8_t*>(buffer);
+    uint32_t done = 0;
+    while (done < byteCount) {
+        if (m_position >= m_size) {
+            return false;
+        }
+        Page* page = GetPage(m_position / PageSize);
+        if (page == nullptr) {
+            return false;
+        }
+        const auto inPage = static_cast<uint32_t>(m_position % PageSize);
+        const auto count = static_cast<uint32_t>(
+            std::min<int64_t>({PageSize - inPage, m_size - m_position, int64_t{byteCount - done}}));
+        std::memcpy(out + done, page->bytes.data() + inPage, count);
+        done += count;
+        m_position += count;
+    }
+    return true;
+}
+
+bool juxRowFile::Write(const void* buffer, uint32_t byteCount) {
+    if (!IsOpen() || (buffer == nullptr && byteCount > 0)) {
+        return false;
+    }
+    const auto* in = static_cast<const uint8_t*>(buffer);
+    uint32_t done = 0;
+    while (done < byteCount) {
+        Page* page = GetPage(m_position / PageSize);
+        if (page == nullptr) {
+            return false;
+        }
+        const auto inPage = static_cast<uint32_t>(m_position % PageSize);
+        const auto count = std::min<uint32_t>(PageSize - inPage, byteCount - done);
+        std::memcpy(page->bytes.data() + inPage, in + done, count);
+        page->dirty = true;
+        done += count;
+        m_position += count;
+        m_size = std::max(m_size, m_position);
+    }
+    return true;
+}
+
+bool juxRowFile::Flush() {
+    std::vector<int64_t> dirty;
+    for (const auto& [index, page] : m_pages) {
+        if (page.dirty) {
+            dirty.push_back(index);
+        }
+    }
+    std::sort(dirty.begin(), dirty.end());
+    bool written = true;
+    for (const int64_t index : dirty) {
+        Page& page = m_pages.at(index);
+        if (WritePage(index, page)) {
+            page.dirty = false;
+        } else {
+            written = false;
+        }
+    }
+    return written;
+}
