@@ -25,9 +25,9 @@ juxString ReadSetting(const char16_t* key, const char16_t* fallback) {
     return value.IsEmpty() ? juxString(fallback) : value;
 }
 
-// The system database each type stands on, which the application database replaces.
-const char16_t* SystemDatabaseOf(const juxString& type) {
-    if (type == u"SQLSERVER" || type == u"ORACLE") {
+// The system database a type fills in when chosen (ORACLE's is to be typed).
+const char16_t* DefaultSystemDatabaseOf(const juxString& type) {
+    if (type == u"SQLSERVER") {
         return u"tempdb";
     }
     if (type == u"POSTGRESQL") {
@@ -37,6 +37,11 @@ const char16_t* SystemDatabaseOf(const juxString& type) {
         return u"SAMPLE";
     }
     return u"";
+}
+
+// The name in a type's connection string that the application database's name replaces.
+const char16_t* SystemDatabaseOf(const juxString& type) {
+    return type == u"ORACLE" ? u"tempdb" : DefaultSystemDatabaseOf(type);
 }
 
 } // namespace
@@ -106,7 +111,7 @@ void juxDatabaseExportDialog::SelectionChanged() {
     if (type.IsEmpty()) {
         return;
     }
-    m_systemDatabase.SetText(SystemDatabaseOf(type));
+    m_systemDatabase.SetText(DefaultSystemDatabaseOf(type));
     if (type == u"SQLSERVER") {
         m_connection.SetText(
             u"Provider=SQLNCLI;Data Source=" + ReadSetting(SqlServerInstanceKey, DefaultSqlServerInstance) +
