@@ -306,5 +306,7 @@ class juxDatabase {
         // The existence test: the file opens for reading and writing (else: the destination opens).
         bool isFile = false;
     };
+    // The servers reached through a connection text (SQL Server, DB2).
+    int ExportToServerText(const char16_t* type, const juxString& connection, const juxString& databaseName);
     int ExportToNewDatabase(const ExportTarget& target);
 };

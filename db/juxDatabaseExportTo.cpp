@@ -79,16 +79,17 @@ int juxDatabase::ExportToMariaDbServer(const juxString& host, int port, const ju
 }
 
 int juxDatabase::ExportToSqlServer(const juxString& connection, const juxString& databaseName) {
-    ExportTarget target;
-    target.type = TypeSqlServer;
-    target.connection = connection;
-    target.databaseName = databaseName;
-    return ExportToNewDatabase(target);
+    return ExportToServerText(TypeSqlServer, connection, databaseName);
 }
 
 int juxDatabase::ExportToDb2Server(const juxString& connection, const juxString& databaseName) {
+    return ExportToServerText(TypeDb2, connection, databaseName);
+}
+
+int juxDatabase::ExportToServerText(const char16_t* type, const juxString& connection,
+                                    const juxString& databaseName) {
     ExportTarget target;
-    target.type = TypeDb2;
+    target.type = type;
     target.connection = connection;
     target.databaseName = databaseName;
     return ExportToNewDatabase(target);
