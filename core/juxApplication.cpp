@@ -19,6 +19,7 @@ constexpr const char16_t* kConnectionSection = u"Connection";
 
 struct Slots {
     juxApplication::DatabaseFactory databaseFactory;
+    juxApplication::DatabaseCopier databaseCopier;
     juxApplication::GeneralSetupReader generalSetupReader;
     juxApplication::ColorSchemeSelector colorSchemeSelector;
     juxApplication::CloseAllWindowsHandler closeAllWindows;
@@ -92,6 +93,10 @@ void juxApplication::SetDatabaseFactory(DatabaseFactory factory) {
     GetSlots().databaseFactory = std::move(factory);
 }
 
+void juxApplication::SetDatabaseCopier(DatabaseCopier copier) {
+    GetSlots().databaseCopier = std::move(copier);
+}
+
 void juxApplication::SetGeneralSetupReader(GeneralSetupReader reader) {
     GetSlots().generalSetupReader = std::move(reader);
 }
@@ -110,6 +115,15 @@ void juxApplication::SetPrinterRecordLoader(PrinterRecordLoader loader) {
 
 void juxApplication::SetPrinterLister(PrinterLister lister) {
     GetSlots().printerLister = std::move(lister);
+}
+
+juxDatabaseOwner juxApplication::MakeDatabaseObject(const juxDatabaseRequest& request) {
+    const DatabaseFactory& factory = GetSlots().databaseFactory;
+    return factory ? factory(request) : juxDatabaseOwner(nullptr, &NoDatabase);
+}
+
+juxApplication::DatabaseCopier juxApplication::GetDatabaseCopier() {
+    return GetSlots().databaseCopier;
 }
 
 // ---- Construction ---------------------------------------------------------------------------------
@@ -166,15 +180,11 @@ void juxApplication::CreateDatabaseObject(const juxString& settingsPath) {
     m_database.reset();
     juxConnectionSettings settings;
     ReadConnectionSettings(settingsPath, settings);
-    const DatabaseFactory& factory = GetSlots().databaseFactory;
-    if (!factory) {
-        return;
-    }
     juxDatabaseRequest request;
     request.sql = settings.sqlDb != 0;
     request.sqlDialect = settings.sqlDialect;
     request.settingsPath = settingsPath;
-    juxDatabaseOwner database = factory(request);
+    juxDatabaseOwner database = MakeDatabaseObject(request);
     if (database) {
         m_database = std::move(database);
     }

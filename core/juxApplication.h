@@ -6,10 +6,11 @@
 // setup and a few layout defaults, and looks up the printer records of the report and station printers.
 //
 // Core sits below the database, window and output layers, so whatever it needs of them arrives through
-// slots that those layers fill at start-up (tests fill them themselves): the database factory and the
-// general-setup reader (juxInstallDatabaseServices), the colour-scheme selector and the closing of all
-// windows (juxInstallToolkit), the printer records and the printer list (juxInstallPrinterServices). A
-// slot left empty answers as "nothing there": no database object, the default scheme, no printer record.
+// slots that those layers fill at start-up (tests fill them themselves): the database factory, the
+// database copier and the general-setup reader (juxInstallDatabaseServices), the colour-scheme selector and
+// the closing of all windows (juxInstallToolkit), the printer records and the printer list
+// (juxInstallPrinterServices). A slot left empty answers as "nothing there": no database object, the default
+// scheme, no printer record.
 //
 // The object keeps, once for the whole program, the state the window toolkit works with: the platform
 // it runs on, the main frame, the component counter, the focused component and the screen size. The
@@ -78,6 +79,9 @@ class juxApplication {
     // Slots filled by the layers above (see the file head). An empty function clears a slot.
     // Makes the database object for a request; an empty owner when it cannot.
     using DatabaseFactory = std::function<juxDatabaseOwner(const juxDatabaseRequest& request)>;
+    // Copies every table of source, structure and rows, into target (both open) and tells the user the
+    // outcome; 1 when everything arrived, else 0.
+    using DatabaseCopier = std::function<int(juxDatabase& source, juxDatabase& target)>;
     // Reads the first row of table generalsetup into row (flags as 1 or 0, texts as stored, nothing
     // corrected); 1 when a row was read, else 0 with row in any state.
     using GeneralSetupReader = std::function<int(juxDatabase& database, GeneralSetupInfo& row)>;
@@ -92,11 +96,18 @@ class juxApplication {
     using PrinterLister = std::function<bool(std::vector<juxString>& names)>;
 
     static void SetDatabaseFactory(DatabaseFactory factory);
+    static void SetDatabaseCopier(DatabaseCopier copier);
     static void SetGeneralSetupReader(GeneralSetupReader reader);
     static void SetColorSchemeSelector(ColorSchemeSelector selector);
     static void SetCloseAllWindowsHandler(CloseAllWindowsHandler handler);
     static void SetPrinterRecordLoader(PrinterRecordLoader loader);
     static void SetPrinterLister(PrinterLister lister);
+
+    // A new database object for the request from the factory; an empty owner without a factory.
+    static juxDatabaseOwner MakeDatabaseObject(const juxDatabaseRequest& request);
+    // The registered copier (a copy: it stays callable whatever the slot receives meanwhile); empty
+    // while no layer filled the slot.
+    static DatabaseCopier GetDatabaseCopier();
 
     // Every text empty, no main frame, no database, general setup not loaded, component counter 0,
     // focused component -1, rights cleared, keyboard switch 1, screen 800 high and 600 wide, row height

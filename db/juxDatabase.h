@@ -94,6 +94,44 @@ class juxDatabase {
     // "column " + column + " does not exist, please rebuild the database to get rid of this error."
     static juxString MissingColumnReason(const juxString& column);
 
+    // ---- Export to a new database (juxDatabaseExportTo.cpp) -----------------------------------------
+    // Each makes a new destination database of its kind through the application's database factory,
+    // refuses one that exists already, creates and opens it, copies this database into it through the
+    // application's database copier (which tells the user the outcome) and closes it again. This object
+    // is the source and must be open. Every step is told in a message box on the main frame; the answer
+    // is 1 when the copy ran and succeeded, else 0 (also while the factory or the copier is missing,
+    // which is logged).
+    static constexpr const char16_t* ExportNotConnectedText = u"Not connected to the database.";
+    static constexpr const char16_t* ExportNotConnectedTitle = u"Error!";
+    static constexpr const char16_t* ExportFileExistsText =
+        u"The destination database already exists. You must delete the destination database before "
+        u"proceeding with this database export";
+    static constexpr const char16_t* ExportDatabaseExistsText =
+        u"The destination database already exists. You must drop the destination database before "
+        u"proceeding with this database export";
+    static constexpr const char16_t* ExportExistsTitle = u"Warning";
+    static constexpr const char16_t* ExportProceedText =
+        u"Click OK to proceed with the attempt to export the database";
+    static constexpr const char16_t* ExportProceedTitle = u"Information";
+    static constexpr const char16_t* ExportOpenFailedText =
+        u"Error creating and connecting to the destination database";
+    static constexpr const char16_t* ExportOpenFailedTitle = u"Fatal Error";
+
+    // fileName: the SQLite file; a relative name lies under the application folder (ExportFilePath).
+    int ExportToSqliteFile(const juxString& fileName);
+    int ExportToMariaDbServer(const juxString& host, int port, const juxString& databaseName,
+                              const juxString& user, const juxString& password);
+    // connection: the provider text of the new database ("Provider=SQLOLEDB;..." / "Provider=IBMDADB2;...").
+    int ExportToSqlServer(const juxString& connection, const juxString& databaseName);
+    int ExportToDb2Server(const juxString& connection, const juxString& databaseName);
+
+    // The absolute path of an SQLite export file: an absolute name as it is, a relative one under the
+    // application folder.
+    static juxString ExportFilePath(const juxString& fileName);
+    // A database name that may stand unquoted in a server's statements: 1 to 64 ASCII letters, digits
+    // and "_".
+    static bool IsPlainDatabaseName(const juxString& name);
+
     // ---- Database level ----------------------------------------------------------------------------
     // 1 for the SQL implementation, 0 for the record-file database and the cache.
     virtual int IsSqlDatabase() = 0;
@@ -254,4 +292,21 @@ class juxDatabase {
     int32_t m_indexingEnabled = 1;
     juxString m_lastErrorText;
     int32_t m_optionFlag = 0;
+
+  private:
+    // The arguments of the destination's CreateDatabase and OpenDatabase in an export.
+    struct ExportTarget {
+        juxString type;
+        juxString connection;
+        juxString databaseName;
+        juxString server;
+        int port = -1;
+        juxString user;
+        juxString password;
+        // The existence test: the file opens for reading and writing (else: the destination opens).
+        bool isFile = false;
+    };
+    // The servers reached through a connection text (SQL Server, DB2).
+    int ExportToServerText(const char16_t* type, const juxString& connection, const juxString& databaseName);
+    int ExportToNewDatabase(const ExportTarget& target);
 };

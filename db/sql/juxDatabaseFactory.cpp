@@ -3,6 +3,7 @@
 
 #include "db/juxApplicationDatabase.h"
 #include "db/juxDb.h"
+#include "db/sql/juxDatabaseExport.h"
 #include "db/sql/juxDbSQL.h"
 
 #include <memory>
@@ -28,6 +29,10 @@ juxDatabaseOwner juxCreateDatabase(const juxDatabaseRequest& request) {
 
 void juxRegisterDatabaseFactory() {
     juxApplication::SetDatabaseFactory(&juxCreateDatabase);
+    juxApplication::SetDatabaseCopier([](juxDatabase& source, juxDatabase& target) {
+        juxDatabaseExport exporter(source);
+        return exporter.ExportDatabase(target);
+    });
     juxApplication::SetGeneralSetupReader(&ReadGeneralSetupRow);
     juxDbSQL::SetSettingsPathProvider([] { return g_theApp().GetSettingsPath(); });
 }

@@ -217,6 +217,10 @@ int juxDbSQL::CreateDatabase(const juxString& connection, const juxString& datab
     }
     // Reach the server through a database it always has; only the catalogue entry changes.
     const SqlDialect& dialect = GetDialect();
+    // A server's database name stands in statements and catalogue queries as it is.
+    if (dialect.kind != SqlDialect::Kind::Sqlite && !IsPlainDatabaseName(databaseName)) {
+        return SetError(u"CreateDatabase", u"The database name must be 1 to 64 letters, digits or \"_\".");
+    }
     juxString serverText(connection);
     switch (dialect.serverConnection) {
     case SqlDialect::ServerConnection::ReplaceEntry:

@@ -80,8 +80,9 @@ TEST_F(MariaDbTest, ChangesWithoutCommitAreGoneAfterReconnect) {
 }
 
 TEST_F(MariaDbTest, CreateDatabaseMakesTheDatabaseWithItsLocationTable) {
-    // A name that only a delimited identifier carries.
-    const std::string name = "juxc-" + std::to_string(::getpid());
+    // A server's database names are plain (CreateDatabase refuses others); the statement still delimits
+    // it.
+    const std::string name = "juxc_" + std::to_string(::getpid());
     m_env.DropAtEnd("`" + name + "`");
     const juxString wide = Utf8ToWide(name);
     ASSERT_EQ(m_db.CreateDatabase(wide, wide, m_env.Host(), m_env.Port(), m_env.User(), m_env.Password()), 1)
