@@ -73,15 +73,22 @@ SqlDialect MakeSqlite() {
     return d;
 }
 
-SqlDialect MakeSqlServer() {
+// The servers reached through the driver layer share how they answer: failures shown and logged,
+// schema answers read from the message, rows read by position.
+SqlDialect MakeDriverLayer(SqlDialect::Kind kind, decltype(SqlDialect::makeTransport) makeTransport) {
     SqlDialect d;
-    d.kind = SqlDialect::Kind::SqlServer;
-    d.makeTransport = MakeSqlServerTransport;
+    d.kind = kind;
+    d.makeTransport = makeTransport;
     d.throughTransport = true;
     d.reportsFailures = true;
     d.logsFailedStatements = true;
     d.schemaAnswers = SqlDialect::SchemaAnswers::ByMessage;
     d.readsFieldsByPosition = true;
+    return d;
+}
+
+SqlDialect MakeSqlServer() {
+    SqlDialect d = MakeDriverLayer(SqlDialect::Kind::SqlServer, MakeSqlServerTransport);
     d.identifierOpen = u'[';
     d.identifierClose = u']';
     d.fixedTextType = u"NCHAR";
@@ -95,14 +102,7 @@ SqlDialect MakeSqlServer() {
 }
 
 SqlDialect MakeDb2() {
-    SqlDialect d;
-    d.kind = SqlDialect::Kind::Db2;
-    d.makeTransport = MakeDb2Transport;
-    d.throughTransport = true;
-    d.reportsFailures = true;
-    d.logsFailedStatements = true;
-    d.schemaAnswers = SqlDialect::SchemaAnswers::ByMessage;
-    d.readsFieldsByPosition = true;
+    SqlDialect d = MakeDriverLayer(SqlDialect::Kind::Db2, MakeDb2Transport);
     d.locking = SqlDialect::Locking::ForUpdate;
     d.numbers = SqlDialect::Numbers::PatternCase;
     d.serverConnection = SqlDialect::ServerConnection::ReplaceEntry;
@@ -133,14 +133,7 @@ SqlDialect MakeFirebird() {
 }
 
 SqlDialect MakeOther() {
-    SqlDialect d;
-    d.kind = SqlDialect::Kind::Other;
-    d.makeTransport = MakeSqlServerTransport;
-    d.throughTransport = true;
-    d.reportsFailures = true;
-    d.logsFailedStatements = true;
-    d.schemaAnswers = SqlDialect::SchemaAnswers::ByMessage;
-    d.readsFieldsByPosition = true;
+    SqlDialect d = MakeDriverLayer(SqlDialect::Kind::Other, MakeSqlServerTransport);
     d.serverConnection = SqlDialect::ServerConnection::Refused;
     return d;
 }
