@@ -2,7 +2,9 @@
 #include "core/juxRegisteredServices.h"
 
 #include "core/juxLog.h"
+#include "core/juxMessageBox.h"
 
+#include <map>
 #include <utility>
 
 namespace {
@@ -16,6 +18,48 @@ struct RegisteredServices {
     juxCategoryNameReader categoryName;
     juxUserPermissionsLoader userPermissions;
 };
+
+// The named entries, by name.
+struct NamedEntries {
+    std::map<juxString, juxScreenOpener> screens;
+    std::map<juxString, juxReportRunner> reports;
+    std::map<juxString, juxComponentFactory> components;
+};
+
+NamedEntries& g_entries() {
+    static NamedEntries entries;
+    return entries;
+}
+
+template <typename Entry>
+void Register(std::map<juxString, Entry>& entries, const juxString& name, Entry entry) {
+    if (entry) {
+        entries[name] = std::move(entry);
+    } else {
+        entries.erase(name);
+    }
+}
+
+template <typename Entry>
+const Entry* Find(const std::map<juxString, Entry>& entries, const juxString& name) {
+    const auto found = entries.find(name);
+    return found == entries.end() ? nullptr : &found->second;
+}
+
+template <typename Entry> std::vector<juxString> Names(const std::map<juxString, Entry>& entries) {
+    std::vector<juxString> names;
+    names.reserve(entries.size());
+    for (const auto& [name, entry] : entries) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+void ShowNotAvailable(const char16_t* kind, const juxString& name) {
+    juxLogLine(juxString(kind) + u" not registered: " + name);
+    juxShowInformation(juxMainFrameOwner(), juxString(u"This screen is not part of this build yet."),
+                       juxString(u"Not available"));
+}
 
 RegisteredServices& g_services() {
     static RegisteredServices services;
@@ -97,4 +141,79 @@ bool juxGetCategoryName(const juxString& number, juxString& name) {
 
 bool juxLoadUserPermissions(const juxString& employeeNumber, const juxString& userName, UserRights& rights) {
     return CallSlot(g_services().userPermissions, u"LoadUserPermissions", employeeNumber, userName, rights);
+}
+
+void juxRegisterScreen(const juxString& name, juxScreenOpener opener) {
+    Register(g_entries().screens, name, std::move(opener));
+}
+
+void juxRegisterReport(const juxString& name, juxReportRunner runner) {
+    Register(g_entries().reports, name, std::move(runner));
+}
+
+void juxRegisterComponent(const juxString& name, juxComponentFactory factory) {
+    Register(g_entries().components, name, std::move(factory));
+}
+
+juxScreenAnswer juxOpenScreen(const juxString& name, juxComponent* parent,
+                              const juxScreenArguments& arguments, bool* found) {
+    // A copy: the screen may register or remove entries while it runs.
+    const juxScreenOpener* opener = Find(g_entries().screens, name);
+    if (found != nullptr) {
+        *found = opener != nullptr;
+    }
+    if (opener == nullptr) {
+        ShowNotAvailable(u"Screen", name);
+        return {};
+    }
+    const juxScreenOpener run = *opener;
+    return run(parent, arguments);
+}
+
+bool juxRunReport(const juxString& name, juxComponent* parent, const juxReportArguments& arguments) {
+    const juxReportRunner* runner = Find(g_entries().reports, name);
+    if (runner == nullptr) {
+        ShowNotAvailable(u"Report", name);
+        return false;
+    }
+    const juxReportRunner run = *runner;
+    run(parent, arguments);
+    return true;
+}
+
+juxComponentFactory juxFindComponentFactory(const juxString& name) {
+    const juxComponentFactory* factory = Find(g_entries().components, name);
+    if (factory == nullptr) {
+        juxLogLine(juxString(u"Component not registered: ") + name);
+        return {};
+    }
+    return *factory;
+}
+
+bool juxIsScreenRegistered(const juxString& name) {
+    return Find(g_entries().screens, name) != nullptr;
+}
+
+bool juxIsReportRegistered(const juxString& name) {
+    return Find(g_entries().reports, name) != nullptr;
+}
+
+bool juxIsComponentRegistered(const juxString& name) {
+    return Find(g_entries().components, name) != nullptr;
+}
+
+std::vector<juxString> juxRegisteredScreenNames() {
+    return Names(g_entries().screens);
+}
+
+std::vector<juxString> juxRegisteredReportNames() {
+    return Names(g_entries().reports);
+}
+
+std::vector<juxString> juxRegisteredComponentNames() {
+    return Names(g_entries().components);
+}
+
+void juxClearRegisteredEntries() {
+    g_entries() = NamedEntries{};
 }

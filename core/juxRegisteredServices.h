@@ -18,6 +18,10 @@
 #include "core/juxString.h"
 
 #include <functional>
+#include <memory>
+#include <vector>
+
+class juxComponent;
 
 // The customers row of that identitycustomerno whose isActive differs from "N", read into record; false
 // for an empty number and when there is no such row.
@@ -54,3 +58,73 @@ bool juxLoadEmployeeInfoByUserName(const juxString& userName, EMPLOYEEINFO& reco
 // True when a reader is registered (whether or not it found the category).
 bool juxGetCategoryName(const juxString& number, juxString& name);
 bool juxLoadUserPermissions(const juxString& employeeNumber, const juxString& userName, UserRights& rights);
+
+// Named entries: the screens, reports and components of modules above the shell. The shell and the
+// lower layers open them by name without including a header of the module that owns them; each module
+// registers its own in its registration function, which the program calls at start.
+
+// What a screen's constructor takes. Only the fields a screen reads matter; the rest keep their defaults.
+struct juxScreenArguments {
+    int selectMode = -1;  // a setup list's select mode; 0 picks one row and closes
+    int servicesFlag = 0; // products setup 0, services setup 1
+    int formFlag = 0;     // the form flag of a setup screen
+    int mode = 0;         // a screen's own mode
+    juxString title;
+    juxString typeText;               // the type a screen is opened for, such as a category type
+    juxString settingsPath;           // the connection dialog's settings file
+    juxString databaseName;           // the connection dialog's database
+    bool hideByInvoiceButton = false; // the payment history's "By Invoice" button
+    juxString number;                 // the record a screen opens on (a customer, a day), empty for none
+    juxString amount;                 // an amount handed to a payment, refund or credit screen
+};
+
+// What a screen answers after it closed.
+struct juxScreenAnswer {
+    int result = 0;   // the dialog's result (the button that closed it)
+    juxString picked; // a pick-mode screen's picked number, empty when nothing was picked
+};
+
+// What a report takes.
+struct juxReportArguments {
+    juxString start;
+    juxString end;
+    juxString date;
+    juxString item;
+    juxString category;
+    juxString employee;
+    juxString sku;
+    bool allItems = false; // barcode labels: every item
+    int labelCount = 1;    // barcode labels: copies of each
+};
+
+// Constructs the screen over parent with arguments, runs it modally and destroys it.
+using juxScreenOpener =
+    std::function<juxScreenAnswer(juxComponent* parent, const juxScreenArguments& arguments)>;
+using juxReportRunner = std::function<void(juxComponent* parent, const juxReportArguments& arguments)>;
+// A new component that the caller owns (such as the main window's dashboard).
+using juxComponentFactory = std::function<std::unique_ptr<juxComponent>()>;
+
+// Registering a name again replaces its entry; an empty function removes it.
+void juxRegisterScreen(const juxString& name, juxScreenOpener opener);
+void juxRegisterReport(const juxString& name, juxReportRunner runner);
+void juxRegisterComponent(const juxString& name, juxComponentFactory factory);
+
+// Opens the screen registered under name. A name nobody registered shows the information box "This screen
+// is not part of this build yet." titled "Not available" on the main frame, writes one log line naming it,
+// and answers a default answer; found tells which of the two happened.
+juxScreenAnswer juxOpenScreen(const juxString& name, juxComponent* parent,
+                              const juxScreenArguments& arguments = {}, bool* found = nullptr);
+// Runs the report registered under name; a missing one is handled as a missing screen. False when missing.
+bool juxRunReport(const juxString& name, juxComponent* parent, const juxReportArguments& arguments = {});
+// The factory registered under name, or an empty function (and one log line) when there is none.
+juxComponentFactory juxFindComponentFactory(const juxString& name);
+
+bool juxIsScreenRegistered(const juxString& name);
+bool juxIsReportRegistered(const juxString& name);
+bool juxIsComponentRegistered(const juxString& name);
+// Every registered name of the three kinds, sorted, for the registration checks.
+std::vector<juxString> juxRegisteredScreenNames();
+std::vector<juxString> juxRegisteredReportNames();
+std::vector<juxString> juxRegisteredComponentNames();
+// Removes every named entry (tests start from an empty table).
+void juxClearRegisteredEntries();

@@ -4,6 +4,7 @@
 #include "core/juxRegisteredServices.h"
 
 #include "core/juxLog.h"
+#include "support/juxMessageBoxRecorder.h"
 #include "support/juxTestFolder.h"
 
 #include <gtest/gtest.h>
@@ -179,6 +180,93 @@ TEST_F(RegisteredServicesTest, AFilledSlotReceivesTheArgumentsAndAnswersForItsel
     juxSetEmployeeInfoLoader({});
     EXPECT_FALSE(juxLoadEmployeeInfo(u"14", employee));
     EXPECT_EQ(LogLines(), std::vector<std::string>{"LoadEmployeeInfo: no service is registered"});
+}
+
+} // namespace
+
+namespace {
+
+// The named entries: screens, reports and components that modules above the shell register.
+class RegisteredEntriesTest : public RegisteredServicesTest {
+  protected:
+    void TearDown() override {
+        juxClearRegisteredEntries();
+        RegisteredServicesTest::TearDown();
+    }
+};
+
+TEST_F(RegisteredEntriesTest, ARegisteredScreenGetsItsParentAndArgumentsAndAnswersForItself) {
+    juxComponent* const parent = reinterpret_cast<juxComponent*>(0x10);
+    juxScreenArguments seen;
+    juxComponent* seenParent = nullptr;
+    juxRegisterScreen(u"Shared_ProductSetup", [&](juxComponent* owner, const juxScreenArguments& arguments) {
+        seenParent = owner;
+        seen = arguments;
+        return juxScreenAnswer{1, juxString(u"42")};
+    });
+    juxScreenArguments arguments;
+    arguments.selectMode = 0;
+    arguments.servicesFlag = 1;
+    arguments.typeText = u"STOCK";
+    bool found = false;
+    juxMessageBoxRecorder boxes;
+    const juxScreenAnswer answer = juxOpenScreen(u"Shared_ProductSetup", parent, arguments, &found);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(answer.result, 1);
+    EXPECT_EQ(answer.picked, u"42");
+    EXPECT_EQ(seenParent, parent);
+    EXPECT_EQ(seen.selectMode, 0);
+    EXPECT_EQ(seen.servicesFlag, 1);
+    EXPECT_EQ(seen.typeText, u"STOCK");
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_TRUE(juxIsScreenRegistered(u"Shared_ProductSetup"));
+    EXPECT_FALSE(juxIsReportRegistered(u"Shared_ProductSetup"));
+}
+
+TEST_F(RegisteredEntriesTest, AMissingScreenOrReportShowsNotAvailableAndLogsItsName) {
+    juxMessageBoxRecorder boxes;
+    bool found = true;
+    const juxScreenAnswer answer = juxOpenScreen(u"App_PumpsSetup", nullptr, {}, &found);
+    EXPECT_FALSE(found);
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_TRUE(answer.picked.IsEmpty());
+    EXPECT_FALSE(juxRunReport(u"PrintLaborReport", nullptr));
+    ASSERT_EQ(boxes.boxes.size(), 2u);
+    for (const juxRecordedBox& box : boxes.boxes) {
+        EXPECT_EQ(box.kind, juxMessageBoxKind::Information);
+        EXPECT_EQ(box.text, u"This screen is not part of this build yet.");
+        EXPECT_EQ(box.title, u"Not available");
+    }
+    const std::vector<std::string> lines = LogLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("App_PumpsSetup"), std::string::npos);
+    EXPECT_NE(lines[1].find("PrintLaborReport"), std::string::npos);
+}
+
+TEST_F(RegisteredEntriesTest, ReRegisteringReplacesAnEmptyEntryRemovesAndNamesAreListedSorted) {
+    int ran = 0;
+    juxRegisterReport(u"B", [&](juxComponent*, const juxReportArguments&) { ran = 1; });
+    juxRegisterReport(
+        u"B", [&](juxComponent*, const juxReportArguments& arguments) { ran = arguments.labelCount; });
+    juxRegisterReport(u"A", [](juxComponent*, const juxReportArguments&) {});
+    juxRegisterScreen(u"S", [](juxComponent*, const juxScreenArguments&) { return juxScreenAnswer{}; });
+    juxRegisterScreen(u"S", {});
+    juxReportArguments arguments;
+    arguments.labelCount = 3;
+    EXPECT_TRUE(juxRunReport(u"B", nullptr, arguments));
+    EXPECT_EQ(ran, 3);
+    EXPECT_EQ(juxRegisteredReportNames(), (std::vector<juxString>{juxString(u"A"), juxString(u"B")}));
+    EXPECT_TRUE(juxRegisteredScreenNames().empty());
+}
+
+// A present factory is handed out by the window tests: constructing one needs the component's full type.
+TEST_F(RegisteredEntriesTest, AMissingComponentFactoryIsEmptyWithALogLine) {
+    EXPECT_FALSE(static_cast<bool>(juxFindComponentFactory(u"App_GasStationMain")));
+    EXPECT_FALSE(juxIsComponentRegistered(u"App_GasStationMain"));
+    EXPECT_TRUE(juxRegisteredComponentNames().empty());
+    const std::vector<std::string> lines = LogLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("App_GasStationMain"), std::string::npos);
 }
 
 } // namespace
