@@ -3,6 +3,7 @@
 
 #include "platform/scan/OpenScanDevices.h"
 #include "platform/scan/ScanLibrary.h"
+#include "platform/scan/ScanReaderThreads.h"
 
 #include <sane/sane.h>
 #include <sane/saneopts.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace platform {
 
@@ -17,6 +19,10 @@ namespace {
 
 // The resolutions offered from a device's range.
 constexpr int kPhotoResolutions[] = {75, 100, 150, 200, 300, 600, 1200};
+
+// How long a cancel waits for the backend's reader threads to be safe to end (ScanReaderThreads.h);
+// past it the scan is cancelled all the same.
+constexpr std::chrono::milliseconds kReaderQuietLimit(2000);
 
 std::string Failure(const char* operation, SANE_Status status) {
     return std::string(operation) + ": " + sane_strstatus(status);
@@ -43,6 +49,8 @@ SANE_Word FromDots(const SANE_Option_Descriptor* option, int dots) {
 struct ScanDevice::Impl {
     SANE_Handle handle = nullptr;
     bool scanning = false;
+    // The threads the backend started with the running scan.
+    std::vector<pid_t> readers;
 
     // The active option of that name and its number; null when the device has none or none is open.
     const SANE_Option_Descriptor* Find(const char* name, SANE_Int& number) const {
@@ -220,7 +228,9 @@ bool ScanDevice::Start() {
         m_lastError = "sane_start: no device is open";
         return false;
     }
+    const std::vector<pid_t> before = ListProcessThreads();
     const SANE_Status status = sane_start(m_impl->handle);
+    m_impl->readers = NewThreads(before, ListProcessThreads());
     // A failed start still needs its cancel before the next one.
     m_impl->scanning = true;
     if (status != SANE_STATUS_GOOD) {
@@ -299,8 +309,10 @@ void ScanDevice::Cancel() {
     if (m_impl->handle == nullptr || !m_impl->scanning) {
         return;
     }
+    WaitUntilThreadsAreQuiet(m_impl->readers, kReaderQuietLimit);
     sane_cancel(m_impl->handle);
     m_impl->scanning = false;
+    m_impl->readers.clear();
 }
 
 } // namespace platform

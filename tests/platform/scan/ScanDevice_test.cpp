@@ -148,23 +148,30 @@ TEST(ScanDeviceTest, DeliversEachFrameKindToItsEnd) {
     }
 }
 
-TEST(ScanDeviceTest, DISABLED_CancelEndsTheScanAndClosingTheLayerClosesTheDevice) {
-    SaneTestBackend backend;
-    OpenLayer layer;
-    ScanDevice device;
-    ASSERT_TRUE(device.Open("test:1"));
-    ASSERT_TRUE(device.Start()) << device.GetLastError();
-    // Some data first: the backend's reader thread must be past its start when it is cancelled.
-    uint8_t buffer[64];
-    int length = 0;
-    ASSERT_EQ(device.Read(buffer, sizeof buffer, length), platform::ScanRead::Data);
-    device.Cancel();
-    length = 7;
-    EXPECT_EQ(device.Read(buffer, sizeof buffer, length), platform::ScanRead::Cancelled);
-    EXPECT_EQ(length, 0);
-    ScanLibrary::Close();
-    EXPECT_FALSE(device.IsOpen()) << "the layer closed it before ending";
-    EXPECT_FALSE(device.Open("test:0")) << "the layer is closed";
+// A cancel right after the start, and one while the backend's reader is part-way through the frame:
+// the backend ends its reader thread with an asynchronous cancel, so either must leave no lock behind
+// that the closing of the layer then waits on for ever.
+TEST(ScanDeviceTest, CancelEndsTheScanAndClosingTheLayerClosesTheDevice) {
+    for (const bool readFirst : {false, true}) {
+        SCOPED_TRACE(readFirst ? "after some data" : "right after the start");
+        SaneTestBackend backend;
+        OpenLayer layer;
+        ScanDevice device;
+        ASSERT_TRUE(device.Open("test:1"));
+        ASSERT_TRUE(device.Start()) << device.GetLastError();
+        uint8_t buffer[64];
+        int length = 0;
+        if (readFirst) {
+            ASSERT_EQ(device.Read(buffer, sizeof buffer, length), platform::ScanRead::Data);
+        }
+        device.Cancel();
+        length = 7;
+        EXPECT_EQ(device.Read(buffer, sizeof buffer, length), platform::ScanRead::Cancelled);
+        EXPECT_EQ(length, 0);
+        ScanLibrary::Close();
+        EXPECT_FALSE(device.IsOpen()) << "the layer closed it before ending";
+        EXPECT_FALSE(device.Open("test:0")) << "the layer is closed";
+    }
 }
 
 } // namespace
