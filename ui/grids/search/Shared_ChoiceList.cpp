@@ -13,20 +13,6 @@
 #include "ui/grids/table/juxTable.h"
 #include "ui/window/juxWindow.h"
 
-namespace {
-
-// The loader's record handed out only when it found one, so that a failed read changes nothing.
-template <typename Record, typename Loader> int LoadChosen(const juxString& key, Record& out, Loader loader) {
-    Record record;
-    if (!loader(key, record)) {
-        return 0;
-    }
-    out = record;
-    return 1;
-}
-
-} // namespace
-
 Shared_ChoiceList::Shared_ChoiceList() = default;
 
 Shared_ChoiceList::~Shared_ChoiceList() = default;
@@ -113,40 +99,37 @@ int Shared_ChoiceList::RunPreset(Shared_SearchDialog& dialog, juxComponent* pare
     return dialog.GetResult(key, text);
 }
 
-int Shared_ChoiceList::ChooseCustomer(juxComponent* parent, CUSTOMERINFO& customer) {
-    Shared_CustomerSearchDialog dialog;
+template <typename Dialog, typename Record>
+int Shared_ChoiceList::ChooseRecord(juxComponent* parent, Record& out,
+                                    bool (*loader)(const juxString&, Record&)) {
+    Dialog dialog;
     juxString key;
     if (RunPreset(dialog, parent, key) == 0) {
         return 0;
     }
-    return LoadChosen(key, customer, juxLoadCustomerInfo);
+    // Read into a record of its own, so that a failed read changes nothing.
+    Record record;
+    if (!loader(key, record)) {
+        return 0;
+    }
+    out = record;
+    return 1;
+}
+
+int Shared_ChoiceList::ChooseCustomer(juxComponent* parent, CUSTOMERINFO& customer) {
+    return ChooseRecord<Shared_CustomerSearchDialog>(parent, customer, juxLoadCustomerInfo);
 }
 
 int Shared_ChoiceList::ChooseEmployee(juxComponent* parent, EMPLOYEEINFO& employee) {
-    Shared_EmployeeSearchDialog dialog;
-    juxString key;
-    if (RunPreset(dialog, parent, key) == 0) {
-        return 0;
-    }
-    return LoadChosen(key, employee, juxLoadEmployeeInfo);
+    return ChooseRecord<Shared_EmployeeSearchDialog>(parent, employee, juxLoadEmployeeInfo);
 }
 
 int Shared_ChoiceList::ChooseProduct(juxComponent* parent, INVENTORYINFO& product) {
-    Shared_ProductSearchDialog dialog;
-    juxString key;
-    if (RunPreset(dialog, parent, key) == 0) {
-        return 0;
-    }
-    return LoadChosen(key, product, juxLoadInventoryInfo);
+    return ChooseRecord<Shared_ProductSearchDialog>(parent, product, juxLoadInventoryInfo);
 }
 
 int Shared_ChoiceList::ChooseSupplier(juxComponent* parent, SUPPLIERINFO& supplier) {
-    Shared_SupplierSearchDialog dialog;
-    juxString key;
-    if (RunPreset(dialog, parent, key) == 0) {
-        return 0;
-    }
-    return LoadChosen(key, supplier, juxLoadSupplierInfo);
+    return ChooseRecord<Shared_SupplierSearchDialog>(parent, supplier, juxLoadSupplierInfo);
 }
 
 int Shared_ChoiceList::ChooseInvoice(juxComponent* parent, juxString& invoiceNumber) {

@@ -118,6 +118,9 @@ class Shared_ChoiceList {
     // The preset dialog with the list's title and fixed filters, shown over parent; 1 and the chosen key
     // when the user accepted a row.
     int RunPreset(Shared_SearchDialog& dialog, juxComponent* parent, juxString& key);
+    // RunPreset over a new Dialog, then the loader with the chosen key: 1 and out := the record it read.
+    template <typename Dialog, typename Record>
+    int ChooseRecord(juxComponent* parent, Record& out, bool (*loader)(const juxString&, Record&));
 
     std::vector<ChooseGridColumn> m_gridColumns;
     std::vector<ChooseFilterColumn> m_fixedFilters;

@@ -244,50 +244,50 @@ class SearchTest : public SchemaBackendTest {
                               {u"isActive", u"Y"}}});
     }
 
+    // The active row's columns into the record's fields; false when there is no such row.
+    template <typename Record>
+    static bool ReadInto(const juxString& table, const juxString& keyColumn, const juxString& number,
+                         Record& record,
+                         const std::vector<std::pair<juxString, juxString Record::*>>& fields) {
+        std::vector<juxString> columns;
+        for (const auto& field : fields) {
+            columns.push_back(field.first);
+        }
+        std::map<juxString, juxString> row = ReadActiveRow(table, keyColumn, number, columns);
+        if (row.empty()) {
+            return false;
+        }
+        for (const auto& [column, member] : fields) {
+            record.*member = row[column];
+        }
+        return true;
+    }
+
     // Loaders that read the fixture's tables, as the owning modules' loaders read theirs.
     static void RegisterLoaders() {
         juxSetCustomerInfoLoader([](const juxString& number, CUSTOMERINFO& record) {
-            auto row = ReadActiveRow(u"customers", u"identitycustomerno", number,
-                                     {u"identitycustomerno", u"customername"});
-            if (row.empty()) {
-                return false;
-            }
-            record.identitycustomerno = row[u"identitycustomerno"];
-            record.customername = row[u"customername"];
-            return true;
+            return ReadInto<CUSTOMERINFO>(u"customers", u"identitycustomerno", number, record,
+                                          {{u"identitycustomerno", &CUSTOMERINFO::identitycustomerno},
+                                           {u"customername", &CUSTOMERINFO::customername}});
         });
         juxSetEmployeeInfoLoader([](const juxString& number, EMPLOYEEINFO& record) {
-            auto row = ReadActiveRow(u"employee", u"identityemployeeno", number,
-                                     {u"identityemployeeno", u"lastname"});
-            if (row.empty()) {
-                return false;
-            }
-            record.identityemployeeno = row[u"identityemployeeno"];
-            record.lastname = row[u"lastname"];
-            return true;
+            return ReadInto<EMPLOYEEINFO>(u"employee", u"identityemployeeno", number, record,
+                                          {{u"identityemployeeno", &EMPLOYEEINFO::identityemployeeno},
+                                           {u"lastname", &EMPLOYEEINFO::lastname}});
         });
         juxSetInventoryInfoLoader([](const juxString& number, INVENTORYINFO& record) {
-            auto row = ReadActiveRow(u"inventory", u"identityitemno", number,
-                                     {u"identityitemno", u"itemdescription"});
-            if (row.empty()) {
-                return false;
-            }
-            record.identityitemno = row[u"identityitemno"];
-            record.itemdescription = row[u"itemdescription"];
-            return true;
+            return ReadInto<INVENTORYINFO>(u"inventory", u"identityitemno", number, record,
+                                           {{u"identityitemno", &INVENTORYINFO::identityitemno},
+                                            {u"itemdescription", &INVENTORYINFO::itemdescription}});
         });
         juxSetSupplierInfoLoader([](juxString number, SUPPLIERINFO& record) {
-            auto row = ReadActiveRow(u"suppliers", u"identitysupplierno", number,
-                                     {u"identitysupplierno", u"suppliername"});
-            if (row.empty()) {
-                return false;
-            }
-            record.identitysupplierno = row[u"identitysupplierno"];
-            record.suppliername = row[u"suppliername"];
-            return true;
+            return ReadInto<SUPPLIERINFO>(u"suppliers", u"identitysupplierno", number, record,
+                                          {{u"identitysupplierno", &SUPPLIERINFO::identitysupplierno},
+                                           {u"suppliername", &SUPPLIERINFO::suppliername}});
         });
         juxSetCategoryNameReader([](const juxString& number, juxString& name) {
-            auto row = ReadActiveRow(u"categories", u"identitycategoryno", number, {u"categoryname"});
+            std::map<juxString, juxString> row =
+                ReadActiveRow(u"categories", u"identitycategoryno", number, {u"categoryname"});
             if (!row.empty()) {
                 name = row[u"categoryname"];
             }
