@@ -98,15 +98,22 @@ bool BuildWhereClause(const std::vector<juxFilterColumn>& filters, int caseFold,
         const juxString& op = filter.op;
         if (op.EqualsNoCase(u"contains") || op.EqualsNoCase(u"startsWith") || op.EqualsNoCase(u"endsWith") ||
             op.EqualsNoCase(u"%")) {
+            // MariaDB's LIKE reads a backslash as its escape character: a typed one is doubled first so
+            // that it matches itself.
+            juxString likeValue(value);
+            if (dialect.EqualsNoCase(u"MARIADB")) {
+                likeValue.Replace(u"\\", u"\\\\");
+            }
+            const juxString likeEscaped = EscapeLiteral(likeValue, dialect, escaper);
             juxString pattern;
             if (bare) {
                 pattern = value;
             } else if (op.EqualsNoCase(u"contains")) {
-                pattern = u"'%" + escaped + u"%'";
+                pattern = u"'%" + likeEscaped + u"%'";
             } else if (op.EqualsNoCase(u"endsWith")) {
-                pattern = u"'%" + escaped + u"'";
+                pattern = u"'%" + likeEscaped + u"'";
             } else {
-                pattern = u"'" + escaped + u"%'";
+                pattern = u"'" + likeEscaped + u"%'";
             }
             text += term + u" LIKE " + pattern;
         } else if (op == u"<>") {

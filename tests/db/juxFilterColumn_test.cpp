@@ -35,6 +35,9 @@ TEST(BuildWhereClauseTest, ConditionTexts) {
         {{Filter(u"n", u"=", u"1;DROP TABLE x", 1)}, 0, u"SQLITE", u"n='1;DROP TABLE x'"},
         {{Filter(u"n", u"=", u"1 OR 1=1", 1)}, 0, u"SQLITE", u"n='1 OR 1=1'"},
         {{Filter(u"name", u"=", u"a\\' OR 1=1 -- ")}, 0, u"MARIADB", u"name='a\\\\\\' OR 1=1 -- '"},
+        // A backslash in a LIKE pattern stays a backslash: doubled for the pattern on MariaDB, then escaped.
+        {{Filter(u"name", u"startsWith", u"a\\b'")}, 0, u"MARIADB", u"name LIKE 'a\\\\\\\\b\\'%'"},
+        {{Filter(u"name", u"contains", u"a\\b'")}, 0, u"SQLITE", u"name LIKE '%a\\b''%'"},
     };
     for (const Case& c : cases) {
         juxString condition(u"stale");
