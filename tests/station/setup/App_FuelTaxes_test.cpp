@@ -220,11 +220,7 @@ TEST_P(FuelTaxesTest, TheLayoutOfTheListAndTheEditorAndADoubleClickOnARow) {
     App_FuelTaxes list;
     const bool open = RunList(list, [&] {
         Step([&] {
-            platform::HeadlessPlatform::WindowInfo info;
-            ASSERT_TRUE(P().GetWindowInfo(list.GetHandle(), info));
-            EXPECT_EQ(info.title, u"Fuel Tax Setup");
-            EXPECT_EQ(info.bounds.width + Win32Window::kNominalFrameWidth, 600);
-            EXPECT_EQ(info.bounds.height + Win32Window::kNominalFrameHeight, 500);
+            ExpectWindow(list, u"Fuel Tax Setup", 600, 500);
             EXPECT_EQ(list.GetGrid().GetTitle(), u"Taxes Setup");
             std::vector<std::string> columns;
             for (const juxTable::ListBaseColumn& column : list.GetGrid().GetColumns()) {
@@ -250,11 +246,7 @@ TEST_P(FuelTaxesTest, TheLayoutOfTheListAndTheEditorAndADoubleClickOnARow) {
         Step([&] {
             App_FuelTax* editor = Editor();
             ASSERT_NE(editor, nullptr);
-            platform::HeadlessPlatform::WindowInfo info;
-            ASSERT_TRUE(P().GetWindowInfo(editor->GetHandle(), info));
-            EXPECT_EQ(info.title, u"Fuel Tax Setup");
-            EXPECT_EQ(info.bounds.width + Win32Window::kNominalFrameWidth, 530);
-            EXPECT_EQ(info.bounds.height + Win32Window::kNominalFrameHeight, 250);
+            ExpectWindow(*editor, u"Fuel Tax Setup", 530, 250);
             EXPECT_EQ(editor->GetNameField().GetText(), u"Local");
             EXPECT_NE(FindByCaption(*editor, u"If unchecked, the tax rate will be calculated per gallon."),
                       nullptr);

@@ -77,11 +77,7 @@ TEST_P(TanksSetupTest, AnEmptyTableShowsAnEmptyGridAndModifyDoesNothing) {
     App_TanksSetup list;
     const bool open = RunList(list, [&] {
         Step([&] {
-            platform::HeadlessPlatform::WindowInfo info;
-            ASSERT_TRUE(P().GetWindowInfo(list.GetHandle(), info));
-            EXPECT_EQ(info.title, u"Fuel Tanks Setup");
-            EXPECT_EQ(info.bounds.width + Win32Window::kNominalFrameWidth, 800);
-            EXPECT_EQ(info.bounds.height + Win32Window::kNominalFrameHeight, 600);
+            ExpectWindow(list, u"Fuel Tanks Setup", 800, 600);
             EXPECT_EQ(list.GetGrid().IsBound(), 1);
             EXPECT_EQ(list.GetGrid().GetRowCount(), 0);
         });
@@ -249,11 +245,7 @@ TEST_P(TanksSetupTest, TheLayoutTheGradeListAndADoubleClickOnARow) {
         Step([&] {
             App_Tank* editor = FindOpenDialog<App_Tank>(P());
             ASSERT_NE(editor, nullptr);
-            platform::HeadlessPlatform::WindowInfo info;
-            ASSERT_TRUE(P().GetWindowInfo(editor->GetHandle(), info));
-            EXPECT_EQ(info.title, u"Tank Information");
-            EXPECT_EQ(info.bounds.width + Win32Window::kNominalFrameWidth, 550);
-            EXPECT_EQ(info.bounds.height + Win32Window::kNominalFrameHeight, 360);
+            ExpectWindow(*editor, u"Tank Information", 550, 360);
             EXPECT_EQ(editor->FieldOf(u"tanknumber")->GetText(), u"T2");
             EXPECT_EQ(editor->GetGradeList().GetSelectedText(), u"PROPANE");
             std::vector<std::string> grades;

@@ -136,6 +136,14 @@ class SetupListTest : public SchemaBackendTest {
         EXPECT_EQ(P().GetScriptLength(), 0u);
         return open;
     }
+    // The window's title and outer size as the window layer has them.
+    void ExpectWindow(juxWindow& window, const char16_t* title, int width, int height) {
+        platform::HeadlessPlatform::WindowInfo info;
+        ASSERT_TRUE(P().GetWindowInfo(window.GetHandle(), info));
+        EXPECT_EQ(info.title, title);
+        EXPECT_EQ(info.bounds.width + Win32Window::kNominalFrameWidth, width);
+        EXPECT_EQ(info.bounds.height + Win32Window::kNominalFrameHeight, height);
+    }
     // A step of the test's own, run when the loop reaches it.
     void Step(std::function<void()> step) { P().Then(std::move(step)); }
     // The newest open dialog; null when none is.
