@@ -2,5 +2,10 @@
 #include "station/juxStationRegistration.h"
 
 #include "core/juxRegisteredServices.h"
+#include "station/setup/App_FuelTaxes.h"
+#include "station/setup/App_TanksSetup.h"
 
-void juxRegisterStationEntries() {}
+void juxRegisterStationEntries() {
+    juxRegisterScreen(u"App_FuelTaxes", OpenSetupList<App_FuelTaxes>);
+    juxRegisterScreen(u"App_TanksSetup", OpenSetupList<App_TanksSetup>);
+}
