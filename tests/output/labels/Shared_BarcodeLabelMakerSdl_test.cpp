@@ -10,6 +10,7 @@
 #include "platform/window/sdl/SdlPlatform.h"
 #include "support/juxTestFolder.h"
 #include "tests/support/juxVirtualDisplay.h"
+#include "tests/ui/window/SdlFrameShot.h"
 #include "ui/controls/juxTablePanel.h"
 #include "ui/grids/dialogs/juxStandardDialogs.h"
 #include "ui/window/juxFrame.h"
@@ -19,24 +20,14 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-using juxtest::Child;
 using juxtest::VirtualDisplayTest;
-
-bool Xdotool(const std::vector<std::string>& args) {
-    std::vector<std::string> command = {"xdotool"};
-    command.insert(command.end(), args.begin(), args.end());
-    std::unique_ptr<Child> child = Child::Spawn(command, false, false);
-    return child && child->Wait() == 0;
-}
 
 // Runs each step once its check holds, ticking every 100 ms in whatever loop runs then; a step whose
 // check never holds gives up the rest.
@@ -96,13 +87,6 @@ class BarcodeLabelMakerSdlTest : public VirtualDisplayTest {
         juxInstallToolkit(nullptr);
     }
 
-    // A click in the middle of the dialog's control, through the X server.
-    static bool ClickOn(juxDialog& dialog, const juxComponent& control) {
-        juxPoint at(control.GetX() + control.GetWidth() / 2, control.GetY() + control.GetHeight() / 2);
-        dialog.ClientToScreen(at);
-        return Xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"});
-    }
-
     std::unique_ptr<platform::SdlPlatform> m_platform;
 };
 
@@ -121,27 +105,13 @@ TEST_F(BarcodeLabelMakerSdlTest, ThePreviewShowsASheetOfQrLabelsThatReadBack) {
             {isActive,
              [&] {
                  maker.Repaint();
-                 typed = ClickOn(maker, maker.GetBarcodeText()) && Xdotool({"type", "Pump 4"}) &&
-                         ClickOn(maker, maker.GetPreviewButton());
+                 typed = XdotoolClick(maker, maker.GetBarcodeText()) && Xdotool({"type", "Pump 4"}) &&
+                         XdotoolClick(maker, maker.GetPreviewButton());
              }},
             {[&] { return maker.GetPreview().GetLabels().size() == 30; },
              [&] {
                  // The screen as the user sees it: the dialog's client area read back from the server.
-                 const std::optional<juxtest::ScreenImage> screen = juxtest::CaptureScreen(screenshotError);
-                 if (screen) {
-                     juxPoint origin(0, 0);
-                     maker.ClientToScreen(origin);
-                     const int width = std::min(maker.GetClientWidth() - 1, screen->width - origin.x);
-                     const int height = std::min(maker.GetClientHeight() - 1, screen->height - origin.y);
-                     shot = CanvasDevice::CreateImage(width, height);
-                     for (int y = 0; shot && y < height; ++y) {
-                         for (int x = 0; x < width; ++x) {
-                             const uint32_t rgb = screen->RgbAt(origin.x + x, origin.y + y);
-                             shot->SetPixel(x, y,
-                                            ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
-                         }
-                     }
-                 }
+                 shot = CaptureWindow(maker, screenshotError);
                  // The first label's barcode, 10 % inside its cell, as the preview lays it out.
                  const juxRect preview = maker.GetPreview().GetBounds();
                  const double across = (preview.width - 12) / 8.5;
@@ -149,7 +119,7 @@ TEST_F(BarcodeLabelMakerSdlTest, ThePreviewShowsASheetOfQrLabelsThatReadBack) {
                  const int cellY = preview.y + 6 + 50;
                  const int cellWidth = static_cast<int>(maker.GetPreview().GetLabelWidth() * across);
                  firstBarcode = juxRect(cellX + cellWidth / 10, cellY + 10, cellWidth * 8 / 10, 80);
-                 ClickOn(maker, maker.GetCloseButton());
+                 XdotoolClick(maker, maker.GetCloseButton());
              }},
         },
         [&] {

@@ -1,18 +1,36 @@
-// Helpers of the tests on a real X server: a timer handler that polls a check until it holds, and the
-// frame's client area taken from a capture of the screen as an image device.
+// Helpers of the tests on a real X server: input through xdotool (through the server, as a keyboard and
+// a mouse give it), a timer handler that polls a check until it holds, and a window's client area taken
+// from a capture of the screen as an image device.
 #pragma once
 
 #include "platform/canvas/CanvasDevice.h"
 #include "tests/support/juxVirtualDisplay.h"
-#include "ui/window/juxFrame.h"
+#include "ui/window/juxComponent.h"
+#include "ui/window/juxWindow.h"
 #include "ui/window/juxTimerHandler.h"
 #include "ui/window/juxTimerManager.h"
 
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
+
+inline bool Xdotool(const std::vector<std::string>& args) {
+    std::vector<std::string> command = {"xdotool"};
+    command.insert(command.end(), args.begin(), args.end());
+    std::unique_ptr<juxtest::Child> child = juxtest::Child::Spawn(command, false, false);
+    return child && child->Wait() == 0;
+}
+
+// A click with the real pointer in the middle of the control.
+inline bool XdotoolClick(juxWindow& window, juxComponent& control) {
+    juxPoint at(control.GetX() + control.GetWidth() / 2, control.GetY() + control.GetHeight() / 2);
+    window.ClientToScreen(at);
+    return Xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"});
+}
 
 // Calls the check on every tick until it answers true, then stops its timer.
 class PollUntil : public juxTimerHandler {
@@ -28,16 +46,17 @@ class PollUntil : public juxTimerHandler {
     std::function<bool()> m_check;
 };
 
-// The frame's client area as the screen shows it; null (why says so) when the screen cannot be read.
-inline std::unique_ptr<CanvasDevice> CaptureFrameShot(juxFrame& frame, std::string& why) {
+// The window's client area as the screen shows it (whatever lies over it included); null with the
+// reason in why when the screen cannot be read.
+inline std::unique_ptr<CanvasDevice> CaptureWindow(juxWindow& window, std::string& why) {
     const std::optional<juxtest::ScreenImage> screen = juxtest::CaptureScreen(why);
     if (!screen) {
         return nullptr;
     }
     juxPoint origin(0, 0);
-    frame.ClientToScreen(origin);
-    const int width = std::min(frame.GetClientWidth() - 1, screen->width - origin.x);
-    const int height = std::min(frame.GetClientHeight() - 1, screen->height - origin.y);
+    window.ClientToScreen(origin);
+    const int width = std::min(window.GetClientWidth() - 1, screen->width - origin.x);
+    const int height = std::min(window.GetClientHeight() - 1, screen->height - origin.y);
     std::unique_ptr<CanvasDevice> shot = CanvasDevice::CreateImage(width, height);
     for (int y = 0; shot && y < height; ++y) {
         for (int x = 0; x < width; ++x) {

@@ -255,7 +255,7 @@ TEST_F(SdlToolkitTest, AFrameADialogOverItAPopupMenuAndAScreenshot) {
         frame.Repaint();
         labelRect = frame.Label().GetBounds();
         okRect = frame.Ok().GetBounds();
-        shot = CaptureFrameShot(frame, screenshotError);
+        shot = CaptureWindow(frame, screenshotError);
         frame.Close();
     };
     ASSERT_EQ(frame.Run(), 1);

@@ -1,6 +1,6 @@
 // Driving a standard dialog on a real X server (Xvfb, the SDL backend) as a new user would: the SDL
 // backend with the toolkit and the dialogs installed, a frame to open over, input through xdotool
-// (through the server, as a keyboard and a mouse give it), steps that wait until the window they aim
+// (SdlFrameShot.h), steps that wait until the window they aim
 // at is ready instead of sleeping, and a screenshot of one window. Skipped only when Xvfb cannot start.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include "platform/canvas/CanvasDevice.h"
 #include "platform/window/sdl/SdlPlatform.h"
 #include "tests/support/juxVirtualDisplay.h"
+#include "tests/ui/window/SdlFrameShot.h"
 #include "ui/controls/juxLabel.h"
 #include "ui/controls/juxTablePanel.h"
 #include "ui/grids/dialogs/juxStandardDialogs.h"
@@ -25,20 +26,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-inline bool Xdotool(const std::vector<std::string>& args) {
-    std::vector<std::string> command = {"xdotool"};
-    command.insert(command.end(), args.begin(), args.end());
-    std::unique_ptr<juxtest::Child> child = juxtest::Child::Spawn(command, false, false);
-    return child && child->Wait() == 0;
-}
-
-// A click with the real pointer in the middle of the control.
-inline bool XdotoolClick(juxWindow& window, juxComponent& control) {
-    juxPoint at(control.GetX() + control.GetWidth() / 2, control.GetY() + control.GetHeight() / 2);
-    window.ClientToScreen(at);
-    return Xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"});
-}
 
 // Ticks until its check holds (then runs the action once) or its tries are spent (then gives up), in
 // whatever loop is running then.
@@ -61,27 +48,6 @@ class WhenReady : public juxTimerHandler {
     std::function<void()> m_giveUp;
     int m_triesLeft = 100;
 };
-
-// The window's client area as the screen shows it (whatever lies over it included); null with the
-// reason in why when the screen cannot be read.
-inline std::unique_ptr<CanvasDevice> CaptureWindow(juxWindow& window, std::string& why) {
-    const std::optional<juxtest::ScreenImage> screen = juxtest::CaptureScreen(why);
-    if (!screen) {
-        return nullptr;
-    }
-    juxPoint origin(0, 0);
-    window.ClientToScreen(origin);
-    const int width = std::min(window.GetClientWidth() - 1, screen->width - origin.x);
-    const int height = std::min(window.GetClientHeight() - 1, screen->height - origin.y);
-    std::unique_ptr<CanvasDevice> shot = CanvasDevice::CreateImage(width, height);
-    for (int y = 0; shot && y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const uint32_t rgb = screen->RgbAt(origin.x + x, origin.y + y);
-            shot->SetPixel(x, y, ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
-        }
-    }
-    return shot;
-}
 
 // A small main window with one label, calling back once it is open.
 class ScreenFrame : public juxFrame {

@@ -68,7 +68,7 @@ TEST_F(juxGroupItemControlSdlTest, ThreeDepartmentsFilledByTypingAndTab) {
             return false;
         }
         frame.Repaint();
-        shot = CaptureFrameShot(frame, screenshotError);
+        shot = CaptureWindow(frame, screenshotError);
         frame.Close();
         return true;
     });

@@ -76,7 +76,7 @@ TEST_F(juxTableSdlTest, ABoundGridScrolledByTheWheelResizedByDraggingAndEditedBy
             return false;
         }
         frame.Repaint();
-        shot = CaptureFrameShot(frame, screenshotError);
+        shot = CaptureWindow(frame, screenshotError);
         frame.Close();
         return true;
     });
