@@ -2,5 +2,8 @@
 #include "station/juxStationRegistration.h"
 
 #include "core/juxRegisteredServices.h"
+#include "station/setup/App_AssetTypes.h"
 
-void juxRegisterStationEntries() {}
+void juxRegisterStationEntries() {
+    juxRegisterScreen(u"App_AssetTypes", OpenAssetTypes);
+}
