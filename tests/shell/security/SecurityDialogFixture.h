@@ -51,20 +51,7 @@ class SecurityDialogTest : public EmployeeTablesTest {
     // Shows the dialog over a frame and plays the steps inside its loop. Answers whether the dialog was
     // still open after them (then the close box ends it); the frame closes last, so every step is played.
     bool RunDialog(juxDialog& dialog, const std::function<void()>& steps) {
-        TestFrame frame;
-        bool open = false;
-        P().Then([&dialog, &frame] { EXPECT_EQ(dialog.Show(&frame), 1); });
-        steps();
-        P().Then([this, &dialog, &frame, &open] {
-            open = dialog.IsEnded() == 0;
-            if (open) {
-                P().RequestClose(dialog.GetHandle());
-            }
-            P().RequestClose(frame.GetHandle());
-        });
-        EXPECT_EQ(frame.Run(), 1);
-        EXPECT_EQ(P().GetScriptLength(), 0u);
-        return open;
+        return RunDialogOverFrame(P(), dialog, steps);
     }
     // A click in the middle of the control, far enough in time from the last one not to double.
     void ClickOn(juxDialog& dialog, const juxComponent& control) {

@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,26 @@ inline juxComponent* FindByCaption(juxWindow& window, const juxString& caption) 
 inline void ClickControl(platform::HeadlessPlatform& p, juxWindow& window, juxComponent& control) {
     const juxRect bounds = control.GetBounds();
     p.Click(window.GetHandle(), bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+}
+
+// Shows the dialog over a new frame and plays the steps inside its loop. Answers whether the dialog was
+// still open after them (then the close box ends it); the frame closes last, so every step is played.
+inline bool RunDialogOverFrame(platform::HeadlessPlatform& p, juxDialog& dialog,
+                               const std::function<void()>& steps) {
+    TestFrame frame;
+    bool open = false;
+    p.Then([&dialog, &frame] { EXPECT_EQ(dialog.Show(&frame), 1); });
+    steps();
+    p.Then([&p, &dialog, &frame, &open] {
+        open = dialog.IsEnded() == 0;
+        if (open) {
+            p.RequestClose(dialog.GetHandle());
+        }
+        p.RequestClose(frame.GetHandle());
+    });
+    EXPECT_EQ(frame.Run(), 1);
+    EXPECT_EQ(p.GetScriptLength(), 0u);
+    return open;
 }
 
 // How the user leaves a dialog.
