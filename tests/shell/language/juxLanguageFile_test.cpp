@@ -246,20 +246,18 @@ TEST_P(LanguageFileTest, TheImportAppliesWholeRecordsAndKeepsWhatEmptySlotsLeave
               {u"spanish", u"Nombre"},
               {u"french", u"Nom"}});
     // By hand from the slot table: the translation slot is never read, an empty Spanish slot keeps the
-    // stored text, a record without a label is skipped, and the 100 bytes after the second record are
-    // less than a record.
+    // stored text, and the 100 bytes after the second record are less than a record.
     const std::string file =
         HandRecord({{0, u"Name"}, {1, u"ignored"}, {4, u"Prénom"}, {6, u"Vorname"}}) +
-        HandRecord({{1, u"Orphan"}, {3, u"Huérfano"}}) +
         HandRecord({{0, u"Street"}, {1, u"ignored"}, {2, u"Street"}, {3, u"Calle"}, {11, u"Улица"}}) +
         HandRecord({{0, u"Total"}, {3, u"Total"}}).substr(0, 100);
     WriteFile(file);
-    ASSERT_EQ(FileBytes().size(), 7900u);
+    ASSERT_EQ(FileBytes().size(), 5300u);
 
     ImportLanguageFile(Path());
 
     const std::vector<juxDictionary> rows = Rows(kLanguageDictionaryTable);
-    ASSERT_EQ(rows.size(), 2u) << "no row for the record without a label, nor for the trailing piece";
+    ASSERT_EQ(rows.size(), 2u) << "no row for the trailing piece";
     const juxDictionary name = Label(u"Name");
     EXPECT_EQ(name.Get(u"spanish"), u"Nombre") << "an empty slot keeps the stored text";
     EXPECT_EQ(name.Get(u"french"), u"Prénom");
@@ -273,15 +271,18 @@ TEST_P(LanguageFileTest, TheImportAppliesWholeRecordsAndKeepsWhatEmptySlotsLeave
     EXPECT_TRUE(m_boxes.boxes.empty());
 }
 
-TEST_P(LanguageFileTest, ASlotWithoutANulGivesAllItsUnitsAndNothingOfTheNext) {
+TEST_P(LanguageFileTest, ASlotWithoutANulGivesAllItsUnitsAndARecordWithoutALabelIsSkipped) {
     const std::u16string full = std::u16string(99, u'g') + u"h";
-    WriteFile(HandRecord({{0, u"Total"}, {6, full}, {7, u"مجموع"}}));
+    // A record without a label is skipped.
+    WriteFile(HandRecord({{1, u"Orphan"}, {3, u"Huérfano"}}) +
+              HandRecord({{0, u"Total"}, {6, full}, {7, u"مجموع"}}));
 
     ImportLanguageFile(Path());
 
     const juxDictionary total = Label(u"Total");
     EXPECT_EQ(total.Get(u"german"), juxString(full));
     EXPECT_EQ(total.Get(u"arabic"), u"مجموع");
+    EXPECT_EQ(Rows(kLanguageDictionaryTable).size(), 1u);
 }
 
 TEST_P(LanguageFileTest, AFileThatCannotBeOpenedExclusivelyChangesNothing) {
