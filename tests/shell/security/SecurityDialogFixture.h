@@ -80,13 +80,7 @@ class SecurityDialogTest : public EmployeeTablesTest {
     }
 
     // The boxes shown so far as "title: text".
-    std::vector<std::string> BoxLines() const {
-        std::vector<std::string> lines;
-        for (const RecordedBox& box : m_scope->boxes) {
-            lines.push_back(box.title.ToUtf8() + ": " + box.text.ToUtf8());
-        }
-        return lines;
-    }
+    std::vector<std::string> BoxLines() const { return m_scope->BoxLines(); }
 
     std::optional<WindowPlatformScope> m_scope;
 };

@@ -59,6 +59,18 @@ class WindowPlatformScope {
         return info;
     }
 
+    // The answer to every question box from now on (kAnswerYes ... kAnswerOther).
+    void SetQuestionAnswer(int answer) { m_recorder.SetQuestionAnswer(answer); }
+
+    // The boxes shown so far as "title: text".
+    std::vector<std::string> BoxLines() const {
+        std::vector<std::string> lines;
+        for (const RecordedBox& box : boxes) {
+            lines.push_back(box.title.ToUtf8() + ": " + box.text.ToUtf8());
+        }
+        return lines;
+    }
+
     std::vector<RecordedBox> boxes;
 
   private:
