@@ -8,7 +8,7 @@
 #include "db/juxDatabase.h"
 #include "db/juxScopedRecordset.h"
 #include "station/daily/FuelSalesGrades.h"
-#include "station/juxStationButton.h"
+#include "station/setup/App_SetupList.h"
 #include "ui/controls/juxTablePanel.h"
 
 namespace {
@@ -42,8 +42,8 @@ void StyleHeading(juxLabel& label, int alignment, int italic) {
 
 App_FuelSalesDialog::App_FuelSalesDialog(const juxString& date) {
     const juxString currency = CurrencyName();
-    SetUpStationButton(m_saveButton, u"Save", kSaveCommand, u"save.gif", this);
-    SetUpStationButton(m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", this);
+    App_SetupList::SetUpButton(m_saveButton, u"Save", kSaveCommand, u"save.gif", this);
+    App_SetupList::SetUpButton(m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", this);
     SetUpGrid(currency);
     LoadSales(date);
 }

@@ -1,21 +1,14 @@
-// The pumps setup: layout, the grid bound to the pumps, and the editor's round trips.
+// The pumps setup list: layout, OK, and the editor's round trips.
 #include "station/setup/App_PumpsSetup.h"
 
 #include "core/Event.h"
-#include "station/juxStationButton.h"
 #include "station/setup/App_Pump.h"
 #include "ui/controls/juxTablePanel.h"
-#include "ui/window/MouseEvent.h"
 
 namespace {
 
 constexpr const char16_t* kNumberKey = u"pumpnumber";
 constexpr const char16_t* kLocationKey = u"pumplocation";
-
-void AddPumpColumn(juxTable& grid, const char16_t* key, const char16_t* caption, int width) {
-    grid.AddColumn(juxString(key), juxString(caption), width, 0, 0, juxTable::KindText, juxString(), 0, 0,
-                   juxColor(255, 255, 255), juxColor(0, 0, 0), 1, 0, 0, 0, 0, juxString(), juxString(), 255);
-}
 
 } // namespace
 
@@ -24,61 +17,25 @@ App_PumpsSetup::App_PumpsSetup() = default;
 App_PumpsSetup::~App_PumpsSetup() = default;
 
 void App_PumpsSetup::Build(WindowEvent*) {
-    SetSize(500, 430);
-    SetTitle(juxString(u"Fuel Pumps Setup"));
-    SetCentered(1);
     m_accepted = 0;
-    SetUpStationButton(m_okButton, u"OK", kOkCommand, u"ok.gif", this);
-    SetUpStationButton(m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", this);
-    SetUpStationButton(m_addButton, u"Add", kAddCommand, u"add.gif", this);
-    SetUpStationButton(m_modifyButton, u"Modify", kModifyCommand, u"edit.gif", this);
-
-    juxTablePanel* pane = GetContentPane();
-    pane->SetInsets(20, 20, 20, 20);
-    for (int column : {100, 100, juxTablePanel::Fill, 100, 100}) {
-        pane->AddColumn(column);
-    }
-    pane->AddRow(juxTablePanel::Fill);
-    pane->AddRow(30);
-    pane->Add(&m_grid, 0, 0, 5, 1, -1);
-    pane->Add(&m_addButton, 0, 1, 1, 1, -1);
-    pane->Add(&m_modifyButton, 1, 1, 1, 1, -1);
-    pane->Add(&m_okButton, 3, 1, 1, 1, -1);
-    pane->Add(&m_cancelButton, 4, 1, 1, 1, -1);
-
-    m_grid.SetMouseHandler(this);
-    m_grid.SetTitle(juxString(u"Pumps Setup"));
-    AddPumpColumn(m_grid, kNumberKey, u"Pump\nNumber", 100);
-    AddPumpColumn(m_grid, kLocationKey, u"Pump\nLocation", 200);
-    m_grid.OpenTable(juxString(u"fuelpumps"), 0);
+    LayOutList(500, 430, u"Fuel Pumps Setup", u"Pumps Setup", {100, 100, juxTablePanel::Fill, 100, 100},
+               {{&m_okButton, u"OK", kOkCommand, u"ok.gif", 3},
+                {&m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", 4},
+                {&m_addButton, u"Add", kAddCommand, u"add.gif", 0},
+                {&m_modifyButton, u"Modify", kModifyCommand, u"edit.gif", 1}});
+    constexpr int kLeft = 0;
+    AddGridColumn(kNumberKey, u"Pump\nNumber", 100, kLeft, juxTable::KindText, 255);
+    AddGridColumn(kLocationKey, u"Pump\nLocation", 200, kLeft, juxTable::KindText, 255);
+    // No filter: inactive pumps are listed too.
+    m_grid.OpenTable(kTable, 0);
 }
 
 void App_PumpsSetup::HandleAction(ActionEvent* event) {
-    if (event == nullptr) {
+    if (event != nullptr && event->GetId() == kOkCommand) {
+        OnOK();
         return;
     }
-    switch (event->GetId()) {
-    case kOkCommand:
-        OnOK();
-        break;
-    case kCancelCommand:
-        Close();
-        break;
-    case kAddCommand:
-        AddPump();
-        break;
-    case kModifyCommand:
-        ModifyPump();
-        break;
-    default:
-        break;
-    }
-}
-
-void App_PumpsSetup::HandleMouse(MouseEvent* event) {
-    if (event != nullptr && event->GetClickCount() > 1) {
-        ModifyPump();
-    }
+    App_SetupList::HandleAction(event);
 }
 
 bool App_PumpsSetup::SaveIfChanged() {
@@ -103,18 +60,18 @@ void App_PumpsSetup::AddPump() {
     if (row < 0) {
         return;
     }
-    m_grid.SetCellValue(row, juxString(kNumberKey), editor.GetNumberField().GetText());
-    m_grid.SetCellValue(row, juxString(kLocationKey), editor.GetLocationField().GetText());
+    m_grid.SetCellValue(row, kNumberKey, editor.GetNumberField().GetText());
+    m_grid.SetCellValue(row, kLocationKey, editor.GetLocationField().GetText());
 }
 
 void App_PumpsSetup::ModifyPump() {
     int64_t row = -1;
     juxString number;
-    if (!m_grid.GetCurrentRow(row) || !m_grid.GetCellValue(row, juxString(kNumberKey), number)) {
+    if (!m_grid.GetCurrentRow(row) || !m_grid.GetCellValue(row, kNumberKey, number)) {
         return;
     }
     juxString location;
-    m_grid.GetCellValue(row, juxString(kLocationKey), location);
+    m_grid.GetCellValue(row, kLocationKey, location);
     App_Pump editor;
     editor.GetNumberField().SetText(number);
     editor.GetLocationField().SetText(location);
@@ -122,6 +79,6 @@ void App_PumpsSetup::ModifyPump() {
     if (editor.IsAccepted() == 0) {
         return;
     }
-    m_grid.SetCellValue(row, juxString(kNumberKey), editor.GetNumberField().GetText());
-    m_grid.SetCellValue(row, juxString(kLocationKey), editor.GetLocationField().GetText());
+    m_grid.SetCellValue(row, kNumberKey, editor.GetNumberField().GetText());
+    m_grid.SetCellValue(row, kLocationKey, editor.GetLocationField().GetText());
 }

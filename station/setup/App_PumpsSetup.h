@@ -1,35 +1,28 @@
-// The "Fuel Pumps Setup" dialog: the grid of every stored pump (table fuelpumps, no filter, stored
-// order), Add and Modify through the pump editor, OK writing every added and changed row in one update,
-// Cancel discarding them. Pumps are never deleted here, and a number may be given to two pumps.
+// The "Fuel Pumps Setup" list of the station's pumps (table fuelpumps, no filter, stored order) with
+// Add, Modify, OK and Cancel, following the setup list's pattern (App_SetupList.h). Pumps are never
+// deleted here, and a number may be given to two pumps.
 //
-// A failed write on OK leaves the setup open with its rows still pending, after the grid's own error
-// box: OK may be pressed again, and Cancel discards them. (Closing after the failure would lose every
-// pump typed in.)
+// Unlike the other setup lists, a failed write on OK leaves this one open with its rows still pending,
+// after the grid's own error box: OK may be pressed again, and Cancel discards them. (Closing after the
+// failure would lose every pump typed in.)
 #pragma once
 
-#include "ui/controls/juxButton.h"
-#include "ui/grids/table/juxTable.h"
-#include "ui/window/juxDialog.h"
-#include "ui/window/juxMouseHandler.h"
+#include "station/setup/App_SetupList.h"
 
 #include <cstdint>
 
-class App_PumpsSetup : public juxDialog, public juxMouseHandler {
+class App_PumpsSetup : public App_SetupList {
   public:
-    static constexpr int kOkCommand = 1;
-    static constexpr int kCancelCommand = 2;
-    static constexpr int kAddCommand = 3;
-    static constexpr int kModifyCommand = 4;
+    static constexpr const char16_t* kTable = u"fuelpumps";
 
     App_PumpsSetup();
     ~App_PumpsSetup() override;
 
-    // 500 x 430, centred; the grid bound to fuelpumps.
+    // 500 x 430, centred; the grid of the two columns bound to every row of fuelpumps.
     void Build(WindowEvent* event) override;
-    // Commands 1 OK, 2 Cancel, 3 Add, 4 Modify.
+    // OK runs OnOK; every other command is the setup list's.
     void HandleAction(ActionEvent* event) override;
-    // A double click on a grid row modifies it.
-    void HandleMouse(MouseEvent* event) override;
+    // Writes the rows and closes; stays open when the write failed.
     void OnOK() override;
 
     // Writes the grid's changes when it has any; false when the write failed (the grid has shown why).
@@ -42,13 +35,10 @@ class App_PumpsSetup : public juxDialog, public juxMouseHandler {
 
     // 1 once OK has written the rows, else 0.
     int IsAccepted() const { return m_accepted; }
-    juxTable& GetGrid() { return m_grid; }
 
   private:
-    juxTable m_grid;
-    juxButton m_addButton;
-    juxButton m_modifyButton;
-    juxButton m_okButton;
-    juxButton m_cancelButton;
+    void AddRecord() override { AddPump(); }
+    void ModifyRecord() override { ModifyPump(); }
+
     int32_t m_accepted = 0;
 };
