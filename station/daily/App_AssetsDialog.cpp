@@ -5,6 +5,7 @@
 #include "core/juxApplication.h"
 #include "db/juxDatabase.h"
 #include "db/juxScopedRecordset.h"
+#include "station/setup/App_SetupList.h"
 #include "station/setup/GetAssetTypeName.h"
 #include "ui/controls/juxTablePanel.h"
 #include "ui/window/juxPaintEnvironment.h"
@@ -26,19 +27,11 @@ constexpr const char16_t* kSaveError =
     u"Error saving the changes, try rebuilding the database to resolve this issue if it persists.";
 constexpr const char16_t* kSaveErrorTitle = u"Database save error";
 
-void SetUpButton(juxButton& button, const char16_t* caption, int command, const char16_t* image,
-                 juxActionHandler* handler) {
-    button.SetText(juxString(caption));
-    button.SetCommandId(command);
-    button.SetImage(juxGetImagePath(juxString(image)), 0);
-    button.SetActionHandler(handler);
-}
-
 } // namespace
 
 App_AssetsDialog::App_AssetsDialog(const juxString& date) {
-    SetUpButton(m_saveButton, u"Save", kSaveCommand, u"save.gif", this);
-    SetUpButton(m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", this);
+    App_SetupList::SetUpButton(m_saveButton, u"Save", kSaveCommand, u"save.gif", this);
+    App_SetupList::SetUpButton(m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", this);
     m_grid.SetTitle(juxString(u"Assets"));
     const juxColor white(255, 255, 255);
     const juxColor black(0, 0, 0);

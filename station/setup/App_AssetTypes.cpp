@@ -4,6 +4,7 @@
 #include "core/Event.h"
 #include "core/juxApplication.h"
 #include "db/sql/juxIdentityKeys.h"
+#include "station/setup/App_SetupList.h"
 #include "station/setup/GetAssetTypeName.h"
 #include "ui/controls/juxTablePanel.h"
 #include "ui/grids/dialogs/juxGetValue.h"
@@ -59,10 +60,7 @@ void App_AssetTypes::Build(WindowEvent*) {
     pane->AddRow(30);
     pane->Add(&m_grid, 0, 0, 5, 1, -1);
     for (const auto& entry : buttons) {
-        entry.button.SetText(juxString(entry.caption));
-        entry.button.SetCommandId(entry.command);
-        entry.button.SetImage(juxGetImagePath(juxString(entry.image)), 0);
-        entry.button.SetActionHandler(this);
+        App_SetupList::SetUpButton(entry.button, entry.caption, entry.command, entry.image, this);
         pane->Add(&entry.button, entry.column, 1, 1, 1, -1);
     }
 
