@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <utility>
 
 SqliteCursor::SqliteCursor(SqliteCursor&& other) noexcept
@@ -65,6 +66,30 @@ juxString SqliteCursor::GetColumnText(int column) {
     }
     const int bytes = sqlite3_column_bytes16(m_statement, column);
     return juxString(text, bytes / 2);
+}
+
+std::u16string_view SqliteCursor::GetColumnUnits(int column, std::u16string& scratch) {
+    if (!m_statement || column < 0 || column >= GetColumnCount()) {
+        return {};
+    }
+    // A blob's UTF-16 text is its bytes read as UTF-16, not widened: only texts and numbers go the short way.
+    const int type = sqlite3_column_type(m_statement, column);
+    if (type == SQLITE_TEXT || type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+        const auto* bytes = sqlite3_column_text(m_statement, column);
+        const auto length = static_cast<size_t>(sqlite3_column_bytes(m_statement, column));
+        if (bytes == nullptr) {
+            return {};
+        }
+        if (std::all_of(bytes, bytes + length, [](unsigned char c) { return c < 0x80; })) {
+            scratch.assign(bytes, bytes + length);
+            return scratch;
+        }
+    }
+    const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(m_statement, column));
+    if (!text) {
+        return {};
+    }
+    return {text, static_cast<size_t>(sqlite3_column_bytes16(m_statement, column)) / 2};
 }
 
 juxString SqliteCursor::GetColumnTextByName(const juxString& name) {

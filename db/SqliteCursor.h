@@ -6,6 +6,8 @@
 
 #include "core/juxString.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 struct sqlite3;
@@ -29,6 +31,10 @@ class SqliteCursor {
     int GetColumnCount();
     // Text of a column of the current row; empty for NULL or without a statement.
     juxString GetColumnText(int column);
+    // The same text as units, valid until the next call on this cursor: a text that is plain ASCII is
+    // widened into scratch from SQLite's own bytes (no conversion inside SQLite), any other comes
+    // from SQLite's UTF-16 text, so both give what GetColumnText gives.
+    std::u16string_view GetColumnUnits(int column, std::u16string& scratch);
     // The first column whose name equals the given one ignoring case; empty when none does.
     juxString GetColumnTextByName(const juxString& name);
     bool ReadColumnNames(std::vector<juxString>& names);

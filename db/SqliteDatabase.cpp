@@ -85,6 +85,7 @@ bool SqliteDatabase::Open(const juxString& path) {
 }
 
 bool SqliteDatabase::Close() {
+    FinishPrepared();
     if (m_connection) {
         sqlite3_close_v2(m_connection);
         m_connection = nullptr;
@@ -128,6 +129,54 @@ bool SqliteDatabase::Execute(const juxString& sql) {
         return false;
     }
     return RunLogged(sql, u"SqliteDatabase::Execute");
+}
+
+void SqliteDatabase::KeepFailure(const char16_t* operation) {
+    m_lastError = Utf8ToWide(sqlite3_errmsg(m_connection));
+    juxLogLine(juxString(operation) + u": " + m_lastError);
+}
+
+bool SqliteDatabase::Prepare(const juxString& sql) {
+    FinishPrepared();
+    if (!m_open) {
+        return false;
+    }
+    const std::string text = sql.ToUtf8();
+    if (sqlite3_prepare_v2(m_connection, text.c_str(), static_cast<int>(text.size()), &m_prepared, nullptr) !=
+            SQLITE_OK ||
+        m_prepared == nullptr) {
+        // Not logged: the caller sends its statements as texts then, and those say what failed.
+        m_lastError = Utf8ToWide(sqlite3_errmsg(m_connection));
+        FinishPrepared();
+        return false;
+    }
+    return true;
+}
+
+bool SqliteDatabase::RunPrepared(const std::vector<std::string>& values) {
+    if (!m_open || m_prepared == nullptr) {
+        return false;
+    }
+    for (size_t i = 0; i < values.size(); ++i) {
+        sqlite3_bind_text(m_prepared, static_cast<int>(i) + 1, values[i].data(),
+                          static_cast<int>(values[i].size()), SQLITE_STATIC);
+    }
+    const int rc = sqlite3_step(m_prepared);
+    const bool done = rc == SQLITE_DONE || rc == SQLITE_ROW;
+    if (!done) {
+        KeepFailure(u"SqliteDatabase::Execute");
+    }
+    sqlite3_reset(m_prepared);
+    // The values are the caller's: nothing may point at them after this call.
+    sqlite3_clear_bindings(m_prepared);
+    return done;
+}
+
+void SqliteDatabase::FinishPrepared() {
+    if (m_prepared != nullptr) {
+        sqlite3_finalize(m_prepared);
+        m_prepared = nullptr;
+    }
 }
 
 bool SqliteDatabase::BeginTransaction() {

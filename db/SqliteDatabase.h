@@ -9,10 +9,12 @@
 #include "core/juxString.h"
 #include "db/SqliteCursor.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 struct SqliteColumnInfo {
     juxString name;
@@ -40,6 +42,13 @@ class SqliteDatabase {
     juxString GetLastErrorText() const;
 
     bool Execute(const juxString& sql);
+    // One statement run again and again with other values bound to its "?" marks, as texts: Prepare,
+    // then RunPrepared per set of values, then FinishPrepared (Close finishes it too). A refused
+    // Prepare keeps SQLite's message unlogged; a failure of RunPrepared keeps and logs it as Execute
+    // does, and the statement stays prepared.
+    bool Prepare(const juxString& sql);
+    bool RunPrepared(const std::vector<std::string>& values);
+    void FinishPrepared();
     bool BeginTransaction();
     bool CommitTransaction();
     bool RollbackTransaction();
@@ -60,7 +69,11 @@ class SqliteDatabase {
     bool RunInTransaction(const juxString& sql, const char16_t* operation);
     bool Run(const juxString& sql);
 
+    // Keeps SQLite's message of the connection as the last error and logs it as Execute does.
+    void KeepFailure(const char16_t* operation);
+
     sqlite3* m_connection = nullptr;
+    sqlite3_stmt* m_prepared = nullptr;
     juxString m_path;
     juxString m_lastError;
     bool m_open = false;

@@ -10,7 +10,11 @@
 #include "db/juxRowFile.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The SQL recordset's index of one column for finding values: the visible rows' values of the column
@@ -20,6 +24,23 @@ struct juxFindIndex {
     int64_t rowCount = 0;
     std::vector<std::pair<juxString, int64_t>> entries;
 };
+
+// Where a column of an SQL recordset lies in its row image: the column record's index (-1: no such
+// column), the first character and the width.
+struct juxColumnPlace {
+    int index = -1;
+    int offset = 0;
+    int width = 0;
+};
+
+// The places of the SQL recordset's columns by the names callers asked for, exactly as spelt, so that
+// a name is searched among the columns once.
+struct juxColumnNameHash {
+    using is_transparent = void;
+    size_t operator()(std::u16string_view name) const { return std::hash<std::u16string_view>{}(name); }
+};
+using juxColumnPlaces =
+    std::unordered_map<std::u16string, juxColumnPlace, juxColumnNameHash, std::equal_to<>>;
 
 class juxRecordsetInfo {
   public:
@@ -63,6 +84,8 @@ class juxRecordsetInfo {
     // The sum of the column widths, in characters.
     int rowLength = 0;
     std::vector<juxColumnRecord> columns;
+    // Filled by the SQL recordset's look-ups of its columns by name; emptied whenever columns change.
+    juxColumnPlaces columnPlaces;
 };
 
 using juxRecordsetList = std::vector<std::unique_ptr<juxRecordsetInfo>>;

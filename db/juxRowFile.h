@@ -17,8 +17,8 @@
 
 class juxRowFile {
   public:
-    static constexpr uint32_t PageSize = 4096;
-    static constexpr size_t CachePages = 4096;
+    static constexpr uint32_t PageSize = 16 * 1024;
+    static constexpr size_t CachePages = 1024;
 
     // cachePages: the most pages held at once (at least 1).
     explicit juxRowFile(size_t cachePages = CachePages) : m_cachePages(cachePages > 0 ? cachePages : 1) {}

@@ -67,9 +67,13 @@ bool MariaDbResult::IsNull(int index) const {
 }
 
 juxString MariaDbResult::GetField(int index) const {
+    return Utf8ToWide(GetFieldBytes(index));
+}
+
+std::string_view MariaDbResult::GetFieldBytes(int index) const {
     if (IsNull(index)) {
-        return juxString();
+        return {};
     }
     const size_t length = m_lengths ? m_lengths[index] : std::char_traits<char>::length(m_row[index]);
-    return Utf8ToWide(std::string_view(m_row[index], length));
+    return {m_row[index], length};
 }

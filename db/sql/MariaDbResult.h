@@ -8,6 +8,7 @@
 #include "core/juxString.h"
 
 #include <cstdint>
+#include <string_view>
 
 struct st_mysql_res;
 
@@ -37,6 +38,8 @@ class MariaDbResult {
     bool IsNull(int index) const;
     // The text of a field of the current row; empty for NULL, out of range or without a row.
     juxString GetField(int index) const;
+    // The field's bytes as the server sent them (UTF-8); empty as GetField is.
+    std::string_view GetFieldBytes(int index) const;
 
   private:
     st_mysql_res* m_result = nullptr;

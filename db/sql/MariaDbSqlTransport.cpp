@@ -5,6 +5,8 @@
 #include "db/juxDatabase.h"
 #include "db/sql/SqlDialect.h"
 
+#include <algorithm>
+
 bool MariaDbSqlTransport::Connect(const juxString& connection) {
     return ConnectWithLogin(connection, Login());
 }
@@ -90,6 +92,19 @@ bool MariaDbSqlTransport::FetchNext() {
 
 juxString MariaDbSqlTransport::GetField(int index) {
     return m_result.GetField(index);
+}
+
+std::u16string_view MariaDbSqlTransport::GetFieldUnits(int index) {
+    // Cut at a NUL character, as every conversion of a field is.
+    std::string_view bytes = m_result.GetFieldBytes(index);
+    bytes = bytes.substr(0, std::min(bytes.find('\0'), bytes.size()));
+    if (std::all_of(bytes.begin(), bytes.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        m_units.assign(bytes.begin(), bytes.end());
+    } else {
+        m_units = Utf8ToWide(bytes).Str();
+    }
+    return m_units;
 }
 
 void MariaDbSqlTransport::CloseQuery() {

@@ -34,6 +34,8 @@ class MariaDbSqlTransport : public SqlTransport {
     bool FetchNext() override;
     // "" also before the first fetch and after the last.
     juxString GetField(int index) override;
+    // A plain ASCII field is widened here; any other is GetField's text.
+    std::u16string_view GetFieldUnits(int index) override;
     void CloseQuery() override;
     bool ListTables(std::vector<juxString>& tables) override;
     // A result without its Field and Type columns gives no columns.
@@ -50,6 +52,8 @@ class MariaDbSqlTransport : public SqlTransport {
     MariaDbConnection m_connection;
     // The open query's result, its current row inside.
     MariaDbResult m_result;
+    // The text of the last GetFieldUnits.
+    std::u16string m_units;
     // The database on the server, for the catalogue lists.
     juxString m_database;
     // A failure the client library keeps no text for; empty after any other call.

@@ -68,15 +68,14 @@ juxString SqlRow::GetValue(int offset, int width) const {
     return juxString(m_units.data() + offset, length);
 }
 
-void SqlRow::SetValue(int offset, int width, const juxString& value) {
+void SqlRow::SetValue(int offset, int width, std::u16string_view value) {
     if (offset < 0 || width <= 0 || offset >= m_rowLength) {
         return;
     }
     const int end = std::min(m_rowLength, offset + width);
-    const auto count =
-        static_cast<int>(juxString::CutLength(value.View(), static_cast<size_t>(end - offset)));
-    std::fill(m_units.begin() + offset, m_units.begin() + end, char16_t{0});
-    std::copy_n(value.CStr(), count, m_units.begin() + offset);
+    const auto count = static_cast<int>(juxString::CutLength(value, static_cast<size_t>(end - offset)));
+    std::copy_n(value.data(), count, m_units.begin() + offset);
+    std::fill(m_units.begin() + offset + count, m_units.begin() + end, char16_t{0});
 }
 
 bool SqlRow::GetFlag(int position) const {
@@ -141,6 +140,42 @@ bool WriteRow(juxRowFile& file, int64_t n, const SqlRow& row) {
         return file.Seek(offset) && file.Write(copy.GetData(), copy.GetByteSize());
     }
     return file.Seek(offset) && file.Write(row.GetData(), row.GetByteSize());
+}
+
+bool ReadValue(juxRecordsetInfo& recordset, int64_t n, int offset, int width, juxString& value) {
+    const int rowLength = recordset.rowLength;
+    const int64_t rowBytes = (static_cast<int64_t>(rowLength) + SqlRow::TrailerLength) * 2;
+    if (offset < 0 || width <= 0 || offset >= rowLength || n < 0 || n >= INT64_MAX / rowBytes) {
+        // What GetValue answers for such a slot, once the row could be read.
+        SqlRow row(rowLength);
+        value = juxString();
+        return ReadRow(recordset, n, row);
+    }
+    if (!recordset.rowFile || !recordset.rowFile->IsOpen()) {
+        return false;
+    }
+    const int length = std::min(rowLength, offset + width) - offset;
+    // Rows are written whole: a row that can be read has its trailer, so its last unit is there.
+    juxRowFile& file = *recordset.rowFile;
+    if ((n + 1) * rowBytes > file.GetSize()) {
+        return false;
+    }
+    constexpr int StackUnits = 256;
+    char16_t onStack[StackUnits];
+    std::vector<char16_t> onHeap;
+    char16_t* units = onStack;
+    if (length > StackUnits) {
+        onHeap.resize(static_cast<size_t>(length));
+        units = onHeap.data();
+    }
+    if (!file.Seek(n * rowBytes + int64_t{offset} * 2) ||
+        !file.Read(units, static_cast<uint32_t>(length) * 2)) {
+        return false;
+    }
+    SwapToFileOrder(units, static_cast<size_t>(length));
+    const std::u16string_view slot(units, static_cast<size_t>(length));
+    value = juxString(slot.substr(0, std::min(slot.find(char16_t{0}), slot.size())));
+    return true;
 }
 
 bool ReadRow(juxRecordsetInfo& recordset, int64_t n, SqlRow& row) {

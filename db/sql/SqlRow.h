@@ -14,6 +14,7 @@
 #include "db/juxRowFile.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 class SqlRow {
@@ -42,7 +43,8 @@ class SqlRow {
     // The slot's characters up to the first zero character (the whole slot when it has none).
     juxString GetValue(int offset, int width) const;
     // Zeroes the slot, then copies the value in, cut to the width; never writes past the row.
-    void SetValue(int offset, int width, const juxString& value);
+    void SetValue(int offset, int width, std::u16string_view value);
+    void SetValue(int offset, int width, const juxString& value) { SetValue(offset, width, value.View()); }
 
     bool GetFlag(int position) const;
     void SetFlag(int position, bool on);
@@ -66,6 +68,8 @@ bool CreateRowFile(juxRecordsetInfo& recordset);
 // Row n of the recordset's row file into row (whose length must be the recordset's row length).
 bool ReadRow(juxRecordsetInfo& recordset, int64_t n, SqlRow& row);
 bool WriteRow(juxRecordsetInfo& recordset, int64_t n, const SqlRow& row);
+// One value of row n, as SqlRow::GetValue gives it, read alone from the row file.
+bool ReadValue(juxRecordsetInfo& recordset, int64_t n, int offset, int width, juxString& value);
 // The same on any open file of rows of row's length (the sort's work file).
 bool ReadRow(juxRowFile& file, int64_t n, SqlRow& row);
 bool WriteRow(juxRowFile& file, int64_t n, const SqlRow& row);

@@ -11,6 +11,8 @@
 #include "core/juxString.h"
 #include "db/juxFilterColumn.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 class SqlTransport {
@@ -37,6 +39,18 @@ class SqlTransport {
     virtual bool Disconnect() = 0;
     // One statement that gives no rows.
     virtual bool Execute(const juxString& sql) = 0;
+    // One statement that gives no rows, run again and again with other values bound to its "?" marks
+    // as texts: PrepareBound, ExecuteBound per set of values, EndBound. A transport without prepared
+    // statements answers false from PrepareBound (with no error): its caller sends literal texts.
+    virtual bool PrepareBound(const juxString& sql) {
+        (void)sql;
+        return false;
+    }
+    virtual bool ExecuteBound(const std::vector<std::string>& values) {
+        (void)values;
+        return false;
+    }
+    virtual void EndBound() {}
     virtual bool BeginTransaction() = 0;
     virtual bool CommitTransaction() = 0;
     virtual bool RollbackTransaction() = 0;
@@ -47,6 +61,12 @@ class SqlTransport {
     virtual bool FetchNext() = 0;
     // The text of a column of the current row; "" for NULL.
     virtual juxString GetField(int index) = 0;
+    // The same text as UTF-16 units, valid until the next call on this transport (for copying a row's
+    // fields into a row image without a string per field); by default GetField's text, kept here.
+    virtual std::u16string_view GetFieldUnits(int index) {
+        m_fieldUnits = GetField(index);
+        return m_fieldUnits.View();
+    }
     virtual void CloseQuery() = 0;
 
     // The base tables of the connected database, views and system tables left out.
@@ -65,4 +85,7 @@ class SqlTransport {
     virtual juxString GetError() const = 0;
     // The server's number for the last failure; 0 after a success or where the server gives none.
     virtual unsigned GetErrorNumber() const { return 0; }
+
+  private:
+    juxString m_fieldUnits;
 };

@@ -22,6 +22,20 @@ bool SqliteSqlTransport::Execute(const juxString& sql) {
     return m_database.Execute(sql);
 }
 
+bool SqliteSqlTransport::PrepareBound(const juxString& sql) {
+    m_error = juxString();
+    return m_database.Prepare(sql);
+}
+
+bool SqliteSqlTransport::ExecuteBound(const std::vector<std::string>& values) {
+    m_error = juxString();
+    return m_database.RunPrepared(values);
+}
+
+void SqliteSqlTransport::EndBound() {
+    m_database.FinishPrepared();
+}
+
 bool SqliteSqlTransport::BeginTransaction() {
     m_error = juxString();
     return m_database.BeginTransaction();
@@ -68,6 +82,13 @@ juxString SqliteSqlTransport::GetField(int index) {
         return juxString();
     }
     return m_cursor.GetColumnText(m_firstOfName[static_cast<size_t>(index)]);
+}
+
+std::u16string_view SqliteSqlTransport::GetFieldUnits(int index) {
+    if (index < 0 || index >= static_cast<int>(m_columnNames.size())) {
+        return {};
+    }
+    return m_cursor.GetColumnUnits(m_firstOfName[static_cast<size_t>(index)], m_units);
 }
 
 void SqliteSqlTransport::CloseQuery() {

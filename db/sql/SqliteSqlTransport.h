@@ -14,6 +14,9 @@ class SqliteSqlTransport : public SqlTransport {
     // Always true.
     bool Disconnect() override;
     bool Execute(const juxString& sql) override;
+    bool PrepareBound(const juxString& sql) override;
+    bool ExecuteBound(const std::vector<std::string>& values) override;
+    void EndBound() override;
     bool BeginTransaction() override;
     bool CommitTransaction() override;
     bool RollbackTransaction() override;
@@ -21,6 +24,7 @@ class SqliteSqlTransport : public SqlTransport {
     bool OpenQuery(const juxString& sql, std::vector<juxString>& columnNames) override;
     bool FetchNext() override;
     juxString GetField(int index) override;
+    std::u16string_view GetFieldUnits(int index) override;
     void CloseQuery() override;
     // Always true; an unknown table gives no columns.
     bool ListTables(std::vector<juxString>& tables) override;
@@ -34,6 +38,8 @@ class SqliteSqlTransport : public SqlTransport {
     std::vector<juxString> m_columnNames;
     // For each result column, the first column of its name (the one a read by name answers).
     std::vector<int> m_firstOfName;
+    // The widened text of the last GetFieldUnits.
+    std::u16string m_units;
     // The failure of an open or a query, which SQLite keeps no text for; empty after any other.
     juxString m_error;
 };

@@ -396,18 +396,22 @@ int juxDbSQL::ExecuteSQL(const juxString& sql, int) {
         return 0;
     }
     NotifyStatement(text);
-    SqlTransport* link = Link();
-    if (!link->Execute(text)) {
-        const juxString message = link->GetError();
-        m_lastErrorNumber = link->GetErrorNumber();
-        if (dialect.logsFailedStatements &&
-            !dialect.IsExpectedSchemaAnswer(text, message, m_lastErrorNumber)) {
-            juxLogLine(u"ExecuteSQL: " + DescribeStatement(text) + u": " + MaskServerMessage(message));
-        }
-        return SetError(u"ExecuteSQL", message);
+    if (!Link()->Execute(text)) {
+        return StatementFailed(text);
     }
     m_lastErrorNumber = 0;
     return 1;
+}
+
+int juxDbSQL::StatementFailed(const juxString& text) {
+    const SqlDialect& dialect = GetDialect();
+    SqlTransport* link = Link();
+    const juxString message = link->GetError();
+    m_lastErrorNumber = link->GetErrorNumber();
+    if (dialect.logsFailedStatements && !dialect.IsExpectedSchemaAnswer(text, message, m_lastErrorNumber)) {
+        juxLogLine(u"ExecuteSQL: " + DescribeStatement(text) + u": " + MaskServerMessage(message));
+    }
+    return SetError(u"ExecuteSQL", message);
 }
 
 int juxDbSQL::CreateServerDatabase(const juxString& name) {

@@ -279,6 +279,9 @@ class juxDbSQL : public juxDatabase {
     // The dialect found when the object connected; before that (and after), the type word's.
     const SqlDialect& GetDialect() const;
 
+    // ExecuteSQL's answer to a statement the transport refused: the server's number, the log line
+    // where the dialect logs failures, "ExecuteSQL: " + the message; 0.
+    int StatementFailed(const juxString& text);
     // Keeps "operation: reason" as the last error text and answers 0.
     int SetError(const char16_t* operation, const juxString& reason);
     // The transport of the connected dialect (while not connected, of the type word's): the one given
@@ -332,6 +335,11 @@ class juxDbSQL : public juxDatabase {
     // The find index of a column of the recordset's visible rows.
     static std::unique_ptr<juxFindIndex> BuildFindIndex(juxRecordsetInfo& recordset, int column, int offset,
                                                         int width);
+    // RecordsetSetFieldValue on a found recordset. now: the stamp of this moment, read from the clock
+    // at its first use when empty (the stamp column's value, and the stamp of a changed value), so
+    // calls that belong to one moment share one reading.
+    int SetFieldValueAt(juxRecordsetInfo& recordset, const juxString& column, const juxString& value,
+                        juxString& now);
     // Rows start .. row count - 1 move one place towards the start.
     int ShiftRowsDown(juxRecordsetInfo& recordset, int64_t start);
     // Marks the visible row n deleted (written "N"); false when it cannot be read or written.
@@ -341,20 +349,30 @@ class juxDbSQL : public juxDatabase {
     // The write-back's statements for one row; false when the statement failed.
     bool WriteBackDelete(juxRecordsetInfo& recordset, int64_t n, SqlRow& row, int keyOffset, int keyWidth);
     bool WriteBackUpdate(juxRecordsetInfo& recordset, int64_t n, SqlRow& row, int keyOffset, int keyWidth);
-    // A new row of the write-back with its new key and the literals of its INSERT.
+    // A new row of the write-back with its new key and the values of its INSERT.
     struct PendingInsert {
         int64_t n = 0;
         SqlRow row;
         juxString key;
-        std::vector<juxString> literals;
+        std::vector<juxString> values;
     };
-    // The new key and the INSERT's columns and literals of a new row.
-    PendingInsert PrepareInsert(const juxRecordsetInfo& recordset, int64_t n, const SqlRow& row,
-                                std::vector<juxString>& names);
+    // The columns of a new row's INSERT: the key and every column that holds characters.
+    static std::vector<juxString> InsertColumnNames(const juxRecordsetInfo& recordset);
+    // The new key and the INSERT's values of a new row, in InsertColumnNames' order.
+    PendingInsert PrepareInsert(const juxRecordsetInfo& recordset, int64_t n, const SqlRow& row);
+    // The INSERT of one row as literal text.
+    juxString InsertText(const juxRecordsetInfo& recordset, const std::vector<juxString>& names,
+                         const std::vector<juxString>& values);
     // The rows in one multi-row INSERT; when that is refused (or there is one row), each in its own,
     // so a refused row stays pending and the others are stored. False when a row was refused.
     bool WriteBackInserts(juxRecordsetInfo& recordset, std::vector<PendingInsert>& rows,
                           const std::vector<juxString>& names, int keyOffset, int keyWidth);
+    // One new row through the prepared INSERT with bound values; the observer sees its literal text,
+    // and a refusal is kept and logged as ExecuteSQL's. False when the row was refused.
+    bool WriteBackBoundInsert(juxRecordsetInfo& recordset, PendingInsert& pending,
+                              const std::vector<juxString>& names, int keyOffset, int keyWidth);
+    // A stored new row: its key, and written, neither new nor changed.
+    void InsertStored(juxRecordsetInfo& recordset, PendingInsert& pending, int keyOffset, int keyWidth);
     bool RunWriteBackStatement(juxRecordsetInfo& recordset, const juxString& sql);
 
     // Makes sure the company location table and its company columns exist; results are not reported.

@@ -6,6 +6,7 @@
 #include "db/juxRecordsetInfo.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace juxDbSQLParts {
 
@@ -22,6 +23,15 @@ inline juxString Trimmed(juxString text) {
     return text.Trim();
 }
 
+// The same on units: blanks taken off both ends.
+inline std::u16string_view Trimmed(std::u16string_view text) {
+    const size_t first = text.find_first_not_of(u' ');
+    if (first == std::u16string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(u' ') - first + 1);
+}
+
 // The first column record of that name, or -1.
 inline int FindColumnRecord(const juxRecordsetInfo& recordset, const juxString& name) {
     for (size_t i = 0; i < recordset.columns.size(); ++i) {
@@ -32,14 +42,16 @@ inline int FindColumnRecord(const juxRecordsetInfo& recordset, const juxString& 
     return -1;
 }
 
-struct ColumnPlace {
-    int index = -1;
-    int offset = 0;
-    int width = 0;
-};
+using ColumnPlace = juxColumnPlace;
 
-// The column's place in the row, found by name ignoring the case of A to Z.
-inline ColumnPlace FindColumnPlace(const juxRecordsetInfo& recordset, const juxString& name) {
+// The column's place in the row, found by name ignoring the case of A to Z. A name found is kept in
+// the recordset's columnPlaces as spelt, so the next look-up of that spelling is one hash look-up;
+// the columns change only at an open, which empties the table.
+inline ColumnPlace FindColumnPlace(juxRecordsetInfo& recordset, const juxString& name) {
+    const auto known = recordset.columnPlaces.find(name.View());
+    if (known != recordset.columnPlaces.end()) {
+        return known->second;
+    }
     ColumnPlace place;
     int offset = 0;
     for (size_t i = 0; i < recordset.columns.size(); ++i) {
@@ -47,6 +59,11 @@ inline ColumnPlace FindColumnPlace(const juxRecordsetInfo& recordset, const juxS
             place.index = static_cast<int>(i);
             place.offset = offset;
             place.width = recordset.columns[i].width;
+            // Spellings of names are few; a caller that makes up new ones only rebuilds the table.
+            if (recordset.columnPlaces.size() >= 4 * recordset.columns.size() + 64) {
+                recordset.columnPlaces.clear();
+            }
+            recordset.columnPlaces.emplace(name.Str(), place);
             return place;
         }
         offset += recordset.columns[i].width;

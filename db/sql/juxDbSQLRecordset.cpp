@@ -110,6 +110,7 @@ int juxDbSQL::RecordsetOpen(uint32_t id, const juxString& table) {
     }
     recordset->tableName = table;
     recordset->columns.clear();
+    recordset->columnPlaces.clear();
     recordset->rowLength = 0;
     recordset->sortColumn = juxString();
     recordset->sortAscending = 0;
@@ -174,6 +175,7 @@ int juxDbSQL::BuildOpenStatement(juxRecordsetInfo& recordset, const juxString& t
     }
     if (rowLength > SqlRow::MaxRowLength) {
         recordset.columns.clear();
+        recordset.columnPlaces.clear();
         return RecordsetFail(recordset, u"RecordsetOpen", u"The rows of this table are too long.");
     }
     recordset.rowLength = static_cast<int>(rowLength);
@@ -211,15 +213,21 @@ int juxDbSQL::FetchOpenRows(juxRecordsetInfo& recordset, const juxString& sql, b
     recordset.selectedRowCount = 0;
     recordset.filteredRowCount = 0;
     SqlRow row(recordset.rowLength);
+    // The fields CursorGetRow would give each column record, copied straight into the row image,
+    // trimmed.
+    SqlTransport* link = Link();
+    const bool byPosition = GetDialect().readsFieldsByPosition;
+    const size_t fields = m_cursorFieldNames.size();
+    // Every slot is set for each row and the trailer stays that of a fetched row.
     while (CursorFetchNext()) {
-        row.Reset();
-        for (juxColumnRecord& column : recordset.columns) {
-            column.value = juxString();
-        }
-        CursorGetRow(recordset);
         int offset = 0;
-        for (const juxColumnRecord& column : recordset.columns) {
-            row.SetValue(offset, column.width, Trimmed(column.value));
+        for (size_t i = 0; i < recordset.columns.size(); ++i) {
+            const juxColumnRecord& column = recordset.columns[i];
+            const int field = byPosition ? (i < fields ? static_cast<int>(i) : -1) : column.resultIndex;
+            if (column.width > 0) {
+                row.SetValue(offset, column.width,
+                             field >= 0 ? Trimmed(link->GetFieldUnits(field)) : std::u16string_view());
+            }
             offset += column.width;
         }
         if (WriteRow(recordset, recordset.rowCount, row)) {

@@ -38,8 +38,10 @@ int juxDbSQL::RecordsetAddRow(uint32_t id, int) {
     recordset->currentRow = recordset->rowCount - 1;
     juxString today;
     GetTodayDate(today);
-    RecordsetSetFieldValue(id, u"CreatedDate", today, -1);
-    RecordsetSetFieldValue(id, kStampColumn, juxString(), -1);
+    // Both values belong to the moment of the add: the stamp is read once for them.
+    juxString now;
+    SetFieldValueAt(*recordset, u"CreatedDate", today, now);
+    SetFieldValueAt(*recordset, kStampColumn, juxString(), now);
     recordset->sortColumn = juxString();
     recordset->sortAscending = 0;
     return 1;
@@ -47,29 +49,39 @@ int juxDbSQL::RecordsetAddRow(uint32_t id, int) {
 
 int juxDbSQL::RecordsetSetFieldValue(uint32_t id, const juxString& column, const juxString& value, int) {
     juxRecordsetInfo* recordset = FindConnected(id);
-    if (recordset == nullptr || column.EqualsNoCase(kKeyColumn)) {
+    if (recordset == nullptr) {
         return 0;
     }
-    juxString text = value;
-    if (column.EqualsNoCase(kStampColumn)) {
-        GetNowStampMs(text);
-    }
-    if (!recordset->open || recordset->grouped) {
+    juxString now;
+    return SetFieldValueAt(*recordset, column, value, now);
+}
+
+int juxDbSQL::SetFieldValueAt(juxRecordsetInfo& recordset, const juxString& column, const juxString& value,
+                              juxString& now) {
+    if (column.EqualsNoCase(kKeyColumn) || !recordset.open || recordset.grouped) {
         return 0;
     }
-    if (!HasCurrentRow(*recordset)) {
-        return RecordsetFail(*recordset, u"RecordsetSetFieldValue", kCurrentNotSet);
+    if (!HasCurrentRow(recordset)) {
+        return RecordsetFail(recordset, u"RecordsetSetFieldValue", kCurrentNotSet);
     }
-    const ColumnPlace place = FindColumnPlace(*recordset, column);
-    const ColumnPlace stamp = FindColumnPlace(*recordset, kStampColumn);
+    const ColumnPlace place = FindColumnPlace(recordset, column);
+    const ColumnPlace stamp = FindColumnPlace(recordset, kStampColumn);
     if (place.index < 0) {
-        return RecordsetFail(*recordset, u"RecordsetSetFieldValue", u"Invalid column name: " + column);
+        return RecordsetFail(recordset, u"RecordsetSetFieldValue", u"Invalid column name: " + column);
     }
-    if (!IsValidColumnValue(text, recordset->columns[static_cast<size_t>(place.index)].kind)) {
-        return RecordsetFail(*recordset, u"RecordsetSetFieldValue", u"Invalid column value");
+    const auto readClock = [&]() -> const juxString& {
+        if (now.IsEmpty()) {
+            GetNowStampMs(now);
+        }
+        return now;
+    };
+    // The stamp column takes the moment of the call, whatever the value.
+    const juxString& text = column.EqualsNoCase(kStampColumn) ? readClock() : value;
+    if (!IsValidColumnValue(text, recordset.columns[static_cast<size_t>(place.index)].kind)) {
+        return RecordsetFail(recordset, u"RecordsetSetFieldValue", u"Invalid column value");
     }
-    SqlRow row(recordset->rowLength);
-    if (!ReadRow(*recordset, recordset->currentRow, row)) {
+    SqlRow row(recordset.rowLength);
+    if (!ReadRow(recordset, recordset.currentRow, row)) {
         return 0;
     }
     row.SetFlag(SqlRow::ChangedFlag, true);
@@ -79,16 +91,14 @@ int juxDbSQL::RecordsetSetFieldValue(uint32_t id, const juxString& column, const
     const juxString old = row.GetValue(place.offset, place.width);
     row.SetValue(place.offset, place.width, text);
     if (stamp.index >= 0 && !old.EqualsNoCase(row.GetValue(place.offset, place.width))) {
-        juxString now;
-        GetNowStampMs(now);
-        row.SetValue(stamp.offset, stamp.width, now);
+        row.SetValue(stamp.offset, stamp.width, readClock());
     }
-    if (!WriteRow(*recordset, recordset->currentRow, row)) {
+    if (!WriteRow(recordset, recordset.currentRow, row)) {
         return 0;
     }
-    if (column.EqualsNoCase(recordset->sortColumn)) {
-        recordset->sortColumn = juxString();
-        recordset->sortAscending = 0;
+    if (column.EqualsNoCase(recordset.sortColumn)) {
+        recordset.sortColumn = juxString();
+        recordset.sortAscending = 0;
     }
     return 1;
 }
@@ -106,11 +116,11 @@ int juxDbSQL::RecordsetGetFieldValue(uint32_t id, const juxString& column, juxSt
     if (place.index < 0) {
         return RecordsetFail(*recordset, u"RecordsetGetFieldValue", u"Invalid column name: " + column);
     }
-    SqlRow row(recordset->rowLength);
-    if (!ReadRow(*recordset, recordset->currentRow, row)) {
+    if (!ReadValue(*recordset, recordset->currentRow, place.offset, place.width, out)) {
+        out = juxString();
         return 0;
     }
-    out = Trimmed(row.GetValue(place.offset, place.width));
+    out.Trim();
     return 1;
 }
 
@@ -282,59 +292,103 @@ bool juxDbSQL::WriteBackUpdate(juxRecordsetInfo& recordset, int64_t n, SqlRow& r
     return true;
 }
 
+std::vector<juxString> juxDbSQL::InsertColumnNames(const juxRecordsetInfo& recordset) {
+    std::vector<juxString> names;
+    for (const juxColumnRecord& column : recordset.columns) {
+        if (column.name.EqualsNoCase(kKeyColumn) || column.width > 0) {
+            names.push_back(column.name);
+        }
+    }
+    return names;
+}
+
 juxDbSQL::PendingInsert juxDbSQL::PrepareInsert(const juxRecordsetInfo& recordset, int64_t n,
-                                                const SqlRow& row, std::vector<juxString>& names) {
+                                                const SqlRow& row) {
     PendingInsert pending{n, row, juxString(), {}};
     MakeUniqueId(pending.key);
-    names.clear();
     int offset = 0;
     for (const juxColumnRecord& column : recordset.columns) {
         if (column.name.EqualsNoCase(kKeyColumn)) {
-            names.push_back(column.name);
-            pending.literals.push_back(ValueLiteral(pending.key));
+            pending.values.push_back(pending.key);
         } else if (column.width > 0) {
-            names.push_back(column.name);
-            pending.literals.push_back(ValueLiteral(row.GetValue(offset, column.width)));
+            pending.values.push_back(row.GetValue(offset, column.width));
         }
         offset += column.width;
     }
     return pending;
 }
 
+juxString juxDbSQL::InsertText(const juxRecordsetInfo& recordset, const std::vector<juxString>& names,
+                               const std::vector<juxString>& values) {
+    std::vector<juxString> literals;
+    literals.reserve(values.size());
+    for (const juxString& value : values) {
+        literals.push_back(ValueLiteral(value));
+    }
+    return SqlStatementText::Insert(recordset.tableName, names, literals);
+}
+
+void juxDbSQL::InsertStored(juxRecordsetInfo& recordset, PendingInsert& pending, int keyOffset,
+                            int keyWidth) {
+    if (keyWidth > 0) {
+        pending.row.SetValue(keyOffset, keyWidth, pending.key);
+    }
+    pending.row.SetFlag(SqlRow::WrittenFlag, true);
+    pending.row.SetFlag(SqlRow::NewFlag, false);
+    pending.row.SetFlag(SqlRow::ChangedFlag, false);
+    WriteRow(recordset, pending.n, pending.row);
+}
+
 bool juxDbSQL::WriteBackInserts(juxRecordsetInfo& recordset, std::vector<PendingInsert>& rows,
                                 const std::vector<juxString>& names, int keyOffset, int keyWidth) {
-    const auto stored = [&](PendingInsert& pending) {
-        if (keyWidth > 0) {
-            pending.row.SetValue(keyOffset, keyWidth, pending.key);
-        }
-        pending.row.SetFlag(SqlRow::WrittenFlag, true);
-        pending.row.SetFlag(SqlRow::NewFlag, false);
-        pending.row.SetFlag(SqlRow::ChangedFlag, false);
-        WriteRow(recordset, pending.n, pending.row);
-    };
     if (rows.size() > 1) {
-        std::vector<const std::vector<juxString>*> literals;
+        std::vector<std::vector<juxString>> literals;
+        literals.reserve(rows.size());
+        std::vector<const std::vector<juxString>*> rowLiterals;
         for (const PendingInsert& pending : rows) {
-            literals.push_back(&pending.literals);
+            literals.emplace_back();
+            for (const juxString& value : pending.values) {
+                literals.back().push_back(ValueLiteral(value));
+            }
+            rowLiterals.push_back(&literals.back());
         }
         // A refused statement stores none of its rows: they are tried one by one below.
-        if (ExecuteSQL(SqlStatementText::InsertRows(recordset.tableName, names, literals), 1)) {
+        if (ExecuteSQL(SqlStatementText::InsertRows(recordset.tableName, names, rowLiterals), 1)) {
             for (PendingInsert& pending : rows) {
-                stored(pending);
+                InsertStored(recordset, pending, keyOffset, keyWidth);
             }
             return true;
         }
     }
     bool all = true;
     for (PendingInsert& pending : rows) {
-        if (RunWriteBackStatement(recordset,
-                                  SqlStatementText::Insert(recordset.tableName, names, pending.literals))) {
-            stored(pending);
+        if (RunWriteBackStatement(recordset, InsertText(recordset, names, pending.values))) {
+            InsertStored(recordset, pending, keyOffset, keyWidth);
         } else {
             all = false;
         }
     }
     return all;
+}
+
+bool juxDbSQL::WriteBackBoundInsert(juxRecordsetInfo& recordset, PendingInsert& pending,
+                                    const std::vector<juxString>& names, int keyOffset, int keyWidth) {
+    if (m_statementObserver) {
+        NotifyStatement(InsertText(recordset, names, pending.values));
+    }
+    std::vector<std::string> values;
+    values.reserve(pending.values.size());
+    for (const juxString& value : pending.values) {
+        values.push_back(value.ToUtf8());
+    }
+    if (!Link()->ExecuteBound(values)) {
+        StatementFailed(InsertText(recordset, names, pending.values));
+        recordset.lastErrorText = m_lastErrorText;
+        return false;
+    }
+    m_lastErrorNumber = 0;
+    InsertStored(recordset, pending, keyOffset, keyWidth);
+    return true;
 }
 
 int juxDbSQL::RecordsetUpdate(uint32_t id, int) {
@@ -350,7 +404,10 @@ int juxDbSQL::RecordsetUpdate(uint32_t id, int) {
     // statements keep the rows' order.
     const size_t batchRows = static_cast<size_t>(std::max(GetDialect().insertBatchRows, 1));
     std::vector<PendingInsert> inserts;
-    std::vector<juxString> insertNames;
+    const std::vector<juxString> insertNames = InsertColumnNames(*recordset);
+    // Where the transport has prepared statements, new rows go one by one through one INSERT with
+    // bound values, prepared at the first new row (-1: not tried yet).
+    int bound = -1;
     const auto sendInserts = [&] {
         if (!inserts.empty() && !WriteBackInserts(*recordset, inserts, insertNames, key.offset, key.width)) {
             result = 0;
@@ -378,9 +435,19 @@ int juxDbSQL::RecordsetUpdate(uint32_t id, int) {
             sendInserts();
             ok = WriteBackDelete(*recordset, n, row, key.offset, key.width);
         } else if (added) {
-            inserts.push_back(PrepareInsert(*recordset, n, row, insertNames));
-            if (inserts.size() >= batchRows) {
-                sendInserts();
+            if (bound < 0) {
+                const std::vector<juxString> marks(insertNames.size(), juxString(u"?"));
+                bound =
+                    Link()->PrepareBound(SqlStatementText::Insert(recordset->tableName, insertNames, marks));
+            }
+            if (bound) {
+                PendingInsert pending = PrepareInsert(*recordset, n, row);
+                ok = WriteBackBoundInsert(*recordset, pending, insertNames, key.offset, key.width);
+            } else {
+                inserts.push_back(PrepareInsert(*recordset, n, row));
+                if (inserts.size() >= batchRows) {
+                    sendInserts();
+                }
             }
         } else if (changed) {
             sendInserts();
@@ -391,6 +458,9 @@ int juxDbSQL::RecordsetUpdate(uint32_t id, int) {
         }
     }
     sendInserts();
+    if (bound > 0) {
+        Link()->EndBound();
+    }
     // A commit that fails has stored nothing: that must not read as success.
     if (!transaction.Commit()) {
         recordset->lastErrorText = m_lastErrorText;

@@ -286,6 +286,55 @@ TEST_P(SqlRecordsetTest, AFailedStatementLeavesItsRowPendingWhileTheOthersCommit
     EXPECT_EQ(QueryValue(m_second, u"SELECT COUNT(*) AS v FROM items"), u"3");
 }
 
+// The open copies each field straight into the row image and the write-back binds values where the
+// back-end has prepared statements: both must keep what the back-end holds, whatever its kind.
+TEST_P(SqlRecordsetTest, FieldsReadAndWriteBackAsTheBackEndHoldsThem) {
+    Exec(u"CREATE TABLE t(juxuid VARCHAR(30), a VARCHAR(20), b VARCHAR(20))");
+    Exec(u"INSERT INTO t VALUES('k1','  plain  ',' \u00dcn\u00efc\u00f6d\u00e9 ')");
+    Exec(u"INSERT INTO t VALUES('k2',42,NULL)");
+    Exec(u"INSERT INTO t VALUES('k3','O''Brien','\u65e5\u672c\U0001F600')");
+    const bool sqlite = !m_env.IsMariaDb();
+    if (sqlite) {
+        // SQLite keeps a blob as it is and gives its bytes read as text; a real number as its text.
+        Exec(u"INSERT INTO t VALUES('k4',x'4142',1.5)");
+    }
+    const uint32_t id = Open(u"t");
+    std::vector<juxString> expectedA = {u"plain", u"42", u"O'Brien"};
+    std::vector<juxString> expectedB = {u"\u00dcn\u00efc\u00f6d\u00e9", u"", u"\u65e5\u672c\U0001F600"};
+    if (sqlite) {
+        expectedA.push_back(u"AB");
+        expectedB.push_back(u"1.5");
+    }
+    EXPECT_EQ(ColumnValues(m_db, id, u"a"), expectedA);
+    EXPECT_EQ(ColumnValues(m_db, id, u"B"), expectedB) << "names in any letter case";
+    EXPECT_EQ(ColumnValues(m_db, id, u"b"), expectedB);
+    juxString missing = u"x";
+    ASSERT_EQ(m_db.RecordsetMoveFirst(id), 1);
+    EXPECT_EQ(m_db.RecordsetGetFieldValue(id, u"c", missing), 0);
+    EXPECT_EQ(missing, u"");
+
+    // New rows with quotes, characters beyond ASCII and an empty value, written back in one pass.
+    const std::vector<std::pair<juxString, juxString>> added = {
+        {u"it's", u"\u00e9t\u00e9"}, {u"", u"''"}, {u"\U0001F600 x", u"back\\slash"}};
+    for (const auto& [a, b] : added) {
+        ASSERT_EQ(m_db.RecordsetAddRow(id, -1), 1);
+        ASSERT_EQ(m_db.RecordsetSetFieldValue(id, u"a", a, -1), 1);
+        ASSERT_EQ(m_db.RecordsetSetFieldValue(id, u"b", b, -1), 1);
+    }
+    ASSERT_EQ(m_db.RecordsetUpdate(id, -1), 1) << LastError(m_db).ToUtf8();
+    if (m_env.IsMariaDb()) {
+        ASSERT_EQ(m_db.CommitTrans(0), 1);
+    }
+    const uint32_t again = Open(u"t");
+    std::vector<juxString> a = ColumnValues(m_db, again, u"a");
+    std::vector<juxString> b = ColumnValues(m_db, again, u"b");
+    ASSERT_EQ(a.size(), expectedA.size() + added.size());
+    for (size_t i = 0; i < added.size(); ++i) {
+        EXPECT_EQ(a[expectedA.size() + i], added[i].first) << i;
+        EXPECT_EQ(b[expectedB.size() + i], added[i].second) << i;
+    }
+}
+
 // Finds are answered from an index of the column after the first: every change of the rows must show
 // in the next answer.
 TEST_P(SqlRecordsetTest, FindsFollowChangedAddedDeletedAndSortedRows) {
