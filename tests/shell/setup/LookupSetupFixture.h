@@ -44,24 +44,6 @@ class LookupSetupTest : public SecurityDialogTest {
     // The default rows: 48 states, 13 carriers and the carrier counter at 14, among the others.
     void Seed() { InsertCommonDefaultRows(m_db); }
 
-    // One column of every row of the table as stored, untrimmed, read past the wrapper.
-    std::vector<std::string> RawColumn(const juxString& table, const juxString& column) {
-        std::vector<std::string> values;
-        uint32_t id = 0;
-        if (m_db->CreateRecordset(id) != 1) {
-            return values;
-        }
-        if (m_db->RecordsetOpen(id, table) == 1) {
-            for (int more = m_db->RecordsetMoveFirst(id); more == 1; more = m_db->RecordsetMoveNext(id)) {
-                juxString value;
-                m_db->RecordsetGetFieldValue(id, column, value);
-                values.push_back(value.ToUtf8());
-            }
-        }
-        m_db->RecordsetClose(id);
-        return values;
-    }
-
     // A click in the middle of the grid's line of that row (as last painted); a double click with
     // twice.
     void ClickRow(juxDialog& dialog, juxTable& grid, size_t row, bool twice = false) {

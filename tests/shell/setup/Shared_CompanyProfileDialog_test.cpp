@@ -162,7 +162,9 @@ TEST_P(CompanyProfileTest, TheSecondAddressLineStaysReadable) {
     // Written blank by an earlier store: the location layer joined the cipher texts.
     StoreLocation(u"Jux Fuel Stop", juxString());
     ASSERT_EQ(Stored(u"companyaddress2").size(), 1u);
-    EXPECT_TRUE(DecryptFromBase64(Stored(u"companyaddress2")[0]).IsEmpty()) << "the old join";
+    EXPECT_EQ(Stored(u"companyaddress2")[0],
+              Stored(u"companycity")[0] + ", " + Stored(u"companystate")[0] + " " + Stored(u"companyzipcode")[0])
+        << "the old join";
     EXPECT_EQ(GetProfileText(Profile().address2), u"Austin, TX 78701");
 
     // A blank line given to SaveCompanyProfile is composed from the plain texts.

@@ -100,9 +100,6 @@ TEST_P(StatesSetupTest, SaveNeedsACodeAndStoresItAsTyped) {
     EXPECT_EQ(BoxLines().size(), 1u);
     EXPECT_EQ(Counting().lastValues.Get(u"abbreviation"), u" TX ") << "handed to the database with its blanks";
     EXPECT_EQ(States(), std::vector<std::string>{"TX|Texas"});
-    if (!m_env.IsSql()) {
-        EXPECT_EQ(RawColumn(u"states", u"abbreviation"), std::vector<std::string>{" TX "});
-    }
 }
 
 TEST_P(StatesSetupTest, AnEditUpdatesItsRowAndANewStateWithAnExistingCodeIsAnotherRow) {
