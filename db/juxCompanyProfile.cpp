@@ -59,11 +59,11 @@ int GetCompanyProfile(juxDatabase* database, CompanyProfileRecord* record) {
     const juxString state = Deciphered(stored.State);
     const juxString zipCode = Deciphered(stored.ZipCode);
     // A line the location layer joined from the cipher texts is composed again from the plain ones.
-    const bool joinedLine =
-        Trimmed(stored.Address2) == Trimmed(juxLocationTable::CityLine(stored));
+    const bool joinedLine = Trimmed(stored.Address2) == Trimmed(juxLocationTable::CityLine(stored));
     SetProfileText(record->companyName, Deciphered(stored.CompanyName));
     SetProfileText(record->address, Deciphered(stored.Address));
-    SetProfileText(record->address2, joinedLine ? CityLine(city, state, zipCode) : Deciphered(stored.Address2));
+    SetProfileText(record->address2,
+                   joinedLine ? CityLine(city, state, zipCode) : Deciphered(stored.Address2));
     SetProfileText(record->city, city);
     SetProfileText(record->state, state);
     SetProfileText(record->zipCode, zipCode);

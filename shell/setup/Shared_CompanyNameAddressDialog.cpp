@@ -4,7 +4,7 @@
 #include "core/Event.h"
 #include "core/juxApplication.h"
 #include "db/juxCompanyProfile.h"
-#include "shell/setup/CompanyProfileLengths.h"
+#include "shell/setup/CompanyProfileEdits.h"
 #include "ui/controls/juxTablePanel.h"
 
 namespace {
@@ -99,15 +99,13 @@ void Shared_CompanyNameAddressDialog::Save() {
         !FitsCompanyProfileLimit(*this, kWebSiteLimit, webSite)) {
         return;
     }
-    juxDatabase* database = g_theApp().GetDatabase();
-    CompanyProfileRecord profile;
-    GetCompanyProfile(database, &profile);
-    SetProfileText(profile.companyName, name);
-    SetProfileText(profile.address, address);
-    SetProfileText(profile.address2, address2);
-    SetProfileText(profile.webSite, webSite);
-    if (SaveCompanyProfile(database, &profile) == 0) {
-        ShowWarning(u"Error saving the information to the database", u"Database error");
+    const bool stored = StoreCompanyProfileChange(*this, [&](CompanyProfileRecord& profile) {
+        SetProfileText(profile.companyName, name);
+        SetProfileText(profile.address, address);
+        SetProfileText(profile.address2, address2);
+        SetProfileText(profile.webSite, webSite);
+    });
+    if (!stored) {
         return;
     }
     m_saved = 1;

@@ -4,7 +4,7 @@
 #include "core/Event.h"
 #include "core/juxApplication.h"
 #include "db/juxCompanyProfile.h"
-#include "shell/setup/CompanyProfileLengths.h"
+#include "shell/setup/CompanyProfileEdits.h"
 #include "shell/setup/Shared_CompanyNameAddressDialog.h"
 
 namespace {
@@ -118,24 +118,23 @@ void Shared_CompanyProfilePanel::Save() {
     const juxString fax = Trimmed(m_faxField.GetText());
     const juxString email = Trimmed(m_emailField.GetText());
     if (!FitsCompanyProfileLimit(*this, kTelephoneLimit, telephone) ||
-        !FitsCompanyProfileLimit(*this, kFaxLimit, fax) || !FitsCompanyProfileLimit(*this, kEmailLimit, email)) {
+        !FitsCompanyProfileLimit(*this, kFaxLimit, fax) ||
+        !FitsCompanyProfileLimit(*this, kEmailLimit, email)) {
         return;
     }
     if (m_telephoneField.GetText().EqualsNoCase(m_loadedTelephone) &&
-        m_faxField.GetText().EqualsNoCase(m_loadedFax) && m_emailField.GetText().EqualsNoCase(m_loadedEmail)) {
+        m_faxField.GetText().EqualsNoCase(m_loadedFax) &&
+        m_emailField.GetText().EqualsNoCase(m_loadedEmail)) {
         return;
     }
-    juxDatabase* database = g_theApp().GetDatabase();
-    CompanyProfileRecord profile;
-    GetCompanyProfile(database, &profile);
-    SetProfileText(profile.telephone, telephone);
-    SetProfileText(profile.fax, fax);
-    SetProfileText(profile.email, email);
-    if (SaveCompanyProfile(database, &profile) == 0) {
-        ShowWarning(u"Error saving the information to the database", u"Database error");
-        return;
+    const bool stored = StoreCompanyProfileChange(*this, [&](CompanyProfileRecord& profile) {
+        SetProfileText(profile.telephone, telephone);
+        SetProfileText(profile.fax, fax);
+        SetProfileText(profile.email, email);
+    });
+    if (stored) {
+        Close();
     }
-    Close();
 }
 
 void Shared_CompanyProfilePanel::ChangeNameAndAddress() {

@@ -10,7 +10,8 @@ namespace {
 
 // A list-and-form setup: select mode only for a positive selectMode (the commands pass 0, and -1 is
 // "not given"); the answer carries the key chosen in select mode.
-template <typename Setup> juxScreenAnswer OpenListFormSetup(juxComponent* parent, const juxScreenArguments& arguments) {
+template <typename Setup>
+juxScreenAnswer OpenListFormSetup(juxComponent* parent, const juxScreenArguments& arguments) {
     Setup setup(arguments.selectMode > 0 ? arguments.selectMode : 0);
     const int result = setup.Show(parent);
     return juxScreenAnswer{result, setup.GetSelectedKey()};

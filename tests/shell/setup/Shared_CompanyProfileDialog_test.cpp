@@ -19,10 +19,9 @@
 
 namespace {
 
-const std::vector<juxString> kCompanyColumns{u"companyname",     u"companyaddress",   u"companyaddress2",
-                                             u"companycity",     u"companystate",     u"companyzipcode",
-                                             u"companytelephone", u"companyfax",      u"companyemail",
-                                             u"companywebsite"};
+const std::vector<juxString> kCompanyColumns{
+    u"companyname",    u"companyaddress",   u"companyaddress2", u"companycity",  u"companystate",
+    u"companyzipcode", u"companytelephone", u"companyfax",      u"companyemail", u"companywebsite"};
 
 class CompanyProfileTest : public LookupSetupTest {
   protected:
@@ -49,7 +48,8 @@ class CompanyProfileTest : public LookupSetupTest {
         return Rows(juxLocationTable::TableName, {column});
     }
     // A profile stored through the location layer with these plain texts enciphered.
-    void StoreLocation(const juxString& name, const juxString& address2, const juxString& webSite = juxString()) {
+    void StoreLocation(const juxString& name, const juxString& address2,
+                       const juxString& webSite = juxString()) {
         LocationRecord location;
         location.CompanyName = Cipher(name);
         location.Address = Cipher(u"1 Congress Ave");
@@ -68,7 +68,8 @@ class CompanyProfileTest : public LookupSetupTest {
     }
     void ExpectTooLong(juxDialog& dialog, const char* caption) {
         P().Then([this, &dialog, caption] {
-            EXPECT_EQ(BoxLines(), std::vector<std::string>{std::string("Invalid entry: ") + caption + " is too long."});
+            EXPECT_EQ(BoxLines(),
+                      std::vector<std::string>{std::string("Invalid entry: ") + caption + " is too long."});
             EXPECT_EQ(dialog.IsEnded(), 0);
             m_scope->boxes.clear();
         });
@@ -105,12 +106,13 @@ TEST_P(CompanyProfileTest, TheScreenShowsTheDefaultsAndSaveStoresThemWithTheNewT
     });
     EXPECT_FALSE(open);
     EXPECT_TRUE(BoxLines().empty());
-    EXPECT_EQ(Texts(Profile()), "Your Company Name|Street Address|City, ST 00000|City|ST|00000|(512) 555-0100|"
-                                "(512) 555-0199|office@example.com|");
+    EXPECT_EQ(Texts(Profile()),
+              "Your Company Name|Street Address|City, ST 00000|City|ST|00000|(512) 555-0100|"
+              "(512) 555-0199|office@example.com|");
 
-    const std::vector<std::string> plain{"Your Company Name", "Street Address", "City, ST 00000", "City",
-                                         "ST", "00000", "(512) 555-0100", "(512) 555-0199",
-                                         "office@example.com", ""};
+    const std::vector<std::string> plain{
+        "Your Company Name", "Street Address", "City, ST 00000",     "City", "ST", "00000",
+        "(512) 555-0100",    "(512) 555-0199", "office@example.com", ""};
     for (size_t i = 0; i < kCompanyColumns.size(); ++i) {
         SCOPED_TRACE(kCompanyColumns[i].ToUtf8());
         const std::vector<std::string> stored = Stored(kCompanyColumns[i]);
@@ -162,8 +164,8 @@ TEST_P(CompanyProfileTest, TheSecondAddressLineStaysReadable) {
     // Written blank by an earlier store: the location layer joined the cipher texts.
     StoreLocation(u"Jux Fuel Stop", juxString());
     ASSERT_EQ(Stored(u"companyaddress2").size(), 1u);
-    EXPECT_EQ(Stored(u"companyaddress2")[0],
-              Stored(u"companycity")[0] + ", " + Stored(u"companystate")[0] + " " + Stored(u"companyzipcode")[0])
+    EXPECT_EQ(Stored(u"companyaddress2")[0], Stored(u"companycity")[0] + ", " + Stored(u"companystate")[0] +
+                                                 " " + Stored(u"companyzipcode")[0])
         << "the old join";
     EXPECT_EQ(GetProfileText(Profile().address2), u"Austin, TX 78701");
 
@@ -209,7 +211,8 @@ TEST_P(CompanyProfileTest, AFailedStoreKeepsTheDialogOpenAndATooLongTelephoneIsR
         P().Then([&] { Counting().failLocationWrites = false; });
     });
     EXPECT_TRUE(open);
-    EXPECT_EQ(BoxLines(), std::vector<std::string>{"Database error: Error saving the information to the database"});
+    EXPECT_EQ(BoxLines(),
+              std::vector<std::string>{"Database error: Error saving the information to the database"});
     EXPECT_EQ(dialog.GetPanel().GetEmailField().GetText(), u"office@example.com") << "as typed";
     EXPECT_TRUE(Stored(u"companyname").empty() || DecryptFromBase64(Stored(u"companyname")[0]).IsEmpty())
         << "nothing stored";

@@ -29,8 +29,8 @@ class SMSCarriersSetupTest : public LookupSetupTest {
         }
         return "";
     }
-    void TypeCarrier(Shared_SMSCarriersSetup& dialog, const std::u16string& name, const std::u16string& prefix,
-                     const std::u16string& domain) {
+    void TypeCarrier(Shared_SMSCarriersSetup& dialog, const std::u16string& name,
+                     const std::u16string& prefix, const std::u16string& domain) {
         TypeInto(dialog, dialog.GetForm().GetNameField(), name);
         TypeInto(dialog, dialog.GetForm().GetPrefixField(), prefix);
         TypeInto(dialog, dialog.GetForm().GetDomainField(), domain);
@@ -40,9 +40,11 @@ class SMSCarriersSetupTest : public LookupSetupTest {
                                {u"carriername", u"Verizon"},
                                {u"prefix", u"+1"},
                                {u"emaildomain", u"vtext.com"}});
-        AddRow(u"smscarrier",
-               {{u"identitycarrierno", u"2"}, {u"carriername", u"T-Mobile"}, {u"emaildomain", u"tmomail.net"}});
-        AddRow(kIdentityKeysTable, {{u"keyname", u"IDENTITYCARRIERNO"}, {u"keyvalue", u"2"}, {u"csm", Cipher(u"2")}});
+        AddRow(
+            u"smscarrier",
+            {{u"identitycarrierno", u"2"}, {u"carriername", u"T-Mobile"}, {u"emaildomain", u"tmomail.net"}});
+        AddRow(kIdentityKeysTable,
+               {{u"keyname", u"IDENTITYCARRIERNO"}, {u"keyvalue", u"2"}, {u"csm", Cipher(u"2")}});
     }
 };
 
@@ -81,7 +83,8 @@ TEST_P(SMSCarriersSetupTest, ANewCarrierNamedLikeAnActiveOneIsRefusedARenameIsNo
         ClickCaption(dialog, u"Save");
         P().Then([&] {
             EXPECT_EQ(BoxLines(),
-                      std::vector<std::string>{"Duplicate name found: Another carrier with the same name already exists!"});
+                      std::vector<std::string>{
+                          "Duplicate name found: Another carrier with the same name already exists!"});
             EXPECT_EQ(dialog.GetForm().IsShowing(), 1);
             EXPECT_EQ(Carriers().size(), 2u);
             m_scope->boxes.clear();
@@ -97,7 +100,8 @@ TEST_P(SMSCarriersSetupTest, ANewCarrierNamedLikeAnActiveOneIsRefusedARenameIsNo
         // The form lets the rename through; the schema's unique index on the name refuses it.
         ASSERT_EQ(Boxes().size(), 1u);
         EXPECT_EQ(Boxes().front().title, u"Error saving the changes");
-        EXPECT_EQ(Carriers(), (std::vector<std::string>{"1|Verizon|+1|vtext.com", "2|T-Mobile||tmomail.net"}));
+        EXPECT_EQ(Carriers(),
+                  (std::vector<std::string>{"1|Verizon|+1|vtext.com", "2|T-Mobile||tmomail.net"}));
     } else {
         EXPECT_TRUE(BoxLines().empty());
         EXPECT_EQ(Carriers(), (std::vector<std::string>{"1|Verizon|+1|vtext.com", "2|Verizon||tmomail.net"}));
@@ -124,8 +128,9 @@ TEST_P(SMSCarriersSetupTest, TheFormAndTheListRefuseAMissingNameOrDomain) {
             EXPECT_EQ(dialog.GetList().SaveRecord(nullptr), 0);
         });
     });
-    EXPECT_EQ(BoxLines(), (std::vector<std::string>{"Error: Please enter a carrier name", "Error: Please enter a domain name",
-                                                    "Error: Please enter a domain", "Error: Please enter a carrier name"}));
+    EXPECT_EQ(BoxLines(), (std::vector<std::string>{
+                              "Error: Please enter a carrier name", "Error: Please enter a domain name",
+                              "Error: Please enter a domain", "Error: Please enter a carrier name"}));
     EXPECT_EQ(Carriers().size(), 2u);
     EXPECT_EQ(CarrierCounter(), "2");
 }
@@ -141,7 +146,8 @@ TEST_P(SMSCarriersSetupTest, AnEditKeepsTheNumber) {
         ClickCaption(dialog, u"Save");
     });
     EXPECT_TRUE(BoxLines().empty());
-    EXPECT_EQ(Carriers(), (std::vector<std::string>{"1|Verizon Wireless||vzwpix.com", "2|T-Mobile||tmomail.net"}));
+    EXPECT_EQ(Carriers(),
+              (std::vector<std::string>{"1|Verizon Wireless||vzwpix.com", "2|T-Mobile||tmomail.net"}));
     EXPECT_EQ(CarrierCounter(), "2");
 }
 
@@ -182,7 +188,9 @@ TEST_P(SMSCarriersSetupTest, InSelectModeSelectHandsBackTheNumber) {
 
 TEST_P(SMSCarriersSetupTest, TheComboListsTheActiveCarriersByName) {
     Seed();
-    AddRow(u"smscarrier", {{u"identitycarrierno", u"40"}, {u"carriername", u"Zed Mobile"}, {u"emaildomain", u"z.example"},
+    AddRow(u"smscarrier", {{u"identitycarrierno", u"40"},
+                           {u"carriername", u"Zed Mobile"},
+                           {u"emaildomain", u"z.example"},
                            {u"isActive", u"N"}});
     juxComboBox combo;
     LoadSmsCarrierComboBox(&combo);

@@ -22,7 +22,8 @@ namespace {
 class StatesSetupTest : public LookupSetupTest {
   protected:
     void AddStates() {
-        for (const auto& [code, name] : {std::pair{u"AK", u"Alaska"}, {u"TX", u"Texas"}, {u"WA", u"Washington"}}) {
+        for (const auto& [code, name] :
+             {std::pair{u"AK", u"Alaska"}, {u"TX", u"Texas"}, {u"WA", u"Washington"}}) {
             AddRow(u"states", {{u"abbreviation", code}, {u"statename", name}});
         }
     }
@@ -98,7 +99,8 @@ TEST_P(StatesSetupTest, SaveNeedsACodeAndStoresItAsTyped) {
         ExpectCard(dialog, false);
     });
     EXPECT_EQ(BoxLines().size(), 1u);
-    EXPECT_EQ(Counting().lastValues.Get(u"abbreviation"), u" TX ") << "handed to the database with its blanks";
+    EXPECT_EQ(Counting().lastValues.Get(u"abbreviation"), u" TX ")
+        << "handed to the database with its blanks";
     EXPECT_EQ(States(), std::vector<std::string>{"TX|Texas"});
 }
 
@@ -149,8 +151,8 @@ TEST_P(StatesSetupTest, DeleteAnsweredNoKeepsTheRowAndYesRemovesIt) {
         });
         ClickCaption(dialog, u"Delete");
     });
-    EXPECT_EQ(BoxLines(),
-              (std::vector<std::string>(2, "Confirm Deletion: Are you sure you want to delete the selected record?")));
+    EXPECT_EQ(BoxLines(), (std::vector<std::string>(
+                              2, "Confirm Deletion: Are you sure you want to delete the selected record?")));
     EXPECT_EQ(States(), (std::vector<std::string>{"AK|Alaska", "WA|Washington"}));
 }
 

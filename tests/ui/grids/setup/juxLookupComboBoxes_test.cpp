@@ -16,7 +16,9 @@ namespace {
 
 class LookupComboBoxesTest : public ::testing::TestWithParam<std::string> {
   protected:
-    void SetUp() override { ASSERT_TRUE(m_database.IsOpen()) << GetParam() << ": " << m_database.LastError(); }
+    void SetUp() override {
+        ASSERT_TRUE(m_database.IsOpen()) << GetParam() << ": " << m_database.LastError();
+    }
 
     // Each item as "text=value".
     static std::vector<std::string> Items(const juxComboBox& combo) {

@@ -1,4 +1,6 @@
-// The longest texts the company profile screens accept. A field of CompanyProfileRecord holds 48, 98 or
+// What the two company profile screens share: the longest texts they accept, and the store of a change.
+//
+// The longest texts. A field of CompanyProfileRecord holds 48, 98 or
 // 248 characters; the stored value is the field cipher's base64 of the UTF-8 text padded to whole
 // 16-byte blocks, and the narrowest columns of the location table on the SQL back-ends hold the cipher
 // text of at most 144 bytes (the 200-character columns) or 64 bytes (the 90-character columns of the
@@ -7,6 +9,9 @@
 #pragma once
 
 #include "core/juxString.h"
+#include "db/CompanyProfileRecord.h"
+
+#include <functional>
 
 class juxComponent;
 
@@ -28,3 +33,8 @@ inline constexpr CompanyProfileLimit kWebSiteLimit{u"Web Site:", 248, 144};
 // True when the text fits. Else the warning "<caption without its colon> is too long." titled "Invalid
 // entry", owned by the component's window, and false.
 bool FitsCompanyProfileLimit(juxComponent& owner, const CompanyProfileLimit& limit, const juxString& text);
+
+// The profile read afresh (GetCompanyProfile), changed by change, and stored (SaveCompanyProfile) in
+// the application database. True when stored; else the warning "Database error" / "Error saving the
+// information to the database", owned by the component's window, and false.
+bool StoreCompanyProfileChange(juxComponent& owner, const std::function<void(CompanyProfileRecord&)>& change);
