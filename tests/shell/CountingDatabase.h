@@ -32,13 +32,17 @@ class CountingDatabase : public juxDatabase {
     bool failUpdates = false;
     // Not empty: every RecordsetOpen of this table (ignoring case) answers 0.
     juxString failOpenTable;
+    // Every SetLocationInfo answers 0 without reaching the database.
+    bool failLocationWrites = false;
     // Column name -> the value RecordsetSetFieldValue was last given for it.
     juxDictionary lastValues;
 
     int IsSqlDatabase() override { return m_inner.IsSqlDatabase(); }
     int IsConnected() override { return m_inner.IsConnected(); }
     void SetLastErrorText(const juxString& text) override { m_inner.SetLastErrorText(text); }
-    int SetLocationInfo(const LocationRecord& record) override { return m_inner.SetLocationInfo(record); }
+    int SetLocationInfo(const LocationRecord& record) override {
+        return failLocationWrites ? 0 : m_inner.SetLocationInfo(record);
+    }
     int GetLocationInfo(LocationRecord& record) override { return m_inner.GetLocationInfo(record); }
     int SetOptionFlag(int value) override { return m_inner.SetOptionFlag(value); }
     void GetLastErrorText(juxString& out) override { m_inner.GetLastErrorText(out); }

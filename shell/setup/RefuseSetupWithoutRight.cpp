@@ -1,0 +1,16 @@
+// The OtherSetups test of the lookup setups.
+#include "shell/setup/RefuseSetupWithoutRight.h"
+
+#include "core/UserRights.h"
+#include "core/juxMessageBox.h"
+#include "shell/security/juxRightsGate.h"
+#include "ui/window/juxDialog.h"
+
+bool RefuseSetupWithoutRight(juxDialog& dialog) {
+    if (juxCurrentUserHoldsRight(&UserRights::OtherSetups)) {
+        return false;
+    }
+    juxShowError(juxMainFrameOwner(), u"No access allowed", u"Permission denied");
+    dialog.CancelOpen();
+    return true;
+}

@@ -1,0 +1,113 @@
+// The company name and address dialog: layout and Save.
+#include "shell/setup/Shared_CompanyNameAddressDialog.h"
+
+#include "core/Event.h"
+#include "core/juxApplication.h"
+#include "db/juxCompanyProfile.h"
+#include "shell/setup/CompanyProfileEdits.h"
+#include "ui/controls/juxTablePanel.h"
+
+namespace {
+
+juxString Trimmed(const juxString& text) {
+    juxString copy = text;
+    copy.Trim();
+    return copy;
+}
+
+} // namespace
+
+Shared_CompanyNameAddressDialog::Shared_CompanyNameAddressDialog() = default;
+
+Shared_CompanyNameAddressDialog::~Shared_CompanyNameAddressDialog() = default;
+
+void Shared_CompanyNameAddressDialog::Build(WindowEvent*) {
+    SetSize(500, 230);
+    SetTitle(juxString(u"Company Name and Address"));
+    SetCentered(1);
+    m_saved = 0;
+
+    CompanyProfileRecord profile;
+    GetCompanyProfile(g_theApp().GetDatabase(), &profile);
+    const struct {
+        juxLabel& caption;
+        const char16_t* text;
+        juxTextField& field;
+        juxString value;
+    } rows[] = {
+        {m_nameCaption, kCompanyNameLimit.caption, m_nameField, GetProfileText(profile.companyName)},
+        {m_addressCaption, kAddressLimit.caption, m_addressField, GetProfileText(profile.address)},
+        {m_address2Caption, kAddress2Limit.caption, m_address2Field, GetProfileText(profile.address2)},
+        {m_webSiteCaption, kWebSiteLimit.caption, m_webSiteField, GetProfileText(profile.webSite)},
+    };
+    m_okButton.SetText(juxString(u"OK"));
+    m_okButton.SetCommandId(kOkCommand);
+    m_okButton.SetActionHandler(this);
+    m_cancelButton.SetText(juxString(u"Cancel"));
+    m_cancelButton.SetCommandId(kCancelCommand);
+    m_cancelButton.SetActionHandler(this);
+
+    juxTablePanel* pane = GetContentPane();
+    pane->SetInsets(20, 20, 20, 20);
+    for (int column : {130, juxTablePanel::Fill, 100, 100}) {
+        pane->AddColumn(column);
+    }
+    for (int row : {25, 25, 25, 25, 10, 30}) {
+        pane->AddRow(row);
+    }
+    int row = 0;
+    for (const auto& entry : rows) {
+        entry.caption.SetText(juxString(entry.text));
+        entry.caption.SetAlignment(2);
+        entry.field.SetText(entry.value);
+        pane->Add(&entry.caption, 0, row, 1, 1, -1);
+        pane->Add(&entry.field, 1, row, 3, 1, -1);
+        ++row;
+    }
+    pane->Add(&m_okButton, 2, 5, 1, 1, -1);
+    pane->Add(&m_cancelButton, 3, 5, 1, 1, -1);
+    SetEscapeCancels(1);
+}
+
+void Shared_CompanyNameAddressDialog::OnOK() {
+    Save();
+}
+
+void Shared_CompanyNameAddressDialog::OnCancel() {
+    Close();
+}
+
+void Shared_CompanyNameAddressDialog::HandleAction(ActionEvent* event) {
+    if (event == nullptr) {
+        return;
+    }
+    if (event->GetId() == kOkCommand) {
+        Save();
+    } else if (event->GetId() == kCancelCommand) {
+        Close();
+    }
+}
+
+void Shared_CompanyNameAddressDialog::Save() {
+    const juxString name = Trimmed(m_nameField.GetText());
+    const juxString address = Trimmed(m_addressField.GetText());
+    const juxString address2 = Trimmed(m_address2Field.GetText());
+    const juxString webSite = Trimmed(m_webSiteField.GetText());
+    if (!FitsCompanyProfileLimit(*this, kCompanyNameLimit, name) ||
+        !FitsCompanyProfileLimit(*this, kAddressLimit, address) ||
+        !FitsCompanyProfileLimit(*this, kAddress2Limit, address2) ||
+        !FitsCompanyProfileLimit(*this, kWebSiteLimit, webSite)) {
+        return;
+    }
+    const bool stored = StoreCompanyProfileChange(*this, [&](CompanyProfileRecord& profile) {
+        SetProfileText(profile.companyName, name);
+        SetProfileText(profile.address, address);
+        SetProfileText(profile.address2, address2);
+        SetProfileText(profile.webSite, webSite);
+    });
+    if (!stored) {
+        return;
+    }
+    m_saved = 1;
+    Close();
+}

@@ -1,0 +1,134 @@
+// The setup list's layout, buttons, double click, edit and select.
+#include "ui/grids/setup/juxSetupListPanel.h"
+
+#include "core/Event.h"
+#include "core/juxColor.h"
+#include "ui/controls/juxListFormControllerPanel.h"
+#include "ui/grids/setup/ConfirmAndDeleteSelectedRow.h"
+#include "ui/window/MouseEvent.h"
+
+namespace {
+
+constexpr int kCellFontSize = 9;
+constexpr int kStoreWidth = 255;
+
+} // namespace
+
+juxSetupListPanel::juxSetupListPanel() {
+    const struct {
+        juxButton& button;
+        const char16_t* caption;
+        int command;
+        int column;
+    } buttons[] = {
+        {m_newButton, u"New", kNewCommand, 0},          {m_editButton, u"Edit", kEditCommand, 1},
+        {m_deleteButton, u"Delete", kDeleteCommand, 2}, {m_selectButton, u"Select", kSelectCommand, 4},
+        {m_closeButton, u"Close", kCloseCommand, 5},
+    };
+    SetInsets(0, 0, 0, 0);
+    for (int column : {100, 100, 100, Fill, 100, 100}) {
+        AddColumn(column);
+    }
+    for (int row : {Fill, 10, 30}) {
+        AddRow(row);
+    }
+    Add(&m_grid, 0, 0, 6, 1, -1);
+    for (const auto& entry : buttons) {
+        entry.button.SetText(juxString(entry.caption));
+        entry.button.SetCommandId(entry.command);
+        entry.button.SetActionHandler(this);
+        Add(&entry.button, entry.column, 2, 1, 1, -1);
+    }
+    m_grid.SetMouseHandler(this);
+    SetSelectMode(0);
+}
+
+juxSetupListPanel::~juxSetupListPanel() = default;
+
+void juxSetupListPanel::SetSelectMode(int selectMode) {
+    m_selectMode = selectMode;
+    m_selectButton.SetVisible(selectMode != 0 ? 1 : 0);
+}
+
+juxListFormControllerPanel* juxSetupListPanel::GetController() const {
+    return GetLayoutOwner();
+}
+
+void juxSetupListPanel::AddTextColumn(const juxString& key, const juxString& caption, int width) {
+    m_grid.AddColumn(key, caption, width, 0, 0, juxTable::KindText, juxString(), kCellFontSize, 0,
+                     juxColor(255, 255, 255), juxColor(0, 0, 0), 1, 0, 0, 0, 0, juxString(), juxString(),
+                     kStoreWidth);
+}
+
+void juxSetupListPanel::HandleAction(ActionEvent* event) {
+    if (event == nullptr) {
+        return;
+    }
+    switch (event->GetId()) {
+    case kNewCommand:
+        if (juxListFormControllerPanel* controller = GetController()) {
+            controller->ShowNewForm();
+        }
+        break;
+    case kEditCommand:
+        EditSelected();
+        break;
+    case kDeleteCommand:
+        ConfirmAndDeleteSelectedRow(*this, m_grid);
+        break;
+    case kSelectCommand:
+        if (m_selectMode != 0) {
+            SelectCurrent();
+        } else {
+            EditSelected();
+        }
+        break;
+    case kCloseCommand:
+        Close();
+        break;
+    default:
+        break;
+    }
+}
+
+void juxSetupListPanel::HandleMouse(MouseEvent* event) {
+    if (event == nullptr || event->GetClickCount() <= 1) {
+        return;
+    }
+    if (m_selectMode != 0) {
+        SelectCurrent();
+    } else {
+        EditSelected();
+    }
+}
+
+void juxSetupListPanel::EditSelected() {
+    if (m_grid.GetRowCount() == 0) {
+        ShowWarning(u"You have no existing records to edit.", u"No records found");
+        return;
+    }
+    int64_t row = -1;
+    if (!m_grid.GetCurrentRow(row)) {
+        ShowWarning(u"You have no records selected.", u"Nothing selected");
+        return;
+    }
+    m_editRow = row;
+    ShowRowInForm(row);
+}
+
+void juxSetupListPanel::SelectCurrent() {
+    if (m_grid.GetRowCount() == 0) {
+        ShowWarning(NoRowsToSelectText(), u"No records found");
+        return;
+    }
+    int64_t row = -1;
+    if (!m_grid.GetCurrentRow(row) || row < 0) {
+        ShowWarning(u"Please select a record first!", u"No record selected");
+        return;
+    }
+    juxString key;
+    m_grid.GetCellValue(row, SelectKeyColumn(), key);
+    if (juxListFormControllerPanel* controller = GetController()) {
+        controller->SetSelectedKeyAndClose(key);
+    }
+}

@@ -1,0 +1,79 @@
+// The list card of a list-and-form setup screen: a grid bound to the screen's table over the buttons
+// New, Edit, Delete, Select and Close. New shows the empty form, Edit (and a double click) shows the
+// current row in the form, Delete removes the current row after a question (ConfirmAndDeleteSelectedRow),
+// Close closes the screen. In select mode the Select button shows, and Select and a double click hand
+// the current row's key to the controller and close the screen; otherwise Select edits.
+//
+// A screen's list derives from it: its constructor gives the grid its title and columns and binds it,
+// and it implements the showing of a row in the form, the texts of its refusals and SaveRecord.
+#pragma once
+
+#include "ui/controls/juxButton.h"
+#include "ui/controls/juxListPanel.h"
+#include "ui/grids/table/juxTable.h"
+#include "ui/window/juxActionHandler.h"
+#include "ui/window/juxMouseHandler.h"
+
+#include <cstdint>
+
+class juxListFormControllerPanel;
+
+class juxSetupListPanel : public juxListPanel, public juxActionHandler, public juxMouseHandler {
+  public:
+    static constexpr int kNewCommand = 1;
+    static constexpr int kEditCommand = 2;
+    static constexpr int kDeleteCommand = 3;
+    static constexpr int kSelectCommand = 4;
+    static constexpr int kCloseCommand = 5;
+
+    // The buttons and the layout: insets 0; columns 100, 100, 100, fill, 100, 100; rows fill, 10, 30; the
+    // grid across row 0, New, Edit and Delete in columns 0 to 2 and Select and Close in columns 4 and 5
+    // of row 2. Not in select mode: the Select button is hidden.
+    juxSetupListPanel();
+    ~juxSetupListPanel() override;
+
+    // Stores the flag; the Select button shows only while it is set.
+    void SetSelectMode(int selectMode);
+    int GetSelectMode() const { return m_selectMode; }
+
+    // Commands 1 New, 2 Edit, 3 Delete, 4 Select, 5 Close.
+    void HandleAction(ActionEvent* event) override;
+    // A double click on the grid selects in select mode and edits otherwise; single clicks do nothing.
+    void HandleMouse(MouseEvent* event) override;
+
+    // No rows: "No records found" / "You have no existing records to edit."; no current row: "Nothing
+    // selected" / "You have no records selected."; else the row is remembered as the one being edited
+    // and shown in the form (ShowRowInForm).
+    void EditSelected();
+    // No rows: "No records found" with NoRowsToSelectText(); no current row or a negative one: "No record
+    // selected" / "Please select a record first!"; else the row's SelectKeyColumn() value goes to the
+    // controller, which closes the screen.
+    void SelectCurrent();
+
+    juxTable& GetGrid() { return m_grid; }
+    // The row EditSelected remembered; -1 before the first edit.
+    int64_t GetEditRow() const { return m_editRow; }
+    juxButton& GetSelectButton() { return m_selectButton; }
+
+  protected:
+    // The controller that owns the list; null before the screen registered it.
+    juxListFormControllerPanel* GetController() const;
+    // A text column of the grid at font size 9, not typed into.
+    void AddTextColumn(const juxString& key, const juxString& caption, int width);
+
+    // Builds the screen's record from the current row and shows it (ShowEditForm).
+    virtual void ShowRowInForm(int64_t row) = 0;
+    virtual juxString NoRowsToSelectText() const = 0;
+    virtual juxString SelectKeyColumn() const = 0;
+
+    juxTable m_grid;
+
+  private:
+    juxButton m_newButton;
+    juxButton m_editButton;
+    juxButton m_deleteButton;
+    juxButton m_selectButton;
+    juxButton m_closeButton;
+    int32_t m_selectMode = 0;
+    int64_t m_editRow = -1;
+};
