@@ -3,12 +3,14 @@
 
 #include "core/juxRegisteredServices.h"
 #include "station/setup/App_AssetTypes.h"
+#include "station/daily/App_FuelPurchases.h"
 #include "station/setup/App_FuelTaxes.h"
 #include "station/setup/App_PumpsSetup.h"
 #include "station/setup/App_TanksSetup.h"
 
 void juxRegisterStationEntries() {
     juxRegisterScreen(u"App_AssetTypes", OpenAssetTypes);
+    juxRegisterScreen(u"App_FuelPurchases", OpenFuelPurchases);
     juxRegisterScreen(u"App_FuelTaxes", OpenSetupList<App_FuelTaxes>);
     juxRegisterScreen(u"App_PumpsSetup", OpenSetupList<App_PumpsSetup>);
     juxRegisterScreen(u"App_TanksSetup", OpenSetupList<App_TanksSetup>);
