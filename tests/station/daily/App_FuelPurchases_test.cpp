@@ -274,39 +274,17 @@ TEST_P(FuelPurchasesTest, ARefusedSaveStoresNothing) {
 // another day.
 TEST_P(FuelPurchasesTest, ALoadedInvoiceShowsItsStoredValuesAndKeepsItsDateAndVendor) {
     AddTaxes({{u"Federal", u"0.99", u"N", u"N"}});
-    AddRow(App_FuelPurchases::kTable, {{u"sdate", u"20240101"},
-                                       {u"identityinvoiceno", u"5"},
-                                       {u"identityemployeeno", u"3"},
-                                       {u"identitysupplierno", u"20"},
-                                       {u"supplier_invoiceno", u"A-5"},
-                                       {u"isActive", u"Y"}});
-    AddRow(App_FuelPurchases::kTable, {{u"sdate", u"20240202"},
-                                       {u"identityinvoiceno", u"6"},
-                                       {u"identityemployeeno", u"3"},
-                                       {u"identitysupplierno", u"21"},
-                                       {u"supplier_invoiceno", u"B-6"},
-                                       {u"reggrossgallons", u"101"},
-                                       {u"regnetgallons", u"100"},
-                                       {u"regcostpergallon", u"2"},
-                                       {u"dieselnetgallons", u"10"},
-                                       {u"otherfee2Name", u"Freight"},
-                                       {u"otherfee2Amount", u"4"},
-                                       {u"invoiceTotal", u"999.99"},
-                                       {u"isActive", u"Y"}});
-    AddRow(App_FuelPurchases::kTable, {{u"sdate", u"20240203"},
-                                       {u"identityinvoiceno", u"7"},
-                                       {u"identityemployeeno", u"3"},
-                                       {u"identitysupplierno", u"20"},
-                                       {u"supplier_invoiceno", u"C-7"},
-                                       {u"isActive", u"N"}});
-    AddRow(App_FuelPurchases::kTaxesTable, {{u"sdate", u"20240202"},
-                                            {u"identityinvoiceno", u"6"},
-                                            {u"taxname", u"Federal"},
-                                            {u"taxrate", u"0.25"},
-                                            {u"taxrate_is_percentage", u"N"},
-                                            {u"includedInPrice", u"N"},
-                                            {u"calculated_taxamount", u"1.23"},
-                                            {u"isActive", u"Y"}});
+    AddInvoice(u"20240101", u"5", u"20", u"A-5");
+    AddInvoice(u"20240202", u"6", u"21", u"B-6",
+               {{u"reggrossgallons", u"101"},
+                {u"regnetgallons", u"100"},
+                {u"regcostpergallon", u"2"},
+                {u"dieselnetgallons", u"10"},
+                {u"otherfee2Name", u"Freight"},
+                {u"otherfee2Amount", u"4"},
+                {u"invoiceTotal", u"999.99"}});
+    AddInvoice(u"20240203", u"7", u"20", u"C-7", {}, u"N");
+    AddStoredTax(u"20240202", u"6", u"Federal", u"0.25", u"1.23");
     App_FuelPurchases screen;
     RunScreen(screen, kDay, [&] {
         ClickCaption(u"Edit Invoice");
@@ -364,21 +342,8 @@ TEST_P(FuelPurchasesTest, TheTaxesGridHoldsEachTaxOnce) {
     AddTaxes(
         {{u"State", u"0.1", u"N", u"N"}, {u"Federal", u"0.2", u"N", u"N"}, {u"Local", u"1", u"Y", u"N"}});
     // A stored invoice whose tax is named in other letters than the setup's.
-    AddRow(App_FuelPurchases::kTable, {{u"sdate", u"20240101"},
-                                       {u"identityinvoiceno", u"5"},
-                                       {u"identitysupplierno", u"20"},
-                                       {u"supplier_invoiceno", u"A-5"},
-                                       {u"regnetgallons", u"100"},
-                                       {u"regcostpergallon", u"1"},
-                                       {u"isActive", u"Y"}});
-    AddRow(App_FuelPurchases::kTaxesTable, {{u"sdate", u"20240101"},
-                                            {u"identityinvoiceno", u"5"},
-                                            {u"taxname", u"STATE"},
-                                            {u"taxrate", u"0.1"},
-                                            {u"taxrate_is_percentage", u"N"},
-                                            {u"includedInPrice", u"N"},
-                                            {u"calculated_taxamount", u"10.00"},
-                                            {u"isActive", u"Y"}});
+    AddInvoice(u"20240101", u"5", u"20", u"A-5", {{u"regnetgallons", u"100"}, {u"regcostpergallon", u"1"}});
+    AddStoredTax(u"20240101", u"5", u"STATE", u"0.1", u"10.00");
     Recorder().SetQuestionAnswer(kAnswerYes);
     App_FuelPurchases screen;
     RunScreen(screen, kDay, [&] {
@@ -442,20 +407,10 @@ TEST_P(FuelPurchasesTest, DeletingRemovesTheInvoiceAndItsTaxesAfterTheQuestion) 
         SCOPED_TRACE(c.name);
         DeleteAllRows(App_FuelPurchases::kTable);
         DeleteAllRows(App_FuelPurchases::kTaxesTable);
-        AddRow(App_FuelPurchases::kTable, {{u"sdate", u"20240101"},
-                                           {u"identityinvoiceno", u"5"},
-                                           {u"identitysupplierno", u"20"},
-                                           {u"supplier_invoiceno", u"A-5"},
-                                           {u"regnetgallons", u"100"},
-                                           {u"otherfee1Amount", u"3"},
-                                           {u"invoiceTotal", u"42.00"},
-                                           {u"isActive", u"Y"}});
+        AddInvoice(u"20240101", u"5", u"20", u"A-5",
+                   {{u"regnetgallons", u"100"}, {u"otherfee1Amount", u"3"}, {u"invoiceTotal", u"42.00"}});
         for (const char16_t* tax : {u"State", u"Federal"}) {
-            AddRow(App_FuelPurchases::kTaxesTable, {{u"sdate", u"20240101"},
-                                                    {u"identityinvoiceno", u"5"},
-                                                    {u"taxname", tax},
-                                                    {u"calculated_taxamount", u"1.00"},
-                                                    {u"isActive", u"Y"}});
+            AddStoredTax(u"20240101", u"5", tax, u"0.01", u"1.00");
         }
         Recorder().boxes.clear();
         Recorder().SetQuestionAnswer(c.answer);
@@ -522,14 +477,8 @@ TEST_P(FuelPurchasesTest, AFailedWriteOfTheTaxRowsIsReportedAndTheNextSaveWrites
 
 // Tax rows that cannot be removed keep the invoice row and the form as they were.
 TEST_P(FuelPurchasesTest, AFailedRemovalOfTheTaxRowsKeepsTheInvoice) {
-    AddRow(App_FuelPurchases::kTable, {{u"sdate", u"20240101"},
-                                       {u"identityinvoiceno", u"5"},
-                                       {u"identitysupplierno", u"20"},
-                                       {u"supplier_invoiceno", u"A-5"},
-                                       {u"isActive", u"Y"}});
-    AddRow(
-        App_FuelPurchases::kTaxesTable,
-        {{u"sdate", u"20240101"}, {u"identityinvoiceno", u"5"}, {u"taxname", u"State"}, {u"isActive", u"Y"}});
+    AddInvoice(u"20240101", u"5", u"20", u"A-5");
+    AddStoredTax(u"20240101", u"5", u"State", u"0.01", u"1.00");
     Recorder().SetQuestionAnswer(kAnswerYes);
     App_FuelPurchases screen;
     RunScreen(screen, kDay, [&] {

@@ -113,6 +113,31 @@ class FuelPurchasesTest : public SetupListTest {
                                  {u"isActive", u"Y"}});
         }
     }
+    // A stored invoice of employee 3 with further columns.
+    void AddInvoice(const char16_t* date, const char16_t* number, const char16_t* vendor,
+                    const char16_t* vendorInvoice, std::vector<SetupColumnValue> more = {},
+                    const char16_t* active = u"Y") {
+        std::vector<SetupColumnValue> row = {{u"sdate", date},
+                                             {u"identityinvoiceno", number},
+                                             {u"identityemployeeno", u"3"},
+                                             {u"identitysupplierno", vendor},
+                                             {u"supplier_invoiceno", vendorInvoice},
+                                             {u"isActive", active}};
+        row.insert(row.end(), more.begin(), more.end());
+        AddRow(App_FuelPurchases::kTable, row);
+    }
+    // A stored tax row of an invoice, per gallon and added to the total.
+    void AddStoredTax(const char16_t* date, const char16_t* number, const char16_t* name,
+                      const char16_t* rate, const char16_t* amount) {
+        AddRow(App_FuelPurchases::kTaxesTable, {{u"sdate", date},
+                                                {u"identityinvoiceno", number},
+                                                {u"taxname", name},
+                                                {u"taxrate", rate},
+                                                {u"taxrate_is_percentage", u"N"},
+                                                {u"includedInPrice", u"N"},
+                                                {u"calculated_taxamount", amount},
+                                                {u"isActive", u"Y"}});
+    }
     // The stored invoices, as sdate|identityinvoiceno|identityemployeeno|identitysupplierno|
     // supplier_invoiceno.
     std::vector<std::string> StoredInvoices() {
