@@ -2,8 +2,8 @@
 #include "station/juxStationRegistration.h"
 
 #include "core/juxRegisteredServices.h"
-#include "station/setup/App_AssetTypes.h"
 #include "station/daily/App_FuelPurchases.h"
+#include "station/setup/App_AssetTypes.h"
 #include "station/setup/App_FuelTaxes.h"
 #include "station/setup/App_PumpsSetup.h"
 #include "station/setup/App_TanksSetup.h"
