@@ -2,6 +2,7 @@
 #include "station/juxStationRegistration.h"
 
 #include "core/juxRegisteredServices.h"
+#include "station/daily/App_FuelPurchases.h"
 #include "station/setup/App_AssetTypes.h"
 #include "station/setup/App_FuelTaxes.h"
 #include "station/setup/App_PumpsSetup.h"
@@ -9,6 +10,7 @@
 
 void juxRegisterStationEntries() {
     juxRegisterScreen(u"App_AssetTypes", OpenAssetTypes);
+    juxRegisterScreen(u"App_FuelPurchases", OpenFuelPurchases);
     juxRegisterScreen(u"App_FuelTaxes", OpenSetupList<App_FuelTaxes>);
     juxRegisterScreen(u"App_PumpsSetup", OpenSetupList<App_PumpsSetup>);
     juxRegisterScreen(u"App_TanksSetup", OpenSetupList<App_TanksSetup>);

@@ -1,0 +1,8 @@
+// The install call of the inventory module: fills the slots of the registered services
+// (core/juxRegisteredServices.h) that it serves, so the choice list and the screens of other modules
+// reach the vendor reader without linking this module. Called once at start-up, after the lower layers'
+// install calls.
+#pragma once
+
+// LoadSupplierInfo (inventory/vendors).
+void juxInstallInventoryServices();
