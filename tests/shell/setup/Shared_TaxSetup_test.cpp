@@ -54,7 +54,8 @@ TEST_P(TaxSetupTest, NewRefusesTheNameOfAnActiveTaxOnly) {
         AddThroughNew(dialog, u"STATE TAX", u"9");
         AddThroughNew(dialog, u"City Tax", u"1.25");
     });
-    const std::vector<std::string> duplicate(2, "Duplicate tax name: Another taxcode with the same name already exists.");
+    const std::vector<std::string> duplicate(
+        2, "Duplicate tax name: Another taxcode with the same name already exists.");
     EXPECT_EQ(BoxLines(), duplicate);
     EXPECT_EQ(Taxes(), (std::vector<std::string>{"1|State Tax|6|Y", "2|Old Tax|4|N", "3|City Tax|1.25|"}));
 }
@@ -130,8 +131,8 @@ TEST_P(TaxSetupTest, EditRenamesAndKeepsTheNumber) {
         ClickCaption(dialog, u"Edit");
         AnswerTaxItem(u"Changed", u"9", DialogExit::Cancel);
     });
-    EXPECT_EQ(BoxLines(),
-              std::vector<std::string>{"Duplicate tax name: Another tax type with the same name already exists."});
+    EXPECT_EQ(BoxLines(), std::vector<std::string>{
+                              "Duplicate tax name: Another tax type with the same name already exists."});
     EXPECT_EQ(Taxes(), (std::vector<std::string>{"1|STATE TAX|6.25|Y", "2|Town Tax|3|Y", "5|Park Tax|2|N"}));
 }
 
@@ -179,7 +180,8 @@ TEST_P(TaxSetupTest, ADoubleClickEditsARowAndDoesNothingOnAnEmptyList) {
         EXPECT_TRUE(BoxLines().empty());
         juxString selected = u"stale";
         EXPECT_EQ(dialog.GetSelectedTaxId(selected), empty ? u"" : u"1");
-        EXPECT_EQ(Taxes(), empty ? std::vector<std::string>{} : std::vector<std::string>{"1|State Tax|6.5|Y"});
+        EXPECT_EQ(Taxes(),
+                  empty ? std::vector<std::string>{} : std::vector<std::string>{"1|State Tax|6.5|Y"});
     }
 }
 
