@@ -3,32 +3,20 @@
 // the panel's Save: OK, Cancel and the close box end it without saving.
 #pragma once
 
+#include "shell/setup/juxSetupDialog.h"
 #include "shell/setup/shared_SystemSetupPanel.h"
-#include "ui/window/juxDialog.h"
 
-#include <cstdint>
-
-class Shared_SystemSetup : public juxDialog {
+class Shared_SystemSetup : public juxSetupDialog {
   public:
-    static constexpr int kAcceptCommand = 1;
-    static constexpr int kCloseCommand = 2;
-
     Shared_SystemSetup();
     ~Shared_SystemSetup() override;
 
     // 900 x 600, the panel filling the content pane; without the right OtherSetups the error box "No
     // access allowed" and the dialog never shows.
     void Build(WindowEvent* event) override;
-    void OnOK() override;
-    void OnCancel() override;
-    // Command 1 accepts and closes, 2 closes; neither saves.
-    void HandleAction(ActionEvent* event) override;
 
     shared_SystemSetupPanel& GetPanel() { return m_panel; }
 
   private:
-    void AcceptAndClose();
-
     shared_SystemSetupPanel m_panel;
-    int32_t m_accepted = 0;
 };

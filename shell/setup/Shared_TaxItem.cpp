@@ -1,7 +1,6 @@
 // The tax type dialog: layout and the hand-back of the two fields.
 #include "shell/setup/Shared_TaxItem.h"
 
-#include "core/Event.h"
 #include "core/juxApplication.h"
 #include "ui/controls/juxTablePanel.h"
 
@@ -13,7 +12,7 @@ int Shared_TaxItem::Edit(juxComponent* parent, juxString& name, juxString& rate)
     m_nameField.SetText(name);
     m_rateField.SetValue(rate);
     Show(parent);
-    if (m_accepted == 0) {
+    if (IsAccepted() == 0) {
         return 0;
     }
     name = m_nameField.GetText();
@@ -25,7 +24,7 @@ void Shared_TaxItem::Build(WindowEvent*) {
     SetSize(400, 160);
     SetTitle(juxString(u"Tax Type"));
     SetCentered(1);
-    m_accepted = 0;
+    ClearAccepted();
 
     m_nameCaption.SetText(juxString(u"Tax Name:"));
     m_nameCaption.SetAlignment(2);
@@ -34,10 +33,10 @@ void Shared_TaxItem::Build(WindowEvent*) {
     m_rateField.SetNumeric(2);
     m_rateField.SetHint(juxString(u"Example: Enter 7.5 for a seven and a half percent tax."));
     m_okButton.SetText(juxString(u"OK"));
-    m_okButton.SetCommandId(kOkCommand);
+    m_okButton.SetCommandId(kAcceptCommand);
     m_okButton.SetActionHandler(this);
     m_cancelButton.SetText(juxString(u"Cancel"));
-    m_cancelButton.SetCommandId(kCancelCommand);
+    m_cancelButton.SetCommandId(kCloseCommand);
     m_cancelButton.SetActionHandler(this);
 
     const int rowHeight = g_theApp().GetRowHeight();
@@ -55,28 +54,4 @@ void Shared_TaxItem::Build(WindowEvent*) {
     pane->Add(&m_rateField, 1, 1, 1, 1, -1);
     pane->Add(&m_okButton, 2, 3, 1, 1, -1);
     pane->Add(&m_cancelButton, 3, 3, 1, 1, -1);
-}
-
-void Shared_TaxItem::OnOK() {
-    AcceptAndClose();
-}
-
-void Shared_TaxItem::OnCancel() {
-    Close();
-}
-
-void Shared_TaxItem::HandleAction(ActionEvent* event) {
-    if (event == nullptr) {
-        return;
-    }
-    if (event->GetId() == kOkCommand) {
-        AcceptAndClose();
-    } else if (event->GetId() == kCancelCommand) {
-        Close();
-    }
-}
-
-void Shared_TaxItem::AcceptAndClose() {
-    m_accepted = 1;
-    Close();
 }

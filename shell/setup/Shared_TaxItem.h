@@ -6,15 +6,10 @@
 #include "ui/controls/juxLabel.h"
 #include "ui/controls/juxMaskedField.h"
 #include "ui/controls/juxTextField.h"
-#include "ui/window/juxDialog.h"
+#include "shell/setup/juxSetupDialog.h"
 
-#include <cstdint>
-
-class Shared_TaxItem : public juxDialog {
+class Shared_TaxItem : public juxSetupDialog {
   public:
-    static constexpr int kOkCommand = 1;
-    static constexpr int kCancelCommand = 2;
-
     Shared_TaxItem();
     ~Shared_TaxItem() override;
 
@@ -24,22 +19,15 @@ class Shared_TaxItem : public juxDialog {
 
     // 400 x 160, centred, "Tax Name:" over "Tax Rate:", OK and Cancel.
     void Build(WindowEvent* event) override;
-    void OnOK() override;
-    void OnCancel() override;
-    // Command 1 accepts and closes, 2 closes.
-    void HandleAction(ActionEvent* event) override;
 
     juxTextField& GetNameField() { return m_nameField; }
     juxMaskedField& GetRateField() { return m_rateField; }
 
   private:
-    void AcceptAndClose();
-
     juxLabel m_nameCaption;
     juxLabel m_rateCaption;
     juxTextField m_nameField;
     juxMaskedField m_rateField;
     juxButton m_okButton;
     juxButton m_cancelButton;
-    int32_t m_accepted = 0;
 };

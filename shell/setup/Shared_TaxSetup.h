@@ -4,26 +4,17 @@
 #pragma once
 
 #include "shell/setup/Shared_TaxSetupPanel.h"
+#include "shell/setup/juxSetupDialog.h"
 #include "ui/controls/juxButton.h"
-#include "ui/window/juxDialog.h"
 
-#include <cstdint>
-
-class Shared_TaxSetup : public juxDialog {
+class Shared_TaxSetup : public juxSetupDialog {
   public:
-    static constexpr int kAcceptCommand = 1;
-    static constexpr int kCloseCommand = 2;
-
     // Builds the panel, which loads the list at once.
     Shared_TaxSetup();
     ~Shared_TaxSetup() override;
 
     // 500 x 350, "Tax Type Setup", the panel filling the content pane.
     void Build(WindowEvent* event) override;
-    void OnOK() override;
-    void OnCancel() override;
-    // Command 1 accepts and closes, 2 closes.
-    void HandleAction(ActionEvent* event) override;
 
     // out := the identitysalestaxno of the list's current row (empty when there is none), whichever way
     // the dialog was closed; answers out.
@@ -32,10 +23,7 @@ class Shared_TaxSetup : public juxDialog {
     Shared_TaxSetupPanel& GetPanel() { return m_panel; }
 
   private:
-    void AcceptAndClose();
-
     // Kept as the screen has it; never set up or placed.
     juxButton m_unusedButton;
     Shared_TaxSetupPanel m_panel;
-    int32_t m_accepted = 0;
 };

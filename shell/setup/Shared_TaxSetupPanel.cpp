@@ -5,11 +5,11 @@
 #include "core/juxApplication.h"
 #include "db/juxDatabase.h"
 #include "db/sql/juxIdentityKeys.h"
+#include "shell/setup/SetUpImageButton.h"
 #include "shell/setup/Shared_TaxItem.h"
 #include "shell/setup/juxTaxLookups.h"
 #include "ui/grids/dialogs/juxMessageBoxes.h"
 #include "ui/window/MouseEvent.h"
-#include "ui/window/juxPaintEnvironment.h"
 
 namespace {
 
@@ -34,14 +34,6 @@ constexpr int kNameShare = 4;
 constexpr int kRateShare = 2;
 constexpr int kStoreWidth = 255;
 
-void SetUpButton(juxButton& button, const char16_t* caption, int command, const char16_t* image,
-                 juxActionHandler* handler) {
-    button.SetText(juxString(caption));
-    button.SetCommandId(command);
-    button.SetImage(juxGetImagePath(juxString(image)), 0);
-    button.SetActionHandler(handler);
-}
-
 } // namespace
 
 Shared_TaxSetupPanel::Shared_TaxSetupPanel() {
@@ -51,9 +43,9 @@ Shared_TaxSetupPanel::Shared_TaxSetupPanel() {
 Shared_TaxSetupPanel::~Shared_TaxSetupPanel() = default;
 
 void Shared_TaxSetupPanel::BuildControls() {
-    SetUpButton(m_newButton, u"New", kNewCommand, u"add.gif", this);
-    SetUpButton(m_editButton, u"Edit", kEditCommand, u"edit.gif", this);
-    SetUpButton(m_closeButton, u"Close", kCloseCommand, u"close.gif", this);
+    SetUpImageButton(m_newButton, u"New", kNewCommand, u"add.gif", this);
+    SetUpImageButton(m_editButton, u"Edit", kEditCommand, u"edit.gif", this);
+    SetUpImageButton(m_closeButton, u"Close", kCloseCommand, u"close.gif", this);
 
     SetInsets(0, 0, 0, 0);
     for (int column : {130, 130, Fill, Fill, 100}) {

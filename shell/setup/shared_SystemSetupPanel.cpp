@@ -7,8 +7,8 @@
 #include "db/juxApplicationDatabase.h"
 #include "db/juxDatabase.h"
 #include "db/juxScopedRecordset.h"
+#include "shell/setup/SetUpImageButton.h"
 #include "ui/grids/dialogs/juxMessageBoxes.h"
-#include "ui/window/juxPaintEnvironment.h"
 
 #include <cstdint>
 
@@ -60,14 +60,6 @@ juxString YesNo(int32_t flag) {
     return juxString(flag != 0 ? u"Y" : u"N");
 }
 
-void SetUpButton(juxButton& button, const char16_t* caption, int command, const char16_t* image,
-                 juxActionHandler* handler) {
-    button.SetText(juxString(caption));
-    button.SetCommandId(command);
-    button.SetImage(juxGetImagePath(juxString(image)), 0);
-    button.SetActionHandler(handler);
-}
-
 void SetCaption(juxLabel& label, const char16_t* text, int alignment) {
     label.SetText(juxString(text));
     label.SetAlignment(alignment);
@@ -83,8 +75,8 @@ shared_SystemSetupPanel::~shared_SystemSetupPanel() = default;
 
 void shared_SystemSetupPanel::BuildControls() {
     const int rowHeight = g_theApp().GetRowHeight();
-    SetUpButton(m_saveButton, u"Save", kSaveCommand, u"save.gif", this);
-    SetUpButton(m_closeButton, u"Close", kCloseCommand, u"close.gif", this);
+    SetUpImageButton(m_saveButton, u"Save", kSaveCommand, u"save.gif", this);
+    SetUpImageButton(m_closeButton, u"Close", kCloseCommand, u"close.gif", this);
     for (int column : {400, Fill, 100, 100}) {
         AddColumn(column);
     }
