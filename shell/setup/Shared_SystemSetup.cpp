@@ -1,8 +1,7 @@
 // The global settings dialog: its window and the right it asks for.
 #include "shell/setup/Shared_SystemSetup.h"
 
-#include "shell/security/juxRightsGate.h"
-#include "ui/grids/dialogs/juxMessageBoxes.h"
+#include "shell/setup/RefuseSetupWithoutRight.h"
 
 Shared_SystemSetup::Shared_SystemSetup() = default;
 
@@ -10,8 +9,5 @@ Shared_SystemSetup::~Shared_SystemSetup() = default;
 
 void Shared_SystemSetup::Build(WindowEvent*) {
     BuildAround(m_panel, 900, 600, juxString(u"Global Application Settings"));
-    if (!juxCurrentUserHoldsRight(&UserRights::OtherSetups)) {
-        juxShowError(this, juxString(u"No access allowed"), juxString(u"Permission denied"));
-        CancelOpen();
-    }
+    RefuseSetupWithoutRight(*this);
 }
