@@ -178,6 +178,9 @@ void juxApplication::WriteRebuildDatabaseFlag(const juxString& settingsPath, boo
 
 void juxApplication::CreateDatabaseObject(const juxString& settingsPath) {
     m_database.reset();
+    // The cached general setup is the old database's row; the new database's is read when next asked.
+    m_generalSetupLoaded = 0;
+    m_generalSetup = GeneralSetupInfo();
     juxConnectionSettings settings;
     ReadConnectionSettings(settingsPath, settings);
     juxDatabaseRequest request;

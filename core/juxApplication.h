@@ -130,7 +130,8 @@ class juxApplication {
     // not load is left alone.
     static void WriteRebuildDatabaseFlag(const juxString& settingsPath, bool flag);
     // Deletes an owned database object, then makes the one the settings ask for through the factory
-    // (none without a factory). Only creates it; ConnectApplicationDatabase opens it.
+    // (none without a factory), and forgets the general setup read from the old one. Only creates it;
+    // ConnectApplicationDatabase opens it.
     void CreateDatabaseObject(const juxString& settingsPath);
     // Stores the four texts; empties the log and sends the application log there; loads (or creates)
     // and installs the field cipher's key of the application folder; makes the shown date order follow

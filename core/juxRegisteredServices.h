@@ -76,6 +76,7 @@ struct juxScreenArguments {
     bool hideByInvoiceButton = false; // the payment history's "By Invoice" button
     juxString number;                 // the record a screen opens on (a customer, a day), empty for none
     juxString amount;                 // an amount handed to a payment, refund or credit screen
+    bool pickMode = false;            // the screen's SetPickMode runs before it shows
 };
 
 // What a screen answers after it closed.

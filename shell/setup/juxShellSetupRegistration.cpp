@@ -1,0 +1,30 @@
+// One line per screen, sorted by name.
+#include "shell/setup/juxShellSetupRegistration.h"
+
+#include "core/juxRegisteredServices.h"
+#include "shell/setup/Shared_SystemSetup.h"
+#include "shell/setup/Shared_TaxSetup.h"
+
+namespace {
+
+// A dialog built on the opener's stack without arguments, run modally over the parent.
+template <typename Dialog> juxScreenAnswer OpenDialog(juxComponent* parent, const juxScreenArguments&) {
+    Dialog dialog;
+    return juxScreenAnswer{dialog.Show(parent), juxString()};
+}
+
+// The tax type setup also serves as a chooser: the number of the row current when it closed.
+juxScreenAnswer OpenTaxSetup(juxComponent* parent, const juxScreenArguments&) {
+    Shared_TaxSetup dialog;
+    const int result = dialog.Show(parent);
+    juxString picked;
+    dialog.GetSelectedTaxId(picked);
+    return juxScreenAnswer{result, picked};
+}
+
+} // namespace
+
+void juxRegisterShellSetupEntries() {
+    juxRegisterScreen(u"Shared_SystemSetup", OpenDialog<Shared_SystemSetup>);
+    juxRegisterScreen(u"Shared_TaxSetup", OpenTaxSetup);
+}
