@@ -463,8 +463,3 @@ TEST_F(MenuCommandTest, TheLanguageSetupRepaintsItsParentAfterItClosedAndNotWhen
 }
 
 } // namespace
-
-// The choice lists' questions come with the search dialogs.
-void MenuCommandTest::AnswerChoice(Ask ask, Reply) {
-    ADD_FAILURE() << "no choice list to answer for question " << static_cast<int>(ask);
-}
