@@ -2,6 +2,7 @@
 #include "shell/juxShellRegistration.h"
 
 #include "core/juxRegisteredServices.h"
+#include "shell/language/Shared_LanguageTableDialog.h"
 #include "shell/security/Shared_ChangePassword.h"
 
 namespace {
@@ -16,4 +17,5 @@ template <typename Dialog> juxScreenAnswer OpenDialog(juxComponent* parent, cons
 
 void juxRegisterShellEntries() {
     juxRegisterScreen(u"Shared_ChangePassword", OpenDialog<Shared_ChangePassword>);
+    juxRegisterScreen(u"Shared_LanguageTableDialog", OpenDialog<Shared_LanguageTableDialog>);
 }

@@ -4,6 +4,7 @@
 #include "core/juxApplication.h"
 #include "core/juxBase.h"
 #include "core/juxFile.h"
+#include "shell/language/juxLanguageFile.h"
 #include "shell/menus/juxMenuCommandSteps.h"
 #include "ui/window/juxComponent.h"
 #include "ui/window/juxWindow.h"
@@ -28,7 +29,7 @@ void ExportLanguage() {
     const juxString path =
         juxFile::GetProgramsDrive() + u"juxLanguageFiles" + GetPathSeparator() + u"languagefile.jlg";
     juxFile::CreateFolder(path);
-    (void)path; // STAGED: export comes with the language file
+    ExportLanguageFile(path);
 }
 
 void ImportLanguage(juxComponent* parent) {
@@ -41,7 +42,7 @@ void ImportLanguage(juxComponent* parent) {
         return;
     }
     if (paths.front().EndsWith(u".jlg", 0)) {
-        // STAGED: import comes with the language file
+        ImportLanguageFile(paths.front());
         return;
     }
     ShowErrorMessage(juxString(u"Selected file must have the extension (.jlg)."),

@@ -116,6 +116,7 @@ TEST_F(ProgramRegistrationTest, EveryNameTheMenusOpenIsRegisteredOrListedAsStill
 
 TEST_F(ProgramRegistrationTest, TheShellsOwnScreensAndTheToolkitAreInPlace) {
     EXPECT_TRUE(juxIsScreenRegistered(juxString(u"Shared_ChangePassword")));
+    EXPECT_TRUE(juxIsScreenRegistered(juxString(u"Shared_LanguageTableDialog")));
     EXPECT_EQ(g_theApp().GetPlatform(), &m_platform) << "the toolkit runs on the window layer given";
 }
 

@@ -57,9 +57,11 @@ class MenuCommandTest : public ::testing::Test {
             m_folder.Write("calculator.sh", "#!/bin/sh\necho started >> '" + m_calculatorMark + "'\n");
         ::chmod(calculator.c_str(), 0700);
         m_folder.Write("juxGas/juxGas.ini", "[Programs]\nCalculator=" + calculator + "\n");
+        ASSERT_TRUE(m_tables.Start(juxDatabase::TypeSqlite)) << m_tables.Reason();
+        // The test database points the station root and the log at its own folder; the test's come after.
+        m_root.emplace("JUXGAS_ROOT", m_folder.Path());
         const juxString folder = Utf8ToWide(application);
         g_theApp().Init(u"GASSTATION", folder, folder + u"/images", folder + u"/juxGas.ini");
-        ASSERT_TRUE(m_tables.Start(juxDatabase::TypeSqlite)) << m_tables.Reason();
         MakeChoiceTables();
         juxDatabase* db = m_tables.Get();
         juxApplication::SetDatabaseFactory([db](const juxDatabaseRequest&) {
@@ -81,6 +83,7 @@ class MenuCommandTest : public ::testing::Test {
         juxSetInventoryInfoLoader({});
         // Leaves the application object without a database object.
         g_theApp().CreateDatabaseObject(juxString());
+        m_root.reset();
         m_tables.Stop();
     }
 
@@ -274,5 +277,5 @@ class MenuCommandTest : public ::testing::Test {
     std::function<void(TestFrame&)> buildFrame;
 
   private:
-    juxScopedEnv m_root{"JUXGAS_ROOT", m_folder.Path()};
+    std::optional<juxScopedEnv> m_root;
 };
