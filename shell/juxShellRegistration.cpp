@@ -4,6 +4,7 @@
 #include "core/juxRegisteredServices.h"
 #include "shell/language/Shared_LanguageTableDialog.h"
 #include "shell/security/Shared_ChangePassword.h"
+#include "shell/setup/juxLookupSetupRegistration.h"
 
 namespace {
 
@@ -18,4 +19,6 @@ template <typename Dialog> juxScreenAnswer OpenDialog(juxComponent* parent, cons
 void juxRegisterShellEntries() {
     juxRegisterScreen(u"Shared_ChangePassword", OpenDialog<Shared_ChangePassword>);
     juxRegisterScreen(u"Shared_LanguageTableDialog", OpenDialog<Shared_LanguageTableDialog>);
+    // The lookup setups (states, SMS carriers, company profile) keep their own list.
+    juxRegisterLookupSetupEntries();
 }

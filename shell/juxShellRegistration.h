@@ -3,5 +3,5 @@
 // The program calls this once at start, with the other modules' registration functions.
 #pragma once
 
-// Shared_ChangePassword and Shared_LanguageTableDialog.
+// Shared_ChangePassword, Shared_LanguageTableDialog and the lookup setups (juxRegisterLookupSetupEntries).
 void juxRegisterShellEntries();
