@@ -13,7 +13,8 @@ endfunction()
 
 # jux_add_module(<name> [RECURSE] [FOLDER <dir>] [EXCLUDE <dirs...>] [DEPENDS <targets...>])
 # Builds the static library jux_<name> from the .cpp files of the calling folder, or of FOLDER (and its
-# subfolders with RECURSE, less the EXCLUDE folders, which are libraries of their own). Sources are
+# subfolders with RECURSE, less the EXCLUDE folders, which are libraries of their own, and EXCLUDE files,
+# which belong to an executable). Sources are
 # globbed so that a new class needs no edit here.
 function(jux_add_module name)
     cmake_parse_arguments(ARG "RECURSE" "FOLDER" "DEPENDS;EXCLUDE" ${ARGN})
@@ -30,7 +31,7 @@ function(jux_add_module name)
         set(kept "")
         foreach(source IN LISTS sources)
             string(FIND "${source}" "${excluded}/" at)
-            if(NOT at EQUAL 0)
+            if(NOT at EQUAL 0 AND NOT source STREQUAL excluded)
                 list(APPEND kept ${source})
             endif()
         endforeach()

@@ -209,6 +209,11 @@ TEST(LayeringTest, TheCheckerRefusesWhatTheRulesForbid) {
         {"db/sql/Planted.cpp", "#include \"db/juxDb.h\"\n#include <mysql.h>\n", false},
         {"platform/nowhere/Planted.cpp", "#include <vector>\n", true},
         {"core/Planted.cpp", "// #include \"ui/window/juxFrame.h\" is not an include\n", false},
+        // The shell sits below the business modules; only the program's own source reaches them.
+        {"shell/menus/Planted.cpp", "#include \"station/juxStationRegistration.h\"\n", true},
+        {"shell/Planted.cpp", "#include \"employees/juxEmployeeServices.h\"\n", true},
+        {"shell/main.cpp", "#include \"station/juxStationRegistration.h\"\n", false},
+        {"shell/main.cpp", "#include \"shell/juxShellRegistration.h\"\n", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(!CheckSource(Rules(), c.path, c.text).empty(), c.refused) << c.path << ": " << c.text;

@@ -36,6 +36,8 @@ class CountingDatabase : public juxDatabase {
     bool failLocationWrites = false;
     // Column name -> the value RecordsetSetFieldValue was last given for it.
     juxDictionary lastValues;
+    // Every value given to SetOptionFlag, in order (the flag itself has no reader).
+    std::vector<int> optionFlags;
 
     int IsSqlDatabase() override { return m_inner.IsSqlDatabase(); }
     int IsConnected() override { return m_inner.IsConnected(); }
@@ -44,7 +46,10 @@ class CountingDatabase : public juxDatabase {
         return failLocationWrites ? 0 : m_inner.SetLocationInfo(record);
     }
     int GetLocationInfo(LocationRecord& record) override { return m_inner.GetLocationInfo(record); }
-    int SetOptionFlag(int value) override { return m_inner.SetOptionFlag(value); }
+    int SetOptionFlag(int value) override {
+        optionFlags.push_back(value);
+        return m_inner.SetOptionFlag(value);
+    }
     void GetLastErrorText(juxString& out) override { m_inner.GetLastErrorText(out); }
     int OpenDatabase(const juxString& connection, const juxString& server, int port, const juxString& user,
                      const juxString& password) override {

@@ -1,0 +1,24 @@
+// One line per screen, sorted by name.
+#include "shell/juxShellRegistration.h"
+
+#include "core/juxRegisteredServices.h"
+#include "shell/language/Shared_LanguageTableDialog.h"
+#include "shell/security/Shared_ChangePassword.h"
+#include "shell/setup/juxLookupSetupRegistration.h"
+
+namespace {
+
+// A dialog built on the opener's stack without arguments, run modally over the parent.
+template <typename Dialog> juxScreenAnswer OpenDialog(juxComponent* parent, const juxScreenArguments&) {
+    Dialog dialog;
+    return juxScreenAnswer{dialog.Show(parent), juxString()};
+}
+
+} // namespace
+
+void juxRegisterShellEntries() {
+    juxRegisterScreen(u"Shared_ChangePassword", OpenDialog<Shared_ChangePassword>);
+    juxRegisterScreen(u"Shared_LanguageTableDialog", OpenDialog<Shared_LanguageTableDialog>);
+    // The lookup setups (states, SMS carriers, company profile) keep their own list.
+    juxRegisterLookupSetupEntries();
+}

@@ -1,0 +1,20 @@
+// The steps the dispatcher's handlers share: the rights test with its refusal box, and opening a screen
+// by name.
+#pragma once
+
+#include "core/UserRights.h"
+#include "core/juxRegisteredServices.h"
+#include "core/juxString.h"
+
+class juxComponent;
+
+inline constexpr const char16_t* kNoAccessToFunctionText = u"You are not allowed access to this function";
+inline constexpr const char16_t* kNoAccessToReportsText = u"You are not allowed access to reports";
+inline constexpr const char16_t* kPermissionDeniedTitle = u"Permission denied";
+
+// True when the current user holds the right (a null right: no test). Otherwise the error box with the
+// text, titled "Permission denied", on the main frame, and false.
+bool juxMenuRightGranted(int UserRights::*right, const char16_t* refusal);
+
+// Opens the screen registered under name over the parent (the "Not available" box when there is none).
+void juxMenuOpenScreen(juxComponent* parent, const char16_t* name, const juxScreenArguments& arguments = {});
