@@ -5,6 +5,7 @@
 #include "shell/language/Shared_LanguageTableDialog.h"
 #include "shell/security/Shared_ChangePassword.h"
 #include "shell/setup/juxLookupSetupRegistration.h"
+#include "shell/setup/juxShellSetupRegistration.h"
 
 namespace {
 
@@ -21,4 +22,6 @@ void juxRegisterShellEntries() {
     juxRegisterScreen(u"Shared_LanguageTableDialog", OpenDialog<Shared_LanguageTableDialog>);
     // The lookup setups (states, SMS carriers, company profile) keep their own list.
     juxRegisterLookupSetupEntries();
+    // The tax types and the global settings.
+    juxRegisterShellSetupEntries();
 }

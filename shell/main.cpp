@@ -5,6 +5,7 @@
 
 #include "db/sql/juxDatabaseServices.h"
 #include "employees/juxEmployeeServices.h"
+#include "inventory/juxInventoryServices.h"
 #include "output/print/juxPrinterRecordManager.h"
 #include "platform/window/sdl/SdlPlatform.h"
 #include "shell/juxShellRegistration.h"
@@ -24,6 +25,7 @@ void juxRegisterProgram(platform::Platform& platform) {
     juxInstallStandardDialogs();
     // The modules' own, one line each.
     juxInstallEmployeeServices();
+    juxInstallInventoryServices();
     juxRegisterShellEntries();
     juxRegisterStationEntries();
 }
