@@ -2,12 +2,17 @@
 #include "station/juxStationRegistration.h"
 
 #include "core/juxRegisteredServices.h"
+#include "station/daily/App_GasStationMain.h"
 #include "station/setup/App_AssetTypes.h"
 #include "station/setup/App_FuelTaxes.h"
 #include "station/setup/App_PumpsSetup.h"
 #include "station/setup/App_TanksSetup.h"
 
+#include <memory>
+
 void juxRegisterStationEntries() {
+    juxRegisterComponent(App_GasStationMain::ComponentName,
+                         [] { return std::make_unique<App_GasStationMain>(); });
     juxRegisterScreen(u"App_AssetTypes", OpenAssetTypes);
     juxRegisterScreen(u"App_FuelTaxes", OpenSetupList<App_FuelTaxes>);
     juxRegisterScreen(u"App_PumpsSetup", OpenSetupList<App_PumpsSetup>);
