@@ -161,6 +161,7 @@ class StationDatabases : public ::testing::Environment {
                 entry.serverMissing = type == juxDatabase::TypeMariaDb && !entry.database->Server().Facts();
                 entry.database.reset();
             } else {
+                SkipDiskWaits(*entry.database);
                 CreateSchemaTables(*entry.database->Get(), StationDayTables());
             }
         }
@@ -174,6 +175,7 @@ class StationDatabases : public ::testing::Environment {
             why = entry.database->Reason();
             return nullptr;
         }
+        SkipDiskWaits(*entry.database);
         juxDatabase& database = *entry.database->Get();
         for (const juxSchemaTable& table : StationDayTables()) {
             uint32_t id = 0;
@@ -199,6 +201,13 @@ class StationDatabases : public ::testing::Environment {
     }
 
   private:
+    // SQLite would wait for the disk after each of the schema's few thousand statements and after each
+    // row; a test database needs no durability. Per connection.
+    static void SkipDiskWaits(SchemaTestDatabase& database) {
+        if (database.IsSql() && !database.IsMariaDb()) {
+            database.Sql().ExecuteSQL(u"PRAGMA synchronous=OFF", 0);
+        }
+    }
     struct Entry {
         bool started = false;
         bool serverMissing = false;

@@ -17,8 +17,10 @@ namespace {
 enum ListIndex { FuelSales, FuelPurchases, StoreSales, StorePurchases, PriceAdjustments, Paidouts, Assets };
 
 using DashboardListsTest = StationDayTest;
+// The fixture day on every back-end, the MariaDB test server too.
+using DashboardDayTest = StationDayTest;
 
-TEST_P(DashboardListsTest, TheFixtureDayAndADayWithoutRows) {
+TEST_P(DashboardDayTest, TheFixtureDayAndADayWithoutRows) {
     App_GasStationMain dashboard;
     EXPECT_EQ(dashboard.GetChosenDate(), juxString(kStationDay)) << "the calendar opens on the clock's day";
     EXPECT_EQ(ViewOf(dashboard), FixtureDayView()) << "built on today, the lists show it at once";
@@ -273,6 +275,7 @@ TEST_P(DashboardListsTest, NoDatabaseOrAClosedOneLeavesTheListsEmptyWithoutAMess
     EXPECT_TRUE(boxes.empty());
 }
 
+INSTANTIATE_TEST_SUITE_P(Backends, DashboardDayTest, JUX_STATION_BACKENDS, StationBackendName);
 INSTANTIATE_TEST_SUITE_P(Backends, DashboardListsTest, JUX_STATION_FILE_BACKENDS, StationBackendName);
 
 // A database that lacks the station's tables but one: each loader skips what is missing.
