@@ -88,7 +88,7 @@ TEST_F(DashboardOnScreenTest, TheStationDayOnTheScreen) {
     frame.onOpened = [&] {
         frame.Repaint();
         fuelSales = dashboard->GetFuelSalesList().GetRowArea();
-        shot = CaptureFrameShot(frame, why);
+        shot = CaptureWindow(frame, why);
         frame.Close();
     };
     ASSERT_EQ(frame.Run(), 1);
