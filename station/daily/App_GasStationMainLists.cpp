@@ -12,6 +12,7 @@
 #include "db/juxScopedRecordset.h"
 #include "station/daily/DayListEntry.h"
 #include "station/daily/PriceAdjustment.h"
+#include "station/setup/GetAssetTypeName.h"
 
 #include <array>
 #include <initializer_list>
@@ -196,7 +197,7 @@ void App_GasStationMain::LoadAssets(const juxString& date) {
         return;
     }
     for (const DayListEntry& entry : entries) {
-        WriteRow(m_assets, {{u"Type", entry.key}, {u"Amount", Money(entry.amount)}});
+        WriteRow(m_assets, {{u"Type", GetAssetTypeName(entry.key)}, {u"Amount", Money(entry.amount)}});
     }
 }
 
