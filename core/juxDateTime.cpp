@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ctime>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -25,7 +26,15 @@ struct LocalClock {
     int millisecond = 0;
 };
 
+std::optional<LocalClock>& FixedClock() {
+    static std::optional<LocalClock> clock;
+    return clock;
+}
+
 LocalClock ReadLocalClock() {
+    if (const std::optional<LocalClock>& fixed = FixedClock()) {
+        return *fixed;
+    }
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     std::tm local{};
@@ -95,6 +104,23 @@ void GetConfiguredDateParts(juxString& part1, juxString& part2, juxString& part3
 
 // ---------------------------------------------------------------------------------------------------
 // Clock
+
+bool SetFixedClock(int year, int month, int day, int hour, int minute, int second) {
+    if (!IsValidDate(year, month, day) || day < 1 || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
+        second < 0 || second > 59) {
+        return false;
+    }
+    FixedClock() = LocalClock{year, month, day, hour, minute, second, 0};
+    return true;
+}
+
+void ClearFixedClock() {
+    FixedClock().reset();
+}
+
+bool IsClockFixed() {
+    return FixedClock().has_value();
+}
 
 void GetCurrentDateParts(int& year, int& month, int& day) {
     const LocalClock clock = ReadLocalClock();

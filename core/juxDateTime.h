@@ -18,7 +18,12 @@ using juxDateFormatPartsProvider = std::function<void(juxString& part1, juxStrin
 void SetDateFormatPartsProvider(juxDateFormatPartsProvider provider);
 void GetConfiguredDateParts(juxString& part1, juxString& part2, juxString& part3);
 
-// Clock (local time).
+// Clock (local time). Every reader of today's date or the time goes through these. Unset, the clock is
+// the system's local time; fixed, it stands still at the given moment (tests, and a demonstration run on
+// a chosen day), until it is cleared again. A date the calendar cannot hold is refused (false).
+bool SetFixedClock(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+void ClearFixedClock();
+bool IsClockFixed();
 void GetCurrentDateParts(int& year, int& month, int& day);
 void GetTodayDate(juxString& date);
 juxString GetTodayDisplayDate();

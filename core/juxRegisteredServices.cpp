@@ -12,6 +12,7 @@ namespace {
 struct RegisteredServices {
     juxCustomerInfoLoader customerInfo;
     juxInventoryInfoLoader inventoryInfo;
+    juxDepartmentInfoLoader departmentInfo;
     juxSupplierInfoLoader supplierInfo;
     juxEmployeeInfoLoader employeeInfo;
     juxEmployeeByUserNameLoader employeeByUserName;
@@ -90,6 +91,10 @@ void juxSetInventoryInfoLoader(juxInventoryInfoLoader loader) {
     g_services().inventoryInfo = std::move(loader);
 }
 
+void juxSetDepartmentInfoLoader(juxDepartmentInfoLoader loader) {
+    g_services().departmentInfo = std::move(loader);
+}
+
 void juxSetSupplierInfoLoader(juxSupplierInfoLoader loader) {
     g_services().supplierInfo = std::move(loader);
 }
@@ -116,6 +121,10 @@ bool juxLoadCustomerInfo(const juxString& number, CUSTOMERINFO& record) {
 
 bool juxLoadInventoryInfo(const juxString& number, INVENTORYINFO& record) {
     return CallSlot(g_services().inventoryInfo, u"LoadInventoryInfo", number, record);
+}
+
+bool juxLoadDepartmentInfo(const juxString& number, DEPARTMENTINFO& record) {
+    return CallSlot(g_services().departmentInfo, u"LoadDepartmentInfo", number, record);
 }
 
 bool juxLoadSupplierInfo(const juxString& number, SUPPLIERINFO& record) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "core/CUSTOMERINFO.h"
+#include "core/DEPARTMENTINFO.h"
 #include "core/EMPLOYEEINFO.h"
 #include "core/INVENTORYINFO.h"
 #include "core/SUPPLIERINFO.h"
@@ -28,6 +29,8 @@ class juxComponent;
 using juxCustomerInfoLoader = std::function<bool(const juxString& number, CUSTOMERINFO& record)>;
 // The active inventory row of that identityitemno.
 using juxInventoryInfoLoader = std::function<bool(const juxString& number, INVENTORYINFO& record)>;
+// The department row of that identitydeptno whose isActive differs from "N".
+using juxDepartmentInfoLoader = std::function<bool(const juxString& number, DEPARTMENTINFO& record)>;
 // The active suppliers row of that identitysupplierno (the number passed by value).
 using juxSupplierInfoLoader = std::function<bool(juxString number, SUPPLIERINFO& record)>;
 // The active employee row of that identityemployeeno, ssn and userpassword deciphered.
@@ -43,6 +46,7 @@ using juxUserPermissionsLoader =
 
 void juxSetCustomerInfoLoader(juxCustomerInfoLoader loader);
 void juxSetInventoryInfoLoader(juxInventoryInfoLoader loader);
+void juxSetDepartmentInfoLoader(juxDepartmentInfoLoader loader);
 void juxSetSupplierInfoLoader(juxSupplierInfoLoader loader);
 void juxSetEmployeeInfoLoader(juxEmployeeInfoLoader loader);
 void juxSetEmployeeByUserNameLoader(juxEmployeeByUserNameLoader loader);
@@ -52,6 +56,7 @@ void juxSetUserPermissionsLoader(juxUserPermissionsLoader loader);
 // The calls of the slots: the registered service's answer, or false (see the file head).
 bool juxLoadCustomerInfo(const juxString& number, CUSTOMERINFO& record);
 bool juxLoadInventoryInfo(const juxString& number, INVENTORYINFO& record);
+bool juxLoadDepartmentInfo(const juxString& number, DEPARTMENTINFO& record);
 bool juxLoadSupplierInfo(const juxString& number, SUPPLIERINFO& record);
 bool juxLoadEmployeeInfo(const juxString& number, EMPLOYEEINFO& record);
 bool juxLoadEmployeeInfoByUserName(const juxString& userName, EMPLOYEEINFO& record);

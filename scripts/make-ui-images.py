@@ -162,6 +162,76 @@ def cancel():
     return pixels
 
 
+# The station dashboard's buttons: a blue and a green beside the greys.
+STATION_PALETTE = PALETTE[:5] + [
+    (53, 102, 158),   # 5: blue
+    (46, 139, 60),    # 6: green
+    (196, 43, 43),    # 7: red
+]
+
+
+def price():
+    """A price tag: a blue tag with its hole, pointing left."""
+    pixels = [TRANSPARENT] * (SIZE * SIZE)
+    for y in range(3, 13):
+        for x in range(2, 14):
+            # The point at the left: the tag narrows over its first four columns.
+            if x - 2 >= abs(y - 7.5) - 1.5:
+                pixels[y * SIZE + x] = 5
+    for y, x in [(7, 5), (7, 6), (8, 5), (8, 6)]:
+        pixels[y * SIZE + x] = 1
+    return pixels
+
+
+def plusminus():
+    """A green plus above a red minus."""
+    pixels = [TRANSPARENT] * (SIZE * SIZE)
+    for i in range(2, 9):
+        for d in (0, 1):
+            pixels[(4 + d) * SIZE + i] = 6
+            pixels[i * SIZE + 4 + d] = 6
+    for x in range(7, 14):
+        for d in (0, 1):
+            pixels[(11 + d) * SIZE + x] = 7
+    return pixels
+
+
+def profit():
+    """Three rising green bars on a dark base line."""
+    pixels = [TRANSPARENT] * (SIZE * SIZE)
+    for left, top in [(2, 10), (6, 7), (10, 3)]:
+        for y in range(top, 13):
+            for x in range(left, left + 3):
+                pixels[y * SIZE + x] = 6
+    for x in range(1, 15):
+        pixels[13 * SIZE + x] = 3
+    return pixels
+
+
+def history():
+    """A clock face with its hands at twelve and three: the day's history."""
+    pixels = [TRANSPARENT] * (SIZE * SIZE)
+    centre = (SIZE - 1) / 2
+    for y in range(SIZE):
+        for x in range(SIZE):
+            distance = math.hypot(x - centre, y - centre)
+            if 5.6 < distance <= 7.0:
+                pixels[y * SIZE + x] = 5
+            elif distance <= 5.6:
+                pixels[y * SIZE + x] = 1
+    for y in range(3, 8):
+        pixels[y * SIZE + 7] = 4
+    for x in range(8, 12):
+        pixels[8 * SIZE + x] = 4
+    return pixels
+
+
+def write_pictures(folder, pictures, palette):
+    for name, pixels in pictures.items():
+        with open(os.path.join(folder, name), "wb") as file:
+            file.write(gif(pixels, palette))
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets", "images")
@@ -172,17 +242,20 @@ def main():
         "ui_radio.gif": radio(False),
         "ui_radio_checked.gif": radio(True),
     }
-    for name, pixels in pictures.items():
-        with open(os.path.join(folder, name), "wb") as file:
-            file.write(gif(pixels))
+    write_pictures(folder, pictures, PALETTE)
     button_pictures = {
         "keyboard.gif": keyboard(),
         "ok.gif": ok(),
         "cancel.gif": cancel(),
     }
-    for name, pixels in button_pictures.items():
-        with open(os.path.join(folder, name), "wb") as file:
-            file.write(gif(pixels, BUTTON_PALETTE))
+    write_pictures(folder, button_pictures, BUTTON_PALETTE)
+    station_pictures = {
+        "price.gif": price(),
+        "plusminus.gif": plusminus(),
+        "profit.gif": profit(),
+        "history.gif": history(),
+    }
+    write_pictures(folder, station_pictures, STATION_PALETTE)
 
 
 if __name__ == "__main__":

@@ -3,12 +3,17 @@
 
 #include "core/juxRegisteredServices.h"
 #include "station/daily/App_FuelPurchases.h"
+#include "station/daily/App_GasStationMain.h"
 #include "station/setup/App_AssetTypes.h"
 #include "station/setup/App_FuelTaxes.h"
 #include "station/setup/App_PumpsSetup.h"
 #include "station/setup/App_TanksSetup.h"
 
+#include <memory>
+
 void juxRegisterStationEntries() {
+    juxRegisterComponent(App_GasStationMain::ComponentName,
+                         [] { return std::make_unique<App_GasStationMain>(); });
     juxRegisterScreen(u"App_AssetTypes", OpenAssetTypes);
     juxRegisterScreen(u"App_FuelPurchases", OpenFuelPurchases);
     juxRegisterScreen(u"App_FuelTaxes", OpenSetupList<App_FuelTaxes>);

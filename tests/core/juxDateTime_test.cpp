@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ctime>
+
 namespace {
 
 // Installs a date order for the length of a test.
@@ -90,6 +93,54 @@ TEST(juxDateTimeTest, ClockTextsHaveTheirForms) {
     int year = 0, month = 0, day = 0;
     GetCurrentDateParts(year, month, day);
     EXPECT_TRUE(IsValidDate(year, month, day));
+}
+
+// The system's local date as YYYYMMDD.
+juxString SystemToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    return juxString(Utf8ToWide(text));
+}
+
+TEST(juxDateTimeTest, FixedClockStandsStillUntilCleared) {
+    ASSERT_TRUE(SetFixedClock(2024, 3, 5, 10, 0, 0));
+    EXPECT_TRUE(IsClockFixed());
+    juxString date, time, stamp, display;
+    GetTodayDate(date);
+    GetCurrentTime(time);
+    GetNowStamp(stamp);
+    GetNowDisplayText(display);
+    int year = 0, month = 0, day = 0;
+    GetCurrentDateParts(year, month, day);
+    EXPECT_EQ(date, u"20240305");
+    EXPECT_EQ(time, u"100000");
+    EXPECT_EQ(stamp, u"20240305100000");
+    EXPECT_EQ(display, u"03/05/2024-10:00:00");
+    EXPECT_EQ(GetTodayDisplayDate(), u"03/05/2024");
+    EXPECT_EQ(FormatStoredDate(u""), u"03/05/2024") << "an empty stored date shows today";
+    EXPECT_EQ(year * 10000 + month * 100 + day, 20240305);
+
+    // A moment the calendar cannot hold is refused and the clock keeps its moment.
+    struct Moment {
+        int year, month, day, hour, minute;
+    };
+    for (const Moment& bad : {Moment{2023, 2, 29, 0, 0}, Moment{2024, 13, 1, 0, 0}, Moment{2024, 3, 0, 0, 0},
+                              Moment{2024, 3, 5, 24, 0}, Moment{2024, 3, 5, 10, 60}}) {
+        EXPECT_FALSE(SetFixedClock(bad.year, bad.month, bad.day, bad.hour, bad.minute, 0));
+    }
+    GetTodayDate(date);
+    EXPECT_EQ(date, u"20240305");
+
+    ClearFixedClock();
+    EXPECT_FALSE(IsClockFixed());
+    // Unset, the clock is the system's: today is the system's date taken before or after the call.
+    const juxString before = SystemToday();
+    GetTodayDate(date);
+    const juxString after = SystemToday();
+    EXPECT_TRUE(date == before || date == after) << date.ToUtf8();
 }
 
 TEST(juxDateTimeTest, FixedFormsAndTimeParts) {

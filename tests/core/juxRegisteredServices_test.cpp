@@ -26,6 +26,7 @@ class RegisteredServicesTest : public ::testing::Test {
     static void ClearAll() {
         juxSetCustomerInfoLoader({});
         juxSetInventoryInfoLoader({});
+        juxSetDepartmentInfoLoader({});
         juxSetSupplierInfoLoader({});
         juxSetEmployeeInfoLoader({});
         juxSetEmployeeByUserNameLoader({});
@@ -70,6 +71,14 @@ std::vector<ServiceCase> AllServices() {
              record.itemdescription = u"kept";
              const bool answer = juxLoadInventoryInfo(u"7", record);
              mark = record.itemdescription;
+             return answer;
+         }},
+        {"LoadDepartmentInfo",
+         [](juxString& mark) {
+             DEPARTMENTINFO record;
+             record.deptdescription = u"kept";
+             const bool answer = juxLoadDepartmentInfo(u"7", record);
+             mark = record.deptdescription;
              return answer;
          }},
         {"LoadSupplierInfo",
@@ -135,6 +144,11 @@ TEST_F(RegisteredServicesTest, AFilledSlotReceivesTheArgumentsAndAnswersForItsel
         seen.push_back("item " + number.ToUtf8());
         return false;
     });
+    juxSetDepartmentInfoLoader([&](const juxString& number, DEPARTMENTINFO& record) {
+        seen.push_back("department " + number.ToUtf8());
+        record.deptdescription = u"Grocery";
+        return true;
+    });
     juxSetSupplierInfoLoader([&](juxString number, SUPPLIERINFO&) {
         seen.push_back("supplier " + number.ToUtf8());
         return true;
@@ -161,6 +175,9 @@ TEST_F(RegisteredServicesTest, AFilledSlotReceivesTheArgumentsAndAnswersForItsel
     EXPECT_EQ(customer.customername, juxString(u"Jane Roe"));
     INVENTORYINFO item;
     EXPECT_FALSE(juxLoadInventoryInfo(u"12", item));
+    DEPARTMENTINFO department;
+    EXPECT_TRUE(juxLoadDepartmentInfo(u"10", department));
+    EXPECT_EQ(department.deptdescription, juxString(u"Grocery"));
     SUPPLIERINFO supplier;
     EXPECT_TRUE(juxLoadSupplierInfo(u"13", supplier));
     EMPLOYEEINFO employee;
@@ -173,8 +190,9 @@ TEST_F(RegisteredServicesTest, AFilledSlotReceivesTheArgumentsAndAnswersForItsel
     EXPECT_TRUE(juxLoadUserPermissions(u"16", u"jane", rights));
     EXPECT_EQ(rights.SetupRoles, 1);
 
-    EXPECT_EQ(seen, (std::vector<std::string>{"customer 11", "item 12", "supplier 13", "employee 14",
-                                              "user O'Brien", "category 15", "rights 16 jane"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"customer 11", "item 12", "department 10", "supplier 13",
+                                        "employee 14", "user O'Brien", "category 15", "rights 16 jane"}));
     EXPECT_TRUE(LogLines().empty());
 
     juxSetEmployeeInfoLoader({});
