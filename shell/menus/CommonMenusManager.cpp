@@ -39,8 +39,9 @@ juxScreenArguments ArgumentsOf(const SetupRow& row) {
     return arguments;
 }
 
-// Select mode 0 opens a setup list as a picker that closes after one row; the products (services flag 0)
-// and services (1) setups are one screen; the categories list is shown for one type (its ShowForType).
+// The setup lists opened from the menus get select mode 0 for their constructor (the screen's opener
+// reads it); the products (services flag 0) and services (1) setups are one screen; the categories list
+// is shown for one type (its ShowForType).
 const SetupRow kSetupRows[] = {
     {2801, &UserRights::SetupTaxcodes, u"Shared_TaxSetup"},
     {2802, &UserRights::OtherSetups, u"Shared_CashDrawerSetup"},
