@@ -70,7 +70,7 @@ bool juxLoadUserPermissions(const juxString& employeeNumber, const juxString& us
 
 // What a screen's constructor takes. Only the fields a screen reads matter; the rest keep their defaults.
 struct juxScreenArguments {
-    int selectMode = -1;  // a setup list's select mode; 0 picks one row and closes
+    int selectMode = -1;  // a setup list's select mode as its constructor takes it; -1 when not given
     int servicesFlag = 0; // products setup 0, services setup 1
     int formFlag = 0;     // the form flag of a setup screen
     int mode = 0;         // a screen's own mode
