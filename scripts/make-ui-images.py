@@ -62,15 +62,16 @@ def pack_codes(codes, width):
     return bytes(out)
 
 
-def gif(pixels, palette=PALETTE):
-    min_code_size = 3
+def gif(pixels, palette=PALETTE, size=SIZE):
+    """A square picture of size pixels a side over a palette of 8 or 16 colours."""
+    min_code_size = (len(palette) - 1).bit_length()
     data = pack_codes(lzw_codes(pixels, min_code_size), min_code_size + 1)
     out = bytearray(b"GIF89a")
-    out += struct.pack("<HHBBB", SIZE, SIZE, 0xF0 | 2, 0, 0)  # global table of 8 colours
+    out += struct.pack("<HHBBB", size, size, 0xF0 | (min_code_size - 1), 0, 0)  # global colour table
     for r, g, b in palette:
         out += bytes((r, g, b))
     out += bytes((0x21, 0xF9, 4, 0x01, 0, 0, TRANSPARENT, 0))  # graphic control: transparent index
-    out += b"\x2C" + struct.pack("<HHHHB", 0, 0, SIZE, SIZE, 0)
+    out += b"\x2C" + struct.pack("<HHHHB", 0, 0, size, size, 0)
     out.append(min_code_size)
     for start in range(0, len(data), 255):
         block = data[start:start + 255]

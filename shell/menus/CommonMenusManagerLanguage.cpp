@@ -25,14 +25,16 @@ juxString ExchangeFolder() {
     return folder;
 }
 
-void ExportLanguage() {
+} // namespace
+
+void juxMenuExportLanguage() {
     const juxString path =
         juxFile::GetProgramsDrive() + u"juxLanguageFiles" + GetPathSeparator() + u"languagefile.jlg";
     juxFile::CreateFolder(path);
     ExportLanguageFile(path);
 }
 
-void ImportLanguage(juxComponent* parent) {
+void juxMenuImportLanguage(juxComponent* parent) {
     juxWindow* window = parent != nullptr ? parent->GetWindow() : nullptr;
     std::vector<juxString> paths;
     if (!juxFile::ShowOpenDialog(window != nullptr ? window->GetHandle() : 0, paths, true,
@@ -49,8 +51,6 @@ void ImportLanguage(juxComponent* parent) {
                      juxString(u"Invalid file extension"));
 }
 
-} // namespace
-
 int CommonMenusManager::HandleLanguageCommand(juxComponent* parent, int command) {
     switch (command) {
     case 3301:
@@ -62,13 +62,13 @@ int CommonMenusManager::HandleLanguageCommand(juxComponent* parent, int command)
         }
         return 1;
     case 3302:
-        ExportLanguage();
+        juxMenuExportLanguage();
         return 1;
     case 3303:
         // The import writes every translation into the shared database: it asks the right the
         // language setup asks.
         if (juxMenuRightGranted(&UserRights::OtherSetups, kNoAccessToFunctionText)) {
-            ImportLanguage(parent);
+            juxMenuImportLanguage(parent);
         }
         return 1;
     case 3304:

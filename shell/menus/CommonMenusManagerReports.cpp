@@ -1,40 +1,14 @@
 // The report, marketing and label commands: one table row per command with the questions it asks, in
-// order, and the report it runs or the screen it opens. What the questions give lands in the report's
-// argument record by kind (a period in start and end, a date, an employee, a product in item, a category),
-// so a report reads the fields it takes and the rest stay empty.
+// order, and the report it runs or the screen it opens (juxReportCommandRow.h).
 #include "shell/menus/CommonMenusManager.h"
 
-#include "shell/menus/juxMenuCommandSteps.h"
-#include "shell/menus/juxReportPicks.h"
-#include "ui/grids/dialogs/juxGetValue.h"
-
-#include <array>
+#include "shell/menus/juxReportCommandRow.h"
 
 namespace {
 
-enum class Step {
-    None,
-    Period, // the date range under the row's period title
-    Date,
-    Employee,
-    Product,
-    // Not tested: a cancelled pick leaves the category empty and the command goes on.
-    StockCategory,
-    PickList1,
-    PickList2,
-    PickList3,
-};
-
-enum class Target { Nothing, Report, Screen, BarcodeLabels };
-
-struct ReportRow {
-    int command;
-    bool viewReports; // the ViewReports test comes first
-    std::array<Step, 2> steps;
-    const char16_t* periodTitle;
-    Target target;
-    const char16_t* name;
-};
+using Step = juxReportStep;
+using Target = juxReportTarget;
+using ReportRow = juxReportCommandRow;
 
 constexpr bool R = true;
 constexpr bool Open = false;
@@ -125,7 +99,9 @@ const ReportRow kReportRows[] = {
     {2706, Open, kNoStep, nullptr, Target::Screen, u"Shared_CashierOutReportDialog"},
 };
 
-const ReportRow* FindReportRow(int command) {
+} // namespace
+
+const juxReportCommandRow* juxFindReportCommandRow(int command) {
     for (const ReportRow& row : kReportRows) {
         if (row.command == command) {
             return &row;
@@ -134,68 +110,11 @@ const ReportRow* FindReportRow(int command) {
     return nullptr;
 }
 
-// Asks one question into the arguments; false when the user cancelled and the command ends.
-bool AskStep(juxComponent* parent, const ReportRow& row, Step step, juxReportArguments& arguments) {
-    switch (step) {
-    case Step::None:
-        return true;
-    case Step::Period:
-        return juxGetDateRange(parent, arguments.start, arguments.end, juxString(row.periodTitle)) != 0;
-    case Step::Date: {
-        int day = 0;
-        int month = 0;
-        int year = 0;
-        return juxGetDate(parent, arguments.date, day, month, year, juxString()) != 0;
-    }
-    case Step::Employee:
-        return juxPickReportEmployee(parent, arguments.employee);
-    case Step::Product:
-        return juxPickReportProduct(parent, arguments.item);
-    case Step::StockCategory:
-        juxPickReportStockCategory(parent, arguments.category);
-        return true;
-    case Step::PickList1:
-        return juxPickFromReportList(parent, juxReportPickList::ProductBySku, arguments.item);
-    case Step::PickList2:
-        return juxPickFromReportList(parent, juxReportPickList::StockCategory, arguments.category);
-    case Step::PickList3:
-        return juxPickFromReportList(parent, juxReportPickList::ProductByName, arguments.item);
-    }
-    return false;
-}
-
-} // namespace
-
 int CommonMenusManager::HandleReportCommand(juxComponent* parent, int command) {
-    const ReportRow* row = FindReportRow(command);
+    const ReportRow* row = juxFindReportCommandRow(command);
     if (row == nullptr) {
         return 0;
     }
-    if (row->viewReports && !juxMenuRightGranted(&UserRights::ViewReports, kNoAccessToReportsText)) {
-        return 1;
-    }
-    juxReportArguments arguments;
-    for (Step step : row->steps) {
-        if (!AskStep(parent, *row, step, arguments)) {
-            return 1;
-        }
-    }
-    switch (row->target) {
-    case Target::Nothing:
-        break;
-    case Target::Report:
-        juxRunReport(juxString(row->name), parent, arguments);
-        break;
-    case Target::Screen:
-        juxMenuOpenScreen(parent, row->name);
-        break;
-    case Target::BarcodeLabels:
-        // One label of every active item, printed at once without a parent.
-        arguments.allItems = true;
-        arguments.sku = juxString();
-        arguments.labelCount = 1;
-        juxRunReport(juxString(row->name), nullptr, arguments);
-        break;
-    }
+    juxRunReportCommandRow(parent, *row);
     return 1;
 }

@@ -1,5 +1,5 @@
-// The steps the dispatcher's handlers share: the rights test with its refusal box, and opening a screen
-// by name.
+// The steps the dispatcher's handlers share, and the administration panel with them: the rights test
+// with its refusal box, opening a screen by name, and the export and import of the language file.
 #pragma once
 
 #include "core/UserRights.h"
@@ -18,3 +18,10 @@ bool juxMenuRightGranted(int UserRights::*right, const char16_t* refusal);
 
 // Opens the screen registered under name over the parent (the "Not available" box when there is none).
 void juxMenuOpenScreen(juxComponent* parent, const char16_t* name, const juxScreenArguments& arguments = {});
+
+// Writes the language file "<root>/juxLanguageFiles/languagefile.jlg", its folders made first.
+void juxMenuExportLanguage();
+// Asks for a language file in the exchange folder "<root>/temp" (the open-file dialog owned by the
+// parent's window) and imports it; a name without the extension ".jlg" (any case) is refused with an
+// error box of no owner. No rights test: the callers test theirs.
+void juxMenuImportLanguage(juxComponent* parent);

@@ -128,6 +128,7 @@ inline const std::vector<const char16_t*>& PanelAndMainWindowScreenNames() {
         u"App_SummaryReport",
         u"App_TanksSetup",
         u"Shared_AccountChargesHistory",
+        u"Shared_ConnectionDialog",
         u"Shared_CurrencyDenominationsSetup",
         u"Shared_EmployeeAbsenceHistory",
         u"Shared_EmployeePlannedLeaveTime",

@@ -9,10 +9,7 @@
 #include "tests/shell/CountingDatabase.h"
 #include "tests/shell/menus/MenuCommandFixture.h"
 
-#include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <set>
 
@@ -400,24 +397,7 @@ TEST_F(MenuCommandTest, TheWebPageAndTheCalculatorGoToTheDesktop) {
     juxSetShellOpener({});
     EXPECT_EQ(opened, std::vector<juxString>{juxString(kProductWebSite)});
 
-    // The calculator the settings name writes into a pipe the test holds open: its start is seen
-    // without waiting on the clock.
-    const std::string pipe = m_folder.File("calculator.pipe");
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(reader, 0);
-    const std::string script =
-        m_folder.Write("pipe-calculator.sh", "#!/bin/sh\necho started > '" + pipe + "'\n");
-    ::chmod(script.c_str(), 0700);
-    m_folder.Write("juxGas/juxGas.ini", "[Programs]\nCalculator=" + script + "\n");
-    EXPECT_EQ(Run(3403, {}), 1);
-    pollfd ready{reader, POLLIN, 0};
-    // The bound only keeps a broken start from hanging the suite.
-    ASSERT_EQ(::poll(&ready, 1, 60000), 1) << "the calculator did not start";
-    char text[16] = {};
-    EXPECT_GT(::read(reader, text, sizeof(text) - 1), 0);
-    EXPECT_STREQ(text, "started\n");
-    ::close(reader);
+    ExpectTheCalculatorStarts([this] { EXPECT_EQ(Run(3403, {}), 1); });
 }
 
 TEST_F(MenuCommandTest, TheUtilityFlagIsSetThenClearedOnTheApplicationsDatabase) {

@@ -21,7 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -238,6 +241,28 @@ class MenuCommandTest : public ::testing::Test {
         EXPECT_EQ(frame.Run(), 1);
         m_frameHandle = frame.GetHandle();
         return result;
+    }
+
+    // Runs the command, which must start the calculator that the settings name.
+    void ExpectTheCalculatorStarts(const std::function<void()>& run) {
+        // The calculator the settings name writes into a pipe the test holds open: its start is seen
+        // without waiting on the clock.
+        const std::string pipe = m_folder.File("calculator.pipe");
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(reader, 0);
+        const std::string script =
+            m_folder.Write("pipe-calculator.sh", "#!/bin/sh\necho started > '" + pipe + "'\n");
+        ::chmod(script.c_str(), 0700);
+        m_folder.Write("juxGas/juxGas.ini", "[Programs]\nCalculator=" + script + "\n");
+        run();
+        pollfd ready{reader, POLLIN, 0};
+        // The bound only keeps a broken start from hanging the suite.
+        ASSERT_EQ(::poll(&ready, 1, 60000), 1) << "the calculator did not start";
+        char text[16] = {};
+        EXPECT_GT(::read(reader, text, sizeof(text) - 1), 0);
+        EXPECT_STREQ(text, "started\n");
+        ::close(reader);
     }
 
     // The dialog of the question, checked to be the one open, answered.

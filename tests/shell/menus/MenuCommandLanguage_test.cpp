@@ -3,62 +3,13 @@
 // request, its extension check and its right.
 #include "shell/menus/CommonMenusManager.h"
 
-#include "platform/files/Win32File.h"
-#include "schema/CounterLookupLanguageTables.h"
-#include "shell/language/juxLanguageSettings.h"
-#include "tests/shell/menus/MenuCommandFixture.h"
+#include "tests/shell/menus/LanguageCommandFixture.h"
 
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <optional>
 
 namespace {
-
-class LanguageCommandTest : public MenuCommandTest {
-  protected:
-    void SetUp() override {
-        MenuCommandTest::SetUp();
-        if (HasFatalFailure()) {
-            return;
-        }
-        CreateSchemaTables(*m_tables.Get(), CounterLookupLanguageTables());
-        AddRow(*m_tables.Get(), kLanguageDictionaryTable,
-               {{u"label", u"Save"}, {u"english", u"Save"}, {u"german", u"Speichern"}});
-        Win32File::SetOpenDialogProvider(
-            [this](const Win32File::OpenDialogRequest& request, std::string& path) {
-                requests.push_back(request);
-                if (!chosen) {
-                    return false;
-                }
-                path = *chosen;
-                return true;
-            });
-    }
-    void TearDown() override {
-        Win32File::SetOpenDialogProvider({});
-        MenuCommandTest::TearDown();
-    }
-
-    std::string German() {
-        const std::vector<std::string> rows =
-            ReadRows(*m_tables.Get(), kLanguageDictionaryTable, {u"german"});
-        return rows.empty() ? std::string() : rows.front();
-    }
-    void SetGerman(const juxString& text) {
-        juxDatabase& db = *m_tables.Get();
-        uint32_t id = 0;
-        ASSERT_EQ(db.CreateRecordset(id), 1);
-        ASSERT_EQ(db.RecordsetOpen(id, kLanguageDictionaryTable), 1);
-        ASSERT_EQ(db.RecordsetMoveFirst(id), 1);
-        ASSERT_EQ(db.RecordsetSetFieldValue(id, u"german", text, -1), 1);
-        ASSERT_EQ(db.RecordsetUpdate(id, -1), 1);
-        db.RecordsetClose(id);
-    }
-
-    std::vector<Win32File::OpenDialogRequest> requests;
-    std::optional<std::string> chosen;
-};
 
 TEST_F(LanguageCommandTest, TheExportMakesTheLanguageFilesFolderAndWritesTheFileThere) {
     const std::string folder = m_folder.File("juxLanguageFiles");
@@ -106,11 +57,7 @@ TEST_F(LanguageCommandTest, TheImportAsksForAJlgFileFromTheExchangeFolderAndRead
         EXPECT_TRUE(std::filesystem::is_directory(request.initialFolder));
         EXPECT_EQ(German(), c.imported ? "Speichern" : "changed");
         if (c.refused) {
-            ASSERT_EQ(Boxes().size(), 1u);
-            EXPECT_EQ(Boxes()[0].kind, juxMessageBoxKind::Error);
-            EXPECT_EQ(Boxes()[0].text, juxString(u"Selected file must have the extension (.jlg)."));
-            EXPECT_EQ(Boxes()[0].title, juxString(u"Invalid file extension"));
-            EXPECT_EQ(Boxes()[0].owner, 0u) << "a box without an owner";
+            ExpectTheExtensionRefusal();
         } else {
             EXPECT_TRUE(Boxes().empty());
         }
