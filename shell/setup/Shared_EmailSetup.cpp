@@ -117,13 +117,11 @@ void Shared_EmailSetup::OnCancel() {
 }
 
 void Shared_EmailSetup::HandleAction(ActionEvent* event) {
-    if (event == nullptr) {
-        return;
-    }
-    if (event->GetId() == kOkCommand) {
-        SaveAndClose();
-    } else if (event->GetId() == kCancelCommand) {
-        Close();
+    const int64_t command = event != nullptr ? event->GetId() : 0;
+    if (command == kOkCommand) {
+        OnOK();
+    } else if (command == kCancelCommand) {
+        OnCancel();
     }
 }
 

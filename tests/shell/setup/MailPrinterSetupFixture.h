@@ -50,11 +50,10 @@ class MailPrinterSetupTest : public ::testing::Test {
         return RunDialogOverFrame(P(), dialog, steps);
     }
     // A click in the middle of the control, far enough in time from the last one not to double.
-    void ClickOn(juxDialog& dialog, const juxComponent& control) {
+    void ClickOn(juxDialog& dialog, juxComponent& control) {
         P().Then([this, &dialog, &control] {
-            const juxRect bounds = control.GetBounds();
             P().Advance(600);
-            P().Click(dialog.GetHandle(), bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+            ClickControl(P(), dialog, control);
         });
     }
     // Clicks into the field, empties it as a user selecting its text would, and types the text.

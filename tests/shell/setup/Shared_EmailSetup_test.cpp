@@ -78,6 +78,16 @@ class EmailSetupTest : public MailPrinterSetupTest {
     juxString StoredPassword() const {
         return DecryptFromBase64(StoredRecord().GetText(EmailSetupRecord::kPassword).ToUtf8());
     }
+    // Host, port, user name, password, confirmation and sender as the dialog shows them.
+    static std::vector<juxString> ShownFields(Shared_EmailSetup& dialog) {
+        std::vector<juxString> shown;
+        for (juxTextField* field :
+             {&dialog.GetHostField(), &dialog.GetPortField(), &dialog.GetUserNameField(),
+              &dialog.GetPasswordField(), &dialog.GetConfirmationField(), &dialog.GetSenderField()}) {
+            shown.push_back(field->GetText());
+        }
+        return shown;
+    }
     // Every byte of the slot after its NUL is zero.
     static void ExpectZeroAfterText(const std::string& bytes, int offset, int size) {
         int i = offset;
@@ -97,11 +107,7 @@ TEST_F(EmailSetupTest, WithoutAFileTheDialogShowsPort25AndOkWritesTheEmptyAccoun
     int ssl = -1;
     EXPECT_FALSE(RunDialog(dialog, [&] {
         P().Then([&] {
-            for (juxTextField* field :
-                 {&dialog.GetHostField(), &dialog.GetPortField(), &dialog.GetUserNameField(),
-                  &dialog.GetPasswordField(), &dialog.GetConfirmationField(), &dialog.GetSenderField()}) {
-                shown.push_back(field->GetText());
-            }
+            shown = ShownFields(dialog);
             ssl = dialog.GetSslBox().IsChecked();
         });
         ClickOn(dialog, dialog.GetOkButton());
@@ -134,11 +140,7 @@ TEST_F(EmailSetupTest, TheStoredAccountIsShownAndSavedBackAsTheLayoutHasIt) {
     std::vector<juxString> shown;
     EXPECT_FALSE(RunDialog(dialog, [&] {
         P().Then([&] {
-            for (juxTextField* field :
-                 {&dialog.GetHostField(), &dialog.GetPortField(), &dialog.GetUserNameField(),
-                  &dialog.GetPasswordField(), &dialog.GetConfirmationField(), &dialog.GetSenderField()}) {
-                shown.push_back(field->GetText());
-            }
+            shown = ShownFields(dialog);
             EXPECT_EQ(dialog.GetSslBox().IsChecked(), 1);
         });
         ClickOn(dialog, dialog.GetOkButton());
