@@ -5,8 +5,8 @@
 #include "core/juxApplication.h"
 #include "core/juxFieldCipher.h"
 #include "output/mail/juxEmailSetupFile.h"
+#include "shell/setup/SetUpImageButton.h"
 #include "ui/controls/juxTablePanel.h"
-#include "ui/window/juxPaintEnvironment.h"
 
 #include <string>
 
@@ -44,14 +44,8 @@ void Shared_EmailSetup::Build(WindowEvent*) {
 
     m_note.SetBackgroundColor(juxApplication::GetHighlightBackgroundColor());
     m_note.SetForegroundColor(juxColor(0, 0, 0));
-    m_okButton.SetText(juxString(u"OK"));
-    m_okButton.SetCommandId(kOkCommand);
-    m_okButton.SetImage(juxGetImagePath(juxString(u"ok.gif")), 0);
-    m_okButton.SetActionHandler(this);
-    m_cancelButton.SetText(juxString(u"Cancel"));
-    m_cancelButton.SetCommandId(kCancelCommand);
-    m_cancelButton.SetImage(juxGetImagePath(juxString(u"cancel.gif")), 0);
-    m_cancelButton.SetActionHandler(this);
+    SetUpImageButton(m_okButton, u"OK", kOkCommand, u"ok.gif", this);
+    SetUpImageButton(m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", this);
     m_port.SetText(juxString(kDefaultPort));
     m_ssl.SetText(juxString(u"Use SSL (Enable Secure Connection)"));
     m_password.SetPasswordMode();

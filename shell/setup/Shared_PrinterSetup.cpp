@@ -5,7 +5,7 @@
 #include "core/juxApplication.h"
 #include "output/print/juxPrinterRecordManager.h"
 #include "ui/window/SelectionEvent.h"
-#include "ui/window/juxPaintEnvironment.h"
+#include "shell/setup/SetUpImageButton.h"
 
 #include <vector>
 
@@ -22,12 +22,9 @@ void Shared_PrinterSetup::Build(WindowEvent*) {
     SetCentered(1);
     m_result = 0;
 
-    m_saveButton.SetText(juxString(u"Save"));
-    m_saveButton.SetImage(juxGetImagePath(juxString(u"save.gif")), 0);
-    m_saveButton.SetActionHandler(this);
-    m_cancelButton.SetText(juxString(u"Cancel"));
-    m_cancelButton.SetImage(juxGetImagePath(juxString(u"cancel.gif")), 0);
-    m_cancelButton.SetActionHandler(this);
+    // Save and Cancel are told apart by their source, not by a command id.
+    SetUpImageButton(m_saveButton, u"Save", 0, u"save.gif", this);
+    SetUpImageButton(m_cancelButton, u"Cancel", 0, u"cancel.gif", this);
 
     std::vector<juxString> printers;
     juxApplication::ReloadPrinterList(printers);

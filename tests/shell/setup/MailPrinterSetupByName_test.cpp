@@ -1,18 +1,15 @@
 // The e-mail and printer setups open by name, as the dispatcher and the administration panel open them.
-#include "shell/setup/juxMailPrinterSetupRegistration.h"
-
 #include "MailPrinterSetupFixture.h"
 #include "core/juxRegisteredServices.h"
 #include "shell/setup/Shared_EmailSetup.h"
 #include "shell/setup/Shared_PrinterSetup.h"
+#include "shell/setup/juxShellSetupRegistration.h"
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 namespace {
 
-class MailPrinterSetupRegistrationTest : public MailPrinterSetupTest {
+class MailPrinterSetupByNameTest : public MailPrinterSetupTest {
   protected:
     void TearDown() override {
         juxClearRegisteredEntries();
@@ -39,11 +36,9 @@ class MailPrinterSetupRegistrationTest : public MailPrinterSetupTest {
     }
 };
 
-TEST_F(MailPrinterSetupRegistrationTest, BothSetupsOpenByTheirNames) {
+TEST_F(MailPrinterSetupByNameTest, BothSetupsOpenByTheirNames) {
     juxClearRegisteredEntries();
-    juxRegisterMailPrinterSetupEntries();
-    EXPECT_EQ(juxRegisteredScreenNames(),
-              (std::vector<juxString>{u"Shared_EmailSetup", u"Shared_PrinterSetup"}));
+    juxRegisterShellSetupEntries();
     EXPECT_TRUE(OpensByName<Shared_EmailSetup>(u"Shared_EmailSetup"));
     EXPECT_TRUE(OpensByName<Shared_PrinterSetup>(u"Shared_PrinterSetup"));
     EXPECT_TRUE(BoxLines().empty());
