@@ -2,6 +2,8 @@
 #include "shell/setup/juxShellSetupRegistration.h"
 
 #include "core/juxRegisteredServices.h"
+#include "shell/setup/Shared_EmailSetup.h"
+#include "shell/setup/Shared_PrinterSetup.h"
 #include "shell/setup/Shared_SystemSetup.h"
 #include "shell/setup/Shared_TaxSetup.h"
 
@@ -25,6 +27,8 @@ juxScreenAnswer OpenTaxSetup(juxComponent* parent, const juxScreenArguments&) {
 } // namespace
 
 void juxRegisterShellSetupEntries() {
+    juxRegisterScreen(u"Shared_EmailSetup", OpenDialog<Shared_EmailSetup>);
+    juxRegisterScreen(u"Shared_PrinterSetup", OpenDialog<Shared_PrinterSetup>);
     juxRegisterScreen(u"Shared_SystemSetup", OpenDialog<Shared_SystemSetup>);
     juxRegisterScreen(u"Shared_TaxSetup", OpenTaxSetup);
 }
