@@ -142,16 +142,19 @@ TEST_P(DashboardScreenTest, ListsAndButtonsAsTheColumnTableSays) {
             juxButton* button;
             const char16_t* text;
             int command;
+            const char16_t* image;
         };
+        // The images folder is whatever the application object holds now (another test may have set
+        // one): its path and the file name, or no picture at all without a folder.
+        const juxString folder = g_theApp().GetImagesFolder();
         for (const ButtonSpec& b :
-             {ButtonSpec{&dashboard.GetFuelPricesButton(), u"Fuel Prices", 1},
-              ButtonSpec{&dashboard.GetShortOverButton(), u"Short/Over Report", 2},
-              ButtonSpec{&dashboard.GetProfitButton(), u"Profit and Pool Margins", 3},
-              ButtonSpec{&dashboard.GetCustomerActivityButton(), u"Customer Activity", 4}}) {
+             {ButtonSpec{&dashboard.GetFuelPricesButton(), u"Fuel Prices", 1, u"price.gif"},
+              ButtonSpec{&dashboard.GetShortOverButton(), u"Short/Over Report", 2, u"plusminus.gif"},
+              ButtonSpec{&dashboard.GetProfitButton(), u"Profit and Pool Margins", 3, u"profit.gif"},
+              ButtonSpec{&dashboard.GetCustomerActivityButton(), u"Customer Activity", 4, u"history.gif"}}) {
             EXPECT_EQ(b.button->GetText(), juxString(b.text));
             EXPECT_EQ(b.button->GetCommandId(), b.command);
-            EXPECT_TRUE(b.button->GetImage().IsEmpty())
-                << "no images folder, no picture, the button still there";
+            EXPECT_EQ(b.button->GetImage(), folder.IsEmpty() ? juxString() : folder + u"/" + b.image);
         }
     });
 }
