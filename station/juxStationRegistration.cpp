@@ -6,6 +6,7 @@
 #include "station/daily/App_GasStationMain.h"
 #include "station/setup/App_AssetTypes.h"
 #include "station/setup/App_FuelTaxes.h"
+#include "station/setup/App_FuelType.h"
 #include "station/setup/App_PumpsSetup.h"
 #include "station/setup/App_TanksSetup.h"
 
@@ -17,6 +18,7 @@ void juxRegisterStationEntries() {
     juxRegisterScreen(u"App_AssetTypes", OpenAssetTypes);
     juxRegisterScreen(u"App_FuelPurchases", OpenFuelPurchases);
     juxRegisterScreen(u"App_FuelTaxes", OpenSetupList<App_FuelTaxes>);
+    juxRegisterScreen(u"App_FuelType", OpenSetupList<App_FuelType>);
     juxRegisterScreen(u"App_PumpsSetup", OpenSetupList<App_PumpsSetup>);
     juxRegisterScreen(u"App_TanksSetup", OpenSetupList<App_TanksSetup>);
 }

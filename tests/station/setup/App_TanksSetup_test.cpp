@@ -282,20 +282,9 @@ TEST_P(TanksSetupTest, TheProgramOpensBothSetupListsByName) {
     for (const Case& c :
          {Case{u"App_TanksSetup", u"Fuel Tanks Setup"}, Case{u"App_FuelTaxes", u"Fuel Tax Setup"}}) {
         SCOPED_TRACE(juxString(c.name).ToUtf8());
-        TestFrame frame;
         bool found = false;
         juxScreenAnswer answer;
-        Step([&] { answer = juxOpenScreen(c.name, &frame, {}, &found); });
-        Step([&] {
-            juxDialog* list = Top();
-            ASSERT_NE(list, nullptr);
-            platform::HeadlessPlatform::WindowInfo info;
-            ASSERT_TRUE(P().GetWindowInfo(list->GetHandle(), info));
-            EXPECT_EQ(info.title, c.title);
-        });
-        ClickCaption(u"Cancel");
-        Step([&] { P().RequestClose(frame.GetHandle()); });
-        EXPECT_EQ(frame.Run(), 1);
+        EXPECT_EQ(OpenByNameAndCancel(c.name, found, answer), c.title);
         EXPECT_TRUE(found);
         EXPECT_EQ(answer.result, 1);
     }

@@ -15,6 +15,7 @@
 #include "tests/ui/grids/dialogs/StandardDialogDriver.h"
 #include "tests/ui/window/WindowFixture.h"
 #include "core/juxFieldKey.h"
+#include "core/juxRegisteredServices.h"
 #include "ui/grids/table/juxTable.h"
 #include "ui/window/juxPaintEnvironment.h"
 
@@ -180,6 +181,25 @@ class SetupListTest : public SchemaBackendTest {
             P().DoubleClick(Top()->GetHandle(), lines[row].x + lines[row].width / 2,
                             lines[row].y + lines[row].height / 2);
         });
+    }
+
+    // The screen the program opens by that name over a frame, left with its Cancel button: the title of
+    // the dialog that opened ("" when none did), with found and the answer as juxOpenScreen gave them.
+    std::u16string OpenByNameAndCancel(const juxString& name, bool& found, juxScreenAnswer& answer) {
+        TestFrame frame;
+        std::u16string title;
+        Step([&] { answer = juxOpenScreen(name, &frame, {}, &found); });
+        Step([&] {
+            juxDialog* dialog = Top();
+            ASSERT_NE(dialog, nullptr);
+            platform::HeadlessPlatform::WindowInfo info;
+            ASSERT_TRUE(P().GetWindowInfo(dialog->GetHandle(), info));
+            title = info.title;
+        });
+        ClickCaption(u"Cancel");
+        Step([&] { P().RequestClose(frame.GetHandle()); });
+        EXPECT_EQ(frame.Run(), 1);
+        return title;
     }
 
     juxTestFolder m_folder;
