@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the small pictures the controls load from the images folder (check boxes and radio buttons of
 the themed painting primitives; the keyboard button of text fields and the OK and Cancel pictures of the
-on-screen keyboard) and writes them as GIF files with a transparent colour into assets/images/.
+on-screen keyboard; the station screens' button pictures, the report screens' Print and Close among
+them) and writes them as GIF files with a transparent colour into assets/images/.
 
 The pictures are stretched over a box of about the text height and drawn over a glyph and frame of
 their own, so each keeps a transparent ring round its edge that lets the frame show. The GIF writer is
@@ -227,6 +228,51 @@ def history():
     return pixels
 
 
+def fill(pixels, left, top, right, bottom, colour):
+    for y in range(top, bottom + 1):
+        for x in range(left, right + 1):
+            pixels[y * SIZE + x] = colour
+
+
+def outline(pixels, left, top, right, bottom, colour):
+    for x in range(left, right + 1):
+        pixels[top * SIZE + x] = colour
+        pixels[bottom * SIZE + x] = colour
+    for y in range(top, bottom + 1):
+        pixels[y * SIZE + left] = colour
+        pixels[y * SIZE + right] = colour
+
+
+def printer():
+    """A printer: a sheet going in at the top, the grey body with a blue light, a printed sheet below."""
+    pixels = [TRANSPARENT] * (SIZE * SIZE)
+    fill(pixels, 4, 1, 11, 6, 1)
+    outline(pixels, 4, 1, 11, 6, 3)
+    fill(pixels, 1, 6, 14, 11, 2)
+    outline(pixels, 1, 6, 14, 11, 3)
+    pixels[8 * SIZE + 12] = 5
+    fill(pixels, 4, 10, 11, 14, 1)
+    outline(pixels, 4, 10, 11, 14, 3)
+    for y in (12,):
+        for x in range(6, 10):
+            pixels[y * SIZE + x] = 4
+    return pixels
+
+
+def close():
+    """A door with a blue arrow leaving through it."""
+    pixels = [TRANSPARENT] * (SIZE * SIZE)
+    fill(pixels, 2, 1, 9, 14, 2)
+    outline(pixels, 2, 1, 9, 14, 3)
+    for x in range(6, 14):
+        for d in (0, 1):
+            pixels[(7 + d) * SIZE + x] = 5
+    for i in range(1, 4):
+        pixels[(7 - i) * SIZE + 13 - i] = 5
+        pixels[(8 + i) * SIZE + 13 - i] = 5
+    return pixels
+
+
 def write_pictures(folder, pictures, palette):
     for name, pixels in pictures.items():
         with open(os.path.join(folder, name), "wb") as file:
@@ -255,6 +301,8 @@ def main():
         "plusminus.gif": plusminus(),
         "profit.gif": profit(),
         "history.gif": history(),
+        "print.gif": printer(),
+        "close.gif": close(),
     }
     write_pictures(folder, station_pictures, STATION_PALETTE)
 

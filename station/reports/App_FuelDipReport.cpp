@@ -1,0 +1,96 @@
+#include "station/reports/App_FuelDipReport.h"
+
+#include "core/juxDateTime.h"
+#include "station/reports/FuelRangeRow.h"
+#include "ui/controls/juxTablePanel.h"
+
+#include <array>
+
+namespace {
+
+constexpr int kCentred = 4;
+
+// The columns after "Grade", each showing one figure of the grade's reconciliation.
+struct FigureColumn {
+    const char16_t* key;
+    const char16_t* caption;
+    FuelReconRow::Item item;
+};
+
+constexpr std::array<FigureColumn, 7> kFigureColumns = {{
+    {u"Starting", u"Starting\nGallons", FuelReconRow::Starting},
+    {u"Sales", u"Gallons\nSold", FuelReconRow::Sales},
+    {u"BlendedSales", u"Blended\nGallons Sold", FuelReconRow::BlendedSales},
+    {u"Purchases", u"Gallons\nPurchased", FuelReconRow::Purchases},
+    {u"Ending", u"Calculated\nEnding", FuelReconRow::CalculatedEnding},
+    {u"ActualEnding", u"Stick\nReading", FuelReconRow::ActualEnding},
+    {u"diff", u"DIFF+/-", FuelReconRow::Diff},
+}};
+
+constexpr std::array<const char16_t*, kFuelGradeCount> kGradeNames = {u"Regular Unleaded", u"Plus Unleaded",
+                                                                      u"Super Unleaded", u"Diesel"};
+
+} // namespace
+
+App_FuelDipReport::App_FuelDipReport() = default;
+
+App_FuelDipReport::~App_FuelDipReport() = default;
+
+void App_FuelDipReport::Build(WindowEvent*) {
+    LayOutReport(u"Fuel Dip Report", u"Start Date:", u"End Date:", {250, 10, juxTablePanel::Fill, 100, 100},
+                 {25, juxTablePanel::Fill, 25, juxTablePanel::Fill, 10, 30});
+    juxTablePanel* pane = GetContentPane();
+    pane->Add(&m_startLabel, 0, 0, 1, 1, -1);
+    pane->Add(&m_startCalendar, 0, 1, 1, 1, -1);
+    pane->Add(&m_endLabel, 0, 2, 1, 1, -1);
+    pane->Add(&m_endCalendar, 0, 3, 1, 1, -1);
+    pane->Add(&m_showReportButton, 0, 5, 1, 1, -1);
+    pane->Add(&m_grid, 2, 0, 3, 4, -1);
+    pane->Add(&m_printButton, 3, 5, 1, 1, -1);
+    pane->Add(&m_closeButton, 4, 5, 1, 1, -1);
+
+    const juxColor white(255, 255, 255);
+    AddGridColumn(u"Grade", u"Grade", 100, kCentred, white);
+    for (const FigureColumn& column : kFigureColumns) {
+        const bool difference = column.item == FuelReconRow::Diff;
+        AddGridColumn(column.key, column.caption, 80, kCentred, difference ? juxColor(192, 192, 192) : white);
+    }
+    m_grid.OpenLocal(1);
+}
+
+void App_FuelDipReport::ShowReport() {
+    m_grid.SetPaintEnabled(0);
+    m_grid.ClearRows();
+    const juxString start = m_startCalendar.GetDate();
+    const juxString end = m_endCalendar.GetDate();
+    if (end.CompareNoCase(start) < 0) {
+        m_grid.SetPaintEnabled(1);
+        ShowError(u"Please select an end date that is >= the start date", u"Invalid date range");
+        return;
+    }
+    FuelReconRow figures;
+    const bool plusBlended = BuildFuelRangeRow(start, end, figures);
+    m_grid.SetTitle(u"Fuel Dip Report for date range " + FormatStoredDate(start) + u"-" +
+                    FormatStoredDate(end));
+
+    for (int index = 0; index < kFuelGradeCount; ++index) {
+        const auto grade = static_cast<FuelGrade>(index);
+        // Blended plus is drawn from the regular and super tanks; their rows carry its gallons.
+        if (grade == kPlusGrade && plusBlended) {
+            continue;
+        }
+        if (!m_grid.AppendRow(0)) {
+            continue;
+        }
+        m_grid.SetValue(u"Grade", kGradeNames[index]);
+        for (const FigureColumn& column : kFigureColumns) {
+            juxString text = figures.At(grade, column.item);
+            // Only regular and super have a share; plus and diesel show none.
+            if (column.item == FuelReconRow::BlendedSales && text.IsEmpty()) {
+                text = u"0";
+            }
+            m_grid.SetValue(column.key, text);
+        }
+    }
+    m_grid.SetPaintEnabled(1);
+}

@@ -1,0 +1,106 @@
+#include "station/reports/App_MultiGradeFuelReconReport.h"
+
+#include "station/reports/FuelRangeRow.h"
+#include "ui/controls/juxTablePanel.h"
+
+#include <array>
+
+namespace {
+
+constexpr int kRightAligned = 2;
+constexpr int kCentred = 4;
+
+constexpr const char16_t* kLabelKey = u"ValueType";
+
+// The grade columns, in FuelGrade order.
+struct GradeColumn {
+    const char16_t* key;
+    const char16_t* caption;
+};
+constexpr std::array<GradeColumn, kFuelGradeCount> kGradeColumns = {{
+    {u"Regular", u"Regular\nUnleaded"},
+    {u"Plus", u"Plus\nUnleaded"},
+    {u"Super", u"Super\nUnleaded"},
+    {u"Diesel", u"Diesel"},
+}};
+
+// The rows, in order: the label and the figure of each grade's reconciliation it shows.
+struct FigureRow {
+    const char16_t* label;
+    FuelReconRow::Item item;
+};
+constexpr std::array<FigureRow, 7> kRows = {{
+    {u"Starting ", FuelReconRow::Starting},
+    {u"Sold ", FuelReconRow::Sales},
+    {u"Blended Sold ", FuelReconRow::BlendedSales},
+    {u"Purchased ", FuelReconRow::Purchases},
+    {u"Calculated Ending ", FuelReconRow::CalculatedEnding},
+    {u"Stick Reading ", FuelReconRow::ActualEnding},
+    {u"DIFF +/- ", FuelReconRow::Diff},
+}};
+
+} // namespace
+
+App_MultiGradeFuelReconReport::App_MultiGradeFuelReconReport() = default;
+
+App_MultiGradeFuelReconReport::~App_MultiGradeFuelReconReport() = default;
+
+void App_MultiGradeFuelReconReport::Build(WindowEvent*) {
+    LayOutReport(u"Multi-Grade Fuel Recon Report", u"Report Start Date:", u"Report End Date:",
+                 {juxTablePanel::Fill, 10, juxTablePanel::Fill, 20, 130},
+                 {25, 2, 25, 200, 25, 5, juxTablePanel::Fill});
+    juxTablePanel* pane = GetContentPane();
+    pane->Add(&m_startLabel, 0, 0, 1, 1, -1);
+    pane->Add(&m_startCalendar, 0, 1, 1, 4, -1);
+    pane->Add(&m_endLabel, 2, 0, 1, 1, -1);
+    pane->Add(&m_endCalendar, 2, 1, 1, 4, -1);
+    pane->Add(&m_showReportButton, 4, 0, 1, 1, -1);
+    pane->Add(&m_printButton, 4, 2, 1, 1, -1);
+    pane->Add(&m_closeButton, 4, 4, 1, 1, -1);
+    pane->Add(&m_grid, 0, 6, 5, 1, -1);
+
+    AddGridColumn(kLabelKey, juxString(), 2, kRightAligned, juxColor(192, 192, 192));
+    for (const GradeColumn& column : kGradeColumns) {
+        AddGridColumn(column.key, column.caption, 1, kCentred, juxColor(255, 255, 255));
+    }
+    m_grid.OpenLocal(1);
+    for (const FigureRow& row : kRows) {
+        if (m_grid.AppendRow(0)) {
+            m_grid.SetValue(kLabelKey, row.label);
+        }
+    }
+}
+
+void App_MultiGradeFuelReconReport::ShowReport() {
+    juxString start;
+    juxString end;
+    m_startCalendar.GetDateTo(start);
+    m_endCalendar.GetDateTo(end);
+    m_grid.SetPaintEnabled(0);
+    FuelReconRow figures;
+    BuildFuelRangeRow(start, end, figures);
+
+    for (int64_t line = 0; line < m_grid.GetRowCount(); ++line) {
+        juxString label;
+        m_grid.GetCellValue(line, kLabelKey, label);
+        label.Trim();
+        for (const FigureRow& row : kRows) {
+            // The grid's store gives its texts back without their trailing blank.
+            juxString wanted(row.label);
+            wanted.Trim();
+            if (!label.EqualsNoCase(wanted)) {
+                continue;
+            }
+            for (int index = 0; index < kFuelGradeCount; ++index) {
+                const auto grade = static_cast<FuelGrade>(index);
+                // Only regular and super have a share: the other two cells stay as they are.
+                if (row.item == FuelReconRow::BlendedSales && grade != kRegularGrade &&
+                    grade != kSuperGrade) {
+                    continue;
+                }
+                m_grid.SetCellValue(line, kGradeColumns[index].key, figures.At(grade, row.item));
+            }
+        }
+    }
+    m_grid.SetPaintEnabled(1);
+}

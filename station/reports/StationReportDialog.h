@@ -1,0 +1,53 @@
+// The shape of the station's report dialogs whose content is one grid: the grid, filled in its own local
+// store, and the buttons "Print" (command 1, picture "print.gif"), "Close" (2, "close.gif") and
+// "Show Report" (3, "reports.gif") from the images folder, all handled by the dialog itself: 1 prints
+// the grid (PrintReportGrid), 2 closes, 3 runs ShowReport; other ids are ignored. A report reads the
+// database and writes nothing.
+#pragma once
+
+#include "core/juxColor.h"
+#include "core/juxRegisteredServices.h"
+#include "ui/controls/juxButton.h"
+#include "ui/grids/table/juxTable.h"
+#include "ui/window/juxDialog.h"
+
+class StationReportDialog : public juxDialog {
+  public:
+    static constexpr int kPrintCommand = 1;
+    static constexpr int kCloseCommand = 2;
+    static constexpr int kShowReportCommand = 3;
+
+    ~StationReportDialog() override;
+
+    void HandleAction(ActionEvent* event) override;
+    // Fills the grid for the range chosen on the screen.
+    virtual void ShowReport() = 0;
+    // The grid through the shared print command; an empty grid prints nothing.
+    void PrintReport();
+
+    juxTable& GetGrid() { return m_grid; }
+
+  protected:
+    StationReportDialog();
+
+    // Captions, commands and pictures of the three buttons, their clicks sent to this dialog.
+    void SetUpButtons();
+    // A text column of the grid, typed into by nobody, with black text and a store field of 255.
+    void AddGridColumn(const juxString& key, const juxString& caption, int width, int alignment,
+                       const juxColor& background);
+
+    juxTable m_grid;
+    juxButton m_printButton;
+    juxButton m_closeButton;
+    juxButton m_showReportButton;
+};
+
+// The opener a report is registered with: the report on this stack over the parent, shown modally; the
+// answer carries Show's result.
+template <typename Report>
+juxScreenAnswer OpenStationReport(juxComponent* parent, const juxScreenArguments&) {
+    Report report;
+    juxScreenAnswer answer;
+    answer.result = report.Show(parent);
+    return answer;
+}

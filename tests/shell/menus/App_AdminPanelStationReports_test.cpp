@@ -1,0 +1,46 @@
+// The reports menu's two fuel reconciliation entries with the station's own dialogs registered, as the
+// program registers them: each entry opens its report over the panel, titled and sized as the report
+// is, and nothing else is reached.
+#include "station/juxStationRegistration.h"
+#include "station/reports/App_FuelDipReport.h"
+#include "station/reports/App_MultiGradeFuelReconReport.h"
+#include "tests/shell/menus/AdminPanelFixture.h"
+
+namespace {
+
+TEST_F(AdminPanelTest, TheFuelReconciliationEntriesOpenTheStationsReports) {
+    juxRegisterStationEntries();
+    LogIn(AllBut(&UserRights::ViewReports));
+    struct Entry {
+        const char16_t* text;
+        const char16_t* title;
+        bool (*isReport)(juxDialog*);
+    };
+    const Entry entries[] = {
+        {u"Fuel Dip Report", u"Fuel Dip Report",
+         [](juxDialog* dialog) { return dynamic_cast<App_FuelDipReport*>(dialog) != nullptr; }},
+        {u"Multi-Grade Fuel Recon Report", u"Multi-Grade Fuel Recon Report",
+         [](juxDialog* dialog) { return dynamic_cast<App_MultiGradeFuelReconReport*>(dialog) != nullptr; }},
+    };
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(juxString(entry.text).ToUtf8());
+        bool opened = false;
+        Press(u"Reports", {entry.text}, {}, {}, [&] {
+            juxDialog* dialog = FindOpenDialog<juxDialog>(P());
+            ASSERT_NE(dialog, nullptr);
+            opened = entry.isReport(dialog);
+            platform::HeadlessPlatform::WindowInfo info;
+            ASSERT_TRUE(P().GetWindowInfo(dialog->GetHandle(), info));
+            EXPECT_EQ(info.title, entry.title);
+            EXPECT_EQ(info.bounds.width + Win32Window::kNominalFrameWidth, 1024);
+            // The 768 pixels the report asks for, held to 730 as every window is.
+            EXPECT_EQ(info.bounds.height + Win32Window::kNominalFrameHeight, 730);
+            P().RequestClose(dialog->GetHandle());
+        });
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(reached.empty());
+        EXPECT_TRUE(Boxes().empty());
+    }
+}
+
+} // namespace
