@@ -5,7 +5,6 @@
 #include "core/GeneralSetupInfo.h"
 #include "core/SUPPLIERINFO.h"
 #include "core/juxApplication.h"
-#include "core/juxDateTime.h"
 #include "core/juxMessageBox.h"
 #include "core/juxRegisteredServices.h"
 #include "station/daily/DailyPanelParts.h"
@@ -65,15 +64,12 @@ App_MiscellaneousDialogs_Payouts::~App_MiscellaneousDialogs_Payouts() = default;
 
 void App_MiscellaneousDialogs_Payouts::SetDate(const juxString& date) {
     m_date = date;
-    m_dateLabel.SetText(FormatStoredDate(date));
     ClearEntry();
-    OpenDailyGrid(m_grid, juxString(kTable), date);
+    ShowDailyDay(m_dateLabel, m_grid, juxString(kTable), date);
 }
 
 void App_MiscellaneousDialogs_Payouts::AddPaidout() {
-    juxString vendorName;
-    juxString vendorNumber;
-    m_vendorField.GetValue(vendorName, vendorNumber);
+    const juxString vendorNumber = GetLookupKey(m_vendorField);
     if (vendorNumber.IsEmpty()) {
         ShowError(juxString(u"A vendor must be selected first!"), juxString(u"Please select a vendor"));
         return;

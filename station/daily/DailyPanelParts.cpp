@@ -2,7 +2,9 @@
 #include "station/daily/DailyPanelParts.h"
 
 #include "core/juxColor.h"
+#include "core/juxDateTime.h"
 #include "ui/controls/juxLabel.h"
+#include "ui/controls/juxLookupField.h"
 #include "ui/grids/table/juxTable.h"
 
 namespace {
@@ -40,4 +42,16 @@ void OpenDailyGrid(juxTable& grid, const juxString& table, const juxString& date
     grid.AddFilter(juxString(u"sdate"), juxString(u"="), date, 0, 0);
     grid.OpenTable(table, 1);
     grid.SetPaintEnabled(1);
+}
+
+void ShowDailyDay(juxLabel& dateLabel, juxTable& grid, const juxString& table, const juxString& date) {
+    dateLabel.SetText(FormatStoredDate(date));
+    OpenDailyGrid(grid, table, date);
+}
+
+juxString GetLookupKey(const juxLookupField& field) {
+    juxString text;
+    juxString key;
+    field.GetValue(text, key);
+    return key;
 }

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 class juxLabel;
+class juxLookupField;
 class juxTable;
 
 // The panel's heading ("MONEY OUT") is underlined, the day shown beside the fields is not; both are
@@ -34,3 +35,8 @@ void AddDailyGridColumns(juxTable& grid, std::initializer_list<DailyGridColumn> 
 // Binds the grid to every row of table whose sdate equals date (a text comparison, inactive rows
 // included), in the order the database gives them, with painting held off until it is bound.
 void OpenDailyGrid(juxTable& grid, const juxString& table, const juxString& date);
+// The day in its shown form ("FormatStoredDate") in the date label, and the grid bound to its rows.
+void ShowDailyDay(juxLabel& dateLabel, juxTable& grid, const juxString& table, const juxString& date);
+
+// The key a lookup field keeps: empty while nothing was chosen.
+juxString GetLookupKey(const juxLookupField& field);

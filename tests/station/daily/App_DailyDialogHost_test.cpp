@@ -1,5 +1,6 @@
 // The daily dialog hosts over the station day: each one's title, size and Close button, the day handed
 // to its panel, and which way of closing sets the flag the dashboard reloads by.
+#include "station/daily/App_MiscellaneousDialogs_Adjustments_Dialog.h"
 #include "station/daily/App_MiscellaneousDialogs_Payouts_Dialog.h"
 
 #include "tests/station/daily/DailyDialogFixture.h"
@@ -44,6 +45,7 @@ class DailyDialogHostTest : public DailyDialogTest {
 
 TEST_P(DailyDialogHostTest, EachHostShowsItsPanelForTheDayAndOnlyCloseSetsTheFlag) {
     ExpectHost<App_MiscellaneousDialogs_Payouts_Dialog>(u"Paidouts", 775, 596);
+    ExpectHost<App_MiscellaneousDialogs_Adjustments_Dialog>(u"Price Adjustments", 723, 623);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DailyDialogHostTest, JUX_STATION_FILE_BACKENDS, StationBackendName);
