@@ -186,14 +186,19 @@ TEST_P(PayoutsTest, DeletingNeedsTheSetupFlagARightAndAYes) {
 
 TEST_P(PayoutsTest, PlusAndLookupSetTheVendorOnlyWhenOneWasPicked) {
     AddRow(u"suppliers", {{u"identitysupplierno", u"8"}, {u"suppliername", u"Fuel Co"}, {u"isActive", u"Y"}});
-    // The vendor setup picks 8, then nothing, then a number no vendor has.
-    m_screens.Script(App_MiscellaneousDialogs_Payouts::kVendorSetupScreen, {u"8", u"", u"99"});
     App_MiscellaneousDialogs_Payouts_Dialog host;
     App_MiscellaneousDialogs_Payouts& panel = host.GetPanel();
     host.SetDate(kStationDay);
     std::vector<std::string> seen;
     const auto note = [&] { Step([&] { seen.push_back(LookupValue(panel.GetVendorField())); }); };
     RunHost(host, [&] {
+        // Before the vendor setup is part of the build.
+        ClickLookup(panel.GetVendorField(), LookupButton::Add);
+        note();
+        // Then it picks 8, then nothing, then a number no vendor has.
+        Step([&] {
+            m_screens.Script(App_MiscellaneousDialogs_Payouts::kVendorSetupScreen, {u"8", u"", u"99"});
+        });
         ClickLookup(panel.GetVendorField(), LookupButton::Add);
         note();
         ClickLookup(panel.GetVendorField(), LookupButton::Lookup);
@@ -207,14 +212,16 @@ TEST_P(PayoutsTest, PlusAndLookupSetTheVendorOnlyWhenOneWasPicked) {
         ClickLookup(panel.GetVendorField(), LookupButton::Add);
         note();
     });
-    EXPECT_EQ(seen, (std::vector<std::string>{"Fuel Co|8", "Fuel Co|8", "Ice Co|7", "Ice Co|7", "Ice Co|7"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"|", "Fuel Co|8", "Fuel Co|8", "Ice Co|7", "Ice Co|7", "Ice Co|7"}));
     ASSERT_EQ(m_screens.opened.size(), 3u);
     for (const ScriptedScreens::Opened& opened : m_screens.opened) {
         EXPECT_TRUE(opened.arguments.pickMode);
         EXPECT_EQ(opened.arguments.selectMode, 1);
         EXPECT_EQ(opened.parent, &host) << "over the panel's window";
     }
-    EXPECT_EQ(BoxLines(), std::vector<std::string>());
+    EXPECT_EQ(BoxLines(),
+              std::vector<std::string>{"Not available: This screen is not part of this build yet."});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PayoutsTest, JUX_STATION_BACKENDS, StationBackendName);
