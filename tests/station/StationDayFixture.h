@@ -331,7 +331,8 @@ class StationDay {
                                   {u"itemdescription", &record.itemdescription},
                                   {u"identitydeptno", &record.identitydeptno},
                                   {u"identitycategoryno", &record.identitycategoryno},
-                                  {u"identitysalestaxno", &record.identitysalestaxno}});
+                                  {u"identitysalestaxno", &record.identitysalestaxno},
+                                  {u"unitprice", &record.unitprice}});
         });
         juxSetDepartmentInfoLoader([](const juxString& number, DEPARTMENTINFO& record) {
             return ReadActiveRow(

@@ -124,6 +124,11 @@ int juxDialog::RunNativeLoop(juxNativeWindow ownerHandle, bool unowned, const ju
     GetContentPane()->SetLocation(0, 0);
     GetContentPane()->SetSize(client.width, client.height);
     if (m_owner != 0) {
+        // Disabling a window cancels its mouse capture, as on the desktop. A dialog opened from a press
+        // handler finds the owner holding it since the press before, and would get none of its own clicks.
+        if (platform->GetCapture() == m_owner) {
+            platform->ReleaseMouse();
+        }
         platform->SetWindowEnabled(m_owner, false);
     }
     const bool maximize = IsMaximized() != 0 && screen.width <= kMaximizeUpToWidth;

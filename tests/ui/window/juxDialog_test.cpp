@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 namespace vk = platform::vk;
@@ -110,6 +113,55 @@ TEST(juxDialogTest, TheEventAfterCloseReachesTheOwnerInsteadOfBeingLost) {
     EXPECT_EQ(dialog.oks, 1);
     EXPECT_EQ(ownerControl.presses, 1);
     EXPECT_EQ(ownerControl.releases, 1);
+}
+
+// A control whose press runs a dialog, as a lookup field's buttons do.
+class DialogOnPressControl : public RecordingControl {
+  public:
+    void MousePressed(MouseEvent* event) override {
+        RecordingControl::MousePressed(event);
+        if (onPress) {
+            onPress();
+        }
+    }
+    std::function<void()> onPress;
+};
+
+TEST(juxDialogTest, ADialogRunFromAPressGetsItsOwnClicksAlsoTheSecondTime) {
+    WindowPlatformScope scope;
+    auto& p = scope.Platform();
+    TestFrame frame;
+    DialogOnPressControl opener;
+    frame.onBuild = [&] { PlaceInRow(frame, {&opener}); };
+    TestDialog* running = nullptr;
+    std::vector<int> pressesInside;
+    opener.onPress = [&] {
+        TestDialog dialog;
+        RecordingControl inside;
+        dialog.onBuild = [&] { PlaceInRow(dialog, {&inside}); };
+        running = &dialog;
+        dialog.Show(&opener);
+        running = nullptr;
+        pressesInside.push_back(inside.presses);
+    };
+    for (int run = 0; run < 2; ++run) {
+        p.Advance(600);
+        p.Click(frame.GetHandle(), CellX(0), kCellY);
+        p.Then([&] {
+            ASSERT_NE(running, nullptr);
+            p.Advance(600);
+            p.Click(running->GetHandle(), CellX(0), kCellY);
+        });
+        p.Then([&] {
+            ASSERT_NE(running, nullptr);
+            running->Close();
+        });
+    }
+    p.RequestClose(frame.GetHandle());
+    ASSERT_EQ(frame.Run(), 1);
+    EXPECT_EQ(pressesInside, (std::vector<int>{1, 1}))
+        << "the owner's capture must not take the dialog's clicks";
+    EXPECT_EQ(opener.presses, 2);
 }
 
 TEST(juxDialogTest, AQuitInsideTheDialogEndsItsLoopAndTheFramesLoop) {
