@@ -4,7 +4,9 @@
 #include "core/juxRegisteredServices.h"
 #include "station/daily/App_FuelPurchases.h"
 #include "station/daily/App_GasStationMain.h"
+#include "station/reports/App_AveragePricePerPumpReport.h"
 #include "station/reports/App_FuelDipReport.h"
+#include "station/reports/App_MonthlyFuelReconReport.h"
 #include "station/reports/App_MultiGradeFuelReconReport.h"
 #include "station/setup/App_AssetTypes.h"
 #include "station/setup/App_FuelTaxes.h"
@@ -18,10 +20,12 @@ void juxRegisterStationEntries() {
     juxRegisterComponent(App_GasStationMain::ComponentName,
                          [] { return std::make_unique<App_GasStationMain>(); });
     juxRegisterScreen(u"App_AssetTypes", OpenAssetTypes);
+    juxRegisterScreen(u"App_AveragePricePerPumpReport", OpenStationReport<App_AveragePricePerPumpReport>);
     juxRegisterScreen(u"App_FuelDipReport", OpenStationReport<App_FuelDipReport>);
     juxRegisterScreen(u"App_FuelPurchases", OpenFuelPurchases);
     juxRegisterScreen(u"App_FuelTaxes", OpenSetupList<App_FuelTaxes>);
     juxRegisterScreen(u"App_FuelType", OpenSetupList<App_FuelType>);
+    juxRegisterScreen(u"App_MonthlyFuelReconReport", OpenStationReport<App_MonthlyFuelReconReport>);
     juxRegisterScreen(u"App_MultiGradeFuelReconReport", OpenStationReport<App_MultiGradeFuelReconReport>);
     juxRegisterScreen(u"App_PumpsSetup", OpenSetupList<App_PumpsSetup>);
     juxRegisterScreen(u"App_TanksSetup", OpenSetupList<App_TanksSetup>);
