@@ -43,6 +43,13 @@ int juxDb::FailEntryIo(const char16_t* operation, juxDbRowEntry::Io io) {
 
 juxDb::Source juxDb::ReadColumnOfEntry(const juxRecordsetInfo& recordset, const juxDbRowEntry& entry,
                                        int offset, int width, juxString& value) {
+    // A row without image is read from its row record, and of that only the column.
+    if (entry.GetImageOffset() < 0 && !entry.IsSet(juxDbRowEntry::Flag::New) && entry.GetRowOffset() >= 0) {
+        value = juxString();
+        return ReadRecordColumn(entry.GetRowOffset(), recordset.rowLength, offset, width, value)
+                   ? Source::Read
+                   : Source::Failed;
+    }
     juxDbRecordHeader header;
     std::u16string data;
     const Source source = ReadRowSource(entry, header, data, recordset.rowLength);
@@ -57,6 +64,7 @@ juxDb::Source juxDb::ReadColumnOfEntry(const juxRecordsetInfo& recordset, const 
 template <typename Visit>
 void juxDb::ForEachColumnValue(const char16_t* operation, juxRecordsetInfo& recordset, int offset, int width,
                                Visit visit) {
+    const juxRowFile::Hold hold(m_dataFile);
     juxDbRowEntry entry;
     juxString value;
     for (int64_t row = 0; row < recordset.rowCount; ++row) {
