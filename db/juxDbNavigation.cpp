@@ -3,7 +3,6 @@
 #include "db/juxDb.h"
 
 #include "core/juxGlobals.h"
-#include "db/juxRowFinder.h"
 #include "db/juxRowOrder.h"
 
 #include <algorithm>
@@ -179,27 +178,29 @@ int juxDb::RecordsetFindRow(uint32_t id, const juxString& column, const juxStrin
     }
     int offset = 0;
     int width = 0;
-    if (FindRecordsetColumn(*recordset, column, offset, width) < 0) {
+    const int place = FindRecordsetColumn(*recordset, column, offset, width);
+    if (place < 0) {
         return Fail(operation, MissingColumnReason(column));
     }
-    juxRowFinder finder(value);
-    juxDbRowEntry entry;
-    juxString rowValue;
-    for (int64_t row = 0; row < recordset->rowCount; ++row) {
-        // Rows that cannot be read, and added rows without values, are passed over.
-        if (juxDbRowEntry::Read(*recordset->rowFile, row, entry) != juxDbRowEntry::Io::Done ||
-            ReadColumnOfEntry(*recordset, entry, offset, width, rowValue) != Source::Read) {
-            continue;
-        }
-        if (finder.Offer(row, rowValue)) {
-            break;
-        }
-    }
-    if (!finder.HasMatch()) {
-        return 0;
-    }
-    recordset->currentRow = finder.GetRow();
-    return 1;
+    // The values come from the row file's entries, the working images and the data file: the index
+    // stands while none of them has been written.
+    const uint64_t mark = std::max(
+        {recordset->rowFile->GetChangeMark(), m_writeFile.GetChangeMark(), m_dataFile.GetChangeMark()});
+    return FindRowByIndex(
+        *recordset, place, mark, value, [&](std::vector<std::pair<juxString, int64_t>>& entries) {
+            const juxRowFile::Hold hold(m_dataFile);
+            juxDbRowEntry entry;
+            juxString text;
+            for (int64_t row = 0; row < recordset->rowCount; ++row) {
+                // Rows that cannot be read, and added rows without values, are never found.
+                if (juxDbRowEntry::Read(*recordset->rowFile, row, entry) != juxDbRowEntry::Io::Done ||
+                    ReadColumnOfEntry(*recordset, entry, offset, width, text) != Source::Read) {
+                    continue;
+                }
+                text.MakeLower();
+                entries.emplace_back(text, row);
+            }
+        });
 }
 
 juxRecordsetInfo* juxDb::SelectionRecordset(const char16_t* operation, uint32_t id) {

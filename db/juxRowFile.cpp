@@ -4,6 +4,11 @@
 #include <algorithm>
 #include <cstring>
 
+void juxRowFile::MarkChange() {
+    static std::atomic<uint64_t> changes{0};
+    m_changeMark = ++changes;
+}
+
 void juxRowFile::Clear() {
     m_pages.clear();
     m_use.clear();
@@ -14,6 +19,7 @@ void juxRowFile::Clear() {
 
 bool juxRowFile::Opened(bool opened) {
     Clear();
+    MarkChange();
     if (opened) {
         m_size = m_diskSize = std::max<int64_t>(m_file.GetSize(), 0);
     }
@@ -37,6 +43,7 @@ bool juxRowFile::OpenExclusive(const juxString& path, bool createIfMissing) {
 
 bool juxRowFile::Close() {
     Clear();
+    MarkChange();
     return m_file.Close();
 }
 
@@ -191,6 +198,7 @@ bool juxRowFile::Write(const void* buffer, uint32_t byteCount) {
         return false;
     }
     const auto* in = static_cast<const uint8_t*>(buffer);
+    MarkChange();
     if (m_writes == Writes::Through) {
         return WriteThrough(in, byteCount);
     }

@@ -17,6 +17,7 @@
 #include "core/juxFile.h"
 #include "core/juxString.h"
 
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <unordered_map>
@@ -55,6 +56,10 @@ class juxRowFile {
     // Changed pages that were not flushed are dropped with the cache.
     bool Close();
     bool IsOpen() const { return m_file.IsOpen(); }
+    // The mark of the last write, length change, open or close of this file, drawn from one count of
+    // the whole process: every change of any file gives a greater mark than all before it, so what
+    // was read from files stands while the greatest of their marks stays the same.
+    uint64_t GetChangeMark() const { return m_changeMark; }
     // The length the file has with every write, flushed or not.
     int64_t GetSize() const { return Direct() ? m_file.GetSize() : m_size; }
     bool Seek(int64_t offset);
@@ -89,9 +94,11 @@ class juxRowFile {
 
     size_t m_cachePages;
     Writes m_writes;
+    void MarkChange();
     // Written through and not held: every call goes to the file.
     bool Direct() const { return m_writes == Writes::Through && m_holds == 0; }
     size_t m_holds = 0;
+    uint64_t m_changeMark = 0;
     juxFile m_file;
     std::unordered_map<int64_t, Page> m_pages;
     // Page indexes, most recently used first.

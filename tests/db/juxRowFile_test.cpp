@@ -131,6 +131,7 @@ TEST_F(juxRowFileTest, WrittenThroughTheDiskHoldsEveryWriteAndAFailedOneIsReadFr
     EXPECT_TRUE(OnDisk() == m_model);
     ExpectMatchesModel(file);
 
+    const uint64_t mark = file.GetChangeMark();
     {
         juxFileFaults faults;
         faults.CutWrite(1);
@@ -138,6 +139,7 @@ TEST_F(juxRowFileTest, WrittenThroughTheDiskHoldsEveryWriteAndAFailedOneIsReadFr
         ASSERT_TRUE(file.Seek(kPage / 2));
         EXPECT_FALSE(file.Write(cut.data(), kPage));
     }
+    EXPECT_GT(file.GetChangeMark(), mark);
     m_model = OnDisk();
     EXPECT_EQ(m_model.substr(kPage / 2, 4), "dddd") << "the cut write put some of its bytes there";
     ExpectMatchesModel(file);
