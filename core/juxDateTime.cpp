@@ -87,6 +87,35 @@ juxString StoredDate(int year, int month, int day) {
     return juxString::FromInt(year) + Padded(month, 2) + Padded(day, 2);
 }
 
+// The stored digits of the moment up to its count of parts (3: the date, 6: the stamp, 7: with
+// milliseconds), written into one buffer: the stamps are taken for every changed value of a recordset,
+// so they are made without a text per part. A year without four digits takes the general path.
+void PutStoredMoment(const LocalClock& clock, int parts, juxString& out) {
+    if (clock.year < 1000 || clock.year > 9999) {
+        juxString text = StoredDate(clock.year, clock.month, clock.day);
+        const int values[] = {clock.hour, clock.minute, clock.second, clock.millisecond};
+        for (int part = 3; part < parts; ++part) {
+            text += Padded(values[part - 3], part == 6 ? 3 : 2);
+        }
+        out = text;
+        return;
+    }
+    const int values[] = {clock.year,   clock.month,  clock.day,        clock.hour,
+                          clock.minute, clock.second, clock.millisecond};
+    const int widths[] = {4, 2, 2, 2, 2, 2, 3};
+    char16_t digits[17];
+    int length = 0;
+    for (int part = 0; part < parts; ++part) {
+        int value = values[part];
+        length += widths[part];
+        for (int place = length - 1; place >= length - widths[part]; --place) {
+            digits[place] = static_cast<char16_t>(u'0' + value % 10);
+            value /= 10;
+        }
+    }
+    out = juxString(std::u16string_view(digits, static_cast<size_t>(length)));
+}
+
 } // namespace
 
 void SetDateFormatPartsProvider(juxDateFormatPartsProvider provider) {
@@ -130,8 +159,7 @@ void GetCurrentDateParts(int& year, int& month, int& day) {
 }
 
 void GetTodayDate(juxString& date) {
-    const LocalClock clock = ReadLocalClock();
-    date = StoredDate(clock.year, clock.month, clock.day);
+    PutStoredMoment(ReadLocalClock(), 3, date);
 }
 
 juxString GetTodayDisplayDate() {
@@ -153,15 +181,11 @@ void GetCurrentTimeMs(juxString& time) {
 
 // The stamps read the clock once, so that date and time belong to the same moment.
 void GetNowStamp(juxString& stamp) {
-    const LocalClock clock = ReadLocalClock();
-    stamp = StoredDate(clock.year, clock.month, clock.day) + Padded(clock.hour, 2) + Padded(clock.minute, 2) +
-            Padded(clock.second, 2);
+    PutStoredMoment(ReadLocalClock(), 6, stamp);
 }
 
 void GetNowStampMs(juxString& stamp) {
-    const LocalClock clock = ReadLocalClock();
-    stamp = StoredDate(clock.year, clock.month, clock.day) + Padded(clock.hour, 2) + Padded(clock.minute, 2) +
-            Padded(clock.second, 2) + Padded(clock.millisecond, 3);
+    PutStoredMoment(ReadLocalClock(), 7, stamp);
 }
 
 void GetNowDisplayText(juxString& text) {

@@ -539,26 +539,48 @@ int juxDb::GetColumnOffset(const TableStructure& structure, const juxString& col
 
 // ---- Row records --------------------------------------------------------------------------------------
 
-bool juxDb::ReadRowRecordAtOnce(juxFile& file, int64_t offset, int64_t expectedLength,
-                                juxDbRecordHeader& header, std::u16string& data) {
+namespace {
+
+// The one read of a row record: true with the header, the data's length and the record's bytes
+// (header first) when the file holds the header and expectedLength characters at offset and the
+// header has its marker and a data length of at most expectedLength. The bytes are a buffer of the
+// thread, valid until its next read.
+template <class File>
+bool ReadRecordBytesAtOnce(File& file, int64_t offset, int64_t expectedLength, juxDbRecordHeader& header,
+                           const uint8_t*& bytes, int64_t& length) {
     if (offset < 0 || expectedLength < 1 || expectedLength > MaxRowWidth) {
         return false;
     }
     // A successful read of all these bytes shows that the file holds the record's whole data.
-    std::vector<uint8_t> bytes(RowHeaderSize + static_cast<size_t>(expectedLength) * 2);
-    int64_t length = 0;
-    if (!file.Seek(offset) || !file.Read(bytes.data(), static_cast<uint32_t>(bytes.size()))) {
+    thread_local std::vector<uint8_t> buffer;
+    buffer.resize(RowHeaderSize + static_cast<size_t>(expectedLength) * 2);
+    if (!file.Seek(offset) || !file.Read(buffer.data(), static_cast<uint32_t>(buffer.size()))) {
         return false;
     }
-    std::copy_n(bytes.begin(), RowHeaderSize, header.Bytes());
+    std::copy_n(buffer.begin(), RowHeaderSize, header.Bytes());
     if (!header.HasStartMarker() || !header.GetDataLength(length) || length < 0 || length > expectedLength) {
         return false;
     }
-    data = DecodeChars(bytes.data() + RowHeaderSize, static_cast<size_t>(length));
+    bytes = buffer.data();
     return true;
 }
 
-bool juxDb::ReadRowRecord(juxFile& file, int64_t offset, juxDbRecordHeader& header, std::u16string& data,
+} // namespace
+
+template <class File>
+bool juxDb::ReadRowRecordAtOnce(File& file, int64_t offset, int64_t expectedLength, juxDbRecordHeader& header,
+                                std::u16string& data) {
+    const uint8_t* bytes = nullptr;
+    int64_t length = 0;
+    if (!ReadRecordBytesAtOnce(file, offset, expectedLength, header, bytes, length)) {
+        return false;
+    }
+    data = DecodeChars(bytes + RowHeaderSize, static_cast<size_t>(length));
+    return true;
+}
+
+template <class File>
+bool juxDb::ReadRowRecord(File& file, int64_t offset, juxDbRecordHeader& header, std::u16string& data,
                           bool withData, int64_t expectedLength) {
     if (withData && ReadRowRecordAtOnce(file, offset, expectedLength, header, data)) {
         return true;
@@ -581,6 +603,35 @@ bool juxDb::ReadRowRecord(juxFile& file, int64_t offset, juxDbRecordHeader& head
         return false;
     }
     data = DecodeChars(bytes.data(), static_cast<size_t>(length));
+    return true;
+}
+
+template bool juxDb::ReadRowRecordAtOnce(juxFile&, int64_t, int64_t, juxDbRecordHeader&, std::u16string&);
+template bool juxDb::ReadRowRecordAtOnce(juxRowFile&, int64_t, int64_t, juxDbRecordHeader&, std::u16string&);
+template bool juxDb::ReadRowRecord(juxFile&, int64_t, juxDbRecordHeader&, std::u16string&, bool, int64_t);
+template bool juxDb::ReadRowRecord(juxRowFile&, int64_t, juxDbRecordHeader&, std::u16string&, bool, int64_t);
+
+bool juxDb::ReadRecordColumn(int64_t offset, int64_t expectedLength, int columnOffset, int width,
+                             juxString& value) {
+    juxDbRecordHeader header;
+    const uint8_t* bytes = nullptr;
+    int64_t length = 0;
+    if (!ReadRecordBytesAtOnce(m_dataFile, offset, expectedLength, header, bytes, length)) {
+        std::u16string data;
+        if (!ReadRowRecord(m_dataFile, offset, header, data, true)) {
+            return false;
+        }
+        GetColumnValue(data, columnOffset, width, value);
+        return true;
+    }
+    // Only the column's characters are decoded, as GetColumnValue takes them from the whole data.
+    if (columnOffset < 0 || width < 0 || columnOffset >= length) {
+        return true;
+    }
+    const auto count = static_cast<size_t>(std::min<int64_t>(width, length - columnOffset));
+    std::u16string chars = DecodeChars(bytes + RowHeaderSize + 2 * static_cast<size_t>(columnOffset), count);
+    chars.resize(std::min(chars.size(), chars.find(u'\0')));
+    value = juxString(std::u16string_view(chars));
     return true;
 }
 

@@ -30,6 +30,7 @@
 #include "db/juxDbRowFilter.h"
 #include "db/juxDbTableRecord.h"
 #include "db/juxRecordsetInfo.h"
+#include "db/juxRowFile.h"
 
 #include <cstdint>
 #include <functional>
@@ -281,14 +282,22 @@ class juxDb : public juxDatabase {
     // expectedLength (the table's row width, when the caller knows it) lets the header and the data
     // come in one read: a record no longer than that, with the file holding all those bytes, needs no
     // second read and no size check.
-    static bool ReadRowRecord(juxFile& file, int64_t offset, juxDbRecordHeader& header, std::u16string& data,
+    // File: the data file (juxFile) or the write file (juxRowFile).
+    template <class File>
+    static bool ReadRowRecord(File& file, int64_t offset, juxDbRecordHeader& header, std::u16string& data,
                               bool withData = true, int64_t expectedLength = 0);
     // That one read: true with the header and the data when the file holds the header and
     // expectedLength characters at offset, the header has its marker and a data length of at most
     // expectedLength. False tells nothing (the header may be partly filled): read the careful way.
-    static bool ReadRowRecordAtOnce(juxFile& file, int64_t offset, int64_t expectedLength,
+    template <class File>
+    static bool ReadRowRecordAtOnce(File& file, int64_t offset, int64_t expectedLength,
                                     juxDbRecordHeader& header, std::u16string& data);
 
+    // The column's value in the row record at offset, as ReadRowRecord (with expectedLength) and
+    // GetColumnValue give it: value stays as it is when the column starts beyond the data. Only the
+    // column's characters are decoded. False when ReadRowRecord fails.
+    bool ReadRecordColumn(int64_t offset, int64_t expectedLength, int columnOffset, int width,
+                          juxString& value);
     // A column's value in row data: its characters from offset to offset + width - 1, cut at the end of
     // the data and at the first zero. False when the column starts beyond the data.
     static bool GetColumnValue(const std::u16string& data, int offset, int width, juxString& value);
@@ -306,8 +315,12 @@ class juxDb : public juxDatabase {
     static int FindRecordsetColumn(const juxRecordsetInfo& recordset, const juxString& column, int& offset,
                                    int& width);
 
-    juxFile m_dataFile;
-    juxFile m_writeFile;
+    // Opened exclusively, so only this object changes it: its reads come through a bounded page cache
+    // and every write goes to the file at once, in order, as before (8 MiB of pages).
+    juxRowFile m_dataFile{512, juxRowFile::Writes::Through};
+    // Behind a bounded page cache: the working images are written and read again many times while
+    // rows are added and set, and no other object reads this file.
+    juxRowFile m_writeFile;
     juxDbLogFile m_log;
     int32_t m_open = 0;
     // The side index "juxDbIndex.dat" in the temporary folder, open while indexing is on.

@@ -36,19 +36,32 @@ void PutNumber(uint8_t* record, size_t offset, size_t slotBytes, int64_t value) 
     PutText(record, offset, slotBytes, juxString::FromInt64(value).View());
 }
 
+namespace {
+
+// The character at index of the stored characters (two bytes each, low byte first).
+char16_t CharAt(const uint8_t* chars, size_t index) {
+    return static_cast<char16_t>(chars[2 * index] | (chars[2 * index + 1] << 8));
+}
+
+} // namespace
+
+// Both read the slot's characters in place: every read of a row record asks them.
 bool GetNumber(const uint8_t* record, size_t offset, size_t slotBytes, int64_t& value) {
-    const juxString text = GetText(record, offset, slotBytes);
-    std::u16string_view digits = text.View();
-    const bool negative = !digits.empty() && digits.front() == u'-';
-    if (negative) {
-        digits.remove_prefix(1);
+    const uint8_t* chars = record + offset;
+    const size_t count = slotBytes / 2;
+    size_t length = 0;
+    while (length < count && CharAt(chars, length) != 0) {
+        ++length;
     }
+    const bool negative = length > 0 && CharAt(chars, 0) == u'-';
+    const size_t first = negative ? 1 : 0;
     // 18 digits cannot overflow 64 bits; no offset of a real file comes near them.
-    if (digits.empty() || digits.size() > 18) {
+    if (length == first || length - first > 18) {
         return false;
     }
     int64_t result = 0;
-    for (const char16_t ch : digits) {
+    for (size_t i = first; i < length; ++i) {
+        const char16_t ch = CharAt(chars, i);
         if (ch < u'0' || ch > u'9') {
             return false;
         }
@@ -62,12 +75,13 @@ bool HasText(const uint8_t* record, size_t offset, size_t slotBytes, std::u16str
     if (text.size() * 2 > slotBytes) {
         return false;
     }
-    const std::u16string chars = DecodeChars(record + offset, slotBytes / 2);
-    if (std::u16string_view(chars).substr(0, text.size()) != text) {
-        return false;
+    const uint8_t* chars = record + offset;
+    for (size_t i = 0; i < slotBytes / 2; ++i) {
+        if (CharAt(chars, i) != (i < text.size() ? text[i] : u'\0')) {
+            return false;
+        }
     }
-    return std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(text.size()), chars.end(),
-                       [](char16_t ch) { return ch == 0; });
+    return true;
 }
 
 } // namespace juxDbFormat

@@ -3,7 +3,6 @@
 #include "db/juxDb.h"
 
 #include "core/juxGlobals.h"
-#include "db/juxRowFinder.h"
 #include "db/juxRowOrder.h"
 
 #include <algorithm>
@@ -43,6 +42,13 @@ int juxDb::FailEntryIo(const char16_t* operation, juxDbRowEntry::Io io) {
 
 juxDb::Source juxDb::ReadColumnOfEntry(const juxRecordsetInfo& recordset, const juxDbRowEntry& entry,
                                        int offset, int width, juxString& value) {
+    // A row without image is read from its row record, and of that only the column.
+    if (entry.GetImageOffset() < 0 && !entry.IsSet(juxDbRowEntry::Flag::New) && entry.GetRowOffset() >= 0) {
+        value = juxString();
+        return ReadRecordColumn(entry.GetRowOffset(), recordset.rowLength, offset, width, value)
+                   ? Source::Read
+                   : Source::Failed;
+    }
     juxDbRecordHeader header;
     std::u16string data;
     const Source source = ReadRowSource(entry, header, data, recordset.rowLength);
@@ -57,6 +63,7 @@ juxDb::Source juxDb::ReadColumnOfEntry(const juxRecordsetInfo& recordset, const 
 template <typename Visit>
 void juxDb::ForEachColumnValue(const char16_t* operation, juxRecordsetInfo& recordset, int offset, int width,
                                Visit visit) {
+    const juxRowFile::Hold hold(m_dataFile);
     juxDbRowEntry entry;
     juxString value;
     for (int64_t row = 0; row < recordset.rowCount; ++row) {
@@ -171,27 +178,29 @@ int juxDb::RecordsetFindRow(uint32_t id, const juxString& column, const juxStrin
     }
     int offset = 0;
     int width = 0;
-    if (FindRecordsetColumn(*recordset, column, offset, width) < 0) {
+    const int place = FindRecordsetColumn(*recordset, column, offset, width);
+    if (place < 0) {
         return Fail(operation, MissingColumnReason(column));
     }
-    juxRowFinder finder(value);
-    juxDbRowEntry entry;
-    juxString rowValue;
-    for (int64_t row = 0; row < recordset->rowCount; ++row) {
-        // Rows that cannot be read, and added rows without values, are passed over.
-        if (juxDbRowEntry::Read(*recordset->rowFile, row, entry) != juxDbRowEntry::Io::Done ||
-            ReadColumnOfEntry(*recordset, entry, offset, width, rowValue) != Source::Read) {
-            continue;
-        }
-        if (finder.Offer(row, rowValue)) {
-            break;
-        }
-    }
-    if (!finder.HasMatch()) {
-        return 0;
-    }
-    recordset->currentRow = finder.GetRow();
-    return 1;
+    // The values come from the row file's entries, the working images and the data file: the index
+    // stands while none of them has been written.
+    const uint64_t mark = std::max(
+        {recordset->rowFile->GetChangeMark(), m_writeFile.GetChangeMark(), m_dataFile.GetChangeMark()});
+    return FindRowByIndex(
+        *recordset, place, mark, value, [&](std::vector<std::pair<juxString, int64_t>>& entries) {
+            const juxRowFile::Hold hold(m_dataFile);
+            juxDbRowEntry entry;
+            juxString text;
+            for (int64_t row = 0; row < recordset->rowCount; ++row) {
+                // Rows that cannot be read, and added rows without values, are never found.
+                if (juxDbRowEntry::Read(*recordset->rowFile, row, entry) != juxDbRowEntry::Io::Done ||
+                    ReadColumnOfEntry(*recordset, entry, offset, width, text) != Source::Read) {
+                    continue;
+                }
+                text.MakeLower();
+                entries.emplace_back(text, row);
+            }
+        });
 }
 
 juxRecordsetInfo* juxDb::SelectionRecordset(const char16_t* operation, uint32_t id) {

@@ -328,6 +328,8 @@ int juxDb::OpenGrouped(juxRecordsetInfo& recordset, const juxDbTableRecord& reco
 int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& record,
                               const std::vector<juxColumnRecord>& columns, const juxDbRowFilter& filter,
                               const RowMatch& match, const std::function<void()>& restart) {
+    // The walk reads the records of the chain through held pages: many rows to a page.
+    const juxRowFile::Hold hold(m_dataFile);
     const bool indexing = m_indexingEnabled && m_indexDatabase.IsOpen();
     if (indexing && SideIndexHolds(table) &&
         MatchFromSideIndex(table, columns, filter, match, restart) == IndexAnswer::Done) {
@@ -350,6 +352,8 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
     int64_t stepsLeft = m_dataFile.GetSize() / RowHeaderSize + 1;
     const int64_t rowWidth = record.GetRowWidth();
     bool wanted = true;
+    // Without a filter to test, a row's values are not scanned at all.
+    const bool everyRow = filter.HoldsForEveryRow();
     juxDbRecordHeader header;
     std::u16string data;
     std::vector<juxString> values;
@@ -377,9 +381,13 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
                     }
                 }
                 if (wanted) {
-                    juxDbRowFilter::ScanValues(data, columns, values);
-                    if (filter.Holds(values)) {
+                    if (everyRow) {
                         wanted = match(next, data);
+                    } else {
+                        juxDbRowFilter::ScanValues(data, columns, values);
+                        if (filter.Holds(values)) {
+                            wanted = match(next, data);
+                        }
                     }
                 }
             }

@@ -19,8 +19,8 @@ bool juxDb::AppendImage(const juxDbRecordHeader& header, const std::u16string& d
     std::vector<uint8_t> bytes(RowHeaderSize + data.size() * 2);
     std::copy_n(header.Bytes(), RowHeaderSize, bytes.begin());
     EncodeChars(data, bytes.data() + RowHeaderSize);
-    if (!m_writeFile.SeekToEnd(offset) ||
-        !m_writeFile.Write(bytes.data(), static_cast<uint32_t>(bytes.size()))) {
+    offset = m_writeFile.GetSize();
+    if (!m_writeFile.Seek(offset) || !m_writeFile.Write(bytes.data(), static_cast<uint32_t>(bytes.size()))) {
         return false;
     }
     m_lastImageOffset = offset;
@@ -78,9 +78,10 @@ int juxDb::RecordsetGetFieldValue(uint32_t id, const juxString& column, juxStrin
     if (FindRecordsetColumn(*recordset, column, offset, width) < 0) {
         return Fail(operation, MissingColumnReason(column));
     }
-    juxDbRecordHeader header;
-    std::u16string data;
-    switch (ReadRowSource(entry, header, data, recordset->rowLength)) {
+    // A row written before the column was added has no value there: the empty one, as the open's
+    // filters read it.
+    juxString value;
+    switch (ReadColumnOfEntry(*recordset, entry, offset, width, value)) {
     case Source::None:
         out = juxString();
         return 1;
@@ -89,10 +90,6 @@ int juxDb::RecordsetGetFieldValue(uint32_t id, const juxString& column, juxStrin
     case Source::Read:
         break;
     }
-    juxString value;
-    // A row written before the column was added has no value there: the empty one, as the open's
-    // filters read it.
-    GetColumnValue(data, offset, width, value);
     out = value.Trim();
     return 1;
 }
@@ -449,6 +446,8 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
     if (indexed) {
         m_indexDatabase.BeginTransaction();
     }
+    // The pass reads the rows' records through held pages; every write still goes to the file at once.
+    const juxRowFile::Hold hold(m_dataFile);
     int result = 1;
     // Set once a row has gone to the data file: the pass then ends with one flush.
     bool wrote = false;

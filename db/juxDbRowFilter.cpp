@@ -121,6 +121,11 @@ bool juxDbRowFilter::Holds(const std::vector<juxString>& values) const {
     return true;
 }
 
+bool juxDbRowFilter::HoldsForEveryRow() const {
+    return std::all_of(m_compiled.begin(), m_compiled.end(),
+                       [](const Compiled& filter) { return filter.column < 0; });
+}
+
 bool juxDbRowFilter::BuildIndexCondition(juxString& condition) const {
     condition = juxString();
     std::vector<juxFilterColumn> exact;

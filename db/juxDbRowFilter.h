@@ -24,6 +24,9 @@ class juxDbRowFilter {
 
     // values: one per table column, as ScanValues gives them.
     bool Holds(const std::vector<juxString>& values) const;
+    // True when Holds answers true for every row (no filter, or only filters on missing columns), so
+    // a caller need not scan the row's values for it.
+    bool HoldsForEveryRow() const;
 
     // The filter columns (as the filters name them) that the table does not have, once each.
     const std::vector<juxString>& GetMissingColumns() const { return m_missing; }

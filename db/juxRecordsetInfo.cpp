@@ -1,5 +1,7 @@
 #include "db/juxRecordsetInfo.h"
 
+#include <algorithm>
+
 juxRecordsetInfo::juxRecordsetInfo() : rowFile(std::make_unique<juxRowFile>()) {}
 
 juxRecordsetInfo* FindRecordset(const juxRecordsetList& recordsets, uint32_t id) {
@@ -9,4 +11,47 @@ juxRecordsetInfo* FindRecordset(const juxRecordsetList& recordsets, uint32_t id)
         }
     }
     return nullptr;
+}
+
+int64_t juxFindIndex::Find(const juxString& sought) const {
+    juxString search = sought;
+    search.MakeLower();
+    const auto first = std::lower_bound(entries.begin(), entries.end(), std::make_pair(search, int64_t{-1}));
+    if (first != entries.end() && first->first == search) {
+        return first->second;
+    }
+    if (search.IsEmpty()) {
+        return -1;
+    }
+    // The prefix folds as StartsWith does (by upper case), which is wider than equal lower case: every
+    // value is asked.
+    int64_t found = -1;
+    for (const auto& [text, n] : entries) {
+        if ((found < 0 || n < found) && text.StartsWith(search, 0)) {
+            found = n;
+        }
+    }
+    return found;
+}
+
+int FindRowByIndex(juxRecordsetInfo& recordset, int column, uint64_t changeMark, const juxString& value,
+                   const juxFindIndexFill& fill) {
+    juxFindIndex* index = recordset.findIndex.get();
+    if (index == nullptr || index->column != column || index->rowCount != recordset.rowCount ||
+        index->changeMark != changeMark) {
+        recordset.findIndex = std::make_unique<juxFindIndex>();
+        index = recordset.findIndex.get();
+        index->column = column;
+        index->rowCount = recordset.rowCount;
+        index->changeMark = changeMark;
+        index->entries.reserve(static_cast<size_t>(std::max<int64_t>(recordset.rowCount, 0)));
+        fill(index->entries);
+        std::sort(index->entries.begin(), index->entries.end());
+    }
+    const int64_t found = index->Find(value);
+    if (found < 0) {
+        return 0;
+    }
+    recordset.currentRow = found;
+    return 1;
 }

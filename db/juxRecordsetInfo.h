@@ -17,13 +17,24 @@
 #include <unordered_map>
 #include <vector>
 
-// The SQL recordset's index of one column for finding values: the visible rows' values of the column
-// in lower case, in value order and, for equal values, in row order.
+// A recordset's index of one column for finding values: the rows' values of the column in lower case,
+// in value order and, for equal values, in row order. The SQL recordset drops it at any write to its
+// rows; the record-file recordset keeps the greatest change mark of its files (juxRowFile) that it was
+// built at and builds it again once that mark has moved.
 struct juxFindIndex {
     int column = -1;
     int64_t rowCount = 0;
+    uint64_t changeMark = 0;
     std::vector<std::pair<juxString, int64_t>> entries;
+
+    // The row that the find rule (juxRowFinder) answers for the sought text, -1 when none: the first
+    // row whose value equals it ignoring case, else the first whose value starts with it. Values
+    // compared in lower case are equal exactly when they are equal ignoring case.
+    int64_t Find(const juxString& sought) const;
 };
+
+// Every findable row's value of the column (in lower case) with its row, added in any order.
+using juxFindIndexFill = std::function<void(std::vector<std::pair<juxString, int64_t>>& entries)>;
 
 // Where a column of an SQL recordset lies in its row image: the column record's index (-1: no such
 // column), the first character and the width.
@@ -91,4 +102,10 @@ class juxRecordsetInfo {
 using juxRecordsetList = std::vector<std::unique_ptr<juxRecordsetInfo>>;
 
 // The recordset of the id, or null (not owned).
+// RecordsetFindRow through the recordset's index: the index is made again by fill when there is none
+// or it is of another column, row count or change mark. 1 with the current row moved to the answer,
+// 0 (the current row kept) when no row answers.
+int FindRowByIndex(juxRecordsetInfo& recordset, int column, uint64_t changeMark, const juxString& value,
+                   const juxFindIndexFill& fill);
+
 juxRecordsetInfo* FindRecordset(const juxRecordsetList& recordsets, uint32_t id);

@@ -4,6 +4,11 @@
 #include <algorithm>
 #include <cstring>
 
+void juxRowFile::MarkChange() {
+    static std::atomic<uint64_t> changes{0};
+    m_changeMark = ++changes;
+}
+
 void juxRowFile::Clear() {
     m_pages.clear();
     m_use.clear();
@@ -12,26 +17,33 @@ void juxRowFile::Clear() {
     m_diskSize = 0;
 }
 
+bool juxRowFile::Opened(bool opened) {
+    Clear();
+    MarkChange();
+    if (opened) {
+        m_size = m_diskSize = std::max<int64_t>(m_file.GetSize(), 0);
+    }
+    return opened;
+}
+
 bool juxRowFile::Create(const juxString& path, bool failIfExists) {
     Clear();
-    if (!m_file.Create(path, failIfExists)) {
-        return false;
-    }
-    m_size = m_diskSize = std::max<int64_t>(m_file.GetSize(), 0);
-    return true;
+    return Opened(m_file.Create(path, failIfExists));
 }
 
 bool juxRowFile::Open(const juxString& path, bool createIfMissing) {
     Clear();
-    if (!m_file.Open(path, createIfMissing)) {
-        return false;
-    }
-    m_size = m_diskSize = std::max<int64_t>(m_file.GetSize(), 0);
-    return true;
+    return Opened(m_file.Open(path, createIfMissing));
+}
+
+bool juxRowFile::OpenExclusive(const juxString& path, bool createIfMissing) {
+    Clear();
+    return Opened(m_file.OpenExclusive(path, createIfMissing));
 }
 
 bool juxRowFile::Close() {
     Clear();
+    MarkChange();
     return m_file.Close();
 }
 
@@ -41,6 +53,34 @@ bool juxRowFile::Seek(int64_t offset) {
     }
     m_position = offset;
     return true;
+}
+
+juxRowFile::Hold::Hold(juxRowFile& file) : m_file(file) {
+    if (m_file.m_holds++ == 0) {
+        m_file.m_pages.clear();
+        m_file.m_use.clear();
+        m_file.m_size = m_file.m_diskSize =
+            m_file.IsOpen() ? std::max<int64_t>(m_file.m_file.GetSize(), 0) : 0;
+    }
+}
+
+juxRowFile::Hold::~Hold() {
+    if (--m_file.m_holds == 0) {
+        m_file.m_pages.clear();
+        m_file.m_use.clear();
+    }
+}
+
+bool juxRowFile::SeekToEnd(int64_t& position) {
+    if (Direct()) {
+        if (!m_file.SeekToEnd(position)) {
+            return false;
+        }
+        m_position = position;
+        return true;
+    }
+    position = m_size;
+    return Seek(m_size);
 }
 
 juxRowFile::Page* juxRowFile::GetPage(int64_t index) {
@@ -90,21 +130,33 @@ bool juxRowFile::Read(void* buffer, uint32_t byteCount) {
     if (buffer == nullptr && byteCount > 0) {
         return false;
     }
-    if (byteCount > 0) {
-        std::memset(buffer, 0, byteCount);
-    }
-    if (!IsOpen()) {
-        return false;
-    }
     auto* out = static_cast<uint8_t*>(buffer);
     uint32_t done = 0;
+    // What could not be read is zeros, as if the buffer had been cleared first.
+    const auto fail = [&] {
+        std::memset(out + done, 0, byteCount - done);
+        return false;
+    };
+    if (!IsOpen()) {
+        return fail();
+    }
+    if (Direct()) {
+        if (!m_file.Seek(m_position)) {
+            return fail();
+        }
+        if (!m_file.Read(buffer, byteCount)) {
+            return false;
+        }
+        m_position += byteCount;
+        return true;
+    }
     while (done < byteCount) {
         if (m_position >= m_size) {
-            return false;
+            return fail();
         }
         Page* page = GetPage(m_position / PageSize);
         if (page == nullptr) {
-            return false;
+            return fail();
         }
         const auto inPage = static_cast<uint32_t>(m_position % PageSize);
         const auto count = static_cast<uint32_t>(
@@ -116,11 +168,40 @@ bool juxRowFile::Read(void* buffer, uint32_t byteCount) {
     return true;
 }
 
+bool juxRowFile::WriteThrough(const uint8_t* in, uint32_t byteCount) {
+    if (!m_file.Seek(m_position) || !m_file.Write(in, byteCount)) {
+        // What reached the file is not known: the file is read again from now on.
+        const int64_t position = m_position;
+        Opened(true);
+        m_position = position;
+        return false;
+    }
+    // Only the pages held already take the new bytes: a write never reads a page in.
+    const int64_t end = m_position + byteCount;
+    for (int64_t index = m_position / PageSize; index * PageSize < end; ++index) {
+        const auto found = m_pages.find(index);
+        if (found == m_pages.end()) {
+            continue;
+        }
+        const int64_t from = std::max(m_position, index * PageSize);
+        const int64_t to = std::min(end, (index + 1) * PageSize);
+        std::memcpy(found->second.bytes.data() + (from - index * PageSize), in + (from - m_position),
+                    static_cast<size_t>(to - from));
+    }
+    m_position = end;
+    m_size = m_diskSize = std::max(m_size, end);
+    return true;
+}
+
 bool juxRowFile::Write(const void* buffer, uint32_t byteCount) {
     if (!IsOpen() || (buffer == nullptr && byteCount > 0)) {
         return false;
     }
     const auto* in = static_cast<const uint8_t*>(buffer);
+    MarkChange();
+    if (m_writes == Writes::Through) {
+        return WriteThrough(in, byteCount);
+    }
     uint32_t done = 0;
     while (done < byteCount) {
         Page* page = GetPage(m_position / PageSize);
@@ -138,7 +219,21 @@ bool juxRowFile::Write(const void* buffer, uint32_t byteCount) {
     return true;
 }
 
+bool juxRowFile::SetLength(int64_t length) {
+    if (m_writes != Writes::Through) {
+        return false;
+    }
+    const bool set = m_file.SetLength(length);
+    const int64_t position = m_position;
+    Opened(true);
+    m_position = position;
+    return set;
+}
+
 bool juxRowFile::Flush() {
+    if (m_writes == Writes::Through) {
+        return m_file.Flush();
+    }
     std::vector<int64_t> dirty;
     for (const auto& [index, page] : m_pages) {
         if (page.dirty) {

@@ -5,11 +5,19 @@
 // page goes to the file when it leaves the cache (the least recently used leaves first once
 // CachePages are held) or at Flush, so the file on disk is a spill area that is complete only after a
 // Flush: a recordset of any size stays within the cache's memory and its rows live on disk.
+//
+// Written through (Writes::Through), the same cache serves a file whose every write must be on the
+// file when Write answers, in the order made: the record-file database's data file. Its bytes are
+// trusted only for the time of one operation, so such a file holds pages only while a Hold is alive
+// (one operation's pass over many rows); otherwise every call goes straight to the file, as juxFile's
+// do. Write goes to the file first and only then into the held pages; a failed write (perhaps cut)
+// drops them and the length is read from the file again; Flush is the file's own flush to the disk.
 #pragma once
 
 #include "core/juxFile.h"
 #include "core/juxString.h"
 
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <unordered_map>
@@ -20,27 +28,52 @@ class juxRowFile {
     static constexpr uint32_t PageSize = 16 * 1024;
     static constexpr size_t CachePages = 1024;
 
+    enum class Writes { Cached, Through };
+
+    // While one lives (they nest), a written-through file holds its pages; the last one to end drops
+    // them. The length is read from the file when the first one starts.
+    class Hold {
+      public:
+        explicit Hold(juxRowFile& file);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+      private:
+        juxRowFile& m_file;
+    };
+
     // cachePages: the most pages held at once (at least 1).
-    explicit juxRowFile(size_t cachePages = CachePages) : m_cachePages(cachePages > 0 ? cachePages : 1) {}
+    explicit juxRowFile(size_t cachePages = CachePages, Writes writes = Writes::Cached)
+        : m_cachePages(cachePages > 0 ? cachePages : 1), m_writes(writes) {}
     juxRowFile(const juxRowFile&) = delete;
     juxRowFile& operator=(const juxRowFile&) = delete;
 
     // As juxFile's; the cache starts empty.
     bool Create(const juxString& path, bool failIfExists);
     bool Open(const juxString& path, bool createIfMissing);
+    bool OpenExclusive(const juxString& path, bool createIfMissing);
     // Changed pages that were not flushed are dropped with the cache.
     bool Close();
     bool IsOpen() const { return m_file.IsOpen(); }
+    // The mark of the last write, length change, open or close of this file, drawn from one count of
+    // the whole process: every change of any file gives a greater mark than all before it, so what
+    // was read from files stands while the greatest of their marks stays the same.
+    uint64_t GetChangeMark() const { return m_changeMark; }
     // The length the file has with every write, flushed or not.
-    int64_t GetSize() const { return m_size; }
+    int64_t GetSize() const { return Direct() ? m_file.GetSize() : m_size; }
     bool Seek(int64_t offset);
+    // Moves to the end: position gets the length.
+    bool SeekToEnd(int64_t& position);
     // As juxFile: the buffer is zero-filled first; false when the file ends before byteCount bytes.
     // False also when a changed page that had to leave the cache could not be written.
     bool Read(void* buffer, uint32_t byteCount);
     bool Write(const void* buffer, uint32_t byteCount);
     // Writes every changed page to the file; false when a write failed (those pages stay in the
-    // cache, unwritten, and keep serving).
+    // cache, unwritten, and keep serving). Written through: the file's flush to the disk.
     bool Flush();
+    // Written through only: the file's length set, the cache dropped.
+    bool SetLength(int64_t length);
 
   private:
     struct Page {
@@ -55,8 +88,17 @@ class juxRowFile {
     // The page's bytes that lie within the file's length.
     bool WritePage(int64_t index, const Page& page);
     void Clear();
+    bool WriteThrough(const uint8_t* in, uint32_t byteCount);
+    // After an open: the cache empty, the lengths those of the file.
+    bool Opened(bool opened);
 
     size_t m_cachePages;
+    Writes m_writes;
+    void MarkChange();
+    // Written through and not held: every call goes to the file.
+    bool Direct() const { return m_writes == Writes::Through && m_holds == 0; }
+    size_t m_holds = 0;
+    uint64_t m_changeMark = 0;
     juxFile m_file;
     std::unordered_map<int64_t, Page> m_pages;
     // Page indexes, most recently used first.

@@ -332,9 +332,6 @@ class juxDbSQL : public juxDatabase {
     // the row file. Each answers 0 with the recordset's text on failure.
     int BuildOpenStatement(juxRecordsetInfo& recordset, const juxString& table, bool grouped, juxString& sql);
     int FetchOpenRows(juxRecordsetInfo& recordset, const juxString& sql, bool grouped);
-    // The find index of a column of the recordset's visible rows.
-    static std::unique_ptr<juxFindIndex> BuildFindIndex(juxRecordsetInfo& recordset, int column, int offset,
-                                                        int width);
     // RecordsetSetFieldValue on a found recordset. now: the stamp of this moment, read from the clock
     // at its first use when empty (the stamp column's value, and the stamp of a changed value), so
     // calls that belong to one moment share one reading.

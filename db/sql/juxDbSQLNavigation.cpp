@@ -118,57 +118,20 @@ int juxDbSQL::RecordsetFindRow(uint32_t id, const juxString& column, const juxSt
     if (place.index < 0) {
         return RecordsetFail(*recordset, u"RecordsetFindRow", u"Invalid column name: " + column);
     }
-    juxString search = value;
-    search.MakeLower();
-    // The first row (in row order) whose value is the search ignoring case, else the first that starts
-    // with it. Values compared in lower case are equal exactly when they are equal ignoring case.
-    juxFindIndex* index = recordset->findIndex.get();
-    if (index == nullptr || index->column != place.index || index->rowCount != recordset->rowCount) {
-        recordset->findIndex = BuildFindIndex(*recordset, place.index, place.offset, place.width);
-        index = recordset->findIndex.get();
-    }
-    const auto& entries = index->entries;
-    const auto first = std::lower_bound(entries.begin(), entries.end(), std::make_pair(search, int64_t{-1}));
-    if (first != entries.end() && first->first == search) {
-        recordset->currentRow = first->second;
-        return 1;
-    }
-    if (search.IsEmpty()) {
-        return 0;
-    }
-    // The prefix folds as StartsWith does (by upper case), which is wider than equal lower case: every
-    // value is asked.
-    int64_t found = -1;
-    for (const auto& [text, n] : entries) {
-        if ((found < 0 || n < found) && text.StartsWith(search, 0)) {
-            found = n;
-        }
-    }
-    if (found < 0) {
-        return 0;
-    }
-    recordset->currentRow = found;
-    return 1;
-}
-
-std::unique_ptr<juxFindIndex> juxDbSQL::BuildFindIndex(juxRecordsetInfo& recordset, int column, int offset,
-                                                       int width) {
-    auto index = std::make_unique<juxFindIndex>();
-    index->column = column;
-    index->rowCount = recordset.rowCount;
-    index->entries.reserve(static_cast<size_t>(recordset.rowCount));
-    SqlRow row(recordset.rowLength);
-    for (int64_t n = 0; n < recordset.rowCount; ++n) {
-        // Rows that cannot be read, or are outside the filter, are never found.
-        if (!ReadRow(recordset, n, row) || !row.GetFlag(SqlRow::InFilterFlag)) {
-            continue;
-        }
-        juxString text = row.GetValue(offset, width);
-        text.MakeLower();
-        index->entries.emplace_back(std::move(text), n);
-    }
-    std::sort(index->entries.begin(), index->entries.end());
-    return index;
+    // The SQL recordset drops its index at any write to its rows: no change mark is needed.
+    return FindRowByIndex(*recordset, place.index, 0, value,
+                          [&](std::vector<std::pair<juxString, int64_t>>& entries) {
+                              SqlRow row(recordset->rowLength);
+                              for (int64_t n = 0; n < recordset->rowCount; ++n) {
+                                  // Rows that cannot be read, or are outside the filter, are never found.
+                                  if (!ReadRow(*recordset, n, row) || !row.GetFlag(SqlRow::InFilterFlag)) {
+                                      continue;
+                                  }
+                                  juxString text = row.GetValue(place.offset, place.width);
+                                  text.MakeLower();
+                                  entries.emplace_back(std::move(text), n);
+                              }
+                          });
 }
 
 // ---- Selection -------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,66 @@ TEST_F(juxDbRecordsetTest, FindPrefersAnEqualValueOverAnEarlierPrefix) {
     EXPECT_EQ(db.RecordsetFindRow(id, u"nosuch", u"x"), 0);
     EXPECT_EQ(LastError(db), u"RecordsetFindRow: column nosuch does not exist, please rebuild the database "
                              u"to get rid of this error.");
+}
+
+// After the first find the values are looked up, not read again: every change of the rows since, in
+// this recordset or written to the table by another, must still be found.
+TEST_F(juxDbRecordsetTest, FindsFollowEveryChangeAfterTheFirstFind) {
+    RecordsetDb db;
+    CreateAndOpen(db);
+    MakeCustomers(db);
+    AddRows(db, u"customers", {{{u"name", u"Adams"}}, {{u"name", u"Baker"}}, {{u"name", u"Clark"}}});
+    const uint32_t id = OpenWith(db, u"customers", {});
+    const auto found = [&](const char16_t* name) -> int64_t {
+        db.SetCurrent(id, 0);
+        return db.RecordsetFindRow(id, u"name", name) == 1 ? db.Current(id) : -1;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::pair<const char16_t*, int64_t>> finds;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [] {}, {{u"baker", 1}, {u"CLARK", 2}, {u"c", 2}, {u"dunn", -1}}},
+        {"a value set in this recordset",
+         [&] {
+             db.SetCurrent(id, 1);
+             ASSERT_EQ(db.RecordsetSetFieldValue(id, u"name", u"Dunn", -1), 1);
+         },
+         {{u"baker", -1}, {u"dunn", 1}}},
+        {"the change written back", [&] { ASSERT_EQ(db.RecordsetUpdate(id, -1), 1); }, {{u"dunn", 1}}},
+        {"a row of the table changed through another recordset",
+         [&] {
+             const uint32_t other = OpenWith(db, u"customers", {});
+             db.SetCurrent(other, 0);
+             ASSERT_EQ(db.RecordsetSetFieldValue(other, u"name", u"Evans", -1), 1);
+             ASSERT_EQ(db.RecordsetUpdate(other, -1), 1);
+             ASSERT_EQ(db.RecordsetClose(other), 1);
+         },
+         {{u"adams", -1}, {u"evans", 0}}},
+        {"a row added",
+         [&] {
+             ASSERT_EQ(db.RecordsetAddRow(id, -1), 1);
+             ASSERT_EQ(db.RecordsetSetFieldValue(id, u"name", u"Adamson", -1), 1);
+         },
+         {{u"adamson", 3}, {u"ad", 3}}},
+        {"sorted",
+         [&] { ASSERT_EQ(db.RecordsetSort(id, u"name", 1, 0), 1); },
+         {{u"adamson", 0}, {u"clark", 1}, {u"dunn", 2}, {u"evans", 3}}},
+        {"a row deleted",
+         [&] {
+             db.SetCurrent(id, 1);
+             ASSERT_EQ(db.RecordsetDeleteCurrentRow(id, -1), 1);
+         },
+         {{u"clark", -1}, {u"dunn", 1}, {u"evans", 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        for (const auto& [name, row] : c.finds) {
+            EXPECT_EQ(found(name), row) << juxString(name).ToUtf8();
+        }
+    }
 }
 
 TEST_F(juxDbRecordsetTest, SortOrdersTextAndNumbersStablyAndKeepsEveryEntry) {

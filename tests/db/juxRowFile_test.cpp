@@ -2,6 +2,7 @@
 // pass outgrows it, so changed pages leave and come back.
 #include "db/juxRowFile.h"
 
+#include "support/juxFileFaults.h"
 #include "support/juxTestFolder.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,48 @@ TEST_F(juxRowFileTest, MixedPassesAgreeWithTheModel) {
         ASSERT_TRUE(OnDisk() == m_model) << "round " << round;
     }
     ExpectMatchesModel(file);
+}
+
+// Written through, the file on disk holds every write as soon as it answers; a write that fails part
+// of the way leaves the cache holding nothing the file does not hold.
+TEST_F(juxRowFileTest, WrittenThroughTheDiskHoldsEveryWriteAndAFailedOneIsReadFromTheDisk) {
+    juxRowFile file(2, juxRowFile::Writes::Through);
+    ASSERT_TRUE(file.Create(Path(), true));
+    Write(file, 0, 3 * kPage, 'a');
+    EXPECT_TRUE(OnDisk() == m_model);
+    // Two pages come into the cache; a write across both of them changes them and the disk.
+    std::vector<uint8_t> bytes(2 * kPage);
+    ASSERT_TRUE(file.Seek(0));
+    ASSERT_TRUE(file.Read(bytes.data(), 2 * kPage));
+    Write(file, kPage - 10, 20, 'b');
+    EXPECT_TRUE(OnDisk() == m_model);
+    ExpectMatchesModel(file);
+    // A write beyond the end leaves zeros between, as the file does.
+    Write(file, 4 * kPage + 7, 9, 'c');
+    EXPECT_TRUE(OnDisk() == m_model);
+    ExpectMatchesModel(file);
+
+    const uint64_t mark = file.GetChangeMark();
+    {
+        juxFileFaults faults;
+        faults.CutWrite(1);
+        const std::vector<uint8_t> cut(kPage, 'd');
+        ASSERT_TRUE(file.Seek(kPage / 2));
+        EXPECT_FALSE(file.Write(cut.data(), kPage));
+    }
+    EXPECT_GT(file.GetChangeMark(), mark);
+    m_model = OnDisk();
+    EXPECT_EQ(m_model.substr(kPage / 2, 4), "dddd") << "the cut write put some of its bytes there";
+    ExpectMatchesModel(file);
+
+    ASSERT_TRUE(file.SetLength(kPage + 5));
+    m_model.resize(kPage + 5);
+    EXPECT_TRUE(OnDisk() == m_model);
+    ExpectMatchesModel(file);
+    int64_t end = 0;
+    ASSERT_TRUE(file.SeekToEnd(end));
+    EXPECT_EQ(end, kPage + 5);
+    ASSERT_TRUE(file.Flush());
 }
 
 } // namespace

@@ -558,40 +558,45 @@ class SideBySideReporter : public benchmark::ConsoleReporter {
             if (m_times.find(key) == m_times.end()) {
                 m_keys.push_back(key);
             }
-            m_times[key][parts[2]] = run.GetAdjustedRealTime();
+            m_times[key][parts[2]] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
         }
     }
+    // The CPU ratio is the fairer one for the in-process back-ends on a busy machine; the MariaDB
+    // server's work is not in this process's CPU time, so there only the wall ratio counts.
     void PrintTable() const {
-        std::printf("\n%-12s %-8s %8s %14s %14s %8s\n", "work", "back-end", "rows", "interface ms",
-                    "direct ms", "ratio");
+        std::printf("\n%-12s %-8s %8s %14s %14s %8s %9s\n", "work", "back-end", "rows", "interface ms",
+                    "direct ms", "ratio", "cpu ratio");
         for (const Key& key : m_keys) {
             const auto& sides = m_times.at(key);
             const auto through = sides.find("interface");
             const auto direct = sides.find("direct");
             std::printf("%-12s %-8s %8lld", std::get<0>(key).c_str(), std::get<1>(key).c_str(),
                         static_cast<long long>(std::get<2>(key)));
-            if (through != sides.end()) {
-                std::printf(" %14.3f", through->second);
-            } else {
-                std::printf(" %14s", "-");
+            const bool both = through != sides.end() && direct != sides.end();
+            for (const auto& side : {through, direct}) {
+                if (side != sides.end()) {
+                    std::printf(" %14.3f", side->second.wall);
+                } else {
+                    std::printf(" %14s", "-");
+                }
             }
-            if (direct != sides.end()) {
-                std::printf(" %14.3f", direct->second);
+            if (both && direct->second.wall > 0 && direct->second.cpu > 0) {
+                std::printf(" %8.2f %9.2f\n", through->second.wall / direct->second.wall,
+                            through->second.cpu / direct->second.cpu);
             } else {
-                std::printf(" %14s", "-");
-            }
-            if (through != sides.end() && direct != sides.end() && direct->second > 0) {
-                std::printf(" %8.2f\n", through->second / direct->second);
-            } else {
-                std::printf(" %8s\n", "-");
+                std::printf(" %8s %9s\n", "-", "-");
             }
         }
     }
 
   private:
     using Key = std::tuple<std::string, std::string, long long>;
+    struct Times {
+        double wall = 0;
+        double cpu = 0;
+    };
     std::vector<Key> m_keys;
-    std::map<Key, std::map<std::string, double>> m_times;
+    std::map<Key, std::map<std::string, Times>> m_times;
 };
 
 } // namespace
