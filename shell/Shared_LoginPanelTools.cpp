@@ -76,14 +76,9 @@ void Shared_LoginPanel::SetColors() {
 }
 
 bool Shared_LoginPanel::CheckExportCredentials() {
-    juxString userName = m_userName.GetText();
-    juxString password = m_password.GetText();
-    userName.Trim();
-    password.Trim();
     EMPLOYEEINFO employee;
     UserRights rights;
-    rights.Clear();
-    if (!ValidateUserLogin(userName, password, employee, rights)) {
+    if (!CheckTypedLogin(m_userName.GetText(), m_password.GetText(), employee, rights)) {
         ShowError(juxString(InvalidLoginText), juxString());
         return false;
     }

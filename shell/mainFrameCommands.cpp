@@ -106,12 +106,9 @@ void mainFrame::Login() {
 }
 
 bool mainFrame::CheckLogin(juxString userName, juxString password) {
-    userName.Trim();
-    password.Trim();
     EMPLOYEEINFO employee;
     UserRights rights;
-    rights.Clear();
-    if (!ValidateUserLogin(userName, password, employee, rights)) {
+    if (!CheckTypedLogin(userName, password, employee, rights)) {
         ShowError(juxString(Shared_LoginPanel::InvalidLoginText), juxString());
         return false;
     }

@@ -54,3 +54,11 @@ bool ValidateUserLogin(const juxString& userName, const juxString& password, EMP
     juxLoadUserPermissions(employee.identityemployeeno, userName, rights);
     return true;
 }
+
+bool CheckTypedLogin(juxString userName, juxString password, EMPLOYEEINFO& employee, UserRights& rights) {
+    userName.Trim();
+    password.Trim();
+    employee = EMPLOYEEINFO();
+    rights.Clear();
+    return ValidateUserLogin(userName, password, employee, rights);
+}

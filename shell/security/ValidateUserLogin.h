@@ -22,3 +22,7 @@ inline constexpr const char16_t* kAdminLoginUnreadableLog =
 // no password in it).
 bool ValidateUserLogin(const juxString& userName, const juxString& password, EMPLOYEEINFO& employee,
                        UserRights& rights);
+
+// A name and password as typed into a login form: both trimmed (blanks at both ends), checked with a new
+// record and cleared rights, which are filled when admitted.
+bool CheckTypedLogin(juxString userName, juxString password, EMPLOYEEINFO& employee, UserRights& rights);
