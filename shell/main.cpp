@@ -26,6 +26,7 @@ void juxRegisterProgram(platform::Platform& platform) {
     // The modules' own, one line each.
     juxInstallEmployeeServices();
     juxInstallInventoryServices();
+    juxInstallShellServices();
     juxRegisterShellEntries();
     juxRegisterStationEntries();
 }
