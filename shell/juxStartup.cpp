@@ -11,6 +11,7 @@
 #include "schema/CreateDatabaseTables.h"
 #include "schema/InsertDefaultRows.h"
 #include "schema/StoreDatabaseVersion.h"
+#include "shell/juxShellPaintEnvironment.h"
 #include "shell/language/juxLanguageSettings.h"
 #include "shell/setup/juxSettingsFileWriter.h"
 
@@ -145,6 +146,8 @@ bool juxStartUp(const juxStationPaths& paths, const juxString& shippedFolder) {
     juxApplication& app = g_theApp();
     app.CreateDatabaseObject(paths.settingsPath);
     app.Init(kProductType, paths.applicationFolder, paths.imagesFolder, paths.settingsPath);
+    // Once the application object knows its images folder: captions translated, pictures found there.
+    juxInstallShellPaintEnvironment();
     juxCopyShippedFiles(shippedFolder, paths);
     // After Init: the default rows' check copies are enciphered with this station's field key.
     if (!juxCreateMissingLocalDatabase(paths)) {

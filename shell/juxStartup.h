@@ -54,7 +54,8 @@ void juxPrepareStationFolders(const juxStationPaths& paths);
 bool juxCreateMissingLocalDatabase(const juxStationPaths& paths);
 
 // Start-up up to the main window, in this order: the station folders and settings file, the
-// application object's database object and Init (log, field key, colour scheme), the shipped files,
+// application object's database object and Init (log, field key, colour scheme), the shell's paint
+// environment (translated captions, the images folder), the shipped files,
 // the local database of a new installation, the one-time schema upgrade of an SQL database that the
 // settings ask for (RebuildDatabase "Y", then written back "N"), the connection of the application
 // database, the general setup and the language settings. True when the main window may open; false

@@ -21,6 +21,7 @@
 #include "support/juxTestFolder.h"
 #include "support/juxTestPrinters.h"
 #include "tests/ui/window/WindowFixture.h"
+#include "ui/window/juxPaintEnvironment.h"
 #include "ui/window/juxToolkit.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,7 @@ class StartupTest : public ::testing::Test {
         juxDbSQL::SetSettingsPathProvider({});
         g_theApp().CreateDatabaseObject(Paths().settingsPath);
         juxInstallToolkit(nullptr);
+        juxSetPaintEnvironment(juxPaintEnvironment());
         juxSetApplicationLogPath(juxString());
         juxFieldKey::Uninstall();
         SetDateFormatPartsProvider({});
@@ -165,6 +167,8 @@ TEST_F(StartupTest, AnEmptyRootGetsItsSettingsDatabaseAndPicturesAndASecondStart
         EXPECT_TRUE(Exists(App("images/" + entry.path().filename().string()))) << entry.path();
     }
     EXPECT_TRUE(Exists(App("juxgas.html")));
+    EXPECT_EQ(juxGetImagePath(u"ok.gif").ToUtf8(), App("images/ok.gif"))
+        << "the screens' pictures come from there";
 
     juxDatabase* database = g_theApp().GetDatabase();
     ASSERT_NE(database, nullptr);
