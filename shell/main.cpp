@@ -11,6 +11,7 @@
 #include "platform/window/sdl/SdlPlatform.h"
 #include "shell/juxShellRegistration.h"
 #include "shell/juxStartup.h"
+#include "shell/mainFrame.h"
 #include "station/juxStationRegistration.h"
 #include "ui/grids/dialogs/juxStandardDialogs.h"
 #include "ui/window/juxToolkit.h"
@@ -35,7 +36,6 @@ void juxRegisterProgram(platform::Platform& platform) {
 
 // The tests link this file for the registration function, without the entry point.
 #ifndef JUX_PROGRAM_WITHOUT_MAIN
-#include <unistd.h>
 
 #include <filesystem>
 #include <system_error>
@@ -72,9 +72,11 @@ int main() {
     }
     juxRegisterProgram(*screen);
     if (juxStartUp(juxStationPaths::OfStationRoot(), ShippedFolder())) {
-        // The main window joins here.
+        mainFrame frame;
+        frame.Run();
+        // The database closes while the main window still stands; the window goes with this scope.
+        juxShutDown();
     }
-    juxShutDown();
     juxInstallToolkit(nullptr);
     return 0;
 }

@@ -11,12 +11,17 @@
 #include "core/juxGlobals.h"
 #include "core/juxIniFile.h"
 #include "core/juxLog.h"
+#include "core/juxRegisteredServices.h"
 #include "db/juxDb.h"
 #include "db/sql/juxDatabaseFactory.h"
 #include "db/sql/juxDbSQL.h"
 #include "platform/window/headless/HeadlessPlatform.h"
 #include "schema/CheckDatabaseVersion.h"
 #include "schema/CreateDatabaseTables.h"
+#include "employees/juxEmployeeServices.h"
+#include "shell/juxShellRegistration.h"
+#include "shell/mainFrame.h"
+#include "shell/security/juxRightsGate.h"
 #include "support/juxMessageBoxRecorder.h"
 #include "support/juxTestFolder.h"
 #include "support/juxTestPrinters.h"
@@ -197,6 +202,47 @@ TEST_F(StartupTest, AnEmptyRootGetsItsSettingsDatabaseAndPicturesAndASecondStart
     EXPECT_EQ(juxTestFolder::ReadAll(App("images/ok.gif")), "the station's own picture");
     EXPECT_TRUE(Exists(App("images/cancel.gif"))) << "a missing picture comes back";
     EXPECT_EQ(KeyNames(*g_theApp().GetDatabase()).size(), counters) << "nothing was seeded again";
+}
+
+// The new user's first start: the login card names ADMIN, no warning comes (the database is current),
+// and the initial password opens the "Main" card.
+TEST_F(StartupTest, OnAFreshRootTheLoginCardOpensAndAdminLogsInWithTheInitialPassword) {
+    juxInstallEmployeeServices();
+    juxInstallShellServices();
+    ASSERT_TRUE(Start());
+    {
+        mainFrame frame;
+        Shared_LoginPanel& card = frame.GetLoginCard();
+        m_platform.Then([&] {
+            EXPECT_EQ(frame.GetCards().GetCurrentCard(), mainFrame::LoginCard);
+            EXPECT_EQ(card.GetUserNameField().GetText(), u"ADMIN");
+            card.GetPasswordField().SetText(u"admin");
+        });
+        m_platform.Then([&] {
+            const juxRect bounds = card.GetLoginButton().GetBounds();
+            m_platform.Advance(600);
+            m_platform.Click(frame.GetHandle(), bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+        });
+        m_platform.Then([&] {
+            EXPECT_EQ(frame.GetCards().GetCurrentCard(), mainFrame::MainCard);
+            EXPECT_EQ(frame.IsLoggedIn(), 1);
+            m_platform.RequestClose(frame.GetHandle());
+        });
+        EXPECT_EQ(frame.Run(), 1);
+        juxShutDown();
+    }
+    // Only the first-run questions after the login (the tax rates, the employees); no warning.
+    for (const juxRecordedBox& box : m_boxes.boxes) {
+        EXPECT_EQ(box.kind, juxMessageBoxKind::Question) << box.title.ToUtf8() << ": " << box.text.ToUtf8();
+    }
+    juxSetUserLoggedIn(0);
+    juxSetUserLoginValidator({});
+    juxSetEmployeeInfoLoader({});
+    juxSetEmployeeByUserNameLoader({});
+    juxSetUserPermissionsLoader({});
+    juxSetDatabaseExportShortcut({});
+    g_theApp().SetUserRights(UserRights());
+    g_theApp().SetCurrentUser(juxString(), juxString());
 }
 
 TEST_F(StartupTest, TheSettingsDecideWhatIsMadeUpgradedAndConnected) {
