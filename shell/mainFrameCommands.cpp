@@ -5,6 +5,7 @@
 #include "core/Event.h"
 #include "core/juxApplication.h"
 #include "core/juxRegisteredServices.h"
+#include "shell/juxStartup.h"
 #include "shell/menus/CommonMenusManager.h"
 #include "shell/security/ValidateUserLogin.h"
 #include "shell/security/juxRightsGate.h"
@@ -58,7 +59,7 @@ void mainFrame::OnAction(ActionEvent* event) {
         return;
     case Shared_LoginPanel::kExitCommand:
         // Every other window first, then this one; the loop of Run ends with it.
-        g_theApp().CloseAllWindows();
+        ExitApplication();
         return;
     case kConnectionCommand: {
         juxScreenArguments arguments;
