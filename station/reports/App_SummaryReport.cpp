@@ -4,20 +4,8 @@
 
 #include "core/Event.h"
 #include "core/juxDateTime.h"
+#include "station/setup/App_SetupList.h"
 #include "ui/controls/juxTablePanel.h"
-#include "ui/window/juxPaintEnvironment.h"
-
-namespace {
-
-void SetUpButton(juxButton& button, const char16_t* caption, int commandId, const char16_t* image,
-                 juxActionHandler* handler) {
-    button.SetText(caption);
-    button.SetCommandId(commandId);
-    button.SetImage(juxGetImagePath(image), 0);
-    button.SetActionHandler(handler);
-}
-
-} // namespace
 
 App_SummaryReport::App_SummaryReport() = default;
 
@@ -26,9 +14,9 @@ App_SummaryReport::~App_SummaryReport() = default;
 void App_SummaryReport::Build(WindowEvent*) {
     SetSize(1024, 738);
     SetTitle(juxString(u"Summary Report"));
-    SetUpButton(m_printButton, u"Print", kPrintCommand, u"print.gif", this);
-    SetUpButton(m_closeButton, u"Close", kCloseCommand, u"close.gif", this);
-    SetUpButton(m_showReportButton, u"Show Report", kShowReportCommand, u"reports.gif", this);
+    App_SetupList::SetUpButton(m_printButton, u"Print", kPrintCommand, u"print.gif", this);
+    App_SetupList::SetUpButton(m_closeButton, u"Close", kCloseCommand, u"close.gif", this);
+    App_SetupList::SetUpButton(m_showReportButton, u"Show Report", kShowReportCommand, u"reports.gif", this);
     m_startLabel.SetText(juxString(u"Start Date:"));
     m_startLabel.SetAlignment(0);
     m_endLabel.SetText(juxString(u"End Date:"));

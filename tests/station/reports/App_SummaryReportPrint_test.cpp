@@ -5,7 +5,6 @@
 #include "station/reports/App_SummaryReport.h"
 
 #include "tests/station/reports/SummaryReportFixture.h"
-#include "tests/ui/grids/dialogs/StandardDialogDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +15,6 @@
 namespace {
 
 using SummaryReportPrintTest = SummaryReportTest;
-
-void Press(platform::HeadlessPlatform& p, juxDialog& dialog, const char16_t* caption) {
-    juxComponent* button = FindByCaption(dialog, juxString(caption));
-    ASSERT_NE(button, nullptr) << juxString(caption).ToUtf8();
-    p.Advance(600);
-    ClickControl(p, dialog, *button);
-}
 
 // The fixture day's report as printed, line by line; its items are 7101 "Muffin" and 7102 "Water" here,
 // numbers that appear nowhere else on the page.

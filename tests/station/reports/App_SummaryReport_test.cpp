@@ -5,7 +5,6 @@
 
 #include "station/juxStationRegistration.h"
 #include "tests/station/reports/SummaryReportFixture.h"
-#include "tests/ui/grids/dialogs/StandardDialogDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +14,6 @@
 namespace {
 
 using SummaryReportDialogTest = SummaryReportTest;
-
-// A click on the dialog's button of that caption, spaced past the double-click time from the last one.
-void Press(platform::HeadlessPlatform& p, juxDialog& dialog, const char16_t* caption) {
-    juxComponent* button = FindByCaption(dialog, juxString(caption));
-    ASSERT_NE(button, nullptr) << juxString(caption).ToUtf8();
-    p.Advance(600);
-    ClickControl(p, dialog, *button);
-}
 
 TEST_P(SummaryReportDialogTest, OpensWithTodaysReportInTheOrderOfItsSections) {
     WindowPlatformScope scope;
