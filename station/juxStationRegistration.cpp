@@ -9,6 +9,7 @@
 #include "station/reports/App_MonthlyFuelReconReport.h"
 #include "station/reports/App_MultiGradeFuelReconReport.h"
 #include "station/reports/App_SummaryReport.h"
+#include "station/reports/StationReportDialog.h"
 #include "station/setup/App_AssetTypes.h"
 #include "station/setup/App_FuelTaxes.h"
 #include "station/setup/App_FuelType.h"
@@ -29,6 +30,6 @@ void juxRegisterStationEntries() {
     juxRegisterScreen(u"App_MonthlyFuelReconReport", OpenStationReport<App_MonthlyFuelReconReport>);
     juxRegisterScreen(u"App_MultiGradeFuelReconReport", OpenStationReport<App_MultiGradeFuelReconReport>);
     juxRegisterScreen(u"App_PumpsSetup", OpenSetupList<App_PumpsSetup>);
-    juxRegisterScreen(u"App_SummaryReport", OpenSummaryReport);
+    juxRegisterScreen(u"App_SummaryReport", OpenStationReport<App_SummaryReport>);
     juxRegisterScreen(u"App_TanksSetup", OpenSetupList<App_TanksSetup>);
 }

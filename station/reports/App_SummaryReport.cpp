@@ -94,10 +94,3 @@ void App_SummaryReport::ShowReport() {
 void App_SummaryReport::PrintReport() {
     m_grid.Print();
 }
-
-juxScreenAnswer OpenSummaryReport(juxComponent* parent, const juxScreenArguments&) {
-    App_SummaryReport report;
-    juxScreenAnswer answer;
-    answer.result = report.Show(parent);
-    return answer;
-}

@@ -6,7 +6,6 @@
 // The report opens with the dialog: both calendars start at today, and Build shows today's report.
 #pragma once
 
-#include "core/juxRegisteredServices.h"
 #include "ui/controls/juxButton.h"
 #include "ui/controls/juxLabel.h"
 #include "ui/controls/juxVerticalCalendar.h"
@@ -63,6 +62,3 @@ class App_SummaryReport : public juxDialog {
     juxButton m_closeButton;
     juxButton m_showReportButton;
 };
-
-// The opener the reports menu reaches by name: the dialog on this stack over the parent, shown modally.
-juxScreenAnswer OpenSummaryReport(juxComponent* parent, const juxScreenArguments& arguments);
