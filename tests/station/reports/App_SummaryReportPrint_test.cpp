@@ -73,7 +73,7 @@ TEST_P(SummaryReportOnPaperTest, PrintBeforeShowReportPrintsTodaysReport) {
     WindowPlatformScope scope;
     platform::HeadlessPlatform& p = scope.Platform();
     App_SummaryReport report;
-    RunDialogOverFrame(p, report, [&] { p.Then([&] { Press(p, report, u"Print"); }); });
+    RunDialogOverFrame(p, report, [&] { p.Then([&] { ClickButton(p, report, u"Print"); }); });
     EXPECT_TRUE(scope.BoxLines().empty());
 
     const PdfReadBack pdf = printer.Document();
@@ -94,9 +94,9 @@ TEST_P(SummaryReportOnPaperTest, AfterARefusedRangeThePreviousReportStillPrints)
     App_SummaryReport report;
     RunDialogOverFrame(p, report, [&] {
         p.Then([&] {
-            ClickAt(p, report, report.GetEndCalendar().GetDayCells()[3]);
-            Press(p, report, u"Show Report");
-            Press(p, report, u"Print");
+            ClickDay(p, report, report.GetEndCalendar(), 4);
+            ClickButton(p, report, u"Show Report");
+            ClickButton(p, report, u"Print");
         });
     });
     EXPECT_EQ(scope.BoxLines(),

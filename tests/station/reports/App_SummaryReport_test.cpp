@@ -92,15 +92,13 @@ TEST_P(SummaryReportDialogTest, TheRangeComesFromTheCalendars) {
         RunDialogOverFrame(p, report, [&] {
             p.Then([&] {
                 if (c.startDay > 0) {
-                    ClickAt(p, report,
-                            report.GetStartCalendar().GetDayCells()[static_cast<size_t>(c.startDay - 1)]);
+                    ClickDay(p, report, report.GetStartCalendar(), c.startDay);
                 }
                 if (c.endDay > 0) {
-                    ClickAt(p, report,
-                            report.GetEndCalendar().GetDayCells()[static_cast<size_t>(c.endDay - 1)]);
+                    ClickDay(p, report, report.GetEndCalendar(), c.endDay);
                 }
                 for (int press = 0; press < c.showReportPresses; ++press) {
-                    Press(p, report, u"Show Report");
+                    ClickButton(p, report, u"Show Report");
                 }
             });
             p.Then([&] {
@@ -131,7 +129,7 @@ TEST_P(SummaryReportDialogTest, TheReportsMenuOpensItByNameAndCloseEndsIt) {
         App_SummaryReport* report = FindOpenDialog<App_SummaryReport>(p);
         ASSERT_NE(report, nullptr);
         EXPECT_EQ(ReportView(report->GetGrid()), FixtureDayReport());
-        Press(p, *report, u"Close");
+        ClickButton(p, *report, u"Close");
     });
     p.Then([&] {
         EXPECT_EQ(FindOpenDialog<App_SummaryReport>(p), nullptr);

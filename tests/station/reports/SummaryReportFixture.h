@@ -1,7 +1,7 @@
-// What the summary report's tests share: a press on a button of the dialog, the report grid read back as text
-// lines (per group: its data rows and its totals line, cells joined by "|" in column order, hidden columns
-// included), an update of the station day's stored rows, and the report printer set to the file printer with
-// the printed document read back line by line.
+// What the summary report's tests share (besides the report screens' clicks): the report grid read back as
+// text lines (per group: its data rows and its totals line, cells joined by "|" in column order, hidden
+// columns included), an update of the station day's stored rows, and the report printer set to the file
+// printer with the printed document read back line by line.
 #pragma once
 
 #include "core/PrinterRecord.h"
@@ -11,7 +11,7 @@
 #include "platform/print/PrintDestination.h"
 #include "support/juxTestFolder.h"
 #include "tests/station/StationDayFixture.h"
-#include "tests/ui/grids/dialogs/StandardDialogDriver.h"
+#include "tests/station/reports/StationReportFixture.h"
 #include "ui/grids/collapsable/juxCollapsableGrid.h"
 
 #include <gtest/gtest.h>
@@ -22,14 +22,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-// A click on the dialog's button of that caption, spaced past the double-click time from the last one.
-inline void Press(platform::HeadlessPlatform& p, juxDialog& dialog, const char16_t* caption) {
-    juxComponent* button = FindByCaption(dialog, juxString(caption));
-    ASSERT_NE(button, nullptr) << juxString(caption).ToUtf8();
-    p.Advance(600);
-    ClickControl(p, dialog, *button);
-}
 
 // The titles of the grid's groups, in order.
 inline std::vector<std::string> GroupTitles(const juxCollapsableGrid& grid) {
