@@ -14,6 +14,8 @@
 #include "station/reports/App_StickReadingsReport.h"
 #include "station/reports/App_StorePurchasesReport.h"
 #include "station/reports/App_StoreSalesByDepartmentReport.h"
+#include "station/reports/App_SummaryReport.h"
+#include "station/reports/StationReportDialog.h"
 #include "station/setup/App_AssetTypes.h"
 #include "station/setup/App_FuelTaxes.h"
 #include "station/setup/App_FuelType.h"
@@ -41,5 +43,6 @@ void juxRegisterStationEntries() {
     juxRegisterScreen(u"App_StorePurchasesReport", OpenStationReport<App_StorePurchasesReport>);
     juxRegisterScreen(u"App_StoreSalesByDepartmentReport",
                       OpenStationReport<App_StoreSalesByDepartmentReport>);
+    juxRegisterScreen(u"App_SummaryReport", OpenStationReport<App_SummaryReport>);
     juxRegisterScreen(u"App_TanksSetup", OpenSetupList<App_TanksSetup>);
 }
