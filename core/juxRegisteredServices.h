@@ -88,6 +88,7 @@ struct juxScreenArguments {
     juxString databaseName;           // the connection dialog's database
     bool hideByInvoiceButton = false; // the payment history's "By Invoice" button
     juxString number;                 // the record a screen opens on (a customer, a day), empty for none
+    juxString secondNumber;           // the payment screen's invoice, after its customer in number
     juxString amount;                 // an amount handed to a payment, refund or credit screen
     bool pickMode = false;            // the screen's SetPickMode runs before it shows
 };
