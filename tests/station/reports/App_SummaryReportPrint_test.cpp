@@ -17,7 +17,8 @@ namespace {
 using SummaryReportPrintTest = SummaryReportTest;
 
 // The fixture day's report as printed, line by line; its items are 7101 "Muffin" and 7102 "Water" here,
-// numbers that appear nowhere else on the page.
+// its department 9110, tax 9111, vendor 9107 and customer 9155: numbers that appear nowhere else on the
+// page.
 const std::vector<std::string> kPrintedDay = {
     "03/05/2024 - 03/05/2024",
     "Fuel Reconciliation",
@@ -39,11 +40,27 @@ const std::vector<std::string> kPrintedDay = {
     "Muffin 10 9.00 3 4.50",
     "Water 0 0.00 0 0.00 -2.00",
     "9.00 4.50",
+    "Department Sales/Purchases",
+    "Department Purchases $ Sales $ Net $",
+    "Grocery 30.00 40.00 10.00",
+    "30.00 40.00 10.00",
+    "Sales Tax",
+    "Tax Name Amount",
+    "State Tax 0.36",
+    "0.36",
+    "Paidouts",
+    "Name Description Amount",
+    "Ice Co Ice 25.00",
+    "25.00",
     "Assets",
     "Item Amount",
     "Cash 1500.00",
     "Credit Cards 545.50",
     "2045.50",
+    "Customer History",
+    "Customer Charges Payments Refunds Credits",
+    "Smith 60.00 100.00",
+    "60.00 100.00 0.00 0.00",
 };
 
 class SummaryReportOnPaperTest : public SummaryReportPrintTest {
@@ -65,6 +82,17 @@ class SummaryReportOnPaperTest : public SummaryReportPrintTest {
         UpdateRows(u"store_item_sales", {{u"identityitemno", u"7101"}});
         UpdateRows(u"store_purchases", {{u"identityitemno", u"7101"}});
         UpdateRows(u"price_adjustments", {{u"identityitemno", u"7102"}});
+        // The other hidden keys under numbers of their own; the department's purchases and sales follow.
+        UpdateRows(u"department", {{u"identitydeptno", u"9110"}}, {u"identitydeptno", u"10"});
+        UpdateRows(u"store_purchases", {{u"identitydeptno", u"9110"}}, {u"identitydeptno", u"10"});
+        UpdateRows(u"store_department_sales", {{u"identitydeptno", u"9110"}}, {u"identitydeptno", u"10"});
+        UpdateRows(u"taxcodes", {{u"identitysalestaxno", u"9111"}}, {u"identitysalestaxno", u"1"});
+        UpdateRows(u"store_item_sales", {{u"identitytaxno", u"9111"}});
+        UpdateRows(u"suppliers", {{u"identitysupplierno", u"9107"}}, {u"identitysupplierno", u"7"});
+        UpdateRows(u"paidouts", {{u"identityvendorno", u"9107"}});
+        UpdateRows(u"customers", {{u"identitycustomerno", u"9155"}}, {u"identitycustomerno", u"55"});
+        UpdateRows(u"payments", {{u"identitycustomerno", u"9155"}});
+        UpdateRows(u"customer_other_charges", {{u"identitycustomerno", u"9155"}});
     }
 };
 
@@ -82,8 +110,9 @@ TEST_P(SummaryReportOnPaperTest, PrintBeforeShowReportPrintsTodaysReport) {
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0], kPrintedDay);
     for (const PdfWord& word : pdf.words) {
-        EXPECT_EQ(word.text.find("7101"), std::string::npos) << "the hidden item number printed";
-        EXPECT_EQ(word.text.find("7102"), std::string::npos) << "the hidden item number printed";
+        for (const char* key : {"7101", "7102", "9110", "9111", "9107", "9155"}) {
+            EXPECT_EQ(word.text.find(key), std::string::npos) << "the hidden key " << key << " printed";
+        }
     }
 }
 
@@ -131,7 +160,8 @@ TEST_P(SummaryReportPrintTest, ALongReportRepeatsTheTitleOnEveryPage) {
     }
     // Every asset row once, in order, across the pages; the totals line last.
     std::vector<std::string> assets;
-    for (auto line = std::find(printed.begin(), printed.end(), "Assets"); line != printed.end(); ++line) {
+    const auto end = std::find(printed.begin(), printed.end(), "Customer History");
+    for (auto line = std::find(printed.begin(), end, "Assets"); line != end; ++line) {
         assets.push_back(*line);
     }
     ASSERT_EQ(assets.size(), 2u + 42u + 1u);

@@ -52,7 +52,11 @@ std::vector<SummaryGroupView> DayAfterReport() {
          {"Regular|0.00|0.00|0.00", "Plus|0.00|0.00|0.00", "Super|0.00|0.00|0.00", "Diesel|0.00|0.00|0.00"},
          "|0.00|0.00|0.00"},
         {"Items Sales/Purchases", {}, "|||0.00||0.00|"},
+        {"Department Sales/Purchases", {}, "||0.00|0.00|0.00"},
+        {"Sales Tax", {}, "||0.00"},
+        {"Paidouts", {}, "|||0.00"},
         {"Assets", {"Cash|0.00", "Credit Cards|0.00"}, "|0.00"},
+        {"Customer History", {}, "||0.00|0.00|0.00|0.00"},
     };
 }
 

@@ -135,21 +135,34 @@ inline std::vector<SummaryGroupView> FixtureDayReport() {
         {"Items Sales/Purchases",
          {"101|Coffee|10|9.00|3|4.50|", "102|Soda|0|0.00|0|0.00|-2.00"},
          "|||9.00||4.50|"},
+        {"Department Sales/Purchases", {"10|Grocery|30.00|40.00|10.00"}, "||30.00|40.00|10.00"},
+        {"Sales Tax", {"1|State Tax|0.36"}, "||0.36"},
+        {"Paidouts", {"7|Ice Co|Ice|25.00"}, "|||25.00"},
         {"Assets", {"Cash|1500.00", "Credit Cards|545.50"}, "|2045.50"},
+        {"Customer History", {"55|Smith|60.00|100.00||"}, "||60.00|100.00|0.00|0.00"},
     };
 }
 
 // The station day with what the report's tests add to it.
 class SummaryReportTest : public StationDayTest {
   public:
-    // Sets the columns of every stored row of table, past the counting wrapper.
-    void UpdateRows(const juxString& table, const std::vector<StationColumnValue>& values) {
+    // Sets the columns of every stored row of table (only of those whose match column holds the match
+    // value, when one is given), past the counting wrapper.
+    void UpdateRows(const juxString& table, const std::vector<StationColumnValue>& values,
+                    const StationColumnValue& match = {}) {
         uint32_t id = 0;
         ASSERT_EQ(m_db->CreateRecordset(id), 1);
         ASSERT_EQ(m_db->RecordsetOpen(id, table), 1) << table.ToUtf8();
         for (int more = m_db->RecordsetMoveFirst(id); more != 0; more = m_db->RecordsetMoveNext(id)) {
-            for (const auto& [column, value] : values) {
-                ASSERT_EQ(m_db->RecordsetSetFieldValue(id, column, value, -1), 1) << column.ToUtf8();
+            if (!match.first.IsEmpty()) {
+                juxString value;
+                m_db->RecordsetGetFieldValue(id, match.first, value);
+                if (value != match.second) {
+                    continue;
+                }
+            }
+            for (const auto& [column, text] : values) {
+                ASSERT_EQ(m_db->RecordsetSetFieldValue(id, column, text, -1), 1) << column.ToUtf8();
             }
         }
         const int updated = m_db->RecordsetUpdate(id, -1);
