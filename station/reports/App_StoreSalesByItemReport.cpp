@@ -11,17 +11,9 @@
 namespace {
 
 constexpr int kCentred = 4;
-constexpr int kStoreWidth = 255;
 
 constexpr const char16_t* kCategoryKey = u"categoryName";
 constexpr const char16_t* kAmountKey = u"amount";
-
-// A centred column that nobody types into, black on the background, with a store field of 255.
-void AddReportColumn(juxTable& grid, const juxString& key, const juxString& caption, int width, int kind,
-                     const juxColor& background) {
-    grid.AddColumn(key, caption, width, kCentred, 0, kind, juxString(), 9, 2, background, juxColor(0, 0, 0),
-                   1, 0, 0, 0, 0, juxString(), juxString(), kStoreWidth);
-}
 
 // One active product of the category mode, in the order the products were read.
 struct CategorySalesLine {
@@ -154,11 +146,11 @@ void App_StoreSalesByItemReport::ShowSalesByItem() {
     m_grid.SetPaintEnabled(0);
     m_grid.RemoveAllColumns();
     m_grid.SetTitle(u"Store Sales By Item");
-    AddReportColumn(m_grid, u"sdate", u"Date", 1, juxTable::KindDate, juxColor(192, 192, 192));
-    AddReportColumn(m_grid, u"identityitemno", u"Item", 2, juxTable::KindChoice, white);
-    AddReportColumn(m_grid, u"quantity", u"Quantity", 1, juxTable::KindText, white);
-    AddReportColumn(m_grid, u"unitprice", u"Unit\nPrice", 1, juxTable::KindText, white);
-    AddReportColumn(m_grid, kAmountKey, u"Amount", 1, juxTable::KindText, white);
+    AddGridColumn(u"sdate", u"Date", 1, kCentred, juxColor(192, 192, 192), juxTable::KindDate);
+    AddGridColumn(u"identityitemno", u"Item", 2, kCentred, white, juxTable::KindChoice);
+    AddGridColumn(u"quantity", u"Quantity", 1, kCentred, white);
+    AddGridColumn(u"unitprice", u"Unit\nPrice", 1, kCentred, white);
+    AddGridColumn(kAmountKey, u"Amount", 1, kCentred, white);
     m_grid.SetColumnLookup(u"identityitemno", u"inventory", u"identityitemno", u"itemdescription", 0);
 
     m_grid.ClearFilters();
@@ -189,8 +181,8 @@ void App_StoreSalesByItemReport::ShowSalesByCategory() {
     m_grid.RemoveAllColumns();
     m_grid.SetTitle(u"Store Sales By Category");
     const juxColor white(255, 255, 255);
-    AddReportColumn(m_grid, kCategoryKey, u"Category", 2, juxTable::KindText, white);
-    AddReportColumn(m_grid, kAmountKey, u"Sales\nTotal", 1, juxTable::KindText, white);
+    AddGridColumn(kCategoryKey, u"Category", 2, kCentred, white);
+    AddGridColumn(kAmountKey, u"Sales\nTotal", 1, kCentred, white);
     m_grid.OpenLocal(0);
 
     if (database != nullptr) {
