@@ -14,7 +14,9 @@
 #include "station/reports/App_StickReadingsReport.h"
 #include "station/reports/App_StorePurchasesReport.h"
 #include "station/reports/App_StoreSalesByDepartmentReport.h"
+#include "station/reports/App_StoreSalesByItemReport.h"
 #include "station/reports/App_SummaryReport.h"
+#include "station/reports/ProductHistoryReport.h"
 #include "station/reports/StationReportDialog.h"
 #include "station/setup/App_AssetTypes.h"
 #include "station/setup/App_FuelTaxes.h"
@@ -43,6 +45,11 @@ void juxRegisterStationEntries() {
     juxRegisterScreen(u"App_StorePurchasesReport", OpenStationReport<App_StorePurchasesReport>);
     juxRegisterScreen(u"App_StoreSalesByDepartmentReport",
                       OpenStationReport<App_StoreSalesByDepartmentReport>);
+    juxRegisterScreen(u"App_StoreSalesByItemReport", OpenStationReport<App_StoreSalesByItemReport>);
     juxRegisterScreen(u"App_SummaryReport", OpenStationReport<App_SummaryReport>);
     juxRegisterScreen(u"App_TanksSetup", OpenSetupList<App_TanksSetup>);
+    juxRegisterReport(u"ShowProductHistoryReport",
+                      [](juxComponent* parent, const juxReportArguments& arguments) {
+                          ShowProductHistoryReport(parent, arguments.item, arguments.start, arguments.end);
+                      });
 }
