@@ -8,12 +8,12 @@ deps:
 	scripts/install-deps
 
 build: deps
-	cmake -S . -B build/release $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build build/release -j $(JOBS)
+	cmake -S . -B build/release $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJUX_BUILD_TESTS=OFF
+	cmake --build build/release -j $(JOBS) --target juxgas
 
+# The station's files lie under $JUXGAS_ROOT (else $XDG_DATA_HOME, else ~/.local/share); see README.md.
 run: build
-	@if [ -x build/release/juxgas ]; then build/release/juxgas; \
-	else echo "juxgas: the program shell is not built yet; only the libraries and tests exist."; fi
+	build/release/juxgas
 
 build-test: deps
 	cmake -S . -B build/test $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DJUX_SANITIZE=ON -DJUX_BUILD_TESTS=ON

@@ -155,6 +155,10 @@ bool juxApplication::ReadConnectionSettings(const juxString& settingsPath, juxCo
     settings.connectionString = file.GetValue(kConnectionSection, u"ConnectionString");
     if (settings.connectionString.IsEmpty()) {
         settings.connectionString = defaultConnection;
+    } else if (!settings.sqlDb || settings.sqlDialect.EqualsNoCase(u"SQLITE")) {
+        // A database file's path as a desktop of drive letters stored it; a server's connection text
+        // keeps its backslashes (an instance name).
+        settings.connectionString = juxFile::TranslateStoredPath(settings.connectionString);
     }
     settings.serverAddress = file.GetValue(kConnectionSection, u"ServerIPAddress");
     if (settings.serverAddress.IsEmpty()) {

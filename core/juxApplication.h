@@ -123,8 +123,9 @@ class juxApplication {
     // (ignoring case) shows the error box "Configuration file not found!" (title: the path) and answers
     // false with settings untouched. A file that cannot be loaded answers true with settings untouched.
     // Else every key is read (docs/formats/settings-file.md): flags are 1 for "Y" (any case), an empty
-    // ConnectionString becomes station root + "juxGas/juxGas.jdb", an empty ServerIPAddress
-    // "127.0.0.1"; the answer is true.
+    // ConnectionString becomes station root + "juxGas/juxGas.jdb", the ConnectionString of a database
+    // file (SqlDb not "Y", or SqlDialect "SQLITE") is a stored path (juxFile::TranslateStoredPath), an
+    // empty ServerIPAddress "127.0.0.1"; the answer is true.
     static bool ReadConnectionSettings(const juxString& settingsPath, juxConnectionSettings& settings);
     // Sets RebuildDatabase of section CONNECTIONTYPE to "Y" or "N" and saves the file; a file that does
     // not load is left alone.

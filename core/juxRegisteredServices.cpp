@@ -18,6 +18,7 @@ struct RegisteredServices {
     juxEmployeeByUserNameLoader employeeByUserName;
     juxCategoryNameReader categoryName;
     juxUserPermissionsLoader userPermissions;
+    juxUserLoginValidator userLogin;
 };
 
 // The named entries, by name.
@@ -115,6 +116,10 @@ void juxSetUserPermissionsLoader(juxUserPermissionsLoader loader) {
     g_services().userPermissions = std::move(loader);
 }
 
+void juxSetUserLoginValidator(juxUserLoginValidator validator) {
+    g_services().userLogin = std::move(validator);
+}
+
 bool juxLoadCustomerInfo(const juxString& number, CUSTOMERINFO& record) {
     return CallSlot(g_services().customerInfo, u"LoadCustomerInfo", number, record);
 }
@@ -150,6 +155,11 @@ bool juxGetCategoryName(const juxString& number, juxString& name) {
 
 bool juxLoadUserPermissions(const juxString& employeeNumber, const juxString& userName, UserRights& rights) {
     return CallSlot(g_services().userPermissions, u"LoadUserPermissions", employeeNumber, userName, rights);
+}
+
+bool juxValidateUserLogin(const juxString& userName, const juxString& password, EMPLOYEEINFO& employee,
+                          UserRights& rights) {
+    return CallSlot(g_services().userLogin, u"ValidateUserLogin", userName, password, employee, rights);
 }
 
 void juxRegisterScreen(const juxString& name, juxScreenOpener opener) {

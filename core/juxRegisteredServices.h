@@ -43,6 +43,10 @@ using juxCategoryNameReader = std::function<void(const juxString& number, juxStr
 // The rights of a login into rights; false only when no recordset could be created.
 using juxUserPermissionsLoader =
     std::function<bool(const juxString& employeeNumber, const juxString& userName, UserRights& rights)>;
+// The check of a user name and password (the login card's and the time clock's): true when admitted,
+// with employee and rights filled; the shell registers it.
+using juxUserLoginValidator = std::function<bool(const juxString& userName, const juxString& password,
+                                                 EMPLOYEEINFO& employee, UserRights& rights)>;
 
 void juxSetCustomerInfoLoader(juxCustomerInfoLoader loader);
 void juxSetInventoryInfoLoader(juxInventoryInfoLoader loader);
@@ -52,6 +56,7 @@ void juxSetEmployeeInfoLoader(juxEmployeeInfoLoader loader);
 void juxSetEmployeeByUserNameLoader(juxEmployeeByUserNameLoader loader);
 void juxSetCategoryNameReader(juxCategoryNameReader reader);
 void juxSetUserPermissionsLoader(juxUserPermissionsLoader loader);
+void juxSetUserLoginValidator(juxUserLoginValidator validator);
 
 // The calls of the slots: the registered service's answer, or false (see the file head).
 bool juxLoadCustomerInfo(const juxString& number, CUSTOMERINFO& record);
@@ -63,6 +68,9 @@ bool juxLoadEmployeeInfoByUserName(const juxString& userName, EMPLOYEEINFO& reco
 // True when a reader is registered (whether or not it found the category).
 bool juxGetCategoryName(const juxString& number, juxString& name);
 bool juxLoadUserPermissions(const juxString& employeeNumber, const juxString& userName, UserRights& rights);
+// Refuses (false) while no check is registered.
+bool juxValidateUserLogin(const juxString& userName, const juxString& password, EMPLOYEEINFO& employee,
+                          UserRights& rights);
 
 // Named entries: the screens, reports and components of modules above the shell. The shell and the
 // lower layers open them by name without including a header of the module that owns them; each module
@@ -80,6 +88,7 @@ struct juxScreenArguments {
     juxString databaseName;           // the connection dialog's database
     bool hideByInvoiceButton = false; // the payment history's "By Invoice" button
     juxString number;                 // the record a screen opens on (a customer, a day), empty for none
+    juxString secondNumber;           // the payment screen's invoice, after its customer in number
     juxString amount;                 // an amount handed to a payment, refund or credit screen
     bool pickMode = false;            // the screen's SetPickMode runs before it shows
 };

@@ -119,11 +119,15 @@ int ConnectApplicationDatabase(juxDatabase* database, const juxString& settingsP
     }
     juxString error;
     database->GetLastErrorText(error);
+    ShowConnectionError(error, settingsPath);
+    return 0;
+}
+
+void ShowConnectionError(const juxString& error, const juxString& settingsPath) {
     juxShowWarning(0,
                    error + u"\nMake sure the application settings file " + settingsPath +
                        u" is configured with the correct database path/name",
                    u"Connection Error");
-    return 0;
 }
 
 void BackupDatabaseToFolder(juxDatabase* database) {

@@ -15,6 +15,8 @@ inline constexpr const char16_t* kGeneralSetupTable = u"generalsetup";
 // warning box "Connection Error" names the database's error and the settings file; 0. A null database
 // gives 0.
 int ConnectApplicationDatabase(juxDatabase* database, const juxString& settingsPath);
+// That warning box, without an owner: the error text, then the line that names the settings file.
+void ShowConnectionError(const juxString& error, const juxString& settingsPath);
 
 // Asks for a drive (a mount point) and backs the database up there; cancelling does nothing.
 void BackupDatabaseToFolder(juxDatabase* database);

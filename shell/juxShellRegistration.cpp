@@ -1,9 +1,13 @@
-// One line per screen, sorted by name.
+// One line per screen, sorted by name; then the shell's services.
 #include "shell/juxShellRegistration.h"
 
+#include "core/juxApplication.h"
 #include "core/juxRegisteredServices.h"
+#include "shell/export/juxDatabaseExportDialog.h"
 #include "shell/language/Shared_LanguageTableDialog.h"
 #include "shell/security/Shared_ChangePassword.h"
+#include "shell/security/ValidateUserLogin.h"
+#include "shell/security/juxRightsGate.h"
 #include "shell/setup/juxLookupSetupRegistration.h"
 #include "shell/setup/juxShellSetupRegistration.h"
 
@@ -24,4 +28,12 @@ void juxRegisterShellEntries() {
     juxRegisterLookupSetupEntries();
     // The tax types and the global settings.
     juxRegisterShellSetupEntries();
+}
+
+void juxInstallShellServices() {
+    juxSetUserLoginValidator(&ValidateUserLogin);
+    juxInstallDatabaseExportShortcut([] {
+        return juxCurrentUserHoldsRight(&UserRights::IsAdministrator) ? g_theApp().GetCurrentUserName()
+                                                                      : juxString();
+    });
 }

@@ -5,3 +5,8 @@
 
 // Shared_ChangePassword, Shared_LanguageTableDialog and the lookup setups (juxRegisterLookupSetupEntries).
 void juxRegisterShellEntries();
+
+// What the shell serves below and beside it: the login check of the registered services
+// (ValidateUserLogin, which the time clock uses too) and the window layer's Ctrl+Shift+F12, open only
+// while a logged-in user holds IsAdministrator (the rights gate). The program calls it once at start.
+void juxInstallShellServices();

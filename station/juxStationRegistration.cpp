@@ -6,8 +6,18 @@
 #include "station/daily/App_GasStationMain.h"
 #include "station/reports/App_AveragePricePerPumpReport.h"
 #include "station/reports/App_FuelDipReport.h"
+#include "station/reports/App_FuelPurchasesReport.h"
+#include "station/reports/App_FuelSalesReport.h"
+#include "station/reports/App_FuelTaxesReport.h"
 #include "station/reports/App_MonthlyFuelReconReport.h"
 #include "station/reports/App_MultiGradeFuelReconReport.h"
+#include "station/reports/App_StickReadingsReport.h"
+#include "station/reports/App_StorePurchasesReport.h"
+#include "station/reports/App_StoreSalesByDepartmentReport.h"
+#include "station/reports/App_StoreSalesByItemReport.h"
+#include "station/reports/App_SummaryReport.h"
+#include "station/reports/ProductHistoryReport.h"
+#include "station/reports/StationReportDialog.h"
 #include "station/setup/App_AssetTypes.h"
 #include "station/setup/App_FuelTaxes.h"
 #include "station/setup/App_FuelType.h"
@@ -23,10 +33,23 @@ void juxRegisterStationEntries() {
     juxRegisterScreen(u"App_AveragePricePerPumpReport", OpenStationReport<App_AveragePricePerPumpReport>);
     juxRegisterScreen(u"App_FuelDipReport", OpenStationReport<App_FuelDipReport>);
     juxRegisterScreen(u"App_FuelPurchases", OpenFuelPurchases);
+    juxRegisterScreen(u"App_FuelPurchasesReport", OpenStationReport<App_FuelPurchasesReport>);
+    juxRegisterScreen(u"App_FuelSalesReport", OpenStationReport<App_FuelSalesReport>);
     juxRegisterScreen(u"App_FuelTaxes", OpenSetupList<App_FuelTaxes>);
+    juxRegisterScreen(u"App_FuelTaxesReport", OpenStationReport<App_FuelTaxesReport>);
     juxRegisterScreen(u"App_FuelType", OpenSetupList<App_FuelType>);
     juxRegisterScreen(u"App_MonthlyFuelReconReport", OpenStationReport<App_MonthlyFuelReconReport>);
     juxRegisterScreen(u"App_MultiGradeFuelReconReport", OpenStationReport<App_MultiGradeFuelReconReport>);
     juxRegisterScreen(u"App_PumpsSetup", OpenSetupList<App_PumpsSetup>);
+    juxRegisterScreen(u"App_StickReadingsReport", OpenStationReport<App_StickReadingsReport>);
+    juxRegisterScreen(u"App_StorePurchasesReport", OpenStationReport<App_StorePurchasesReport>);
+    juxRegisterScreen(u"App_StoreSalesByDepartmentReport",
+                      OpenStationReport<App_StoreSalesByDepartmentReport>);
+    juxRegisterScreen(u"App_StoreSalesByItemReport", OpenStationReport<App_StoreSalesByItemReport>);
+    juxRegisterScreen(u"App_SummaryReport", OpenStationReport<App_SummaryReport>);
     juxRegisterScreen(u"App_TanksSetup", OpenSetupList<App_TanksSetup>);
+    juxRegisterReport(u"ShowProductHistoryReport",
+                      [](juxComponent* parent, const juxReportArguments& arguments) {
+                          ShowProductHistoryReport(parent, arguments.item, arguments.start, arguments.end);
+                      });
 }

@@ -2,29 +2,12 @@
 #include "shell/export/ExportConnectionSettings.h"
 
 #include "core/juxIniFile.h"
-#include "platform/files/FileOperations.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <string>
+#include "shell/setup/juxSettingsFileWriter.h"
 
 namespace {
 
-constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
-
-// An empty file of mode 0600 at path (a file left there before is emptied and tightened).
-bool CreateOwnerOnlyFile(const std::string& path, int extraFlags) {
-    const int descriptor =
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | extraFlags, kOwnerOnly);
-    if (descriptor < 0) {
-        return false;
-    }
-    const bool tightened = ::fchmod(descriptor, kOwnerOnly) == 0;
-    ::close(descriptor);
-    return tightened;
+bool IsBlank(char16_t ch) {
+    return ch == u' ' || ch == u'\t';
 }
 
 void SetKeys(juxIniFile& file, const ExportedConnection& connection) {
@@ -80,30 +63,19 @@ const char16_t* ExportConnectionSettings::DialectOf(ExportKind kind) {
     return u"SQLITE";
 }
 
+juxString ExportConnectionSettings::ConnectionValue(const juxString& value) {
+    const int length = value.GetLength();
+    const bool quoted = value.Contains(u";", 1) || value.Contains(u"\"", 1) || value.Contains(u"'", 1) ||
+                        (length > 0 && (IsBlank(value.GetAt(0)) || IsBlank(value.GetAt(length - 1)) ||
+                                        value.GetAt(0) == u'{'));
+    if (!quoted) {
+        return value;
+    }
+    juxString inner(value);
+    inner.Replace(u"\"", u"\"\"");
+    return u"\"" + inner + u"\"";
+}
+
 bool ExportConnectionSettings::Write(const juxString& path, const ExportedConnection& connection) {
-    if (path.IsEmpty()) {
-        return false;
-    }
-    const std::string narrow = path.ToUtf8();
-    struct stat status {};
-    if (::lstat(narrow.c_str(), &status) != 0) {
-        if (errno != ENOENT || !CreateOwnerOnlyFile(narrow, O_EXCL)) {
-            return false;
-        }
-    }
-    juxIniFile file;
-    if (!file.Load(path)) {
-        return false;
-    }
-    SetKeys(file, connection);
-    const std::string replacement = narrow + ".new";
-    if (!CreateOwnerOnlyFile(replacement, O_TRUNC) || !file.SaveAs(Utf8ToWide(replacement))) {
-        ::unlink(replacement.c_str());
-        return false;
-    }
-    if (FileOperations::Current().Rename(replacement.c_str(), narrow.c_str(), false) != 0) {
-        ::unlink(replacement.c_str());
-        return false;
-    }
-    return true;
+    return juxChangeSettingsFile(path, [&connection](juxIniFile& file) { SetKeys(file, connection); });
 }

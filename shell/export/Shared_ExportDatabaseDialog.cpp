@@ -32,25 +32,6 @@ const char16_t* TitleOf(ExportKind kind) {
     return u"SQLITE Connection Parameters...";
 }
 
-bool IsBlank(char16_t ch) {
-    return ch == u' ' || ch == u'\t';
-}
-
-// A typed value as it stands in a connection text: plain when it cannot be read otherwise, else in
-// double quotes with every inner '"' doubled (the quoting both the SQL object and the ODBC layer read).
-juxString ConnectionValue(const juxString& value) {
-    const int length = value.GetLength();
-    const bool quoted = value.Contains(u";", 1) || value.Contains(u"\"", 1) || value.Contains(u"'", 1) ||
-                        (length > 0 && (IsBlank(value.GetAt(0)) || IsBlank(value.GetAt(length - 1)) ||
-                                        value.GetAt(0) == u'{'));
-    if (!quoted) {
-        return value;
-    }
-    juxString inner(value);
-    inner.Replace(u"\"", u"\"\"");
-    return u"\"" + inner + u"\"";
-}
-
 } // namespace
 
 Shared_ExportDatabaseDialog::Shared_ExportDatabaseDialog(ExportKind kind) : m_kind(kind) {
@@ -232,7 +213,7 @@ void Shared_ExportDatabaseDialog::RunExport() {
 juxString Shared_ExportDatabaseDialog::BuildConnectionString(ExportKind kind,
                                                              const std::array<juxString, EntryCount>& entered,
                                                              bool windowsAuthentication) {
-    auto value = [&](Entry entry) { return ConnectionValue(entered[entry]); };
+    auto value = [&](Entry entry) { return ExportConnectionSettings::ConnectionValue(entered[entry]); };
     switch (kind) {
     case ExportKind::SqlServer: {
         juxString text = u"Provider=" + value(Provider) + u";Data Source=" + value(Host) +

@@ -162,20 +162,7 @@ bool Shared_ChangePassword::ReadStoredPassword(const juxString& userName, bool a
         stored = employee.userpassword;
         return true;
     }
-    juxDatabase* database = g_theApp().GetDatabase();
-    bool read = false;
-    if (database != nullptr) {
-        juxScopedRecordset recordset(*database);
-        if (recordset.OpenActiveRows(kAdminLoginTable)) {
-            read = true;
-            if (database->RecordsetMoveFirst(recordset.Id())) {
-                stored = DecryptFromBase64(recordset.GetFieldValue(kPasswordColumn).ToUtf8());
-            } else {
-                stored = GetInitialAdminPassword();
-            }
-        }
-    }
-    // An unreadable table must not count as an empty password, which anybody could type.
+    const bool read = ReadAdministratorPassword(stored);
     if (!read) {
         ShowWarning(juxString(kUserNotLoaded), juxString(kUserNotLoadedTitle));
     }

@@ -1,8 +1,11 @@
-// Reading the initial administrator password setting.
+// Reading the initial administrator password setting and the stored administrator password.
 #include "shell/security/juxAdministratorPassword.h"
 
 #include "core/juxApplication.h"
+#include "core/juxFieldCipher.h"
 #include "core/juxIniFile.h"
+#include "db/juxDatabase.h"
+#include "db/juxScopedRecordset.h"
 
 juxString GetInitialAdminPassword() {
     juxIniFile settings;
@@ -14,4 +17,21 @@ juxString GetInitialAdminPassword() {
     const juxString value =
         settings.GetValue(juxString(kSecuritySettingsSection), juxString(kInitialAdminPasswordKey));
     return value.IsEmpty() ? juxString(kDefaultInitialAdminPassword) : value;
+}
+
+bool ReadAdministratorPassword(juxString& stored) {
+    juxDatabase* database = g_theApp().GetDatabase();
+    if (database == nullptr) {
+        return false;
+    }
+    juxScopedRecordset recordset(*database);
+    if (!recordset.OpenActiveRows(u"adminlogin")) {
+        return false;
+    }
+    if (database->RecordsetMoveFirst(recordset.Id())) {
+        stored = DecryptFromBase64(recordset.GetFieldValue(u"userpassword").ToUtf8());
+    } else {
+        stored = GetInitialAdminPassword();
+    }
+    return true;
 }

@@ -1,7 +1,9 @@
 // One line per screen, sorted by name.
 #include "shell/setup/juxShellSetupRegistration.h"
 
+#include "core/juxApplication.h"
 #include "core/juxRegisteredServices.h"
+#include "shell/setup/Shared_ConnectionDialog.h"
 #include "shell/setup/Shared_EmailSetup.h"
 #include "shell/setup/Shared_PrinterSetup.h"
 #include "shell/setup/Shared_SystemSetup.h"
@@ -24,9 +26,19 @@ juxScreenAnswer OpenTaxSetup(juxComponent* parent, const juxScreenArguments&) {
     return juxScreenAnswer{result, picked};
 }
 
+// The connection dialog on the settings file and server database the caller names (the program's own
+// when the caller names none).
+juxScreenAnswer OpenConnectionDialog(juxComponent* parent, const juxScreenArguments& arguments) {
+    Shared_ConnectionDialog dialog;
+    dialog.Init(arguments.settingsPath.IsEmpty() ? g_theApp().GetSettingsPath() : arguments.settingsPath,
+                arguments.databaseName.IsEmpty() ? juxString(u"juxgas") : arguments.databaseName);
+    return juxScreenAnswer{dialog.Show(parent), juxString()};
+}
+
 } // namespace
 
 void juxRegisterShellSetupEntries() {
+    juxRegisterScreen(u"Shared_ConnectionDialog", OpenConnectionDialog);
     juxRegisterScreen(u"Shared_EmailSetup", OpenDialog<Shared_EmailSetup>);
     juxRegisterScreen(u"Shared_PrinterSetup", OpenDialog<Shared_PrinterSetup>);
     juxRegisterScreen(u"Shared_SystemSetup", OpenDialog<Shared_SystemSetup>);

@@ -5,7 +5,6 @@
 #include "core/Event.h"
 #include "core/juxApplication.h"
 #include "core/juxColor.h"
-#include "core/juxMessageBox.h"
 #include "core/juxRegisteredServices.h"
 #include "station/daily/DailyPanelParts.h"
 #include "station/daily/PriceAdjustment.h"
@@ -112,11 +111,7 @@ void App_MiscellaneousDialogs_Adjustments::AddAdjustment() {
 }
 
 void App_MiscellaneousDialogs_Adjustments::DeleteAdjustment() {
-    if (AskQuestion(juxString(u"Delete selected item?"), juxString(u"Confirm deletion"), kQuestionYesNo) !=
-        kAnswerYes) {
-        return;
-    }
-    if (m_grid.DeleteCurrentRow() && m_grid.SaveChanges()) {
+    if (DeleteDailyRow(*this, m_grid)) {
         ClearEntry();
     }
 }

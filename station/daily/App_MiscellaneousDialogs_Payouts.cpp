@@ -5,7 +5,6 @@
 #include "core/GeneralSetupInfo.h"
 #include "core/SUPPLIERINFO.h"
 #include "core/juxApplication.h"
-#include "core/juxMessageBox.h"
 #include "core/juxRegisteredServices.h"
 #include "station/daily/DailyPanelParts.h"
 #include "station/setup/App_SetupList.h"
@@ -100,14 +99,7 @@ void App_MiscellaneousDialogs_Payouts::DeletePaidout() {
                   juxString(u"Permission denied"));
         return;
     }
-    if (AskQuestion(juxString(u"Delete selected item?"), juxString(u"Confirm deletion"), kQuestionYesNo) !=
-        kAnswerYes) {
-        return;
-    }
-    if (!m_grid.DeleteCurrentRow()) {
-        return;
-    }
-    if (m_grid.SaveChanges()) {
+    if (DeleteDailyRow(*this, m_grid)) {
         ClearEntry();
     }
 }

@@ -3,6 +3,7 @@
 
 #include "core/juxColor.h"
 #include "core/juxDateTime.h"
+#include "core/juxMessageBox.h"
 #include "ui/controls/juxLabel.h"
 #include "ui/controls/juxLookupField.h"
 #include "ui/grids/table/juxTable.h"
@@ -47,6 +48,14 @@ void OpenDailyGrid(juxTable& grid, const juxString& table, const juxString& date
 void ShowDailyDay(juxLabel& dateLabel, juxTable& grid, const juxString& table, const juxString& date) {
     dateLabel.SetText(FormatStoredDate(date));
     OpenDailyGrid(grid, table, date);
+}
+
+bool DeleteDailyRow(juxComponent& panel, juxTable& grid) {
+    if (panel.AskQuestion(juxString(u"Delete selected item?"), juxString(u"Confirm deletion"),
+                          kQuestionYesNo) != kAnswerYes) {
+        return false;
+    }
+    return grid.DeleteCurrentRow() && grid.SaveChanges();
 }
 
 juxString GetLookupKey(const juxLookupField& field) {

@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 
+class juxComponent;
 class juxLabel;
 class juxLookupField;
 class juxTable;
@@ -37,6 +38,10 @@ void AddDailyGridColumns(juxTable& grid, std::initializer_list<DailyGridColumn> 
 void OpenDailyGrid(juxTable& grid, const juxString& table, const juxString& date);
 // The day in its shown form ("FormatStoredDate") in the date label, and the grid bound to its rows.
 void ShowDailyDay(juxLabel& dateLabel, juxTable& grid, const juxString& table, const juxString& date);
+
+// After a yes to "Delete selected item?" (titled "Confirm deletion", over panel), the grid's current
+// row deleted and written back. True only when both succeeded (the grid reports a failed write).
+bool DeleteDailyRow(juxComponent& panel, juxTable& grid);
 
 // The key a lookup field keeps: empty while nothing was chosen.
 juxString GetLookupKey(const juxLookupField& field);

@@ -46,18 +46,7 @@ App_MultiGradeFuelReconReport::App_MultiGradeFuelReconReport() = default;
 App_MultiGradeFuelReconReport::~App_MultiGradeFuelReconReport() = default;
 
 void App_MultiGradeFuelReconReport::Build(WindowEvent*) {
-    LayOutReport(u"Multi-Grade Fuel Recon Report", u"Report Start Date:", u"Report End Date:",
-                 {juxTablePanel::Fill, 10, juxTablePanel::Fill, 20, 130},
-                 {25, 2, 25, 200, 25, 5, juxTablePanel::Fill});
-    juxTablePanel* pane = GetContentPane();
-    pane->Add(&m_startLabel, 0, 0, 1, 1, -1);
-    pane->Add(&m_startCalendar, 0, 1, 1, 4, -1);
-    pane->Add(&m_endLabel, 2, 0, 1, 1, -1);
-    pane->Add(&m_endCalendar, 2, 1, 1, 4, -1);
-    pane->Add(&m_showReportButton, 4, 0, 1, 1, -1);
-    pane->Add(&m_printButton, 4, 2, 1, 1, -1);
-    pane->Add(&m_closeButton, 4, 4, 1, 1, -1);
-    pane->Add(&m_grid, 0, 6, 5, 1, -1);
+    LayOutCalendarsAboveGrid(u"Multi-Grade Fuel Recon Report");
 
     AddGridColumn(kLabelKey, juxString(), 2, kRightAligned, juxColor(192, 192, 192));
     for (const GradeColumn& column : kGradeColumns) {

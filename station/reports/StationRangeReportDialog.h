@@ -24,6 +24,10 @@ class StationRangeReportDialog : public StationReportDialog {
     // row heights. The build places the controls.
     void LayOutReport(const juxString& title, const juxString& startLabel, const juxString& endLabel,
                       std::initializer_list<int> columnWidths, std::initializer_list<int> rowHeights);
+    // The build's common part and the places of the reports whose calendars stand side by side under
+    // "Report Start Date:" and "Report End Date:", with Show Report, Print and Close one above the other
+    // in a column of 130 pixels at the right and the grid below them across the whole width.
+    void LayOutCalendarsAboveGrid(const juxString& title);
 
     juxVerticalCalendar m_startCalendar;
     juxVerticalCalendar m_endCalendar;

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kTextKind = 1;
 constexpr int kStoreWidth = 255;
 
 } // namespace
@@ -23,8 +22,8 @@ void StationReportDialog::SetUpButtons() {
 }
 
 void StationReportDialog::AddGridColumn(const juxString& key, const juxString& caption, int width,
-                                        int alignment, const juxColor& background) {
-    m_grid.AddColumn(key, caption, width, alignment, 0, kTextKind, juxString(), 9, 2, background,
+                                        int alignment, const juxColor& background, int kind) {
+    m_grid.AddColumn(key, caption, width, alignment, 0, kind, juxString(), 9, 2, background,
                      juxColor(0, 0, 0), 1, 0, 0, 0, 0, juxString(), juxString(), kStoreWidth);
 }
 

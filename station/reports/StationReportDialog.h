@@ -32,9 +32,10 @@ class StationReportDialog : public juxDialog {
 
     // Captions, commands and pictures of the three buttons, their clicks sent to this dialog.
     void SetUpButtons();
-    // A text column of the grid, typed into by nobody, with black text and a store field of 255.
+    // A column of the grid (a text column unless kind says otherwise), typed into by nobody, with black
+    // text and a store field of 255.
     void AddGridColumn(const juxString& key, const juxString& caption, int width, int alignment,
-                       const juxColor& background);
+                       const juxColor& background, int kind = juxTable::KindText);
 
     juxTable m_grid;
     juxButton m_printButton;

@@ -127,6 +127,31 @@ TEST_F(ApplicationTest, EveryKeyIsReadWithItsDefaults) {
     EXPECT_EQ(second.sqlDb, 0);
 }
 
+// A database file's path stored by a desktop of drive letters lies under the station root; a server's
+// connection text keeps its backslashes.
+TEST_F(ApplicationTest, AStoredWindowsPathOfADatabaseFileIsTranslated) {
+    struct Case {
+        const char* type;
+        const char* stored;
+        juxString read;
+    };
+    const Case cases[] = {
+        {"SqlDb=N", "C:\\juxGas\\juxGas.jdb", Root() + u"/juxGas/juxGas.jdb"},
+        {"SqlDb=Y\r\nSqlDialect=sqlite", "D:\\data\\station.db", Root() + u"/data/station.db"},
+        {"SqlDb=Y\r\nSqlDialect=SQLSERVER", "Provider=SQLOLEDB;Data Source=srv\\shop;",
+         u"Provider=SQLOLEDB;Data Source=srv\\shop;"},
+        {"SqlDb=N", "/srv/juxGas/juxGas.jdb", u"/srv/juxGas/juxGas.jdb"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        WriteSettings(std::string("[CONNECTIONTYPE]\r\n") + c.type +
+                      "\r\n[Connection]\r\nConnectionString=" + c.stored + "\r\n");
+        juxConnectionSettings settings;
+        ASSERT_TRUE(juxApplication::ReadConnectionSettings(SettingsPath(), settings));
+        EXPECT_EQ(settings.connectionString, c.read);
+    }
+}
+
 TEST_F(ApplicationTest, RebuildFlagIsAddedToItsSectionOrLeftAloneWithoutAFile) {
     WriteSettings("[CONNECTIONTYPE]\r\nSqlDb=Y\r\n[Connection]\r\nUserName=u\r\n");
     juxApplication::WriteRebuildDatabaseFlag(SettingsPath(), false);

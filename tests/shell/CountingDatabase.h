@@ -1,8 +1,8 @@
 // A database object that hands every call to a real database (not owned, it must outlive the wrapper)
 // and counts the recordset work that passes: recordsets created and opened, updates sent. A test can
 // see the last value given for each column (the SQL back-ends trim what they read back) and can
-// make every update fail (nothing is written then), or every open of one table, to see how a caller
-// answers.
+// make every update fail (nothing is written then), every open of one table, or the table list, to see
+// how a caller answers, and can look at the caller while a rebuild runs.
 #pragma once
 
 #include "core/juxApplication.h"
@@ -10,6 +10,7 @@
 #include "db/juxDatabase.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,11 @@ class CountingDatabase : public juxDatabase {
     juxDictionary lastValues;
     // Every value given to SetOptionFlag, in order (the flag itself has no reader).
     std::vector<int> optionFlags;
+    // Runs before each RebuildDatabase reaches the database (a look at the caller meanwhile).
+    std::function<void()> onRebuild;
+    int rebuilds = 0;
+    // The table list answers 0 (an export fails at its start).
+    bool failTablesList = false;
 
     int IsSqlDatabase() override { return m_inner.IsSqlDatabase(); }
     int IsConnected() override { return m_inner.IsConnected(); }
@@ -73,7 +79,13 @@ class CountingDatabase : public juxDatabase {
     int BeginTransaction(int ignored) override { return m_inner.BeginTransaction(ignored); }
     int CommitTransaction(int ignored) override { return m_inner.CommitTransaction(ignored); }
     int RollbackTransaction(int ignored) override { return m_inner.RollbackTransaction(ignored); }
-    int RebuildDatabase() override { return m_inner.RebuildDatabase(); }
+    int RebuildDatabase() override {
+        ++rebuilds;
+        if (onRebuild) {
+            onRebuild();
+        }
+        return m_inner.RebuildDatabase();
+    }
     int BackupDatabase(const juxString& drive) override { return m_inner.BackupDatabase(drive); }
     int RestoreDatabase(const juxString& source) override { return m_inner.RestoreDatabase(source); }
     int CreateRecordset(uint32_t& id) override {
@@ -223,7 +235,9 @@ class CountingDatabase : public juxDatabase {
     }
     int RecordsetLockAll(uint32_t id) override { return m_inner.RecordsetLockAll(id); }
     int RecordsetUnlockAll(uint32_t id) override { return m_inner.RecordsetUnlockAll(id); }
-    int getTablesList(std::vector<juxString>& tables) override { return m_inner.getTablesList(tables); }
+    int getTablesList(std::vector<juxString>& tables) override {
+        return failTablesList ? 0 : m_inner.getTablesList(tables);
+    }
     int getTableColumnsList(const juxString& table, std::vector<juxString>& columns) override {
         return m_inner.getTableColumnsList(table, columns);
     }

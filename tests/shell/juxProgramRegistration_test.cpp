@@ -13,6 +13,7 @@
 #include "platform/window/headless/HeadlessPlatform.h"
 #include "tests/shell/ProgramEntryNames.h"
 #include "ui/controls/juxStringInput.h"
+#include "ui/window/juxDialog.h"
 #include "ui/window/juxToolkit.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,8 @@ class ProgramRegistrationTest : public ::testing::Test {
         juxSetEmployeeInfoLoader({});
         juxSetEmployeeByUserNameLoader({});
         juxSetUserPermissionsLoader({});
+        juxSetUserLoginValidator({});
+        juxSetDatabaseExportShortcut({});
         juxClearRegisteredEntries();
     }
 

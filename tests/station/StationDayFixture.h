@@ -14,6 +14,7 @@
 //   department           10 "Grocery" (no products), 20 "Beverages"
 //   inventory            101 "Coffee" (department 20, tax 1, category 5), 102 "Soda" (department 20, category
 //   5) categories, taxcodes 5 "Drinks"; 1 "State Tax" 8 percent suppliers, customers 7 "Ice Co"; 55 "Smith"
+//                        (the products' reader gives the tax code's percent, "0" without one)
 //   assettypes           1 "Cash", 2 "Credit Cards"
 //   store_item_sales     item 101: 3 at 1.50, 4.50, tax 1 at 8
 //   store_department_sales  department 10: 40.00
@@ -326,13 +327,21 @@ class StationDay {
 
     static void InstallRecordLoaders() {
         juxSetInventoryInfoLoader([](const juxString& number, INVENTORYINFO& record) {
-            return ReadActiveRow(u"inventory", u"identityitemno", number,
-                                 {{u"identityitemno", &record.identityitemno},
-                                  {u"itemdescription", &record.itemdescription},
-                                  {u"identitydeptno", &record.identitydeptno},
-                                  {u"identitycategoryno", &record.identitycategoryno},
-                                  {u"identitysalestaxno", &record.identitysalestaxno},
-                                  {u"unitprice", &record.unitprice}});
+            if (!ReadActiveRow(u"inventory", u"identityitemno", number,
+                               {{u"identityitemno", &record.identityitemno},
+                                {u"itemdescription", &record.itemdescription},
+                                {u"identitydeptno", &record.identitydeptno},
+                                {u"identitycategoryno", &record.identitycategoryno},
+                                {u"identitysalestaxno", &record.identitysalestaxno},
+                                {u"unitprice", &record.unitprice}})) {
+                return false;
+            }
+            // The percent of the product's tax code, "0" without one.
+            if (!ReadActiveRow(u"taxcodes", u"identitysalestaxno", record.identitysalestaxno,
+                               {{u"taxpercent", &record.taxpercent}})) {
+                record.taxpercent = u"0";
+            }
+            return true;
         });
         juxSetDepartmentInfoLoader([](const juxString& number, DEPARTMENTINFO& record) {
             return ReadActiveRow(

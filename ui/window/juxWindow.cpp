@@ -639,7 +639,10 @@ void juxWindow::WindowProc(const platform::NativeEvent& native) {
             event.SetClickCount(1);
             BeforeInput();
             OnMousePressedRaw(&event);
-            if (platform != nullptr) {
+            // A press that ran a loop of its own (a tool bar's drop-down menu) met its release there:
+            // a capture taken now would have no release to end it and would send the next menu's
+            // clicks here.
+            if (platform != nullptr && platform->GetKeyState().leftButton) {
                 platform->CaptureMouse(native.window);
             }
         } else if (native.button == platform::MouseButton::Right) {

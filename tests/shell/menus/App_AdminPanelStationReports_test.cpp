@@ -6,6 +6,7 @@
 #include "station/reports/App_FuelDipReport.h"
 #include "station/reports/App_MonthlyFuelReconReport.h"
 #include "station/reports/App_MultiGradeFuelReconReport.h"
+#include "station/reports/App_StoreSalesByItemReport.h"
 #include "tests/shell/menus/AdminPanelFixture.h"
 
 namespace {
@@ -31,6 +32,8 @@ TEST_F(AdminPanelTest, TheFuelReconciliationEntriesOpenTheStationsReports) {
         {u"Pump/Grade Average Price Report", u"Daily Price Average By Pump and Grade Report",
          [](juxDialog* dialog) { return dynamic_cast<App_AveragePricePerPumpReport*>(dialog) != nullptr; },
          u"There are no fuel pumps currently setup in the system"},
+        {u"Store Sales By Item and Category Report", u"Store Sales",
+         [](juxDialog* dialog) { return dynamic_cast<App_StoreSalesByItemReport*>(dialog) != nullptr; }},
     };
     for (const Entry& entry : entries) {
         SCOPED_TRACE(juxString(entry.text).ToUtf8());

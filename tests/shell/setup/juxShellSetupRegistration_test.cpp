@@ -13,8 +13,8 @@ TEST(ShellSetupRegistrationTest, TheSetupScreensAreRegisteredByName) {
     juxClearRegisteredEntries();
     juxRegisterShellSetupEntries();
     EXPECT_EQ(juxRegisteredScreenNames(),
-              (std::vector<juxString>{u"Shared_EmailSetup", u"Shared_PrinterSetup", u"Shared_SystemSetup",
-                                      u"Shared_TaxSetup"}));
+              (std::vector<juxString>{u"Shared_ConnectionDialog", u"Shared_EmailSetup",
+                                      u"Shared_PrinterSetup", u"Shared_SystemSetup", u"Shared_TaxSetup"}));
     juxClearRegisteredEntries();
 }
 

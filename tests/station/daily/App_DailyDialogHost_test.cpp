@@ -1,6 +1,8 @@
 // The daily dialog hosts over the station day: each one's title, size and Close button, the day handed
 // to its panel, and which way of closing sets the flag the dashboard reloads by.
+#include "station/daily/App_MiscellaneousDialogs_AccountCharges_Dialog.h"
 #include "station/daily/App_MiscellaneousDialogs_Adjustments_Dialog.h"
+#include "station/daily/App_MiscellaneousDialogs_GradePrices_Dialog.h"
 #include "station/daily/App_MiscellaneousDialogs_Payouts_Dialog.h"
 
 #include "tests/station/daily/DailyDialogFixture.h"
@@ -46,6 +48,8 @@ class DailyDialogHostTest : public DailyDialogTest {
 TEST_P(DailyDialogHostTest, EachHostShowsItsPanelForTheDayAndOnlyCloseSetsTheFlag) {
     ExpectHost<App_MiscellaneousDialogs_Payouts_Dialog>(u"Paidouts", 775, 596);
     ExpectHost<App_MiscellaneousDialogs_Adjustments_Dialog>(u"Price Adjustments", 723, 623);
+    ExpectHost<App_MiscellaneousDialogs_GradePrices_Dialog>(u"Grade Prices", 900, 700);
+    ExpectHost<App_MiscellaneousDialogs_AccountCharges_Dialog>(u"Customer Activity", 950, 596);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DailyDialogHostTest, JUX_STATION_FILE_BACKENDS, StationBackendName);

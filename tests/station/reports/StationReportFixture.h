@@ -6,6 +6,7 @@
 #pragma once
 
 #include "output/reports/ReportPrintFixture.h"
+#include "output/reports/juxGridOutput.h"
 #include "station/reports/StationRangeReportDialog.h"
 #include "tests/station/StationDayFixture.h"
 #include "tests/station/reports/ReportPrintout.h"
@@ -112,14 +113,18 @@ void ExpectReportWindow(WindowPlatformScope& scope, Report& shown, const char16_
     EXPECT_EQ(info.bounds.height + Win32Window::kNominalFrameHeight, 730);
 }
 
-// The grid's rows, each its cells in column order joined by "|".
-inline std::vector<std::string> GridLines(juxTable& grid) {
+// The grid's rows, each its cells in column order joined by "|": the stored values, or asShown the texts
+// the grid shows and prints for them (dates in display form, lookups' texts).
+inline std::vector<std::string> GridLines(juxTable& grid, bool asShown = false) {
     std::vector<std::string> lines;
     for (int64_t row = 0; row < grid.GetRowCount(); ++row) {
         std::string line;
         for (size_t column = 0; column < grid.GetColumns().size(); ++column) {
             juxString value;
             grid.GetCellValue(row, grid.GetColumns()[column].key, value);
+            if (asShown) {
+                value = juxGridOutput::PrintedText(grid, static_cast<int>(column), value);
+            }
             line += (column == 0 ? "" : "|") + value.ToUtf8();
         }
         lines.push_back(line);
