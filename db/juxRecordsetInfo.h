@@ -67,6 +67,10 @@ class juxRecordsetInfo {
     // Owned; absent only when it could not be made, and then every row operation fails.
     std::unique_ptr<juxRowFile> rowFile;
     juxString rowFilePath;
+    // SQL: the place in the row file (a row number of its own) that holds the image of row n (visible rows
+    // first, then the deleted ones). A row past the end of this list lies at the place of its own number.
+    // Sorts and shifts move these numbers, not the images.
+    std::vector<int64_t> rowPlaces;
     // Kept by the record-file database; the SQL implementation does not use it.
     int modified = 0;
     int64_t currentRow = 0;

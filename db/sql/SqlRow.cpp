@@ -111,6 +111,7 @@ bool CreateRowFile(juxRecordsetInfo& recordset) {
             folder + u"juxrs" + juxString::FromInt64(static_cast<int64_t>(NextRowFileNumber())) + u".rs";
         if (recordset.rowFile->Create(path, true)) {
             recordset.rowFilePath = path;
+            recordset.rowPlaces.clear();
             return true;
         }
     }
@@ -142,14 +143,27 @@ bool WriteRow(juxRowFile& file, int64_t n, const SqlRow& row) {
     return file.Seek(offset) && file.Write(row.GetData(), row.GetByteSize());
 }
 
-bool ReadValue(juxRecordsetInfo& recordset, int64_t n, int offset, int width, juxString& value) {
+int64_t RowPlace(const juxRecordsetInfo& recordset, int64_t n) {
+    return n >= 0 && n < static_cast<int64_t>(recordset.rowPlaces.size())
+               ? recordset.rowPlaces[static_cast<size_t>(n)]
+               : n;
+}
+
+void MapRowPlaces(juxRecordsetInfo& recordset, int64_t rows) {
+    for (auto n = static_cast<int64_t>(recordset.rowPlaces.size()); n < rows; ++n) {
+        recordset.rowPlaces.push_back(n);
+    }
+}
+
+bool ReadValue(juxRecordsetInfo& recordset, int64_t row, int offset, int width, juxString& value) {
+    const int64_t n = RowPlace(recordset, row);
     const int rowLength = recordset.rowLength;
     const int64_t rowBytes = (static_cast<int64_t>(rowLength) + SqlRow::TrailerLength) * 2;
     if (offset < 0 || width <= 0 || offset >= rowLength || n < 0 || n >= INT64_MAX / rowBytes) {
         // What GetValue answers for such a slot, once the row could be read.
-        SqlRow row(rowLength);
+        SqlRow buffer(rowLength);
         value = juxString();
-        return ReadRow(recordset, n, row);
+        return ReadRow(recordset, row, buffer);
     }
     if (!recordset.rowFile || !recordset.rowFile->IsOpen()) {
         return false;
@@ -180,17 +194,23 @@ bool ReadValue(juxRecordsetInfo& recordset, int64_t n, int offset, int width, ju
 
 bool ReadRow(juxRecordsetInfo& recordset, int64_t n, SqlRow& row) {
     return recordset.rowFile && row.GetRowLength() == recordset.rowLength &&
-           ReadRow(*recordset.rowFile, n, row);
+           ReadRow(*recordset.rowFile, RowPlace(recordset, n), row);
 }
 
 bool WriteRow(juxRecordsetInfo& recordset, int64_t n, const SqlRow& row) {
     recordset.findIndex.reset();
-    return recordset.rowFile && row.GetRowLength() == recordset.rowLength &&
-           WriteRow(*recordset.rowFile, n, row);
+    if (!recordset.rowFile || row.GetRowLength() != recordset.rowLength ||
+        !WriteRow(*recordset.rowFile, RowPlace(recordset, n), row)) {
+        return false;
+    }
+    // A row written past the mapped ones lies at the place of its number: so do those between.
+    MapRowPlaces(recordset, n + 1);
+    return true;
 }
 
 void DeleteRowFile(juxRecordsetInfo& recordset) {
     recordset.findIndex.reset();
+    recordset.rowPlaces.clear();
     if (recordset.rowFile && recordset.rowFile->IsOpen()) {
         recordset.rowFile->Close();
     }

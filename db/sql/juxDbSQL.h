@@ -45,8 +45,6 @@ class juxDbSQL : public juxDatabase {
     // built-in value: without the setting the login is not created.
     static constexpr const char16_t* SqlServerLoginPasswordKey = u"SqlServerLoginPassword";
     static constexpr const char16_t* SqlServerLogin = u"juxuser";
-    // The name of the sort's work file in the private temporary folder.
-    static constexpr const char16_t* SortWorkFile = u"SortedFile.sf";
     // Width of a group-by column the table lacks, and of an aggregate result column.
     static constexpr int MissingGroupColumnWidth = 200;
     static constexpr int AggregateColumnWidth = 30;
@@ -337,7 +335,8 @@ class juxDbSQL : public juxDatabase {
     // calls that belong to one moment share one reading.
     int SetFieldValueAt(juxRecordsetInfo& recordset, const juxString& column, const juxString& value,
                         juxString& now);
-    // Rows start .. row count - 1 move one place towards the start.
+    // Rows start .. row count - 1 move one place towards the start; row start - 1 takes the last
+    // place (its caller writes that row next).
     int ShiftRowsDown(juxRecordsetInfo& recordset, int64_t start);
     // Marks the visible row n deleted (written "N"); false when it cannot be read or written.
     bool MarkRowDeleted(juxRecordsetInfo& recordset, int64_t n, SqlRow& row);

@@ -8,6 +8,7 @@
 #include "db/sql/juxDbSQLParts.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 using namespace juxDbSQLParts;
@@ -251,59 +252,51 @@ int juxDbSQL::RecordsetSort(uint32_t id, const juxString& column, int ascending,
         juxString key;
         int64_t row = 0;
     };
-    std::vector<SortItem> items;
-    items.reserve(static_cast<size_t>(recordset->rowCount));
-    SqlRow row(recordset->rowLength);
-    for (int64_t n = 0; n < recordset->rowCount; ++n) {
-        if (!ReadRow(*recordset, n, row)) {
+    const int64_t rows = recordset->rowCount;
+    std::vector<SortItem> items(static_cast<size_t>(rows));
+    // The keys are read in the order of the rows' places in the file, so that the pages are read
+    // once each, in order, whatever order earlier sorts left.
+    std::vector<int64_t> byPlace(static_cast<size_t>(rows));
+    std::iota(byPlace.begin(), byPlace.end(), int64_t{0});
+    std::sort(byPlace.begin(), byPlace.end(), [recordset](int64_t a, int64_t b) {
+        return RowPlace(*recordset, a) < RowPlace(*recordset, b);
+    });
+    int64_t read = 0;
+    for (const int64_t n : byPlace) {
+        juxString key;
+        if (!ReadValue(*recordset, n, place.offset, place.width, key)) {
             continue;
         }
-        juxString key = Trimmed(row.GetValue(place.offset, place.width));
+        key.Trim();
         if (key.IsEmpty()) {
             key = u"!";
         }
         key.PadRight(place.width, u' ');
-        items.push_back({std::move(key), n});
+        items[static_cast<size_t>(n)] = {std::move(key), n};
+        ++read;
+    }
+    // A sort that could not read every row has not sorted: it says so, keeps the order and no sort
+    // state.
+    if (read != rows) {
+        recordset->sortColumn = juxString();
+        recordset->sortAscending = 0;
+        RecordsetMoveFirst(id);
+        return RecordsetFail(*recordset, u"RecordsetSort", u"Some rows could not be sorted.");
     }
     std::stable_sort(items.begin(), items.end(), [numeric](const SortItem& a, const SortItem& b) {
         return SortKeyLess(a.key, b.key, numeric);
     });
-
-    // The work file is this process's own: a file of that name left behind by an earlier sort is
-    // removed, and the new one is created exclusively.
-    const juxString workPath = juxFile::GetTempFolder() + SortWorkFile;
-    juxRowFile work;
-    if (!work.Create(workPath, true)) {
-        juxFile::Delete(workPath);
-        if (!work.Create(workPath, true)) {
-            return RecordsetFail(*recordset, u"RecordsetSort", u"The sort work file could not be created.");
-        }
+    // The rows move by their places alone; the rows waiting for deletion stay behind them.
+    MapRowPlaces(*recordset, rows + recordset->deletedRowCount);
+    std::vector<int64_t> places(static_cast<size_t>(rows));
+    for (int64_t j = 0; j < rows; ++j) {
+        const int64_t target = ascending != 0 ? j : rows - 1 - j;
+        places[static_cast<size_t>(target)] =
+            recordset->rowPlaces[static_cast<size_t>(items[static_cast<size_t>(j)].row)];
     }
-    int64_t copied = 0;
-    for (const SortItem& item : items) {
-        if (ReadRow(*recordset, item.row, row) && WriteRow(work, copied, row)) {
-            ++copied;
-        }
-    }
-    const bool complete = copied == recordset->rowCount;
-    bool movedBack = complete;
-    if (complete) {
-        for (int64_t j = 0; j < copied; ++j) {
-            const int64_t target = ascending != 0 ? j : recordset->rowCount - 1 - j;
-            if (!ReadRow(work, j, row) || !WriteRow(*recordset, target, row)) {
-                movedBack = false;
-            }
-        }
-    }
-    work.Close();
-    juxFile::Delete(workPath);
+    std::copy(places.begin(), places.end(), recordset->rowPlaces.begin());
+    recordset->findIndex.reset();
     RecordsetMoveFirst(id);
-    // A sort that could not move every row has not sorted: it says so and keeps no sort state.
-    if (!movedBack) {
-        recordset->sortColumn = juxString();
-        recordset->sortAscending = 0;
-        return RecordsetFail(*recordset, u"RecordsetSort", u"Some rows could not be sorted.");
-    }
     recordset->sortColumn = column;
     recordset->sortAscending = ascending;
     return 1;

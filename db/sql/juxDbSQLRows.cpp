@@ -164,12 +164,12 @@ int juxDbSQL::ShiftRowsDown(juxRecordsetInfo& recordset, int64_t start) {
     if (!IsVisibleRow(recordset, start)) {
         return 0;
     }
-    SqlRow row(recordset.rowLength);
-    for (int64_t n = start; n < recordset.rowCount; ++n) {
-        if (ReadRow(recordset, n, row)) {
-            WriteRow(recordset, n - 1, row);
-        }
-    }
+    // The rows move by their places alone: row start - 1 takes the last place, which its caller
+    // writes next.
+    MapRowPlaces(recordset, recordset.rowCount + recordset.deletedRowCount);
+    const auto first = recordset.rowPlaces.begin() + (start - 1);
+    std::rotate(first, first + 1, recordset.rowPlaces.begin() + recordset.rowCount);
+    recordset.findIndex.reset();
     return 1;
 }
 

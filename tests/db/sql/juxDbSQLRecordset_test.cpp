@@ -411,6 +411,42 @@ TEST_P(SqlRecordsetTest, SortsAsTextOrAsNumbersAndDescendingIsTheExactReverse) {
     EXPECT_EQ(reason, u"Invalid column name: nosuch");
 }
 
+// Sorts and deletions move rows by where their images lie, not the images: every later step must
+// still reach the right row, and the rows waiting for deletion stay out of sight and are deleted.
+TEST_P(SqlRecordsetTest, RowsMovedBySortsAndDeletionsKeepTheirValuesThroughTheWriteBack) {
+    Exec(u"CREATE TABLE m(juxuid VARCHAR(30), v VARCHAR(5), w VARCHAR(5))");
+    for (const char16_t* key : {u"k1", u"k2", u"k3", u"k4", u"k5"}) {
+        const juxString v = juxString(u"v") + (key + 1);
+        Exec(u"INSERT INTO m VALUES('" + juxString(key) + u"','" + v + u"','" + juxString(key) + u"')");
+    }
+    const uint32_t id = Open(u"m");
+    const auto keys = [&] { return ColumnValues(m_db, id, u"juxuid"); };
+    ASSERT_EQ(m_db.RecordsetSort(id, u"v", 0, 0), 1);
+    EXPECT_EQ(keys(), (std::vector<juxString>{u"k5", u"k4", u"k3", u"k2", u"k1"}));
+    // Deleting k4 then the first row (k5): the rows behind move up, the deleted wait behind them.
+    ASSERT_EQ(m_db.RecordsetSetBookmark(id, 1), 1);
+    ASSERT_EQ(m_db.RecordsetDeleteCurrentRow(id, -1), 1);
+    ASSERT_EQ(m_db.RecordsetSetBookmark(id, 0), 1);
+    ASSERT_EQ(m_db.RecordsetDeleteCurrentRow(id, -1), 1);
+    EXPECT_EQ(keys(), (std::vector<juxString>{u"k3", u"k2", u"k1"}));
+    ASSERT_EQ(m_db.RecordsetSetBookmark(id, 1), 1);
+    ASSERT_EQ(m_db.RecordsetSetFieldValue(id, u"w", u"two", -1), 1);
+    AddRows(id, u"v", {u"v0"});
+    ASSERT_EQ(m_db.RecordsetSetFieldValue(id, u"w", u"new", -1), 1);
+    ASSERT_EQ(m_db.RecordsetSort(id, u"v", 1, 0), 1);
+    EXPECT_EQ(ColumnValues(m_db, id, u"v"), (std::vector<juxString>{u"v0", u"v1", u"v2", u"v3"}));
+    EXPECT_EQ(ColumnValues(m_db, id, u"w"), (std::vector<juxString>{u"new", u"k1", u"two", u"k3"}));
+    ASSERT_EQ(m_db.RecordsetSort(id, u"w", 1, 0), 1);
+    EXPECT_EQ(ColumnValues(m_db, id, u"v"), (std::vector<juxString>{u"v1", u"v3", u"v0", u"v2"}));
+    ASSERT_EQ(m_db.RecordsetUpdate(id, -1), 1);
+
+    m_db.RecordsetClose(id);
+    const uint32_t again = Open(u"m");
+    ASSERT_EQ(m_db.RecordsetSort(again, u"v", 1, 0), 1);
+    EXPECT_EQ(ColumnValues(m_db, again, u"v"), (std::vector<juxString>{u"v0", u"v1", u"v2", u"v3"}));
+    EXPECT_EQ(ColumnValues(m_db, again, u"w"), (std::vector<juxString>{u"new", u"k1", u"two", u"k3"}));
+}
+
 // Values keep every character their column holds, in the row file and in the statements.
 TEST_P(SqlRecordsetTest, LongValuesAreNeitherCutWhenReadNorWhenWrittenBack) {
     Exec(u"CREATE TABLE notes(juxuid VARCHAR(30), body VARCHAR(2000), tag VARCHAR(5))");
@@ -508,7 +544,9 @@ TEST_P(SqlRecordsetTest, WorkFilesStayPrivateAndGoAwayAfterADisconnect) {
     ASSERT_EQ(m_db.RecordsetSort(first, u"v", 1, 0), 1);
     EXPECT_EQ(ColumnValues(m_db, first, u"juxuid"), (std::vector<juxString>{u"k2", u"k1"}));
     EXPECT_EQ(juxTestFolder::ReadAll(victim), "keep");
-    EXPECT_FALSE(fs::exists(fs::symlink_status(work)));
+    // The sort moves rows within the row file: it neither follows nor replaces a link of that name.
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(work)));
+    fs::remove(work);
 
     m_db.Disconnect();
     EXPECT_EQ(m_db.RecordsetClose(first), 1);
