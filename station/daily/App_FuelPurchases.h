@@ -153,9 +153,6 @@ class App_FuelPurchases : public juxDialog, public juxDataChangeHandler {
     bool AppendTaxRow(const juxString& name, const juxString& rate, int32_t percentage, int32_t included);
     // The columns of fuel_purchases written by a save, in the order they are set.
     void WriteInvoiceRow(uint32_t recordsetId, const juxString& invoiceNo);
-    // The recordsets of a deletion: every active row of that invoice in the table removed and written;
-    // false at the first step that failed.
-    bool DeleteInvoiceRows(const juxString& table, const juxString& invoiceNo, bool allRows);
 
     juxString m_screenDate;
     juxString m_invoiceDate;
