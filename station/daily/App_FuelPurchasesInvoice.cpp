@@ -80,13 +80,7 @@ void App_FuelPurchases::LoadInvoice(const juxString& invoiceNo) {
 }
 
 int App_FuelPurchases::SaveInvoice() {
-    if (m_invoiceDate.IsEmpty()) {
-        ShowError(u"Date not set!", u"Invalid date");
-        return kNotSaved;
-    }
-    // Blanks count as a number: only a field without any character is refused.
-    if (m_vendorInvoiceField.GetText().IsEmpty()) {
-        ShowError(u"Please enter the invoice# on the original invoice", u"Invalid Vendor Invoice#");
+    if (!CheckInvoiceFields(*this, m_invoiceDate, m_vendorInvoiceField.GetText())) {
         return kNotSaved;
     }
     juxString invoiceNo = m_invoiceNumberField.GetText();

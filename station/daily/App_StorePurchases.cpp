@@ -4,6 +4,7 @@
 #include "core/Event.h"
 #include "core/juxColor.h"
 #include "core/juxDateTime.h"
+#include "station/daily/PurchaseInvoiceParts.h"
 #include "station/daily/StoreLine.h"
 #include "station/setup/App_SetupList.h"
 #include "ui/controls/juxTablePanel.h"
@@ -27,22 +28,8 @@ App_StorePurchases::~App_StorePurchases() = default;
 void App_StorePurchases::Build(WindowEvent*) {
     SetSize(900, 700);
     SetCentered(1);
-    struct ButtonSetUp {
-        juxButton* button;
-        const char16_t* caption;
-        int command;
-        const char16_t* image;
-    };
-    const ButtonSetUp buttons[] = {
-        {&m_saveButton, u"Save", kSaveCommand, u"save.gif"},
-        {&m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif"},
-        {&m_newInvoiceButton, u"New Invoice", kNewInvoiceCommand, u"invoice_new.gif"},
-        {&m_editInvoiceButton, u"Edit Invoice", kEditInvoiceCommand, u"invoice_edit.gif"},
-        {&m_deleteInvoiceButton, u"Delete Invoice", kDeleteInvoiceCommand, u"invoice_void.gif"},
-    };
-    for (const ButtonSetUp& setUp : buttons) {
-        App_SetupList::SetUpButton(*setUp.button, setUp.caption, setUp.command, setUp.image, this);
-    }
+    SetUpInvoiceButtons(m_saveButton, m_newInvoiceButton, m_editInvoiceButton, m_deleteInvoiceButton, this);
+    App_SetupList::SetUpButton(m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", this);
     m_invoiceNumberCaption.SetText(u"Invoice No:");
     m_invoiceNumberCaption.SetAlignment(kLeft);
     m_vendorInvoiceCaption.SetText(u"Vendor Invoice No:");

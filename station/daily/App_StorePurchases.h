@@ -21,6 +21,7 @@
 // App_StorePurchasesInvoice.cpp (loading, saving and deleting an invoice).
 #pragma once
 
+#include "station/daily/PurchaseInvoiceParts.h"
 #include "ui/controls/juxButton.h"
 #include "ui/controls/juxLabel.h"
 #include "ui/controls/juxTextField.h"
@@ -36,11 +37,8 @@ struct StoreLine;
 class App_StorePurchases : public juxDialog {
   public:
     // The buttons' command ids.
-    static constexpr int kSaveCommand = 1;
+    static constexpr int kSaveCommand = kInvoiceSaveCommand;
     static constexpr int kCancelCommand = 2;
-    static constexpr int kNewInvoiceCommand = 3;
-    static constexpr int kEditInvoiceCommand = 4;
-    static constexpr int kDeleteInvoiceCommand = 5;
 
     static constexpr const char16_t* kHeaderTable = u"store_purchases_header";
     static constexpr const char16_t* kLinesTable = u"store_purchases";

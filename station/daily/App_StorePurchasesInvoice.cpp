@@ -89,16 +89,9 @@ void App_StorePurchases::DeleteInvoice() {
 }
 
 bool App_StorePurchases::SaveInvoice() {
-    if (m_invoiceDate.IsEmpty()) {
-        ShowError(u"Date not set!", u"Invalid date");
-        return false;
-    }
-    if (m_vendorInvoiceField.GetText().IsEmpty()) {
-        ShowError(u"Please enter the invoice# on the original invoice", u"Invalid Vendor Invoice#");
-        return false;
-    }
     std::vector<StoreLine> lines;
-    if (!CheckStoreLines(m_grid, *this, lines)) {
+    if (!CheckInvoiceFields(*this, m_invoiceDate, m_vendorInvoiceField.GetText()) ||
+        !CheckStoreLines(m_grid, *this, lines)) {
         return false;
     }
     // A new invoice's number is drawn here and is the number of the header, of every line and, once the

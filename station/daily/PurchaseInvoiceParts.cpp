@@ -5,6 +5,8 @@
 #include "db/juxDatabase.h"
 #include "db/juxScopedRecordset.h"
 #include "db/sql/juxIdentityKeys.h"
+#include "station/setup/App_SetupList.h"
+#include "ui/controls/juxButton.h"
 #include "ui/grids/search/Shared_ChoiceList.h"
 #include "ui/grids/table/juxTable.h"
 #include "ui/window/juxComponent.h"
@@ -14,6 +16,28 @@ namespace {
 constexpr const char16_t* kInvoiceKey = u"identityinvoiceno";
 
 } // namespace
+
+void SetUpInvoiceButtons(juxButton& save, juxButton& newInvoice, juxButton& editInvoice,
+                         juxButton& deleteInvoice, juxActionHandler* handler) {
+    App_SetupList::SetUpButton(save, u"Save", kInvoiceSaveCommand, u"save.gif", handler);
+    App_SetupList::SetUpButton(newInvoice, u"New Invoice", kNewInvoiceCommand, u"invoice_new.gif", handler);
+    App_SetupList::SetUpButton(editInvoice, u"Edit Invoice", kEditInvoiceCommand, u"invoice_edit.gif",
+                               handler);
+    App_SetupList::SetUpButton(deleteInvoice, u"Delete Invoice", kDeleteInvoiceCommand, u"invoice_void.gif",
+                               handler);
+}
+
+bool CheckInvoiceFields(juxComponent& owner, const juxString& invoiceDate, const juxString& vendorInvoiceNo) {
+    if (invoiceDate.IsEmpty()) {
+        owner.ShowError(u"Date not set!", u"Invalid date");
+        return false;
+    }
+    if (vendorInvoiceNo.IsEmpty()) {
+        owner.ShowError(u"Please enter the invoice# on the original invoice", u"Invalid Vendor Invoice#");
+        return false;
+    }
+    return true;
+}
 
 int ChoosePurchaseInvoice(juxComponent* parent, const juxString& table, juxString& invoiceNo) {
     Shared_ChoiceList list;

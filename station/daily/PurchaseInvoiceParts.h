@@ -5,8 +5,26 @@
 
 #include "core/juxString.h"
 
+class juxActionHandler;
+class juxButton;
 class juxComponent;
 class juxDatabase;
+
+// The command ids of the buttons both entries have.
+inline constexpr int kInvoiceSaveCommand = 1;
+inline constexpr int kNewInvoiceCommand = 3;
+inline constexpr int kEditInvoiceCommand = 4;
+inline constexpr int kDeleteInvoiceCommand = 5;
+
+// "Save" ("save.gif"), "New Invoice" ("invoice_new.gif"), "Edit Invoice" ("invoice_edit.gif") and
+// "Delete Invoice" ("invoice_void.gif") with their command ids, the clicks going to handler.
+void SetUpInvoiceButtons(juxButton& save, juxButton& newInvoice, juxButton& editInvoice,
+                         juxButton& deleteInvoice, juxActionHandler* handler);
+
+// The checks before anything else of a save: false after "Date not set!" for an empty invoice date or
+// "Please enter the invoice# on the original invoice" for an empty vendor invoice number (blanks count
+// as a number: only a field without any character is refused).
+bool CheckInvoiceFields(juxComponent& owner, const juxString& invoiceDate, const juxString& vendorInvoiceNo);
 
 // "Please select an invoice" over the active rows of table: invoice number, vendor invoice number and
 // the vendor's name. 1 with the chosen identityinvoiceno in invoiceNo; 0 (invoiceNo untouched) when the

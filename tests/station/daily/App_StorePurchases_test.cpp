@@ -91,6 +91,23 @@ class StorePurchasesTest : public StoreEntryTest {
             AnswerSearch(u"suppliername", u"Ice Co");
         });
     }
+    // A dialog on the fixture day: the invoice picked, Delete Invoice clicked, then the further steps;
+    // answers the state right after the deletion.
+    std::vector<std::string> DeleteInvoice(const juxString& invoiceNo,
+                                           const std::function<void()>& more = {}) {
+        App_StorePurchases dialog;
+        dialog.SetDate(kStationDay);
+        std::vector<std::string> state;
+        EXPECT_TRUE(RunDialog(dialog, [&] {
+            EditInvoice(dialog, invoiceNo);
+            ClickCaption(dialog, u"Delete Invoice");
+            Step([&] { state = State(dialog); });
+            if (more) {
+                more();
+            }
+        }));
+        return state;
+    }
     // What the user sees of the dialog's state, one line each.
     std::vector<std::string> State(App_StorePurchases& dialog) {
         auto enabled = [](const juxComponent& control) {
@@ -404,14 +421,7 @@ TEST_P(StorePurchasesEditTest, ALineOfAProductDeactivatedSinceSurvivesAResave) {
 TEST_P(StorePurchasesSaveTest, DeleteAsksThenRemovesTheLinesAndTheHeader) {
     AnswerQuestions(kAnswerNo);
     const std::vector<std::string> before = BothTables();
-    App_StorePurchases dialog;
-    dialog.SetDate(kStationDay);
-    std::vector<std::string> state;
-    EXPECT_TRUE(RunDialog(dialog, [&] {
-        EditInvoice(dialog, u"5002");
-        ClickCaption(dialog, u"Delete Invoice");
-        Step([&] { state = State(dialog); });
-    }));
+    std::vector<std::string> state = DeleteInvoice(u"5002");
     EXPECT_EQ(BoxLines(), std::vector<std::string>{"Confirm deletion: Delete current invoice?"});
     EXPECT_EQ(BothTables(), before) << "No keeps everything";
     ASSERT_GE(state.size(), 4u);
@@ -419,14 +429,14 @@ TEST_P(StorePurchasesSaveTest, DeleteAsksThenRemovesTheLinesAndTheHeader) {
 
     m_scope->boxes.clear();
     AnswerQuestions(kAnswerYes);
-    App_StorePurchases again;
-    again.SetDate(kStationDay);
     std::vector<std::string> listed;
-    EXPECT_TRUE(RunDialog(again, [&] {
-        EditInvoice(again, u"5002");
-        ClickCaption(again, u"Delete Invoice");
-        Step([&] { state = State(again); });
-        ClickCaption(again, u"Edit Invoice");
+    state = DeleteInvoice(u"5002", [&] {
+        Step([&] {
+            App_StorePurchases* dialog = FindOpenDialog<App_StorePurchases>(P());
+            ASSERT_NE(dialog, nullptr);
+            P().Advance(600);
+            ClickControl(P(), *dialog, dialog->GetEditInvoiceButton());
+        });
         Step([&] {
             auto* search = FindOpenDialog<Shared_SearchDialog>(P());
             ASSERT_NE(search, nullptr);
@@ -438,7 +448,7 @@ TEST_P(StorePurchasesSaveTest, DeleteAsksThenRemovesTheLinesAndTheHeader) {
             }
         });
         AnswerSearch(u"identityinvoiceno", juxString());
-    }));
+    });
     EXPECT_EQ(BoxLines(), std::vector<std::string>{"Confirm deletion: Delete current invoice?"});
     EXPECT_TRUE(Headers().empty());
     EXPECT_TRUE(LinesOf("5002").empty());
@@ -533,14 +543,7 @@ TEST_P(StorePurchasesRefusedTest, ARefusedDeletionKeepsTheInvoiceLoaded) {
                   u"V-5002");
         m_scope->boxes.clear();
         RefuseWrites(entry.refused, {u"delete", u"update"});
-        App_StorePurchases dialog;
-        dialog.SetDate(kStationDay);
-        std::vector<std::string> state;
-        EXPECT_TRUE(RunDialog(dialog, [&] {
-            EditInvoice(dialog, u"5002");
-            ClickCaption(dialog, u"Delete Invoice");
-            Step([&] { state = State(dialog); });
-        }));
+        const std::vector<std::string> state = DeleteInvoice(u"5002");
         AllowWrites();
         EXPECT_EQ(BoxLines(),
                   (std::vector<std::string>{"Confirm deletion: Delete current invoice?", kSaveError}));
