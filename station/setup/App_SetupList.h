@@ -72,12 +72,3 @@ class App_SetupList : public juxDialog, public juxMouseHandler {
     juxButton m_addButton;
     juxButton m_modifyButton;
 };
-
-// The opener a setup list is registered with: the list on this stack over the parent, shown modally;
-// the answer carries Show's result.
-template <typename List> juxScreenAnswer OpenSetupList(juxComponent* parent, const juxScreenArguments&) {
-    List list;
-    juxScreenAnswer answer;
-    answer.result = list.Show(parent);
-    return answer;
-}
