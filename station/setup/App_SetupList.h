@@ -37,11 +37,6 @@ class App_SetupList : public juxDialog, public juxMouseHandler {
 
     juxTable& GetGrid() { return m_grid; }
 
-    // A button of a setup dialog: caption, command id, the picture of that name in the images folder,
-    // and the handler its clicks go to (not owned).
-    static void SetUpButton(juxButton& button, const juxString& caption, int commandId,
-                            const juxString& image, juxActionHandler* handler);
-
   protected:
     // One button of the list's bottom row: the control, its caption, command id, picture and column.
     struct ButtonPlace {
