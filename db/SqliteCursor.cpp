@@ -92,6 +92,28 @@ std::u16string_view SqliteCursor::GetColumnUnits(int column, std::u16string& scr
     return {text, static_cast<size_t>(sqlite3_column_bytes16(m_statement, column)) / 2};
 }
 
+bool SqliteCursor::GetColumnAscii(int column, std::string_view& bytes) {
+    bytes = {};
+    if (!m_statement || column < 0 || column >= GetColumnCount()) {
+        return true;
+    }
+    const int type = sqlite3_column_type(m_statement, column);
+    if (type == SQLITE_NULL) {
+        return true;
+    }
+    if (type != SQLITE_TEXT && type != SQLITE_INTEGER && type != SQLITE_FLOAT) {
+        return false;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    const auto length = static_cast<size_t>(sqlite3_column_bytes(m_statement, column));
+    if (text == nullptr) {
+        return true;
+    }
+    bytes = {text, length};
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 juxString SqliteCursor::GetColumnTextByName(const juxString& name) {
     if (!m_statement) {
         return juxString();

@@ -26,6 +26,7 @@
 #include "db/juxFilterColumn.h"
 #include "db/juxRecordsetInfo.h"
 #include "db/sql/SqlDialect.h"
+#include "db/sql/SqlRecordset.h"
 #include "db/sql/SqlRow.h"
 #include "db/sql/SqlTableDefinitionCache.h"
 #include "db/sql/SqlTransport.h"
@@ -303,7 +304,7 @@ class juxDbSQL : public juxDatabase {
     int64_t m_cursorPosition = -1;
     // The last fetch gave a row.
     bool m_cursorHasRow = false;
-    juxRecordsetList m_recordsets;
+    std::vector<std::unique_ptr<SqlRecordset>> m_recordsets;
     SqlTableDefinitionCache m_definitions;
     // The transport made for m_transportDialect, and the one given by SetTransport.
     std::unique_ptr<SqlTransport> m_transport;
@@ -318,9 +319,9 @@ class juxDbSQL : public juxDatabase {
     int Connected(const SqlDialect& dialect, const juxString& connection);
     void NotifyStatement(const juxString& sql);
     // The recordset of a connected object; null otherwise.
-    juxRecordsetInfo* FindConnected(uint32_t id);
+    SqlRecordset* FindConnected(uint32_t id);
     // The same, open.
-    juxRecordsetInfo* FindOpen(uint32_t id);
+    SqlRecordset* FindOpen(uint32_t id);
     // Keeps text in the recordset and "operation: text" in the object; answers 0.
     int RecordsetFail(juxRecordsetInfo& recordset, const char16_t* operation, const juxString& text);
     // A value as a string literal of the dialect.
@@ -329,22 +330,22 @@ class juxDbSQL : public juxDatabase {
     // and totals when grouped) with the SELECT that reads them, then the rows of that statement into
     // the row file. Each answers 0 with the recordset's text on failure.
     int BuildOpenStatement(juxRecordsetInfo& recordset, const juxString& table, bool grouped, juxString& sql);
-    int FetchOpenRows(juxRecordsetInfo& recordset, const juxString& sql, bool grouped);
+    int FetchOpenRows(SqlRecordset& recordset, const juxString& sql, bool grouped);
     // RecordsetSetFieldValue on a found recordset. now: the stamp of this moment, read from the clock
     // at its first use when empty (the stamp column's value, and the stamp of a changed value), so
     // calls that belong to one moment share one reading.
-    int SetFieldValueAt(juxRecordsetInfo& recordset, const juxString& column, const juxString& value,
+    int SetFieldValueAt(SqlRecordset& recordset, const juxString& column, const juxString& value,
                         juxString& now);
     // Rows start .. row count - 1 move one place towards the start; row start - 1 takes the last
     // place (its caller writes that row next).
-    int ShiftRowsDown(juxRecordsetInfo& recordset, int64_t start);
+    int ShiftRowsDown(SqlRecordset& recordset, int64_t start);
     // Marks the visible row n deleted (written "N"); false when it cannot be read or written.
-    bool MarkRowDeleted(juxRecordsetInfo& recordset, int64_t n, SqlRow& row);
+    bool MarkRowDeleted(SqlRecordset& recordset, int64_t n, SqlRow& row);
     // Sets or clears the selected flag of row n; 1 changed, 0 already so or not written.
-    int SelectOneRow(juxRecordsetInfo& recordset, int64_t n, int select, SqlRow& row, bool& failed);
+    int SelectOneRow(SqlRecordset& recordset, int64_t n, int select, SqlRow& row, bool& failed);
     // The write-back's statements for one row; false when the statement failed.
-    bool WriteBackDelete(juxRecordsetInfo& recordset, int64_t n, SqlRow& row, int keyOffset, int keyWidth);
-    bool WriteBackUpdate(juxRecordsetInfo& recordset, int64_t n, SqlRow& row, int keyOffset, int keyWidth);
+    bool WriteBackDelete(SqlRecordset& recordset, int64_t n, SqlRow& row, int keyOffset, int keyWidth);
+    bool WriteBackUpdate(SqlRecordset& recordset, int64_t n, SqlRow& row, int keyOffset, int keyWidth);
     // A new row of the write-back with its new key and the values of its INSERT.
     struct PendingInsert {
         int64_t n = 0;
@@ -361,14 +362,14 @@ class juxDbSQL : public juxDatabase {
                          const std::vector<juxString>& values);
     // The rows in one multi-row INSERT; when that is refused (or there is one row), each in its own,
     // so a refused row stays pending and the others are stored. False when a row was refused.
-    bool WriteBackInserts(juxRecordsetInfo& recordset, std::vector<PendingInsert>& rows,
+    bool WriteBackInserts(SqlRecordset& recordset, std::vector<PendingInsert>& rows,
                           const std::vector<juxString>& names, int keyOffset, int keyWidth);
     // One new row through the prepared INSERT with bound values; the observer sees its literal text,
     // and a refusal is kept and logged as ExecuteSQL's. False when the row was refused.
-    bool WriteBackBoundInsert(juxRecordsetInfo& recordset, PendingInsert& pending,
+    bool WriteBackBoundInsert(SqlRecordset& recordset, PendingInsert& pending,
                               const std::vector<juxString>& names, int keyOffset, int keyWidth);
     // A stored new row: its key, and written, neither new nor changed.
-    void InsertStored(juxRecordsetInfo& recordset, PendingInsert& pending, int keyOffset, int keyWidth);
+    void InsertStored(SqlRecordset& recordset, PendingInsert& pending, int keyOffset, int keyWidth);
     bool RunWriteBackStatement(juxRecordsetInfo& recordset, const juxString& sql);
 
     // Makes sure the company location table and its company columns exist; results are not reported.

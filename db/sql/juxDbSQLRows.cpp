@@ -17,7 +17,7 @@ using namespace juxDbSQLParts;
 // ---- Rows and values -------------------------------------------------------------------------------
 
 int juxDbSQL::RecordsetAddRow(uint32_t id, int) {
-    juxRecordsetInfo* recordset = FindOpen(id);
+    SqlRecordset* recordset = FindOpen(id);
     if (recordset == nullptr) {
         return 0;
     }
@@ -48,7 +48,7 @@ int juxDbSQL::RecordsetAddRow(uint32_t id, int) {
 }
 
 int juxDbSQL::RecordsetSetFieldValue(uint32_t id, const juxString& column, const juxString& value, int) {
-    juxRecordsetInfo* recordset = FindConnected(id);
+    SqlRecordset* recordset = FindConnected(id);
     if (recordset == nullptr) {
         return 0;
     }
@@ -56,7 +56,7 @@ int juxDbSQL::RecordsetSetFieldValue(uint32_t id, const juxString& column, const
     return SetFieldValueAt(*recordset, column, value, now);
 }
 
-int juxDbSQL::SetFieldValueAt(juxRecordsetInfo& recordset, const juxString& column, const juxString& value,
+int juxDbSQL::SetFieldValueAt(SqlRecordset& recordset, const juxString& column, const juxString& value,
                               juxString& now) {
     if (column.EqualsNoCase(kKeyColumn) || !recordset.open || recordset.grouped) {
         return 0;
@@ -105,7 +105,7 @@ int juxDbSQL::SetFieldValueAt(juxRecordsetInfo& recordset, const juxString& colu
 
 int juxDbSQL::RecordsetGetFieldValue(uint32_t id, const juxString& column, juxString& out) {
     out = juxString();
-    juxRecordsetInfo* recordset = FindOpen(id);
+    SqlRecordset* recordset = FindOpen(id);
     if (recordset == nullptr) {
         return 0;
     }
@@ -116,7 +116,7 @@ int juxDbSQL::RecordsetGetFieldValue(uint32_t id, const juxString& column, juxSt
     if (place.index < 0) {
         return RecordsetFail(*recordset, u"RecordsetGetFieldValue", u"Invalid column name: " + column);
     }
-    if (!ReadValue(*recordset, recordset->currentRow, place.offset, place.width, out)) {
+    if (!ReadValue(*recordset, recordset->currentRow, place, out)) {
         out = juxString();
         return 0;
     }
@@ -126,7 +126,7 @@ int juxDbSQL::RecordsetGetFieldValue(uint32_t id, const juxString& column, juxSt
 
 int juxDbSQL::RecordsetGetFieldAll(uint32_t id, juxDictionary& out) {
     out.Clear();
-    juxRecordsetInfo* recordset = FindOpen(id);
+    SqlRecordset* recordset = FindOpen(id);
     if (recordset == nullptr) {
         return 0;
     }
@@ -145,7 +145,7 @@ int juxDbSQL::RecordsetGetFieldAll(uint32_t id, juxDictionary& out) {
     return 1;
 }
 
-bool juxDbSQL::MarkRowDeleted(juxRecordsetInfo& recordset, int64_t n, SqlRow& row) {
+bool juxDbSQL::MarkRowDeleted(SqlRecordset& recordset, int64_t n, SqlRow& row) {
     if (!ReadRow(recordset, n, row)) {
         return false;
     }
@@ -157,7 +157,7 @@ bool juxDbSQL::MarkRowDeleted(juxRecordsetInfo& recordset, int64_t n, SqlRow& ro
     return WriteRow(recordset, n, row);
 }
 
-int juxDbSQL::ShiftRowsDown(juxRecordsetInfo& recordset, int64_t start) {
+int juxDbSQL::ShiftRowsDown(SqlRecordset& recordset, int64_t start) {
     if (start == 0) {
         return 1;
     }
@@ -174,7 +174,7 @@ int juxDbSQL::ShiftRowsDown(juxRecordsetInfo& recordset, int64_t start) {
 }
 
 int juxDbSQL::RecordsetDeleteCurrentRow(uint32_t id, int) {
-    juxRecordsetInfo* recordset = FindOpen(id);
+    SqlRecordset* recordset = FindOpen(id);
     if (recordset == nullptr) {
         return 0;
     }
@@ -201,7 +201,7 @@ int juxDbSQL::RecordsetDeleteCurrentRow(uint32_t id, int) {
 }
 
 int juxDbSQL::RecordsetDeleteAll(uint32_t id, int) {
-    juxRecordsetInfo* recordset = FindOpen(id);
+    SqlRecordset* recordset = FindOpen(id);
     if (recordset == nullptr) {
         return 0;
     }
@@ -218,7 +218,7 @@ int juxDbSQL::RecordsetDeleteAll(uint32_t id, int) {
 }
 
 int juxDbSQL::RecordsetTrimToSize(uint32_t id, int64_t rows) {
-    juxRecordsetInfo* recordset = FindOpen(id);
+    SqlRecordset* recordset = FindOpen(id);
     if (recordset == nullptr || rows < 0) {
         return 0;
     }
@@ -247,8 +247,7 @@ bool juxDbSQL::RunWriteBackStatement(juxRecordsetInfo& recordset, const juxStrin
     return false;
 }
 
-bool juxDbSQL::WriteBackDelete(juxRecordsetInfo& recordset, int64_t n, SqlRow& row, int keyOffset,
-                               int keyWidth) {
+bool juxDbSQL::WriteBackDelete(SqlRecordset& recordset, int64_t n, SqlRow& row, int keyOffset, int keyWidth) {
     const juxString key = row.GetValue(keyOffset, keyWidth);
     if (key.IsEmpty()) {
         return true;
@@ -263,8 +262,7 @@ bool juxDbSQL::WriteBackDelete(juxRecordsetInfo& recordset, int64_t n, SqlRow& r
     return true;
 }
 
-bool juxDbSQL::WriteBackUpdate(juxRecordsetInfo& recordset, int64_t n, SqlRow& row, int keyOffset,
-                               int keyWidth) {
+bool juxDbSQL::WriteBackUpdate(SqlRecordset& recordset, int64_t n, SqlRow& row, int keyOffset, int keyWidth) {
     const juxString key = row.GetValue(keyOffset, keyWidth);
     std::vector<juxString> names;
     std::vector<juxString> literals;
@@ -328,8 +326,7 @@ juxString juxDbSQL::InsertText(const juxRecordsetInfo& recordset, const std::vec
     return SqlStatementText::Insert(recordset.tableName, names, literals);
 }
 
-void juxDbSQL::InsertStored(juxRecordsetInfo& recordset, PendingInsert& pending, int keyOffset,
-                            int keyWidth) {
+void juxDbSQL::InsertStored(SqlRecordset& recordset, PendingInsert& pending, int keyOffset, int keyWidth) {
     if (keyWidth > 0) {
         pending.row.SetValue(keyOffset, keyWidth, pending.key);
     }
@@ -339,7 +336,7 @@ void juxDbSQL::InsertStored(juxRecordsetInfo& recordset, PendingInsert& pending,
     WriteRow(recordset, pending.n, pending.row);
 }
 
-bool juxDbSQL::WriteBackInserts(juxRecordsetInfo& recordset, std::vector<PendingInsert>& rows,
+bool juxDbSQL::WriteBackInserts(SqlRecordset& recordset, std::vector<PendingInsert>& rows,
                                 const std::vector<juxString>& names, int keyOffset, int keyWidth) {
     if (rows.size() > 1) {
         std::vector<std::vector<juxString>> literals;
@@ -371,7 +368,7 @@ bool juxDbSQL::WriteBackInserts(juxRecordsetInfo& recordset, std::vector<Pending
     return all;
 }
 
-bool juxDbSQL::WriteBackBoundInsert(juxRecordsetInfo& recordset, PendingInsert& pending,
+bool juxDbSQL::WriteBackBoundInsert(SqlRecordset& recordset, PendingInsert& pending,
                                     const std::vector<juxString>& names, int keyOffset, int keyWidth) {
     if (m_statementObserver) {
         NotifyStatement(InsertText(recordset, names, pending.values));
@@ -392,7 +389,7 @@ bool juxDbSQL::WriteBackBoundInsert(juxRecordsetInfo& recordset, PendingInsert& 
 }
 
 int juxDbSQL::RecordsetUpdate(uint32_t id, int) {
-    juxRecordsetInfo* recordset = FindOpen(id);
+    SqlRecordset* recordset = FindOpen(id);
     if (recordset == nullptr || recordset->grouped) {
         return 0;
     }
