@@ -33,16 +33,20 @@ void SqlRow::Reset() {
     SetFlag(InFilterFlag, true);
 }
 
-juxString SqlRow::GetValue(int offset, int width) const {
+std::u16string_view SqlRow::GetUnits(int offset, int width) const {
     if (offset < 0 || width <= 0 || offset >= m_rowLength) {
-        return juxString();
+        return {};
     }
     const int end = std::min(m_rowLength, offset + width);
     int length = 0;
     while (offset + length < end && m_units[static_cast<size_t>(offset + length)] != 0) {
         ++length;
     }
-    return juxString(m_units.data() + offset, length);
+    return {m_units.data() + offset, static_cast<size_t>(length)};
+}
+
+juxString SqlRow::GetValue(int offset, int width) const {
+    return juxString(GetUnits(offset, width));
 }
 
 void SqlRow::SetValue(int offset, int width, std::u16string_view value) {
@@ -134,6 +138,20 @@ bool WriteRow(SqlRecordset& recordset, int64_t n, const SqlRow& row) {
     // A row written past the mapped ones lies at the place of its number: so do those between.
     MapRowPlaces(recordset, n + 1);
     return true;
+}
+
+SqlRow* EditRow(SqlRecordset& recordset, int64_t n) {
+    recordset.findIndex.reset();
+    return recordset.rows.Edit(RowPlace(recordset, n));
+}
+
+SqlRow* NewRow(SqlRecordset& recordset, int64_t n) {
+    recordset.findIndex.reset();
+    SqlRow* row = recordset.rows.Fresh(RowPlace(recordset, n));
+    if (row != nullptr) {
+        MapRowPlaces(recordset, n + 1);
+    }
+    return row;
 }
 
 void DeleteRowFile(SqlRecordset& recordset) {

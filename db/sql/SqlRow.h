@@ -43,6 +43,8 @@ class SqlRow {
 
     // The slot's characters up to the first zero character (the whole slot when it has none).
     juxString GetValue(int offset, int width) const;
+    // The same as units, valid while the row is unchanged.
+    std::u16string_view GetUnits(int offset, int width) const;
     // Zeroes the slot, then copies the value in, cut to the width; never writes past the row.
     void SetValue(int offset, int width, std::u16string_view value);
     void SetValue(int offset, int width, const juxString& value) { SetValue(offset, width, value.View()); }
@@ -72,6 +74,11 @@ bool CreateRowFile(SqlRecordset& recordset, int spareUnits);
 // Row n of the recordset's row file into row (whose length must be the recordset's row length).
 bool ReadRow(SqlRecordset& recordset, int64_t n, SqlRow& row);
 bool WriteRow(SqlRecordset& recordset, int64_t n, const SqlRow& row);
+// Row n kept for changing in place (SqlRowStore::Edit); null when it cannot be read.
+SqlRow* EditRow(SqlRecordset& recordset, int64_t n);
+// Row n written as an empty row with the trailer of a fetched row and kept for changing in place
+// (SqlRowStore::Fresh); null when the row kept before could not be packed.
+SqlRow* NewRow(SqlRecordset& recordset, int64_t n);
 // The place in the row file of row n, and the rows up to rows (not included) given the places of
 // their own numbers where they have none.
 int64_t RowPlace(const juxRecordsetInfo& recordset, int64_t n);

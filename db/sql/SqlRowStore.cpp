@@ -245,6 +245,51 @@ bool SqlRowStore::Write(int64_t place, const SqlRow& row) {
     return true;
 }
 
+SqlRow* SqlRowStore::Edit(int64_t place) {
+    if (m_file == nullptr || place < 0) {
+        return nullptr;
+    }
+    if (place != m_keptPlace) {
+        if (!FlushKept()) {
+            return nullptr;
+        }
+        size_t size = 0;
+        const uint8_t* bytes = Fetch(place, size);
+        if (!m_kept) {
+            m_kept.emplace(m_rowLength);
+        }
+        if (bytes == nullptr || !Unpack(bytes, size, *m_kept)) {
+            m_keptPlace = -1;
+            return nullptr;
+        }
+        m_keptPlace = place;
+    }
+    m_keptChanged = true;
+    return &*m_kept;
+}
+
+SqlRow* SqlRowStore::Fresh(int64_t place) {
+    if (m_file == nullptr || place < 0) {
+        return nullptr;
+    }
+    if (place != m_keptPlace) {
+        if (!FlushKept()) {
+            return nullptr;
+        }
+        m_keptPlace = place;
+    }
+    if (place >= static_cast<int64_t>(m_spans.size())) {
+        m_spans.resize(static_cast<size_t>(place) + 1);
+    }
+    if (m_kept) {
+        m_kept->Reset();
+    } else {
+        m_kept.emplace(m_rowLength);
+    }
+    m_keptChanged = true;
+    return &*m_kept;
+}
+
 bool SqlRowStore::ReadValue(int64_t place, size_t column, juxString& value) {
     if (column >= m_widths.size()) {
         return false;

@@ -9,7 +9,8 @@
 //
 // Where each place's row lies in the file is kept in memory. A row rewritten longer than its room
 // moves to the end of the file (the last row grows in place); a new row gets room for its key, which
-// the write-back adds. The row written last is kept as a fixed image until another place is written.
+// the write-back adds. The row written last is kept as a fixed image until another place is written,
+// so the calls that set a row's fields one by one pack it once.
 #pragma once
 
 #include "core/juxString.h"
@@ -35,6 +36,13 @@ class SqlRowStore {
     // Keeps row as the place's row; the row written before, if another place's, is packed into the
     // file first (false when that failed: it stays kept, and this write is not done).
     bool Write(int64_t place, const SqlRow& row);
+    // The place's row kept for changing in place, as Write keeps a row (the one kept before is
+    // packed first); it counts as written. Null when the place cannot be read or the row kept before
+    // not packed. Valid until the next call on the store.
+    SqlRow* Edit(int64_t place);
+    // The same for a new empty row at place (with the trailer of a fetched row), kept in place of
+    // whatever the place held; null when the row kept before could not be packed.
+    SqlRow* Fresh(int64_t place);
     // The value of one column (by index), as SqlRow::GetValue gives it from the place's row.
     bool ReadValue(int64_t place, size_t column, juxString& value);
     // One flag of the place's row, as SqlRow::GetFlag gives it.

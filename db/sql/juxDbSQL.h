@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class juxDbSQL : public juxDatabase {
@@ -355,6 +356,9 @@ class juxDbSQL : public juxDatabase {
     };
     // The columns of a new row's INSERT: the key and every column that holds characters.
     static std::vector<juxString> InsertColumnNames(const juxRecordsetInfo& recordset);
+    // The INSERT's values of a new row with that key, in InsertColumnNames' order.
+    static std::vector<juxString> InsertValues(const juxRecordsetInfo& recordset, const SqlRow& row,
+                                               const juxString& key);
     // The new key and the INSERT's values of a new row, in InsertColumnNames' order.
     PendingInsert PrepareInsert(const juxRecordsetInfo& recordset, int64_t n, const SqlRow& row);
     // The INSERT of one row as literal text.
@@ -366,10 +370,13 @@ class juxDbSQL : public juxDatabase {
                           const std::vector<juxString>& names, int keyOffset, int keyWidth);
     // One new row through the prepared INSERT with bound values; the observer sees its literal text,
     // and a refusal is kept and logged as ExecuteSQL's. False when the row was refused.
-    bool WriteBackBoundInsert(SqlRecordset& recordset, PendingInsert& pending,
+    bool WriteBackBoundInsert(SqlRecordset& recordset, int64_t n, SqlRow& row,
                               const std::vector<juxString>& names, int keyOffset, int keyWidth);
     // A stored new row: its key, and written, neither new nor changed.
+    static void MarkInserted(SqlRow& row, const juxString& key, int keyOffset, int keyWidth);
     void InsertStored(SqlRecordset& recordset, PendingInsert& pending, int keyOffset, int keyWidth);
+    // The values of the bound INSERT of the write-back, their room kept from row to row.
+    std::vector<std::string> m_boundValues;
     bool RunWriteBackStatement(juxRecordsetInfo& recordset, const juxString& sql);
 
     // Makes sure the company location table and its company columns exist; results are not reported.

@@ -14,6 +14,21 @@
 
 using namespace juxDbSQLParts;
 
+namespace {
+
+// The UTF-8 of units, as juxString::ToUtf8 gives it, into out (whose room is reused).
+void PutUtf8(std::u16string_view units, std::string& out) {
+    if (std::all_of(units.begin(), units.end(), [](char16_t unit) { return unit < 0x80; })) {
+        out.resize(units.size());
+        std::transform(units.begin(), units.end(), out.begin(),
+                       [](char16_t unit) { return static_cast<char>(unit); });
+        return;
+    }
+    out = juxString(units).ToUtf8();
+}
+
+} // namespace
+
 // ---- Rows and values -------------------------------------------------------------------------------
 
 int juxDbSQL::RecordsetAddRow(uint32_t id, int) {
@@ -21,7 +36,6 @@ int juxDbSQL::RecordsetAddRow(uint32_t id, int) {
     if (recordset == nullptr) {
         return 0;
     }
-    SqlRow row(recordset->rowLength);
     if (recordset->deletedRowCount > 0) {
         // The rows waiting for deletion stay together behind the visible ones.
         SqlRow moved(recordset->rowLength);
@@ -30,10 +44,11 @@ int juxDbSQL::RecordsetAddRow(uint32_t id, int) {
             return 0;
         }
     }
-    row.SetFlag(SqlRow::NewFlag, true);
-    if (!WriteRow(*recordset, recordset->rowCount, row)) {
+    SqlRow* row = NewRow(*recordset, recordset->rowCount);
+    if (row == nullptr) {
         return 0;
     }
+    row->SetFlag(SqlRow::NewFlag, true);
     ++recordset->rowCount;
     recordset->currentRow = recordset->rowCount - 1;
     juxString today;
@@ -80,21 +95,19 @@ int juxDbSQL::SetFieldValueAt(SqlRecordset& recordset, const juxString& column, 
     if (!IsValidColumnValue(text, recordset.columns[static_cast<size_t>(place.index)].kind)) {
         return RecordsetFail(recordset, u"RecordsetSetFieldValue", u"Invalid column value");
     }
-    SqlRow row(recordset.rowLength);
-    if (!ReadRow(recordset, recordset.currentRow, row)) {
+    // The row is changed where the store keeps it: fields set one after the other pack it once.
+    SqlRow* row = EditRow(recordset, recordset.currentRow);
+    if (row == nullptr) {
         return 0;
     }
-    row.SetFlag(SqlRow::ChangedFlag, true);
-    if (!row.GetFlag(SqlRow::NewFlag)) {
-        row.SetFlag(SqlRow::WrittenFlag, false);
+    row->SetFlag(SqlRow::ChangedFlag, true);
+    if (!row->GetFlag(SqlRow::NewFlag)) {
+        row->SetFlag(SqlRow::WrittenFlag, false);
     }
-    const juxString old = row.GetValue(place.offset, place.width);
-    row.SetValue(place.offset, place.width, text);
-    if (stamp.index >= 0 && !old.EqualsNoCase(row.GetValue(place.offset, place.width))) {
-        row.SetValue(stamp.offset, stamp.width, readClock());
-    }
-    if (!WriteRow(recordset, recordset.currentRow, row)) {
-        return 0;
+    const juxString old = row->GetValue(place.offset, place.width);
+    row->SetValue(place.offset, place.width, text);
+    if (stamp.index >= 0 && !old.EqualsNoCase(row->GetValue(place.offset, place.width))) {
+        row->SetValue(stamp.offset, stamp.width, readClock());
     }
     if (column.EqualsNoCase(recordset.sortColumn)) {
         recordset.sortColumn = juxString();
@@ -300,19 +313,26 @@ std::vector<juxString> juxDbSQL::InsertColumnNames(const juxRecordsetInfo& recor
     return names;
 }
 
+std::vector<juxString> juxDbSQL::InsertValues(const juxRecordsetInfo& recordset, const SqlRow& row,
+                                              const juxString& key) {
+    std::vector<juxString> values;
+    int offset = 0;
+    for (const juxColumnRecord& column : recordset.columns) {
+        if (column.name.EqualsNoCase(kKeyColumn)) {
+            values.push_back(key);
+        } else if (column.width > 0) {
+            values.push_back(row.GetValue(offset, column.width));
+        }
+        offset += column.width;
+    }
+    return values;
+}
+
 juxDbSQL::PendingInsert juxDbSQL::PrepareInsert(const juxRecordsetInfo& recordset, int64_t n,
                                                 const SqlRow& row) {
     PendingInsert pending{n, row, juxString(), {}};
     MakeUniqueId(pending.key);
-    int offset = 0;
-    for (const juxColumnRecord& column : recordset.columns) {
-        if (column.name.EqualsNoCase(kKeyColumn)) {
-            pending.values.push_back(pending.key);
-        } else if (column.width > 0) {
-            pending.values.push_back(row.GetValue(offset, column.width));
-        }
-        offset += column.width;
-    }
+    pending.values = InsertValues(recordset, row, pending.key);
     return pending;
 }
 
@@ -326,13 +346,17 @@ juxString juxDbSQL::InsertText(const juxRecordsetInfo& recordset, const std::vec
     return SqlStatementText::Insert(recordset.tableName, names, literals);
 }
 
-void juxDbSQL::InsertStored(SqlRecordset& recordset, PendingInsert& pending, int keyOffset, int keyWidth) {
+void juxDbSQL::MarkInserted(SqlRow& row, const juxString& key, int keyOffset, int keyWidth) {
     if (keyWidth > 0) {
-        pending.row.SetValue(keyOffset, keyWidth, pending.key);
+        row.SetValue(keyOffset, keyWidth, key);
     }
-    pending.row.SetFlag(SqlRow::WrittenFlag, true);
-    pending.row.SetFlag(SqlRow::NewFlag, false);
-    pending.row.SetFlag(SqlRow::ChangedFlag, false);
+    row.SetFlag(SqlRow::WrittenFlag, true);
+    row.SetFlag(SqlRow::NewFlag, false);
+    row.SetFlag(SqlRow::ChangedFlag, false);
+}
+
+void juxDbSQL::InsertStored(SqlRecordset& recordset, PendingInsert& pending, int keyOffset, int keyWidth) {
+    MarkInserted(pending.row, pending.key, keyOffset, keyWidth);
     WriteRow(recordset, pending.n, pending.row);
 }
 
@@ -368,23 +392,35 @@ bool juxDbSQL::WriteBackInserts(SqlRecordset& recordset, std::vector<PendingInse
     return all;
 }
 
-bool juxDbSQL::WriteBackBoundInsert(SqlRecordset& recordset, PendingInsert& pending,
+bool juxDbSQL::WriteBackBoundInsert(SqlRecordset& recordset, int64_t n, SqlRow& row,
                                     const std::vector<juxString>& names, int keyOffset, int keyWidth) {
+    juxString key;
+    MakeUniqueId(key);
+    // The values are bound as UTF-8 made straight from the row's slots; their texts are made only
+    // for the observer and for a refusal's log.
+    m_boundValues.resize(names.size());
+    size_t next = 0;
+    int offset = 0;
+    for (const juxColumnRecord& column : recordset.columns) {
+        if (next < m_boundValues.size() && column.name.EqualsNoCase(kKeyColumn)) {
+            PutUtf8(key.View(), m_boundValues[next++]);
+        } else if (next < m_boundValues.size() && column.width > 0) {
+            PutUtf8(row.GetUnits(offset, column.width), m_boundValues[next++]);
+        }
+        offset += column.width;
+    }
+    const auto text = [&] { return InsertText(recordset, names, InsertValues(recordset, row, key)); };
     if (m_statementObserver) {
-        NotifyStatement(InsertText(recordset, names, pending.values));
+        NotifyStatement(text());
     }
-    std::vector<std::string> values;
-    values.reserve(pending.values.size());
-    for (const juxString& value : pending.values) {
-        values.push_back(value.ToUtf8());
-    }
-    if (!Link()->ExecuteBound(values)) {
-        StatementFailed(InsertText(recordset, names, pending.values));
+    if (!Link()->ExecuteBound(m_boundValues)) {
+        StatementFailed(text());
         recordset.lastErrorText = m_lastErrorText;
         return false;
     }
     m_lastErrorNumber = 0;
-    InsertStored(recordset, pending, keyOffset, keyWidth);
+    MarkInserted(row, key, keyOffset, keyWidth);
+    WriteRow(recordset, n, row);
     return true;
 }
 
@@ -438,8 +474,7 @@ int juxDbSQL::RecordsetUpdate(uint32_t id, int) {
                     Link()->PrepareBound(SqlStatementText::Insert(recordset->tableName, insertNames, marks));
             }
             if (bound) {
-                PendingInsert pending = PrepareInsert(*recordset, n, row);
-                ok = WriteBackBoundInsert(*recordset, pending, insertNames, key.offset, key.width);
+                ok = WriteBackBoundInsert(*recordset, n, row, insertNames, key.offset, key.width);
             } else {
                 inserts.push_back(PrepareInsert(*recordset, n, row));
                 if (inserts.size() >= batchRows) {

@@ -53,24 +53,33 @@ class SqlRowStoreTest : public ::testing::Test {
         m_store.Reset(&m_file, kWidths, 30);
     }
 
-    // Everything the store answers about place equals what image answers.
+    // Everything row answers equals what image answers.
+    static void ExpectSame(const SqlRow& row, const SqlRow& image) {
+        EXPECT_EQ(row.GetCustomId(), image.GetCustomId());
+        for (const int flag : kFlags) {
+            EXPECT_EQ(row.GetFlag(flag), image.GetFlag(flag));
+        }
+        for (size_t column = 0; column < kWidths.size(); ++column) {
+            EXPECT_EQ(row.GetValue(Offset(column), kWidths[column]),
+                      image.GetValue(Offset(column), kWidths[column]));
+        }
+    }
+
+    // Everything the store answers about place, whole or in parts, equals what image answers.
     void ExpectRow(int64_t place, const SqlRow& image) {
         SCOPED_TRACE("place " + std::to_string(place));
         SqlRow row(kRowLength);
         ASSERT_TRUE(m_store.Read(place, row));
-        EXPECT_EQ(row.GetCustomId(), image.GetCustomId());
+        ExpectSame(row, image);
         for (const int flag : kFlags) {
-            EXPECT_EQ(row.GetFlag(flag), image.GetFlag(flag));
             bool on = !image.GetFlag(flag);
             ASSERT_TRUE(m_store.ReadFlag(place, flag, on));
             EXPECT_EQ(on, image.GetFlag(flag));
         }
         for (size_t column = 0; column < kWidths.size(); ++column) {
-            const juxString expected = image.GetValue(Offset(column), kWidths[column]);
-            EXPECT_EQ(row.GetValue(Offset(column), kWidths[column]), expected);
             juxString value(u"?");
             ASSERT_TRUE(m_store.ReadValue(place, column, value));
-            EXPECT_EQ(value, expected);
+            EXPECT_EQ(value, image.GetValue(Offset(column), kWidths[column]));
         }
     }
 
@@ -80,7 +89,7 @@ class SqlRowStoreTest : public ::testing::Test {
     SqlRowStore m_store;
 };
 
-TEST_F(SqlRowStoreTest, RowsWrittenReadBackAsTheirImagesWhileTheyGrowMoveAndLeaveTheCache) {
+TEST_F(SqlRowStoreTest, RowsWrittenOrChangedReadBackAsTheirImagesWhileTheyGrowMoveAndLeaveTheCache) {
     std::mt19937 random(7);
     std::map<int64_t, SqlRow> model;
     auto pick = [&](size_t count) { return static_cast<size_t>(random() % count); };
@@ -100,7 +109,21 @@ TEST_F(SqlRowStoreTest, RowsWrittenReadBackAsTheirImagesWhileTheyGrowMoveAndLeav
         if (pick(8) == 0) {
             image.SetCustomId(juxString(kValues[pick(std::size(kValues))]) + u"-id-of-thirty-and-more-chars");
         }
-        ASSERT_TRUE(m_store.Write(place, image));
+        if (model.count(place) != 0 && pick(2) == 0) {
+            // Changed in place: the store gives the row as it was.
+            SqlRow* kept = m_store.Edit(place);
+            ASSERT_NE(kept, nullptr);
+            ExpectSame(*kept, model.at(place));
+            *kept = image;
+        } else if (model.count(place) == 0 && pick(2) == 0) {
+            // Added: the store gives an empty row with the trailer of a fetched row.
+            SqlRow* fresh = m_store.Fresh(place);
+            ASSERT_NE(fresh, nullptr);
+            ExpectSame(*fresh, SqlRow(kRowLength));
+            *fresh = image;
+        } else {
+            ASSERT_TRUE(m_store.Write(place, image));
+        }
         model.insert_or_assign(place, image);
         if (step % 97 == 0) {
             for (const auto& [known, row] : model) {
