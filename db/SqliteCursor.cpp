@@ -97,15 +97,18 @@ bool SqliteCursor::GetColumnAscii(int column, std::string_view& bytes) {
     if (!m_statement || column < 0 || column >= GetColumnCount()) {
         return true;
     }
-    const int type = sqlite3_column_type(m_statement, column);
+    // One call that takes the connection's lock, then the value's own readers: a cursor is used by
+    // one thread at a time, which is all the value's readers need.
+    sqlite3_value* value = sqlite3_column_value(m_statement, column);
+    const int type = sqlite3_value_type(value);
     if (type == SQLITE_NULL) {
         return true;
     }
     if (type != SQLITE_TEXT && type != SQLITE_INTEGER && type != SQLITE_FLOAT) {
         return false;
     }
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-    const auto length = static_cast<size_t>(sqlite3_column_bytes(m_statement, column));
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const auto length = static_cast<size_t>(sqlite3_value_bytes(value));
     if (text == nullptr) {
         return true;
     }

@@ -47,6 +47,11 @@ template <typename Unit> void PutValue(std::vector<uint8_t>& out, const Unit* un
         narrow = std::all_of(units, units + count, [](Unit unit) { return unit < 0x100; });
     }
     PutCount(out, (static_cast<uint64_t>(count) << 1) | (narrow ? 0 : 1));
+    if constexpr (sizeof(Unit) == 1) {
+        const auto* bytes = reinterpret_cast<const uint8_t*>(units);
+        out.insert(out.end(), bytes, bytes + count);
+        return;
+    }
     const size_t at = out.size();
     out.resize(at + (narrow ? count : 2 * count));
     uint8_t* bytes = out.data() + at;
