@@ -327,6 +327,8 @@ class juxDbSQL : public juxDatabase {
     int RecordsetFail(juxRecordsetInfo& recordset, const char16_t* operation, const juxString& text);
     // A value as a string literal of the dialect.
     juxString ValueLiteral(const juxString& value);
+    // The same appended to out.
+    void AppendLiteral(std::u16string& out, std::u16string_view value);
     // The open's two halves: the recordset's columns from the table definition (the grouped columns
     // and totals when grouped) with the SELECT that reads them, then the rows of that statement into
     // the row file. Each answers 0 with the recordset's text on failure.
@@ -352,15 +354,17 @@ class juxDbSQL : public juxDatabase {
         int64_t n = 0;
         SqlRow row;
         juxString key;
-        std::vector<juxString> values;
     };
     // The columns of a new row's INSERT: the key and every column that holds characters.
     static std::vector<juxString> InsertColumnNames(const juxRecordsetInfo& recordset);
     // The INSERT's values of a new row with that key, in InsertColumnNames' order.
     static std::vector<juxString> InsertValues(const juxRecordsetInfo& recordset, const SqlRow& row,
                                                const juxString& key);
-    // The new key and the INSERT's values of a new row, in InsertColumnNames' order.
-    PendingInsert PrepareInsert(const juxRecordsetInfo& recordset, int64_t n, const SqlRow& row);
+    // The literals of those values appended to out, separated by commas.
+    void AppendInsertLiterals(std::u16string& out, const juxRecordsetInfo& recordset, const SqlRow& row,
+                              const juxString& key);
+    // A new row with its new key.
+    PendingInsert PrepareInsert(int64_t n, const SqlRow& row);
     // The INSERT of one row as literal text.
     juxString InsertText(const juxRecordsetInfo& recordset, const std::vector<juxString>& names,
                          const std::vector<juxString>& values);

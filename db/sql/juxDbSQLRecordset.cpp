@@ -36,8 +36,33 @@ int juxDbSQL::RecordsetFail(juxRecordsetInfo& recordset, const char16_t* operati
     return SetError(operation, text);
 }
 
+namespace {
+
+// Whether a value is its own escaped text in every dialect: ASCII without a character that any of
+// the escapings doubles or puts a backslash before.
+bool EscapesToItself(std::u16string_view value) {
+    return std::none_of(value.begin(), value.end(), [](char16_t unit) {
+        return unit >= 0x80 || unit == 0 || unit == u'\n' || unit == u'\r' || unit == u'\\' ||
+               unit == u'\'' || unit == u'"' || unit == 0x1A;
+    });
+}
+
+} // namespace
+
+void juxDbSQL::AppendLiteral(std::u16string& out, std::u16string_view value) {
+    out += u'\'';
+    if (EscapesToItself(value)) {
+        out.append(value);
+    } else {
+        out.append(EscapeLiteral(juxString(value), m_databaseType, GetLiteralEscaper()).View());
+    }
+    out += u'\'';
+}
+
 juxString juxDbSQL::ValueLiteral(const juxString& value) {
-    return u"'" + EscapeLiteral(value, m_databaseType, GetLiteralEscaper()) + u"'";
+    std::u16string literal;
+    AppendLiteral(literal, value.View());
+    return juxString(std::u16string_view(literal));
 }
 
 // ---- Definition ------------------------------------------------------------------------------------

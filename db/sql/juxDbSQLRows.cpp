@@ -328,11 +328,26 @@ std::vector<juxString> juxDbSQL::InsertValues(const juxRecordsetInfo& recordset,
     return values;
 }
 
-juxDbSQL::PendingInsert juxDbSQL::PrepareInsert(const juxRecordsetInfo& recordset, int64_t n,
-                                                const SqlRow& row) {
-    PendingInsert pending{n, row, juxString(), {}};
+void juxDbSQL::AppendInsertLiterals(std::u16string& out, const juxRecordsetInfo& recordset, const SqlRow& row,
+                                    const juxString& key) {
+    int offset = 0;
+    bool first = true;
+    for (const juxColumnRecord& column : recordset.columns) {
+        const bool isKey = column.name.EqualsNoCase(kKeyColumn);
+        if (isKey || column.width > 0) {
+            if (!first) {
+                out += u',';
+            }
+            first = false;
+            AppendLiteral(out, isKey ? key.View() : row.GetUnits(offset, column.width));
+        }
+        offset += column.width;
+    }
+}
+
+juxDbSQL::PendingInsert juxDbSQL::PrepareInsert(int64_t n, const SqlRow& row) {
+    PendingInsert pending{n, row, juxString()};
     MakeUniqueId(pending.key);
-    pending.values = InsertValues(recordset, row, pending.key);
     return pending;
 }
 
@@ -363,18 +378,17 @@ void juxDbSQL::InsertStored(SqlRecordset& recordset, PendingInsert& pending, int
 bool juxDbSQL::WriteBackInserts(SqlRecordset& recordset, std::vector<PendingInsert>& rows,
                                 const std::vector<juxString>& names, int keyOffset, int keyWidth) {
     if (rows.size() > 1) {
-        std::vector<std::vector<juxString>> literals;
-        literals.reserve(rows.size());
-        std::vector<const std::vector<juxString>*> rowLiterals;
-        for (const PendingInsert& pending : rows) {
-            literals.emplace_back();
-            for (const juxString& value : pending.values) {
-                literals.back().push_back(ValueLiteral(value));
-            }
-            rowLiterals.push_back(&literals.back());
+        // SqlStatementText::InsertRows' text, made in one buffer from the rows' slots.
+        std::u16string text =
+            (u"INSERT INTO " + recordset.tableName + u"(" + SqlStatementText::JoinNames(names) + u") VALUES ")
+                .Str();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            text += i == 0 ? u"(" : u",(";
+            AppendInsertLiterals(text, recordset, rows[i].row, rows[i].key);
+            text += u')';
         }
         // A refused statement stores none of its rows: they are tried one by one below.
-        if (ExecuteSQL(SqlStatementText::InsertRows(recordset.tableName, names, rowLiterals), 1)) {
+        if (ExecuteSQL(juxString(std::u16string_view(text)), 1)) {
             for (PendingInsert& pending : rows) {
                 InsertStored(recordset, pending, keyOffset, keyWidth);
             }
@@ -383,7 +397,8 @@ bool juxDbSQL::WriteBackInserts(SqlRecordset& recordset, std::vector<PendingInse
     }
     bool all = true;
     for (PendingInsert& pending : rows) {
-        if (RunWriteBackStatement(recordset, InsertText(recordset, names, pending.values))) {
+        if (RunWriteBackStatement(
+                recordset, InsertText(recordset, names, InsertValues(recordset, pending.row, pending.key)))) {
             InsertStored(recordset, pending, keyOffset, keyWidth);
         } else {
             all = false;
@@ -476,7 +491,7 @@ int juxDbSQL::RecordsetUpdate(uint32_t id, int) {
             if (bound) {
                 ok = WriteBackBoundInsert(*recordset, n, row, insertNames, key.offset, key.width);
             } else {
-                inserts.push_back(PrepareInsert(*recordset, n, row));
+                inserts.push_back(PrepareInsert(n, row));
                 if (inserts.size() >= batchRows) {
                     sendInserts();
                 }
