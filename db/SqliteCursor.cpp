@@ -113,8 +113,12 @@ bool SqliteCursor::GetColumnAscii(int column, std::string_view& bytes) {
         return true;
     }
     bytes = {text, length};
-    return std::all_of(bytes.begin(), bytes.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    // All bytes at once (no early exit), which the compiler does many at a time.
+    unsigned char seen = 0;
+    for (const char c : bytes) {
+        seen |= static_cast<unsigned char>(c);
+    }
+    return seen < 0x80;
 }
 
 juxString SqliteCursor::GetColumnTextByName(const juxString& name) {

@@ -2,6 +2,7 @@
 #include "db/sql/SqlRowStore.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -69,6 +70,15 @@ template <typename Unit> void PutValue(std::vector<uint8_t>& out, const Unit* un
 // The units of a slot up to its first zero.
 size_t SlotLength(const char16_t* units, size_t most) {
     return static_cast<size_t>(std::find(units, units + most, char16_t{0}) - units);
+}
+
+// The bytes up to the first zero.
+size_t NarrowLength(const char* bytes, size_t most) {
+    if (most == 0) {
+        return 0;
+    }
+    const void* zero = std::memchr(bytes, 0, most);
+    return zero == nullptr ? most : static_cast<size_t>(static_cast<const char*>(zero) - bytes);
 }
 
 struct Value {
@@ -358,8 +368,7 @@ void SqlRowStore::AddNarrow(std::string_view bytes) {
     const size_t width = m_addColumn < m_widths.size() ? static_cast<size_t>(m_widths[m_addColumn]) : 0;
     ++m_addColumn;
     const size_t count = std::min(bytes.size(), width);
-    PutValue(m_pack, bytes.data(),
-             static_cast<size_t>(std::find(bytes.data(), bytes.data() + count, '\0') - bytes.data()));
+    PutValue(m_pack, bytes.data(), NarrowLength(bytes.data(), count));
 }
 
 bool SqlRowStore::EndRow(int64_t place) {

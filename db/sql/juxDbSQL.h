@@ -358,10 +358,10 @@ class juxDbSQL : public juxDatabase {
     // The columns of a new row's INSERT: the key and every column that holds characters.
     static std::vector<juxString> InsertColumnNames(const juxRecordsetInfo& recordset);
     // The INSERT's values of a new row with that key, in InsertColumnNames' order.
-    static std::vector<juxString> InsertValues(const juxRecordsetInfo& recordset, const SqlRow& row,
+    static std::vector<juxString> InsertValues(const SqlRecordset& recordset, const SqlRow& row,
                                                const juxString& key);
     // The literals of those values appended to out, separated by commas.
-    void AppendInsertLiterals(std::u16string& out, const juxRecordsetInfo& recordset, const SqlRow& row,
+    void AppendInsertLiterals(std::u16string& out, const SqlRecordset& recordset, const SqlRow& row,
                               const juxString& key);
     // A new row with its new key.
     PendingInsert PrepareInsert(int64_t n, const SqlRow& row);

@@ -238,6 +238,10 @@ int juxDbSQL::FetchOpenRows(SqlRecordset& recordset, const juxString& sql, bool 
         transaction.Commit();
         return RecordsetFail(recordset, u"RecordsetOpen", u"The row file could not be created.");
     }
+    recordset.keyColumns.clear();
+    for (const juxColumnRecord& column : recordset.columns) {
+        recordset.keyColumns.push_back(column.name.EqualsNoCase(kKeyColumn));
+    }
     recordset.open = 1;
     recordset.grouped = grouped ? 1 : 0;
     recordset.rowCount = 0;

@@ -313,35 +313,36 @@ std::vector<juxString> juxDbSQL::InsertColumnNames(const juxRecordsetInfo& recor
     return names;
 }
 
-std::vector<juxString> juxDbSQL::InsertValues(const juxRecordsetInfo& recordset, const SqlRow& row,
+std::vector<juxString> juxDbSQL::InsertValues(const SqlRecordset& recordset, const SqlRow& row,
                                               const juxString& key) {
     std::vector<juxString> values;
     int offset = 0;
-    for (const juxColumnRecord& column : recordset.columns) {
-        if (column.name.EqualsNoCase(kKeyColumn)) {
+    for (size_t i = 0; i < recordset.columns.size(); ++i) {
+        const int width = recordset.columns[i].width;
+        if (recordset.keyColumns[i]) {
             values.push_back(key);
-        } else if (column.width > 0) {
-            values.push_back(row.GetValue(offset, column.width));
+        } else if (width > 0) {
+            values.push_back(row.GetValue(offset, width));
         }
-        offset += column.width;
+        offset += width;
     }
     return values;
 }
 
-void juxDbSQL::AppendInsertLiterals(std::u16string& out, const juxRecordsetInfo& recordset, const SqlRow& row,
+void juxDbSQL::AppendInsertLiterals(std::u16string& out, const SqlRecordset& recordset, const SqlRow& row,
                                     const juxString& key) {
     int offset = 0;
     bool first = true;
-    for (const juxColumnRecord& column : recordset.columns) {
-        const bool isKey = column.name.EqualsNoCase(kKeyColumn);
-        if (isKey || column.width > 0) {
+    for (size_t i = 0; i < recordset.columns.size(); ++i) {
+        const int width = recordset.columns[i].width;
+        if (recordset.keyColumns[i] || width > 0) {
             if (!first) {
                 out += u',';
             }
             first = false;
-            AppendLiteral(out, isKey ? key.View() : row.GetUnits(offset, column.width));
+            AppendLiteral(out, recordset.keyColumns[i] ? key.View() : row.GetUnits(offset, width));
         }
-        offset += column.width;
+        offset += width;
     }
 }
 
@@ -416,13 +417,14 @@ bool juxDbSQL::WriteBackBoundInsert(SqlRecordset& recordset, int64_t n, SqlRow& 
     m_boundValues.resize(names.size());
     size_t next = 0;
     int offset = 0;
-    for (const juxColumnRecord& column : recordset.columns) {
-        if (next < m_boundValues.size() && column.name.EqualsNoCase(kKeyColumn)) {
+    for (size_t i = 0; i < recordset.columns.size() && next < m_boundValues.size(); ++i) {
+        const int width = recordset.columns[i].width;
+        if (recordset.keyColumns[i]) {
             PutUtf8(key.View(), m_boundValues[next++]);
-        } else if (next < m_boundValues.size() && column.width > 0) {
-            PutUtf8(row.GetUnits(offset, column.width), m_boundValues[next++]);
+        } else if (width > 0) {
+            PutUtf8(row.GetUnits(offset, width), m_boundValues[next++]);
         }
-        offset += column.width;
+        offset += width;
     }
     const auto text = [&] { return InsertText(recordset, names, InsertValues(recordset, row, key)); };
     if (m_statementObserver) {
