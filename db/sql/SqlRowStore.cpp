@@ -242,8 +242,8 @@ bool SqlRowStore::Read(int64_t place, SqlRow& row) {
     return bytes != nullptr && Unpack(bytes, size, row);
 }
 
-bool SqlRowStore::Write(int64_t place, const SqlRow& row) {
-    if (m_file == nullptr || place < 0 || row.GetRowLength() != m_rowLength) {
+bool SqlRowStore::Keep(int64_t place) {
+    if (m_file == nullptr || place < 0) {
         return false;
     }
     if (place != m_keptPlace) {
@@ -255,8 +255,15 @@ bool SqlRowStore::Write(int64_t place, const SqlRow& row) {
     if (place >= static_cast<int64_t>(m_spans.size())) {
         m_spans.resize(static_cast<size_t>(place) + 1);
     }
-    m_kept = row;
     m_keptChanged = true;
+    return true;
+}
+
+bool SqlRowStore::Write(int64_t place, const SqlRow& row) {
+    if (row.GetRowLength() != m_rowLength || !Keep(place)) {
+        return false;
+    }
+    m_kept = row;
     return true;
 }
 
@@ -284,24 +291,14 @@ SqlRow* SqlRowStore::Edit(int64_t place) {
 }
 
 SqlRow* SqlRowStore::Fresh(int64_t place) {
-    if (m_file == nullptr || place < 0) {
+    if (!Keep(place)) {
         return nullptr;
-    }
-    if (place != m_keptPlace) {
-        if (!FlushKept()) {
-            return nullptr;
-        }
-        m_keptPlace = place;
-    }
-    if (place >= static_cast<int64_t>(m_spans.size())) {
-        m_spans.resize(static_cast<size_t>(place) + 1);
     }
     if (m_kept) {
         m_kept->Reset();
     } else {
         m_kept.emplace(m_rowLength);
     }
-    m_keptChanged = true;
     return &*m_kept;
 }
 

@@ -66,6 +66,9 @@ class SqlRowStore {
     const uint8_t* Fetch(int64_t place, size_t& size);
     bool Store(int64_t place, const std::vector<uint8_t>& bytes, uint32_t spare);
     bool FlushKept();
+    // Makes place the kept row's (the one kept before packed first), counted as written; false when
+    // that packing failed.
+    bool Keep(int64_t place);
     void Pack(const SqlRow& row);
     bool Unpack(const uint8_t* bytes, size_t size, SqlRow& row) const;
 
