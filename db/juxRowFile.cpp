@@ -15,6 +15,7 @@ void juxRowFile::Clear() {
     m_position = 0;
     m_size = 0;
     m_diskSize = 0;
+    m_paged = false;
 }
 
 bool juxRowFile::Opened(bool opened) {
@@ -65,10 +66,8 @@ juxRowFile::Hold::Hold(juxRowFile& file) : m_file(file) {
 }
 
 juxRowFile::Hold::~Hold() {
-    if (--m_file.m_holds == 0) {
-        m_file.m_pages.clear();
-        m_file.m_use.clear();
-    }
+    --m_file.m_holds;
+    m_file.m_paged = m_file.m_writes == Writes::Through && m_file.IsOpen();
 }
 
 bool juxRowFile::SeekToEnd(int64_t& position) {
