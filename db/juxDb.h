@@ -130,10 +130,11 @@ class juxDb : public juxDatabase {
     void SetStampSource(StampSource source) { m_stampSource = std::move(source); }
 
     // ---- Recordsets: definition and opening ---------------------------------------------------------
-    // A recordset is a file of 328-byte row entries in the private temporary folder ("juxrs<id>.jrs"),
-    // one per matching row, each pointing to its row record in the data file and carrying the row's
-    // flags (docs/formats/record-file-recordset.md). Values are never copied: they are read from the
-    // data file, or from the row's working image in the write file once the row has been changed.
+    // A recordset has a 328-byte row entry per matching row, each pointing to its row record in the
+    // data file and carrying the row's flags (docs/formats/record-file-recordset.md); an entry is
+    // written to the row file in the private temporary folder ("juxrs<id>.jrs") once it differs from
+    // the open's. Values are never copied: they are read from the data file, or from the row's
+    // working image in the write file once the row has been changed.
     int CreateRecordset(uint32_t& id) override;
     int RecordsetSetMaxRows(uint32_t id, int64_t rows) override;
     // Refused once the recordset is open.
@@ -371,6 +372,16 @@ class juxDb : public juxDatabase {
     juxRecordsetInfo* OpenRecordset(const char16_t* operation, uint32_t id, bool logNotOpen = true);
     // The entry of the current row; "No current record is set." or the seek and read texts.
     int ReadCurrentEntry(const char16_t* operation, juxRecordsetInfo& recordset, juxDbRowEntry& entry);
+    // The entry of row n (visible rows first, then the deleted ones) from its place in the row file;
+    // a row untouched since the open has the open's entry, made again. SeekFailed for a negative row,
+    // ReadFailed past the last.
+    static juxDbRowEntry::Io ReadEntry(const juxRecordsetInfo& recordset, int64_t row, juxDbRowEntry& entry);
+    // Writes the entry of row n to its place; a row untouched so far gets the next one of the row file.
+    static juxDbRowEntry::Io WriteEntry(juxRecordsetInfo& recordset, int64_t row, const juxDbRowEntry& entry);
+    // Adds a row's entry behind the others at the next place of the row file.
+    static juxDbRowEntry::Io AppendEntry(juxRecordsetInfo& recordset, const juxDbRowEntry& entry);
+    // The row record's offset of visible row n when the row is untouched since the open, else NoOffset.
+    static int64_t UntouchedRowOffset(const juxRecordsetInfo& recordset, int64_t row);
     // The checks of the six caller-tag operations and the entry of row.
     int ReadTagEntry(const char16_t* operation, uint32_t id, int64_t row, bool seekText,
                      juxRecordsetInfo*& recordset, juxDbRowEntry& entry);
@@ -406,8 +417,9 @@ class juxDb : public juxDatabase {
     int64_t m_lastImageOffset = juxDbFormat::NoOffset;
     juxDbRecordHeader m_lastImageHeader;
     std::u16string m_lastImageData;
-    // Entries start to row count - 1 move one place towards the start.
-    void ShiftRowEntriesDown(juxRecordsetInfo& recordset, int64_t start);
+    // Entries start to row count - 1 move one row towards the start; the entry of row start - 1 goes
+    // to row count - 1.
+    static void ShiftRowEntriesDown(juxRecordsetInfo& recordset, int64_t start);
     // The row's data reaches the data file: rewritten in place, appended when new, or moved to a new
     // full-width record when it has grown past its stored length. False with the text kept.
     // Added and moved rows hang from target, found once for the whole update.
@@ -421,8 +433,12 @@ class juxDb : public juxDatabase {
     // empty value when the column starts beyond a short row's data or the source is not Read.
     Source ReadColumnOfEntry(const juxRecordsetInfo& recordset, const juxDbRowEntry& entry, int offset,
                              int width, juxString& value);
-    // Calls visit(row, entry, source, value) for each visible row whose entry can be read (a failed
-    // read keeps its text), with the column's value as ReadColumnOfEntry gives it.
+    // The same for a row without image or entry: only the column of its row record at rowOffset.
+    Source ReadColumnOfRecord(const juxRecordsetInfo& recordset, int64_t rowOffset, int offset, int width,
+                              juxString& value);
+    // Calls visit(row, source, value) for each visible row whose entry can be read (a failed read
+    // keeps its text), with the column's value as ReadColumnOfEntry gives it. The rows come in the
+    // order their records lie in the data file (the rows untouched since the open), then the others.
     template <typename Visit>
     void ForEachColumnValue(const char16_t* operation, juxRecordsetInfo& recordset, int offset, int width,
                             Visit visit);
@@ -432,9 +448,6 @@ class juxDb : public juxDatabase {
     int SetSelectedFlag(const char16_t* operation, juxRecordsetInfo& recordset, int64_t row, int select);
     enum class SelectedSearch { First, Next, Previous, Last };
     int MoveToSelectedRow(const char16_t* operation, uint32_t id, SelectedSearch search);
-    // Replaces the row file by one whose visible entries are in the sorted order (and the deleted ones
-    // behind them as they were); false and the row file unchanged on any failure.
-    bool WriteSortedRowFile(juxRecordsetInfo& recordset, const std::vector<int64_t>& ascending, bool up);
     // Locks or unlocks a row that can be locked: 0 for one that cannot, 1 when it has the state already.
     int SetRowLock(const char16_t* operation, juxRecordsetInfo& recordset, int64_t row, juxDbRowEntry& entry,
                    bool lock);

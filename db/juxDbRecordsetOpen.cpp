@@ -42,7 +42,68 @@ int juxDb::ReadCurrentEntry(const char16_t* operation, juxRecordsetInfo& records
     if (recordset.currentRow < 0 || recordset.currentRow >= recordset.rowCount) {
         return Fail(operation, ReasonNoCurrentRecord);
     }
-    return FailEntryIo(operation, juxDbRowEntry::Read(*recordset.rowFile, recordset.currentRow, entry));
+    return FailEntryIo(operation, ReadEntry(recordset, recordset.currentRow, entry));
+}
+
+juxDbRowEntry::Io juxDb::ReadEntry(const juxRecordsetInfo& recordset, int64_t row, juxDbRowEntry& entry) {
+    if (row < 0) {
+        return juxDbRowEntry::Io::SeekFailed;
+    }
+    if (row >= static_cast<int64_t>(recordset.entrySlots.size())) {
+        return juxDbRowEntry::Io::ReadFailed;
+    }
+    const int64_t slot = recordset.entrySlots[static_cast<size_t>(row)];
+    if (slot < 0) {
+        entry.InitLoaded(recordset.tableName, -slot);
+        return juxDbRowEntry::Io::Done;
+    }
+    return juxDbRowEntry::Read(*recordset.rowFile, slot, entry);
+}
+
+namespace {
+
+// Writes the entry at the row file's next place, behind every entry written so far.
+juxDbRowEntry::Io WriteAtNextPlace(juxRowFile& file, const juxDbRowEntry& entry, int64_t& place) {
+    place = file.GetSize() / RowEntrySize;
+    return juxDbRowEntry::Write(file, place, entry);
+}
+
+} // namespace
+
+juxDbRowEntry::Io juxDb::WriteEntry(juxRecordsetInfo& recordset, int64_t row, const juxDbRowEntry& entry) {
+    if (row < 0) {
+        return juxDbRowEntry::Io::SeekFailed;
+    }
+    if (row >= static_cast<int64_t>(recordset.entrySlots.size())) {
+        return juxDbRowEntry::Io::WriteFailed;
+    }
+    int64_t& slot = recordset.entrySlots[static_cast<size_t>(row)];
+    if (slot >= 0) {
+        return juxDbRowEntry::Write(*recordset.rowFile, slot, entry);
+    }
+    int64_t place = 0;
+    const juxDbRowEntry::Io io = WriteAtNextPlace(*recordset.rowFile, entry, place);
+    if (io == juxDbRowEntry::Io::Done) {
+        slot = place;
+    }
+    return io;
+}
+
+juxDbRowEntry::Io juxDb::AppendEntry(juxRecordsetInfo& recordset, const juxDbRowEntry& entry) {
+    int64_t place = 0;
+    const juxDbRowEntry::Io io = WriteAtNextPlace(*recordset.rowFile, entry, place);
+    if (io == juxDbRowEntry::Io::Done) {
+        recordset.entrySlots.push_back(place);
+    }
+    return io;
+}
+
+int64_t juxDb::UntouchedRowOffset(const juxRecordsetInfo& recordset, int64_t row) {
+    if (row < 0 || row >= recordset.rowCount || row >= static_cast<int64_t>(recordset.entrySlots.size())) {
+        return NoOffset;
+    }
+    const int64_t slot = recordset.entrySlots[static_cast<size_t>(row)];
+    return slot < 0 ? -slot : NoOffset;
 }
 
 int juxDb::FindRecordsetColumn(const juxRecordsetInfo& recordset, const juxString& column, int& offset,
@@ -193,6 +254,7 @@ int juxDb::RecordsetOpen(uint32_t id, const juxString& table) {
     recordset->rowFilePath = path;
     recordset->rowCount = 0;
     recordset->deletedRowCount = 0;
+    recordset->entrySlots.clear();
     recordset->currentRow = 0;
     recordset->modified = 0;
 
@@ -211,30 +273,18 @@ int juxDb::RecordsetOpen(uint32_t id, const juxString& table) {
 
 int juxDb::OpenRows(juxRecordsetInfo& recordset, const juxDbTableRecord& record,
                     const juxDbRowFilter& filter) {
-    // The chain is newest first; callers see the rows in the order they were added, so the entries
-    // are written once the walk has found them all, oldest first.
-    std::vector<int64_t> offsets;
+    // The chain is newest first; callers see the rows in the order they were added, so the list is
+    // turned round once the walk has found them all, oldest first. No entry is written: each row is
+    // untouched until something changes it.
+    std::vector<int64_t>& slots = recordset.entrySlots;
     const RowMatch match = [&](int64_t offset, const std::u16string&) {
-        offsets.push_back(offset);
-        return !(recordset.rowLimit > 0 && static_cast<int64_t>(offsets.size()) >= recordset.rowLimit);
+        slots.push_back(-offset);
+        return !(recordset.rowLimit > 0 && static_cast<int64_t>(slots.size()) >= recordset.rowLimit);
     };
     const int result = ForEachMatchingRow(recordset.tableName, record, recordset.columns, filter, match,
-                                          [&] { offsets.clear(); });
-    juxDbRowEntry entry;
-    for (auto offset = offsets.rbegin(); offset != offsets.rend(); ++offset) {
-        entry.InitLoaded(recordset.tableName, *offset);
-        switch (juxDbRowEntry::Write(*recordset.rowFile, recordset.rowCount, entry)) {
-        case juxDbRowEntry::Io::Done:
-            ++recordset.rowCount;
-            break;
-        case juxDbRowEntry::Io::SeekFailed:
-            SetLastErrorText(u"RecordsetOpen: File Seek Error");
-            break;
-        default:
-            SetLastErrorText(u"RecordsetOpen: File Write Error");
-            break;
-        }
-    }
+                                          [&] { slots.clear(); });
+    std::reverse(slots.begin(), slots.end());
+    recordset.rowCount = static_cast<int64_t>(slots.size());
     return result;
 }
 
@@ -317,7 +367,7 @@ int juxDb::OpenGrouped(juxRecordsetInfo& recordset, const juxDbTableRecord& reco
         }
         entry.InitLoaded(recordset.tableName, NoOffset);
         entry.SetImageOffset(image);
-        if (juxDbRowEntry::Write(*recordset.rowFile, recordset.rowCount, entry) != juxDbRowEntry::Io::Done) {
+        if (AppendEntry(recordset, entry) != juxDbRowEntry::Io::Done) {
             return Fail(u"RecordsetOpen", ReasonFileWrite);
         }
         ++recordset.rowCount;
@@ -470,7 +520,9 @@ int juxDb::RecordsetGetSelectedRowCount(uint32_t id, int64_t& count) {
     }
     juxDbRowEntry entry;
     for (int64_t row = 0; row < recordset->rowCount; ++row) {
-        if (FailEntryIo(operation, juxDbRowEntry::Read(*recordset->rowFile, row, entry))) {
+        // An untouched row is not selected.
+        if (UntouchedRowOffset(*recordset, row) == NoOffset &&
+            FailEntryIo(operation, ReadEntry(*recordset, row, entry))) {
             count += entry.IsSet(juxDbRowEntry::Flag::Selected) ? 1 : 0;
         }
     }
@@ -485,8 +537,10 @@ int juxDb::RecordsetGetFilteredCount(uint32_t id, int64_t& count) {
     }
     juxDbRowEntry entry;
     for (int64_t row = 0; row < recordset->rowCount; ++row) {
-        if (juxDbRowEntry::Read(*recordset->rowFile, row, entry) == juxDbRowEntry::Io::Done &&
-            !entry.IsCleared(juxDbRowEntry::Flag::InFilter)) {
+        // An untouched row is in the filter.
+        if (UntouchedRowOffset(*recordset, row) != NoOffset ||
+            (ReadEntry(*recordset, row, entry) == juxDbRowEntry::Io::Done &&
+             !entry.IsCleared(juxDbRowEntry::Flag::InFilter))) {
             ++count;
         }
     }
@@ -506,7 +560,7 @@ int juxDb::ReadTagEntry(const char16_t* operation, uint32_t id, int64_t row, boo
     if (row < 0 || row >= recordset->rowCount) {
         return 0;
     }
-    switch (juxDbRowEntry::Read(*recordset->rowFile, row, entry)) {
+    switch (ReadEntry(*recordset, row, entry)) {
     case juxDbRowEntry::Io::Done:
         return 1;
     case juxDbRowEntry::Io::SeekFailed:
@@ -518,7 +572,7 @@ int juxDb::ReadTagEntry(const char16_t* operation, uint32_t id, int64_t row, boo
 
 int juxDb::WriteTagEntry(const char16_t* operation, juxRecordsetInfo& recordset, int64_t row,
                          const juxDbRowEntry& entry) {
-    return FailEntryIo(operation, juxDbRowEntry::Write(*recordset.rowFile, row, entry));
+    return FailEntryIo(operation, WriteEntry(recordset, row, entry));
 }
 
 int juxDb::RecordsetSetRowCustomID(uint32_t id, int64_t row, const juxString& text) {

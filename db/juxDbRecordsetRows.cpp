@@ -54,23 +54,26 @@ bool juxDb::ReadImage(int64_t offset, juxDbRecordHeader& header, std::u16string&
 }
 
 void juxDb::ShiftRowEntriesDown(juxRecordsetInfo& recordset, int64_t start) {
-    if (start <= 0 || start >= recordset.rowCount) {
+    if (start <= 0 || start >= recordset.rowCount ||
+        recordset.rowCount > static_cast<int64_t>(recordset.entrySlots.size())) {
         return;
     }
-    juxDbRowEntry entry;
-    for (int64_t row = start; row < recordset.rowCount; ++row) {
-        if (juxDbRowEntry::Read(*recordset.rowFile, row, entry) == juxDbRowEntry::Io::Done) {
-            juxDbRowEntry::Write(*recordset.rowFile, row - 1, entry);
-        }
-    }
+    // Only the list of places moves.
+    const auto first = recordset.entrySlots.begin() + (start - 1);
+    std::rotate(first, first + 1, recordset.entrySlots.begin() + recordset.rowCount);
 }
 
 int juxDb::RecordsetGetFieldValue(uint32_t id, const juxString& column, juxString& out) {
     constexpr const char16_t* operation = u"RecordsetGetFieldValue";
     juxRecordsetInfo* recordset = OpenRecordset(operation, id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    // A row untouched since the open is read straight from its record, without an entry.
+    const int64_t untouched = UntouchedRowOffset(*recordset, recordset->currentRow);
     juxDbRowEntry entry;
-    if (recordset == nullptr || !ReadCurrentEntry(operation, *recordset, entry) ||
-        entry.IsSet(juxDbRowEntry::Flag::Deleted)) {
+    if (untouched == NoOffset &&
+        (!ReadCurrentEntry(operation, *recordset, entry) || entry.IsSet(juxDbRowEntry::Flag::Deleted))) {
         return 0;
     }
     int offset = 0;
@@ -81,7 +84,10 @@ int juxDb::RecordsetGetFieldValue(uint32_t id, const juxString& column, juxStrin
     // A row written before the column was added has no value there: the empty one, as the open's
     // filters read it.
     juxString value;
-    switch (ReadColumnOfEntry(*recordset, entry, offset, width, value)) {
+    const Source source = untouched != NoOffset
+                              ? ReadColumnOfRecord(*recordset, untouched, offset, width, value)
+                              : ReadColumnOfEntry(*recordset, entry, offset, width, value);
+    switch (source) {
     case Source::None:
         out = juxString();
         return 1;
@@ -207,8 +213,7 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
         return Fail(operation, u"Cannot write updated record back to the database");
     }
     const bool entryChanged = !std::equal(entry.Bytes(), entry.Bytes() + RowEntrySize, asRead.Bytes());
-    if (entryChanged &&
-        !FailEntryIo(operation, juxDbRowEntry::Write(*recordset->rowFile, recordset->currentRow, entry))) {
+    if (entryChanged && !FailEntryIo(operation, WriteEntry(*recordset, recordset->currentRow, entry))) {
         return 0;
     }
     recordset->modified = 1;
@@ -232,14 +237,15 @@ int juxDb::RecordsetAddRow(uint32_t id, int tag) {
         return 0;
     }
     juxDbRowEntry entry;
-    // The deleted entries stay together behind the visible rows: the first of them moves to the end.
-    if (recordset->deletedRowCount > 0 &&
-        juxDbRowEntry::Read(*recordset->rowFile, recordset->rowCount, entry) == juxDbRowEntry::Io::Done) {
-        juxDbRowEntry::Write(*recordset->rowFile, recordset->rowCount + recordset->deletedRowCount, entry);
-    }
     entry.InitAdded(recordset->tableName, tag);
-    switch (juxDbRowEntry::Write(*recordset->rowFile, recordset->rowCount, entry)) {
+    switch (AppendEntry(*recordset, entry)) {
     case juxDbRowEntry::Io::Done:
+        // The deleted entries stay together behind the visible rows: the first of them moves to the end.
+        if (recordset->deletedRowCount > 0 &&
+            recordset->rowCount < static_cast<int64_t>(recordset->entrySlots.size())) {
+            std::swap(recordset->entrySlots[static_cast<size_t>(recordset->rowCount)],
+                      recordset->entrySlots.back());
+        }
         break;
     case juxDbRowEntry::Io::SeekFailed:
         return Fail(operation, u"Disk Seek Error: Unable to add a new record to the recordset.");
@@ -285,7 +291,7 @@ int juxDb::RecordsetDeleteCurrentRow(uint32_t id, int tag) {
     ShiftRowEntriesDown(*recordset, recordset->currentRow + 1);
     --recordset->rowCount;
     ++recordset->deletedRowCount;
-    switch (juxDbRowEntry::Write(*recordset->rowFile, recordset->rowCount, entry)) {
+    switch (WriteEntry(*recordset, recordset->rowCount, entry)) {
     case juxDbRowEntry::Io::Done:
         break;
     case juxDbRowEntry::Io::SeekFailed:
@@ -307,13 +313,13 @@ int juxDb::RecordsetDeleteAll(uint32_t id, int tag) {
     }
     juxDbRowEntry entry;
     for (int64_t row = 0; row < recordset->rowCount; ++row) {
-        if (juxDbRowEntry::Read(*recordset->rowFile, row, entry) != juxDbRowEntry::Io::Done ||
+        if (ReadEntry(*recordset, row, entry) != juxDbRowEntry::Io::Done ||
             entry.IsSet(juxDbRowEntry::Flag::Deleted)) {
             continue;
         }
         entry.SetTag(tag);
         MarkDeleted(entry);
-        if (juxDbRowEntry::Write(*recordset->rowFile, row, entry) == juxDbRowEntry::Io::Done) {
+        if (WriteEntry(*recordset, row, entry) == juxDbRowEntry::Io::Done) {
             recordset->modified = 1;
         }
     }
@@ -335,12 +341,12 @@ int juxDb::RecordsetTrimToSize(uint32_t id, int64_t rows) {
     }
     juxDbRowEntry entry;
     for (int64_t row = recordset->rowCount - 1; row >= rows; --row) {
-        if (juxDbRowEntry::Read(*recordset->rowFile, row, entry) != juxDbRowEntry::Io::Done ||
+        if (ReadEntry(*recordset, row, entry) != juxDbRowEntry::Io::Done ||
             entry.IsSet(juxDbRowEntry::Flag::Deleted)) {
             continue;
         }
         MarkDeleted(entry);
-        if (juxDbRowEntry::Write(*recordset->rowFile, row, entry) == juxDbRowEntry::Io::Done) {
+        if (WriteEntry(*recordset, row, entry) == juxDbRowEntry::Io::Done) {
             recordset->modified = 1;
         }
     }
@@ -456,7 +462,12 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
     std::u16string data;
     const int64_t total = recordset->rowCount + recordset->deletedRowCount;
     for (int64_t row = 0; row < total; ++row) {
-        if (!FailEntryIo(operation, juxDbRowEntry::Read(*recordset->rowFile, row, entry))) {
+        // A row untouched since the open has nothing to write.
+        if (row < static_cast<int64_t>(recordset->entrySlots.size()) &&
+            recordset->entrySlots[static_cast<size_t>(row)] < 0) {
+            continue;
+        }
+        if (!FailEntryIo(operation, ReadEntry(*recordset, row, entry))) {
             result = 0;
             continue;
         }
@@ -495,7 +506,7 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
         entry.SetFlag(juxDbRowEntry::Flag::New, false);
         entry.SetFlag(juxDbRowEntry::Flag::DeletionWritten, true);
         entry.SetTag(-1);
-        if (!FailEntryIo(operation, juxDbRowEntry::Write(*recordset->rowFile, row, entry))) {
+        if (!FailEntryIo(operation, WriteEntry(*recordset, row, entry))) {
             result = 0;
         }
     }
