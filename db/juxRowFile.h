@@ -1,4 +1,4 @@
-// A recordset's row file (and a sort's work file): a file of this process in the private temporary
+// A recordset's row file: a file of this process in the private temporary
 // folder, read and written at any offset as juxFile is, through a bounded cache of its pages.
 //
 // Reads and writes work on the cached pages, a page read from the file at its first use. A changed
@@ -90,6 +90,8 @@ class juxRowFile {
     // The page's bytes that lie within the file's length.
     bool WritePage(int64_t index, const Page& page);
     void Clear();
+    // The pages leave the cache, unwritten; their buffers are kept for the next ones.
+    void DropPages();
     bool WriteThrough(const uint8_t* in, uint32_t byteCount);
     // After an open: the cache empty, the lengths those of the file.
     bool Opened(bool opened);
@@ -106,6 +108,8 @@ class juxRowFile {
     std::unordered_map<int64_t, Page> m_pages;
     // Page indexes, most recently used first.
     std::list<int64_t> m_use;
+    // Buffers of dropped pages, used again before any new one is made.
+    std::vector<std::vector<uint8_t>> m_spare;
     int64_t m_position = 0;
     int64_t m_size = 0;
     // How far the file on disk reaches; the rest of m_size is still in changed pages.
