@@ -394,11 +394,12 @@ class juxDb : public juxDatabase {
     // Calls match for each live row of the table that the filters keep, newest first, until it
     // answers false. restart is called when rows already given must be forgotten (the side index was
     // found out of date and the walk starts again). 0 with the text kept when the chain cannot be
-    // followed.
+    // followed. Without withData, match may be given empty data: the walk then reads only the
+    // headers of the rows that no filter needs to see.
     using RowMatch = std::function<bool(int64_t offset, const std::u16string& data)>;
     int ForEachMatchingRow(const juxString& table, const juxDbTableRecord& record,
                            const std::vector<juxColumnRecord>& columns, const juxDbRowFilter& filter,
-                           const RowMatch& match, const std::function<void()>& restart);
+                           const RowMatch& match, const std::function<void()>& restart, bool withData = true);
     enum class IndexAnswer { Done, NotAsked };
     IndexAnswer MatchFromSideIndex(const juxString& table, const std::vector<juxColumnRecord>& columns,
                                    const juxDbRowFilter& filter, const RowMatch& match,

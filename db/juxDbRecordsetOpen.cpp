@@ -281,8 +281,8 @@ int juxDb::OpenRows(juxRecordsetInfo& recordset, const juxDbTableRecord& record,
         slots.push_back(-offset);
         return !(recordset.rowLimit > 0 && static_cast<int64_t>(slots.size()) >= recordset.rowLimit);
     };
-    const int result = ForEachMatchingRow(recordset.tableName, record, recordset.columns, filter, match,
-                                          [&] { slots.clear(); });
+    const int result = ForEachMatchingRow(
+        recordset.tableName, record, recordset.columns, filter, match, [&] { slots.clear(); }, false);
     std::reverse(slots.begin(), slots.end());
     recordset.rowCount = static_cast<int64_t>(slots.size());
     return result;
@@ -377,7 +377,7 @@ int juxDb::OpenGrouped(juxRecordsetInfo& recordset, const juxDbTableRecord& reco
 
 int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& record,
                               const std::vector<juxColumnRecord>& columns, const juxDbRowFilter& filter,
-                              const RowMatch& match, const std::function<void()>& restart) {
+                              const RowMatch& match, const std::function<void()>& restart, bool withData) {
     // The walk reads the records of the chain through held pages: many rows to a page.
     const juxRowFile::Hold hold(m_dataFile);
     const bool indexing = m_indexingEnabled && m_indexDatabase.IsOpen();
@@ -404,12 +404,16 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
     bool wanted = true;
     // Without a filter to test, a row's values are not scanned at all.
     const bool everyRow = filter.HoldsForEveryRow();
+    // Nor read, when match does not want them: only the headers are.
+    const bool headersOnly = !withData && everyRow && !filling;
+    const int64_t fileSize = m_dataFile.GetSize();
     juxDbRecordHeader header;
     std::u16string data;
     std::vector<juxString> values;
     while (next > 0) {
         // Most records come whole in one read; the others are read the careful way.
-        const bool whole = stepsLeft > 0 && ReadRowRecordAtOnce(m_dataFile, next, rowWidth, header, data);
+        const bool whole =
+            stepsLeft > 0 && !headersOnly && ReadRowRecordAtOnce(m_dataFile, next, rowWidth, header, data);
         if (--stepsLeft < 0 ||
             (!whole && (!m_dataFile.Seek(next) || !m_dataFile.Read(header.Bytes(), RowHeaderSize)))) {
             m_log.WriteLine(u"RecordsetOpen: cannot follow the row chain of " + table + u" at offset " +
@@ -421,7 +425,9 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
         int64_t length = 0;
         const bool marked = header.HasStartMarker();
         if (marked && !header.IsDeleted() && header.GetDataLength(length) && length >= 1) {
-            if (!whole && !ReadRowRecord(m_dataFile, next, header, data, true)) {
+            // A header alone must still describe data that the file holds, as a read of it checks.
+            if (headersOnly ? length > MaxRowWidth || next + RowHeaderSize + 2 * length > fileSize
+                            : !whole && !ReadRowRecord(m_dataFile, next, header, data, true)) {
                 SetLastErrorText(u"RecordsetOpen: File Read Error");
             } else {
                 if (filling) {
