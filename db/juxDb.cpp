@@ -675,34 +675,54 @@ int juxDb::LocateAppendTarget(AppendTarget& target, const juxString& table) {
 }
 
 int juxDb::AppendRowRecord(AppendTarget& target, std::u16string_view data, int64_t& offset) {
+    AppendBatch batch;
+    return QueueRowRecord(target, batch, data, offset) && WriteRowRecords(target, batch) ? 1 : 0;
+}
+
+int juxDb::QueueRowRecord(const AppendTarget& target, AppendBatch& batch, std::u16string_view data,
+                          int64_t& offset) {
     if (data.size() > static_cast<size_t>(MaxRowWidth)) {
         SetLastErrorText(u"InternalAddDatabaseRecord: File Write Error");
         return 0;
     }
-    int64_t end = 0;
-    if (!m_dataFile.SeekToEnd(end)) {
+    if (batch.IsEmpty() && !m_dataFile.SeekToEnd(batch.start)) {
         SetLastErrorText(u"InternalAddDatabaseRecord: File Seek Error");
         return 0;
     }
+    offset = batch.start + static_cast<int64_t>(batch.bytes.size());
     juxDbRecordHeader header;
     header.Init();
     header.SetTableName(target.record.GetName());
-    header.SetNextRow(target.record.GetNewestRow());
+    header.SetNextRow(batch.IsEmpty() ? target.record.GetNewestRow() : batch.newest);
     header.SetDataLength(static_cast<int64_t>(data.size()));
-    std::vector<uint8_t> bytes(RowHeaderSize + data.size() * 2);
-    std::copy_n(header.Bytes(), RowHeaderSize, bytes.begin());
-    EncodeChars(data, bytes.data() + RowHeaderSize);
-    if (!m_dataFile.Write(bytes.data(), static_cast<uint32_t>(bytes.size()))) {
-        // Whatever part of the record reached the file goes again: the file is as it was.
+    const size_t at = batch.bytes.size();
+    batch.bytes.resize(at + RowHeaderSize + data.size() * 2);
+    std::copy_n(header.Bytes(), RowHeaderSize, batch.bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    EncodeChars(data, batch.bytes.data() + at + RowHeaderSize);
+    batch.newest = offset;
+    return 1;
+}
+
+int juxDb::WriteRowRecords(AppendTarget& target, AppendBatch& batch) {
+    if (batch.IsEmpty()) {
+        return 1;
+    }
+    const int64_t end = batch.start;
+    const int64_t newest = batch.newest;
+    const bool written = m_dataFile.Seek(end) &&
+                         m_dataFile.Write(batch.bytes.data(), static_cast<uint32_t>(batch.bytes.size()));
+    batch = AppendBatch();
+    if (!written) {
+        // Whatever part of the records reached the file goes again: the file is as it was.
         m_dataFile.SetLength(end);
         target.found = false;
         SetLastErrorText(u"InternalAddDatabaseRecord: File Write Error");
         return 0;
     }
-    // The row is complete before the table record points at it. Only the newest-row field changes, so
-    // only it is written; the rest of the record holds the same bytes already.
+    // The rows are complete before the table record points at them. Only the newest-row field
+    // changes, so only it is written; the rest of the record holds the same bytes already.
     const int64_t previousNewest = target.record.GetNewestRow();
-    target.record.SetNewestRow(end);
+    target.record.SetNewestRow(newest);
     if (!WriteNewestRow(target)) {
         target.record.SetNewestRow(previousNewest);
         UndoAppend(target, end);
@@ -710,7 +730,6 @@ int juxDb::AppendRowRecord(AppendTarget& target, std::u16string_view data, int64
         SetLastErrorText(u"UpdateTableInfo: Error reading the database table structure record");
         return 0;
     }
-    offset = end;
     return 1;
 }
 

@@ -268,6 +268,22 @@ class juxDb : public juxDatabase {
     // newest-row field: the row is complete before anything points at it. A failed write leaves target
     // not found, so the next append reads the table record again.
     int AppendRowRecord(AppendTarget& target, std::u16string_view data, int64_t& offset);
+    // Row records of one table waiting to go behind the file's end together: their bytes, each
+    // header chained to the record before it (the first to the table's newest row), where the first
+    // goes and where the last one starts.
+    struct AppendBatch {
+        std::vector<uint8_t> bytes;
+        int64_t start = juxDbFormat::NoOffset;
+        int64_t newest = juxDbFormat::NoOffset;
+        bool IsEmpty() const { return bytes.empty(); }
+    };
+    // Adds a row record to the batch (nothing is written yet); offset gets where it will start. The
+    // texts of AppendRowRecord for data too long and for an end that cannot be found.
+    int QueueRowRecord(const AppendTarget& target, AppendBatch& batch, std::u16string_view data,
+                       int64_t& offset);
+    // The batch's records in one write, then the newest-row field once, as AppendRowRecord does for
+    // one; a failure takes back what reached the file and leaves target not found. Emptied always.
+    int WriteRowRecords(AppendTarget& target, AppendBatch& batch);
     // Writes target's newest-row field over the table record's.
     bool WriteNewestRow(const AppendTarget& target);
     // Takes back an append whose record starts at end: target's newest-row field (set back by the
@@ -421,9 +437,9 @@ class juxDb : public juxDatabase {
     // Entries start to row count - 1 move one row towards the start; the entry of row start - 1 goes
     // to row count - 1.
     static void ShiftRowEntriesDown(juxRecordsetInfo& recordset, int64_t start);
-    // The row's data reaches the data file: rewritten in place, appended when new, or moved to a new
-    // full-width record when it has grown past its stored length. False with the text kept.
-    // Added and moved rows hang from target, found once for the whole update.
+    // The data of a row of the data file reaches it: rewritten in place, or moved to a new full-width
+    // record when it has grown past its stored length. False with the text kept. Moved rows hang
+    // from target, found once for the whole update. (Added rows go in batches: RecordsetUpdate.)
     bool WriteRowBack(juxRecordsetInfo& recordset, juxDbRowEntry& entry, const std::u16string& data,
                       bool indexed, bool& indexStale, AppendTarget& target);
 

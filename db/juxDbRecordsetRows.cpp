@@ -12,6 +12,13 @@
 
 using namespace juxDbFormat;
 
+namespace {
+
+// The most bytes of added rows an update writes at once.
+constexpr size_t AppendBatchBytes = 256 * 1024;
+
+} // namespace
+
 // ==== Recordsets: rows and values ====================================================================
 
 bool juxDb::AppendImage(const juxDbRecordHeader& header, const std::u16string& data, int64_t& offset) {
@@ -362,18 +369,6 @@ bool juxDb::WriteRowBack(juxRecordsetInfo& recordset, juxDbRowEntry& entry, cons
     if (indexed) {
         juxDbRowFilter::ScanValues(data, recordset.columns, values);
     }
-    if (entry.IsSet(juxDbRowEntry::Flag::New)) {
-        int64_t offset = NoOffset;
-        if (!LocateAppendTarget(target, table) || !AppendRowRecord(target, data, offset)) {
-            SetLastErrorText(u"RecordsetUpdate: AddDatabaseRecord Failed");
-            return false;
-        }
-        entry.SetRowOffset(offset);
-        if (indexed && !SideIndexInsert(table, recordset.columns, values, offset)) {
-            indexStale = true;
-        }
-        return true;
-    }
     const int64_t rowOffset = entry.GetRowOffset();
     juxDbRecordHeader stored;
     std::u16string unused;
@@ -457,6 +452,48 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
     int result = 1;
     // Set once a row has gone to the data file: the pass then ends with one flush.
     bool wrote = false;
+    // What a row that has reached the data file leaves in its entry.
+    const auto written = [&](int64_t row, juxDbRowEntry& entry) {
+        entry.SetFlag(juxDbRowEntry::Flag::Changed, false);
+        entry.SetFlag(juxDbRowEntry::Flag::New, false);
+        entry.SetFlag(juxDbRowEntry::Flag::DeletionWritten, true);
+        entry.SetTag(-1);
+        if (!FailEntryIo(operation, WriteEntry(*recordset, row, entry))) {
+            result = 0;
+        }
+    };
+    // Added rows go behind the file's end in batches: one write for many records and one of the
+    // newest-row field. Their entries change only once the batch is on the file; a failed batch
+    // leaves all its rows pending.
+    struct Added {
+        int64_t row;
+        juxDbRowEntry entry;
+        int64_t offset;
+        std::vector<juxString> values;
+    };
+    AppendBatch batch;
+    std::vector<Added> added;
+    const auto writeAdded = [&] {
+        if (batch.IsEmpty()) {
+            return;
+        }
+        wrote = true;
+        if (!WriteRowRecords(target, batch)) {
+            SetLastErrorText(u"RecordsetUpdate: AddDatabaseRecord Failed");
+            result = 0;
+            added.clear();
+            return;
+        }
+        for (Added& row : added) {
+            row.entry.SetRowOffset(row.offset);
+            if (indexed &&
+                !SideIndexInsert(recordset->tableName, recordset->columns, row.values, row.offset)) {
+                indexStale = true;
+            }
+            written(row.row, row.entry);
+        }
+        added.clear();
+    };
     juxDbRowEntry entry;
     juxDbRecordHeader header;
     std::u16string data;
@@ -474,16 +511,21 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
         if (!entry.IsSet(juxDbRowEntry::Flag::Changed)) {
             continue;
         }
-        bool written = true;
-        if (entry.IsSet(juxDbRowEntry::Flag::Deleted)) {
+        const bool isNew = entry.IsSet(juxDbRowEntry::Flag::New);
+        const bool deleted = entry.IsSet(juxDbRowEntry::Flag::Deleted);
+        if (!isNew || deleted) {
+            // Writes in place and moved rows wait for the added rows before them.
+            writeAdded();
+        }
+        bool done = true;
+        if (deleted) {
             // A row added and deleted before the update never reaches the file.
-            if (entry.IsCleared(juxDbRowEntry::Flag::DeletionWritten) &&
-                !entry.IsSet(juxDbRowEntry::Flag::New)) {
+            if (entry.IsCleared(juxDbRowEntry::Flag::DeletionWritten) && !isNew) {
                 const int64_t offset = entry.GetRowOffset();
                 wrote = true;
                 if (!InternalDeleteDatabaseRecord(entry.GetTableName(), offset)) {
                     SetLastErrorText(u"RecordsetUpdate: DeleteDatabaseRecord Failed.");
-                    written = false;
+                    done = false;
                 } else if (indexed && !SideIndexDelete(entry.GetTableName(), offset)) {
                     indexStale = true;
                 }
@@ -491,25 +533,40 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
         } else if (entry.GetImageOffset() >= 0) {
             if (!ReadImage(entry.GetImageOffset(), header, data, recordset->rowLength)) {
                 Fail(operation, ReasonFileRead);
-                written = false;
+                done = false;
+            } else if (isNew) {
+                const juxString table = entry.GetTableName();
+                if (!batch.IsEmpty() && !target.record.GetName().EqualsNoCase(table)) {
+                    writeAdded();
+                }
+                int64_t offset = NoOffset;
+                if (!LocateAppendTarget(target, table) || !QueueRowRecord(target, batch, data, offset)) {
+                    SetLastErrorText(u"RecordsetUpdate: AddDatabaseRecord Failed");
+                    result = 0;
+                    continue;
+                }
+                Added pending{row, entry, offset, {}};
+                if (indexed) {
+                    juxDbRowFilter::ScanValues(data, recordset->columns, pending.values);
+                }
+                added.push_back(std::move(pending));
+                if (batch.bytes.size() >= AppendBatchBytes) {
+                    writeAdded();
+                }
+                continue;
             } else {
                 wrote = true;
-                written = WriteRowBack(*recordset, entry, data, indexed, indexStale, target);
+                done = WriteRowBack(*recordset, entry, data, indexed, indexStale, target);
             }
         }
-        if (!written) {
+        if (!done) {
             // The row stays pending: the next update tries it again.
             result = 0;
             continue;
         }
-        entry.SetFlag(juxDbRowEntry::Flag::Changed, false);
-        entry.SetFlag(juxDbRowEntry::Flag::New, false);
-        entry.SetFlag(juxDbRowEntry::Flag::DeletionWritten, true);
-        entry.SetTag(-1);
-        if (!FailEntryIo(operation, WriteEntry(*recordset, row, entry))) {
-            result = 0;
-        }
+        written(row, entry);
     }
+    writeAdded();
     // An answer of 1 means the rows are on the disk, not only handed to the system.
     if (wrote && !m_dataFile.Flush()) {
         Fail(operation, ReasonFileFlush);
