@@ -85,6 +85,7 @@ int juxDb::OpenDatabase(const juxString& connection, const juxString&, int, cons
         return 0;
     }
     BuildFileNames(connection);
+    m_deadChainTails.clear();
     if (!m_dataFile.OpenExclusive(m_dataFilePath, false)) {
         SetLastErrorText(u"Error opening the database file: " + m_dataFilePath);
         return 0;
@@ -232,6 +233,7 @@ int juxDb::CloseDatabase() {
     }
     m_recordsets.clear();
     m_dataFile.Close();
+    m_deadChainTails.clear();
     m_writeFile.Close();
     ForgetLastImage();
     juxFile::Delete(m_writeFilePath);
@@ -715,6 +717,7 @@ int juxDb::WriteRowRecords(AppendTarget& target, AppendBatch& batch) {
     if (!written) {
         // Whatever part of the records reached the file goes again: the file is as it was.
         m_dataFile.SetLength(end);
+        m_deadChainTails.clear();
         target.found = false;
         SetLastErrorText(u"InternalAddDatabaseRecord: File Write Error");
         return 0;
@@ -741,6 +744,7 @@ bool juxDb::WriteNewestRow(const AppendTarget& target) {
 bool juxDb::UndoAppend(const AppendTarget& target, int64_t end) {
     // The table record first: a cut file under a pointer to the removed row would be worse than an
     // unreachable record left at the end.
+    m_deadChainTails.clear();
     return WriteNewestRow(target) && m_dataFile.SetLength(end);
 }
 

@@ -36,6 +36,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class juxDb : public juxDatabase {
@@ -349,6 +350,11 @@ class juxDb : public juxDatabase {
     juxString m_logFilePath;
     // The data file's size at open: a new table record never goes below it.
     int64_t m_dataFileSizeAtOpen = 0;
+    // Per table (by its name in lower case): the record from which on, to the end of its row chain,
+    // every row is deleted, as the last walk found. A deleted row never lives again and a record's
+    // place in its chain never changes, so later walks stop there; forgotten whenever the data file
+    // is opened, closed or cut.
+    std::unordered_map<std::u16string, int64_t> m_deadChainTails;
     juxString m_settingsPath;
     // The recordsets in creation order, owned. Row files exist while a recordset is open.
     juxRecordsetList m_recordsets;

@@ -407,10 +407,19 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
     // Nor read, when match does not want them: only the headers are.
     const bool headersOnly = !withData && everyRow && !filling;
     const int64_t fileSize = m_dataFile.GetSize();
+    // The walk ends where the rows left are known to be deleted, and learns where they begin.
+    std::u16string tableKey(record.GetName().View());
+    for (char16_t& ch : tableKey) {
+        ch = juxString::ToLowerChar(ch);
+    }
+    const auto known = m_deadChainTails.find(tableKey);
+    const int64_t deadTail = known != m_deadChainTails.end() ? known->second : NoOffset;
+    int64_t deadFrom = NoOffset;
+    bool wholeChain = true;
     juxDbRecordHeader header;
     std::u16string data;
     std::vector<juxString> values;
-    while (next > 0) {
+    while (next > 0 && next != deadTail) {
         // Most records come whole in one read; the others are read the careful way.
         const bool whole =
             stepsLeft > 0 && !headersOnly && ReadRowRecordAtOnce(m_dataFile, next, rowWidth, header, data);
@@ -424,7 +433,13 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
         }
         int64_t length = 0;
         const bool marked = header.HasStartMarker();
-        if (marked && !header.IsDeleted() && header.GetDataLength(length) && length >= 1) {
+        const bool deleted = marked && header.IsDeleted();
+        if (!deleted) {
+            deadFrom = NoOffset;
+        } else if (deadFrom == NoOffset) {
+            deadFrom = next;
+        }
+        if (marked && !deleted && header.GetDataLength(length) && length >= 1) {
             // A header alone must still describe data that the file holds, as a read of it checks.
             if (headersOnly ? length > MaxRowWidth || next + RowHeaderSize + 2 * length > fileSize
                             : !whole && !ReadRowRecord(m_dataFile, next, header, data, true)) {
@@ -452,6 +467,7 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
                             juxString::FromInt64(next));
         }
         if (!wanted && !filling) {
+            wholeChain = false;
             break;
         }
         int64_t older = NoOffset;
@@ -462,6 +478,11 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
             return 0;
         }
         next = older;
+    }
+    if (wholeChain && deadFrom != NoOffset) {
+        m_deadChainTails[tableKey] = deadFrom;
+    } else if (wholeChain && next <= 0) {
+        m_deadChainTails.erase(tableKey);
     }
     if (filling && !m_indexDatabase.CommitTransaction()) {
         abandonFilling();
