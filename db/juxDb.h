@@ -436,6 +436,9 @@ class juxDb : public juxDatabase {
     bool AppendImage(const juxDbRecordHeader& header, const std::u16string& data, int64_t& offset);
     bool WriteImageData(int64_t offset, const juxDbRecordHeader& header, const std::u16string& data);
     bool ReadImage(int64_t offset, juxDbRecordHeader& header, std::u16string& data, int64_t expectedLength);
+    // The image written last, changed where it is kept: count characters from from of its data
+    // (already changed in m_lastImageData) are written over the image's. A failed write forgets it.
+    bool WriteLastImageChars(size_t from, size_t count);
     void ForgetLastImage() { m_lastImageOffset = juxDbFormat::NoOffset; }
     int64_t m_lastImageOffset = juxDbFormat::NoOffset;
     juxDbRecordHeader m_lastImageHeader;

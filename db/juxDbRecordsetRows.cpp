@@ -50,6 +50,26 @@ bool juxDb::WriteImageData(int64_t offset, const juxDbRecordHeader& header, cons
     return true;
 }
 
+bool juxDb::WriteLastImageChars(size_t from, size_t count) {
+    if (m_lastImageOffset < 0) {
+        return false;
+    }
+    // Characters beyond the data were not changed.
+    count = from < m_lastImageData.size() ? std::min(count, m_lastImageData.size() - from) : 0;
+    uint8_t bytes[2 * 256];
+    for (size_t done = 0; done < count;) {
+        const size_t part = std::min<size_t>(count - done, sizeof bytes / 2);
+        EncodeChars(std::u16string_view(m_lastImageData).substr(from + done, part), bytes);
+        if (!m_writeFile.Seek(m_lastImageOffset + RowHeaderSize + 2 * static_cast<int64_t>(from + done)) ||
+            !m_writeFile.Write(bytes, static_cast<uint32_t>(2 * part))) {
+            ForgetLastImage();
+            return false;
+        }
+        done += part;
+    }
+    return true;
+}
+
 bool juxDb::ReadImage(int64_t offset, juxDbRecordHeader& header, std::u16string& data,
                       int64_t expectedLength) {
     if (offset >= 0 && offset == m_lastImageOffset) {
@@ -170,20 +190,25 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     const size_t rowLength = static_cast<size_t>(std::max(recordset->rowLength, 0));
     const size_t columnEnd = static_cast<size_t>(offset) + static_cast<size_t>(width);
     juxDbRecordHeader header;
-    std::u16string data;
+    std::u16string copy;
     int64_t image = entry.GetImageOffset();
+    // The image written last is changed where it is kept, and only its changed characters are
+    // written again.
+    const bool kept = image >= 0 && image == m_lastImageOffset;
     bool append = false;
-    if (image >= 0) {
-        if (!ReadImage(image, header, data, recordset->rowLength)) {
+    if (kept) {
+        header = m_lastImageHeader;
+    } else if (image >= 0) {
+        if (!ReadImage(image, header, copy, recordset->rowLength)) {
             return Fail(operation, u"Cannot read original record");
         }
     } else if (entry.IsSet(juxDbRowEntry::Flag::New)) {
         header.Init();
         header.SetTableName(entry.GetTableName());
-        data.assign(rowLength, u'\0');
+        copy.assign(rowLength, u'\0');
         append = true;
     } else if (entry.GetRowOffset() >= 0) {
-        if (!ReadRowRecord(m_dataFile, entry.GetRowOffset(), header, data, true, recordset->rowLength)) {
+        if (!ReadRowRecord(m_dataFile, entry.GetRowOffset(), header, copy, true, recordset->rowLength)) {
             return Fail(operation, ReasonFileRead);
         }
         append = true;
@@ -192,22 +217,28 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     }
     // A row written before later columns were added is shorter than the table's row: it is widened
     // here, and the update moves it to a full-width record.
-    if (columnEnd > data.size() && data.size() < rowLength) {
-        data.resize(rowLength, u'\0');
+    const size_t length = kept ? m_lastImageData.size() : copy.size();
+    if (columnEnd > length && length < rowLength) {
+        if (kept) {
+            copy = m_lastImageData;
+        }
+        copy.resize(rowLength, u'\0');
         append = true;
     }
+    const bool inPlace = kept && !append;
+    std::u16string& data = inPlace ? m_lastImageData : copy;
     juxString old;
     GetColumnValue(data, offset, width, old);
     PutColumnValue(data, offset, width, value);
     const juxString stored(
         value.View().substr(0, juxString::CutLength(value.View(), static_cast<size_t>(width))));
+    size_t stamped = 0;
     if (stamps && !old.EqualsNoCase(stored) && static_cast<size_t>(stampOffset) < data.size()) {
         juxString stamp;
         GetNowStampMs(stamp);
-        const size_t room =
-            std::min({static_cast<size_t>(stampWidth), data.size() - static_cast<size_t>(stampOffset),
-                      static_cast<size_t>(stamp.GetLength())});
-        std::copy_n(stamp.View().begin(), room, data.begin() + stampOffset);
+        stamped = std::min({static_cast<size_t>(stampWidth), data.size() - static_cast<size_t>(stampOffset),
+                            static_cast<size_t>(stamp.GetLength())});
+        std::copy_n(stamp.View().begin(), stamped, data.begin() + stampOffset);
     }
     // A new image is appended with the change in it already: one write instead of two.
     if (append) {
@@ -216,7 +247,9 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
             return Fail(operation, ReasonFileWrite);
         }
         entry.SetImageOffset(image);
-    } else if (!WriteImageData(image, header, data)) {
+    } else if (inPlace ? !WriteLastImageChars(static_cast<size_t>(offset), static_cast<size_t>(width)) ||
+                             !WriteLastImageChars(static_cast<size_t>(stampOffset), stamped)
+                       : !WriteImageData(image, header, data)) {
         return Fail(operation, u"Cannot write updated record back to the database");
     }
     const bool entryChanged = !std::equal(entry.Bytes(), entry.Bytes() + RowEntrySize, asRead.Bytes());
