@@ -613,27 +613,31 @@ template bool juxDb::ReadRowRecordAtOnce(juxRowFile&, int64_t, int64_t, juxDbRec
 template bool juxDb::ReadRowRecord(juxFile&, int64_t, juxDbRecordHeader&, std::u16string&, bool, int64_t);
 template bool juxDb::ReadRowRecord(juxRowFile&, int64_t, juxDbRecordHeader&, std::u16string&, bool, int64_t);
 
-bool juxDb::ReadRecordColumn(int64_t offset, int64_t expectedLength, int columnOffset, int width,
-                             juxString& value) {
+bool juxDb::ReadRecordColumn(int64_t offset, int columnOffset, int width, juxString& value) {
+    // The header, checked as ReadRowRecord checks it, then only the column's characters.
     juxDbRecordHeader header;
-    const uint8_t* bytes = nullptr;
     int64_t length = 0;
-    if (!ReadRecordBytesAtOnce(m_dataFile, offset, expectedLength, header, bytes, length)) {
-        std::u16string data;
-        if (!ReadRowRecord(m_dataFile, offset, header, data, true)) {
-            return false;
-        }
-        GetColumnValue(data, columnOffset, width, value);
-        return true;
+    if (offset < 0 || !m_dataFile.Seek(offset) || !m_dataFile.Read(header.Bytes(), RowHeaderSize) ||
+        !header.HasStartMarker() || !header.GetDataLength(length) || length < 0 || length > MaxRowWidth ||
+        offset + RowHeaderSize + 2 * length > m_dataFile.GetSize()) {
+        return false;
     }
-    // Only the column's characters are decoded, as GetColumnValue takes them from the whole data.
     if (columnOffset < 0 || width < 0 || columnOffset >= length) {
         return true;
     }
     const auto count = static_cast<size_t>(std::min<int64_t>(width, length - columnOffset));
-    std::u16string chars = DecodeChars(bytes + RowHeaderSize + 2 * static_cast<size_t>(columnOffset), count);
-    chars.resize(std::min(chars.size(), chars.find(u'\0')));
-    value = juxString(std::u16string_view(chars));
+    thread_local std::vector<uint8_t> bytes;
+    bytes.resize(count * 2);
+    if (!m_dataFile.Seek(offset + RowHeaderSize + 2 * static_cast<int64_t>(columnOffset)) ||
+        !m_dataFile.Read(bytes.data(), static_cast<uint32_t>(bytes.size()))) {
+        return false;
+    }
+    thread_local std::u16string chars;
+    chars.resize(count);
+    DecodeChars(bytes.data(), count, chars.data());
+    // Cut at the first zero, as GetColumnValue takes the column from the whole data.
+    const std::u16string_view column(chars);
+    value = juxString(column.substr(0, column.find(u'\0')));
     return true;
 }
 

@@ -311,11 +311,10 @@ class juxDb : public juxDatabase {
     static bool ReadRowRecordAtOnce(File& file, int64_t offset, int64_t expectedLength,
                                     juxDbRecordHeader& header, std::u16string& data);
 
-    // The column's value in the row record at offset, as ReadRowRecord (with expectedLength) and
-    // GetColumnValue give it: value stays as it is when the column starts beyond the data. Only the
-    // column's characters are decoded. False when ReadRowRecord fails.
-    bool ReadRecordColumn(int64_t offset, int64_t expectedLength, int columnOffset, int width,
-                          juxString& value);
+    // The column's value in the row record at offset, as ReadRowRecord and GetColumnValue give it:
+    // value stays as it is when the column starts beyond the data. Only the header and the column's
+    // characters are read. False when ReadRowRecord would fail.
+    bool ReadRecordColumn(int64_t offset, int columnOffset, int width, juxString& value);
     // A column's value in row data: its characters from offset to offset + width - 1, cut at the end of
     // the data and at the first zero. False when the column starts beyond the data.
     static bool GetColumnValue(const std::u16string& data, int offset, int width, juxString& value);
@@ -460,8 +459,7 @@ class juxDb : public juxDatabase {
     Source ReadColumnOfEntry(const juxRecordsetInfo& recordset, const juxDbRowEntry& entry, int offset,
                              int width, juxString& value);
     // The same for a row without image or entry: only the column of its row record at rowOffset.
-    Source ReadColumnOfRecord(const juxRecordsetInfo& recordset, int64_t rowOffset, int offset, int width,
-                              juxString& value);
+    Source ReadColumnOfRecord(int64_t rowOffset, int offset, int width, juxString& value);
     // Calls visit(row, source, value) for each visible row whose entry can be read (a failed read
     // keeps its text), with the column's value as ReadColumnOfEntry gives it. The rows come in the
     // order their records lie in the data file (the rows untouched since the open), then the others.

@@ -13,11 +13,15 @@ void EncodeChars(std::u16string_view chars, uint8_t* bytes) {
     }
 }
 
-std::u16string DecodeChars(const uint8_t* bytes, size_t charCount) {
-    std::u16string chars(charCount, u'\0');
+void DecodeChars(const uint8_t* bytes, size_t charCount, char16_t* chars) {
     for (size_t i = 0; i < charCount; ++i) {
         chars[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
     }
+}
+
+std::u16string DecodeChars(const uint8_t* bytes, size_t charCount) {
+    std::u16string chars(charCount, u'\0');
+    DecodeChars(bytes, charCount, chars.data());
     return chars;
 }
 

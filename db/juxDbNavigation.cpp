@@ -43,7 +43,7 @@ juxDb::Source juxDb::ReadColumnOfEntry(const juxRecordsetInfo& recordset, const 
                                        int offset, int width, juxString& value) {
     // A row without image is read from its row record, and of that only the column.
     if (entry.GetImageOffset() < 0 && !entry.IsSet(juxDbRowEntry::Flag::New) && entry.GetRowOffset() >= 0) {
-        return ReadColumnOfRecord(recordset, entry.GetRowOffset(), offset, width, value);
+        return ReadColumnOfRecord(entry.GetRowOffset(), offset, width, value);
     }
     juxDbRecordHeader header;
     std::u16string data;
@@ -56,11 +56,9 @@ juxDb::Source juxDb::ReadColumnOfEntry(const juxRecordsetInfo& recordset, const 
     return source;
 }
 
-juxDb::Source juxDb::ReadColumnOfRecord(const juxRecordsetInfo& recordset, int64_t rowOffset, int offset,
-                                        int width, juxString& value) {
+juxDb::Source juxDb::ReadColumnOfRecord(int64_t rowOffset, int offset, int width, juxString& value) {
     value = juxString();
-    return ReadRecordColumn(rowOffset, recordset.rowLength, offset, width, value) ? Source::Read
-                                                                                  : Source::Failed;
+    return ReadRecordColumn(rowOffset, offset, width, value) ? Source::Read : Source::Failed;
 }
 
 template <typename Visit>
@@ -83,7 +81,7 @@ void juxDb::ForEachColumnValue(const char16_t* operation, juxRecordsetInfo& reco
     for (const auto& [untouched, row] : order) {
         Source source = Source::Failed;
         if (untouched != std::numeric_limits<int64_t>::max()) {
-            source = ReadColumnOfRecord(recordset, untouched, offset, width, value);
+            source = ReadColumnOfRecord(untouched, offset, width, value);
         } else if (FailEntryIo(operation, ReadEntry(recordset, row, entry))) {
             source = ReadColumnOfEntry(recordset, entry, offset, width, value);
         } else {
@@ -214,7 +212,7 @@ int juxDb::RecordsetFindRow(uint32_t id, const juxString& column, const juxStrin
                 // Rows that cannot be read, and added rows without values, are never found.
                 const int64_t untouched = UntouchedRowOffset(*recordset, row);
                 const Source source = untouched != NoOffset
-                                          ? ReadColumnOfRecord(*recordset, untouched, offset, width, text)
+                                          ? ReadColumnOfRecord(untouched, offset, width, text)
                                       : ReadEntry(*recordset, row, entry) == juxDbRowEntry::Io::Done
                                           ? ReadColumnOfEntry(*recordset, entry, offset, width, text)
                                           : Source::Failed;

@@ -111,9 +111,8 @@ int juxDb::RecordsetGetFieldValue(uint32_t id, const juxString& column, juxStrin
     // A row written before the column was added has no value there: the empty one, as the open's
     // filters read it.
     juxString value;
-    const Source source = untouched != NoOffset
-                              ? ReadColumnOfRecord(*recordset, untouched, offset, width, value)
-                              : ReadColumnOfEntry(*recordset, entry, offset, width, value);
+    const Source source = untouched != NoOffset ? ReadColumnOfRecord(untouched, offset, width, value)
+                                                : ReadColumnOfEntry(*recordset, entry, offset, width, value);
     switch (source) {
     case Source::None:
         out = juxString();
