@@ -2,6 +2,7 @@
 #include "db/juxDbFormat.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 namespace juxDbFormat {
@@ -37,7 +38,12 @@ juxString GetText(const uint8_t* record, size_t offset, size_t slotBytes) {
 }
 
 void PutNumber(uint8_t* record, size_t offset, size_t slotBytes, int64_t value) {
-    PutText(record, offset, slotBytes, juxString::FromInt64(value).View());
+    // The decimal text juxString::FromInt64 gives, made without allocating.
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    char16_t text[24];
+    std::copy(static_cast<const char*>(digits), end, text);
+    PutText(record, offset, slotBytes, std::u16string_view(text, static_cast<size_t>(end - digits)));
 }
 
 namespace {
