@@ -157,10 +157,12 @@ int juxDb::RecordsetGetFieldAll(uint32_t id, juxDictionary& out) {
 int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const juxString& given, int tag) {
     constexpr const char16_t* operation = u"RecordsetSetFieldValue";
     const bool isStamp = column.EqualsNoCase(u"updatedatetime");
-    juxString value = given;
+    // The stamp column takes the time, whatever is given.
+    juxString now;
     if (isStamp) {
-        GetNowStampMs(value);
+        GetNowStampMs(now);
     }
+    const juxString& value = isStamp ? now : given;
     juxRecordsetInfo* recordset = OpenRecordset(operation, id);
     if (recordset == nullptr || recordset->grouped) {
         return 0;
