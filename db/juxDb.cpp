@@ -85,6 +85,7 @@ int juxDb::OpenDatabase(const juxString& connection, const juxString&, int, cons
         return 0;
     }
     BuildFileNames(connection);
+    m_deadChainTails.clear();
     if (!m_dataFile.OpenExclusive(m_dataFilePath, false)) {
         SetLastErrorText(u"Error opening the database file: " + m_dataFilePath);
         return 0;
@@ -232,6 +233,7 @@ int juxDb::CloseDatabase() {
     }
     m_recordsets.clear();
     m_dataFile.Close();
+    m_deadChainTails.clear();
     m_writeFile.Close();
     ForgetLastImage();
     juxFile::Delete(m_writeFilePath);
@@ -611,27 +613,31 @@ template bool juxDb::ReadRowRecordAtOnce(juxRowFile&, int64_t, int64_t, juxDbRec
 template bool juxDb::ReadRowRecord(juxFile&, int64_t, juxDbRecordHeader&, std::u16string&, bool, int64_t);
 template bool juxDb::ReadRowRecord(juxRowFile&, int64_t, juxDbRecordHeader&, std::u16string&, bool, int64_t);
 
-bool juxDb::ReadRecordColumn(int64_t offset, int64_t expectedLength, int columnOffset, int width,
-                             juxString& value) {
+bool juxDb::ReadRecordColumn(int64_t offset, int columnOffset, int width, juxString& value) {
+    // The header, checked as ReadRowRecord checks it, then only the column's characters.
     juxDbRecordHeader header;
-    const uint8_t* bytes = nullptr;
     int64_t length = 0;
-    if (!ReadRecordBytesAtOnce(m_dataFile, offset, expectedLength, header, bytes, length)) {
-        std::u16string data;
-        if (!ReadRowRecord(m_dataFile, offset, header, data, true)) {
-            return false;
-        }
-        GetColumnValue(data, columnOffset, width, value);
-        return true;
+    if (offset < 0 || !m_dataFile.Seek(offset) || !m_dataFile.Read(header.Bytes(), RowHeaderSize) ||
+        !header.HasStartMarker() || !header.GetDataLength(length) || length < 0 || length > MaxRowWidth ||
+        offset + RowHeaderSize + 2 * length > m_dataFile.GetSize()) {
+        return false;
     }
-    // Only the column's characters are decoded, as GetColumnValue takes them from the whole data.
     if (columnOffset < 0 || width < 0 || columnOffset >= length) {
         return true;
     }
     const auto count = static_cast<size_t>(std::min<int64_t>(width, length - columnOffset));
-    std::u16string chars = DecodeChars(bytes + RowHeaderSize + 2 * static_cast<size_t>(columnOffset), count);
-    chars.resize(std::min(chars.size(), chars.find(u'\0')));
-    value = juxString(std::u16string_view(chars));
+    thread_local std::vector<uint8_t> bytes;
+    bytes.resize(count * 2);
+    if (!m_dataFile.Seek(offset + RowHeaderSize + 2 * static_cast<int64_t>(columnOffset)) ||
+        !m_dataFile.Read(bytes.data(), static_cast<uint32_t>(bytes.size()))) {
+        return false;
+    }
+    thread_local std::u16string chars;
+    chars.resize(count);
+    DecodeChars(bytes.data(), count, chars.data());
+    // Cut at the first zero, as GetColumnValue takes the column from the whole data.
+    const std::u16string_view column(chars);
+    value = juxString(column.substr(0, column.find(u'\0')));
     return true;
 }
 
@@ -675,34 +681,55 @@ int juxDb::LocateAppendTarget(AppendTarget& target, const juxString& table) {
 }
 
 int juxDb::AppendRowRecord(AppendTarget& target, std::u16string_view data, int64_t& offset) {
+    AppendBatch batch;
+    return QueueRowRecord(target, batch, data, offset) && WriteRowRecords(target, batch) ? 1 : 0;
+}
+
+int juxDb::QueueRowRecord(const AppendTarget& target, AppendBatch& batch, std::u16string_view data,
+                          int64_t& offset) {
     if (data.size() > static_cast<size_t>(MaxRowWidth)) {
         SetLastErrorText(u"InternalAddDatabaseRecord: File Write Error");
         return 0;
     }
-    int64_t end = 0;
-    if (!m_dataFile.SeekToEnd(end)) {
+    if (batch.IsEmpty() && !m_dataFile.SeekToEnd(batch.start)) {
         SetLastErrorText(u"InternalAddDatabaseRecord: File Seek Error");
         return 0;
     }
+    offset = batch.start + static_cast<int64_t>(batch.bytes.size());
     juxDbRecordHeader header;
     header.Init();
     header.SetTableName(target.record.GetName());
-    header.SetNextRow(target.record.GetNewestRow());
+    header.SetNextRow(batch.IsEmpty() ? target.record.GetNewestRow() : batch.newest);
     header.SetDataLength(static_cast<int64_t>(data.size()));
-    std::vector<uint8_t> bytes(RowHeaderSize + data.size() * 2);
-    std::copy_n(header.Bytes(), RowHeaderSize, bytes.begin());
-    EncodeChars(data, bytes.data() + RowHeaderSize);
-    if (!m_dataFile.Write(bytes.data(), static_cast<uint32_t>(bytes.size()))) {
-        // Whatever part of the record reached the file goes again: the file is as it was.
+    const size_t at = batch.bytes.size();
+    batch.bytes.resize(at + RowHeaderSize + data.size() * 2);
+    std::copy_n(header.Bytes(), RowHeaderSize, batch.bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    EncodeChars(data, batch.bytes.data() + at + RowHeaderSize);
+    batch.newest = offset;
+    return 1;
+}
+
+int juxDb::WriteRowRecords(AppendTarget& target, AppendBatch& batch) {
+    if (batch.IsEmpty()) {
+        return 1;
+    }
+    const int64_t end = batch.start;
+    const int64_t newest = batch.newest;
+    const bool written = m_dataFile.Seek(end) &&
+                         m_dataFile.Write(batch.bytes.data(), static_cast<uint32_t>(batch.bytes.size()));
+    batch = AppendBatch();
+    if (!written) {
+        // Whatever part of the records reached the file goes again: the file is as it was.
         m_dataFile.SetLength(end);
+        m_deadChainTails.clear();
         target.found = false;
         SetLastErrorText(u"InternalAddDatabaseRecord: File Write Error");
         return 0;
     }
-    // The row is complete before the table record points at it. Only the newest-row field changes, so
-    // only it is written; the rest of the record holds the same bytes already.
+    // The rows are complete before the table record points at them. Only the newest-row field
+    // changes, so only it is written; the rest of the record holds the same bytes already.
     const int64_t previousNewest = target.record.GetNewestRow();
-    target.record.SetNewestRow(end);
+    target.record.SetNewestRow(newest);
     if (!WriteNewestRow(target)) {
         target.record.SetNewestRow(previousNewest);
         UndoAppend(target, end);
@@ -710,7 +737,6 @@ int juxDb::AppendRowRecord(AppendTarget& target, std::u16string_view data, int64
         SetLastErrorText(u"UpdateTableInfo: Error reading the database table structure record");
         return 0;
     }
-    offset = end;
     return 1;
 }
 
@@ -722,6 +748,7 @@ bool juxDb::WriteNewestRow(const AppendTarget& target) {
 bool juxDb::UndoAppend(const AppendTarget& target, int64_t end) {
     // The table record first: a cut file under a pointer to the removed row would be worse than an
     // unreachable record left at the end.
+    m_deadChainTails.clear();
     return WriteNewestRow(target) && m_dataFile.SetLength(end);
 }
 

@@ -36,6 +36,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class juxDb : public juxDatabase {
@@ -130,10 +131,11 @@ class juxDb : public juxDatabase {
     void SetStampSource(StampSource source) { m_stampSource = std::move(source); }
 
     // ---- Recordsets: definition and opening ---------------------------------------------------------
-    // A recordset is a file of 328-byte row entries in the private temporary folder ("juxrs<id>.jrs"),
-    // one per matching row, each pointing to its row record in the data file and carrying the row's
-    // flags (docs/formats/record-file-recordset.md). Values are never copied: they are read from the
-    // data file, or from the row's working image in the write file once the row has been changed.
+    // A recordset has a 328-byte row entry per matching row, each pointing to its row record in the
+    // data file and carrying the row's flags (docs/formats/record-file-recordset.md); an entry is
+    // written to the row file in the private temporary folder ("juxrs<id>.jrs") once it differs from
+    // the open's. Values are never copied: they are read from the data file, or from the row's
+    // working image in the write file once the row has been changed.
     int CreateRecordset(uint32_t& id) override;
     int RecordsetSetMaxRows(uint32_t id, int64_t rows) override;
     // Refused once the recordset is open.
@@ -267,6 +269,22 @@ class juxDb : public juxDatabase {
     // newest-row field: the row is complete before anything points at it. A failed write leaves target
     // not found, so the next append reads the table record again.
     int AppendRowRecord(AppendTarget& target, std::u16string_view data, int64_t& offset);
+    // Row records of one table waiting to go behind the file's end together: their bytes, each
+    // header chained to the record before it (the first to the table's newest row), where the first
+    // goes and where the last one starts.
+    struct AppendBatch {
+        std::vector<uint8_t> bytes;
+        int64_t start = juxDbFormat::NoOffset;
+        int64_t newest = juxDbFormat::NoOffset;
+        bool IsEmpty() const { return bytes.empty(); }
+    };
+    // Adds a row record to the batch (nothing is written yet); offset gets where it will start. The
+    // texts of AppendRowRecord for data too long and for an end that cannot be found.
+    int QueueRowRecord(const AppendTarget& target, AppendBatch& batch, std::u16string_view data,
+                       int64_t& offset);
+    // The batch's records in one write, then the newest-row field once, as AppendRowRecord does for
+    // one; a failure takes back what reached the file and leaves target not found. Emptied always.
+    int WriteRowRecords(AppendTarget& target, AppendBatch& batch);
     // Writes target's newest-row field over the table record's.
     bool WriteNewestRow(const AppendTarget& target);
     // Takes back an append whose record starts at end: target's newest-row field (set back by the
@@ -293,11 +311,10 @@ class juxDb : public juxDatabase {
     static bool ReadRowRecordAtOnce(File& file, int64_t offset, int64_t expectedLength,
                                     juxDbRecordHeader& header, std::u16string& data);
 
-    // The column's value in the row record at offset, as ReadRowRecord (with expectedLength) and
-    // GetColumnValue give it: value stays as it is when the column starts beyond the data. Only the
-    // column's characters are decoded. False when ReadRowRecord fails.
-    bool ReadRecordColumn(int64_t offset, int64_t expectedLength, int columnOffset, int width,
-                          juxString& value);
+    // The column's value in the row record at offset, as ReadRowRecord and GetColumnValue give it:
+    // value stays as it is when the column starts beyond the data. Only the header and the column's
+    // characters are read. False when ReadRowRecord would fail.
+    bool ReadRecordColumn(int64_t offset, int columnOffset, int width, juxString& value);
     // A column's value in row data: its characters from offset to offset + width - 1, cut at the end of
     // the data and at the first zero. False when the column starts beyond the data.
     static bool GetColumnValue(const std::u16string& data, int offset, int width, juxString& value);
@@ -332,6 +349,11 @@ class juxDb : public juxDatabase {
     juxString m_logFilePath;
     // The data file's size at open: a new table record never goes below it.
     int64_t m_dataFileSizeAtOpen = 0;
+    // Per table (by its name in lower case): the record from which on, to the end of its row chain,
+    // every row is deleted, as the last walk found. A deleted row never lives again and a record's
+    // place in its chain never changes, so later walks stop there; forgotten whenever the data file
+    // is opened, closed or cut.
+    std::unordered_map<std::u16string, int64_t> m_deadChainTails;
     juxString m_settingsPath;
     // The recordsets in creation order, owned. Row files exist while a recordset is open.
     juxRecordsetList m_recordsets;
@@ -371,6 +393,16 @@ class juxDb : public juxDatabase {
     juxRecordsetInfo* OpenRecordset(const char16_t* operation, uint32_t id, bool logNotOpen = true);
     // The entry of the current row; "No current record is set." or the seek and read texts.
     int ReadCurrentEntry(const char16_t* operation, juxRecordsetInfo& recordset, juxDbRowEntry& entry);
+    // The entry of row n (visible rows first, then the deleted ones) from its place in the row file;
+    // a row untouched since the open has the open's entry, made again. SeekFailed for a negative row,
+    // ReadFailed past the last.
+    static juxDbRowEntry::Io ReadEntry(const juxRecordsetInfo& recordset, int64_t row, juxDbRowEntry& entry);
+    // Writes the entry of row n to its place; a row untouched so far gets the next one of the row file.
+    static juxDbRowEntry::Io WriteEntry(juxRecordsetInfo& recordset, int64_t row, const juxDbRowEntry& entry);
+    // Adds a row's entry behind the others at the next place of the row file.
+    static juxDbRowEntry::Io AppendEntry(juxRecordsetInfo& recordset, const juxDbRowEntry& entry);
+    // The row record's offset of visible row n when the row is untouched since the open, else NoOffset.
+    static int64_t UntouchedRowOffset(const juxRecordsetInfo& recordset, int64_t row);
     // The checks of the six caller-tag operations and the entry of row.
     int ReadTagEntry(const char16_t* operation, uint32_t id, int64_t row, bool seekText,
                      juxRecordsetInfo*& recordset, juxDbRowEntry& entry);
@@ -383,11 +415,12 @@ class juxDb : public juxDatabase {
     // Calls match for each live row of the table that the filters keep, newest first, until it
     // answers false. restart is called when rows already given must be forgotten (the side index was
     // found out of date and the walk starts again). 0 with the text kept when the chain cannot be
-    // followed.
+    // followed. Without withData, match may be given empty data: the walk then reads only the
+    // headers of the rows that no filter needs to see.
     using RowMatch = std::function<bool(int64_t offset, const std::u16string& data)>;
     int ForEachMatchingRow(const juxString& table, const juxDbTableRecord& record,
                            const std::vector<juxColumnRecord>& columns, const juxDbRowFilter& filter,
-                           const RowMatch& match, const std::function<void()>& restart);
+                           const RowMatch& match, const std::function<void()>& restart, bool withData = true);
     enum class IndexAnswer { Done, NotAsked };
     IndexAnswer MatchFromSideIndex(const juxString& table, const std::vector<juxColumnRecord>& columns,
                                    const juxDbRowFilter& filter, const RowMatch& match,
@@ -402,15 +435,19 @@ class juxDb : public juxDatabase {
     bool AppendImage(const juxDbRecordHeader& header, const std::u16string& data, int64_t& offset);
     bool WriteImageData(int64_t offset, const juxDbRecordHeader& header, const std::u16string& data);
     bool ReadImage(int64_t offset, juxDbRecordHeader& header, std::u16string& data, int64_t expectedLength);
+    // The image written last, changed where it is kept: count characters from from of its data
+    // (already changed in m_lastImageData) are written over the image's. A failed write forgets it.
+    bool WriteLastImageChars(size_t from, size_t count);
     void ForgetLastImage() { m_lastImageOffset = juxDbFormat::NoOffset; }
     int64_t m_lastImageOffset = juxDbFormat::NoOffset;
     juxDbRecordHeader m_lastImageHeader;
     std::u16string m_lastImageData;
-    // Entries start to row count - 1 move one place towards the start.
-    void ShiftRowEntriesDown(juxRecordsetInfo& recordset, int64_t start);
-    // The row's data reaches the data file: rewritten in place, appended when new, or moved to a new
-    // full-width record when it has grown past its stored length. False with the text kept.
-    // Added and moved rows hang from target, found once for the whole update.
+    // Entries start to row count - 1 move one row towards the start; the entry of row start - 1 goes
+    // to row count - 1.
+    static void ShiftRowEntriesDown(juxRecordsetInfo& recordset, int64_t start);
+    // The data of a row of the data file reaches it: rewritten in place, or moved to a new full-width
+    // record when it has grown past its stored length. False with the text kept. Moved rows hang
+    // from target, found once for the whole update. (Added rows go in batches: RecordsetUpdate.)
     bool WriteRowBack(juxRecordsetInfo& recordset, juxDbRowEntry& entry, const std::u16string& data,
                       bool indexed, bool& indexStale, AppendTarget& target);
 
@@ -421,8 +458,11 @@ class juxDb : public juxDatabase {
     // empty value when the column starts beyond a short row's data or the source is not Read.
     Source ReadColumnOfEntry(const juxRecordsetInfo& recordset, const juxDbRowEntry& entry, int offset,
                              int width, juxString& value);
-    // Calls visit(row, entry, source, value) for each visible row whose entry can be read (a failed
-    // read keeps its text), with the column's value as ReadColumnOfEntry gives it.
+    // The same for a row without image or entry: only the column of its row record at rowOffset.
+    Source ReadColumnOfRecord(int64_t rowOffset, int offset, int width, juxString& value);
+    // Calls visit(row, source, value) for each visible row whose entry can be read (a failed read
+    // keeps its text), with the column's value as ReadColumnOfEntry gives it. The rows come in the
+    // order their records lie in the data file (the rows untouched since the open), then the others.
     template <typename Visit>
     void ForEachColumnValue(const char16_t* operation, juxRecordsetInfo& recordset, int offset, int width,
                             Visit visit);
@@ -432,9 +472,6 @@ class juxDb : public juxDatabase {
     int SetSelectedFlag(const char16_t* operation, juxRecordsetInfo& recordset, int64_t row, int select);
     enum class SelectedSearch { First, Next, Previous, Last };
     int MoveToSelectedRow(const char16_t* operation, uint32_t id, SelectedSearch search);
-    // Replaces the row file by one whose visible entries are in the sorted order (and the deleted ones
-    // behind them as they were); false and the row file unchanged on any failure.
-    bool WriteSortedRowFile(juxRecordsetInfo& recordset, const std::vector<int64_t>& ascending, bool up);
     // Locks or unlocks a row that can be locked: 0 for one that cannot, 1 when it has the state already.
     int SetRowLock(const char16_t* operation, juxRecordsetInfo& recordset, int64_t row, juxDbRowEntry& entry,
                    bool lock);

@@ -2,6 +2,7 @@
 #include "db/juxDbFormat.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 namespace juxDbFormat {
@@ -13,11 +14,15 @@ void EncodeChars(std::u16string_view chars, uint8_t* bytes) {
     }
 }
 
-std::u16string DecodeChars(const uint8_t* bytes, size_t charCount) {
-    std::u16string chars(charCount, u'\0');
+void DecodeChars(const uint8_t* bytes, size_t charCount, char16_t* chars) {
     for (size_t i = 0; i < charCount; ++i) {
         chars[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
     }
+}
+
+std::u16string DecodeChars(const uint8_t* bytes, size_t charCount) {
+    std::u16string chars(charCount, u'\0');
+    DecodeChars(bytes, charCount, chars.data());
     return chars;
 }
 
@@ -33,7 +38,12 @@ juxString GetText(const uint8_t* record, size_t offset, size_t slotBytes) {
 }
 
 void PutNumber(uint8_t* record, size_t offset, size_t slotBytes, int64_t value) {
-    PutText(record, offset, slotBytes, juxString::FromInt64(value).View());
+    // The decimal text juxString::FromInt64 gives, made without allocating.
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    char16_t text[24];
+    std::copy(static_cast<const char*>(digits), end, text);
+    PutText(record, offset, slotBytes, std::u16string_view(text, static_cast<size_t>(end - digits)));
 }
 
 namespace {

@@ -124,5 +124,7 @@ bool HasText(const uint8_t* record, size_t offset, size_t slotBytes, std::u16str
 // Characters to little-endian bytes (2 per character) and back.
 void EncodeChars(std::u16string_view chars, uint8_t* bytes);
 std::u16string DecodeChars(const uint8_t* bytes, size_t charCount);
+// The same into chars, which has room for charCount characters.
+void DecodeChars(const uint8_t* bytes, size_t charCount, char16_t* chars);
 
 } // namespace juxDbFormat

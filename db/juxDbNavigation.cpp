@@ -6,6 +6,7 @@
 #include "db/juxRowOrder.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 using namespace juxDbFormat;
@@ -22,8 +23,6 @@ bool IsVisibleRow(const juxRecordsetInfo& recordset, int64_t row) {
 bool IsLockable(const juxDbRowEntry& entry) {
     return entry.GetImageOffset() < 0 && !entry.IsSet(juxDbRowEntry::Flag::New) && entry.GetRowOffset() >= 0;
 }
-
-constexpr const char16_t* SortWorkFileName = u"SortedFile.sf";
 
 } // namespace
 
@@ -44,10 +43,7 @@ juxDb::Source juxDb::ReadColumnOfEntry(const juxRecordsetInfo& recordset, const 
                                        int offset, int width, juxString& value) {
     // A row without image is read from its row record, and of that only the column.
     if (entry.GetImageOffset() < 0 && !entry.IsSet(juxDbRowEntry::Flag::New) && entry.GetRowOffset() >= 0) {
-        value = juxString();
-        return ReadRecordColumn(entry.GetRowOffset(), recordset.rowLength, offset, width, value)
-                   ? Source::Read
-                   : Source::Failed;
+        return ReadColumnOfRecord(entry.GetRowOffset(), offset, width, value);
     }
     juxDbRecordHeader header;
     std::u16string data;
@@ -60,17 +56,38 @@ juxDb::Source juxDb::ReadColumnOfEntry(const juxRecordsetInfo& recordset, const 
     return source;
 }
 
+juxDb::Source juxDb::ReadColumnOfRecord(int64_t rowOffset, int offset, int width, juxString& value) {
+    value = juxString();
+    return ReadRecordColumn(rowOffset, offset, width, value) ? Source::Read : Source::Failed;
+}
+
 template <typename Visit>
 void juxDb::ForEachColumnValue(const char16_t* operation, juxRecordsetInfo& recordset, int offset, int width,
                                Visit visit) {
     const juxRowFile::Hold hold(m_dataFile);
+    // The untouched rows by the place of their records, so that the data file is read forwards
+    // whatever order a sort gave the rows.
+    std::vector<std::pair<int64_t, int64_t>> order;
+    order.reserve(static_cast<size_t>(std::max<int64_t>(recordset.rowCount, 0)));
+    for (int64_t row = 0; row < recordset.rowCount; ++row) {
+        const int64_t untouched = UntouchedRowOffset(recordset, row);
+        order.emplace_back(untouched == NoOffset ? std::numeric_limits<int64_t>::max() : untouched, row);
+    }
+    if (!std::is_sorted(order.begin(), order.end())) {
+        std::sort(order.begin(), order.end());
+    }
     juxDbRowEntry entry;
     juxString value;
-    for (int64_t row = 0; row < recordset.rowCount; ++row) {
-        if (FailEntryIo(operation, juxDbRowEntry::Read(*recordset.rowFile, row, entry))) {
-            const Source source = ReadColumnOfEntry(recordset, entry, offset, width, value);
-            visit(row, entry, source, value);
+    for (const auto& [untouched, row] : order) {
+        Source source = Source::Failed;
+        if (untouched != std::numeric_limits<int64_t>::max()) {
+            source = ReadColumnOfRecord(untouched, offset, width, value);
+        } else if (FailEntryIo(operation, ReadEntry(recordset, row, entry))) {
+            source = ReadColumnOfEntry(recordset, entry, offset, width, value);
+        } else {
+            continue;
         }
+        visit(row, source, value);
     }
 }
 
@@ -193,8 +210,13 @@ int juxDb::RecordsetFindRow(uint32_t id, const juxString& column, const juxStrin
             juxString text;
             for (int64_t row = 0; row < recordset->rowCount; ++row) {
                 // Rows that cannot be read, and added rows without values, are never found.
-                if (juxDbRowEntry::Read(*recordset->rowFile, row, entry) != juxDbRowEntry::Io::Done ||
-                    ReadColumnOfEntry(*recordset, entry, offset, width, text) != Source::Read) {
+                const int64_t untouched = UntouchedRowOffset(*recordset, row);
+                const Source source = untouched != NoOffset
+                                          ? ReadColumnOfRecord(untouched, offset, width, text)
+                                      : ReadEntry(*recordset, row, entry) == juxDbRowEntry::Io::Done
+                                          ? ReadColumnOfEntry(*recordset, entry, offset, width, text)
+                                          : Source::Failed;
+                if (source != Source::Read) {
                     continue;
                 }
                 text.MakeLower();
@@ -214,7 +236,7 @@ juxRecordsetInfo* juxDb::SelectionRecordset(const char16_t* operation, uint32_t 
 
 int juxDb::SetSelectedFlag(const char16_t* operation, juxRecordsetInfo& recordset, int64_t row, int select) {
     juxDbRowEntry entry;
-    if (!FailEntryIo(operation, juxDbRowEntry::Read(*recordset.rowFile, row, entry))) {
+    if (!FailEntryIo(operation, ReadEntry(recordset, row, entry))) {
         return 0;
     }
     const bool wanted = select != 0;
@@ -225,7 +247,7 @@ int juxDb::SetSelectedFlag(const char16_t* operation, juxRecordsetInfo& recordse
         return 0;
     }
     entry.SetFlag(juxDbRowEntry::Flag::Selected, wanted);
-    return FailEntryIo(operation, juxDbRowEntry::Write(*recordset.rowFile, row, entry));
+    return FailEntryIo(operation, WriteEntry(recordset, row, entry));
 }
 
 int juxDb::RecordsetSelectAllRows(uint32_t id, int select) {
@@ -269,7 +291,7 @@ int juxDb::RecordsetIsRowSelected(uint32_t id, int64_t row) {
         return 0;
     }
     juxDbRowEntry entry;
-    if (!FailEntryIo(operation, juxDbRowEntry::Read(*recordset->rowFile, row, entry))) {
+    if (!FailEntryIo(operation, ReadEntry(*recordset, row, entry))) {
         return 0;
     }
     return entry.IsSet(juxDbRowEntry::Flag::Selected) ? 1 : 0;
@@ -303,7 +325,9 @@ int juxDb::MoveToSelectedRow(const char16_t* operation, uint32_t id, SelectedSea
     }
     juxDbRowEntry entry;
     for (; row >= 0 && row <= last; row += step) {
-        if (!FailEntryIo(operation, juxDbRowEntry::Read(*recordset->rowFile, row, entry))) {
+        // An untouched row is not selected.
+        if (UntouchedRowOffset(*recordset, row) != NoOffset ||
+            !FailEntryIo(operation, ReadEntry(*recordset, row, entry))) {
             continue;
         }
         if (!entry.IsCleared(juxDbRowEntry::Flag::InFilter) &&
@@ -343,16 +367,20 @@ int juxDb::RecordsetFilterByColumn(uint32_t id, const juxString& column, const j
     if (FindRecordsetColumn(*recordset, column, offset, width) < 0) {
         return Fail(operation, MissingColumnReason(column));
     }
+    juxDbRowEntry entry;
     ForEachColumnValue(operation, *recordset, offset, width,
-                       [&](int64_t row, juxDbRowEntry& entry, Source source, const juxString& rowValue) {
+                       [&](int64_t row, Source source, const juxString& rowValue) {
                            if (source == Source::Failed) {
                                // The row keeps its flag.
                                Fail(operation, ReasonFileRead);
                                return;
                            }
+                           if (!FailEntryIo(operation, ReadEntry(*recordset, row, entry))) {
+                               return;
+                           }
                            entry.SetFlag(juxDbRowEntry::Flag::InFilter,
                                          source == Source::Read && rowValue.EqualsNoCase(value));
-                           FailEntryIo(operation, juxDbRowEntry::Write(*recordset->rowFile, row, entry));
+                           FailEntryIo(operation, WriteEntry(*recordset, row, entry));
                        });
     return 1;
 }
@@ -374,72 +402,45 @@ int juxDb::RecordsetSort(uint32_t id, const juxString& column, int ascending, in
     if (FindRecordsetColumn(*recordset, column, offset, width) < 0) {
         return Fail(operation, MissingColumnReason(column));
     }
+    // The keys are read in the order the rows lie in the files, then added in the rows' order.
+    const int64_t count = recordset->rowCount;
+    std::vector<juxString> keys(static_cast<size_t>(count));
+    std::vector<bool> read(static_cast<size_t>(count), false);
+    ForEachColumnValue(operation, *recordset, offset, width, [&](int64_t row, Source source, juxString& key) {
+        if (source == Source::Failed) {
+            Fail(operation, ReasonFileRead);
+        }
+        if (source == Source::Read) {
+            // The key as the value reads: stripped of blanks.
+            keys[static_cast<size_t>(row)] = key.Trim();
+            read[static_cast<size_t>(row)] = true;
+        }
+    });
     juxRowOrder order(byNumber ? juxRowOrder::Keys::Numeric : juxRowOrder::Keys::Text);
-    ForEachColumnValue(operation, *recordset, offset, width,
-                       [&](int64_t row, juxDbRowEntry&, Source source, juxString& key) {
-                           if (source == Source::Failed) {
-                               Fail(operation, ReasonFileRead);
-                           }
-                           if (source == Source::Read) {
-                               // The key as the value reads: stripped of blanks.
-                               order.Add(key.Trim(), row);
-                           }
-                       });
+    for (int64_t row = 0; row < count; ++row) {
+        if (read[static_cast<size_t>(row)]) {
+            order.Add(keys[static_cast<size_t>(row)], row);
+        }
+    }
     // A row that could not be read would be lost by the sort: nothing changes.
-    if (order.GetCount() != recordset->rowCount) {
+    if (order.GetCount() != count || count > static_cast<int64_t>(recordset->entrySlots.size())) {
         return 0;
     }
-    if (!WriteSortedRowFile(*recordset, order.Ascending(), up != 0)) {
-        return 0;
+    // Only the list of places moves; the deleted entries waiting behind the visible rows keep theirs.
+    const std::vector<int64_t> rising = order.Ascending();
+    std::vector<int64_t> sorted(static_cast<size_t>(count));
+    for (int64_t k = 0; k < count; ++k) {
+        sorted[static_cast<size_t>(juxRowOrder::Place(k, count, up != 0))] =
+            recordset->entrySlots[static_cast<size_t>(rising[static_cast<size_t>(k)])];
     }
+    std::copy(sorted.begin(), sorted.end(), recordset->entrySlots.begin());
+    // The rows' numbers changed: an index of the values by row is made again at the next find.
+    recordset->findIndex.reset();
     RecordsetMoveFirst(id);
     recordset->sortColumn = column;
     recordset->sortAscending = up;
     recordset->sortNumeric = byNumber;
     return 1;
-}
-
-bool juxDb::WriteSortedRowFile(juxRecordsetInfo& recordset, const std::vector<int64_t>& ascending, bool up) {
-    // The sorted entries go to a work file beside the row file, which then takes the row file's place
-    // by a rename: a failure on the way leaves the row file as it was.
-    const juxString workPath = juxFile::GetTempFolder() + SortWorkFileName;
-    juxRowFile work;
-    if (!work.Create(workPath, true)) {
-        // Left behind by an interrupted sort of this process.
-        juxFile::Delete(workPath);
-        if (!work.Create(workPath, true)) {
-            return false;
-        }
-    }
-    const int64_t count = recordset.rowCount;
-    bool complete = static_cast<int64_t>(ascending.size()) == count;
-    juxDbRowEntry entry;
-    for (int64_t k = 0; complete && k < count; ++k) {
-        complete =
-            juxDbRowEntry::Read(*recordset.rowFile, ascending[static_cast<size_t>(k)], entry) ==
-                juxDbRowEntry::Io::Done &&
-            juxDbRowEntry::Write(work, juxRowOrder::Place(k, count, up), entry) == juxDbRowEntry::Io::Done;
-    }
-    // The deleted entries waiting behind the visible rows keep their places.
-    for (int64_t row = count; complete && row < count + recordset.deletedRowCount; ++row) {
-        complete = juxDbRowEntry::Read(*recordset.rowFile, row, entry) == juxDbRowEntry::Io::Done &&
-                   juxDbRowEntry::Write(work, row, entry) == juxDbRowEntry::Io::Done;
-    }
-    // The rename below hands the file on: every row must be on it.
-    complete = work.Flush() && complete;
-    work.Close();
-    if (!complete || !juxFile::Move(workPath, recordset.rowFilePath, false)) {
-        juxFile::Delete(workPath);
-        return false;
-    }
-    auto sorted = std::make_unique<juxRowFile>();
-    if (!sorted->Open(recordset.rowFilePath, false)) {
-        // The old row file stays open (its name now holds the sorted entries) and keeps serving.
-        SetLastErrorText(u"RecordsetSort: the sorted row file could not be opened");
-        return false;
-    }
-    recordset.rowFile = std::move(sorted);
-    return true;
 }
 
 int juxDb::RecordsetIsCurrentRowLocked(uint32_t id) {
@@ -455,8 +456,7 @@ int juxDb::RecordsetIsCurrentRowLocked(uint32_t id) {
         return Fail(operation, ReasonNoCurrentRecord);
     }
     juxDbRowEntry entry;
-    if (!FailEntryIo(u"RecordsetLockCurrentRecord",
-                     juxDbRowEntry::Read(*recordset->rowFile, recordset->currentRow, entry))) {
+    if (!FailEntryIo(u"RecordsetLockCurrentRecord", ReadEntry(*recordset, recordset->currentRow, entry))) {
         return 0;
     }
     return entry.IsSet(juxDbRowEntry::Flag::Lock) ? 1 : 0;
@@ -489,7 +489,7 @@ int juxDb::SetRowLock(const char16_t* operation, juxRecordsetInfo& recordset, in
     } else {
         entry.ClearLockedLength();
     }
-    return FailEntryIo(operation, juxDbRowEntry::Write(*recordset.rowFile, row, entry));
+    return FailEntryIo(operation, WriteEntry(recordset, row, entry));
 }
 
 int juxDb::RecordsetLockCurrentRecord(uint32_t id) {
@@ -519,7 +519,7 @@ int juxDb::SetAllRowLocks(const char16_t* operation, uint32_t id, bool lock) {
     }
     juxDbRowEntry entry;
     for (int64_t row = 0; row < recordset->rowCount; ++row) {
-        if (FailEntryIo(operation, juxDbRowEntry::Read(*recordset->rowFile, row, entry))) {
+        if (FailEntryIo(operation, ReadEntry(*recordset, row, entry))) {
             SetRowLock(operation, *recordset, row, entry, lock);
         }
     }

@@ -42,7 +42,68 @@ int juxDb::ReadCurrentEntry(const char16_t* operation, juxRecordsetInfo& records
     if (recordset.currentRow < 0 || recordset.currentRow >= recordset.rowCount) {
         return Fail(operation, ReasonNoCurrentRecord);
     }
-    return FailEntryIo(operation, juxDbRowEntry::Read(*recordset.rowFile, recordset.currentRow, entry));
+    return FailEntryIo(operation, ReadEntry(recordset, recordset.currentRow, entry));
+}
+
+juxDbRowEntry::Io juxDb::ReadEntry(const juxRecordsetInfo& recordset, int64_t row, juxDbRowEntry& entry) {
+    if (row < 0) {
+        return juxDbRowEntry::Io::SeekFailed;
+    }
+    if (row >= static_cast<int64_t>(recordset.entrySlots.size())) {
+        return juxDbRowEntry::Io::ReadFailed;
+    }
+    const int64_t slot = recordset.entrySlots[static_cast<size_t>(row)];
+    if (slot < 0) {
+        entry.InitLoaded(recordset.tableName, -slot);
+        return juxDbRowEntry::Io::Done;
+    }
+    return juxDbRowEntry::Read(*recordset.rowFile, slot, entry);
+}
+
+namespace {
+
+// Writes the entry at the row file's next place, behind every entry written so far.
+juxDbRowEntry::Io WriteAtNextPlace(juxRowFile& file, const juxDbRowEntry& entry, int64_t& place) {
+    place = file.GetSize() / RowEntrySize;
+    return juxDbRowEntry::Write(file, place, entry);
+}
+
+} // namespace
+
+juxDbRowEntry::Io juxDb::WriteEntry(juxRecordsetInfo& recordset, int64_t row, const juxDbRowEntry& entry) {
+    if (row < 0) {
+        return juxDbRowEntry::Io::SeekFailed;
+    }
+    if (row >= static_cast<int64_t>(recordset.entrySlots.size())) {
+        return juxDbRowEntry::Io::WriteFailed;
+    }
+    int64_t& slot = recordset.entrySlots[static_cast<size_t>(row)];
+    if (slot >= 0) {
+        return juxDbRowEntry::Write(*recordset.rowFile, slot, entry);
+    }
+    int64_t place = 0;
+    const juxDbRowEntry::Io io = WriteAtNextPlace(*recordset.rowFile, entry, place);
+    if (io == juxDbRowEntry::Io::Done) {
+        slot = place;
+    }
+    return io;
+}
+
+juxDbRowEntry::Io juxDb::AppendEntry(juxRecordsetInfo& recordset, const juxDbRowEntry& entry) {
+    int64_t place = 0;
+    const juxDbRowEntry::Io io = WriteAtNextPlace(*recordset.rowFile, entry, place);
+    if (io == juxDbRowEntry::Io::Done) {
+        recordset.entrySlots.push_back(place);
+    }
+    return io;
+}
+
+int64_t juxDb::UntouchedRowOffset(const juxRecordsetInfo& recordset, int64_t row) {
+    if (row < 0 || row >= recordset.rowCount || row >= static_cast<int64_t>(recordset.entrySlots.size())) {
+        return NoOffset;
+    }
+    const int64_t slot = recordset.entrySlots[static_cast<size_t>(row)];
+    return slot < 0 ? -slot : NoOffset;
 }
 
 int juxDb::FindRecordsetColumn(const juxRecordsetInfo& recordset, const juxString& column, int& offset,
@@ -193,6 +254,7 @@ int juxDb::RecordsetOpen(uint32_t id, const juxString& table) {
     recordset->rowFilePath = path;
     recordset->rowCount = 0;
     recordset->deletedRowCount = 0;
+    recordset->entrySlots.clear();
     recordset->currentRow = 0;
     recordset->modified = 0;
 
@@ -211,30 +273,18 @@ int juxDb::RecordsetOpen(uint32_t id, const juxString& table) {
 
 int juxDb::OpenRows(juxRecordsetInfo& recordset, const juxDbTableRecord& record,
                     const juxDbRowFilter& filter) {
-    // The chain is newest first; callers see the rows in the order they were added, so the entries
-    // are written once the walk has found them all, oldest first.
-    std::vector<int64_t> offsets;
+    // The chain is newest first; callers see the rows in the order they were added, so the list is
+    // turned round once the walk has found them all, oldest first. No entry is written: each row is
+    // untouched until something changes it.
+    std::vector<int64_t>& slots = recordset.entrySlots;
     const RowMatch match = [&](int64_t offset, const std::u16string&) {
-        offsets.push_back(offset);
-        return !(recordset.rowLimit > 0 && static_cast<int64_t>(offsets.size()) >= recordset.rowLimit);
+        slots.push_back(-offset);
+        return !(recordset.rowLimit > 0 && static_cast<int64_t>(slots.size()) >= recordset.rowLimit);
     };
-    const int result = ForEachMatchingRow(recordset.tableName, record, recordset.columns, filter, match,
-                                          [&] { offsets.clear(); });
-    juxDbRowEntry entry;
-    for (auto offset = offsets.rbegin(); offset != offsets.rend(); ++offset) {
-        entry.InitLoaded(recordset.tableName, *offset);
-        switch (juxDbRowEntry::Write(*recordset.rowFile, recordset.rowCount, entry)) {
-        case juxDbRowEntry::Io::Done:
-            ++recordset.rowCount;
-            break;
-        case juxDbRowEntry::Io::SeekFailed:
-            SetLastErrorText(u"RecordsetOpen: File Seek Error");
-            break;
-        default:
-            SetLastErrorText(u"RecordsetOpen: File Write Error");
-            break;
-        }
-    }
+    const int result = ForEachMatchingRow(
+        recordset.tableName, record, recordset.columns, filter, match, [&] { slots.clear(); }, false);
+    std::reverse(slots.begin(), slots.end());
+    recordset.rowCount = static_cast<int64_t>(slots.size());
     return result;
 }
 
@@ -317,7 +367,7 @@ int juxDb::OpenGrouped(juxRecordsetInfo& recordset, const juxDbTableRecord& reco
         }
         entry.InitLoaded(recordset.tableName, NoOffset);
         entry.SetImageOffset(image);
-        if (juxDbRowEntry::Write(*recordset.rowFile, recordset.rowCount, entry) != juxDbRowEntry::Io::Done) {
+        if (AppendEntry(recordset, entry) != juxDbRowEntry::Io::Done) {
             return Fail(u"RecordsetOpen", ReasonFileWrite);
         }
         ++recordset.rowCount;
@@ -327,7 +377,7 @@ int juxDb::OpenGrouped(juxRecordsetInfo& recordset, const juxDbTableRecord& reco
 
 int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& record,
                               const std::vector<juxColumnRecord>& columns, const juxDbRowFilter& filter,
-                              const RowMatch& match, const std::function<void()>& restart) {
+                              const RowMatch& match, const std::function<void()>& restart, bool withData) {
     // The walk reads the records of the chain through held pages: many rows to a page.
     const juxRowFile::Hold hold(m_dataFile);
     const bool indexing = m_indexingEnabled && m_indexDatabase.IsOpen();
@@ -354,12 +404,25 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
     bool wanted = true;
     // Without a filter to test, a row's values are not scanned at all.
     const bool everyRow = filter.HoldsForEveryRow();
+    // Nor read, when match does not want them: only the headers are.
+    const bool headersOnly = !withData && everyRow && !filling;
+    const int64_t fileSize = m_dataFile.GetSize();
+    // The walk ends where the rows left are known to be deleted, and learns where they begin.
+    std::u16string tableKey(record.GetName().View());
+    for (char16_t& ch : tableKey) {
+        ch = juxString::ToLowerChar(ch);
+    }
+    const auto known = m_deadChainTails.find(tableKey);
+    const int64_t deadTail = known != m_deadChainTails.end() ? known->second : NoOffset;
+    int64_t deadFrom = NoOffset;
+    bool wholeChain = true;
     juxDbRecordHeader header;
     std::u16string data;
     std::vector<juxString> values;
-    while (next > 0) {
+    while (next > 0 && next != deadTail) {
         // Most records come whole in one read; the others are read the careful way.
-        const bool whole = stepsLeft > 0 && ReadRowRecordAtOnce(m_dataFile, next, rowWidth, header, data);
+        const bool whole =
+            stepsLeft > 0 && !headersOnly && ReadRowRecordAtOnce(m_dataFile, next, rowWidth, header, data);
         if (--stepsLeft < 0 ||
             (!whole && (!m_dataFile.Seek(next) || !m_dataFile.Read(header.Bytes(), RowHeaderSize)))) {
             m_log.WriteLine(u"RecordsetOpen: cannot follow the row chain of " + table + u" at offset " +
@@ -370,8 +433,16 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
         }
         int64_t length = 0;
         const bool marked = header.HasStartMarker();
-        if (marked && !header.IsDeleted() && header.GetDataLength(length) && length >= 1) {
-            if (!whole && !ReadRowRecord(m_dataFile, next, header, data, true)) {
+        const bool deleted = marked && header.IsDeleted();
+        if (!deleted) {
+            deadFrom = NoOffset;
+        } else if (deadFrom == NoOffset) {
+            deadFrom = next;
+        }
+        if (marked && !deleted && header.GetDataLength(length) && length >= 1) {
+            // A header alone must still describe data that the file holds, as a read of it checks.
+            if (headersOnly ? length > MaxRowWidth || next + RowHeaderSize + 2 * length > fileSize
+                            : !whole && !ReadRowRecord(m_dataFile, next, header, data, true)) {
                 SetLastErrorText(u"RecordsetOpen: File Read Error");
             } else {
                 if (filling) {
@@ -396,6 +467,7 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
                             juxString::FromInt64(next));
         }
         if (!wanted && !filling) {
+            wholeChain = false;
             break;
         }
         int64_t older = NoOffset;
@@ -406,6 +478,11 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
             return 0;
         }
         next = older;
+    }
+    if (wholeChain && deadFrom != NoOffset) {
+        m_deadChainTails[tableKey] = deadFrom;
+    } else if (wholeChain && next <= 0) {
+        m_deadChainTails.erase(tableKey);
     }
     if (filling && !m_indexDatabase.CommitTransaction()) {
         abandonFilling();
@@ -470,7 +547,9 @@ int juxDb::RecordsetGetSelectedRowCount(uint32_t id, int64_t& count) {
     }
     juxDbRowEntry entry;
     for (int64_t row = 0; row < recordset->rowCount; ++row) {
-        if (FailEntryIo(operation, juxDbRowEntry::Read(*recordset->rowFile, row, entry))) {
+        // An untouched row is not selected.
+        if (UntouchedRowOffset(*recordset, row) == NoOffset &&
+            FailEntryIo(operation, ReadEntry(*recordset, row, entry))) {
             count += entry.IsSet(juxDbRowEntry::Flag::Selected) ? 1 : 0;
         }
     }
@@ -485,8 +564,10 @@ int juxDb::RecordsetGetFilteredCount(uint32_t id, int64_t& count) {
     }
     juxDbRowEntry entry;
     for (int64_t row = 0; row < recordset->rowCount; ++row) {
-        if (juxDbRowEntry::Read(*recordset->rowFile, row, entry) == juxDbRowEntry::Io::Done &&
-            !entry.IsCleared(juxDbRowEntry::Flag::InFilter)) {
+        // An untouched row is in the filter.
+        if (UntouchedRowOffset(*recordset, row) != NoOffset ||
+            (ReadEntry(*recordset, row, entry) == juxDbRowEntry::Io::Done &&
+             !entry.IsCleared(juxDbRowEntry::Flag::InFilter))) {
             ++count;
         }
     }
@@ -506,7 +587,7 @@ int juxDb::ReadTagEntry(const char16_t* operation, uint32_t id, int64_t row, boo
     if (row < 0 || row >= recordset->rowCount) {
         return 0;
     }
-    switch (juxDbRowEntry::Read(*recordset->rowFile, row, entry)) {
+    switch (ReadEntry(*recordset, row, entry)) {
     case juxDbRowEntry::Io::Done:
         return 1;
     case juxDbRowEntry::Io::SeekFailed:
@@ -518,7 +599,7 @@ int juxDb::ReadTagEntry(const char16_t* operation, uint32_t id, int64_t row, boo
 
 int juxDb::WriteTagEntry(const char16_t* operation, juxRecordsetInfo& recordset, int64_t row,
                          const juxDbRowEntry& entry) {
-    return FailEntryIo(operation, juxDbRowEntry::Write(*recordset.rowFile, row, entry));
+    return FailEntryIo(operation, WriteEntry(recordset, row, entry));
 }
 
 int juxDb::RecordsetSetRowCustomID(uint32_t id, int64_t row, const juxString& text) {

@@ -12,6 +12,13 @@
 
 using namespace juxDbFormat;
 
+namespace {
+
+// The most bytes of added rows an update writes at once.
+constexpr size_t AppendBatchBytes = 256 * 1024;
+
+} // namespace
+
 // ==== Recordsets: rows and values ====================================================================
 
 bool juxDb::AppendImage(const juxDbRecordHeader& header, const std::u16string& data, int64_t& offset) {
@@ -43,6 +50,26 @@ bool juxDb::WriteImageData(int64_t offset, const juxDbRecordHeader& header, cons
     return true;
 }
 
+bool juxDb::WriteLastImageChars(size_t from, size_t count) {
+    if (m_lastImageOffset < 0) {
+        return false;
+    }
+    // Characters beyond the data were not changed.
+    count = from < m_lastImageData.size() ? std::min(count, m_lastImageData.size() - from) : 0;
+    uint8_t bytes[2 * 256];
+    for (size_t done = 0; done < count;) {
+        const size_t part = std::min<size_t>(count - done, sizeof bytes / 2);
+        EncodeChars(std::u16string_view(m_lastImageData).substr(from + done, part), bytes);
+        if (!m_writeFile.Seek(m_lastImageOffset + RowHeaderSize + 2 * static_cast<int64_t>(from + done)) ||
+            !m_writeFile.Write(bytes, static_cast<uint32_t>(2 * part))) {
+            ForgetLastImage();
+            return false;
+        }
+        done += part;
+    }
+    return true;
+}
+
 bool juxDb::ReadImage(int64_t offset, juxDbRecordHeader& header, std::u16string& data,
                       int64_t expectedLength) {
     if (offset >= 0 && offset == m_lastImageOffset) {
@@ -54,23 +81,26 @@ bool juxDb::ReadImage(int64_t offset, juxDbRecordHeader& header, std::u16string&
 }
 
 void juxDb::ShiftRowEntriesDown(juxRecordsetInfo& recordset, int64_t start) {
-    if (start <= 0 || start >= recordset.rowCount) {
+    if (start <= 0 || start >= recordset.rowCount ||
+        recordset.rowCount > static_cast<int64_t>(recordset.entrySlots.size())) {
         return;
     }
-    juxDbRowEntry entry;
-    for (int64_t row = start; row < recordset.rowCount; ++row) {
-        if (juxDbRowEntry::Read(*recordset.rowFile, row, entry) == juxDbRowEntry::Io::Done) {
-            juxDbRowEntry::Write(*recordset.rowFile, row - 1, entry);
-        }
-    }
+    // Only the list of places moves.
+    const auto first = recordset.entrySlots.begin() + (start - 1);
+    std::rotate(first, first + 1, recordset.entrySlots.begin() + recordset.rowCount);
 }
 
 int juxDb::RecordsetGetFieldValue(uint32_t id, const juxString& column, juxString& out) {
     constexpr const char16_t* operation = u"RecordsetGetFieldValue";
     juxRecordsetInfo* recordset = OpenRecordset(operation, id);
+    if (recordset == nullptr) {
+        return 0;
+    }
+    // A row untouched since the open is read straight from its record, without an entry.
+    const int64_t untouched = UntouchedRowOffset(*recordset, recordset->currentRow);
     juxDbRowEntry entry;
-    if (recordset == nullptr || !ReadCurrentEntry(operation, *recordset, entry) ||
-        entry.IsSet(juxDbRowEntry::Flag::Deleted)) {
+    if (untouched == NoOffset &&
+        (!ReadCurrentEntry(operation, *recordset, entry) || entry.IsSet(juxDbRowEntry::Flag::Deleted))) {
         return 0;
     }
     int offset = 0;
@@ -81,7 +111,9 @@ int juxDb::RecordsetGetFieldValue(uint32_t id, const juxString& column, juxStrin
     // A row written before the column was added has no value there: the empty one, as the open's
     // filters read it.
     juxString value;
-    switch (ReadColumnOfEntry(*recordset, entry, offset, width, value)) {
+    const Source source = untouched != NoOffset ? ReadColumnOfRecord(untouched, offset, width, value)
+                                                : ReadColumnOfEntry(*recordset, entry, offset, width, value);
+    switch (source) {
     case Source::None:
         out = juxString();
         return 1;
@@ -125,10 +157,12 @@ int juxDb::RecordsetGetFieldAll(uint32_t id, juxDictionary& out) {
 int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const juxString& given, int tag) {
     constexpr const char16_t* operation = u"RecordsetSetFieldValue";
     const bool isStamp = column.EqualsNoCase(u"updatedatetime");
-    juxString value = given;
+    // The stamp column takes the time, whatever is given.
+    juxString now;
     if (isStamp) {
-        GetNowStampMs(value);
+        GetNowStampMs(now);
     }
+    const juxString& value = isStamp ? now : given;
     juxRecordsetInfo* recordset = OpenRecordset(operation, id);
     if (recordset == nullptr || recordset->grouped) {
         return 0;
@@ -157,20 +191,25 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     const size_t rowLength = static_cast<size_t>(std::max(recordset->rowLength, 0));
     const size_t columnEnd = static_cast<size_t>(offset) + static_cast<size_t>(width);
     juxDbRecordHeader header;
-    std::u16string data;
+    std::u16string copy;
     int64_t image = entry.GetImageOffset();
+    // The image written last is changed where it is kept, and only its changed characters are
+    // written again.
+    const bool kept = image >= 0 && image == m_lastImageOffset;
     bool append = false;
-    if (image >= 0) {
-        if (!ReadImage(image, header, data, recordset->rowLength)) {
+    if (kept) {
+        header = m_lastImageHeader;
+    } else if (image >= 0) {
+        if (!ReadImage(image, header, copy, recordset->rowLength)) {
             return Fail(operation, u"Cannot read original record");
         }
     } else if (entry.IsSet(juxDbRowEntry::Flag::New)) {
         header.Init();
         header.SetTableName(entry.GetTableName());
-        data.assign(rowLength, u'\0');
+        copy.assign(rowLength, u'\0');
         append = true;
     } else if (entry.GetRowOffset() >= 0) {
-        if (!ReadRowRecord(m_dataFile, entry.GetRowOffset(), header, data, true, recordset->rowLength)) {
+        if (!ReadRowRecord(m_dataFile, entry.GetRowOffset(), header, copy, true, recordset->rowLength)) {
             return Fail(operation, ReasonFileRead);
         }
         append = true;
@@ -179,22 +218,28 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     }
     // A row written before later columns were added is shorter than the table's row: it is widened
     // here, and the update moves it to a full-width record.
-    if (columnEnd > data.size() && data.size() < rowLength) {
-        data.resize(rowLength, u'\0');
+    const size_t length = kept ? m_lastImageData.size() : copy.size();
+    if (columnEnd > length && length < rowLength) {
+        if (kept) {
+            copy = m_lastImageData;
+        }
+        copy.resize(rowLength, u'\0');
         append = true;
     }
+    const bool inPlace = kept && !append;
+    std::u16string& data = inPlace ? m_lastImageData : copy;
     juxString old;
     GetColumnValue(data, offset, width, old);
     PutColumnValue(data, offset, width, value);
     const juxString stored(
         value.View().substr(0, juxString::CutLength(value.View(), static_cast<size_t>(width))));
+    size_t stamped = 0;
     if (stamps && !old.EqualsNoCase(stored) && static_cast<size_t>(stampOffset) < data.size()) {
         juxString stamp;
         GetNowStampMs(stamp);
-        const size_t room =
-            std::min({static_cast<size_t>(stampWidth), data.size() - static_cast<size_t>(stampOffset),
-                      static_cast<size_t>(stamp.GetLength())});
-        std::copy_n(stamp.View().begin(), room, data.begin() + stampOffset);
+        stamped = std::min({static_cast<size_t>(stampWidth), data.size() - static_cast<size_t>(stampOffset),
+                            static_cast<size_t>(stamp.GetLength())});
+        std::copy_n(stamp.View().begin(), stamped, data.begin() + stampOffset);
     }
     // A new image is appended with the change in it already: one write instead of two.
     if (append) {
@@ -203,12 +248,13 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
             return Fail(operation, ReasonFileWrite);
         }
         entry.SetImageOffset(image);
-    } else if (!WriteImageData(image, header, data)) {
+    } else if (inPlace ? !WriteLastImageChars(static_cast<size_t>(offset), static_cast<size_t>(width)) ||
+                             !WriteLastImageChars(static_cast<size_t>(stampOffset), stamped)
+                       : !WriteImageData(image, header, data)) {
         return Fail(operation, u"Cannot write updated record back to the database");
     }
     const bool entryChanged = !std::equal(entry.Bytes(), entry.Bytes() + RowEntrySize, asRead.Bytes());
-    if (entryChanged &&
-        !FailEntryIo(operation, juxDbRowEntry::Write(*recordset->rowFile, recordset->currentRow, entry))) {
+    if (entryChanged && !FailEntryIo(operation, WriteEntry(*recordset, recordset->currentRow, entry))) {
         return 0;
     }
     recordset->modified = 1;
@@ -232,14 +278,15 @@ int juxDb::RecordsetAddRow(uint32_t id, int tag) {
         return 0;
     }
     juxDbRowEntry entry;
-    // The deleted entries stay together behind the visible rows: the first of them moves to the end.
-    if (recordset->deletedRowCount > 0 &&
-        juxDbRowEntry::Read(*recordset->rowFile, recordset->rowCount, entry) == juxDbRowEntry::Io::Done) {
-        juxDbRowEntry::Write(*recordset->rowFile, recordset->rowCount + recordset->deletedRowCount, entry);
-    }
     entry.InitAdded(recordset->tableName, tag);
-    switch (juxDbRowEntry::Write(*recordset->rowFile, recordset->rowCount, entry)) {
+    switch (AppendEntry(*recordset, entry)) {
     case juxDbRowEntry::Io::Done:
+        // The deleted entries stay together behind the visible rows: the first of them moves to the end.
+        if (recordset->deletedRowCount > 0 &&
+            recordset->rowCount < static_cast<int64_t>(recordset->entrySlots.size())) {
+            std::swap(recordset->entrySlots[static_cast<size_t>(recordset->rowCount)],
+                      recordset->entrySlots.back());
+        }
         break;
     case juxDbRowEntry::Io::SeekFailed:
         return Fail(operation, u"Disk Seek Error: Unable to add a new record to the recordset.");
@@ -285,7 +332,7 @@ int juxDb::RecordsetDeleteCurrentRow(uint32_t id, int tag) {
     ShiftRowEntriesDown(*recordset, recordset->currentRow + 1);
     --recordset->rowCount;
     ++recordset->deletedRowCount;
-    switch (juxDbRowEntry::Write(*recordset->rowFile, recordset->rowCount, entry)) {
+    switch (WriteEntry(*recordset, recordset->rowCount, entry)) {
     case juxDbRowEntry::Io::Done:
         break;
     case juxDbRowEntry::Io::SeekFailed:
@@ -307,13 +354,13 @@ int juxDb::RecordsetDeleteAll(uint32_t id, int tag) {
     }
     juxDbRowEntry entry;
     for (int64_t row = 0; row < recordset->rowCount; ++row) {
-        if (juxDbRowEntry::Read(*recordset->rowFile, row, entry) != juxDbRowEntry::Io::Done ||
+        if (ReadEntry(*recordset, row, entry) != juxDbRowEntry::Io::Done ||
             entry.IsSet(juxDbRowEntry::Flag::Deleted)) {
             continue;
         }
         entry.SetTag(tag);
         MarkDeleted(entry);
-        if (juxDbRowEntry::Write(*recordset->rowFile, row, entry) == juxDbRowEntry::Io::Done) {
+        if (WriteEntry(*recordset, row, entry) == juxDbRowEntry::Io::Done) {
             recordset->modified = 1;
         }
     }
@@ -335,12 +382,12 @@ int juxDb::RecordsetTrimToSize(uint32_t id, int64_t rows) {
     }
     juxDbRowEntry entry;
     for (int64_t row = recordset->rowCount - 1; row >= rows; --row) {
-        if (juxDbRowEntry::Read(*recordset->rowFile, row, entry) != juxDbRowEntry::Io::Done ||
+        if (ReadEntry(*recordset, row, entry) != juxDbRowEntry::Io::Done ||
             entry.IsSet(juxDbRowEntry::Flag::Deleted)) {
             continue;
         }
         MarkDeleted(entry);
-        if (juxDbRowEntry::Write(*recordset->rowFile, row, entry) == juxDbRowEntry::Io::Done) {
+        if (WriteEntry(*recordset, row, entry) == juxDbRowEntry::Io::Done) {
             recordset->modified = 1;
         }
     }
@@ -355,18 +402,6 @@ bool juxDb::WriteRowBack(juxRecordsetInfo& recordset, juxDbRowEntry& entry, cons
     std::vector<juxString> values;
     if (indexed) {
         juxDbRowFilter::ScanValues(data, recordset.columns, values);
-    }
-    if (entry.IsSet(juxDbRowEntry::Flag::New)) {
-        int64_t offset = NoOffset;
-        if (!LocateAppendTarget(target, table) || !AppendRowRecord(target, data, offset)) {
-            SetLastErrorText(u"RecordsetUpdate: AddDatabaseRecord Failed");
-            return false;
-        }
-        entry.SetRowOffset(offset);
-        if (indexed && !SideIndexInsert(table, recordset.columns, values, offset)) {
-            indexStale = true;
-        }
-        return true;
     }
     const int64_t rowOffset = entry.GetRowOffset();
     juxDbRecordHeader stored;
@@ -451,28 +486,80 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
     int result = 1;
     // Set once a row has gone to the data file: the pass then ends with one flush.
     bool wrote = false;
+    // What a row that has reached the data file leaves in its entry.
+    const auto written = [&](int64_t row, juxDbRowEntry& entry) {
+        entry.SetFlag(juxDbRowEntry::Flag::Changed, false);
+        entry.SetFlag(juxDbRowEntry::Flag::New, false);
+        entry.SetFlag(juxDbRowEntry::Flag::DeletionWritten, true);
+        entry.SetTag(-1);
+        if (!FailEntryIo(operation, WriteEntry(*recordset, row, entry))) {
+            result = 0;
+        }
+    };
+    // Added rows go behind the file's end in batches: one write for many records and one of the
+    // newest-row field. Their entries change only once the batch is on the file; a failed batch
+    // leaves all its rows pending.
+    struct Added {
+        int64_t row;
+        juxDbRowEntry entry;
+        int64_t offset;
+        std::vector<juxString> values;
+    };
+    AppendBatch batch;
+    std::vector<Added> added;
+    const auto writeAdded = [&] {
+        if (batch.IsEmpty()) {
+            return;
+        }
+        wrote = true;
+        if (!WriteRowRecords(target, batch)) {
+            SetLastErrorText(u"RecordsetUpdate: AddDatabaseRecord Failed");
+            result = 0;
+            added.clear();
+            return;
+        }
+        for (Added& row : added) {
+            row.entry.SetRowOffset(row.offset);
+            if (indexed &&
+                !SideIndexInsert(recordset->tableName, recordset->columns, row.values, row.offset)) {
+                indexStale = true;
+            }
+            written(row.row, row.entry);
+        }
+        added.clear();
+    };
     juxDbRowEntry entry;
     juxDbRecordHeader header;
     std::u16string data;
     const int64_t total = recordset->rowCount + recordset->deletedRowCount;
     for (int64_t row = 0; row < total; ++row) {
-        if (!FailEntryIo(operation, juxDbRowEntry::Read(*recordset->rowFile, row, entry))) {
+        // A row untouched since the open has nothing to write.
+        if (row < static_cast<int64_t>(recordset->entrySlots.size()) &&
+            recordset->entrySlots[static_cast<size_t>(row)] < 0) {
+            continue;
+        }
+        if (!FailEntryIo(operation, ReadEntry(*recordset, row, entry))) {
             result = 0;
             continue;
         }
         if (!entry.IsSet(juxDbRowEntry::Flag::Changed)) {
             continue;
         }
-        bool written = true;
-        if (entry.IsSet(juxDbRowEntry::Flag::Deleted)) {
+        const bool isNew = entry.IsSet(juxDbRowEntry::Flag::New);
+        const bool deleted = entry.IsSet(juxDbRowEntry::Flag::Deleted);
+        if (!isNew || deleted) {
+            // Writes in place and moved rows wait for the added rows before them.
+            writeAdded();
+        }
+        bool done = true;
+        if (deleted) {
             // A row added and deleted before the update never reaches the file.
-            if (entry.IsCleared(juxDbRowEntry::Flag::DeletionWritten) &&
-                !entry.IsSet(juxDbRowEntry::Flag::New)) {
+            if (entry.IsCleared(juxDbRowEntry::Flag::DeletionWritten) && !isNew) {
                 const int64_t offset = entry.GetRowOffset();
                 wrote = true;
                 if (!InternalDeleteDatabaseRecord(entry.GetTableName(), offset)) {
                     SetLastErrorText(u"RecordsetUpdate: DeleteDatabaseRecord Failed.");
-                    written = false;
+                    done = false;
                 } else if (indexed && !SideIndexDelete(entry.GetTableName(), offset)) {
                     indexStale = true;
                 }
@@ -480,25 +567,40 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
         } else if (entry.GetImageOffset() >= 0) {
             if (!ReadImage(entry.GetImageOffset(), header, data, recordset->rowLength)) {
                 Fail(operation, ReasonFileRead);
-                written = false;
+                done = false;
+            } else if (isNew) {
+                const juxString table = entry.GetTableName();
+                if (!batch.IsEmpty() && !target.record.GetName().EqualsNoCase(table)) {
+                    writeAdded();
+                }
+                int64_t offset = NoOffset;
+                if (!LocateAppendTarget(target, table) || !QueueRowRecord(target, batch, data, offset)) {
+                    SetLastErrorText(u"RecordsetUpdate: AddDatabaseRecord Failed");
+                    result = 0;
+                    continue;
+                }
+                Added pending{row, entry, offset, {}};
+                if (indexed) {
+                    juxDbRowFilter::ScanValues(data, recordset->columns, pending.values);
+                }
+                added.push_back(std::move(pending));
+                if (batch.bytes.size() >= AppendBatchBytes) {
+                    writeAdded();
+                }
+                continue;
             } else {
                 wrote = true;
-                written = WriteRowBack(*recordset, entry, data, indexed, indexStale, target);
+                done = WriteRowBack(*recordset, entry, data, indexed, indexStale, target);
             }
         }
-        if (!written) {
+        if (!done) {
             // The row stays pending: the next update tries it again.
             result = 0;
             continue;
         }
-        entry.SetFlag(juxDbRowEntry::Flag::Changed, false);
-        entry.SetFlag(juxDbRowEntry::Flag::New, false);
-        entry.SetFlag(juxDbRowEntry::Flag::DeletionWritten, true);
-        entry.SetTag(-1);
-        if (!FailEntryIo(operation, juxDbRowEntry::Write(*recordset->rowFile, row, entry))) {
-            result = 0;
-        }
+        written(row, entry);
     }
+    writeAdded();
     // An answer of 1 means the rows are on the disk, not only handed to the system.
     if (wrote && !m_dataFile.Flush()) {
         Fail(operation, ReasonFileFlush);

@@ -89,12 +89,24 @@ void juxDbRowEntry::ClearLockedLength() {
     PutText(m_bytes.data(), EntryLockedLengthOffset, EntryLockedLengthBytes, u"");
 }
 
+namespace {
+
+// A flag's slot holds one character: the text is that character, or empty when it is zero.
+char16_t FlagChar(const uint8_t* bytes) {
+    return static_cast<char16_t>(bytes[0] | (bytes[1] << 8));
+}
+
+} // namespace
+
 bool juxDbRowEntry::IsSet(Flag flag) const {
-    return GetText(m_bytes.data(), FlagOffset(flag), EntryFlagBytes).EqualsNoCase(u"Y");
+    static_assert(EntryFlagBytes == 2);
+    const char16_t ch = FlagChar(m_bytes.data() + FlagOffset(flag));
+    return ch == u'Y' || ch == u'y';
 }
 
 bool juxDbRowEntry::IsCleared(Flag flag) const {
-    return GetText(m_bytes.data(), FlagOffset(flag), EntryFlagBytes).EqualsNoCase(u"N");
+    const char16_t ch = FlagChar(m_bytes.data() + FlagOffset(flag));
+    return ch == u'N' || ch == u'n';
 }
 
 void juxDbRowEntry::SetFlag(Flag flag, bool set) {

@@ -101,6 +101,10 @@ class juxRecordsetInfo {
     std::vector<juxColumnRecord> columns;
     // Filled by the SQL recordset's look-ups of its columns by name; emptied whenever columns change.
     juxColumnPlaces columnPlaces;
+    // Record-file: where the entry of row n lies (the visible rows first, then the deleted ones waiting
+    // for the update): an entry number of the row file, or -offset for a row untouched since the open,
+    // whose entry is the open's for the row record at offset and is written nowhere.
+    std::vector<int64_t> entrySlots;
 };
 
 using juxRecordsetList = std::vector<std::unique_ptr<juxRecordsetInfo>>;

@@ -12,9 +12,11 @@ void juxRowFile::MarkChange() {
 void juxRowFile::Clear() {
     m_pages.clear();
     m_use.clear();
+    m_spare.clear();
     m_position = 0;
     m_size = 0;
     m_diskSize = 0;
+    m_paged = false;
 }
 
 bool juxRowFile::Opened(bool opened) {
@@ -55,20 +57,26 @@ bool juxRowFile::Seek(int64_t offset) {
     return true;
 }
 
+void juxRowFile::DropPages() {
+    // Their bytes serve the pages read next.
+    for (auto& [index, page] : m_pages) {
+        m_spare.push_back(std::move(page.bytes));
+    }
+    m_pages.clear();
+    m_use.clear();
+}
+
 juxRowFile::Hold::Hold(juxRowFile& file) : m_file(file) {
     if (m_file.m_holds++ == 0) {
-        m_file.m_pages.clear();
-        m_file.m_use.clear();
+        m_file.DropPages();
         m_file.m_size = m_file.m_diskSize =
             m_file.IsOpen() ? std::max<int64_t>(m_file.m_file.GetSize(), 0) : 0;
     }
 }
 
 juxRowFile::Hold::~Hold() {
-    if (--m_file.m_holds == 0) {
-        m_file.m_pages.clear();
-        m_file.m_use.clear();
-    }
+    --m_file.m_holds;
+    m_file.m_paged = m_file.m_writes == Writes::Through && m_file.IsOpen();
 }
 
 bool juxRowFile::SeekToEnd(int64_t& position) {
@@ -91,23 +99,30 @@ juxRowFile::Page* juxRowFile::GetPage(int64_t index) {
         }
         return &found->second;
     }
+    Page page;
     if (m_pages.size() >= m_cachePages) {
         const int64_t victim = m_use.back();
         Page& old = m_pages.at(victim);
         if (old.dirty && !WritePage(victim, old)) {
             return nullptr;
         }
+        // The new page takes the old one's bytes: no allocation once the cache is full.
+        page.bytes = std::move(old.bytes);
         m_pages.erase(victim);
         m_use.pop_back();
+    } else if (!m_spare.empty()) {
+        page.bytes = std::move(m_spare.back());
+        m_spare.pop_back();
     }
-    Page page;
-    page.bytes.assign(PageSize, 0);
+    page.bytes.resize(PageSize);
     const int64_t start = index * PageSize;
-    const int64_t onDisk = std::min<int64_t>(PageSize, m_diskSize - start);
+    const int64_t onDisk = std::clamp<int64_t>(m_diskSize - start, 0, PageSize);
     if (onDisk > 0 &&
         (!m_file.Seek(start) || !m_file.Read(page.bytes.data(), static_cast<uint32_t>(onDisk)))) {
         return nullptr;
     }
+    // Beyond the file's bytes a page holds zeros.
+    std::fill(page.bytes.begin() + onDisk, page.bytes.end(), uint8_t{0});
     m_use.push_front(index);
     page.use = m_use.begin();
     return &m_pages.emplace(index, std::move(page)).first->second;

@@ -1,4 +1,4 @@
-// A recordset's row file (and a sort's work file): a file of this process in the private temporary
+// A recordset's row file: a file of this process in the private temporary
 // folder, read and written at any offset as juxFile is, through a bounded cache of its pages.
 //
 // Reads and writes work on the cached pages, a page read from the file at its first use. A changed
@@ -7,11 +7,13 @@
 // Flush: a recordset of any size stays within the cache's memory and its rows live on disk.
 //
 // Written through (Writes::Through), the same cache serves a file whose every write must be on the
-// file when Write answers, in the order made: the record-file database's data file. Its bytes are
-// trusted only for the time of one operation, so such a file holds pages only while a Hold is alive
-// (one operation's pass over many rows); otherwise every call goes straight to the file, as juxFile's
-// do. Write goes to the file first and only then into the held pages; a failed write (perhaps cut)
-// drops them and the length is read from the file again; Flush is the file's own flush to the disk.
+// file when Write answers, in the order made: the record-file database's data file, which only its
+// owner writes (it is opened exclusively). Such a file reads pages from the first Hold on (one
+// operation's pass over many rows); until then every call goes straight to the file, as juxFile's
+// do. The pages stay after the Hold for the reads that follow, and each new Hold starts from the file
+// again (its pages dropped, its length read), so every pass sees the file as it is. Write goes to the
+// file first and only then into the held pages; a failed write (perhaps cut) drops them and the length
+// is read from the file again; Flush is the file's own flush to the disk.
 #pragma once
 
 #include "core/juxFile.h"
@@ -30,8 +32,8 @@ class juxRowFile {
 
     enum class Writes { Cached, Through };
 
-    // While one lives (they nest), a written-through file holds its pages; the last one to end drops
-    // them. The length is read from the file when the first one starts.
+    // The first one to start (they nest) drops a written-through file's pages and reads its length
+    // from the file; the pages read from then on stay after the last one ends.
     class Hold {
       public:
         explicit Hold(juxRowFile& file);
@@ -88,6 +90,8 @@ class juxRowFile {
     // The page's bytes that lie within the file's length.
     bool WritePage(int64_t index, const Page& page);
     void Clear();
+    // The pages leave the cache, unwritten; their buffers are kept for the next ones.
+    void DropPages();
     bool WriteThrough(const uint8_t* in, uint32_t byteCount);
     // After an open: the cache empty, the lengths those of the file.
     bool Opened(bool opened);
@@ -95,14 +99,17 @@ class juxRowFile {
     size_t m_cachePages;
     Writes m_writes;
     void MarkChange();
-    // Written through and not held: every call goes to the file.
-    bool Direct() const { return m_writes == Writes::Through && m_holds == 0; }
+    // Written through and never held since the open: every call goes to the file.
+    bool Direct() const { return m_writes == Writes::Through && m_holds == 0 && !m_paged; }
     size_t m_holds = 0;
+    bool m_paged = false;
     uint64_t m_changeMark = 0;
     juxFile m_file;
     std::unordered_map<int64_t, Page> m_pages;
     // Page indexes, most recently used first.
     std::list<int64_t> m_use;
+    // Buffers of dropped pages, used again before any new one is made.
+    std::vector<std::vector<uint8_t>> m_spare;
     int64_t m_position = 0;
     int64_t m_size = 0;
     // How far the file on disk reaches; the rest of m_size is still in changed pages.

@@ -344,21 +344,23 @@ bool Win32File::Read(void* buffer, uint32_t byteCount) {
     if (buffer == nullptr && byteCount > 0) {
         return false;
     }
-    if (byteCount > 0) {
-        std::memset(buffer, 0, byteCount);
-    }
-    if (m_fd < 0) {
-        return false;
-    }
     auto* bytes = static_cast<char*>(buffer);
     uint32_t done = 0;
+    // What was not read is zeros, as if the buffer had been cleared first.
+    const auto fail = [&] {
+        std::memset(bytes + done, 0, byteCount - done);
+        return false;
+    };
+    if (m_fd < 0) {
+        return fail();
+    }
     while (done < byteCount) {
         const ssize_t got = ::pread(m_fd, bytes + done, byteCount - done, m_position);
         if (got < 0 && errno == EINTR) {
             continue;
         }
         if (got <= 0) {
-            return false;
+            return fail();
         }
         done += static_cast<uint32_t>(got);
         m_position += got;

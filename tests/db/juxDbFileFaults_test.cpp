@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -102,6 +103,54 @@ TEST_F(juxDbFileFaultsTest, AFailedFlushIsAFailedChange) {
     faults.FailFlush(1);
     EXPECT_EQ(Create(fresh, Path("second.jdb")), 0);
     EXPECT_FALSE(std::filesystem::exists(m_folder.File("second.jdb")));
+}
+
+// ---- Added rows written in batches ---------------------------------------------------------------
+
+TEST_F(juxDbFileFaultsTest, AFailedBatchOfAddedRowsStaysPendingWhileTheOthersAreStored) {
+    RecordsetDb db;
+    CreateAndOpen(db);
+    MakeNotes(db);
+    // Enough rows for several batches, with a change of a stored row among them.
+    const uint32_t id = OpenWith(db, u"notes", {});
+    std::vector<std::u16string> expected = {u"uno", u"two"};
+    db.SetCurrent(id, 0);
+    ASSERT_EQ(db.RecordsetSetFieldValue(id, u"body", u"uno", -1), 1);
+    for (int row = 0; row < 1000; ++row) {
+        const std::u16string body = u"b" + juxString::FromInt(row).Str();
+        ASSERT_EQ(db.RecordsetAddRow(id, -1), 1);
+        ASSERT_EQ(db.RecordsetSetFieldValue(id, u"body", juxString(body), -1), 1);
+        expected.push_back(body);
+    }
+    // The stored bodies as a reader of its own finds them, sorted.
+    const auto stored = [&] {
+        const uint32_t reader = OpenWith(db, u"notes", {});
+        std::vector<std::u16string> bodies = Column(db, reader, u"body");
+        EXPECT_EQ(db.RecordsetClose(reader), 1);
+        std::sort(bodies.begin(), bodies.end());
+        return bodies;
+    };
+    std::vector<std::u16string> all = expected;
+    std::sort(all.begin(), all.end());
+    {
+        // The change in place, then the first batch and its newest-row field; the second batch is cut.
+        juxFileFaults faults;
+        faults.CutWrite(4);
+        EXPECT_EQ(db.RecordsetUpdate(id, -1), 0);
+        ASSERT_TRUE(faults.Struck());
+    }
+    EXPECT_EQ(LastError(db), u"RecordsetUpdate: AddDatabaseRecord Failed");
+    EXPECT_EQ(db.RecordsetIsModified(id), 1);
+    ASSERT_EQ(CheckFile(Raw()), "");
+    const std::vector<std::u16string> partly = stored();
+    EXPECT_GT(partly.size(), 3u) << "the first batch is stored";
+    EXPECT_LT(partly.size(), expected.size()) << "the cut batch is not";
+    EXPECT_TRUE(std::includes(all.begin(), all.end(), partly.begin(), partly.end())) << "each row once";
+
+    ASSERT_EQ(db.RecordsetUpdate(id, -1), 1) << LastError(db).ToUtf8();
+    EXPECT_EQ(db.RecordsetIsModified(id), 0);
+    ASSERT_EQ(CheckFile(Raw()), "");
+    EXPECT_EQ(stored(), all) << "every row once";
 }
 
 // ---- Every write failed in turn ---------------------------------------------------------------------

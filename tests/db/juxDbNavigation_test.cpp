@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -327,6 +329,126 @@ TEST_F(juxDbRecordsetTest, LocksMarkOnlyRowsThatLiveUnchangedInTheDataFile) {
     EXPECT_EQ(LastError(db), u"RecordsetIsCurrentRowLocked: No current record is set.");
     EXPECT_EQ(db.RecordsetLockCurrentRecord(id), 0);
     EXPECT_EQ(LastError(db), u"RecordsetLockCurrentRecord: No current record is set.");
+}
+
+// Rows added, set, selected, deleted, sorted and written back in a random mix: the recordset agrees
+// with a plain list of its rows after every step, whichever rows have entries of their own by then.
+TEST_F(juxDbRecordsetTest, MixedChangesSortsAndDeletionsAgreeWithAPlainList) {
+    RecordsetDb db;
+    CreateAndOpen(db);
+    MakeCustomers(db);
+    std::mt19937 random(20260102);
+    const auto name = [&random] { return u"n" + juxString::FromInt(static_cast<int>(random() % 60)).Str(); };
+    // Names repeat; the city tells the rows apart.
+    int serial = 0;
+    const auto city = [&serial] { return u"c" + juxString::FromInt(++serial).Str(); };
+    std::vector<RowValues> stored;
+    for (int row = 0; row < 40; ++row) {
+        stored.push_back({{u"name", name()}, {u"city", city()}});
+    }
+    AddRows(db, u"customers", stored);
+    struct Row {
+        std::u16string name;
+        std::u16string city;
+        bool selected = false;
+    };
+    std::vector<Row> model;
+    for (const RowValues& row : stored) {
+        model.push_back({row[0].second, row[1].second});
+    }
+    const uint32_t id = OpenWith(db, u"customers", {});
+    std::optional<bool> lastSort;
+    for (int step = 0; step < 300; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        const int64_t count = static_cast<int64_t>(model.size());
+        const int64_t row = count > 0 ? static_cast<int64_t>(random() % static_cast<uint32_t>(count)) : 0;
+        switch (random() % 7) {
+        case 0: {
+            const Row added{name(), city()};
+            ASSERT_EQ(db.RecordsetAddRow(id, -1), 1);
+            ASSERT_EQ(db.RecordsetSetFieldValue(id, u"name", juxString(added.name), -1), 1);
+            ASSERT_EQ(db.RecordsetSetFieldValue(id, u"city", juxString(added.city), -1), 1);
+            model.push_back(added);
+            lastSort.reset();
+            break;
+        }
+        case 1:
+            if (count > 0) {
+                db.SetCurrent(id, row);
+                ASSERT_EQ(db.RecordsetDeleteCurrentRow(id, -1), 1);
+                model.erase(model.begin() + row);
+            }
+            break;
+        case 2:
+            if (count > 0) {
+                const std::u16string value = name();
+                db.SetCurrent(id, row);
+                ASSERT_EQ(db.RecordsetSetFieldValue(id, u"name", juxString(value), -1), 1);
+                model[static_cast<size_t>(row)].name = value;
+                lastSort.reset();
+            }
+            break;
+        case 3:
+            if (count > 0) {
+                const bool select = !model[static_cast<size_t>(row)].selected;
+                ASSERT_EQ(db.RecordsetSelectRow(id, row, select ? 1 : 0), 1);
+                model[static_cast<size_t>(row)].selected = select;
+            }
+            break;
+        case 4: {
+            const bool ascending = random() % 2 == 0;
+
+            ASSERT_EQ(db.RecordsetSort(id, u"name", ascending ? 1 : 0, 0), count > 0 ? 1 : 0);
+            // Repeating the last sort does nothing; a descending one reverses the rows of equal names.
+            if (count > 0 && lastSort != ascending) {
+                std::stable_sort(model.begin(), model.end(),
+                                 [](const Row& a, const Row& b) { return a.name < b.name; });
+                if (!ascending) {
+                    std::reverse(model.begin(), model.end());
+                }
+                lastSort = ascending;
+            }
+            break;
+        }
+        case 5:
+            if (count > 0) {
+                const std::u16string sought = model[static_cast<size_t>(row)].name;
+                ASSERT_EQ(db.RecordsetFindRow(id, u"name", juxString(sought)), 1);
+                const auto first =
+                    std::find_if(model.begin(), model.end(), [&](const Row& r) { return r.name == sought; });
+                EXPECT_EQ(db.Current(id), first - model.begin());
+            }
+            break;
+        default:
+            ASSERT_EQ(db.RecordsetUpdate(id, -1), 1) << LastError(db).ToUtf8();
+            break;
+        }
+        std::vector<std::u16string> names;
+        std::vector<std::u16string> cities;
+        int64_t selected = 0;
+        for (const Row& r : model) {
+            names.push_back(r.name);
+            cities.push_back(r.city);
+            selected += r.selected ? 1 : 0;
+        }
+        ASSERT_EQ(Column(db, id, u"name"), names);
+        ASSERT_EQ(Column(db, id, u"city"), cities);
+        int64_t counted = -1;
+        if (!model.empty()) {
+            ASSERT_EQ(db.RecordsetGetSelectedRowCount(id, counted), 1);
+            ASSERT_EQ(counted, selected);
+        }
+    }
+    ASSERT_EQ(db.RecordsetUpdate(id, -1), 1) << LastError(db).ToUtf8();
+    std::vector<std::u16string> names;
+    for (const Row& r : model) {
+        names.push_back(r.name);
+    }
+    const uint32_t again = OpenWith(db, u"customers", {});
+    std::vector<std::u16string> reread = Column(db, again, u"name");
+    std::sort(names.begin(), names.end());
+    std::sort(reread.begin(), reread.end());
+    EXPECT_EQ(reread, names);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -276,5 +278,67 @@ TEST_F(juxDbRecordsetTest, DefinitionOpenAndCloseKeepTheirRules) {
 }
 
 // ---- Navigation, finding, selection, sort and locks --------------------------------------------------
+
+// Rounds of added and deleted rows, with the rows of whole rounds deleted now and then, read by
+// recordsets of every kind: each open lists exactly the live rows, oldest first, whatever the walks
+// before it learnt about where the deleted rows begin; a limited open, a filtered one and a reopened
+// database as well.
+TEST_F(juxDbRecordsetTest, OpensListTheLiveRowsWhateverEarlierWalksFoundDeleted) {
+    RecordsetDb db;
+    CreateAndOpen(db);
+    MakeCustomers(db);
+    std::mt19937 random(20260103);
+    std::vector<std::u16string> live;
+    int serial = 0;
+    const auto names = [&](uint32_t id) { return Column(db, id, u"name"); };
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::vector<RowValues> rows;
+        for (int n = static_cast<int>(random() % 6); n > 0; --n) {
+            const std::u16string name = u"r" + juxString::FromInt(++serial).Str();
+            rows.push_back({{u"name", name}, {u"city", serial % 2 == 0 ? u"even" : u"odd"}});
+            live.push_back(name);
+        }
+        if (!rows.empty()) {
+            AddRows(db, u"customers", rows);
+        }
+        // Deleted: every row (now and then), or each with a chance of one in three.
+        const bool all = random() % 4 == 0;
+        const uint32_t id = OpenWith(db, u"customers", {});
+        ASSERT_EQ(names(id), live);
+        std::vector<std::u16string> kept;
+        for (int64_t row = static_cast<int64_t>(live.size()) - 1; row >= 0; --row) {
+            if (all || random() % 3 == 0) {
+                db.SetCurrent(id, row);
+                ASSERT_EQ(db.RecordsetDeleteCurrentRow(id, -1), 1);
+            } else {
+                kept.insert(kept.begin(), live[static_cast<size_t>(row)]);
+            }
+        }
+        ASSERT_EQ(db.RecordsetUpdate(id, -1), 1) << LastError(db).ToUtf8();
+        ASSERT_EQ(db.RecordsetClose(id), 1);
+        live = kept;
+        const uint32_t after = OpenWith(db, u"customers", {});
+        EXPECT_EQ(names(after), live);
+        ASSERT_EQ(db.RecordsetClose(after), 1);
+        const uint32_t newest = OpenWith(db, u"customers", {}, 2);
+        const std::vector<std::u16string> lastTwo(live.end() - std::min<std::ptrdiff_t>(2, std::ssize(live)),
+                                                  live.end());
+        EXPECT_EQ(names(newest), lastTwo);
+        ASSERT_EQ(db.RecordsetClose(newest), 1);
+        const uint32_t odd = OpenWith(db, u"customers", {{u"city", u"=", u"odd"}});
+        std::vector<std::u16string> odds;
+        std::copy_if(live.begin(), live.end(), std::back_inserter(odds), [](const std::u16string& name) {
+            return std::stoi(WideToUtf8(name.substr(1))) % 2 == 1;
+        });
+        EXPECT_EQ(names(odd), odds);
+        ASSERT_EQ(db.RecordsetClose(odd), 1);
+        if (round % 5 == 4) {
+            ASSERT_EQ(db.CloseDatabase(), 1);
+            ASSERT_EQ(Open(db, Path("station.jdb")), 1);
+        }
+    }
+    ASSERT_EQ(CheckFile(Raw()), "");
+}
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -152,6 +153,45 @@ TEST_F(juxRowFileTest, WrittenThroughTheDiskHoldsEveryWriteAndAFailedOneIsReadFr
     ASSERT_TRUE(file.SeekToEnd(end));
     EXPECT_EQ(end, kPage + 5);
     ASSERT_TRUE(file.Flush());
+}
+
+// Written through, the pages a Hold read stay for the reads after it and take every later write of
+// the file's own; the next Hold reads the file again, so a change made behind the file's back is seen
+// from then on.
+TEST_F(juxRowFileTest, WrittenThroughThePagesOfAHoldServeTheReadsAfterItUntilTheNextHold) {
+    juxRowFile file(4, juxRowFile::Writes::Through);
+    ASSERT_TRUE(file.Create(Path(), true));
+    Write(file, 0, 3 * kPage, 'a');
+    const auto behindTheBack = [&](int64_t offset, char byte) {
+        std::fstream raw(m_folder.File("rows.rs"), std::ios::in | std::ios::out | std::ios::binary);
+        raw.seekp(offset);
+        raw.put(byte);
+    };
+    // Never held: every read goes to the file.
+    behindTheBack(5, 'x');
+    m_model[5] = 'x';
+    ExpectMatchesModel(file);
+    {
+        const juxRowFile::Hold hold(file);
+        ExpectMatchesModel(file);
+    }
+    behindTheBack(kPage + 5, 'y');
+    // Read from the pages of the hold.
+    ExpectMatchesModel(file);
+    // Own writes after the hold, inside the pages, beyond them and past the end, reach both.
+    Write(file, kPage - 3, 6, 'b');
+    Write(file, 3 * kPage - 2, 10, 'c');
+    EXPECT_TRUE(OnDisk().substr(kPage - 3, 6) == "bbbbbb");
+    ExpectMatchesModel(file);
+    {
+        const juxRowFile::Hold hold(file);
+        m_model = OnDisk();
+        EXPECT_EQ(m_model[kPage + 5], 'y');
+        ExpectMatchesModel(file);
+    }
+    ASSERT_TRUE(file.SetLength(kPage));
+    m_model.resize(kPage);
+    ExpectMatchesModel(file);
 }
 
 } // namespace
