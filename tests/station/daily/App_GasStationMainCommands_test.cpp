@@ -19,6 +19,7 @@
 #include "tests/station/DashboardLists.h"
 #include "tests/station/daily/DailyDialogFixture.h"
 #include "tests/station/daily/DashboardDriver.h"
+#include "tests/station/daily/WholeStationDay.h"
 
 #include <gtest/gtest.h>
 
@@ -215,30 +216,10 @@ TEST_P(DashboardCommandsTest, ThePaidoutsAndPriceAdjustmentsListsReloadOnlyAfter
             Step([&] { before = ViewOf(dashboard); });
             if (c.list == Paidouts) {
                 driver.PressModify(dashboard.GetPaidoutsList());
-                Step([this] {
-                    auto* host = FindOpenDialog<App_MiscellaneousDialogs_Payouts_Dialog>(P());
-                    ASSERT_NE(host, nullptr);
-                    App_MiscellaneousDialogs_Payouts& panel = host->GetPanel();
-                    ClickLookup(panel.GetVendorField(), LookupButton::Lookup);
-                    AnswerSearch(u"identitysupplierno", u"7");
-                    TypeOver(panel.GetDescriptionField(), u"Bags");
-                    TypeOver(panel.GetAmountField(), u"12.00");
-                    ClickCaption(u"^ Add Payment");
-                });
+                EnterPaidout(*this, u"7", u"Bags", u"12.00");
             } else {
                 driver.PressModify(dashboard.GetPriceAdjustmentsList());
-                Step([this] {
-                    auto* host = FindOpenDialog<App_MiscellaneousDialogs_Adjustments_Dialog>(P());
-                    ASSERT_NE(host, nullptr);
-                    App_MiscellaneousDialogs_Adjustments& panel = host->GetPanel();
-                    ClickLookup(panel.GetItemField(), LookupButton::Lookup);
-                    AnswerSearch(u"identityitemno", u"101");
-                    TypeOver(panel.GetSoldUnitsField(), u"10");
-                    TypeOver(panel.GetUnitsPerPackageField(), u"5");
-                    TypeOver(panel.GetUnitPriceField(), u"1.50");
-                    TypeOver(panel.GetPackagePriceField(), u"6.00");
-                    ClickCaption(u"^ Add");
-                });
+                EnterAdjustment(*this, u"101", {u"10", u"5", u"1.50", u"6.00"});
             }
             LeaveScreen(c.leave);
             Step([&] {
