@@ -5,6 +5,7 @@
 #include "core/juxColor.h"
 #include "core/juxDateTime.h"
 #include "station/daily/FuelTaxList.h"
+#include "station/daily/PurchaseInvoiceParts.h"
 #include "station/setup/App_SetupList.h"
 #include "ui/controls/juxTablePanel.h"
 
@@ -43,15 +44,12 @@ void App_FuelPurchases::Build(WindowEvent*) {
         const char16_t* image;
     };
     const ButtonSetUp buttons[] = {
-        {&m_saveButton, u"Save", kSaveCommand, u"save.gif"},
         {&m_closeButton, u"Close", kCloseCommand, u"close.gif"},
-        {&m_newInvoiceButton, u"New Invoice", kNewInvoiceCommand, u"invoice_new.gif"},
-        {&m_editInvoiceButton, u"Edit Invoice", kEditInvoiceCommand, u"invoice_edit.gif"},
-        {&m_deleteInvoiceButton, u"Delete Invoice", kDeleteInvoiceCommand, u"invoice_void.gif"},
         {&m_recalculateButton, u"Recalculate Taxes", kRecalculateCommand, u"recalculate.gif"},
         {&m_addTaxButton, u"Add Tax", kAddTaxCommand, u"add.gif"},
         {&m_deleteTaxButton, u"Delete Tax", kDeleteTaxCommand, u"delete.gif"},
     };
+    SetUpInvoiceButtons(m_saveButton, m_newInvoiceButton, m_editInvoiceButton, m_deleteInvoiceButton, this);
     for (const ButtonSetUp& setUp : buttons) {
         App_SetupList::SetUpButton(*setUp.button, setUp.caption, setUp.command, setUp.image, this);
     }

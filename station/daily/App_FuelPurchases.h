@@ -16,6 +16,7 @@
 #pragma once
 
 #include "core/juxRegisteredServices.h"
+#include "station/daily/PurchaseInvoiceParts.h"
 #include "ui/controls/juxButton.h"
 #include "ui/controls/juxLabel.h"
 #include "ui/controls/juxSeparator.h"
@@ -30,11 +31,8 @@
 class App_FuelPurchases : public juxDialog, public juxDataChangeHandler {
   public:
     // The buttons' command ids.
-    static constexpr int kSaveCommand = 1;
+    static constexpr int kSaveCommand = kInvoiceSaveCommand;
     static constexpr int kCloseCommand = 2;
-    static constexpr int kNewInvoiceCommand = 3;
-    static constexpr int kEditInvoiceCommand = 4;
-    static constexpr int kDeleteInvoiceCommand = 5;
     static constexpr int kRecalculateCommand = 6;
     static constexpr int kAddTaxCommand = 7;
     static constexpr int kDeleteTaxCommand = 8;
@@ -153,9 +151,6 @@ class App_FuelPurchases : public juxDialog, public juxDataChangeHandler {
     bool AppendTaxRow(const juxString& name, const juxString& rate, int32_t percentage, int32_t included);
     // The columns of fuel_purchases written by a save, in the order they are set.
     void WriteInvoiceRow(uint32_t recordsetId, const juxString& invoiceNo);
-    // The recordsets of a deletion: every active row of that invoice in the table removed and written;
-    // false at the first step that failed.
-    bool DeleteInvoiceRows(const juxString& table, const juxString& invoiceNo, bool allRows);
 
     juxString m_screenDate;
     juxString m_invoiceDate;

@@ -1,14 +1,12 @@
 // The fuel delivery screen: a new invoice, choosing and loading one, saving and deleting it.
 #include "station/daily/App_FuelPurchases.h"
 
-#include "core/SUPPLIERINFO.h"
 #include "core/juxApplication.h"
 #include "core/juxDateTime.h"
 #include "core/juxMessageBox.h"
 #include "db/juxDatabase.h"
 #include "db/juxScopedRecordset.h"
-#include "db/sql/juxIdentityKeys.h"
-#include "ui/grids/search/Shared_ChoiceList.h"
+#include "station/daily/PurchaseInvoiceParts.h"
 
 namespace {
 
@@ -41,17 +39,8 @@ void App_FuelPurchases::NewInvoice() {
 }
 
 void App_FuelPurchases::ChooseInvoice() {
-    Shared_ChoiceList list;
-    list.SetTitle(u"Please select an invoice");
-    list.SetTable(kTable);
-    list.SetKeyColumn(u"identityinvoiceno");
-    list.AddFilterColumn(u"isActive", u"<>", u"N", 0);
-    list.AddGridColumn(u"identityinvoiceno", u"Invoice No.", 100, juxTable::KindText);
-    list.AddGridColumn(u"supplier_invoiceno", u"Vendor\nInvoice Number", 100, juxTable::KindText);
-    list.AddGridColumn(u"identitysupplierno", u"Vendor", 200, juxTable::KindChoice);
-    list.SetGridColumnLookup(u"identitysupplierno", u"suppliers", u"identitysupplierno", u"suppliername", 1);
     juxString invoiceNo;
-    if (list.Choose(this, invoiceNo) == 1) {
+    if (ChoosePurchaseInvoice(this, kTable, invoiceNo) == 1) {
         LoadInvoice(invoiceNo);
     }
 }
@@ -91,32 +80,13 @@ void App_FuelPurchases::LoadInvoice(const juxString& invoiceNo) {
 }
 
 int App_FuelPurchases::SaveInvoice() {
-    if (m_invoiceDate.IsEmpty()) {
-        ShowError(u"Date not set!", u"Invalid date");
-        return kNotSaved;
-    }
-    // Blanks count as a number: only a field without any character is refused.
-    if (m_vendorInvoiceField.GetText().IsEmpty()) {
-        ShowError(u"Please enter the invoice# on the original invoice", u"Invalid Vendor Invoice#");
+    if (!CheckInvoiceFields(*this, m_invoiceDate, m_vendorInvoiceField.GetText())) {
         return kNotSaved;
     }
     juxString invoiceNo = m_invoiceNumberField.GetText();
     juxDatabase* database = g_theApp().GetDatabase();
-    if (m_newInvoice != 0) {
-        Shared_ChoiceList vendors;
-        vendors.SetTitle(u"Please select the vendor from whom you received this delivery");
-        SUPPLIERINFO vendor;
-        if (vendors.ChooseSupplier(this, vendor) == 0) {
-            ShowError(u"You must select a vendor before you can save this new invoice!",
-                      u"No vendor selected!");
-            return kNotSaved;
-        }
-        // A number once drawn stays drawn, also when a later step fails.
-        if (database == nullptr || NextIdentityValue(*database, kCounter, invoiceNo) != 1) {
-            ShowError(u"Error generating a new invoice#!", u"Database Error");
-            return kNotSaved;
-        }
-        m_vendorNumber = vendor.identitysupplierno;
+    if (m_newInvoice != 0 && !TakeNewInvoiceNumber(*this, database, kCounter, m_vendorNumber, invoiceNo)) {
+        return kNotSaved;
     }
     RecalculateTaxes();
     if (database == nullptr) {
@@ -185,26 +155,6 @@ void App_FuelPurchases::OnSave() {
     }
 }
 
-bool App_FuelPurchases::DeleteInvoiceRows(const juxString& table, const juxString& invoiceNo, bool allRows) {
-    juxDatabase* database = g_theApp().GetDatabase();
-    if (database == nullptr) {
-        return false;
-    }
-    juxScopedRecordset recordset(*database);
-    if (!recordset.OpenActiveRows(table, u"identityinvoiceno", invoiceNo)) {
-        return false;
-    }
-    const uint32_t id = recordset.Id();
-    if (allRows) {
-        if (database->RecordsetDeleteAll(id, -1) != 1) {
-            return false;
-        }
-    } else if (database->RecordsetMoveFirst(id) != 1 || database->RecordsetDeleteCurrentRow(id, -1) != 1) {
-        return false;
-    }
-    return database->RecordsetUpdate(id, -1) == 1;
-}
-
 void App_FuelPurchases::DeleteInvoice() {
     const juxString invoiceNo = m_invoiceNumberField.GetText();
     if (invoiceNo.ToLong() == 0) {
@@ -216,7 +166,9 @@ void App_FuelPurchases::DeleteInvoice() {
     }
     // The taxes go first: an invoice row left behind by a failure still shows its taxes and a Save
     // writes them back, while tax rows left behind by a deleted invoice would stay in the reports.
-    if (!DeleteInvoiceRows(kTaxesTable, invoiceNo, true) || !DeleteInvoiceRows(kTable, invoiceNo, false)) {
+    juxDatabase* database = g_theApp().GetDatabase();
+    if (database == nullptr || !DeleteInvoiceRows(*database, kTaxesTable, invoiceNo, true) ||
+        !DeleteInvoiceRows(*database, kTable, invoiceNo, false)) {
         return;
     }
     ClearFields();

@@ -14,6 +14,7 @@
 #include "station/daily/App_MiscellaneousDialogs_Payouts_Dialog.h"
 #include "station/daily/App_ProfitsPoolMargin.h"
 #include "station/daily/App_ShortOverReport.h"
+#include "station/daily/App_StorePurchases.h"
 #include "station/daily/App_StoreSales.h"
 
 #include <functional>
@@ -63,6 +64,8 @@ void App_GasStationMain::HandleAction(ActionEvent* event) {
         RunDatedScreen<App_FuelPurchases>(date, parent, Reload::Always, [&] { LoadFuelPurchases(date); });
     } else if (source == m_storeSales.GetId()) {
         RunDatedScreen<App_StoreSales>(date, parent, Reload::Always, [&] { LoadStoreSales(date); });
+    } else if (source == m_storePurchases.GetId()) {
+        RunDatedScreen<App_StorePurchases>(date, parent, Reload::Always, [&] { LoadStorePurchases(date); });
     } else if (source == m_paidouts.GetId()) {
         RunDatedScreen<App_MiscellaneousDialogs_Payouts_Dialog>(date, parent, Reload::AfterCloseButton,
                                                                 [&] { LoadPaidouts(date); });

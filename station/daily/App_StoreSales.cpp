@@ -23,7 +23,6 @@ constexpr const char16_t* kQuantity = u"quantity";
 constexpr const char16_t* kUnitPrice = u"unitprice";
 constexpr const char16_t* kSalesAmount = u"salesamount";
 constexpr const char16_t* kTitle = u"Store Sales";
-constexpr int kLeft = 0;
 // The tax columns of a product that has no record: the values of a product without a tax code.
 constexpr const char16_t* kNoTax = u"0";
 
@@ -52,14 +51,7 @@ void SetField(juxDatabase& database, uint32_t id, const char16_t* column, const 
 
 App_StoreSales::App_StoreSales() {
     SetTitle(juxString(kTitle));
-    juxDatabase* database = g_theApp().GetDatabase();
-    const int count = database != nullptr ? LoadStoreLines(*database, m_grid) : 0;
-    m_messageLabel.SetForegroundColor(juxColor(255, 0, 0));
-    m_messageLabel.SetAlignment(kLeft);
-    m_messageLabel.SetFont(juxString(u"Arial"), 12, 1, 0);
-    if (count == 0) {
-        m_messageLabel.SetText(juxString(kStoreLinesMissingSetup));
-    }
+    LoadStoreEntry(m_grid, m_messageLabel);
 }
 
 App_StoreSales::~App_StoreSales() = default;
@@ -173,20 +165,16 @@ bool App_StoreSales::SaveDepartmentRows(juxDatabase& database, const std::vector
 bool App_StoreSales::RewriteDayRows(juxDatabase& database, const char16_t* table, bool departments,
                                     size_t lineCount,
                                     const std::function<void(uint32_t id, size_t line)>& writeLine) {
-    juxScopedRecordset recordset(database);
-    if (!recordset.OpenActiveRows(juxString(table), juxString(kDateColumn), m_date)) {
-        return false;
-    }
-    const uint32_t id = recordset.Id();
     const juxString employee = g_theApp().GetCurrentUserNumber();
     const juxString keyColumn(departments ? kDepartmentKey : kItemKey);
-    const bool rewritten = RewriteKeptRows(
-        database, id, lineCount,
-        [&] { return HasStoreLine(m_grid, departments, recordset.GetFieldValue(keyColumn)); },
-        [&](size_t line) {
+    return RewriteKeptRowsOf(
+        database, juxString(table), juxString(kDateColumn), m_date, lineCount,
+        [&](juxScopedRecordset& row) {
+            return HasStoreLine(m_grid, departments, row.GetFieldValue(keyColumn));
+        },
+        [&](uint32_t id, size_t line) {
             SetField(database, id, kDateColumn, m_date);
             SetField(database, id, kEmployeeColumn, employee);
             writeLine(id, line);
         });
-    return rewritten && database.RecordsetUpdate(id, -1) == 1;
 }

@@ -2,6 +2,7 @@
 #include "station/daily/KeptRowsRewrite.h"
 
 #include "db/juxDatabase.h"
+#include "db/juxScopedRecordset.h"
 
 bool RewriteKeptRows(juxDatabase& database, uint32_t id, size_t lineCount,
                      const std::function<bool()>& takesPart,
@@ -35,4 +36,19 @@ bool RewriteKeptRows(juxDatabase& database, uint32_t id, size_t lineCount,
         writeLine(written);
     }
     return true;
+}
+
+bool RewriteKeptRowsOf(juxDatabase& database, const juxString& table, const juxString& column,
+                       const juxString& value, size_t lineCount,
+                       const std::function<bool(juxScopedRecordset& row)>& takesPart,
+                       const std::function<void(uint32_t id, size_t line)>& writeLine) {
+    juxScopedRecordset recordset(database);
+    if (!recordset.OpenActiveRows(table, column, value)) {
+        return false;
+    }
+    const uint32_t id = recordset.Id();
+    const bool rewritten = RewriteKeptRows(
+        database, id, lineCount, [&] { return takesPart(recordset); },
+        [&](size_t line) { writeLine(id, line); });
+    return rewritten && database.RecordsetUpdate(id, -1) == 1;
 }

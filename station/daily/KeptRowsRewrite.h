@@ -5,11 +5,14 @@
 // kept as it is, so a save never deletes sales or purchases the screen could not show.
 #pragma once
 
+#include "core/juxString.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 
 class juxDatabase;
+class juxScopedRecordset;
 
 // id is a recordset of database, open on the stored rows. Walks them in stored order, each made current
 // in turn: a row for which takesPart answers false is left untouched; the rows for which it answers true
@@ -21,3 +24,12 @@ class juxDatabase;
 bool RewriteKeptRows(juxDatabase& database, uint32_t id, size_t lineCount,
                      const std::function<bool()>& takesPart,
                      const std::function<void(size_t line)>& writeLine);
+
+// The active rows of table whose column holds value, opened, rewritten by RewriteKeptRows and written
+// back: takesPart sees the recordset on each stored row, writeLine(recordset id, line) writes a line's
+// columns into the current row. False when the recordset cannot be created or opened, the rewrite fails
+// (nothing is written back then) or the write-back does.
+bool RewriteKeptRowsOf(juxDatabase& database, const juxString& table, const juxString& column,
+                       const juxString& value, size_t lineCount,
+                       const std::function<bool(juxScopedRecordset& row)>& takesPart,
+                       const std::function<void(uint32_t id, size_t line)>& writeLine);

@@ -1,8 +1,11 @@
 // Loading, checking and looking up the lines of the store entry grid.
 #include "station/daily/StoreLine.h"
 
+#include "core/juxApplication.h"
+#include "core/juxColor.h"
 #include "db/juxDatabase.h"
 #include "db/juxScopedRecordset.h"
+#include "ui/controls/juxLabel.h"
 #include "ui/grids/grouped/juxGroupItemControl.h"
 #include "ui/window/juxComponent.h"
 
@@ -13,6 +16,7 @@ constexpr const char16_t* kInventoryTable = u"inventory";
 constexpr const char16_t* kDepartmentKey = u"identitydeptno";
 constexpr const char16_t* kItemKey = u"identityitemno";
 constexpr const char16_t* kMissingValueTitle = u"Missing value";
+constexpr int kLeft = 0;
 
 // Calls add with the recordset on each active row of table; answers the rows read.
 template <typename Add> int ForEachActiveRow(juxDatabase& database, const char16_t* table, Add add) {
@@ -40,6 +44,17 @@ int LoadStoreLines(juxDatabase& database, juxGroupItemControl& grid) {
                      row.GetFieldValue(u"itemdescription"));
     });
     return count;
+}
+
+void LoadStoreEntry(juxGroupItemControl& grid, juxLabel& messageLabel) {
+    juxDatabase* database = g_theApp().GetDatabase();
+    const int count = database != nullptr ? LoadStoreLines(*database, grid) : 0;
+    messageLabel.SetForegroundColor(juxColor(255, 0, 0));
+    messageLabel.SetAlignment(kLeft);
+    messageLabel.SetFont(juxString(u"Arial"), 12, 1, 0);
+    if (count == 0) {
+        messageLabel.SetText(juxString(kStoreLinesMissingSetup));
+    }
 }
 
 bool CheckStoreLines(const juxGroupItemControl& grid, juxComponent& owner, std::vector<StoreLine>& lines) {

@@ -12,6 +12,7 @@
 class juxComponent;
 class juxDatabase;
 class juxGroupItemControl;
+class juxLabel;
 
 // The message label's text when LoadStoreLines read no row at all.
 inline constexpr const char16_t* kStoreLinesMissingSetup = u"You have not setup any items or departments.";
@@ -34,6 +35,11 @@ struct StoreLine {
 // the database returns the rows. Answers the number of rows read: a product whose department has no line
 // is counted, though not shown. A table whose recordset cannot be created or opened adds nothing.
 int LoadStoreLines(juxDatabase& database, juxGroupItemControl& grid);
+
+// The entries' common start: the lines of the application database loaded into grid (none without a
+// database) and the message label styled red, left-aligned, "Arial" 12 points bold, saying
+// kStoreLinesMissingSetup when no row was read.
+void LoadStoreEntry(juxGroupItemControl& grid, juxLabel& messageLabel);
 
 // Walks the grid's lines in order before anything is written. A product line with a unit price above 0
 // and no quantity above 0 fails with "The quantity is missing for item " + its description, one with a

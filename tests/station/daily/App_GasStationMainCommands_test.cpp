@@ -15,6 +15,7 @@
 #include "station/daily/App_MiscellaneousDialogs_Payouts_Dialog.h"
 #include "station/daily/App_ProfitsPoolMargin.h"
 #include "station/daily/App_ShortOverReport.h"
+#include "station/daily/App_StorePurchases.h"
 #include "station/daily/App_StoreSales.h"
 #include "tests/station/DashboardLists.h"
 #include "tests/station/daily/DailyDialogFixture.h"
@@ -130,6 +131,10 @@ TEST_P(DashboardCommandsTest, EachControlOpensItsScreenForTheChosenDayAndReloads
          [](App_GasStationMain& d) -> juxComponent& { return d.GetStoreSalesList(); },
          DayOfScreen<App_StoreSales>([](App_StoreSales& s) { return s.GetDate(); }), Leave::CloseBox,
          StoreSales},
+        {"store purchases list: App_StorePurchases, SetDate",
+         [](App_GasStationMain& d) -> juxComponent& { return d.GetStorePurchasesList(); },
+         DayOfScreen<App_StorePurchases>([](App_StorePurchases& s) { return s.GetDashboardDate(); }),
+         Leave::CloseBox, StorePurchases},
         {"paid-outs list: App_MiscellaneousDialogs_Payouts_Dialog, SetDate, after Close",
          [](App_GasStationMain& d) -> juxComponent& { return d.GetPaidoutsList(); },
          DayOfHost<App_MiscellaneousDialogs_Payouts_Dialog>(), Leave::CloseButton, Paidouts},

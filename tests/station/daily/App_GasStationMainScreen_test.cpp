@@ -131,9 +131,9 @@ TEST_F(DashboardOnScreenTest, TheDashboardAfterADayEnteredThroughItsScreens) {
     g_theApp().SetCurrentUser(juxString(), juxString());
     g_theApp().SetOnScreenKeyboard(1);
     juxInstallToolkit(m_platform.get());
-    EXPECT_EQ(figures.lists, EnteredDayView());
+    EXPECT_EQ(figures.lists, FixtureDayView());
     App_GasStationMain dashboard;
-    EXPECT_EQ(ViewOf(dashboard), EnteredDayView());
+    EXPECT_EQ(ViewOf(dashboard), FixtureDayView());
     ShootDashboard(dashboard, "station-dashboard-day.png");
 }
 

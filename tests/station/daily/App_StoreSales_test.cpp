@@ -21,42 +21,16 @@ const std::vector<juxString> kItemColumns = {
     u"identitytaxno",      u"taxrate"};
 const std::vector<juxString> kDepartmentColumns = {u"identityemployeeno", u"identitydeptno", u"salesamount"};
 
-// A line to type: a department's amount (unitPrice null) or a product's quantity and unit price.
-struct Typed {
-    const char16_t* key;
-    const char16_t* quantityOrAmount;
-    const char16_t* unitPrice = nullptr;
-};
+using Typed = TypedStoreLine;
 
 class StoreSalesTest : public StoreEntryTest {
   protected:
-    void AddProduct(const char16_t* number, const char16_t* name, const char16_t* department,
-                    const char16_t* active = u"Y") {
-        AddRow(u"inventory", {{u"identityitemno", number},
-                              {u"scancode", number},
-                              {u"itemdescription", name},
-                              {u"identitydeptno", department},
-                              {u"isActive", active}});
-    }
-    void AddDepartment(const char16_t* number, const char16_t* name, const char16_t* active = u"Y") {
-        AddRow(u"department",
-               {{u"identitydeptno", number}, {u"deptdescription", name}, {u"isActive", active}});
-    }
-    void Type(App_StoreSales& dialog, const std::vector<Typed>& lines) {
-        for (const Typed& line : lines) {
-            if (line.unitPrice == nullptr) {
-                TypeDepartment(dialog, dialog.GetGrid(), line.key, line.quantityOrAmount);
-            } else {
-                TypeProduct(dialog, dialog.GetGrid(), line.key, line.quantityOrAmount, line.unitPrice);
-            }
-        }
-    }
     // The dialog on day with the lines typed and Save clicked; answers whether it stayed open, with the
     // grid's lines as they were then.
     bool TypeAndSave(App_StoreSales& dialog, const std::vector<Typed>& lines,
                      std::vector<std::string>* linesAfter = nullptr) {
         return RunDialog(dialog, [&] {
-            Type(dialog, lines);
+            TypeLines(dialog, dialog.GetGrid(), lines);
             ClickCaption(dialog, u"Save");
             Step([&] {
                 if (linesAfter != nullptr) {
@@ -398,19 +372,6 @@ INSTANTIATE_TEST_SUITE_P(Backends, StoreSalesRewriteTest, JUX_STATION_BACKENDS, 
 // Only an SQL trigger refuses a write-back.
 class StoreSalesRefusedTest : public StoreSalesTest {
   protected:
-    // The database lives on into the next test: the triggers go with this one.
-    void TearDown() override {
-        for (const char16_t* table :
-             {App_StoreSales::kItemSalesTable, App_StoreSales::kDepartmentSalesTable}) {
-            for (const char16_t* what : {u"insert", u"update"}) {
-                if (m_env != nullptr) {
-                    m_env->Sql().ExecuteSQL(
-                        juxString(u"DROP TRIGGER IF EXISTS refuse_") + what + u"_" + table, 0);
-                }
-            }
-        }
-        StoreSalesTest::TearDown();
-    }
     // Grocery 55, Coffee 4 at 1.50 and Soda 1 at 2 typed on the fixture day and saved: the save error, and
     // the dialog open with everything as typed.
     void SaveRefused() {
@@ -423,15 +384,7 @@ class StoreSalesRefusedTest : public StoreSalesTest {
         EXPECT_EQ(lines, (std::vector<std::string>{"Grocery|55", "Beverages|", "  Coffee|4|1.50|6.00",
                                                    "  Soda|1|2|2.00"}));
     }
-    void Refuse(const char16_t* table) {
-        for (const char16_t* what : {u"insert", u"update"}) {
-            ASSERT_EQ(m_env->Sql().ExecuteSQL(juxString(u"CREATE TRIGGER refuse_") + what + u"_" + table +
-                                                  u" BEFORE " + what + u" ON " + table +
-                                                  u" BEGIN SELECT RAISE(ABORT, 'refused'); END",
-                                              0),
-                      1);
-        }
-    }
+    void Refuse(const char16_t* table) { RefuseWrites(table, {u"insert", u"update"}); }
 };
 
 TEST_P(StoreSalesRefusedTest, ARefusedProductWriteBackLeavesTheDepartmentRows) {

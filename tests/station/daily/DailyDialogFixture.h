@@ -8,6 +8,7 @@
 #include "tests/station/StationDayFixture.h"
 #include "tests/station/daily/DialogSteps.h"
 #include "tests/ui/grids/dialogs/StandardDialogDriver.h"
+#include "tests/ui/grids/search/SearchDialogDriver.h"
 #include "tests/ui/window/WindowFixture.h"
 #include "ui/controls/juxLookupField.h"
 #include "ui/grids/dialogs/juxStandardDialogs.h"

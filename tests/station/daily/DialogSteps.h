@@ -6,6 +6,7 @@
 #pragma once
 
 #include "tests/ui/grids/dialogs/StandardDialogDriver.h"
+#include "tests/ui/grids/search/SearchDialogDriver.h"
 #include "ui/controls/juxLookupField.h"
 #include "ui/grids/search/Shared_SearchDialog.h"
 #include "ui/grids/table/juxTable.h"
@@ -96,29 +97,7 @@ class DialogSteps {
     // In the open search dialog: a double click on the listed row whose column holds value, or, for an
     // empty value, its Cancel button.
     void AnswerSearch(const juxString& column, const juxString& value) {
-        Step([this, column, value] {
-            auto* search = FindOpenDialog<Shared_SearchDialog>(P());
-            ASSERT_NE(search, nullptr) << "no search dialog is open";
-            if (value.IsEmpty()) {
-                juxComponent* cancel = FindByCaption(*search, u"Cancel");
-                ASSERT_NE(cancel, nullptr);
-                ClickArea(cancel->GetBounds());
-                return;
-            }
-            juxTable& grid = search->GetGrid();
-            for (int64_t row = 0; row < grid.GetRowCount(); ++row) {
-                juxString cell;
-                grid.GetCellValue(row, column, cell);
-                if (cell.Trim() == value) {
-                    const std::vector<juxRect>& lines = grid.GetRowRects();
-                    const int64_t line = row - grid.GetFirstVisibleRow();
-                    ASSERT_LT(static_cast<size_t>(line), lines.size());
-                    ClickArea(lines[static_cast<size_t>(line)], true);
-                    return;
-                }
-            }
-            FAIL() << value.ToUtf8() << " is not listed";
-        });
+        Step([this, column, value] { AnswerSearchDialog(P(), column, value); });
     }
 
     // The grid's cells of the columns, row by row joined by "|", in the grid's order.

@@ -1,12 +1,14 @@
 // The fixture of the store entries' tests: the station day on the back-end given as the parameter, with
-// employee 12 logged in, the headless window layer with the message boxes recorded, and steps that drive
-// the store entry grid as a user does (a click on a line's first cell, then per cell Delete to empty it,
-// the text and Tab) and read back the grid and the day's rows.
+// employee 12 logged in, the headless window layer with the message boxes recorded and the questions
+// answered as a test says, and steps that drive the store entry grid as a user does (a click on a line's
+// first cell, then per cell Delete to empty it, the text and Tab), a text field and the search dialog,
+// and read back the grid and the day's rows.
 #pragma once
 
 #include "platform/window/VirtualKey.h"
 #include "tests/station/StationDayFixture.h"
 #include "tests/ui/grids/dialogs/StandardDialogDriver.h"
+#include "tests/ui/grids/search/SearchDialogDriver.h"
 #include "tests/ui/window/WindowFixture.h"
 #include "ui/grids/grouped/juxGroupItemControl.h"
 
@@ -42,6 +44,13 @@ inline void TypeStoreLine(platform::HeadlessPlatform& p, juxDialog& dialog, juxG
     }
 }
 
+// A line to type: a department's amount (unitPrice null) or a product's quantity and unit price.
+struct TypedStoreLine {
+    const char16_t* key;
+    const char16_t* quantityOrAmount;
+    const char16_t* unitPrice = nullptr;
+};
+
 class StoreEntryTest : public StationDayTest {
   protected:
     static constexpr const char16_t* kUser = u"12";
@@ -55,6 +64,10 @@ class StoreEntryTest : public StationDayTest {
         g_theApp().SetCurrentUser(kUser, u"Jane Roe");
     }
     void TearDown() override {
+        // The database lives on into the next test: the triggers go with this one.
+        for (const juxString& trigger : m_triggers) {
+            m_env->Sql().ExecuteSQL(u"DROP TRIGGER IF EXISTS " + trigger, 0);
+        }
         g_theApp().SetCurrentUser(juxString(), juxString());
         m_scope.reset();
         StationDayTest::TearDown();
@@ -94,6 +107,37 @@ class StoreEntryTest : public StationDayTest {
         TypeLine(dialog, grid, true, key, {amount});
     }
 
+    void TypeLines(juxDialog& dialog, juxGroupItemControl& grid, const std::vector<TypedStoreLine>& lines) {
+        for (const TypedStoreLine& line : lines) {
+            if (line.unitPrice == nullptr) {
+                TypeDepartment(dialog, grid, line.key, line.quantityOrAmount);
+            } else {
+                TypeProduct(dialog, grid, line.key, line.quantityOrAmount, line.unitPrice);
+            }
+        }
+    }
+    // A click into the field, its text selected whole (Ctrl+A) and replaced by text; an empty text
+    // deletes it.
+    void TypeOver(juxDialog& dialog, juxComponent& field, const std::u16string& text) {
+        Step([this, &dialog, &field, text] {
+            P().Advance(600);
+            ClickControl(P(), dialog, field);
+            P().TypeText(u"A", {false, true});
+            if (text.empty()) {
+                P().Key(platform::vk::Delete);
+            } else {
+                P().TypeText(text);
+            }
+        });
+    }
+    // In the open search dialog: a double click on the listed row whose column holds value, or, for an
+    // empty value, its Cancel button.
+    void AnswerSearch(const juxString& column, const juxString& value) {
+        Step([this, column, value] { AnswerSearchDialog(P(), column, value); });
+    }
+    // From now on every question box answers this (kAnswerYes, kAnswerNo ...).
+    void AnswerQuestions(int answer) { m_scope->SetQuestionAnswer(answer); }
+
     // The grid's lines in order: a department as "Name|amount", a product under it as
     // "  Name|quantity|unit price|amount", every value as the grid holds it.
     static std::vector<std::string> Lines(const juxGroupItemControl& grid) {
@@ -126,6 +170,19 @@ class StoreEntryTest : public StationDayTest {
     // Every row of the table with every column as stored, sorted.
     std::vector<std::string> WholeTable(const juxString& table) { return ReadWholeTable(*m_db, table); }
 
+    // A product and a department of the set-up.
+    void AddProduct(const char16_t* number, const char16_t* name, const char16_t* department,
+                    const char16_t* active = u"Y") {
+        AddRow(u"inventory", {{u"identityitemno", number},
+                              {u"scancode", number},
+                              {u"itemdescription", name},
+                              {u"identitydeptno", department},
+                              {u"isActive", active}});
+    }
+    void AddDepartment(const char16_t* number, const char16_t* name, const char16_t* active = u"Y") {
+        AddRow(u"department",
+               {{u"identitydeptno", number}, {u"deptdescription", name}, {u"isActive", active}});
+    }
     // Sets column to value in the rows of table whose keyColumn equals key, past the wrapper.
     void SetColumn(const juxString& table, const juxString& keyColumn, const juxString& key,
                    const juxString& column, const juxString& value) {
@@ -143,5 +200,25 @@ class StoreEntryTest : public StationDayTest {
         SetColumn(table, keyColumn, key, u"isActive", u"N");
     }
 
+    // SQLite only: every statement of those kinds ("insert", "update", "delete") on table fails, until
+    // AllowWrites or the end of the test.
+    void RefuseWrites(const juxString& table, const std::vector<const char16_t*>& kinds) {
+        for (const char16_t* kind : kinds) {
+            const juxString trigger = u"refuse_" + juxString(kind) + u"_" + table;
+            ASSERT_EQ(m_env->Sql().ExecuteSQL(u"CREATE TRIGGER " + trigger + u" BEFORE " + kind + u" ON " +
+                                                  table + u" BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                                              0),
+                      1);
+            m_triggers.push_back(trigger);
+        }
+    }
+    void AllowWrites() {
+        for (const juxString& trigger : m_triggers) {
+            ASSERT_EQ(m_env->Sql().ExecuteSQL(u"DROP TRIGGER " + trigger, 0), 1);
+        }
+        m_triggers.clear();
+    }
+
     std::optional<WindowPlatformScope> m_scope;
+    std::vector<juxString> m_triggers;
 };

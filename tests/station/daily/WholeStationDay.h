@@ -19,6 +19,7 @@
 #include "station/daily/App_MiscellaneousDialogs_Payouts_Dialog.h"
 #include "station/daily/App_ProfitsPoolMargin.h"
 #include "station/daily/App_ShortOverReport.h"
+#include "station/daily/App_StorePurchases.h"
 #include "station/daily/App_StoreSales.h"
 #include "tests/station/DashboardLists.h"
 #include "tests/station/StationDayFixture.h"
@@ -43,13 +44,6 @@ struct StationDayFigures {
     // Every message box of the day as "title: text".
     std::vector<std::string> boxes;
 };
-
-// The dashboard's lists after the day: the fixture day's, but no store purchase invoice is entered.
-inline std::vector<DashboardListView> EnteredDayView() {
-    std::vector<DashboardListView> view = FixtureDayView();
-    view[3] = {{}, "0.00"};
-    return view;
-}
 
 // The regular grade's figures in the open profit dialog.
 inline std::string RegularProfitRow(App_ProfitsPoolMargin& dialog) {
@@ -105,8 +99,10 @@ inline void EnterAdjustment(DialogSteps& d, const juxString& item, const TypedAd
 
 // Plays the day on scope's backend over day's database; the dashboard is built on the clock's day.
 inline StationDayFigures EnterStationDay(WindowPlatformScope& scope, StationDay& day) {
-    // The counter of a new database, from which the delivery draws its invoice number.
-    day.AddRow(kIdentityKeysTable, {{u"keyname", u"IDENTITYORDERNO"}, {u"keyvalue", u"5000"}});
+    // The counters of a new database, from which the delivery and the store purchase draw their invoice
+    // numbers (5001 and 5002, as in the fixture).
+    day.AddRow(kIdentityKeysTable, {{u"keyname", App_FuelPurchases::kCounter}, {u"keyvalue", u"5000"}});
+    day.AddRow(kIdentityKeysTable, {{u"keyname", App_StorePurchases::kCounter}, {u"keyvalue", u"5001"}});
     App_GasStationMain dashboard;
     DashboardDriver d(scope.Platform(), dashboard);
     platform::HeadlessPlatform& p = scope.Platform();
@@ -152,6 +148,22 @@ inline StationDayFigures EnterStationDay(WindowPlatformScope& scope, StationDay&
             TypeStoreLine(p, *screen, screen->GetGrid(), true, u"10", {u"40"});
             TypeStoreLine(p, *screen, screen->GetGrid(), false, u"101", {u"3", u"1.50"});
             d.ClickCaption(u"Save");
+        });
+
+        // The store purchase invoice of the ice vendor: a department's amount and a product's quantity
+        // and price.
+        d.PressModify(dashboard.GetStorePurchasesList());
+        d.Step([&] {
+            auto* screen = FindOpenDialog<App_StorePurchases>(p);
+            ASSERT_NE(screen, nullptr);
+            d.ClickCaption(u"New Invoice");
+            d.TypeOver(screen->GetVendorInvoiceField(), u"V-5002");
+            d.Step([&p, screen] {
+                TypeStoreLine(p, *screen, screen->GetGrid(), true, u"10", {u"30.00"});
+                TypeStoreLine(p, *screen, screen->GetGrid(), false, u"101", {u"10", u"0.90"});
+            });
+            d.ClickCaption(u"Save");
+            d.AnswerSearch(u"suppliername", u"Ice Co");
         });
 
         // The paid-out to the ice vendor, and the price adjustment of the soda sold by the unit.

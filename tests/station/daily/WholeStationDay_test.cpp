@@ -21,7 +21,7 @@ class WholeStationDayTest : public DailyDialogTest {
 TEST_P(WholeStationDayTest, TheDayEnteredThroughTheScreensShowsTheFixtureFigures) {
     const StationDayFigures figures = EnterStationDay(*m_scope, *this);
     EXPECT_EQ(figures.start, EmptyDayView()) << "nothing of the day is stored before";
-    EXPECT_EQ(figures.lists, EnteredDayView());
+    EXPECT_EQ(figures.lists, FixtureDayView());
     EXPECT_EQ(figures.shortOver, FixtureDayShortOver());
     EXPECT_EQ(figures.shortOver.shouldHaveTotal, "2046.35");
     EXPECT_EQ(figures.shortOver.haveTotal, "2045.50");
