@@ -116,6 +116,15 @@ struct juxReportArguments {
 using juxScreenOpener =
     std::function<juxScreenAnswer(juxComponent* parent, const juxScreenArguments& arguments)>;
 using juxReportRunner = std::function<void(juxComponent* parent, const juxReportArguments& arguments)>;
+
+// The opener of a screen built without arguments: the screen on this stack over the parent, shown
+// modally; the answer carries Show's result and no pick.
+template <typename Screen> juxScreenAnswer juxOpenOnStack(juxComponent* parent, const juxScreenArguments&) {
+    Screen screen;
+    juxScreenAnswer answer;
+    answer.result = screen.Show(parent);
+    return answer;
+}
 // A new component that the caller owns (such as the main window's dashboard).
 using juxComponentFactory = std::function<std::unique_ptr<juxComponent>()>;
 

@@ -11,19 +11,9 @@
 #include "shell/setup/juxLookupSetupRegistration.h"
 #include "shell/setup/juxShellSetupRegistration.h"
 
-namespace {
-
-// A dialog built on the opener's stack without arguments, run modally over the parent.
-template <typename Dialog> juxScreenAnswer OpenDialog(juxComponent* parent, const juxScreenArguments&) {
-    Dialog dialog;
-    return juxScreenAnswer{dialog.Show(parent), juxString()};
-}
-
-} // namespace
-
 void juxRegisterShellEntries() {
-    juxRegisterScreen(u"Shared_ChangePassword", OpenDialog<Shared_ChangePassword>);
-    juxRegisterScreen(u"Shared_LanguageTableDialog", OpenDialog<Shared_LanguageTableDialog>);
+    juxRegisterScreen(u"Shared_ChangePassword", juxOpenOnStack<Shared_ChangePassword>);
+    juxRegisterScreen(u"Shared_LanguageTableDialog", juxOpenOnStack<Shared_LanguageTableDialog>);
     // The lookup setups (states, SMS carriers, company profile) keep their own list.
     juxRegisterLookupSetupEntries();
     // The tax types and the global settings.

@@ -30,24 +30,24 @@ void juxRegisterStationEntries() {
     juxRegisterComponent(App_GasStationMain::ComponentName,
                          [] { return std::make_unique<App_GasStationMain>(); });
     juxRegisterScreen(u"App_AssetTypes", OpenAssetTypes);
-    juxRegisterScreen(u"App_AveragePricePerPumpReport", OpenStationReport<App_AveragePricePerPumpReport>);
-    juxRegisterScreen(u"App_FuelDipReport", OpenStationReport<App_FuelDipReport>);
+    juxRegisterScreen(u"App_AveragePricePerPumpReport", juxOpenOnStack<App_AveragePricePerPumpReport>);
+    juxRegisterScreen(u"App_FuelDipReport", juxOpenOnStack<App_FuelDipReport>);
     juxRegisterScreen(u"App_FuelPurchases", OpenFuelPurchases);
-    juxRegisterScreen(u"App_FuelPurchasesReport", OpenStationReport<App_FuelPurchasesReport>);
-    juxRegisterScreen(u"App_FuelSalesReport", OpenStationReport<App_FuelSalesReport>);
-    juxRegisterScreen(u"App_FuelTaxes", OpenSetupList<App_FuelTaxes>);
-    juxRegisterScreen(u"App_FuelTaxesReport", OpenStationReport<App_FuelTaxesReport>);
-    juxRegisterScreen(u"App_FuelType", OpenSetupList<App_FuelType>);
-    juxRegisterScreen(u"App_MonthlyFuelReconReport", OpenStationReport<App_MonthlyFuelReconReport>);
-    juxRegisterScreen(u"App_MultiGradeFuelReconReport", OpenStationReport<App_MultiGradeFuelReconReport>);
-    juxRegisterScreen(u"App_PumpsSetup", OpenSetupList<App_PumpsSetup>);
-    juxRegisterScreen(u"App_StickReadingsReport", OpenStationReport<App_StickReadingsReport>);
-    juxRegisterScreen(u"App_StorePurchasesReport", OpenStationReport<App_StorePurchasesReport>);
+    juxRegisterScreen(u"App_FuelPurchasesReport", juxOpenOnStack<App_FuelPurchasesReport>);
+    juxRegisterScreen(u"App_FuelSalesReport", juxOpenOnStack<App_FuelSalesReport>);
+    juxRegisterScreen(u"App_FuelTaxes", juxOpenOnStack<App_FuelTaxes>);
+    juxRegisterScreen(u"App_FuelTaxesReport", juxOpenOnStack<App_FuelTaxesReport>);
+    juxRegisterScreen(u"App_FuelType", juxOpenOnStack<App_FuelType>);
+    juxRegisterScreen(u"App_MonthlyFuelReconReport", juxOpenOnStack<App_MonthlyFuelReconReport>);
+    juxRegisterScreen(u"App_MultiGradeFuelReconReport", juxOpenOnStack<App_MultiGradeFuelReconReport>);
+    juxRegisterScreen(u"App_PumpsSetup", juxOpenOnStack<App_PumpsSetup>);
+    juxRegisterScreen(u"App_StickReadingsReport", juxOpenOnStack<App_StickReadingsReport>);
+    juxRegisterScreen(u"App_StorePurchasesReport", juxOpenOnStack<App_StorePurchasesReport>);
     juxRegisterScreen(u"App_StoreSalesByDepartmentReport",
-                      OpenStationReport<App_StoreSalesByDepartmentReport>);
-    juxRegisterScreen(u"App_StoreSalesByItemReport", OpenStationReport<App_StoreSalesByItemReport>);
-    juxRegisterScreen(u"App_SummaryReport", OpenStationReport<App_SummaryReport>);
-    juxRegisterScreen(u"App_TanksSetup", OpenSetupList<App_TanksSetup>);
+                      juxOpenOnStack<App_StoreSalesByDepartmentReport>);
+    juxRegisterScreen(u"App_StoreSalesByItemReport", juxOpenOnStack<App_StoreSalesByItemReport>);
+    juxRegisterScreen(u"App_SummaryReport", juxOpenOnStack<App_SummaryReport>);
+    juxRegisterScreen(u"App_TanksSetup", juxOpenOnStack<App_TanksSetup>);
     juxRegisterReport(u"ShowProductHistoryReport",
                       [](juxComponent* parent, const juxReportArguments& arguments) {
                           ShowProductHistoryReport(parent, arguments.item, arguments.start, arguments.end);

@@ -30,14 +30,6 @@ juxString Capitalized(const juxString& name) {
     return text;
 }
 
-void SetUpButton(juxButton& button, const char16_t* caption, int command, const char16_t* image,
-                 juxActionHandler* handler) {
-    button.SetText(juxString(caption));
-    button.SetCommandId(command);
-    button.SetImage(juxGetImagePath(juxString(image)), 0);
-    button.SetActionHandler(handler);
-}
-
 } // namespace
 
 Shared_LanguageTableDialog::Shared_LanguageTableDialog() = default;
@@ -50,11 +42,11 @@ void Shared_LanguageTableDialog::Build(WindowEvent*) {
     SetCentered(1);
     m_saved = 0;
 
-    SetUpButton(m_saveButton, u"Save", kSaveCommand, u"save.gif", this);
-    SetUpButton(m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", this);
-    SetUpButton(m_addButton, u"Add", kAddCommand, u"add.gif", this);
-    SetUpButton(m_editButton, u"Edit", kEditCommand, u"edit.gif", this);
-    SetUpButton(m_deleteButton, u"Delete", kDeleteCommand, u"delete.gif", this);
+    juxSetUpImageButton(m_saveButton, u"Save", kSaveCommand, u"save.gif", this);
+    juxSetUpImageButton(m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", this);
+    juxSetUpImageButton(m_addButton, u"Add", kAddCommand, u"add.gif", this);
+    juxSetUpImageButton(m_editButton, u"Edit", kEditCommand, u"edit.gif", this);
+    juxSetUpImageButton(m_deleteButton, u"Delete", kDeleteCommand, u"delete.gif", this);
     m_languageCaption.SetText(juxString(u"Active Language:"));
     m_rightToLeftBox.SetText(juxString(u"Right-To-Left Language"));
     m_rightToLeftBox.SetChecked(IsLanguageRightToLeft() ? 1 : 0);

@@ -9,7 +9,7 @@
 #include "db/sql/juxDbSQL.h"
 #include "shell/export/ExportConnectionSettings.h"
 #include "shell/export/juxDatabaseExportDialog.h"
-#include "shell/setup/SetUpImageButton.h"
+#include "ui/controls/juxButton.h"
 #include "shell/setup/juxSettingsFileWriter.h"
 #include "ui/controls/juxTablePanel.h"
 #include "ui/window/SelectionEvent.h"
@@ -92,8 +92,8 @@ void Shared_ConnectionDialog::Build(WindowEvent*) {
     SetCentered(1);
     m_result = 0;
 
-    SetUpImageButton(m_ok, u"OK", kOkCommand, u"ok.gif", this);
-    SetUpImageButton(m_cancel, u"Cancel", kCancelCommand, u"cancel.gif", this);
+    juxSetUpImageButton(m_ok, u"OK", kOkCommand, u"ok.gif", this);
+    juxSetUpImageButton(m_cancel, u"Cancel", kCancelCommand, u"cancel.gif", this);
 
     m_connectionType.AddItem(LocalConnectionText, u"0", 1);
     m_connectionType.AddItem(NetworkConnectionText, u"1", 1);

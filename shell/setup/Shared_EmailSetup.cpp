@@ -5,7 +5,7 @@
 #include "core/juxApplication.h"
 #include "core/juxFieldCipher.h"
 #include "output/mail/juxEmailSetupFile.h"
-#include "shell/setup/SetUpImageButton.h"
+#include "ui/controls/juxButton.h"
 #include "ui/controls/juxTablePanel.h"
 
 #include <string>
@@ -44,8 +44,8 @@ void Shared_EmailSetup::Build(WindowEvent*) {
 
     m_note.SetBackgroundColor(juxApplication::GetHighlightBackgroundColor());
     m_note.SetForegroundColor(juxColor(0, 0, 0));
-    SetUpImageButton(m_okButton, u"OK", kOkCommand, u"ok.gif", this);
-    SetUpImageButton(m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", this);
+    juxSetUpImageButton(m_okButton, u"OK", kOkCommand, u"ok.gif", this);
+    juxSetUpImageButton(m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", this);
     m_port.SetText(juxString(kDefaultPort));
     m_ssl.SetText(juxString(u"Use SSL (Enable Secure Connection)"));
     m_password.SetPasswordMode();

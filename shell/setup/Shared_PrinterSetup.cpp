@@ -5,7 +5,7 @@
 #include "core/juxApplication.h"
 #include "output/print/juxPrinterRecordManager.h"
 #include "ui/window/SelectionEvent.h"
-#include "shell/setup/SetUpImageButton.h"
+#include "ui/controls/juxButton.h"
 
 #include <vector>
 
@@ -23,8 +23,8 @@ void Shared_PrinterSetup::Build(WindowEvent*) {
     m_result = 0;
 
     // Save and Cancel are told apart by their source, not by a command id.
-    SetUpImageButton(m_saveButton, u"Save", 0, u"save.gif", this);
-    SetUpImageButton(m_cancelButton, u"Cancel", 0, u"cancel.gif", this);
+    juxSetUpImageButton(m_saveButton, u"Save", 0, u"save.gif", this);
+    juxSetUpImageButton(m_cancelButton, u"Cancel", 0, u"cancel.gif", this);
 
     std::vector<juxString> printers;
     juxApplication::ReloadPrinterList(printers);

@@ -3,7 +3,7 @@
 
 #include "core/juxApplication.h"
 #include "ui/grids/dialogs/juxChoosers.h"
-#include "shell/setup/SetUpImageButton.h"
+#include "ui/controls/juxButton.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ Shared_PrinterSetupCard::Shared_PrinterSetupCard(int32_t printerType, const char
 Shared_PrinterSetupCard::~Shared_PrinterSetupCard() = default;
 
 void Shared_PrinterSetupCard::BuildCard(const std::vector<juxString>& printers, juxActionHandler* handler) {
-    SetUpImageButton(m_selectFont, u"Select Font", 0, u"font.gif", handler);
+    juxSetUpImageButton(m_selectFont, u"Select Font", 0, u"font.gif", handler);
     if (HasPort()) {
         m_receiptPrinter.SetText(juxString(u"Is Receipt Printer"));
         m_hiddenFlag.SetText(juxString(u"Is Active"));

@@ -5,7 +5,7 @@
 #include "core/juxApplication.h"
 #include "db/juxDatabase.h"
 #include "db/sql/juxIdentityKeys.h"
-#include "shell/setup/SetUpImageButton.h"
+#include "ui/controls/juxButton.h"
 #include "shell/setup/Shared_TaxItem.h"
 #include "shell/setup/juxTaxLookups.h"
 #include "ui/grids/dialogs/juxMessageBoxes.h"
@@ -43,9 +43,9 @@ Shared_TaxSetupPanel::Shared_TaxSetupPanel() {
 Shared_TaxSetupPanel::~Shared_TaxSetupPanel() = default;
 
 void Shared_TaxSetupPanel::BuildControls() {
-    SetUpImageButton(m_newButton, u"New", kNewCommand, u"add.gif", this);
-    SetUpImageButton(m_editButton, u"Edit", kEditCommand, u"edit.gif", this);
-    SetUpImageButton(m_closeButton, u"Close", kCloseCommand, u"close.gif", this);
+    juxSetUpImageButton(m_newButton, u"New", kNewCommand, u"add.gif", this);
+    juxSetUpImageButton(m_editButton, u"Edit", kEditCommand, u"edit.gif", this);
+    juxSetUpImageButton(m_closeButton, u"Close", kCloseCommand, u"close.gif", this);
 
     SetInsets(0, 0, 0, 0);
     for (int column : {130, 130, Fill, Fill, 100}) {

@@ -17,15 +17,10 @@ juxScreenAnswer OpenListFormSetup(juxComponent* parent, const juxScreenArguments
     return juxScreenAnswer{result, setup.GetSelectedKey()};
 }
 
-juxScreenAnswer OpenCompanyProfile(juxComponent* parent, const juxScreenArguments&) {
-    Shared_CompanyProfileDialog dialog;
-    return juxScreenAnswer{dialog.Show(parent), juxString()};
-}
-
 } // namespace
 
 void juxRegisterLookupSetupEntries() {
-    juxRegisterScreen(u"Shared_CompanyProfileDialog", OpenCompanyProfile);
+    juxRegisterScreen(u"Shared_CompanyProfileDialog", juxOpenOnStack<Shared_CompanyProfileDialog>);
     juxRegisterScreen(u"Shared_SMSCarriersSetup", OpenListFormSetup<Shared_SMSCarriersSetup>);
     juxRegisterScreen(u"Shared_StatesSetup", OpenListFormSetup<Shared_StatesSetup>);
 }

@@ -11,12 +11,6 @@
 
 namespace {
 
-// A dialog built on the opener's stack without arguments, run modally over the parent.
-template <typename Dialog> juxScreenAnswer OpenDialog(juxComponent* parent, const juxScreenArguments&) {
-    Dialog dialog;
-    return juxScreenAnswer{dialog.Show(parent), juxString()};
-}
-
 // The tax type setup also serves as a chooser: the number of the row current when it closed.
 juxScreenAnswer OpenTaxSetup(juxComponent* parent, const juxScreenArguments&) {
     Shared_TaxSetup dialog;
@@ -39,8 +33,8 @@ juxScreenAnswer OpenConnectionDialog(juxComponent* parent, const juxScreenArgume
 
 void juxRegisterShellSetupEntries() {
     juxRegisterScreen(u"Shared_ConnectionDialog", OpenConnectionDialog);
-    juxRegisterScreen(u"Shared_EmailSetup", OpenDialog<Shared_EmailSetup>);
-    juxRegisterScreen(u"Shared_PrinterSetup", OpenDialog<Shared_PrinterSetup>);
-    juxRegisterScreen(u"Shared_SystemSetup", OpenDialog<Shared_SystemSetup>);
+    juxRegisterScreen(u"Shared_EmailSetup", juxOpenOnStack<Shared_EmailSetup>);
+    juxRegisterScreen(u"Shared_PrinterSetup", juxOpenOnStack<Shared_PrinterSetup>);
+    juxRegisterScreen(u"Shared_SystemSetup", juxOpenOnStack<Shared_SystemSetup>);
     juxRegisterScreen(u"Shared_TaxSetup", OpenTaxSetup);
 }

@@ -7,7 +7,7 @@
 #include "db/juxApplicationDatabase.h"
 #include "db/juxDatabase.h"
 #include "db/juxScopedRecordset.h"
-#include "shell/setup/SetUpImageButton.h"
+#include "ui/controls/juxButton.h"
 #include "ui/grids/dialogs/juxMessageBoxes.h"
 
 #include <cstdint>
@@ -75,8 +75,8 @@ shared_SystemSetupPanel::~shared_SystemSetupPanel() = default;
 
 void shared_SystemSetupPanel::BuildControls() {
     const int rowHeight = g_theApp().GetRowHeight();
-    SetUpImageButton(m_saveButton, u"Save", kSaveCommand, u"save.gif", this);
-    SetUpImageButton(m_closeButton, u"Close", kCloseCommand, u"close.gif", this);
+    juxSetUpImageButton(m_saveButton, u"Save", kSaveCommand, u"save.gif", this);
+    juxSetUpImageButton(m_closeButton, u"Close", kCloseCommand, u"close.gif", this);
     for (int column : {400, Fill, 100, 100}) {
         AddColumn(column);
     }

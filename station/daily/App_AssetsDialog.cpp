@@ -30,8 +30,8 @@ constexpr const char16_t* kSaveErrorTitle = u"Database save error";
 } // namespace
 
 App_AssetsDialog::App_AssetsDialog(const juxString& date) {
-    App_SetupList::SetUpButton(m_saveButton, u"Save", kSaveCommand, u"save.gif", this);
-    App_SetupList::SetUpButton(m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", this);
+    juxSetUpImageButton(m_saveButton, u"Save", kSaveCommand, u"save.gif", this);
+    juxSetUpImageButton(m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", this);
     m_grid.SetTitle(juxString(u"Assets"));
     const juxColor white(255, 255, 255);
     const juxColor black(0, 0, 0);

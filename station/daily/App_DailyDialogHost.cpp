@@ -8,7 +8,7 @@ void LayOutDailyDialogHost(juxDialog& host, juxComponent& panel, juxButton& clos
                            const juxString& title, int width, int height) {
     host.SetSize(width, height);
     host.SetTitle(title);
-    App_SetupList::SetUpButton(closeButton, juxString(u"Close"), kDailyDialogCloseCommand,
+    juxSetUpImageButton(closeButton, juxString(u"Close"), kDailyDialogCloseCommand,
                                juxString(u"close.gif"), &host);
     juxTablePanel* pane = host.GetContentPane();
     if (pane == nullptr) {

@@ -51,7 +51,7 @@ void App_FuelPurchases::Build(WindowEvent*) {
     };
     SetUpInvoiceButtons(m_saveButton, m_newInvoiceButton, m_editInvoiceButton, m_deleteInvoiceButton, this);
     for (const ButtonSetUp& setUp : buttons) {
-        App_SetupList::SetUpButton(*setUp.button, setUp.caption, setUp.command, setUp.image, this);
+        juxSetUpImageButton(*setUp.button, setUp.caption, setUp.command, setUp.image, this);
     }
 
     SetUpLabel(m_invoiceNumberCaption, u"Invoice No:", kLeft);

@@ -42,8 +42,8 @@ void StyleHeading(juxLabel& label, int alignment, int italic) {
 
 App_FuelSalesDialog::App_FuelSalesDialog(const juxString& date) {
     const juxString currency = CurrencyName();
-    App_SetupList::SetUpButton(m_saveButton, u"Save", kSaveCommand, u"save.gif", this);
-    App_SetupList::SetUpButton(m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", this);
+    juxSetUpImageButton(m_saveButton, u"Save", kSaveCommand, u"save.gif", this);
+    juxSetUpImageButton(m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", this);
     SetUpGrid(currency);
     LoadSales(date);
 }

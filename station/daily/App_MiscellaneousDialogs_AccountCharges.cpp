@@ -49,12 +49,12 @@ App_MiscellaneousDialogs_AccountCharges::App_MiscellaneousDialogs_AccountCharges
     m_customerField.SetShowAddButton(1);
     m_customerField.SetListHandler(this);
     const juxString add(u"add.gif");
-    App_SetupList::SetUpButton(m_addChargeButton, juxString(u"^ Add Charge"), kAddChargeCommand, add, this);
-    App_SetupList::SetUpButton(m_addPaymentButton, juxString(u"^ Add Payment"), kAddPaymentCommand, add,
+    juxSetUpImageButton(m_addChargeButton, juxString(u"^ Add Charge"), kAddChargeCommand, add, this);
+    juxSetUpImageButton(m_addPaymentButton, juxString(u"^ Add Payment"), kAddPaymentCommand, add,
                                this);
-    App_SetupList::SetUpButton(m_addRefundButton, juxString(u"^ Add Refund"), kAddRefundCommand, add, this);
-    App_SetupList::SetUpButton(m_addCreditButton, juxString(u"^ Add Credit"), kAddCreditCommand, add, this);
-    App_SetupList::SetUpButton(m_deleteButton, juxString(u"Delete Charge"), kDeleteCommand,
+    juxSetUpImageButton(m_addRefundButton, juxString(u"^ Add Refund"), kAddRefundCommand, add, this);
+    juxSetUpImageButton(m_addCreditButton, juxString(u"^ Add Credit"), kAddCreditCommand, add, this);
+    juxSetUpImageButton(m_deleteButton, juxString(u"Delete Charge"), kDeleteCommand,
                                juxString(u"delete.gif"), this);
 
     Add(&m_titleLabel, 0, 0, 6, 1, -1);

@@ -42,8 +42,8 @@ App_MiscellaneousDialogs_Adjustments::App_MiscellaneousDialogs_Adjustments() {
     }
     m_packageCountField.SetEnabled(0);
     m_adjustmentField.SetEnabled(0);
-    App_SetupList::SetUpButton(m_addButton, juxString(u"^ Add"), kAddCommand, juxString(u"add.gif"), this);
-    App_SetupList::SetUpButton(m_deleteButton, juxString(u"Delete Item"), kDeleteCommand,
+    juxSetUpImageButton(m_addButton, juxString(u"^ Add"), kAddCommand, juxString(u"add.gif"), this);
+    juxSetUpImageButton(m_deleteButton, juxString(u"Delete Item"), kDeleteCommand,
                                juxString(u"delete.gif"), this);
 
     Add(&m_titleLabel, 0, 0, 7, 1, -1);

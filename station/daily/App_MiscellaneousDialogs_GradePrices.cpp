@@ -71,7 +71,7 @@ App_MiscellaneousDialogs_GradePrices::App_MiscellaneousDialogs_GradePrices() {
                 kGradeRows[grade], 1, 1, -1);
         }
     }
-    App_SetupList::SetUpButton(m_saveButton, juxString(u"Save"), kSaveCommand, juxString(u"save.gif"), this);
+    juxSetUpImageButton(m_saveButton, juxString(u"Save"), kSaveCommand, juxString(u"save.gif"), this);
     Add(&m_saveButton, 6, 5, 1, 1, -1);
 
     SetUpDailyCaption(m_hourCaption, juxString(u"Price Change Hour:"));
@@ -82,9 +82,9 @@ App_MiscellaneousDialogs_GradePrices::App_MiscellaneousDialogs_GradePrices() {
     Add(&m_minuteField, 3, 12, 1, 1, -1);
 
     Add(&m_grid, 0, 14, 7, 4, -1);
-    App_SetupList::SetUpButton(m_editButton, juxString(u"Edit Selection"), kEditCommand,
+    juxSetUpImageButton(m_editButton, juxString(u"Edit Selection"), kEditCommand,
                                juxString(u"edit.gif"), this);
-    App_SetupList::SetUpButton(m_deleteButton, juxString(u"Delete"), kDeleteCommand, juxString(u"delete.gif"),
+    juxSetUpImageButton(m_deleteButton, juxString(u"Delete"), kDeleteCommand, juxString(u"delete.gif"),
                                this);
     Add(&m_editButton, 0, 19, 1, 1, -1);
     Add(&m_deleteButton, 6, 19, 1, 1, -1);

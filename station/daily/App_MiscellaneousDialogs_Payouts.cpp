@@ -33,9 +33,9 @@ App_MiscellaneousDialogs_Payouts::App_MiscellaneousDialogs_Payouts() {
     SetUpDailyCaption(m_amountCaption, juxString(u"Amount:"));
     m_vendorField.SetShowAddButton(1);
     m_vendorField.SetListHandler(this);
-    App_SetupList::SetUpButton(m_addButton, juxString(u"^ Add Payment"), kAddCommand, juxString(u"add.gif"),
+    juxSetUpImageButton(m_addButton, juxString(u"^ Add Payment"), kAddCommand, juxString(u"add.gif"),
                                this);
-    App_SetupList::SetUpButton(m_deleteButton, juxString(u"Delete Payment"), kDeleteCommand,
+    juxSetUpImageButton(m_deleteButton, juxString(u"Delete Payment"), kDeleteCommand,
                                juxString(u"delete.gif"), this);
 
     Add(&m_titleLabel, 0, 0, 5, 1, -1);

@@ -36,8 +36,8 @@ App_ProfitsPoolMargin::~App_ProfitsPoolMargin() = default;
 void App_ProfitsPoolMargin::Build(WindowEvent*) {
     SetSize(700, 340);
     SetCentered(1);
-    App_SetupList::SetUpButton(m_saveButton, u"Save", kSaveCommand, u"save.gif", this);
-    App_SetupList::SetUpButton(m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", this);
+    juxSetUpImageButton(m_saveButton, u"Save", kSaveCommand, u"save.gif", this);
+    juxSetUpImageButton(m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", this);
 
     juxString font;
     juxApplication::GetDefaultFontName(font);

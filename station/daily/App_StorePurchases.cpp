@@ -29,7 +29,7 @@ void App_StorePurchases::Build(WindowEvent*) {
     SetSize(900, 700);
     SetCentered(1);
     SetUpInvoiceButtons(m_saveButton, m_newInvoiceButton, m_editInvoiceButton, m_deleteInvoiceButton, this);
-    App_SetupList::SetUpButton(m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", this);
+    juxSetUpImageButton(m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", this);
     m_invoiceNumberCaption.SetText(u"Invoice No:");
     m_invoiceNumberCaption.SetAlignment(kLeft);
     m_vendorInvoiceCaption.SetText(u"Vendor Invoice No:");

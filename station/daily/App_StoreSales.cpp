@@ -60,8 +60,8 @@ void App_StoreSales::Build(WindowEvent*) {
     SetSize(800, 600);
     SetTitle(juxString(kTitle));
     SetCentered(1);
-    App_SetupList::SetUpButton(m_saveButton, u"Save", kSaveCommand, u"save.gif", this);
-    App_SetupList::SetUpButton(m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", this);
+    juxSetUpImageButton(m_saveButton, u"Save", kSaveCommand, u"save.gif", this);
+    juxSetUpImageButton(m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", this);
     juxTablePanel* pane = GetContentPane();
     pane->SetInsets(20, 20, 20, 20);
     for (int width : {150, 150, juxTablePanel::Fill, 100, 100}) {

@@ -19,11 +19,11 @@ constexpr const char16_t* kInvoiceKey = u"identityinvoiceno";
 
 void SetUpInvoiceButtons(juxButton& save, juxButton& newInvoice, juxButton& editInvoice,
                          juxButton& deleteInvoice, juxActionHandler* handler) {
-    App_SetupList::SetUpButton(save, u"Save", kInvoiceSaveCommand, u"save.gif", handler);
-    App_SetupList::SetUpButton(newInvoice, u"New Invoice", kNewInvoiceCommand, u"invoice_new.gif", handler);
-    App_SetupList::SetUpButton(editInvoice, u"Edit Invoice", kEditInvoiceCommand, u"invoice_edit.gif",
+    juxSetUpImageButton(save, u"Save", kInvoiceSaveCommand, u"save.gif", handler);
+    juxSetUpImageButton(newInvoice, u"New Invoice", kNewInvoiceCommand, u"invoice_new.gif", handler);
+    juxSetUpImageButton(editInvoice, u"Edit Invoice", kEditInvoiceCommand, u"invoice_edit.gif",
                                handler);
-    App_SetupList::SetUpButton(deleteInvoice, u"Delete Invoice", kDeleteInvoiceCommand, u"invoice_void.gif",
+    juxSetUpImageButton(deleteInvoice, u"Delete Invoice", kDeleteInvoiceCommand, u"invoice_void.gif",
                                handler);
 }
 

@@ -66,8 +66,8 @@ App_AveragePricePerPumpReport::~App_AveragePricePerPumpReport() = default;
 void App_AveragePricePerPumpReport::Build(WindowEvent*) {
     SetSize(1024, 738);
     SetTitle(u"Daily Price Average By Pump and Grade Report");
-    App_SetupList::SetUpButton(m_printButton, u"Print", kPrintCommand, u"print.gif", this);
-    App_SetupList::SetUpButton(m_closeButton, u"Close", kCloseCommand, u"close.gif", this);
+    juxSetUpImageButton(m_printButton, u"Print", kPrintCommand, u"print.gif", this);
+    juxSetUpImageButton(m_closeButton, u"Close", kCloseCommand, u"close.gif", this);
 
     juxTablePanel* pane = GetContentPane();
     pane->SetInsets(20, 20, 20, 20);

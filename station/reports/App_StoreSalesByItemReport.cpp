@@ -101,9 +101,9 @@ void App_StoreSalesByItemReport::Build(WindowEvent*) {
                  {25, 25, 200, 25, 25, 5, juxTablePanel::Fill});
     // The grid is titled by the mode that fills it.
     m_grid.SetTitle(juxString());
-    App_SetupList::SetUpButton(m_showReportButton, u"Show Sales By Item", kShowByItemCommand, u"reports.gif",
+    juxSetUpImageButton(m_showReportButton, u"Show Sales By Item", kShowByItemCommand, u"reports.gif",
                                this);
-    App_SetupList::SetUpButton(m_categoryButton, u"Show Sales By Category", kShowByCategoryCommand,
+    juxSetUpImageButton(m_categoryButton, u"Show Sales By Category", kShowByCategoryCommand,
                                u"reports.gif", this);
     juxTablePanel* pane = GetContentPane();
     pane->Add(&m_startLabel, 0, 0, 1, 1, -1);

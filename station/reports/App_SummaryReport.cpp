@@ -14,9 +14,9 @@ App_SummaryReport::~App_SummaryReport() = default;
 void App_SummaryReport::Build(WindowEvent*) {
     SetSize(1024, 738);
     SetTitle(juxString(u"Summary Report"));
-    App_SetupList::SetUpButton(m_printButton, u"Print", kPrintCommand, u"print.gif", this);
-    App_SetupList::SetUpButton(m_closeButton, u"Close", kCloseCommand, u"close.gif", this);
-    App_SetupList::SetUpButton(m_showReportButton, u"Show Report", kShowReportCommand, u"reports.gif", this);
+    juxSetUpImageButton(m_printButton, u"Print", kPrintCommand, u"print.gif", this);
+    juxSetUpImageButton(m_closeButton, u"Close", kCloseCommand, u"close.gif", this);
+    juxSetUpImageButton(m_showReportButton, u"Show Report", kShowReportCommand, u"reports.gif", this);
     m_startLabel.SetText(juxString(u"Start Date:"));
     m_startLabel.SetAlignment(0);
     m_endLabel.SetText(juxString(u"End Date:"));

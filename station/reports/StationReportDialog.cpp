@@ -16,9 +16,9 @@ StationReportDialog::~StationReportDialog() = default;
 
 void StationReportDialog::SetUpButtons() {
     // The station's dialogs share one way of dressing a button.
-    App_SetupList::SetUpButton(m_printButton, u"Print", kPrintCommand, u"print.gif", this);
-    App_SetupList::SetUpButton(m_closeButton, u"Close", kCloseCommand, u"close.gif", this);
-    App_SetupList::SetUpButton(m_showReportButton, u"Show Report", kShowReportCommand, u"reports.gif", this);
+    juxSetUpImageButton(m_printButton, u"Print", kPrintCommand, u"print.gif", this);
+    juxSetUpImageButton(m_closeButton, u"Close", kCloseCommand, u"close.gif", this);
+    juxSetUpImageButton(m_showReportButton, u"Show Report", kShowReportCommand, u"reports.gif", this);
 }
 
 void StationReportDialog::AddGridColumn(const juxString& key, const juxString& caption, int width,

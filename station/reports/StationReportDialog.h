@@ -42,13 +42,3 @@ class StationReportDialog : public juxDialog {
     juxButton m_closeButton;
     juxButton m_showReportButton;
 };
-
-// The opener a report is registered with: the report on this stack over the parent, shown modally; the
-// answer carries Show's result.
-template <typename Report>
-juxScreenAnswer OpenStationReport(juxComponent* parent, const juxScreenArguments&) {
-    Report report;
-    juxScreenAnswer answer;
-    answer.result = report.Show(parent);
-    return answer;
-}

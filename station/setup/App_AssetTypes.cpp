@@ -60,7 +60,7 @@ void App_AssetTypes::Build(WindowEvent*) {
     pane->AddRow(30);
     pane->Add(&m_grid, 0, 0, 5, 1, -1);
     for (const auto& entry : buttons) {
-        App_SetupList::SetUpButton(entry.button, entry.caption, entry.command, entry.image, this);
+        juxSetUpImageButton(entry.button, entry.caption, entry.command, entry.image, this);
         pane->Add(&entry.button, entry.column, 1, 1, 1, -1);
     }
 

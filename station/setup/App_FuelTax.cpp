@@ -27,8 +27,8 @@ void App_FuelTax::Build(WindowEvent*) {
     SetTitle(juxString(u"Fuel Tax Setup"));
     SetCentered(1);
     m_accepted = 0;
-    App_SetupList::SetUpButton(m_okButton, u"OK", kOkCommand, u"ok.gif", this);
-    App_SetupList::SetUpButton(m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", this);
+    juxSetUpImageButton(m_okButton, u"OK", kOkCommand, u"ok.gif", this);
+    juxSetUpImageButton(m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", this);
     m_nameCaption.SetText(juxString(u"Tax Name:"));
     m_nameCaption.SetAlignment(kRightAligned);
     m_rateCaption.SetText(juxString(u"Tax Rate:"));

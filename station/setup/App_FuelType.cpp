@@ -65,8 +65,8 @@ void App_FuelType::Build(WindowEvent*) {
     SetSize(600, 350);
     SetTitle(juxString(u"Fuel Grades Setup"));
     SetCentered(1);
-    App_SetupList::SetUpButton(m_okButton, u"OK", kOkCommand, u"ok.gif", this);
-    App_SetupList::SetUpButton(m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", this);
+    juxSetUpImageButton(m_okButton, u"OK", kOkCommand, u"ok.gif", this);
+    juxSetUpImageButton(m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", this);
     m_blendedBox.SetText(juxString(u"Is Blended"));
     m_blendedBox.SetCommandId(kBlendedCommand);
     m_blendedBox.SetActionHandler(this);

@@ -15,8 +15,8 @@ void App_Pump::Build(WindowEvent*) {
     SetTitle(juxString(u"Fuel Pump"));
     SetCentered(1);
     m_accepted = 0;
-    App_SetupList::SetUpButton(m_okButton, u"OK", kOkCommand, u"ok.gif", this);
-    App_SetupList::SetUpButton(m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", this);
+    juxSetUpImageButton(m_okButton, u"OK", kOkCommand, u"ok.gif", this);
+    juxSetUpImageButton(m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", this);
     m_numberCaption.SetText(juxString(u"Pump Number:"));
     m_numberCaption.SetAlignment(2);
     m_locationCaption.SetText(juxString(u"Pump Location:"));

@@ -9,14 +9,6 @@
 
 App_SetupList::~App_SetupList() = default;
 
-void App_SetupList::SetUpButton(juxButton& button, const juxString& caption, int commandId,
-                                const juxString& image, juxActionHandler* handler) {
-    button.SetText(caption);
-    button.SetCommandId(commandId);
-    button.SetImage(juxGetImagePath(image), 0);
-    button.SetActionHandler(handler);
-}
-
 void App_SetupList::LayOutList(int width, int height, const juxString& title, const juxString& gridTitle,
                                std::initializer_list<int> columnWidths,
                                std::initializer_list<ButtonPlace> buttons) {
@@ -24,7 +16,7 @@ void App_SetupList::LayOutList(int width, int height, const juxString& title, co
     SetTitle(title);
     SetCentered(1);
     for (const ButtonPlace& place : buttons) {
-        SetUpButton(*place.button, place.caption, place.commandId, place.image, this);
+        juxSetUpImageButton(*place.button, place.caption, place.commandId, place.image, this);
     }
     juxTablePanel* pane = GetContentPane();
     pane->SetInsets(20, 20, 20, 20);

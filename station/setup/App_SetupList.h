@@ -37,11 +37,6 @@ class App_SetupList : public juxDialog, public juxMouseHandler {
 
     juxTable& GetGrid() { return m_grid; }
 
-    // A button of a setup dialog: caption, command id, the picture of that name in the images folder,
-    // and the handler its clicks go to (not owned).
-    static void SetUpButton(juxButton& button, const juxString& caption, int commandId,
-                            const juxString& image, juxActionHandler* handler);
-
   protected:
     // One button of the list's bottom row: the control, its caption, command id, picture and column.
     struct ButtonPlace {
@@ -72,12 +67,3 @@ class App_SetupList : public juxDialog, public juxMouseHandler {
     juxButton m_addButton;
     juxButton m_modifyButton;
 };
-
-// The opener a setup list is registered with: the list on this stack over the parent, shown modally;
-// the answer carries Show's result.
-template <typename List> juxScreenAnswer OpenSetupList(juxComponent* parent, const juxScreenArguments&) {
-    List list;
-    juxScreenAnswer answer;
-    answer.result = list.Show(parent);
-    return answer;
-}

@@ -65,8 +65,8 @@ void App_Tank::Build(WindowEvent*) {
     SetTitle(juxString(u"Tank Information"));
     SetCentered(1);
     m_accepted = 0;
-    App_SetupList::SetUpButton(m_okButton, u"OK", kOkCommand, u"ok.gif", this);
-    App_SetupList::SetUpButton(m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", this);
+    juxSetUpImageButton(m_okButton, u"OK", kOkCommand, u"ok.gif", this);
+    juxSetUpImageButton(m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", this);
 
     juxTablePanel* pane = GetContentPane();
     pane->SetInsets(20, 20, 20, 20);

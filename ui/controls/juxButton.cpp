@@ -149,3 +149,11 @@ void juxButton::Paint(juxDrawable* surface, juxRect rect) {
     surface->DrawButton(rect, TranslateLabel(m_caption), IsEnabled(), pressedLook, IsFocused(), 1,
                         m_imageFile, 0, black, white, 0);
 }
+
+void juxSetUpImageButton(juxButton& button, const juxString& caption, int commandId, const juxString& image,
+                         juxActionHandler* handler) {
+    button.SetText(caption);
+    button.SetCommandId(commandId);
+    button.SetImage(juxGetImagePath(image), 0);
+    button.SetActionHandler(handler);
+}

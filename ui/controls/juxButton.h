@@ -45,3 +45,8 @@ class juxButton : public juxComponent {
     int m_pressed = 0;
     int m_commandId = 0;
 };
+
+// A dialog button: caption, command id, the picture of that name in the paint environment's images folder
+// (none without a folder) and the handler its clicks go to (not owned).
+void juxSetUpImageButton(juxButton& button, const juxString& caption, int commandId, const juxString& image,
+                         juxActionHandler* handler);

@@ -215,7 +215,6 @@ TEST_P(StorePurchasesTest, TheDialogOpensWithItsTitleButtonsAndLabels) {
             EXPECT_EQ(juxString(info.title), juxString(u"Store Purchases"));
             EXPECT_EQ(info.bounds.width + Win32Window::kNominalFrameWidth, 900);
             EXPECT_EQ(info.bounds.height + Win32Window::kNominalFrameHeight, 700);
-            const juxString images = g_theApp().GetImagesFolder();
             struct Button {
                 juxButton* button;
                 const char16_t* image;
@@ -226,8 +225,7 @@ TEST_P(StorePurchasesTest, TheDialogOpensWithItsTitleButtonsAndLabels) {
                                          Button{&dialog.GetNewInvoiceButton(), u"invoice_new.gif", 3},
                                          Button{&dialog.GetEditInvoiceButton(), u"invoice_edit.gif", 4},
                                          Button{&dialog.GetDeleteInvoiceButton(), u"invoice_void.gif", 5}}) {
-                EXPECT_EQ(button.button->GetImage(),
-                          images.IsEmpty() ? juxString() : images + u"/" + button.image);
+                EXPECT_EQ(button.button->GetImage(), juxString(kImages) + u"/" + button.image);
                 EXPECT_EQ(button.button->GetCommandId(), button.command);
             }
             juxColor color;

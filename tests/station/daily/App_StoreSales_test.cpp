@@ -146,10 +146,9 @@ TEST_P(StoreSalesTest, TheDialogOpensWithItsTitleCaptionButtonsAndLabel) {
             EXPECT_EQ(juxString(info.title), juxString(u"Store Sales"));
             EXPECT_EQ(info.bounds.width + Win32Window::kNominalFrameWidth, 800);
             EXPECT_EQ(info.bounds.height + Win32Window::kNominalFrameHeight, 600);
-            const juxString images = g_theApp().GetImagesFolder();
             for (auto [button, image] : {std::pair{&dialog.GetSaveButton(), u"save.gif"},
                                          std::pair{&dialog.GetCancelButton(), u"cancel.gif"}}) {
-                EXPECT_EQ(button->GetImage(), images.IsEmpty() ? juxString() : images + u"/" + image);
+                EXPECT_EQ(button->GetImage(), juxString(kImages) + u"/" + image);
             }
             EXPECT_EQ(dialog.GetSaveButton().GetCommandId(), 1);
             EXPECT_EQ(dialog.GetCancelButton().GetCommandId(), 2);

@@ -11,6 +11,7 @@
 #include "tests/ui/grids/search/SearchDialogDriver.h"
 #include "tests/ui/window/WindowFixture.h"
 #include "ui/grids/grouped/juxGroupItemControl.h"
+#include "ui/window/juxPaintEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -54,12 +55,18 @@ struct TypedStoreLine {
 class StoreEntryTest : public StationDayTest {
   protected:
     static constexpr const char16_t* kUser = u"12";
+    static constexpr const char16_t* kImages = u"/station/images";
 
     void SetUp() override {
         StationDayTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) {
             return;
         }
+        // The buttons take their pictures from the paint environment; a folder of our own keeps what
+        // earlier tests left in the application object out of the expected paths.
+        juxPaintEnvironment environment;
+        environment.imagesFolder = kImages;
+        juxSetPaintEnvironment(environment);
         m_scope.emplace();
         g_theApp().SetCurrentUser(kUser, u"Jane Roe");
     }
@@ -70,6 +77,7 @@ class StoreEntryTest : public StationDayTest {
         }
         g_theApp().SetCurrentUser(juxString(), juxString());
         m_scope.reset();
+        juxSetPaintEnvironment({});
         StationDayTest::TearDown();
     }
 
