@@ -92,6 +92,35 @@ std::u16string_view SqliteCursor::GetColumnUnits(int column, std::u16string& scr
     return {text, static_cast<size_t>(sqlite3_column_bytes16(m_statement, column)) / 2};
 }
 
+bool SqliteCursor::GetColumnAscii(int column, std::string_view& bytes) {
+    bytes = {};
+    if (!m_statement || column < 0 || column >= GetColumnCount()) {
+        return true;
+    }
+    // One call that takes the connection's lock, then the value's own readers: a cursor is used by
+    // one thread at a time, which is all the value's readers need.
+    sqlite3_value* value = sqlite3_column_value(m_statement, column);
+    const int type = sqlite3_value_type(value);
+    if (type == SQLITE_NULL) {
+        return true;
+    }
+    if (type != SQLITE_TEXT && type != SQLITE_INTEGER && type != SQLITE_FLOAT) {
+        return false;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const auto length = static_cast<size_t>(sqlite3_value_bytes(value));
+    if (text == nullptr) {
+        return true;
+    }
+    bytes = {text, length};
+    // All bytes at once (no early exit), which the compiler does many at a time.
+    unsigned char seen = 0;
+    for (const char c : bytes) {
+        seen |= static_cast<unsigned char>(c);
+    }
+    return seen < 0x80;
+}
+
 juxString SqliteCursor::GetColumnTextByName(const juxString& name) {
     if (!m_statement) {
         return juxString();

@@ -35,6 +35,9 @@ class SqliteCursor {
     // widened into scratch from SQLite's own bytes (no conversion inside SQLite), any other comes
     // from SQLite's UTF-16 text, so both give what GetColumnText gives.
     std::u16string_view GetColumnUnits(int column, std::u16string& scratch);
+    // The column's text as bytes when GetColumnUnits would give exactly those bytes widened (a text or
+    // number of ASCII characters only, or NULL: no bytes); false otherwise.
+    bool GetColumnAscii(int column, std::string_view& bytes);
     // The first column whose name equals the given one ignoring case; empty when none does.
     juxString GetColumnTextByName(const juxString& name);
     bool ReadColumnNames(std::vector<juxString>& names);

@@ -95,16 +95,21 @@ juxString MariaDbSqlTransport::GetField(int index) {
 }
 
 std::u16string_view MariaDbSqlTransport::GetFieldUnits(int index) {
-    // Cut at a NUL character, as every conversion of a field is.
-    std::string_view bytes = m_result.GetFieldBytes(index);
-    bytes = bytes.substr(0, std::min(bytes.find('\0'), bytes.size()));
-    if (std::all_of(bytes.begin(), bytes.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    std::string_view bytes;
+    if (GetFieldAscii(index, bytes)) {
         m_units.assign(bytes.begin(), bytes.end());
     } else {
         m_units = Utf8ToWide(bytes).Str();
     }
     return m_units;
+}
+
+bool MariaDbSqlTransport::GetFieldAscii(int index, std::string_view& bytes) {
+    // Cut at a NUL character, as every conversion of a field is.
+    bytes = m_result.GetFieldBytes(index);
+    bytes = bytes.substr(0, std::min(bytes.find('\0'), bytes.size()));
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 void MariaDbSqlTransport::CloseQuery() {

@@ -36,6 +36,7 @@ class MariaDbSqlTransport : public SqlTransport {
     juxString GetField(int index) override;
     // A plain ASCII field is widened here; any other is GetField's text.
     std::u16string_view GetFieldUnits(int index) override;
+    bool GetFieldAscii(int index, std::string_view& bytes) override;
     void CloseQuery() override;
     bool ListTables(std::vector<juxString>& tables) override;
     // A result without its Field and Type columns gives no columns.

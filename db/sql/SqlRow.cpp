@@ -1,8 +1,9 @@
 // The row buffer of an SQL recordset and the exclusive row file it is read from and written to.
 #include "db/sql/SqlRow.h"
 
+#include "db/sql/SqlRecordset.h"
+
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 
 namespace {
@@ -15,30 +16,6 @@ constexpr int kMaxNameAttempts = 1000;
 uint64_t NextRowFileNumber() {
     static uint64_t counter = 0;
     return ++counter;
-}
-
-// The file stores little-endian units whatever the machine's order.
-void SwapToFileOrder(char16_t* units, size_t count) {
-    if constexpr (std::endian::native == std::endian::big) {
-        for (size_t i = 0; i < count; ++i) {
-            units[i] = static_cast<char16_t>((units[i] >> 8) | (units[i] << 8));
-        }
-    } else {
-        (void)units;
-        (void)count;
-    }
-}
-
-bool RowOffset(int64_t n, const SqlRow& row, int64_t& offset) {
-    if (n < 0) {
-        return false;
-    }
-    const int64_t size = static_cast<int64_t>(row.GetByteSize());
-    if (n > INT64_MAX / size) {
-        return false;
-    }
-    offset = n * size;
-    return true;
 }
 
 } // namespace
@@ -56,16 +33,20 @@ void SqlRow::Reset() {
     SetFlag(InFilterFlag, true);
 }
 
-juxString SqlRow::GetValue(int offset, int width) const {
+std::u16string_view SqlRow::GetUnits(int offset, int width) const {
     if (offset < 0 || width <= 0 || offset >= m_rowLength) {
-        return juxString();
+        return {};
     }
     const int end = std::min(m_rowLength, offset + width);
     int length = 0;
     while (offset + length < end && m_units[static_cast<size_t>(offset + length)] != 0) {
         ++length;
     }
-    return juxString(m_units.data() + offset, length);
+    return {m_units.data() + offset, static_cast<size_t>(length)};
+}
+
+juxString SqlRow::GetValue(int offset, int width) const {
+    return juxString(GetUnits(offset, width));
 }
 
 void SqlRow::SetValue(int offset, int width, std::u16string_view value) {
@@ -101,7 +82,7 @@ void SqlRow::SetCustomId(const juxString& text) {
     std::copy_n(text.CStr(), std::min(text.GetLength(), CustomIdLength), start);
 }
 
-bool CreateRowFile(juxRecordsetInfo& recordset) {
+bool CreateRowFile(SqlRecordset& recordset, int spareUnits) {
     if (!recordset.rowFile) {
         return false;
     }
@@ -112,35 +93,15 @@ bool CreateRowFile(juxRecordsetInfo& recordset) {
         if (recordset.rowFile->Create(path, true)) {
             recordset.rowFilePath = path;
             recordset.rowPlaces.clear();
+            std::vector<int> widths;
+            for (const juxColumnRecord& column : recordset.columns) {
+                widths.push_back(column.width);
+            }
+            recordset.rows.Reset(recordset.rowFile.get(), std::move(widths), spareUnits);
             return true;
         }
     }
     return false;
-}
-
-bool ReadRow(juxRowFile& file, int64_t n, SqlRow& row) {
-    int64_t offset = 0;
-    if (!file.IsOpen() || !RowOffset(n, row, offset)) {
-        return false;
-    }
-    if (!file.Seek(offset) || !file.Read(row.GetData(), row.GetByteSize())) {
-        return false;
-    }
-    SwapToFileOrder(row.GetData(), row.GetByteSize() / sizeof(char16_t));
-    return true;
-}
-
-bool WriteRow(juxRowFile& file, int64_t n, const SqlRow& row) {
-    int64_t offset = 0;
-    if (!file.IsOpen() || !RowOffset(n, row, offset)) {
-        return false;
-    }
-    if constexpr (std::endian::native == std::endian::big) {
-        SqlRow copy(row);
-        SwapToFileOrder(copy.GetData(), copy.GetByteSize() / sizeof(char16_t));
-        return file.Seek(offset) && file.Write(copy.GetData(), copy.GetByteSize());
-    }
-    return file.Seek(offset) && file.Write(row.GetData(), row.GetByteSize());
 }
 
 int64_t RowPlace(const juxRecordsetInfo& recordset, int64_t n) {
@@ -155,52 +116,22 @@ void MapRowPlaces(juxRecordsetInfo& recordset, int64_t rows) {
     }
 }
 
-bool ReadValue(juxRecordsetInfo& recordset, int64_t row, int offset, int width, juxString& value) {
-    const int64_t n = RowPlace(recordset, row);
-    const int rowLength = recordset.rowLength;
-    const int64_t rowBytes = (static_cast<int64_t>(rowLength) + SqlRow::TrailerLength) * 2;
-    if (offset < 0 || width <= 0 || offset >= rowLength || n < 0 || n >= INT64_MAX / rowBytes) {
-        // What GetValue answers for such a slot, once the row could be read.
-        SqlRow buffer(rowLength);
-        value = juxString();
-        return ReadRow(recordset, row, buffer);
-    }
-    if (!recordset.rowFile || !recordset.rowFile->IsOpen()) {
-        return false;
-    }
-    const int length = std::min(rowLength, offset + width) - offset;
-    // Rows are written whole: a row that can be read has its trailer, so its last unit is there.
-    juxRowFile& file = *recordset.rowFile;
-    if ((n + 1) * rowBytes > file.GetSize()) {
-        return false;
-    }
-    constexpr int StackUnits = 256;
-    char16_t onStack[StackUnits];
-    std::vector<char16_t> onHeap;
-    char16_t* units = onStack;
-    if (length > StackUnits) {
-        onHeap.resize(static_cast<size_t>(length));
-        units = onHeap.data();
-    }
-    if (!file.Seek(n * rowBytes + int64_t{offset} * 2) ||
-        !file.Read(units, static_cast<uint32_t>(length) * 2)) {
-        return false;
-    }
-    SwapToFileOrder(units, static_cast<size_t>(length));
-    const std::u16string_view slot(units, static_cast<size_t>(length));
-    value = juxString(slot.substr(0, std::min(slot.find(char16_t{0}), slot.size())));
-    return true;
+bool ReadValue(SqlRecordset& recordset, int64_t n, const juxColumnPlace& column, juxString& value) {
+    return column.index >= 0 &&
+           recordset.rows.ReadValue(RowPlace(recordset, n), static_cast<size_t>(column.index), value);
 }
 
-bool ReadRow(juxRecordsetInfo& recordset, int64_t n, SqlRow& row) {
-    return recordset.rowFile && row.GetRowLength() == recordset.rowLength &&
-           ReadRow(*recordset.rowFile, RowPlace(recordset, n), row);
+bool ReadFlag(SqlRecordset& recordset, int64_t n, int position, bool& on) {
+    return recordset.rows.ReadFlag(RowPlace(recordset, n), position, on);
 }
 
-bool WriteRow(juxRecordsetInfo& recordset, int64_t n, const SqlRow& row) {
+bool ReadRow(SqlRecordset& recordset, int64_t n, SqlRow& row) {
+    return row.GetRowLength() == recordset.rowLength && recordset.rows.Read(RowPlace(recordset, n), row);
+}
+
+bool WriteRow(SqlRecordset& recordset, int64_t n, const SqlRow& row) {
     recordset.findIndex.reset();
-    if (!recordset.rowFile || row.GetRowLength() != recordset.rowLength ||
-        !WriteRow(*recordset.rowFile, RowPlace(recordset, n), row)) {
+    if (row.GetRowLength() != recordset.rowLength || !recordset.rows.Write(RowPlace(recordset, n), row)) {
         return false;
     }
     // A row written past the mapped ones lies at the place of its number: so do those between.
@@ -208,9 +139,24 @@ bool WriteRow(juxRecordsetInfo& recordset, int64_t n, const SqlRow& row) {
     return true;
 }
 
-void DeleteRowFile(juxRecordsetInfo& recordset) {
+SqlRow* EditRow(SqlRecordset& recordset, int64_t n) {
+    recordset.findIndex.reset();
+    return recordset.rows.Edit(RowPlace(recordset, n));
+}
+
+SqlRow* NewRow(SqlRecordset& recordset, int64_t n) {
+    recordset.findIndex.reset();
+    SqlRow* row = recordset.rows.Fresh(RowPlace(recordset, n));
+    if (row != nullptr) {
+        MapRowPlaces(recordset, n + 1);
+    }
+    return row;
+}
+
+void DeleteRowFile(SqlRecordset& recordset) {
     recordset.findIndex.reset();
     recordset.rowPlaces.clear();
+    recordset.rows.Reset(nullptr, {}, 0);
     if (recordset.rowFile && recordset.rowFile->IsOpen()) {
         recordset.rowFile->Close();
     }

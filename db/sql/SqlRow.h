@@ -2,8 +2,8 @@
 // back to back, each in a slot of exactly its width in UTF-16 characters (a shorter value followed by
 // zero characters), then a trailer of 69 characters: a reserved area, the caller's custom id, and the
 // one-character flags "Y"/"N" that tell what the next write-back does with the row. Every row has the
-// same length, so a place in the file is one seek away; the recordset keeps which place holds row n (a sort
-// or a deletion moves those numbers, not the rows). The file has no header and is stored little-endian.
+// same length in memory; in the file the rows are packed (SqlRowStore). The recordset keeps which place holds
+// row n (a sort or a deletion moves those numbers, not the rows).
 //
 // Row files live in the process's private temporary folder and are created exclusively (O_EXCL), so a
 // name that is taken is never reused or followed.
@@ -43,6 +43,8 @@ class SqlRow {
 
     // The slot's characters up to the first zero character (the whole slot when it has none).
     juxString GetValue(int offset, int width) const;
+    // The same as units, valid while the row is unchanged.
+    std::u16string_view GetUnits(int offset, int width) const;
     // Zeroes the slot, then copies the value in, cut to the width; never writes past the row.
     void SetValue(int offset, int width, std::u16string_view value);
     void SetValue(int offset, int width, const juxString& value) { SetValue(offset, width, value.View()); }
@@ -63,20 +65,27 @@ class SqlRow {
     std::vector<char16_t> m_units;
 };
 
-// Creates a new, empty row file for the recordset in the private temporary folder, exclusively, and
-// keeps its path in the recordset. False when no name could be taken or the file not created.
-bool CreateRowFile(juxRecordsetInfo& recordset);
+class SqlRecordset;
+
+// Creates a new, empty row file for the recordset's columns in the private temporary folder,
+// exclusively, and keeps its path in the recordset; a new row gets room for spareUnits more
+// characters (its key). False when no name could be taken or the file not created.
+bool CreateRowFile(SqlRecordset& recordset, int spareUnits);
 // Row n of the recordset's row file into row (whose length must be the recordset's row length).
-bool ReadRow(juxRecordsetInfo& recordset, int64_t n, SqlRow& row);
-bool WriteRow(juxRecordsetInfo& recordset, int64_t n, const SqlRow& row);
+bool ReadRow(SqlRecordset& recordset, int64_t n, SqlRow& row);
+bool WriteRow(SqlRecordset& recordset, int64_t n, const SqlRow& row);
+// Row n kept for changing in place (SqlRowStore::Edit); null when it cannot be read.
+SqlRow* EditRow(SqlRecordset& recordset, int64_t n);
+// Row n written as an empty row with the trailer of a fetched row and kept for changing in place
+// (SqlRowStore::Fresh); null when the row kept before could not be packed.
+SqlRow* NewRow(SqlRecordset& recordset, int64_t n);
 // The place in the row file of row n, and the rows up to rows (not included) given the places of
 // their own numbers where they have none.
 int64_t RowPlace(const juxRecordsetInfo& recordset, int64_t n);
 void MapRowPlaces(juxRecordsetInfo& recordset, int64_t rows);
-// One value of row n, as SqlRow::GetValue gives it, read alone from the row file.
-bool ReadValue(juxRecordsetInfo& recordset, int64_t n, int offset, int width, juxString& value);
-// The same on any open file of rows of row's length, n being the place.
-bool ReadRow(juxRowFile& file, int64_t n, SqlRow& row);
-bool WriteRow(juxRowFile& file, int64_t n, const SqlRow& row);
+// One value of row n, as SqlRow::GetValue gives it for the column's slot, read alone.
+bool ReadValue(SqlRecordset& recordset, int64_t n, const juxColumnPlace& column, juxString& value);
+// One flag of row n, as SqlRow::GetFlag gives it, read alone.
+bool ReadFlag(SqlRecordset& recordset, int64_t n, int position, bool& on);
 // Closes and deletes the recordset's row file, if it has one.
-void DeleteRowFile(juxRecordsetInfo& recordset);
+void DeleteRowFile(SqlRecordset& recordset);

@@ -67,6 +67,14 @@ class SqlTransport {
         m_fieldUnits = GetField(index);
         return m_fieldUnits.View();
     }
+    // The same text when every character of it is ASCII: its bytes, each one character (valid until
+    // the next call on this transport). False for any other text (or where the transport cannot
+    // tell), bytes then being of no use: GetFieldUnits gives the text.
+    virtual bool GetFieldAscii(int index, std::string_view& bytes) {
+        (void)index;
+        (void)bytes;
+        return false;
+    }
     virtual void CloseQuery() = 0;
 
     // The base tables of the connected database, views and system tables left out.

@@ -91,6 +91,14 @@ std::u16string_view SqliteSqlTransport::GetFieldUnits(int index) {
     return m_cursor.GetColumnUnits(m_firstOfName[static_cast<size_t>(index)], m_units);
 }
 
+bool SqliteSqlTransport::GetFieldAscii(int index, std::string_view& bytes) {
+    if (index < 0 || index >= static_cast<int>(m_columnNames.size())) {
+        bytes = {};
+        return true;
+    }
+    return m_cursor.GetColumnAscii(m_firstOfName[static_cast<size_t>(index)], bytes);
+}
+
 void SqliteSqlTransport::CloseQuery() {
     m_cursor.Finalize();
     m_columnNames.clear();

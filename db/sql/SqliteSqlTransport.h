@@ -25,6 +25,7 @@ class SqliteSqlTransport : public SqlTransport {
     bool FetchNext() override;
     juxString GetField(int index) override;
     std::u16string_view GetFieldUnits(int index) override;
+    bool GetFieldAscii(int index, std::string_view& bytes) override;
     void CloseQuery() override;
     // Always true; an unknown table gives no columns.
     bool ListTables(std::vector<juxString>& tables) override;

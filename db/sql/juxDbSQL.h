@@ -26,6 +26,7 @@
 #include "db/juxFilterColumn.h"
 #include "db/juxRecordsetInfo.h"
 #include "db/sql/SqlDialect.h"
+#include "db/sql/SqlRecordset.h"
 #include "db/sql/SqlRow.h"
 #include "db/sql/SqlTableDefinitionCache.h"
 #include "db/sql/SqlTransport.h"
@@ -33,6 +34,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class juxDbSQL : public juxDatabase {
@@ -303,7 +305,7 @@ class juxDbSQL : public juxDatabase {
     int64_t m_cursorPosition = -1;
     // The last fetch gave a row.
     bool m_cursorHasRow = false;
-    juxRecordsetList m_recordsets;
+    std::vector<std::unique_ptr<SqlRecordset>> m_recordsets;
     SqlTableDefinitionCache m_definitions;
     // The transport made for m_transportDialect, and the one given by SetTransport.
     std::unique_ptr<SqlTransport> m_transport;
@@ -318,57 +320,67 @@ class juxDbSQL : public juxDatabase {
     int Connected(const SqlDialect& dialect, const juxString& connection);
     void NotifyStatement(const juxString& sql);
     // The recordset of a connected object; null otherwise.
-    juxRecordsetInfo* FindConnected(uint32_t id);
+    SqlRecordset* FindConnected(uint32_t id);
     // The same, open.
-    juxRecordsetInfo* FindOpen(uint32_t id);
+    SqlRecordset* FindOpen(uint32_t id);
     // Keeps text in the recordset and "operation: text" in the object; answers 0.
     int RecordsetFail(juxRecordsetInfo& recordset, const char16_t* operation, const juxString& text);
     // A value as a string literal of the dialect.
     juxString ValueLiteral(const juxString& value);
+    // The same appended to out.
+    void AppendLiteral(std::u16string& out, std::u16string_view value);
     // The open's two halves: the recordset's columns from the table definition (the grouped columns
     // and totals when grouped) with the SELECT that reads them, then the rows of that statement into
     // the row file. Each answers 0 with the recordset's text on failure.
     int BuildOpenStatement(juxRecordsetInfo& recordset, const juxString& table, bool grouped, juxString& sql);
-    int FetchOpenRows(juxRecordsetInfo& recordset, const juxString& sql, bool grouped);
+    int FetchOpenRows(SqlRecordset& recordset, const juxString& sql, bool grouped);
     // RecordsetSetFieldValue on a found recordset. now: the stamp of this moment, read from the clock
     // at its first use when empty (the stamp column's value, and the stamp of a changed value), so
     // calls that belong to one moment share one reading.
-    int SetFieldValueAt(juxRecordsetInfo& recordset, const juxString& column, const juxString& value,
+    int SetFieldValueAt(SqlRecordset& recordset, const juxString& column, const juxString& value,
                         juxString& now);
     // Rows start .. row count - 1 move one place towards the start; row start - 1 takes the last
     // place (its caller writes that row next).
-    int ShiftRowsDown(juxRecordsetInfo& recordset, int64_t start);
+    int ShiftRowsDown(SqlRecordset& recordset, int64_t start);
     // Marks the visible row n deleted (written "N"); false when it cannot be read or written.
-    bool MarkRowDeleted(juxRecordsetInfo& recordset, int64_t n, SqlRow& row);
+    bool MarkRowDeleted(SqlRecordset& recordset, int64_t n, SqlRow& row);
     // Sets or clears the selected flag of row n; 1 changed, 0 already so or not written.
-    int SelectOneRow(juxRecordsetInfo& recordset, int64_t n, int select, SqlRow& row, bool& failed);
+    int SelectOneRow(SqlRecordset& recordset, int64_t n, int select, SqlRow& row, bool& failed);
     // The write-back's statements for one row; false when the statement failed.
-    bool WriteBackDelete(juxRecordsetInfo& recordset, int64_t n, SqlRow& row, int keyOffset, int keyWidth);
-    bool WriteBackUpdate(juxRecordsetInfo& recordset, int64_t n, SqlRow& row, int keyOffset, int keyWidth);
+    bool WriteBackDelete(SqlRecordset& recordset, int64_t n, SqlRow& row, int keyOffset, int keyWidth);
+    bool WriteBackUpdate(SqlRecordset& recordset, int64_t n, SqlRow& row, int keyOffset, int keyWidth);
     // A new row of the write-back with its new key and the values of its INSERT.
     struct PendingInsert {
         int64_t n = 0;
         SqlRow row;
         juxString key;
-        std::vector<juxString> values;
     };
     // The columns of a new row's INSERT: the key and every column that holds characters.
     static std::vector<juxString> InsertColumnNames(const juxRecordsetInfo& recordset);
-    // The new key and the INSERT's values of a new row, in InsertColumnNames' order.
-    PendingInsert PrepareInsert(const juxRecordsetInfo& recordset, int64_t n, const SqlRow& row);
+    // The INSERT's values of a new row with that key, in InsertColumnNames' order.
+    static std::vector<juxString> InsertValues(const SqlRecordset& recordset, const SqlRow& row,
+                                               const juxString& key);
+    // The literals of those values appended to out, separated by commas.
+    void AppendInsertLiterals(std::u16string& out, const SqlRecordset& recordset, const SqlRow& row,
+                              const juxString& key);
+    // A new row with its new key.
+    PendingInsert PrepareInsert(int64_t n, const SqlRow& row);
     // The INSERT of one row as literal text.
     juxString InsertText(const juxRecordsetInfo& recordset, const std::vector<juxString>& names,
                          const std::vector<juxString>& values);
     // The rows in one multi-row INSERT; when that is refused (or there is one row), each in its own,
     // so a refused row stays pending and the others are stored. False when a row was refused.
-    bool WriteBackInserts(juxRecordsetInfo& recordset, std::vector<PendingInsert>& rows,
+    bool WriteBackInserts(SqlRecordset& recordset, std::vector<PendingInsert>& rows,
                           const std::vector<juxString>& names, int keyOffset, int keyWidth);
     // One new row through the prepared INSERT with bound values; the observer sees its literal text,
     // and a refusal is kept and logged as ExecuteSQL's. False when the row was refused.
-    bool WriteBackBoundInsert(juxRecordsetInfo& recordset, PendingInsert& pending,
+    bool WriteBackBoundInsert(SqlRecordset& recordset, int64_t n, SqlRow& row,
                               const std::vector<juxString>& names, int keyOffset, int keyWidth);
     // A stored new row: its key, and written, neither new nor changed.
-    void InsertStored(juxRecordsetInfo& recordset, PendingInsert& pending, int keyOffset, int keyWidth);
+    static void MarkInserted(SqlRow& row, const juxString& key, int keyOffset, int keyWidth);
+    void InsertStored(SqlRecordset& recordset, PendingInsert& pending, int keyOffset, int keyWidth);
+    // The values of the bound INSERT of the write-back, their room kept from row to row.
+    std::vector<std::string> m_boundValues;
     bool RunWriteBackStatement(juxRecordsetInfo& recordset, const juxString& sql);
 
     // Makes sure the company location table and its company columns exist; results are not reported.

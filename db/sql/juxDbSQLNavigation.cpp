@@ -111,7 +111,7 @@ int juxDbSQL::RecordsetFindRow(uint32_t id, const juxString& column, const juxSt
         m_lastErrorText = kNoConnection;
         return 0;
     }
-    juxRecordsetInfo* recordset = FindOpen(id);
+    SqlRecordset* recordset = FindOpen(id);
     if (recordset == nullptr) {
         return 0;
     }
@@ -137,7 +137,7 @@ int juxDbSQL::RecordsetFindRow(uint32_t id, const juxString& column, const juxSt
 
 // ---- Selection -------------------------------------------------------------------------------------
 
-int juxDbSQL::SelectOneRow(juxRecordsetInfo& recordset, int64_t n, int select, SqlRow& row, bool& failed) {
+int juxDbSQL::SelectOneRow(SqlRecordset& recordset, int64_t n, int select, SqlRow& row, bool& failed) {
     failed = false;
     if (!ReadRow(recordset, n, row)) {
         failed = true;
@@ -157,7 +157,7 @@ int juxDbSQL::SelectOneRow(juxRecordsetInfo& recordset, int64_t n, int select, S
 }
 
 int juxDbSQL::RecordsetSelectRow(uint32_t id, int64_t row, int select) {
-    juxRecordsetInfo* recordset = FindOpen(id);
+    SqlRecordset* recordset = FindOpen(id);
     if (recordset == nullptr) {
         return 0;
     }
@@ -170,7 +170,7 @@ int juxDbSQL::RecordsetSelectRow(uint32_t id, int64_t row, int select) {
 }
 
 int juxDbSQL::RecordsetSelectRowsRange(uint32_t id, int64_t first, int64_t last, int select) {
-    juxRecordsetInfo* recordset = FindOpen(id);
+    SqlRecordset* recordset = FindOpen(id);
     if (recordset == nullptr) {
         return 0;
     }
@@ -207,7 +207,7 @@ int juxDbSQL::RecordsetSelectAllRows(uint32_t id, int select) {
 }
 
 int juxDbSQL::RecordsetIsRowSelected(uint32_t id, int64_t row) {
-    juxRecordsetInfo* recordset = FindOpen(id);
+    SqlRecordset* recordset = FindOpen(id);
     if (recordset == nullptr) {
         return 0;
     }
@@ -236,7 +236,7 @@ int juxDbSQL::RecordsetSort(uint32_t id, const juxString& column, int ascending,
         m_lastErrorText = kNoConnection;
         return 0;
     }
-    juxRecordsetInfo* recordset = FindOpen(id);
+    SqlRecordset* recordset = FindOpen(id);
     if (recordset == nullptr) {
         return 0;
     }
@@ -264,7 +264,7 @@ int juxDbSQL::RecordsetSort(uint32_t id, const juxString& column, int ascending,
     int64_t read = 0;
     for (const int64_t n : byPlace) {
         juxString key;
-        if (!ReadValue(*recordset, n, place.offset, place.width, key)) {
+        if (!ReadValue(*recordset, n, place, key)) {
             continue;
         }
         key.Trim();

@@ -23,13 +23,13 @@ inline juxString Trimmed(juxString text) {
     return text.Trim();
 }
 
-// The same on units: blanks taken off both ends.
-inline std::u16string_view Trimmed(std::u16string_view text) {
-    const size_t first = text.find_first_not_of(u' ');
-    if (first == std::u16string_view::npos) {
+// The same on units, or on bytes that are each one character: blanks taken off both ends.
+template <typename Char> std::basic_string_view<Char> Trimmed(std::basic_string_view<Char> text) {
+    const size_t first = text.find_first_not_of(Char(' '));
+    if (first == std::basic_string_view<Char>::npos) {
         return {};
     }
-    return text.substr(first, text.find_last_not_of(u' ') - first + 1);
+    return text.substr(first, text.find_last_not_of(Char(' ')) - first + 1);
 }
 
 // The first column record of that name, or -1.

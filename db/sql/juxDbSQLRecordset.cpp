@@ -15,12 +15,19 @@
 
 using namespace juxDbSQLParts;
 
-juxRecordsetInfo* juxDbSQL::FindConnected(uint32_t id) {
-    return m_connected ? FindRecordset(m_recordsets, id) : nullptr;
+SqlRecordset* juxDbSQL::FindConnected(uint32_t id) {
+    if (m_connected) {
+        for (const auto& recordset : m_recordsets) {
+            if (recordset && recordset->id == id) {
+                return recordset.get();
+            }
+        }
+    }
+    return nullptr;
 }
 
-juxRecordsetInfo* juxDbSQL::FindOpen(uint32_t id) {
-    juxRecordsetInfo* recordset = FindConnected(id);
+SqlRecordset* juxDbSQL::FindOpen(uint32_t id) {
+    SqlRecordset* recordset = FindConnected(id);
     return recordset != nullptr && recordset->open ? recordset : nullptr;
 }
 
@@ -29,8 +36,33 @@ int juxDbSQL::RecordsetFail(juxRecordsetInfo& recordset, const char16_t* operati
     return SetError(operation, text);
 }
 
+namespace {
+
+// Whether a value is its own escaped text in every dialect: ASCII without a character that any of
+// the escapings doubles or puts a backslash before.
+bool EscapesToItself(std::u16string_view value) {
+    return std::none_of(value.begin(), value.end(), [](char16_t unit) {
+        return unit >= 0x80 || unit == 0 || unit == u'\n' || unit == u'\r' || unit == u'\\' ||
+               unit == u'\'' || unit == u'"' || unit == 0x1A;
+    });
+}
+
+} // namespace
+
+void juxDbSQL::AppendLiteral(std::u16string& out, std::u16string_view value) {
+    out += u'\'';
+    if (EscapesToItself(value)) {
+        out.append(value);
+    } else {
+        out.append(EscapeLiteral(juxString(value), m_databaseType, GetLiteralEscaper()).View());
+    }
+    out += u'\'';
+}
+
 juxString juxDbSQL::ValueLiteral(const juxString& value) {
-    return u"'" + EscapeLiteral(value, m_databaseType, GetLiteralEscaper()) + u"'";
+    std::u16string literal;
+    AppendLiteral(literal, value.View());
+    return juxString(std::u16string_view(literal));
 }
 
 // ---- Definition ------------------------------------------------------------------------------------
@@ -39,7 +71,7 @@ int juxDbSQL::CreateRecordset(uint32_t& id) {
     if (!m_connected) {
         return 0;
     }
-    auto recordset = std::make_unique<juxRecordsetInfo>();
+    auto recordset = std::make_unique<SqlRecordset>();
     recordset->id = static_cast<uint32_t>(NextRecordsetId());
     id = recordset->id;
     m_recordsets.push_back(std::move(recordset));
@@ -72,7 +104,7 @@ int juxDbSQL::RecordsetAddFilterColumn(uint32_t id, const juxString& column, con
 }
 
 int juxDbSQL::RecordsetClearFilters(uint32_t id) {
-    juxRecordsetInfo* recordset = FindConnected(id);
+    SqlRecordset* recordset = FindConnected(id);
     if (recordset == nullptr) {
         return 0;
     }
@@ -81,7 +113,7 @@ int juxDbSQL::RecordsetClearFilters(uint32_t id) {
 }
 
 int juxDbSQL::RecordsetAddAggregate(uint32_t id, const juxString& function, const juxString& column) {
-    juxRecordsetInfo* recordset = FindConnected(id);
+    SqlRecordset* recordset = FindConnected(id);
     if (recordset == nullptr) {
         return 0;
     }
@@ -90,7 +122,7 @@ int juxDbSQL::RecordsetAddAggregate(uint32_t id, const juxString& function, cons
 }
 
 int juxDbSQL::RecordsetAddGroupBy(uint32_t id, const juxString& column) {
-    juxRecordsetInfo* recordset = FindConnected(id);
+    SqlRecordset* recordset = FindConnected(id);
     if (recordset == nullptr) {
         return 0;
     }
@@ -101,7 +133,7 @@ int juxDbSQL::RecordsetAddGroupBy(uint32_t id, const juxString& column) {
 // ---- Open --------------------------------------------------------------------------------------------
 
 int juxDbSQL::RecordsetOpen(uint32_t id, const juxString& table) {
-    juxRecordsetInfo* recordset = FindConnected(id);
+    SqlRecordset* recordset = FindConnected(id);
     if (recordset == nullptr) {
         return 0;
     }
@@ -194,17 +226,21 @@ int juxDbSQL::BuildOpenStatement(juxRecordsetInfo& recordset, const juxString& t
     return 1;
 }
 
-int juxDbSQL::FetchOpenRows(juxRecordsetInfo& recordset, const juxString& sql, bool grouped) {
+int juxDbSQL::FetchOpenRows(SqlRecordset& recordset, const juxString& sql, bool grouped) {
     SqlTransactionScope transaction(*this, 1);
     if (!CursorOpen(recordset, sql)) {
         transaction.Commit();
         recordset.currentRow = 0;
         return 0;
     }
-    if (!CreateRowFile(recordset)) {
+    if (!CreateRowFile(recordset, FindColumnPlace(recordset, kKeyColumn).width)) {
         CursorClose();
         transaction.Commit();
         return RecordsetFail(recordset, u"RecordsetOpen", u"The row file could not be created.");
+    }
+    recordset.keyColumns.clear();
+    for (const juxColumnRecord& column : recordset.columns) {
+        recordset.keyColumns.push_back(column.name.EqualsNoCase(kKeyColumn));
     }
     recordset.open = 1;
     recordset.grouped = grouped ? 1 : 0;
@@ -212,25 +248,27 @@ int juxDbSQL::FetchOpenRows(juxRecordsetInfo& recordset, const juxString& sql, b
     recordset.deletedRowCount = 0;
     recordset.selectedRowCount = 0;
     recordset.filteredRowCount = 0;
-    SqlRow row(recordset.rowLength);
-    // The fields CursorGetRow would give each column record, copied straight into the row image,
-    // trimmed.
+    // The fields CursorGetRow would give each column record, trimmed, packed straight into the row
+    // file; a field that the transport gives as plain ASCII bytes is not converted at all.
     SqlTransport* link = Link();
     const bool byPosition = GetDialect().readsFieldsByPosition;
     const size_t fields = m_cursorFieldNames.size();
-    // Every slot is set for each row and the trailer stays that of a fetched row.
+    SqlRowStore& rows = recordset.rows;
     while (CursorFetchNext()) {
-        int offset = 0;
+        rows.StartRow();
         for (size_t i = 0; i < recordset.columns.size(); ++i) {
             const juxColumnRecord& column = recordset.columns[i];
             const int field = byPosition ? (i < fields ? static_cast<int>(i) : -1) : column.resultIndex;
-            if (column.width > 0) {
-                row.SetValue(offset, column.width,
-                             field >= 0 ? Trimmed(link->GetFieldUnits(field)) : std::u16string_view());
+            std::string_view bytes;
+            if (field < 0 || column.width <= 0) {
+                rows.AddUnits({});
+            } else if (link->GetFieldAscii(field, bytes)) {
+                rows.AddNarrow(Trimmed(bytes));
+            } else {
+                rows.AddUnits(Trimmed(link->GetFieldUnits(field)));
             }
-            offset += column.width;
         }
-        if (WriteRow(recordset, recordset.rowCount, row)) {
+        if (rows.EndRow(recordset.rowCount)) {
             ++recordset.rowCount;
         }
         if (recordset.rowLimit > 0 && recordset.rowCount >= recordset.rowLimit) {
@@ -258,7 +296,7 @@ int juxDbSQL::RecordsetClose(uint32_t id) {
 // ---- Caller flags and text of a row -------------------------------------------------------------------
 
 int juxDbSQL::RecordsetSetRowCustomID(uint32_t id, int64_t row, const juxString& text) {
-    juxRecordsetInfo* recordset = FindOpen(id);
+    SqlRecordset* recordset = FindOpen(id);
     if (recordset == nullptr) {
         return 0;
     }
@@ -274,7 +312,7 @@ int juxDbSQL::RecordsetSetRowCustomID(uint32_t id, int64_t row, const juxString&
 }
 
 int juxDbSQL::RecordsetGetRowCustomID(uint32_t id, int64_t row, juxString& out) {
-    juxRecordsetInfo* recordset = FindOpen(id);
+    SqlRecordset* recordset = FindOpen(id);
     if (recordset == nullptr) {
         return 0;
     }
@@ -290,7 +328,7 @@ int juxDbSQL::RecordsetGetRowCustomID(uint32_t id, int64_t row, juxString& out) 
 }
 
 int juxDbSQL::RecordsetSetRowCustomChangedFlags(uint32_t id, int64_t row, int first, int second) {
-    juxRecordsetInfo* recordset = FindOpen(id);
+    SqlRecordset* recordset = FindOpen(id);
     if (recordset == nullptr) {
         return 0;
     }
@@ -307,7 +345,7 @@ int juxDbSQL::RecordsetSetRowCustomChangedFlags(uint32_t id, int64_t row, int fi
 }
 
 int juxDbSQL::RecordsetSetRowCustomDeletedFlags(uint32_t id, int64_t row, int flag) {
-    juxRecordsetInfo* recordset = FindOpen(id);
+    SqlRecordset* recordset = FindOpen(id);
     if (recordset == nullptr) {
         return 0;
     }
@@ -323,7 +361,7 @@ int juxDbSQL::RecordsetSetRowCustomDeletedFlags(uint32_t id, int64_t row, int fl
 }
 
 int juxDbSQL::RecordsetGetRowCustomChangedFlags(uint32_t id, int64_t row, int& first, int& second) {
-    juxRecordsetInfo* recordset = FindOpen(id);
+    SqlRecordset* recordset = FindOpen(id);
     if (recordset == nullptr) {
         return 0;
     }
@@ -340,7 +378,7 @@ int juxDbSQL::RecordsetGetRowCustomChangedFlags(uint32_t id, int64_t row, int& f
 }
 
 int juxDbSQL::RecordsetGetRowCustomDeletedFlags(uint32_t id, int64_t row, int& flag) {
-    juxRecordsetInfo* recordset = FindOpen(id);
+    SqlRecordset* recordset = FindOpen(id);
     if (recordset == nullptr) {
         return 0;
     }

@@ -14,14 +14,28 @@
 
 using namespace juxDbSQLParts;
 
+namespace {
+
+// The UTF-8 of units, as juxString::ToUtf8 gives it, into out (whose room is reused).
+void PutUtf8(std::u16string_view units, std::string& out) {
+    if (std::all_of(units.begin(), units.end(), [](char16_t unit) { return unit < 0x80; })) {
+        out.resize(units.size());
+        std::transform(units.begin(), units.end(), out.begin(),
+                       [](char16_t unit) { return static_cast<char>(unit); });
+        return;
+    }
+    out = juxString(units).ToUtf8();
+}
+
+} // namespace
+
 // ---- Rows and values -------------------------------------------------------------------------------
 
 int juxDbSQL::RecordsetAddRow(uint32_t id, int) {
-    juxRecordsetInfo* recordset = FindOpen(id);
+    SqlRecordset* recordset = FindOpen(id);
     if (recordset == nullptr) {
         return 0;
     }
-    SqlRow row(recordset->rowLength);
     if (recordset->deletedRowCount > 0) {
         // The rows waiting for deletion stay together behind the visible ones.
         SqlRow moved(recordset->rowLength);
@@ -30,10 +44,11 @@ int juxDbSQL::RecordsetAddRow(uint32_t id, int) {
             return 0;
         }
     }
-    row.SetFlag(SqlRow::NewFlag, true);
-    if (!WriteRow(*recordset, recordset->rowCount, row)) {
+    SqlRow* row = NewRow(*recordset, recordset->rowCount);
+    if (row == nullptr) {
         return 0;
     }
+    row->SetFlag(SqlRow::NewFlag, true);
     ++recordset->rowCount;
     recordset->currentRow = recordset->rowCount - 1;
     juxString today;
@@ -48,7 +63,7 @@ int juxDbSQL::RecordsetAddRow(uint32_t id, int) {
 }
 
 int juxDbSQL::RecordsetSetFieldValue(uint32_t id, const juxString& column, const juxString& value, int) {
-    juxRecordsetInfo* recordset = FindConnected(id);
+    SqlRecordset* recordset = FindConnected(id);
     if (recordset == nullptr) {
         return 0;
     }
@@ -56,7 +71,7 @@ int juxDbSQL::RecordsetSetFieldValue(uint32_t id, const juxString& column, const
     return SetFieldValueAt(*recordset, column, value, now);
 }
 
-int juxDbSQL::SetFieldValueAt(juxRecordsetInfo& recordset, const juxString& column, const juxString& value,
+int juxDbSQL::SetFieldValueAt(SqlRecordset& recordset, const juxString& column, const juxString& value,
                               juxString& now) {
     if (column.EqualsNoCase(kKeyColumn) || !recordset.open || recordset.grouped) {
         return 0;
@@ -80,21 +95,19 @@ int juxDbSQL::SetFieldValueAt(juxRecordsetInfo& recordset, const juxString& colu
     if (!IsValidColumnValue(text, recordset.columns[static_cast<size_t>(place.index)].kind)) {
         return RecordsetFail(recordset, u"RecordsetSetFieldValue", u"Invalid column value");
     }
-    SqlRow row(recordset.rowLength);
-    if (!ReadRow(recordset, recordset.currentRow, row)) {
+    // The row is changed where the store keeps it: fields set one after the other pack it once.
+    SqlRow* row = EditRow(recordset, recordset.currentRow);
+    if (row == nullptr) {
         return 0;
     }
-    row.SetFlag(SqlRow::ChangedFlag, true);
-    if (!row.GetFlag(SqlRow::NewFlag)) {
-        row.SetFlag(SqlRow::WrittenFlag, false);
+    row->SetFlag(SqlRow::ChangedFlag, true);
+    if (!row->GetFlag(SqlRow::NewFlag)) {
+        row->SetFlag(SqlRow::WrittenFlag, false);
     }
-    const juxString old = row.GetValue(place.offset, place.width);
-    row.SetValue(place.offset, place.width, text);
-    if (stamp.index >= 0 && !old.EqualsNoCase(row.GetValue(place.offset, place.width))) {
-        row.SetValue(stamp.offset, stamp.width, readClock());
-    }
-    if (!WriteRow(recordset, recordset.currentRow, row)) {
-        return 0;
+    const juxString old = row->GetValue(place.offset, place.width);
+    row->SetValue(place.offset, place.width, text);
+    if (stamp.index >= 0 && !old.EqualsNoCase(row->GetValue(place.offset, place.width))) {
+        row->SetValue(stamp.offset, stamp.width, readClock());
     }
     if (column.EqualsNoCase(recordset.sortColumn)) {
         recordset.sortColumn = juxString();
@@ -105,7 +118,7 @@ int juxDbSQL::SetFieldValueAt(juxRecordsetInfo& recordset, const juxString& colu
 
 int juxDbSQL::RecordsetGetFieldValue(uint32_t id, const juxString& column, juxString& out) {
     out = juxString();
-    juxRecordsetInfo* recordset = FindOpen(id);
+    SqlRecordset* recordset = FindOpen(id);
     if (recordset == nullptr) {
         return 0;
     }
@@ -116,7 +129,7 @@ int juxDbSQL::RecordsetGetFieldValue(uint32_t id, const juxString& column, juxSt
     if (place.index < 0) {
         return RecordsetFail(*recordset, u"RecordsetGetFieldValue", u"Invalid column name: " + column);
     }
-    if (!ReadValue(*recordset, recordset->currentRow, place.offset, place.width, out)) {
+    if (!ReadValue(*recordset, recordset->currentRow, place, out)) {
         out = juxString();
         return 0;
     }
@@ -126,7 +139,7 @@ int juxDbSQL::RecordsetGetFieldValue(uint32_t id, const juxString& column, juxSt
 
 int juxDbSQL::RecordsetGetFieldAll(uint32_t id, juxDictionary& out) {
     out.Clear();
-    juxRecordsetInfo* recordset = FindOpen(id);
+    SqlRecordset* recordset = FindOpen(id);
     if (recordset == nullptr) {
         return 0;
     }
@@ -145,7 +158,7 @@ int juxDbSQL::RecordsetGetFieldAll(uint32_t id, juxDictionary& out) {
     return 1;
 }
 
-bool juxDbSQL::MarkRowDeleted(juxRecordsetInfo& recordset, int64_t n, SqlRow& row) {
+bool juxDbSQL::MarkRowDeleted(SqlRecordset& recordset, int64_t n, SqlRow& row) {
     if (!ReadRow(recordset, n, row)) {
         return false;
     }
@@ -157,7 +170,7 @@ bool juxDbSQL::MarkRowDeleted(juxRecordsetInfo& recordset, int64_t n, SqlRow& ro
     return WriteRow(recordset, n, row);
 }
 
-int juxDbSQL::ShiftRowsDown(juxRecordsetInfo& recordset, int64_t start) {
+int juxDbSQL::ShiftRowsDown(SqlRecordset& recordset, int64_t start) {
     if (start == 0) {
         return 1;
     }
@@ -174,7 +187,7 @@ int juxDbSQL::ShiftRowsDown(juxRecordsetInfo& recordset, int64_t start) {
 }
 
 int juxDbSQL::RecordsetDeleteCurrentRow(uint32_t id, int) {
-    juxRecordsetInfo* recordset = FindOpen(id);
+    SqlRecordset* recordset = FindOpen(id);
     if (recordset == nullptr) {
         return 0;
     }
@@ -201,7 +214,7 @@ int juxDbSQL::RecordsetDeleteCurrentRow(uint32_t id, int) {
 }
 
 int juxDbSQL::RecordsetDeleteAll(uint32_t id, int) {
-    juxRecordsetInfo* recordset = FindOpen(id);
+    SqlRecordset* recordset = FindOpen(id);
     if (recordset == nullptr) {
         return 0;
     }
@@ -218,7 +231,7 @@ int juxDbSQL::RecordsetDeleteAll(uint32_t id, int) {
 }
 
 int juxDbSQL::RecordsetTrimToSize(uint32_t id, int64_t rows) {
-    juxRecordsetInfo* recordset = FindOpen(id);
+    SqlRecordset* recordset = FindOpen(id);
     if (recordset == nullptr || rows < 0) {
         return 0;
     }
@@ -247,8 +260,7 @@ bool juxDbSQL::RunWriteBackStatement(juxRecordsetInfo& recordset, const juxStrin
     return false;
 }
 
-bool juxDbSQL::WriteBackDelete(juxRecordsetInfo& recordset, int64_t n, SqlRow& row, int keyOffset,
-                               int keyWidth) {
+bool juxDbSQL::WriteBackDelete(SqlRecordset& recordset, int64_t n, SqlRow& row, int keyOffset, int keyWidth) {
     const juxString key = row.GetValue(keyOffset, keyWidth);
     if (key.IsEmpty()) {
         return true;
@@ -263,8 +275,7 @@ bool juxDbSQL::WriteBackDelete(juxRecordsetInfo& recordset, int64_t n, SqlRow& r
     return true;
 }
 
-bool juxDbSQL::WriteBackUpdate(juxRecordsetInfo& recordset, int64_t n, SqlRow& row, int keyOffset,
-                               int keyWidth) {
+bool juxDbSQL::WriteBackUpdate(SqlRecordset& recordset, int64_t n, SqlRow& row, int keyOffset, int keyWidth) {
     const juxString key = row.GetValue(keyOffset, keyWidth);
     std::vector<juxString> names;
     std::vector<juxString> literals;
@@ -302,19 +313,42 @@ std::vector<juxString> juxDbSQL::InsertColumnNames(const juxRecordsetInfo& recor
     return names;
 }
 
-juxDbSQL::PendingInsert juxDbSQL::PrepareInsert(const juxRecordsetInfo& recordset, int64_t n,
-                                                const SqlRow& row) {
-    PendingInsert pending{n, row, juxString(), {}};
-    MakeUniqueId(pending.key);
+std::vector<juxString> juxDbSQL::InsertValues(const SqlRecordset& recordset, const SqlRow& row,
+                                              const juxString& key) {
+    std::vector<juxString> values;
     int offset = 0;
-    for (const juxColumnRecord& column : recordset.columns) {
-        if (column.name.EqualsNoCase(kKeyColumn)) {
-            pending.values.push_back(pending.key);
-        } else if (column.width > 0) {
-            pending.values.push_back(row.GetValue(offset, column.width));
+    for (size_t i = 0; i < recordset.columns.size(); ++i) {
+        const int width = recordset.columns[i].width;
+        if (recordset.keyColumns[i]) {
+            values.push_back(key);
+        } else if (width > 0) {
+            values.push_back(row.GetValue(offset, width));
         }
-        offset += column.width;
+        offset += width;
     }
+    return values;
+}
+
+void juxDbSQL::AppendInsertLiterals(std::u16string& out, const SqlRecordset& recordset, const SqlRow& row,
+                                    const juxString& key) {
+    int offset = 0;
+    bool first = true;
+    for (size_t i = 0; i < recordset.columns.size(); ++i) {
+        const int width = recordset.columns[i].width;
+        if (recordset.keyColumns[i] || width > 0) {
+            if (!first) {
+                out += u',';
+            }
+            first = false;
+            AppendLiteral(out, recordset.keyColumns[i] ? key.View() : row.GetUnits(offset, width));
+        }
+        offset += width;
+    }
+}
+
+juxDbSQL::PendingInsert juxDbSQL::PrepareInsert(int64_t n, const SqlRow& row) {
+    PendingInsert pending{n, row, juxString()};
+    MakeUniqueId(pending.key);
     return pending;
 }
 
@@ -328,32 +362,34 @@ juxString juxDbSQL::InsertText(const juxRecordsetInfo& recordset, const std::vec
     return SqlStatementText::Insert(recordset.tableName, names, literals);
 }
 
-void juxDbSQL::InsertStored(juxRecordsetInfo& recordset, PendingInsert& pending, int keyOffset,
-                            int keyWidth) {
+void juxDbSQL::MarkInserted(SqlRow& row, const juxString& key, int keyOffset, int keyWidth) {
     if (keyWidth > 0) {
-        pending.row.SetValue(keyOffset, keyWidth, pending.key);
+        row.SetValue(keyOffset, keyWidth, key);
     }
-    pending.row.SetFlag(SqlRow::WrittenFlag, true);
-    pending.row.SetFlag(SqlRow::NewFlag, false);
-    pending.row.SetFlag(SqlRow::ChangedFlag, false);
+    row.SetFlag(SqlRow::WrittenFlag, true);
+    row.SetFlag(SqlRow::NewFlag, false);
+    row.SetFlag(SqlRow::ChangedFlag, false);
+}
+
+void juxDbSQL::InsertStored(SqlRecordset& recordset, PendingInsert& pending, int keyOffset, int keyWidth) {
+    MarkInserted(pending.row, pending.key, keyOffset, keyWidth);
     WriteRow(recordset, pending.n, pending.row);
 }
 
-bool juxDbSQL::WriteBackInserts(juxRecordsetInfo& recordset, std::vector<PendingInsert>& rows,
+bool juxDbSQL::WriteBackInserts(SqlRecordset& recordset, std::vector<PendingInsert>& rows,
                                 const std::vector<juxString>& names, int keyOffset, int keyWidth) {
     if (rows.size() > 1) {
-        std::vector<std::vector<juxString>> literals;
-        literals.reserve(rows.size());
-        std::vector<const std::vector<juxString>*> rowLiterals;
-        for (const PendingInsert& pending : rows) {
-            literals.emplace_back();
-            for (const juxString& value : pending.values) {
-                literals.back().push_back(ValueLiteral(value));
-            }
-            rowLiterals.push_back(&literals.back());
+        // SqlStatementText::InsertRows' text, made in one buffer from the rows' slots.
+        std::u16string text =
+            (u"INSERT INTO " + recordset.tableName + u"(" + SqlStatementText::JoinNames(names) + u") VALUES ")
+                .Str();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            text += i == 0 ? u"(" : u",(";
+            AppendInsertLiterals(text, recordset, rows[i].row, rows[i].key);
+            text += u')';
         }
         // A refused statement stores none of its rows: they are tried one by one below.
-        if (ExecuteSQL(SqlStatementText::InsertRows(recordset.tableName, names, rowLiterals), 1)) {
+        if (ExecuteSQL(juxString(std::u16string_view(text)), 1)) {
             for (PendingInsert& pending : rows) {
                 InsertStored(recordset, pending, keyOffset, keyWidth);
             }
@@ -362,7 +398,8 @@ bool juxDbSQL::WriteBackInserts(juxRecordsetInfo& recordset, std::vector<Pending
     }
     bool all = true;
     for (PendingInsert& pending : rows) {
-        if (RunWriteBackStatement(recordset, InsertText(recordset, names, pending.values))) {
+        if (RunWriteBackStatement(
+                recordset, InsertText(recordset, names, InsertValues(recordset, pending.row, pending.key)))) {
             InsertStored(recordset, pending, keyOffset, keyWidth);
         } else {
             all = false;
@@ -371,28 +408,41 @@ bool juxDbSQL::WriteBackInserts(juxRecordsetInfo& recordset, std::vector<Pending
     return all;
 }
 
-bool juxDbSQL::WriteBackBoundInsert(juxRecordsetInfo& recordset, PendingInsert& pending,
+bool juxDbSQL::WriteBackBoundInsert(SqlRecordset& recordset, int64_t n, SqlRow& row,
                                     const std::vector<juxString>& names, int keyOffset, int keyWidth) {
+    juxString key;
+    MakeUniqueId(key);
+    // The values are bound as UTF-8 made straight from the row's slots; their texts are made only
+    // for the observer and for a refusal's log.
+    m_boundValues.resize(names.size());
+    size_t next = 0;
+    int offset = 0;
+    for (size_t i = 0; i < recordset.columns.size() && next < m_boundValues.size(); ++i) {
+        const int width = recordset.columns[i].width;
+        if (recordset.keyColumns[i]) {
+            PutUtf8(key.View(), m_boundValues[next++]);
+        } else if (width > 0) {
+            PutUtf8(row.GetUnits(offset, width), m_boundValues[next++]);
+        }
+        offset += width;
+    }
+    const auto text = [&] { return InsertText(recordset, names, InsertValues(recordset, row, key)); };
     if (m_statementObserver) {
-        NotifyStatement(InsertText(recordset, names, pending.values));
+        NotifyStatement(text());
     }
-    std::vector<std::string> values;
-    values.reserve(pending.values.size());
-    for (const juxString& value : pending.values) {
-        values.push_back(value.ToUtf8());
-    }
-    if (!Link()->ExecuteBound(values)) {
-        StatementFailed(InsertText(recordset, names, pending.values));
+    if (!Link()->ExecuteBound(m_boundValues)) {
+        StatementFailed(text());
         recordset.lastErrorText = m_lastErrorText;
         return false;
     }
     m_lastErrorNumber = 0;
-    InsertStored(recordset, pending, keyOffset, keyWidth);
+    MarkInserted(row, key, keyOffset, keyWidth);
+    WriteRow(recordset, n, row);
     return true;
 }
 
 int juxDbSQL::RecordsetUpdate(uint32_t id, int) {
-    juxRecordsetInfo* recordset = FindOpen(id);
+    SqlRecordset* recordset = FindOpen(id);
     if (recordset == nullptr || recordset->grouped) {
         return 0;
     }
@@ -441,10 +491,9 @@ int juxDbSQL::RecordsetUpdate(uint32_t id, int) {
                     Link()->PrepareBound(SqlStatementText::Insert(recordset->tableName, insertNames, marks));
             }
             if (bound) {
-                PendingInsert pending = PrepareInsert(*recordset, n, row);
-                ok = WriteBackBoundInsert(*recordset, pending, insertNames, key.offset, key.width);
+                ok = WriteBackBoundInsert(*recordset, n, row, insertNames, key.offset, key.width);
             } else {
-                inserts.push_back(PrepareInsert(*recordset, n, row));
+                inserts.push_back(PrepareInsert(n, row));
                 if (inserts.size() >= batchRows) {
                     sendInserts();
                 }

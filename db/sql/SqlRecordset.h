@@ -1,0 +1,16 @@
+// An SQL recordset: the description every database shares, with its rows packed in its row file.
+#pragma once
+
+#include "db/juxRecordsetInfo.h"
+#include "db/sql/SqlRowStore.h"
+
+#include <vector>
+
+class SqlRecordset final : public juxRecordsetInfo {
+  public:
+    // Empty until the row file is made at an open.
+    SqlRowStore rows;
+    // Which columns are the key column, by the open's columns: the write-back asks it of every
+    // column of every new row.
+    std::vector<bool> keyColumns;
+};
