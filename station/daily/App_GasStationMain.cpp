@@ -1,4 +1,5 @@
-// The dashboard's construction and layout, its change of day and the reload of its lists.
+// The dashboard's construction and layout, its change of day and the reload of its lists; its commands
+// are in App_GasStationMainCommands.cpp.
 #include "station/daily/App_GasStationMain.h"
 
 #include "core/juxApplication.h"
@@ -114,8 +115,6 @@ void App_GasStationMain::SetUpLists() {
     AddListColumns(m_paidouts, {{u"Paid-To", 60, kCentred, 0}, {u"Amount", 40, kRight, 1}});
     AddListColumns(m_assets, {{u"Type", 60, kCentred, 0}, {u"Amount", 40, kRight, 1}});
 }
-
-void App_GasStationMain::HandleAction(ActionEvent*) {}
 
 void App_GasStationMain::HandleSelection(SelectionEvent* event) {
     SelectionChanged(event);

@@ -1,8 +1,9 @@
 // The daily dashboard of the main window's main card: a month calendar that holds the chosen day, seven
 // short lists that sum up that day (fuel sales, fuel purchases, store sales, store purchases, price
 // adjustments, paid-outs, assets) and four buttons for the day's fuel prices, customer activity,
-// short/over and profit. It loads today's lists when it is built and all seven again whenever the
-// calendar's day changes; it never writes to the database and shows no message of its own.
+// short/over and profit. It loads today's lists when it is built, all seven again whenever the
+// calendar's day changes, and one after the daily screen that changes it closes; it never writes to the
+// database itself and shows no message of its own.
 //
 // The loaders read the day's active rows through the application's database; a table that cannot be
 // opened (or no database at all) is skipped and its list keeps what was written before. Names come from
@@ -25,7 +26,11 @@ class App_GasStationMain : public juxTablePanel, public juxActionHandler, public
     App_GasStationMain();
     ~App_GasStationMain() override;
 
-    // The buttons' and the lists' actions; no screen opens from here yet, so every event is ignored.
+    // The lists' "Modify" and the four buttons (App_GasStationMainCommands.cpp): the control whose id is
+    // the event's source opens its daily screen for the chosen day, modally over the dashboard's window;
+    // when it closes, that screen's list is read again (the paid-outs and price adjustments lists only
+    // when their dialog's "Close" button ended it; the four buttons' screens reload nothing). Any other
+    // source is ignored.
     void HandleAction(ActionEvent* event) override;
     // The calendar's change of day: SelectionChanged.
     void HandleSelection(SelectionEvent* event) override;

@@ -25,9 +25,10 @@
 //   assets               type 1 1500, type 2 545.50
 //   generalsetup         dates month/day/year, "Dollar", "$"
 //
-// Every row is active. The clock stands at 2024-03-05 10:00 while the test runs. The record loaders of the
-// modules still to come (products, departments, vendors, customers) are filled with readers of these
-// tables, and ScriptedScreens stands in for their dialogs. A test adds rows of its own with AddRow.
+// Every row is active; a test may start from the set-up rows alone (StationRows::SetUpOnly). The clock
+// stands at 2024-03-05 10:00 while the test runs. The record loaders of the modules still to come
+// (products, departments, vendors, customers) are filled with readers of these tables, and
+// ScriptedScreens stands in for their dialogs. A test adds rows of its own with AddRow.
 #pragma once
 
 #include "core/CUSTOMERINFO.h"
@@ -224,14 +225,19 @@ class StationDatabases : public ::testing::Environment {
 inline ::testing::Environment* const g_stationDatabases =
     ::testing::AddGlobalTestEnvironment(new StationDatabases);
 
+// Which rows of the station day a database starts with.
+enum class StationRows { WholeDay, SetUpOnly };
+
 // The station day on one back-end, for any fixture (the parametrised StationDayTest below, or a test on a
 // real screen that brings its own). Open fills the database and the application object; Close leaves
 // the application object without a database and the clock on the system's again.
 class StationDay {
   public:
     // False with why when the back-end cannot start (serverMissing: the MariaDB test server is not
-    // there) or a row could not be written (the failure is reported already).
-    bool Open(const juxString& type, std::string& why, bool& serverMissing) {
+    // there) or a row could not be written (the failure is reported already). With SetUpOnly the day
+    // has none of its own rows yet: only the set-up, the products and the 20240229 reading are stored.
+    bool Open(const juxString& type, std::string& why, bool& serverMissing,
+              StationRows rows = StationRows::WholeDay) {
         m_env = StationDatabases::Emptied(type, why, serverMissing);
         if (m_env == nullptr) {
             return false;
@@ -242,7 +248,10 @@ class StationDay {
             return false;
         }
         InstallRecordLoaders();
-        WriteStationDay();
+        WriteSetUpRows();
+        if (rows == StationRows::WholeDay) {
+            WriteDayRows();
+        }
         if (::testing::Test::HasFatalFailure()) {
             why = "the station day could not be written";
             return false;
@@ -360,7 +369,8 @@ class StationDay {
         });
     }
 
-    void WriteStationDay() {
+    // The rows a station has before its first day: the setup, the products and the last reading.
+    void WriteSetUpRows() {
         AddRow(u"generalsetup", {{u"dateformatpart1", u"MONTH"},
                                  {u"dateformatpart2", u"DAY"},
                                  {u"dateformatpart3", u"YEAR"},
@@ -378,20 +388,6 @@ class StationDay {
         }
         AddDayRow(u"stickreading", {{u"regularstickreading", u"4000"}, {u"superstickreading", u"0"}},
                   u"20240229");
-        AddDayRow(u"stickreading", {{u"regularstickreading", u"5445"}, {u"superstickreading", u"0"}});
-        AddDayRow(
-            u"fuel_sales",
-            {{u"pumpnumber", u"1"}, {u"regulargallonssold", u"300.7"}, {u"regulardollarssold", u"1052.45"}});
-        AddDayRow(
-            u"fuel_sales",
-            {{u"pumpnumber", u"2"}, {u"regulargallonssold", u"250.4"}, {u"regulardollarssold", u"876.40"}});
-        AddDayRow(u"propane_sales", {{u"gallonssold", u""}, {u"dollarssold", u""}});
-        AddDayRow(u"fuel_purchases", {{u"identityinvoiceno", u"5001"},
-                                      {u"reggrossgallons", u"2010"},
-                                      {u"regnetgallons", u"2000"},
-                                      {u"regcostpergallon", u"2.85"},
-                                      {u"regamount", u"5700.00"}});
-        AddDayRow(u"fuelcost", {{u"regularcost", u"2.80"}});
         AddRow(u"department", {{u"identitydeptno", u"10"},
                                {u"deptdescription", u"Grocery"},
                                {u"reportedseparately", u"N"},
@@ -426,6 +422,23 @@ class StationDay {
         AddRow(u"assettypes", {{u"identityassetno", u"1"}, {u"assettype", u"Cash"}, {u"isActive", u"Y"}});
         AddRow(u"assettypes",
                {{u"identityassetno", u"2"}, {u"assettype", u"Credit Cards"}, {u"isActive", u"Y"}});
+    }
+    // The day's own rows, as the daily screens would have written them.
+    void WriteDayRows() {
+        AddDayRow(u"stickreading", {{u"regularstickreading", u"5445"}, {u"superstickreading", u"0"}});
+        AddDayRow(
+            u"fuel_sales",
+            {{u"pumpnumber", u"1"}, {u"regulargallonssold", u"300.7"}, {u"regulardollarssold", u"1052.45"}});
+        AddDayRow(
+            u"fuel_sales",
+            {{u"pumpnumber", u"2"}, {u"regulargallonssold", u"250.4"}, {u"regulardollarssold", u"876.40"}});
+        AddDayRow(u"propane_sales", {{u"gallonssold", u""}, {u"dollarssold", u""}});
+        AddDayRow(u"fuel_purchases", {{u"identityinvoiceno", u"5001"},
+                                      {u"reggrossgallons", u"2010"},
+                                      {u"regnetgallons", u"2000"},
+                                      {u"regcostpergallon", u"2.85"},
+                                      {u"regamount", u"5700.00"}});
+        AddDayRow(u"fuelcost", {{u"regularcost", u"2.80"}});
         AddDayRow(u"store_item_sales", {{u"identityitemno", u"101"},
                                         {u"quantity", u"3"},
                                         {u"unitprice", u"1.50"},
@@ -464,12 +477,15 @@ class StationDayTest : public ::testing::TestWithParam<const char16_t*>, public 
     void SetUp() override {
         std::string why;
         bool serverMissing = false;
-        if (!Open(GetParam(), why, serverMissing)) {
+        if (!Open(GetParam(), why, serverMissing, m_rows)) {
             JUX_REQUIRE_MARIADB(!serverMissing, why);
             FAIL() << why;
         }
     }
     void TearDown() override { Close(); }
+
+    // A fixture's constructor may start from the set-up alone.
+    StationRows m_rows = StationRows::WholeDay;
 };
 
 inline std::string StationBackendName(const ::testing::TestParamInfo<const char16_t*>& info) {

@@ -21,6 +21,30 @@
 #include <utility>
 #include <vector>
 
+// Types into the store entry grid's line of that kind and key as a user does: a click on its first cell
+// (a product's quantity, a department's amount), then for each text the cell emptied with Delete, the
+// text typed and Tab. Acts at once: call it inside a script step, while the dialog is open.
+inline void TypeStoreLine(platform::HeadlessPlatform& p, juxDialog& dialog, juxGroupItemControl& grid,
+                          bool department, const juxString& key, const std::vector<std::u16string>& cells) {
+    const std::vector<juxGroupItemControl::ItemRow>& rows = grid.GetRows();
+    size_t line = 0;
+    while (line < rows.size() && !((rows[line].isGroup != 0) == department && rows[line].key == key)) {
+        ++line;
+    }
+    ASSERT_LT(line, rows.size()) << "no line " << key.ToUtf8();
+    ASSERT_GE(static_cast<int>(line), grid.GetFirstVisible());
+    ASSERT_LE(static_cast<int>(line), grid.GetLastVisible());
+    const juxRect column = department ? grid.GetAmountColumnRect() : grid.GetQuantityColumnRect();
+    const juxRect& bounds = rows[line].bounds;
+    p.Advance(600);
+    p.Click(dialog.GetHandle(), column.x + column.width / 2, bounds.y + bounds.height / 2);
+    for (const std::u16string& text : cells) {
+        p.Key(platform::vk::Delete);
+        p.TypeText(text);
+        p.Key(platform::vk::Tab);
+    }
+}
+
 // A line to type: a department's amount (unitPrice null) or a product's quantity and unit price.
 struct TypedStoreLine {
     const char16_t* key;
@@ -75,29 +99,11 @@ class StoreEntryTest : public StationDayTest {
             ClickControl(P(), dialog, *control);
         });
     }
-    // Types into the line of that kind and key: a click on its first cell (a product's quantity, a
-    // department's amount), then for each text the cell emptied with Delete, the text typed and Tab.
+    // Types into the line of that kind and key (TypeStoreLine).
     void TypeLine(juxDialog& dialog, juxGroupItemControl& grid, bool department, const juxString& key,
                   const std::vector<std::u16string>& cells) {
         Step([this, &dialog, &grid, department, key, cells] {
-            const std::vector<juxGroupItemControl::ItemRow>& rows = grid.GetRows();
-            size_t line = 0;
-            while (line < rows.size() &&
-                   !((rows[line].isGroup != 0) == department && rows[line].key == key)) {
-                ++line;
-            }
-            ASSERT_LT(line, rows.size()) << "no line " << key.ToUtf8();
-            ASSERT_GE(static_cast<int>(line), grid.GetFirstVisible());
-            ASSERT_LE(static_cast<int>(line), grid.GetLastVisible());
-            const juxRect column = department ? grid.GetAmountColumnRect() : grid.GetQuantityColumnRect();
-            const juxRect& bounds = rows[line].bounds;
-            P().Advance(600);
-            P().Click(dialog.GetHandle(), column.x + column.width / 2, bounds.y + bounds.height / 2);
-            for (const std::u16string& text : cells) {
-                P().Key(platform::vk::Delete);
-                P().TypeText(text);
-                P().Key(platform::vk::Tab);
-            }
+            TypeStoreLine(P(), dialog, grid, department, key, cells);
         });
     }
     void TypeProduct(juxDialog& dialog, juxGroupItemControl& grid, const juxString& key,
