@@ -37,17 +37,25 @@ LocalClock ReadLocalClock() {
     }
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    std::tm local{};
-    LocalClock clock;
-    if (::localtime_r(&now.tv_sec, &local) != nullptr) {
-        clock.year = local.tm_year + 1900;
-        clock.month = local.tm_mon + 1;
-        clock.day = local.tm_mday;
-        clock.hour = local.tm_hour;
-        clock.minute = local.tm_min;
-        clock.second = local.tm_sec;
-        clock.millisecond = static_cast<int>(now.tv_nsec / 1000000);
+    // The local parts of one second are kept: a recordset pass stamps every changed value, and the
+    // time zone look-up costs more than the rest of a stamp.
+    thread_local time_t keptSecond = -1;
+    thread_local LocalClock kept;
+    if (now.tv_sec != keptSecond) {
+        std::tm local{};
+        kept = LocalClock{};
+        if (::localtime_r(&now.tv_sec, &local) != nullptr) {
+            kept.year = local.tm_year + 1900;
+            kept.month = local.tm_mon + 1;
+            kept.day = local.tm_mday;
+            kept.hour = local.tm_hour;
+            kept.minute = local.tm_min;
+            kept.second = local.tm_sec;
+            keptSecond = now.tv_sec;
+        }
     }
+    LocalClock clock = kept;
+    clock.millisecond = keptSecond == now.tv_sec ? static_cast<int>(now.tv_nsec / 1000000) : 0;
     return clock;
 }
 
@@ -100,20 +108,37 @@ void PutStoredMoment(const LocalClock& clock, int parts, juxString& out) {
         out = text;
         return;
     }
-    const int values[] = {clock.year,   clock.month,  clock.day,        clock.hour,
-                          clock.minute, clock.second, clock.millisecond};
-    const int widths[] = {4, 2, 2, 2, 2, 2, 3};
-    char16_t digits[17];
-    int length = 0;
-    for (int part = 0; part < parts; ++part) {
-        int value = values[part];
-        length += widths[part];
-        for (int place = length - 1; place >= length - widths[part]; --place) {
-            digits[place] = static_cast<char16_t>(u'0' + value % 10);
-            value /= 10;
+    // The digits up to the second are kept with the parts they were made of: stamps taken within
+    // one second share them.
+    thread_local LocalClock keptParts{0, 0, 0, -1, -1, -1, 0};
+    thread_local char16_t digits[18];
+    const auto samePart = [&](int LocalClock::*part) { return clock.*part == keptParts.*part; };
+    if (!samePart(&LocalClock::second) || !samePart(&LocalClock::minute) || !samePart(&LocalClock::hour) ||
+        !samePart(&LocalClock::day) || !samePart(&LocalClock::month) || !samePart(&LocalClock::year)) {
+        const int values[] = {clock.year, clock.month, clock.day, clock.hour, clock.minute, clock.second};
+        const int widths[] = {4, 2, 2, 2, 2, 2};
+        int length = 0;
+        for (int part = 0; part < 6; ++part) {
+            int value = values[part];
+            length += widths[part];
+            for (int place = length - 1; place >= length - widths[part]; --place) {
+                digits[place] = static_cast<char16_t>(u'0' + value % 10);
+                value /= 10;
+            }
         }
+        keptParts = clock;
     }
-    out = juxString(std::u16string_view(digits, static_cast<size_t>(length)));
+    int millisecond = clock.millisecond;
+    for (int place = 16; place >= 14; --place) {
+        digits[place] = static_cast<char16_t>(u'0' + millisecond % 10);
+        millisecond /= 10;
+    }
+    const size_t lengths[] = {0, 4, 6, 8, 10, 12, 14, 17};
+    // Assigned as a terminated text, so that a stamp taken again reuses the text's buffer.
+    char16_t text[18];
+    std::copy_n(digits, lengths[parts], text);
+    text[lengths[parts]] = u'\0';
+    out = text;
 }
 
 } // namespace

@@ -105,6 +105,36 @@ juxString SystemToday() {
     return juxString(Utf8ToWide(text));
 }
 
+// Stamps taken one after the other share the digits of their second: a moment differing in any one
+// part, the year included, gives its own digits, and a stamp into a kept text replaces it whole.
+TEST(juxDateTimeTest, StampsFollowEveryPartOfTheMoment) {
+    struct Moment {
+        int year, month, day, hour, minute, second;
+        const char16_t* stamp;
+    };
+    juxString stamp = u"a text longer than any stamp";
+    for (const Moment& moment : {Moment{2024, 3, 5, 10, 20, 30, u"20240305102030000"},
+                                 Moment{2024, 3, 5, 10, 20, 31, u"20240305102031000"},
+                                 Moment{2024, 3, 5, 10, 21, 31, u"20240305102131000"},
+                                 Moment{2024, 3, 5, 11, 21, 31, u"20240305112131000"},
+                                 Moment{2024, 3, 6, 11, 21, 31, u"20240306112131000"},
+                                 Moment{2024, 4, 6, 11, 21, 31, u"20240406112131000"},
+                                 Moment{2025, 4, 6, 11, 21, 31, u"20250406112131000"}}) {
+        ASSERT_TRUE(
+            SetFixedClock(moment.year, moment.month, moment.day, moment.hour, moment.minute, moment.second));
+        GetNowStampMs(stamp);
+        EXPECT_EQ(stamp, moment.stamp);
+        juxString shorter;
+        GetNowStamp(shorter);
+        EXPECT_EQ(shorter, stamp.Left(14));
+    }
+    ClearFixedClock();
+    juxString first, second;
+    GetNowStampMs(first);
+    GetNowStampMs(second);
+    EXPECT_LE(first.View(), second.View()) << "the system clock's stamps do not go back";
+}
+
 TEST(juxDateTimeTest, FixedClockStandsStillUntilCleared) {
     ASSERT_TRUE(SetFixedClock(2024, 3, 5, 10, 0, 0));
     EXPECT_TRUE(IsClockFixed());
