@@ -103,14 +103,7 @@ void Shared_ChangePassword::OnCancel() {
 }
 
 void Shared_ChangePassword::HandleAction(ActionEvent* event) {
-    if (event == nullptr) {
-        return;
-    }
-    if (event->GetId() == kOkCommand) {
-        Save();
-    } else if (event->GetId() == kCancelCommand) {
-        Close();
-    }
+    juxRouteOkCancel(*this, event, kOkCommand, kCancelCommand);
 }
 
 void Shared_ChangePassword::Save() {

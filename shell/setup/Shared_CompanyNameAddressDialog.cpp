@@ -78,14 +78,7 @@ void Shared_CompanyNameAddressDialog::OnCancel() {
 }
 
 void Shared_CompanyNameAddressDialog::HandleAction(ActionEvent* event) {
-    if (event == nullptr) {
-        return;
-    }
-    if (event->GetId() == kOkCommand) {
-        Save();
-    } else if (event->GetId() == kCancelCommand) {
-        Close();
-    }
+    juxRouteOkCancel(*this, event, kOkCommand, kCancelCommand);
 }
 
 void Shared_CompanyNameAddressDialog::Save() {
