@@ -11,6 +11,14 @@ juxDayCalendar::juxDayCalendar() = default;
 
 juxDayCalendar::~juxDayCalendar() = default;
 
+bool juxDayCalendar::TakePress(const MouseEvent* event) {
+    if (event == nullptr) {
+        return false;
+    }
+    RequestFocus();
+    return acceptsInput != 0;
+}
+
 void juxDayCalendar::MouseDoubleClicked(MouseEvent* event) {
     MousePressed(event);
 }

@@ -32,6 +32,10 @@ class juxDayCalendar : public juxComponent {
   protected:
     juxDayCalendar();
 
+    // A press takes the focus; answers whether it may change the date (there is one, and input is
+    // accepted).
+    bool TakePress(const MouseEvent* event);
+
     // The month's button (index 0 to 11) with its translated name, pressed when selected.
     void DrawMonthButton(juxDrawable& surface, const juxRect& cell, int monthIndex, bool selected);
     // The day's number as two digits, centred, translated; the selected day on the selection colour in a

@@ -34,11 +34,7 @@ template <typename Change> void juxHorizontalCalendar::SelectAndReport(Change ch
 }
 
 void juxHorizontalCalendar::MousePressed(MouseEvent* event) {
-    if (event == nullptr) {
-        return;
-    }
-    RequestFocus();
-    if (acceptsInput == 0) {
+    if (!TakePress(event)) {
         return;
     }
     const int x = event->GetX();

@@ -57,11 +57,7 @@ void juxVerticalCalendar::SelectAndReport(MouseEvent* event, Change change, bool
 }
 
 void juxVerticalCalendar::MousePressed(MouseEvent* event) {
-    if (event == nullptr) {
-        return;
-    }
-    RequestFocus();
-    if (acceptsInput == 0) {
+    if (!TakePress(event)) {
         return;
     }
     const int x = event->GetX();
