@@ -598,6 +598,12 @@ juxString& juxString::Trim() {
     return TrimLeft();
 }
 
+juxString juxString::Trimmed() const {
+    juxString copy = *this;
+    copy.Trim();
+    return copy;
+}
+
 juxString& juxString::TrimLeft() {
     const size_t first = m_text.find_first_not_of(u' ');
     m_text.erase(0, first == std::u16string::npos ? m_text.size() : first);
