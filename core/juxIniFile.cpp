@@ -7,12 +7,6 @@
 
 namespace {
 
-juxString Trimmed(const juxString& text) {
-    juxString copy = text;
-    copy.Trim();
-    return copy;
-}
-
 // A line end inside a name or value would start a line of its own when the file is read again (a
 // typed value could add keys that way), so each becomes a blank.
 std::string OneLine(const juxString& text) {
@@ -62,14 +56,15 @@ bool juxIniFile::Load(const juxString& path) {
         if (!line.IsEmpty() && line.GetAt(0) == u'[') {
             const int close = line.Find(u"]", 1, 1);
             Section section;
-            section.name = Trimmed(line.Mid(1, close < 0 ? line.GetLength() - 1 : close - 1));
+            section.name = line.Mid(1, close < 0 ? line.GetLength() - 1 : close - 1).Trimmed();
             m_sections.push_back(section);
             continue;
         }
         const int equals = line.Find(u"=", 0, 1);
         Entry entry;
-        entry.key = Trimmed(equals < 0 ? line : line.Left(equals));
-        entry.value = equals < 0 ? juxString() : Trimmed(line.Mid(equals + 1, line.GetLength() - equals - 1));
+        entry.key = (equals < 0 ? line : line.Left(equals)).Trimmed();
+        entry.value =
+            equals < 0 ? juxString() : line.Mid(equals + 1, line.GetLength() - equals - 1).Trimmed();
         if (entry.key.IsEmpty() || m_sections.empty()) {
             continue;
         }
@@ -80,8 +75,8 @@ bool juxIniFile::Load(const juxString& path) {
 
 bool juxIniFile::Locate(const juxString& section, const juxString& key, size_t& sectionIndex,
                         size_t& entryIndex) const {
-    const juxString sectionName = Trimmed(section);
-    const juxString keyName = Trimmed(key);
+    const juxString sectionName = section.Trimmed();
+    const juxString keyName = key.Trimmed();
     for (size_t s = 0; s < m_sections.size(); ++s) {
         if (!m_sections[s].name.EqualsNoCase(sectionName)) {
             continue;
@@ -114,8 +109,8 @@ bool juxIniFile::SetValue(const juxString& section, const juxString& key, const 
         m_sections[sectionIndex].entries[entryIndex].value = value;
         return true;
     }
-    const juxString sectionName = Trimmed(section);
-    Entry entry{Trimmed(key), value};
+    const juxString sectionName = section.Trimmed();
+    Entry entry{key.Trimmed(), value};
     for (Section& candidate : m_sections) {
         if (candidate.name.EqualsNoCase(sectionName)) {
             candidate.entries.push_back(entry);

@@ -62,6 +62,20 @@ bool IsSpaceForNumber(char16_t ch) {
     return ch == u' ' || ch == u'\t' || ch == u'\n' || ch == u'\r' || ch == u'\v' || ch == u'\f';
 }
 
+// Where a number's digits start in text: after the leading spaces and one sign, which sets negative.
+size_t NumberStart(std::u16string_view text, bool& negative) {
+    size_t i = 0;
+    while (i < text.size() && IsSpaceForNumber(text[i])) {
+        ++i;
+    }
+    negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    return i;
+}
+
 size_t TextLength(const char16_t* text) {
     return text ? std::char_traits<char16_t>::length(text) : 0;
 }
@@ -584,6 +598,12 @@ juxString& juxString::Trim() {
     return TrimLeft();
 }
 
+juxString juxString::Trimmed() const {
+    juxString copy = *this;
+    copy.Trim();
+    return copy;
+}
+
 juxString& juxString::TrimLeft() {
     const size_t first = m_text.find_first_not_of(u' ');
     m_text.erase(0, first == std::u16string::npos ? m_text.size() : first);
@@ -993,16 +1013,9 @@ int32_t juxString::ToLong() const {
 }
 
 int64_t juxString::ToInt64() const {
-    size_t i = 0;
     const size_t n = m_text.size();
-    while (i < n && IsSpaceForNumber(m_text[i])) {
-        ++i;
-    }
     bool negative = false;
-    if (i < n && (m_text[i] == u'+' || m_text[i] == u'-')) {
-        negative = m_text[i] == u'-';
-        ++i;
-    }
+    size_t i = NumberStart(m_text, negative);
     uint64_t magnitude = 0;
     bool overflow = false;
     const uint64_t limit = negative ? static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) + 1
@@ -1022,16 +1035,9 @@ int64_t juxString::ToInt64() const {
 }
 
 double juxString::ToDouble() const {
-    size_t i = 0;
     const size_t n = m_text.size();
-    while (i < n && IsSpaceForNumber(m_text[i])) {
-        ++i;
-    }
     bool negative = false;
-    if (i < n && (m_text[i] == u'+' || m_text[i] == u'-')) {
-        negative = m_text[i] == u'-';
-        ++i;
-    }
+    size_t i = NumberStart(m_text, negative);
     std::string number = "0";
     bool digits = false;
     auto isDigit = [&](size_t k) { return k < n && m_text[k] >= u'0' && m_text[k] <= u'9'; };

@@ -151,6 +151,8 @@ class juxString : public juxObject {
     juxString& Capitalize();
     juxString& Trim();
     juxString& TrimLeft();
+    // A copy with Trim applied; this text stays as it is.
+    juxString Trimmed() const;
     juxString& ApplyMask(const char16_t* mask);
     juxString& ApplyMask(const juxString& mask) { return ApplyMask(mask.CStr()); }
 

@@ -8,15 +8,12 @@
 #include "shell/security/Shared_ChangePassword.h"
 #include "shell/security/ValidateUserLogin.h"
 #include "shell/security/juxRightsGate.h"
-#include "shell/setup/juxLookupSetupRegistration.h"
 #include "shell/setup/juxShellSetupRegistration.h"
 
 void juxRegisterShellEntries() {
     juxRegisterScreen(u"Shared_ChangePassword", juxOpenOnStack<Shared_ChangePassword>);
     juxRegisterScreen(u"Shared_LanguageTableDialog", juxOpenOnStack<Shared_LanguageTableDialog>);
-    // The lookup setups (states, SMS carriers, company profile) keep their own list.
-    juxRegisterLookupSetupEntries();
-    // The tax types and the global settings.
+    // The setup screens keep their own list.
     juxRegisterShellSetupEntries();
 }
 

@@ -3,7 +3,7 @@
 // The program calls this once at start, with the other modules' registration functions.
 #pragma once
 
-// Shared_ChangePassword, Shared_LanguageTableDialog and the lookup setups (juxRegisterLookupSetupEntries).
+// Shared_ChangePassword, Shared_LanguageTableDialog and the setup screens (juxRegisterShellSetupEntries).
 void juxRegisterShellEntries();
 
 // What the shell serves below and beside it: the login check of the registered services

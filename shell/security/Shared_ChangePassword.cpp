@@ -32,12 +32,6 @@ constexpr const char16_t* kChanged =
     u"Your password has now been changed.\nThe new password will become effective on your next login.";
 constexpr const char16_t* kChangedTitle = u"Password change confirmed";
 
-juxString Trimmed(const juxString& text) {
-    juxString copy = text;
-    copy.Trim();
-    return copy;
-}
-
 } // namespace
 
 Shared_ChangePassword::Shared_ChangePassword() = default;
@@ -103,18 +97,11 @@ void Shared_ChangePassword::OnCancel() {
 }
 
 void Shared_ChangePassword::HandleAction(ActionEvent* event) {
-    if (event == nullptr) {
-        return;
-    }
-    if (event->GetId() == kOkCommand) {
-        Save();
-    } else if (event->GetId() == kCancelCommand) {
-        Close();
-    }
+    juxRouteOkCancel(*this, event, kOkCommand, kCancelCommand);
 }
 
 void Shared_ChangePassword::Save() {
-    const juxString userName = Trimmed(m_userName.GetText());
+    const juxString userName = m_userName.GetText().Trimmed();
     if (userName.IsEmpty()) {
         ShowWarning(juxString(kNoUserName), juxString());
         return;
@@ -129,12 +116,12 @@ void Shared_ChangePassword::Save() {
         ShowWarning(juxString(kWrongPassword), juxString());
         return;
     }
-    const juxString newPassword = Trimmed(m_newPassword.GetText());
+    const juxString newPassword = m_newPassword.GetText().Trimmed();
     if (newPassword.IsEmpty()) {
         ShowWarning(juxString(kNoNewPassword), juxString());
         return;
     }
-    if (!Trimmed(m_confirmation.GetText()).EqualsNoCase(newPassword)) {
+    if (!m_confirmation.GetText().Trimmed().EqualsNoCase(newPassword)) {
         ShowWarning(juxString(kConfirmationDiffers), juxString());
         return;
     }

@@ -7,16 +7,6 @@
 #include "shell/setup/CompanyProfileEdits.h"
 #include "ui/controls/juxTablePanel.h"
 
-namespace {
-
-juxString Trimmed(const juxString& text) {
-    juxString copy = text;
-    copy.Trim();
-    return copy;
-}
-
-} // namespace
-
 Shared_CompanyNameAddressDialog::Shared_CompanyNameAddressDialog() = default;
 
 Shared_CompanyNameAddressDialog::~Shared_CompanyNameAddressDialog() = default;
@@ -78,21 +68,14 @@ void Shared_CompanyNameAddressDialog::OnCancel() {
 }
 
 void Shared_CompanyNameAddressDialog::HandleAction(ActionEvent* event) {
-    if (event == nullptr) {
-        return;
-    }
-    if (event->GetId() == kOkCommand) {
-        Save();
-    } else if (event->GetId() == kCancelCommand) {
-        Close();
-    }
+    juxRouteOkCancel(*this, event, kOkCommand, kCancelCommand);
 }
 
 void Shared_CompanyNameAddressDialog::Save() {
-    const juxString name = Trimmed(m_nameField.GetText());
-    const juxString address = Trimmed(m_addressField.GetText());
-    const juxString address2 = Trimmed(m_address2Field.GetText());
-    const juxString webSite = Trimmed(m_webSiteField.GetText());
+    const juxString name = m_nameField.GetText().Trimmed();
+    const juxString address = m_addressField.GetText().Trimmed();
+    const juxString address2 = m_address2Field.GetText().Trimmed();
+    const juxString webSite = m_webSiteField.GetText().Trimmed();
     if (!FitsCompanyProfileLimit(*this, kCompanyNameLimit, name) ||
         !FitsCompanyProfileLimit(*this, kAddressLimit, address) ||
         !FitsCompanyProfileLimit(*this, kAddress2Limit, address2) ||

@@ -7,16 +7,6 @@
 #include "shell/setup/CompanyProfileEdits.h"
 #include "shell/setup/Shared_CompanyNameAddressDialog.h"
 
-namespace {
-
-juxString Trimmed(const juxString& text) {
-    juxString copy = text;
-    copy.Trim();
-    return copy;
-}
-
-} // namespace
-
 Shared_CompanyProfilePanel::Shared_CompanyProfilePanel() {
     const struct {
         juxButton& button;
@@ -114,9 +104,9 @@ void Shared_CompanyProfilePanel::HandleAction(ActionEvent* event) {
 }
 
 void Shared_CompanyProfilePanel::Save() {
-    const juxString telephone = Trimmed(m_telephoneField.GetText());
-    const juxString fax = Trimmed(m_faxField.GetText());
-    const juxString email = Trimmed(m_emailField.GetText());
+    const juxString telephone = m_telephoneField.GetText().Trimmed();
+    const juxString fax = m_faxField.GetText().Trimmed();
+    const juxString email = m_emailField.GetText().Trimmed();
     if (!FitsCompanyProfileLimit(*this, kTelephoneLimit, telephone) ||
         !FitsCompanyProfileLimit(*this, kFaxLimit, fax) ||
         !FitsCompanyProfileLimit(*this, kEmailLimit, email)) {

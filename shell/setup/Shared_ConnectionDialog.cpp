@@ -38,11 +38,6 @@ constexpr const char16_t* kDb2 = u"DB2";
 constexpr const char16_t* kMariaDb = u"MARIADB";
 constexpr const char16_t* kSqlite = u"SQLITE";
 
-juxString Trimmed(juxString text) {
-    text.Trim();
-    return text;
-}
-
 juxString ValueOr(const juxString& value, const char16_t* fallback) {
     return value.IsEmpty() ? juxString(fallback) : value;
 }
@@ -138,7 +133,7 @@ void Shared_ConnectionDialog::LoadSettings() {
     // A file that cannot be read shows the defaults of a file without values.
     file.Load(m_settingsPath);
     auto read = [&file](const char16_t* section, const char16_t* key) {
-        return Trimmed(file.GetValue(section, key));
+        return file.GetValue(section, key).Trimmed();
     };
     const juxString dialect = ValueOr(read(kTypeSection, u"SqlDialect"), u"SQLSERVER");
     const bool network = ValueOr(read(kTypeSection, u"MultiUser"), u"N").EqualsNoCase(u"Y") ||
@@ -295,7 +290,7 @@ void Shared_ConnectionDialog::Apply() {
         // make a new one.
         juxIniFile file;
         file.Load(m_settingsPath);
-        const juxString stored = Trimmed(file.GetValue(kConnectionSection, u"ConnectionString"));
+        const juxString stored = file.GetValue(kConnectionSection, u"ConnectionString").Trimmed();
         const juxString path = juxFile::TranslateStoredPath(stored);
         if (stored.IsEmpty() || !IsRegularFile(path)) {
             ShowError(stored, TestFailedTitle);
@@ -312,10 +307,10 @@ void Shared_ConnectionDialog::Apply() {
         });
         return;
     }
-    const juxString port = Trimmed(m_fields[Port].GetText());
-    const juxString host = Trimmed(m_fields[Host].GetText());
-    const juxString user = Trimmed(m_fields[User].GetText());
-    const juxString password = Trimmed(m_fields[Password].GetText());
+    const juxString port = m_fields[Port].GetText().Trimmed();
+    const juxString host = m_fields[Host].GetText().Trimmed();
+    const juxString user = m_fields[User].GetText().Trimmed();
+    const juxString password = m_fields[Password].GetText().Trimmed();
     const std::pair<const juxString&, const char16_t*> checks[] = {
         {port, NoPortText}, {host, NoHostText}, {user, NoUserText}, {password, NoPasswordText}};
     for (const auto& [value, text] : checks) {

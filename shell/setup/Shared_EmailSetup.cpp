@@ -19,12 +19,6 @@ constexpr const char16_t* kMismatchTitle = u"Password mismatch";
 constexpr const char16_t* kNotSaved = u"Error saving the settings.";
 constexpr const char16_t* kNotSavedTitle = u"Database Error";
 
-juxString Trimmed(const juxString& text) {
-    juxString copy = text;
-    copy.Trim();
-    return copy;
-}
-
 // The caption without its colon, as the too-long box names the field.
 juxString FieldName(const juxString& caption) {
     return caption.EndsWith(u":", 1) ? caption.Left(caption.GetLength() - 1) : caption;
@@ -134,7 +128,7 @@ void Shared_EmailSetup::SaveAndClose() {
 bool Shared_EmailSetup::CheckLengths() {
     // The enciphered password must fit its slot: 176 UTF-8 bytes make 11 blocks, 236 base64 characters;
     // one byte more makes 12 blocks, 256.
-    const std::string cipherText = EncryptToBase64(Trimmed(m_password.GetText()));
+    const std::string cipherText = EncryptToBase64(m_password.GetText().Trimmed());
     const struct {
         const juxLabel& caption;
         int length;
@@ -156,8 +150,8 @@ bool Shared_EmailSetup::CheckLengths() {
 }
 
 int Shared_EmailSetup::WriteSettings() {
-    const juxString password = Trimmed(m_password.GetText());
-    const juxString confirmation = Trimmed(m_confirmation.GetText());
+    const juxString password = m_password.GetText().Trimmed();
+    const juxString confirmation = m_confirmation.GetText().Trimmed();
     if ((!password.IsEmpty() || !confirmation.IsEmpty()) && password != confirmation) {
         ShowError(juxString(kMismatch), juxString(kMismatchTitle));
         return 0;

@@ -31,7 +31,7 @@ bool OpenIfRegistered(const char16_t* screen, juxComponent* parent, const juxScr
 
 } // namespace
 
-App_MiscellaneousDialogs_AccountCharges::App_MiscellaneousDialogs_AccountCharges() {
+App_MiscellaneousDialogs_AccountCharges::App_MiscellaneousDialogs_AccountCharges() : DailyEntryPanel(kTable) {
     SetInsets(0, 0, 0, 0);
     for (const int size : {120, 130, 130, 130, 130, Fill}) {
         AddColumn(size);
@@ -50,12 +50,11 @@ App_MiscellaneousDialogs_AccountCharges::App_MiscellaneousDialogs_AccountCharges
     m_customerField.SetListHandler(this);
     const juxString add(u"add.gif");
     juxSetUpImageButton(m_addChargeButton, juxString(u"^ Add Charge"), kAddChargeCommand, add, this);
-    juxSetUpImageButton(m_addPaymentButton, juxString(u"^ Add Payment"), kAddPaymentCommand, add,
-                               this);
+    juxSetUpImageButton(m_addPaymentButton, juxString(u"^ Add Payment"), kAddPaymentCommand, add, this);
     juxSetUpImageButton(m_addRefundButton, juxString(u"^ Add Refund"), kAddRefundCommand, add, this);
     juxSetUpImageButton(m_addCreditButton, juxString(u"^ Add Credit"), kAddCreditCommand, add, this);
-    juxSetUpImageButton(m_deleteButton, juxString(u"Delete Charge"), kDeleteCommand,
-                               juxString(u"delete.gif"), this);
+    juxSetUpImageButton(m_deleteButton, juxString(u"Delete Charge"), kDeleteCommand, juxString(u"delete.gif"),
+                        this);
 
     Add(&m_titleLabel, 0, 0, 6, 1, -1);
     Add(&m_customerCaption, 0, 2, 1, 1, -1);
@@ -83,12 +82,6 @@ App_MiscellaneousDialogs_AccountCharges::App_MiscellaneousDialogs_AccountCharges
 
 App_MiscellaneousDialogs_AccountCharges::~App_MiscellaneousDialogs_AccountCharges() = default;
 
-void App_MiscellaneousDialogs_AccountCharges::SetDate(const juxString& date) {
-    m_date = date;
-    ClearEntry();
-    ShowDailyDay(m_dateLabel, m_grid, juxString(kTable), date);
-}
-
 juxString App_MiscellaneousDialogs_AccountCharges::ChosenCustomer() {
     const juxString customer = GetLookupKey(m_customerField);
     if (customer.IsEmpty()) {
@@ -114,7 +107,7 @@ void App_MiscellaneousDialogs_AccountCharges::AddCharge() {
     if (!m_grid.AppendRow(0)) {
         return;
     }
-    m_grid.SetValue(juxString(u"sdate"), m_date);
+    m_grid.SetValue(juxString(u"sdate"), GetDate());
     m_grid.SetValue(juxString(u"identitycustomerno"), customer);
     m_grid.SetValue(juxString(u"itemdescription"), m_descriptionField.GetText());
     m_grid.SetValue(juxString(u"amount"), amount);
@@ -205,5 +198,3 @@ void App_MiscellaneousDialogs_AccountCharges::LookupRequested(juxComponent* cont
         m_customerField.SetValue(customer.customername, customer.identitycustomerno);
     }
 }
-
-void App_MiscellaneousDialogs_AccountCharges::HandleMouse(MouseEvent*) {}

@@ -11,20 +11,13 @@
 #pragma once
 
 #include "core/juxString.h"
+#include "station/daily/DailyEntryPanel.h"
 #include "ui/controls/juxButton.h"
 #include "ui/controls/juxLabel.h"
 #include "ui/controls/juxLookupField.h"
-#include "ui/controls/juxTablePanel.h"
 #include "ui/controls/juxTextField.h"
-#include "ui/grids/table/juxTable.h"
-#include "ui/window/juxActionHandler.h"
-#include "ui/window/juxListHandler.h"
-#include "ui/window/juxMouseHandler.h"
 
-class App_MiscellaneousDialogs_AccountCharges : public juxTablePanel,
-                                                public juxActionHandler,
-                                                public juxListHandler,
-                                                public juxMouseHandler {
+class App_MiscellaneousDialogs_AccountCharges : public DailyEntryPanel {
   public:
     static constexpr int kAddChargeCommand = 1;
     static constexpr int kDeleteCommand = 2;
@@ -46,8 +39,6 @@ class App_MiscellaneousDialogs_AccountCharges : public juxTablePanel,
     App_MiscellaneousDialogs_AccountCharges();
     ~App_MiscellaneousDialogs_AccountCharges() override;
 
-    // date "YYYYMMDD": shown beside the fields, the entry emptied, the grid bound to the day's rows.
-    void SetDate(const juxString& date);
     // Refuses a missing customer or an amount below 0.05 with an error box; after a yes to the
     // confirmation appends the charge, saves it (the grid reports a failed save) and empties the entry.
     void AddCharge();
@@ -58,19 +49,14 @@ class App_MiscellaneousDialogs_AccountCharges : public juxTablePanel,
     void AddRefund();
     void AddCredit();
     // Empties the description and the amount; the customer stays.
-    void ClearEntry();
+    void ClearEntry() override;
 
     // The four add buttons by their source, then command 2 deletes.
     void HandleAction(ActionEvent* event) override;
     // The customer field's "+" and "..." (or F4); another control's request is ignored.
     void AddRequested(juxComponent* control) override;
     void LookupRequested(juxComponent* control) override;
-    // The grid's clicks need nothing here.
-    void HandleMouse(MouseEvent* event) override;
 
-    const juxString& GetDate() const { return m_date; }
-    juxTable& GetGrid() { return m_grid; }
-    juxLabel& GetDateLabel() { return m_dateLabel; }
     juxLookupField& GetCustomerField() { return m_customerField; }
     juxTextField& GetDescriptionField() { return m_descriptionField; }
     juxTextField& GetAmountField() { return m_amountField; }
@@ -81,10 +67,6 @@ class App_MiscellaneousDialogs_AccountCharges : public juxTablePanel,
     // After the customer check, the screen with the customer, for a payment also the amount due.
     void OpenCustomerScreen(const char16_t* screen, bool payment);
 
-    juxTable m_grid;
-    juxString m_date;
-    juxLabel m_titleLabel;
-    juxLabel m_dateLabel;
     juxLabel m_customerCaption;
     juxLabel m_descriptionCaption;
     juxLabel m_amountCaption;

@@ -12,7 +12,7 @@
 #include "ui/grids/search/Shared_ChoiceList.h"
 #include "ui/window/ChangeEvent.h"
 
-App_MiscellaneousDialogs_Adjustments::App_MiscellaneousDialogs_Adjustments() {
+App_MiscellaneousDialogs_Adjustments::App_MiscellaneousDialogs_Adjustments() : DailyEntryPanel(kTable) {
     SetInsets(0, 0, 0, 0);
     for (const int size : {100, 100, 110, 140, 110, 110, Fill}) {
         AddColumn(size);
@@ -43,8 +43,8 @@ App_MiscellaneousDialogs_Adjustments::App_MiscellaneousDialogs_Adjustments() {
     m_packageCountField.SetEnabled(0);
     m_adjustmentField.SetEnabled(0);
     juxSetUpImageButton(m_addButton, juxString(u"^ Add"), kAddCommand, juxString(u"add.gif"), this);
-    juxSetUpImageButton(m_deleteButton, juxString(u"Delete Item"), kDeleteCommand,
-                               juxString(u"delete.gif"), this);
+    juxSetUpImageButton(m_deleteButton, juxString(u"Delete Item"), kDeleteCommand, juxString(u"delete.gif"),
+                        this);
 
     Add(&m_titleLabel, 0, 0, 7, 1, -1);
     Add(&m_dateLabel, 5, 2, 2, 1, -1);
@@ -79,12 +79,6 @@ App_MiscellaneousDialogs_Adjustments::App_MiscellaneousDialogs_Adjustments() {
 
 App_MiscellaneousDialogs_Adjustments::~App_MiscellaneousDialogs_Adjustments() = default;
 
-void App_MiscellaneousDialogs_Adjustments::SetDate(const juxString& date) {
-    m_date = date;
-    ClearEntry();
-    ShowDailyDay(m_dateLabel, m_grid, juxString(kTable), date);
-}
-
 void App_MiscellaneousDialogs_Adjustments::AddAdjustment() {
     const juxString itemNumber = GetLookupKey(m_itemField);
     if (itemNumber.IsEmpty()) {
@@ -99,7 +93,7 @@ void App_MiscellaneousDialogs_Adjustments::AddAdjustment() {
     if (!m_grid.AppendRow(0)) {
         return;
     }
-    m_grid.SetValue(juxString(u"sdate"), m_date);
+    m_grid.SetValue(juxString(u"sdate"), GetDate());
     m_grid.SetValue(juxString(u"identityemployeeno"), g_theApp().GetCurrentUserNumber());
     m_grid.SetValue(juxString(u"identityitemno"), itemNumber);
     m_grid.SetValue(juxString(u"soldunits"), m_soldUnitsField.GetText());
@@ -185,5 +179,3 @@ void App_MiscellaneousDialogs_Adjustments::ShowItem(const INVENTORYINFO& item) {
     m_itemField.SetValue(item.itemdescription, item.identityitemno);
     m_unitPriceField.SetText(item.unitprice);
 }
-
-void App_MiscellaneousDialogs_Adjustments::HandleMouse(MouseEvent*) {}

@@ -12,22 +12,14 @@
 
 #include "core/INVENTORYINFO.h"
 #include "core/juxString.h"
+#include "station/daily/DailyEntryPanel.h"
 #include "ui/controls/juxButton.h"
 #include "ui/controls/juxLabel.h"
 #include "ui/controls/juxLookupField.h"
-#include "ui/controls/juxTablePanel.h"
 #include "ui/controls/juxTextField.h"
-#include "ui/grids/table/juxTable.h"
-#include "ui/window/juxActionHandler.h"
 #include "ui/window/juxDataChangeHandler.h"
-#include "ui/window/juxListHandler.h"
-#include "ui/window/juxMouseHandler.h"
 
-class App_MiscellaneousDialogs_Adjustments : public juxTablePanel,
-                                             public juxActionHandler,
-                                             public juxDataChangeHandler,
-                                             public juxListHandler,
-                                             public juxMouseHandler {
+class App_MiscellaneousDialogs_Adjustments : public DailyEntryPanel, public juxDataChangeHandler {
   public:
     static constexpr int kAddCommand = 1;
     static constexpr int kDeleteCommand = 2;
@@ -39,8 +31,6 @@ class App_MiscellaneousDialogs_Adjustments : public juxTablePanel,
     App_MiscellaneousDialogs_Adjustments();
     ~App_MiscellaneousDialogs_Adjustments() override;
 
-    // date "YYYYMMDD": shown beside the fields, the entry emptied, the grid bound to the day's rows.
-    void SetDate(const juxString& date);
     // Refuses a missing item or sold units not above 0 (as a whole number) with an error box; else
     // appends the row with the logged-in employee, saves it (the grid reports a failed save) and empties
     // the entry.
@@ -49,7 +39,7 @@ class App_MiscellaneousDialogs_Adjustments : public juxTablePanel,
     void DeleteAdjustment();
     // Empties the sold units, both prices and the units per package; the item, the package count and the
     // adjustment keep what they show.
-    void ClearEntry();
+    void ClearEntry() override;
 
     // The add and the delete button.
     void HandleAction(ActionEvent* event) override;
@@ -59,12 +49,7 @@ class App_MiscellaneousDialogs_Adjustments : public juxTablePanel,
     // The item field's "+" and "..." (or F4); another control's request is ignored.
     void AddRequested(juxComponent* control) override;
     void LookupRequested(juxComponent* control) override;
-    // The grid's clicks need nothing here.
-    void HandleMouse(MouseEvent* event) override;
 
-    const juxString& GetDate() const { return m_date; }
-    juxTable& GetGrid() { return m_grid; }
-    juxLabel& GetDateLabel() { return m_dateLabel; }
     juxLookupField& GetItemField() { return m_itemField; }
     juxTextField& GetSoldUnitsField() { return m_soldUnitsField; }
     juxTextField& GetUnitPriceField() { return m_unitPriceField; }
@@ -77,10 +62,6 @@ class App_MiscellaneousDialogs_Adjustments : public juxTablePanel,
     // The item shown with its number, and its unit price put in the price per unit.
     void ShowItem(const INVENTORYINFO& item);
 
-    juxTable m_grid;
-    juxString m_date;
-    juxLabel m_titleLabel;
-    juxLabel m_dateLabel;
     juxLabel m_itemCaption;
     juxLabel m_soldUnitsCaption;
     juxLabel m_unitsPerPackageCaption;

@@ -16,7 +16,7 @@ constexpr double kSmallestAmount = 0.05;
 
 } // namespace
 
-App_MiscellaneousDialogs_Payouts::App_MiscellaneousDialogs_Payouts() {
+App_MiscellaneousDialogs_Payouts::App_MiscellaneousDialogs_Payouts() : DailyEntryPanel(kTable) {
     SetInsets(0, 0, 0, 0);
     for (const int size : {120, 130, 100, 110, Fill}) {
         AddColumn(size);
@@ -33,10 +33,9 @@ App_MiscellaneousDialogs_Payouts::App_MiscellaneousDialogs_Payouts() {
     SetUpDailyCaption(m_amountCaption, juxString(u"Amount:"));
     m_vendorField.SetShowAddButton(1);
     m_vendorField.SetListHandler(this);
-    juxSetUpImageButton(m_addButton, juxString(u"^ Add Payment"), kAddCommand, juxString(u"add.gif"),
-                               this);
+    juxSetUpImageButton(m_addButton, juxString(u"^ Add Payment"), kAddCommand, juxString(u"add.gif"), this);
     juxSetUpImageButton(m_deleteButton, juxString(u"Delete Payment"), kDeleteCommand,
-                               juxString(u"delete.gif"), this);
+                        juxString(u"delete.gif"), this);
 
     Add(&m_titleLabel, 0, 0, 5, 1, -1);
     Add(&m_vendorCaption, 0, 2, 1, 1, -1);
@@ -61,12 +60,6 @@ App_MiscellaneousDialogs_Payouts::App_MiscellaneousDialogs_Payouts() {
 
 App_MiscellaneousDialogs_Payouts::~App_MiscellaneousDialogs_Payouts() = default;
 
-void App_MiscellaneousDialogs_Payouts::SetDate(const juxString& date) {
-    m_date = date;
-    ClearEntry();
-    ShowDailyDay(m_dateLabel, m_grid, juxString(kTable), date);
-}
-
 void App_MiscellaneousDialogs_Payouts::AddPaidout() {
     const juxString vendorNumber = GetLookupKey(m_vendorField);
     if (vendorNumber.IsEmpty()) {
@@ -81,7 +74,7 @@ void App_MiscellaneousDialogs_Payouts::AddPaidout() {
     if (!m_grid.AppendRow(0)) {
         return;
     }
-    m_grid.SetValue(juxString(u"sdate"), m_date);
+    m_grid.SetValue(juxString(u"sdate"), GetDate());
     m_grid.SetValue(juxString(u"identityvendorno"), vendorNumber);
     m_grid.SetValue(juxString(u"description"), m_descriptionField.GetText());
     m_grid.SetValue(juxString(u"amount"), amount);
@@ -144,5 +137,3 @@ void App_MiscellaneousDialogs_Payouts::LookupRequested(juxComponent* control) {
         m_vendorField.SetValue(vendor.suppliername, vendor.identitysupplierno);
     }
 }
-
-void App_MiscellaneousDialogs_Payouts::HandleMouse(MouseEvent*) {}

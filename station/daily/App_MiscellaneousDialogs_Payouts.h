@@ -9,20 +9,13 @@
 #pragma once
 
 #include "core/juxString.h"
+#include "station/daily/DailyEntryPanel.h"
 #include "ui/controls/juxButton.h"
 #include "ui/controls/juxLabel.h"
 #include "ui/controls/juxLookupField.h"
-#include "ui/controls/juxTablePanel.h"
 #include "ui/controls/juxTextField.h"
-#include "ui/grids/table/juxTable.h"
-#include "ui/window/juxActionHandler.h"
-#include "ui/window/juxListHandler.h"
-#include "ui/window/juxMouseHandler.h"
 
-class App_MiscellaneousDialogs_Payouts : public juxTablePanel,
-                                         public juxActionHandler,
-                                         public juxListHandler,
-                                         public juxMouseHandler {
+class App_MiscellaneousDialogs_Payouts : public DailyEntryPanel {
   public:
     static constexpr int kAddCommand = 1;
     static constexpr int kDeleteCommand = 2;
@@ -34,36 +27,25 @@ class App_MiscellaneousDialogs_Payouts : public juxTablePanel,
     App_MiscellaneousDialogs_Payouts();
     ~App_MiscellaneousDialogs_Payouts() override;
 
-    // date "YYYYMMDD": shown beside the fields, the entry emptied, the grid bound to the day's rows.
-    void SetDate(const juxString& date);
     // Refuses a missing vendor or an amount below 0.05 with an error box; else appends the row, saves it
     // (the grid reports a failed save) and empties the entry.
     void AddPaidout();
     // The grid's current row, after the permission check and a yes/no confirmation.
     void DeletePaidout();
     // Empties the description and the amount; the vendor stays.
-    void ClearEntry();
+    void ClearEntry() override;
 
     // Command 1 adds, command 2 deletes.
     void HandleAction(ActionEvent* event) override;
     // The vendor field's "+" and "..." (or F4); another control's request is ignored.
     void AddRequested(juxComponent* control) override;
     void LookupRequested(juxComponent* control) override;
-    // The grid's clicks need nothing here.
-    void HandleMouse(MouseEvent* event) override;
 
-    const juxString& GetDate() const { return m_date; }
-    juxTable& GetGrid() { return m_grid; }
-    juxLabel& GetDateLabel() { return m_dateLabel; }
     juxLookupField& GetVendorField() { return m_vendorField; }
     juxTextField& GetDescriptionField() { return m_descriptionField; }
     juxTextField& GetAmountField() { return m_amountField; }
 
   private:
-    juxTable m_grid;
-    juxString m_date;
-    juxLabel m_titleLabel;
-    juxLabel m_dateLabel;
     juxLabel m_vendorCaption;
     juxLabel m_descriptionCaption;
     juxLabel m_amountCaption;

@@ -5,6 +5,7 @@
 #include "core/juxDateTime.h"
 #include "db/juxScopedRecordset.h"
 #include "station/recon/FuelReconciliation.h"
+#include "station/reports/StationReportDialog.h"
 #include "station/setup/App_SetupList.h"
 #include "ui/controls/juxTablePanel.h"
 #include "ui/window/SelectionEvent.h"
@@ -66,8 +67,7 @@ App_AveragePricePerPumpReport::~App_AveragePricePerPumpReport() = default;
 void App_AveragePricePerPumpReport::Build(WindowEvent*) {
     SetSize(1024, 738);
     SetTitle(u"Daily Price Average By Pump and Grade Report");
-    juxSetUpImageButton(m_printButton, u"Print", kPrintCommand, u"print.gif", this);
-    juxSetUpImageButton(m_closeButton, u"Close", kCloseCommand, u"close.gif", this);
+    SetUpReportButtons(this, m_printButton, m_closeButton, nullptr);
 
     juxTablePanel* pane = GetContentPane();
     pane->SetInsets(20, 20, 20, 20);
@@ -86,19 +86,7 @@ void App_AveragePricePerPumpReport::Build(WindowEvent*) {
 }
 
 void App_AveragePricePerPumpReport::HandleAction(ActionEvent* event) {
-    if (event == nullptr) {
-        return;
-    }
-    switch (event->GetId()) {
-    case kPrintCommand:
-        PrintReport();
-        break;
-    case kCloseCommand:
-        Close();
-        break;
-    default:
-        break;
-    }
+    RunReportCommand(event, *this, [this] { PrintReport(); });
 }
 
 void App_AveragePricePerPumpReport::HandleSelection(SelectionEvent* event) {

@@ -1,6 +1,7 @@
 #include "station/reports/App_FuelDipReport.h"
 
 #include "core/juxDateTime.h"
+#include "station/reports/FuelFigureColumn.h"
 #include "station/reports/FuelRangeRow.h"
 #include "ui/controls/juxTablePanel.h"
 
@@ -9,23 +10,6 @@
 namespace {
 
 constexpr int kCentred = 4;
-
-// The columns after "Grade", each showing one figure of the grade's reconciliation.
-struct FigureColumn {
-    const char16_t* key;
-    const char16_t* caption;
-    FuelReconRow::Item item;
-};
-
-constexpr std::array<FigureColumn, 7> kFigureColumns = {{
-    {u"Starting", u"Starting\nGallons", FuelReconRow::Starting},
-    {u"Sales", u"Gallons\nSold", FuelReconRow::Sales},
-    {u"BlendedSales", u"Blended\nGallons Sold", FuelReconRow::BlendedSales},
-    {u"Purchases", u"Gallons\nPurchased", FuelReconRow::Purchases},
-    {u"Ending", u"Calculated\nEnding", FuelReconRow::CalculatedEnding},
-    {u"ActualEnding", u"Stick\nReading", FuelReconRow::ActualEnding},
-    {u"diff", u"DIFF+/-", FuelReconRow::Diff},
-}};
 
 constexpr std::array<const char16_t*, kFuelGradeCount> kGradeNames = {u"Regular Unleaded", u"Plus Unleaded",
                                                                       u"Super Unleaded", u"Diesel"};
@@ -51,10 +35,10 @@ void App_FuelDipReport::Build(WindowEvent*) {
 
     const juxColor white(255, 255, 255);
     AddGridColumn(u"Grade", u"Grade", 100, kCentred, white);
-    for (const FigureColumn& column : kFigureColumns) {
-        const bool difference = column.item == FuelReconRow::Diff;
-        AddGridColumn(column.key, column.caption, 80, kCentred, difference ? juxColor(192, 192, 192) : white);
+    for (const FuelFigureColumn& column : kFuelFigureColumns) {
+        AddGridColumn(column.key, column.caption, 80, kCentred, white);
     }
+    AddGridColumn(u"diff", u"DIFF+/-", 80, kCentred, juxColor(192, 192, 192));
     m_grid.OpenLocal(1);
 }
 
@@ -83,7 +67,7 @@ void App_FuelDipReport::ShowReport() {
             continue;
         }
         m_grid.SetValue(u"Grade", kGradeNames[index]);
-        for (const FigureColumn& column : kFigureColumns) {
+        for (const FuelFigureColumn& column : kFuelFigureColumns) {
             juxString text = figures.At(grade, column.item);
             // Only regular and super have a share; plus and diesel show none.
             if (column.item == FuelReconRow::BlendedSales && text.IsEmpty()) {
@@ -91,6 +75,7 @@ void App_FuelDipReport::ShowReport() {
             }
             m_grid.SetValue(column.key, text);
         }
+        m_grid.SetValue(u"diff", figures.At(grade, FuelReconRow::Diff));
     }
     m_grid.SetPaintEnabled(1);
 }

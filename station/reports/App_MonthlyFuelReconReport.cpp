@@ -3,6 +3,7 @@
 #include "core/juxApplication.h"
 #include "core/juxDateTime.h"
 #include "station/recon/FuelReconciliation.h"
+#include "station/reports/FuelFigureColumn.h"
 #include "ui/controls/juxTablePanel.h"
 #include "ui/grids/dialogs/juxGetValue.h"
 
@@ -12,21 +13,6 @@ namespace {
 
 constexpr int kCentred = 4;
 constexpr int kRightAligned = 2;
-
-// The columns after "date", each showing one figure of the chosen grade's reconciliation.
-struct FigureColumn {
-    const char16_t* key;
-    const char16_t* caption;
-    FuelReconRow::Item item;
-};
-constexpr std::array<FigureColumn, 6> kFigureColumns = {{
-    {u"Starting", u"Starting\nGallons", FuelReconRow::Starting},
-    {u"Sales", u"Gallons\nSold", FuelReconRow::Sales},
-    {u"BlendedSales", u"Blended\nGallons Sold", FuelReconRow::BlendedSales},
-    {u"Purchases", u"Gallons\nPurchased", FuelReconRow::Purchases},
-    {u"Ending", u"Calculated\nEnding", FuelReconRow::CalculatedEnding},
-    {u"ActualEnding", u"Stick\nReading", FuelReconRow::ActualEnding},
-}};
 
 struct GradeName {
     const char16_t* name;
@@ -85,7 +71,7 @@ void App_MonthlyFuelReconReport::Build(WindowEvent*) {
     const juxColor white(255, 255, 255);
     m_grid.SetTitle(u"Tank Reconciliation Report");
     AddGridColumn(u"date", u"Date", 80, kCentred, grey);
-    for (const FigureColumn& column : kFigureColumns) {
+    for (const FuelFigureColumn& column : kFuelFigureColumns) {
         AddGridColumn(column.key, column.caption, 80, kCentred, white);
     }
     AddGridColumn(u"diff", u"DIFF+/-", 80, kCentred, grey);
@@ -127,7 +113,7 @@ void App_MonthlyFuelReconReport::ShowReport() {
             continue;
         }
         m_grid.SetValue(u"date", monthText + u"/" + TwoDigits(day) + u"/" + yearText);
-        for (const FigureColumn& column : kFigureColumns) {
+        for (const FuelFigureColumn& column : kFuelFigureColumns) {
             m_grid.SetValue(column.key, row.At(grade, column.item));
         }
         // A figure drawn from a reading that was not taken is no difference at all: it is left empty

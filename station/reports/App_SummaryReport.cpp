@@ -4,6 +4,7 @@
 
 #include "core/Event.h"
 #include "core/juxDateTime.h"
+#include "station/reports/StationReportDialog.h"
 #include "station/setup/App_SetupList.h"
 #include "ui/controls/juxTablePanel.h"
 
@@ -14,9 +15,7 @@ App_SummaryReport::~App_SummaryReport() = default;
 void App_SummaryReport::Build(WindowEvent*) {
     SetSize(1024, 738);
     SetTitle(juxString(u"Summary Report"));
-    juxSetUpImageButton(m_printButton, u"Print", kPrintCommand, u"print.gif", this);
-    juxSetUpImageButton(m_closeButton, u"Close", kCloseCommand, u"close.gif", this);
-    juxSetUpImageButton(m_showReportButton, u"Show Report", kShowReportCommand, u"reports.gif", this);
+    SetUpReportButtons(this, m_printButton, m_closeButton, &m_showReportButton);
     m_startLabel.SetText(juxString(u"Start Date:"));
     m_startLabel.SetAlignment(0);
     m_endLabel.SetText(juxString(u"End Date:"));
@@ -43,22 +42,8 @@ void App_SummaryReport::Build(WindowEvent*) {
 }
 
 void App_SummaryReport::HandleAction(ActionEvent* event) {
-    if (event == nullptr) {
-        return;
-    }
-    switch (event->GetId()) {
-    case kPrintCommand:
-        PrintReport();
-        break;
-    case kCloseCommand:
-        Close();
-        break;
-    case kShowReportCommand:
-        ShowReport();
-        break;
-    default:
-        break;
-    }
+    RunReportCommand(
+        event, *this, [this] { PrintReport(); }, [this] { ShowReport(); });
 }
 
 bool App_SummaryReport::ReadRange(juxString& startDate, juxString& endDate) {

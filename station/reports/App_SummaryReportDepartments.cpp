@@ -50,6 +50,13 @@ void App_SummaryReport::AddDepartmentSalesAndPurchases() {
     if (!section.IsOpen()) {
         return;
     }
+    // Net of a department already listed, after its purchases or sales grew.
+    const auto updateNet = [&](int row) {
+        section.SetCell(row, net,
+                        juxString::FromDouble(section.GetCell(row, sales).ToDouble() -
+                                                  section.GetCell(row, purchases).ToDouble(),
+                                              2));
+    };
     section.ForEachRowInRange(
         u"store_purchases", {{u"isdepartment", u"=", u"Y"}}, [&](juxScopedRecordset& purchase) {
             const juxString number = purchase.GetFieldValue(u"identitydeptno");
@@ -67,10 +74,7 @@ void App_SummaryReport::AddDepartmentSalesAndPurchases() {
                 return;
             }
             section.AddToCell(row, purchases, amount, 2);
-            section.SetCell(row, net,
-                            juxString::FromDouble(section.GetCell(row, sales).ToDouble() -
-                                                      section.GetCell(row, purchases).ToDouble(),
-                                                  2));
+            updateNet(row);
         });
     section.ForEachRowInRange(u"store_department_sales", {}, [&](juxScopedRecordset& sale) {
         const juxString number = sale.GetFieldValue(u"identitydeptno");
@@ -88,10 +92,7 @@ void App_SummaryReport::AddDepartmentSalesAndPurchases() {
             return;
         }
         section.AddToCell(row, sales, amount.ToDouble(), 2);
-        section.SetCell(row, net,
-                        juxString::FromDouble(section.GetCell(row, sales).ToDouble() -
-                                                  section.GetCell(row, purchases).ToDouble(),
-                                              2));
+        updateNet(row);
     });
 }
 

@@ -14,11 +14,41 @@ StationReportDialog::StationReportDialog() = default;
 
 StationReportDialog::~StationReportDialog() = default;
 
-void StationReportDialog::SetUpButtons() {
+void SetUpReportButtons(juxActionHandler* handler, juxButton& print, juxButton& close,
+                        juxButton* showReport) {
     // The station's dialogs share one way of dressing a button.
-    juxSetUpImageButton(m_printButton, u"Print", kPrintCommand, u"print.gif", this);
-    juxSetUpImageButton(m_closeButton, u"Close", kCloseCommand, u"close.gif", this);
-    juxSetUpImageButton(m_showReportButton, u"Show Report", kShowReportCommand, u"reports.gif", this);
+    juxSetUpImageButton(print, u"Print", StationReportDialog::kPrintCommand, u"print.gif", handler);
+    juxSetUpImageButton(close, u"Close", StationReportDialog::kCloseCommand, u"close.gif", handler);
+    if (showReport != nullptr) {
+        juxSetUpImageButton(*showReport, u"Show Report", StationReportDialog::kShowReportCommand,
+                            u"reports.gif", handler);
+    }
+}
+
+void RunReportCommand(const ActionEvent* event, juxDialog& dialog, const std::function<void()>& print,
+                      const std::function<void()>& show) {
+    if (event == nullptr) {
+        return;
+    }
+    switch (event->GetId()) {
+    case StationReportDialog::kPrintCommand:
+        print();
+        break;
+    case StationReportDialog::kCloseCommand:
+        dialog.Close();
+        break;
+    case StationReportDialog::kShowReportCommand:
+        if (show) {
+            show();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void StationReportDialog::SetUpButtons() {
+    SetUpReportButtons(this, m_printButton, m_closeButton, &m_showReportButton);
 }
 
 void StationReportDialog::AddGridColumn(const juxString& key, const juxString& caption, int width,
@@ -28,22 +58,8 @@ void StationReportDialog::AddGridColumn(const juxString& key, const juxString& c
 }
 
 void StationReportDialog::HandleAction(ActionEvent* event) {
-    if (event == nullptr) {
-        return;
-    }
-    switch (event->GetId()) {
-    case kPrintCommand:
-        PrintReport();
-        break;
-    case kCloseCommand:
-        Close();
-        break;
-    case kShowReportCommand:
-        ShowReport();
-        break;
-    default:
-        break;
-    }
+    RunReportCommand(
+        event, *this, [this] { PrintReport(); }, [this] { ShowReport(); });
 }
 
 void StationReportDialog::PrintReport() {

@@ -11,6 +11,8 @@
 #include "ui/grids/table/juxTable.h"
 #include "ui/window/juxDialog.h"
 
+#include <functional>
+
 class StationReportDialog : public juxDialog {
   public:
     static constexpr int kPrintCommand = 1;
@@ -42,3 +44,11 @@ class StationReportDialog : public juxDialog {
     juxButton m_closeButton;
     juxButton m_showReportButton;
 };
+
+// The report buttons dressed as StationReportDialog dresses its own, for the report dialogs whose grid
+// is of another kind; a dialog without "Show Report" passes null for it.
+void SetUpReportButtons(juxActionHandler* handler, juxButton& print, juxButton& close, juxButton* showReport);
+// A click on a report button: command 1 runs print, 2 closes the dialog, 3 runs show (when given); a
+// null event and any other id do nothing.
+void RunReportCommand(const ActionEvent* event, juxDialog& dialog, const std::function<void()>& print,
+                      const std::function<void()>& show = {});

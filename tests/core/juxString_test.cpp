@@ -179,6 +179,9 @@ TEST(juxStringTest, EditingOperations) {
     EXPECT_EQ(juxString(u"\ta b\t").Trim(), u"\ta b\t");
     EXPECT_EQ(juxString(u"    ").Trim(), u"");
     EXPECT_EQ(juxString(u"  x ").TrimLeft(), u"x ");
+    const juxString padded(u"  a b  ");
+    EXPECT_EQ(padded.Trimmed(), u"a b");
+    EXPECT_EQ(padded, u"  a b  ") << "Trimmed leaves the text as it is";
     EXPECT_EQ(juxString(u"Ab").MakeLower(), u"ab");
 }
 

@@ -4,7 +4,6 @@
 
 #include "core/juxDateTime.h"
 #include "ui/controls/juxCalendarParts.h"
-#include "ui/window/KeyEvent.h"
 #include "ui/window/MouseEvent.h"
 #include "ui/window/juxColorScheme.h"
 #include "ui/window/juxDrawable.h"
@@ -35,11 +34,7 @@ template <typename Change> void juxHorizontalCalendar::SelectAndReport(Change ch
 }
 
 void juxHorizontalCalendar::MousePressed(MouseEvent* event) {
-    if (event == nullptr) {
-        return;
-    }
-    RequestFocus();
-    if (acceptsInput == 0) {
+    if (!TakePress(event)) {
         return;
     }
     const int x = event->GetX();
@@ -77,34 +72,6 @@ void juxHorizontalCalendar::MousePressed(MouseEvent* event) {
             SelectAndReport([&] { m_day = k - firstShown + 1; });
             return;
         }
-    }
-}
-
-void juxHorizontalCalendar::MouseDoubleClicked(MouseEvent* event) {
-    MousePressed(event);
-}
-
-void juxHorizontalCalendar::RightMousePressed(MouseEvent* event) {
-    EditCalendarMonthLabel(*this, m_monthCells, event);
-}
-
-void juxHorizontalCalendar::KeyTyped(KeyEvent* event) {
-    if (event != nullptr && acceptsInput != 0 && ApplyCalendarYearDigit(m_year, event->GetKeyCode())) {
-        Repaint();
-    }
-}
-
-void juxHorizontalCalendar::KeyDelete(KeyEvent*) {
-    if (acceptsInput != 0) {
-        ClearCalendarYear(m_year);
-        Repaint();
-    }
-}
-
-void juxHorizontalCalendar::KeyBackspace(KeyEvent*) {
-    if (acceptsInput != 0) {
-        DropCalendarYearDigit(m_year);
-        Repaint();
     }
 }
 
@@ -152,9 +119,7 @@ void juxHorizontalCalendar::Paint(juxDrawable* surface, juxRect rect) {
             cell.width = line1.GetRight() + 1 - cell.x;
         }
         m_monthCells[static_cast<size_t>(i)] = cell;
-        surface->DrawButton(cell, TranslateLabel(juxString(kCalendarMonthNames[static_cast<size_t>(i)])),
-                            IsEnabled(), i + 1 == m_month ? 1 : 0, 0, 1, juxString(), 0, juxColor(0, 0, 0),
-                            juxColor(255, 255, 255), 0);
+        DrawMonthButton(*surface, cell, i, i + 1 == m_month);
     }
 
     const int shownDay = ShownDay();
@@ -178,17 +143,7 @@ void juxHorizontalCalendar::Paint(juxDrawable* surface, juxRect rect) {
         if (entry.state == 0) {
             continue;
         }
-        juxString number;
-        number.Format(u"%02d", day);
-        if (day == shownDay) {
-            surface->FillSelection(place);
-            surface->SetTextColor(juxSchemeSelectionTextColor());
-            surface->DrawText(TranslateLabel(number), place, 4, 1, 1);
-            surface->DrawBevelFrame(place, 0, juxString(), 4);
-        } else {
-            surface->SetTextColor(juxDefaultTextColor());
-            surface->DrawText(TranslateLabel(number), place, 4, 1, 1);
-        }
+        DrawDay(*surface, place, day, day == shownDay);
     }
 
     surface->DrawButtonFace(band);

@@ -6,11 +6,11 @@
 #pragma once
 
 #include "core/juxRect.h"
-#include "ui/window/juxComponent.h"
+#include "ui/controls/juxDayCalendar.h"
 
 #include <array>
 
-class juxHorizontalCalendar : public juxComponent {
+class juxHorizontalCalendar : public juxDayCalendar {
   public:
     // One day place: where the last paint put it, and whether it shows a day of the month.
     class CStateRect {
@@ -26,11 +26,6 @@ class juxHorizontalCalendar : public juxComponent {
 
     void Paint(juxDrawable* surface, juxRect rect) override;
     void MousePressed(MouseEvent* event) override;
-    void MouseDoubleClicked(MouseEvent* event) override;
-    void RightMousePressed(MouseEvent* event) override;
-    void KeyTyped(KeyEvent* event) override;
-    void KeyDelete(KeyEvent* event) override;
-    void KeyBackspace(KeyEvent* event) override;
 
     juxString GetDate() const;
     int GetDateTo(juxString& text) const {
@@ -39,12 +34,6 @@ class juxHorizontalCalendar : public juxComponent {
     }
 
     const std::array<CStateRect, 42>& GetDayPlaces() const { return m_dayCells; }
-    const std::array<juxRect, 12>& GetMonthCells() const { return m_monthCells; }
-    const juxRect& GetYearDownButton() const { return m_yearDownButton; }
-    const juxRect& GetYearUpButton() const { return m_yearUpButton; }
-
-    // While 0, clicks and keys are ignored.
-    int acceptsInput = 1;
 
     static juxString GetClassName() { return juxString(u"juxHorizontalCalendar"); }
 
@@ -53,10 +42,6 @@ class juxHorizontalCalendar : public juxComponent {
     template <typename Change> void SelectAndReport(Change change);
 
     std::array<CStateRect, 42> m_dayCells{};
-    std::array<juxRect, 12> m_monthCells{};
-    juxRect m_yearDownButton;
-    juxRect m_yearUpButton;
-    int m_year = 0;
     int m_month = 1;
     int m_day = 1;
 };

@@ -11,12 +11,6 @@
 
 namespace {
 constexpr int kWheelNotch = 120;
-
-juxString Trimmed(const juxString& text) {
-    juxString copy = text;
-    copy.Trim();
-    return copy;
-}
 } // namespace
 
 juxSchedule::juxSchedule() {
@@ -26,7 +20,7 @@ juxSchedule::juxSchedule() {
 juxSchedule::~juxSchedule() = default;
 
 int juxSchedule::IndexOf(const juxString& key) const {
-    const juxString wanted = Trimmed(key);
+    const juxString wanted = key.Trimmed();
     for (size_t i = 0; i < m_entries.size(); ++i) {
         if (m_entries[i].label.CompareNoCase(wanted) == 0) {
             return static_cast<int>(i);
@@ -48,7 +42,7 @@ const juxSchedule::ScheduleEntry* juxSchedule::Find(const juxString& key) const 
 int juxSchedule::AddEntry(const juxString& key, int value) {
     ScheduleEntry entry;
     entry.value = value;
-    entry.label = Trimmed(key);
+    entry.label = key.Trimmed();
     entry.slots.fill('N');
     m_entries.push_back(entry);
     Repaint();

@@ -195,6 +195,29 @@ void juxTextArea::FinishMove(const KeyEvent* event, bool keepSelection) {
     Repaint();
 }
 
+bool juxTextArea::BeginSidewaysMove(bool atEdge, bool shift) {
+    if (atEdge) {
+        if (!shift && m_selecting != 0) {
+            m_selecting = 0;
+            Repaint();
+        }
+        return false;
+    }
+    if (shift) {
+        BeginShiftSelection();
+    }
+    return true;
+}
+
+template <typename Move> void juxTextArea::MoveToLine(const KeyEvent* event, Move move) {
+    if (event != nullptr && event->IsShiftDown() != 0) {
+        BeginShiftSelection();
+    }
+    move();
+    FitCaretColumn();
+    FinishMove(event);
+}
+
 void juxTextArea::ScrollLinesIntoView() {
     if (m_caret.line > m_lastVisibleLine) {
         m_firstVisibleLine = std::max(m_caret.line - m_visibleLines + 1, 0);
@@ -206,15 +229,8 @@ void juxTextArea::KeyLeft(KeyEvent* event) {
         return;
     }
     const bool shift = event->IsShiftDown() != 0;
-    if (m_caret == Position{}) {
-        if (!shift && m_selecting != 0) {
-            m_selecting = 0;
-            Repaint();
-        }
+    if (!BeginSidewaysMove(m_caret == Position{}, shift)) {
         return;
-    }
-    if (shift) {
-        BeginShiftSelection();
     }
     if (event->IsCtrlDown() != 0 && !shift) {
         if (m_caret.column > 0) {
@@ -252,15 +268,8 @@ void juxTextArea::KeyRight(KeyEvent* event) {
     const bool shift = event->IsShiftDown() != 0;
     const int lastLine = static_cast<int>(m_lines.size()) - 1;
     const int length = LineLength(m_caret.line);
-    if (m_caret.line == lastLine && m_caret.column >= length) {
-        if (!shift && m_selecting != 0) {
-            m_selecting = 0;
-            Repaint();
-        }
+    if (!BeginSidewaysMove(m_caret.line == lastLine && m_caret.column >= length, shift)) {
         return;
-    }
-    if (shift) {
-        BeginShiftSelection();
     }
     if (event->IsCtrlDown() != 0 && !shift) {
         const juxString& text = m_lines[static_cast<size_t>(m_caret.line)].text;
@@ -297,15 +306,8 @@ void juxTextArea::KeyHome(KeyEvent* event) {
         return;
     }
     const bool shift = event->IsShiftDown() != 0;
-    if (m_caret == Position{}) {
-        if (!shift && m_selecting != 0) {
-            m_selecting = 0;
-            Repaint();
-        }
+    if (!BeginSidewaysMove(m_caret == Position{}, shift)) {
         return;
-    }
-    if (shift) {
-        BeginShiftSelection();
     }
     if (event->IsCtrlDown() != 0) {
         m_caret = Position{};
@@ -323,15 +325,8 @@ void juxTextArea::KeyEnd(KeyEvent* event) {
     }
     const bool shift = event->IsShiftDown() != 0;
     const int lastLine = static_cast<int>(m_lines.size()) - 1;
-    if (m_caret.line == lastLine && m_caret.column >= LineLength(lastLine)) {
-        if (!shift && m_selecting != 0) {
-            m_selecting = 0;
-            Repaint();
-        }
+    if (!BeginSidewaysMove(m_caret.line == lastLine && m_caret.column >= LineLength(lastLine), shift)) {
         return;
-    }
-    if (shift) {
-        BeginShiftSelection();
     }
     if (event->IsCtrlDown() != 0) {
         m_caret = Position{lastLine, LineLength(lastLine)};
@@ -349,42 +344,33 @@ void juxTextArea::KeyUp(KeyEvent* event) {
     if (!PrepareKey() || m_caret.line == 0) {
         return;
     }
-    if (event != nullptr && event->IsShiftDown() != 0) {
-        BeginShiftSelection();
-    }
-    --m_caret.line;
-    m_firstVisibleLine = std::min(m_firstVisibleLine, m_caret.line);
-    FitCaretColumn();
-    FinishMove(event);
+    MoveToLine(event, [this] {
+        --m_caret.line;
+        m_firstVisibleLine = std::min(m_firstVisibleLine, m_caret.line);
+    });
 }
 
 void juxTextArea::KeyDown(KeyEvent* event) {
     if (!PrepareKey() || m_caret.line >= static_cast<int>(m_lines.size()) - 1) {
         return;
     }
-    if (event != nullptr && event->IsShiftDown() != 0) {
-        BeginShiftSelection();
-    }
-    ++m_caret.line;
-    if (m_caret.line > m_lastVisibleLine) {
-        ++m_firstVisibleLine;
-        ++m_lastVisibleLine;
-    }
-    FitCaretColumn();
-    FinishMove(event);
+    MoveToLine(event, [this] {
+        ++m_caret.line;
+        if (m_caret.line > m_lastVisibleLine) {
+            ++m_firstVisibleLine;
+            ++m_lastVisibleLine;
+        }
+    });
 }
 
 void juxTextArea::KeyPageUp(KeyEvent* event) {
     if (!PrepareKey() || m_caret.line == 0) {
         return;
     }
-    if (event != nullptr && event->IsShiftDown() != 0) {
-        BeginShiftSelection();
-    }
-    m_caret.line = std::max(m_caret.line - m_visibleLines, 0);
-    m_firstVisibleLine = std::min(m_firstVisibleLine, m_caret.line);
-    FitCaretColumn();
-    FinishMove(event);
+    MoveToLine(event, [this] {
+        m_caret.line = std::max(m_caret.line - m_visibleLines, 0);
+        m_firstVisibleLine = std::min(m_firstVisibleLine, m_caret.line);
+    });
 }
 
 void juxTextArea::KeyPageDown(KeyEvent* event) {
@@ -392,13 +378,10 @@ void juxTextArea::KeyPageDown(KeyEvent* event) {
     if (!PrepareKey() || m_caret.line >= lastLine) {
         return;
     }
-    if (event != nullptr && event->IsShiftDown() != 0) {
-        BeginShiftSelection();
-    }
-    m_caret.line = std::min(m_caret.line + m_visibleLines, lastLine);
-    m_firstVisibleLine = std::max(m_caret.line - m_visibleLines + 1, 0);
-    FitCaretColumn();
-    FinishMove(event);
+    MoveToLine(event, [this, lastLine] {
+        m_caret.line = std::min(m_caret.line + m_visibleLines, lastLine);
+        m_firstVisibleLine = std::max(m_caret.line - m_visibleLines + 1, 0);
+    });
 }
 
 void juxTextArea::KeyEnter(KeyEvent*) {

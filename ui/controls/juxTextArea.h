@@ -123,6 +123,12 @@ class juxTextArea : public juxComponent {
     void FitCaretColumn();
     // After a key that moved the caret: the Shift selection, or no selection.
     void FinishMove(const KeyEvent* event, bool keepSelection = false);
+    // The start of a move along the line: at the edge the caret cannot go, so a plain key only drops the
+    // selection and false ends the move; otherwise Shift begins or extends the selection.
+    bool BeginSidewaysMove(bool atEdge, bool shift);
+    // A move to another line: Shift begins or extends the selection, move sets the caret line and the
+    // first drawn line, then the column is fitted to the new line and the move finished.
+    template <typename Move> void MoveToLine(const KeyEvent* event, Move move);
     void InsertCharacter(char16_t ch);
     void StopScrollTimers();
     void StartScrollTimer(int timerId);

@@ -4,7 +4,6 @@
 #include "core/juxApplication.h"
 #include "core/juxDateTime.h"
 #include "ui/controls/juxCalendarParts.h"
-#include "ui/window/KeyEvent.h"
 #include "ui/window/MouseEvent.h"
 #include "ui/window/juxColorScheme.h"
 #include "ui/window/juxDrawable.h"
@@ -58,11 +57,7 @@ void juxVerticalCalendar::SelectAndReport(MouseEvent* event, Change change, bool
 }
 
 void juxVerticalCalendar::MousePressed(MouseEvent* event) {
-    if (event == nullptr) {
-        return;
-    }
-    RequestFocus();
-    if (acceptsInput == 0) {
+    if (!TakePress(event)) {
         return;
     }
     const int x = event->GetX();
@@ -90,34 +85,6 @@ void juxVerticalCalendar::MousePressed(MouseEvent* event) {
     } else if (m_yearUpButton.Contains(x, y)) {
         SelectAndReport(
             event, [&] { ++m_year; }, false);
-    }
-}
-
-void juxVerticalCalendar::MouseDoubleClicked(MouseEvent* event) {
-    MousePressed(event);
-}
-
-void juxVerticalCalendar::RightMousePressed(MouseEvent* event) {
-    EditCalendarMonthLabel(*this, m_monthCells, event);
-}
-
-void juxVerticalCalendar::KeyTyped(KeyEvent* event) {
-    if (event != nullptr && acceptsInput != 0 && ApplyCalendarYearDigit(m_year, event->GetKeyCode())) {
-        Repaint();
-    }
-}
-
-void juxVerticalCalendar::KeyDelete(KeyEvent*) {
-    if (acceptsInput != 0) {
-        ClearCalendarYear(m_year);
-        Repaint();
-    }
-}
-
-void juxVerticalCalendar::KeyBackspace(KeyEvent*) {
-    if (acceptsInput != 0) {
-        DropCalendarYearDigit(m_year);
-        Repaint();
     }
 }
 
@@ -165,9 +132,7 @@ void juxVerticalCalendar::Paint(juxDrawable* surface, juxRect rect) {
             }
         }
         m_monthCells[static_cast<size_t>(i)] = cell;
-        surface->DrawButton(cell, TranslateLabel(juxString(kCalendarMonthNames[static_cast<size_t>(i)])),
-                            IsEnabled(), i == m_monthIndex ? 1 : 0, 0, 1, juxString(), 0, juxColor(0, 0, 0),
-                            juxColor(255, 255, 255), 0);
+        DrawMonthButton(*surface, cell, i, i == m_monthIndex);
     }
 
     m_cellHeight = (outer.GetBottom() + 1 - months.GetBottom()) / m_gridRows;
@@ -204,17 +169,7 @@ void juxVerticalCalendar::Paint(juxDrawable* surface, juxRect rect) {
             if ((row == 1 && column < first) || day > days) {
                 continue;
             }
-            juxString number;
-            number.Format(u"%02d", day);
-            if (day == shownDay) {
-                surface->FillSelection(cell);
-                surface->SetTextColor(juxSchemeSelectionTextColor());
-                surface->DrawText(TranslateLabel(number), cell, 4, 1, 1);
-                surface->DrawBevelFrame(cell, 0, juxString(), 4);
-            } else {
-                surface->SetTextColor(juxDefaultTextColor());
-                surface->DrawText(TranslateLabel(number), cell, 4, 1, 1);
-            }
+            DrawDay(*surface, cell, day, day == shownDay);
             m_dayCells[static_cast<size_t>(day - 1)] = cell;
             ++day;
         }

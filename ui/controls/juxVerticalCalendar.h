@@ -6,11 +6,11 @@
 #pragma once
 
 #include "core/juxRect.h"
-#include "ui/window/juxComponent.h"
+#include "ui/controls/juxDayCalendar.h"
 
 #include <array>
 
-class juxVerticalCalendar : public juxComponent {
+class juxVerticalCalendar : public juxDayCalendar {
   public:
     // Class name "juxVerticalCalendar", today's date.
     juxVerticalCalendar();
@@ -18,11 +18,6 @@ class juxVerticalCalendar : public juxComponent {
 
     void Paint(juxDrawable* surface, juxRect rect) override;
     void MousePressed(MouseEvent* event) override;
-    void MouseDoubleClicked(MouseEvent* event) override;
-    void RightMousePressed(MouseEvent* event) override;
-    void KeyTyped(KeyEvent* event) override;
-    void KeyDelete(KeyEvent* event) override;
-    void KeyBackspace(KeyEvent* event) override;
 
     juxString GetDate() const;
     void GetDateTo(juxString& text) const { text = GetDate(); }
@@ -33,12 +28,6 @@ class juxVerticalCalendar : public juxComponent {
     juxString GetTitle() const;
 
     const std::array<juxRect, 31>& GetDayCells() const { return m_dayCells; }
-    const std::array<juxRect, 12>& GetMonthCells() const { return m_monthCells; }
-    const juxRect& GetYearDownButton() const { return m_yearDownButton; }
-    const juxRect& GetYearUpButton() const { return m_yearUpButton; }
-
-    // While 0, clicks and keys are ignored.
-    int acceptsInput = 1;
 
     static juxString GetClassName() { return juxString(u"juxVerticalCalendar"); }
 
@@ -49,12 +38,8 @@ class juxVerticalCalendar : public juxComponent {
 
     juxString m_name;
     std::array<juxRect, 31> m_dayCells{};
-    std::array<juxRect, 12> m_monthCells{};
-    int m_year = 0;
     int m_monthIndex = 0;
     int m_dayIndex = 0;
-    juxRect m_yearDownButton;
-    juxRect m_yearUpButton;
     int m_cellHeight = 0;
     int m_cellWidth = 0;
     int m_gridRows = 7;

@@ -2,6 +2,7 @@
 // database export shortcut of every window.
 #include "ui/window/juxDialog.h"
 
+#include "core/Event.h"
 #include "core/juxLog.h"
 #include "core/juxMessageBox.h"
 #include "ui/controls/juxCaptionBar.h"
@@ -213,6 +214,17 @@ void juxDialog::FlushRect(int x, int y, int width, int height) {
 }
 
 void juxDialog::HandleAction(ActionEvent*) {}
+
+void juxRouteOkCancel(juxDialog& dialog, const ActionEvent* event, int okCommand, int cancelCommand) {
+    if (event == nullptr) {
+        return;
+    }
+    if (event->GetId() == okCommand) {
+        dialog.OnOK();
+    } else if (event->GetId() == cancelCommand) {
+        dialog.OnCancel();
+    }
+}
 
 void juxSetDatabaseExportShortcut(juxDatabaseExportShortcut shortcut) {
     ExportShortcut() = std::move(shortcut);

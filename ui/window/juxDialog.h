@@ -67,6 +67,10 @@ class juxDialog : public juxWindow {
     juxNativeWindow m_owner = 0;
 };
 
+// A dialog's OK and Cancel buttons taken as Enter and Escape are: okCommand runs the dialog's OnOK,
+// cancelCommand its OnCancel; a null event and other ids do nothing.
+void juxRouteOkCancel(juxDialog& dialog, const ActionEvent* event, int okCommand, int cancelCommand);
+
 // Ctrl+Shift+F12 in any window opens the database export dialog, for a logged-in administrator only.
 // The check of the user and the dialog live above the window layer and are registered here; until both
 // are, the shortcut does nothing.

@@ -10,7 +10,9 @@
 #include "platform/window/sdl/SdlPlatform.h"
 #include "support/juxTestFolder.h"
 #include "tests/support/juxVirtualDisplay.h"
+#include "tests/ui/window/OpenedFrame.h"
 #include "tests/ui/window/SdlFrameShot.h"
+#include "tests/ui/window/SdlScreenFixture.h"
 #include "ui/controls/juxTablePanel.h"
 #include "ui/grids/dialogs/juxStandardDialogs.h"
 #include "ui/window/juxFrame.h"
@@ -26,8 +28,6 @@
 #include <vector>
 
 namespace {
-
-using juxtest::VirtualDisplayTest;
 
 // Runs each step once its check holds, ticking every 100 ms in whatever loop runs then; a step whose
 // check never holds gives up the rest.
@@ -61,33 +61,15 @@ class ScriptedUser : public juxTimerHandler {
     int m_tries = 0;
 };
 
-class StationFrame : public juxFrame {
+class StationFrame : public OpenedFrame {
   public:
     StationFrame() { SetTitle(juxString(u"Station")); }
     void Build(WindowEvent*) override { GetContentPane()->AddColumn(200); }
-    void Opened(WindowEvent*) override { onOpened(); }
-    std::function<void()> onOpened;
 };
 
-class BarcodeLabelMakerSdlTest : public VirtualDisplayTest {
+class BarcodeLabelMakerSdlTest : public SdlScreenTest {
   protected:
-    void SetUp() override {
-        VirtualDisplayTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        std::string error;
-        m_platform = platform::SdlPlatform::Open(error);
-        ASSERT_TRUE(m_platform) << error;
-        juxInstallToolkit(m_platform.get());
-        juxInstallStandardDialogs();
-    }
-    void TearDown() override {
-        juxSetMessageBoxHandler(nullptr);
-        juxInstallToolkit(nullptr);
-    }
-
-    std::unique_ptr<platform::SdlPlatform> m_platform;
+    BarcodeLabelMakerSdlTest() : SdlScreenTest(Dialogs::Standard) {}
 };
 
 TEST_F(BarcodeLabelMakerSdlTest, ThePreviewShowsASheetOfQrLabelsThatReadBack) {

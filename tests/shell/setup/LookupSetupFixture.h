@@ -8,7 +8,7 @@
 #include "schema/CounterLookupLanguageTables.h"
 #include "schema/InsertCommonDefaultRows.h"
 #include "shell/security/juxRightsGate.h"
-#include "tests/shell/security/SecurityDialogFixture.h"
+#include "tests/shell/setup/SetupRightsFixture.h"
 #include "ui/grids/table/juxTable.h"
 
 #include <gtest/gtest.h>
@@ -17,29 +17,14 @@
 #include <string>
 #include <vector>
 
-class LookupSetupTest : public SecurityDialogTest {
+class LookupSetupTest : public SetupRightsTest {
   protected:
     void SetUp() override {
-        SecurityDialogTest::SetUp();
+        SetupRightsTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) {
             return;
         }
         CreateSchemaTables(*m_db, CounterLookupLanguageTables());
-    }
-    void TearDown() override {
-        juxSetUserLoggedIn(0);
-        g_theApp().SetUserRights(UserRights());
-        SecurityDialogTest::TearDown();
-    }
-
-    // A user logged in who holds exactly the rights listed.
-    static void LogIn(std::initializer_list<int UserRights::*> rights) {
-        UserRights held;
-        for (int UserRights::*right : rights) {
-            held.*right = 1;
-        }
-        g_theApp().SetUserRights(held);
-        juxSetUserLoggedIn(1);
     }
     // The default rows: 48 states, 13 carriers and the carrier counter at 14, among the others.
     void Seed() { InsertCommonDefaultRows(m_db); }

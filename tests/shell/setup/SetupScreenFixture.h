@@ -9,7 +9,7 @@
 #include "schema/DepartmentShippingCategoryTables.h"
 #include "schema/ProductTables.h"
 #include "shell/security/juxRightsGate.h"
-#include "tests/shell/security/SecurityDialogFixture.h"
+#include "tests/shell/setup/SetupRightsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,31 +17,16 @@
 #include <span>
 #include <vector>
 
-class SetupScreenTest : public SecurityDialogTest {
+class SetupScreenTest : public SetupRightsTest {
   protected:
     void SetUp() override {
-        SecurityDialogTest::SetUp();
+        SetupRightsTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) {
             return;
         }
         CreateTablesNamed(ProductTables(), {u"taxcodes"});
         CreateTablesNamed(CounterLookupLanguageTables(), {u"identitykeys"});
         CreateTablesNamed(DepartmentShippingCategoryTables(), {u"shipcompany", u"shipcodes"});
-    }
-    void TearDown() override {
-        juxSetUserLoggedIn(0);
-        g_theApp().SetUserRights(UserRights());
-        SecurityDialogTest::TearDown();
-    }
-
-    // A user logged in who holds exactly the rights listed.
-    static void LogIn(std::initializer_list<int UserRights::*> rights) {
-        UserRights held;
-        for (int UserRights::*right : rights) {
-            held.*right = 1;
-        }
-        g_theApp().SetUserRights(held);
-        juxSetUserLoggedIn(1);
     }
 
     void AddTax(const juxString& number, const juxString& name, const juxString& rate,

@@ -7,7 +7,7 @@
 #include "core/juxMessageBox.h"
 #include "core/juxRegisteredServices.h"
 #include "shell/setup/Shared_SMSCarriersSetup.h"
-#include "shell/setup/juxLookupSetupRegistration.h"
+#include "shell/setup/juxShellSetupRegistration.h"
 #include "ui/controls/juxComboBox.h"
 #include "ui/grids/setup/juxLookupComboBoxes.h"
 
@@ -178,7 +178,7 @@ TEST_P(StatesSetupTest, WithoutSelectModeSelectIsHiddenAndADoubleClickEdits) {
 TEST_P(StatesSetupTest, InSelectModeSelectHandsTheCodeToTheOpener) {
     AddStates();
     LogIn({&UserRights::OtherSetups});
-    juxRegisterLookupSetupEntries();
+    juxRegisterShellSetupEntries();
     TestFrame frame;
     juxScreenAnswer answer;
     bool found = false;

@@ -12,9 +12,11 @@ namespace {
 TEST(ShellSetupRegistrationTest, TheSetupScreensAreRegisteredByName) {
     juxClearRegisteredEntries();
     juxRegisterShellSetupEntries();
-    EXPECT_EQ(juxRegisteredScreenNames(),
-              (std::vector<juxString>{u"Shared_ConnectionDialog", u"Shared_EmailSetup",
-                                      u"Shared_PrinterSetup", u"Shared_SystemSetup", u"Shared_TaxSetup"}));
+    EXPECT_EQ(
+        juxRegisteredScreenNames(),
+        (std::vector<juxString>{u"Shared_CompanyProfileDialog", u"Shared_ConnectionDialog",
+                                u"Shared_EmailSetup", u"Shared_PrinterSetup", u"Shared_SMSCarriersSetup",
+                                u"Shared_StatesSetup", u"Shared_SystemSetup", u"Shared_TaxSetup"}));
     juxClearRegisteredEntries();
 }
 

@@ -10,7 +10,9 @@
 #include "tests/station/StationDayFixture.h"
 #include "tests/station/daily/WholeStationDay.h"
 #include "tests/support/juxVirtualDisplay.h"
+#include "tests/ui/window/OpenedFrame.h"
 #include "tests/ui/window/SdlFrameShot.h"
+#include "tests/ui/window/SdlScreenFixture.h"
 #include "ui/grids/dialogs/juxStandardDialogs.h"
 #include "ui/window/Win32Graphic.h"
 #include "ui/window/juxColorScheme.h"
@@ -25,7 +27,7 @@
 
 namespace {
 
-class DashboardFrame : public juxFrame {
+class DashboardFrame : public OpenedFrame {
   public:
     explicit DashboardFrame(juxComponent& dashboard) : m_dashboard(dashboard) {
         SetTitle(juxString(u"Station"));
@@ -37,28 +39,19 @@ class DashboardFrame : public juxFrame {
         pane->AddRow(juxTablePanel::Fill);
         pane->Add(&m_dashboard, 0, 0, 1, 1, -1);
     }
-    void Opened(WindowEvent*) override {
-        if (onOpened) {
-            onOpened();
-        }
-    }
-    std::function<void()> onOpened;
 
   private:
     juxComponent& m_dashboard;
 };
 
-class DashboardOnScreenTest : public juxtest::VirtualDisplayTest, public StationDay {
+class DashboardOnScreenTest : public SdlScreenTest, public StationDay {
   protected:
     void SetUp() override {
-        VirtualDisplayTest::SetUp();
+        SdlScreenTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
         std::string error;
-        m_platform = platform::SdlPlatform::Open(error);
-        ASSERT_TRUE(m_platform) << error;
-        juxInstallToolkit(m_platform.get());
         bool serverMissing = false;
         ASSERT_TRUE(Open(juxDatabase::TypeSqlite, error, serverMissing)) << error;
         m_opened = true;
@@ -68,10 +61,9 @@ class DashboardOnScreenTest : public juxtest::VirtualDisplayTest, public Station
             Close();
         }
         juxClearRegisteredEntries();
-        juxInstallToolkit(nullptr);
+        SdlScreenTest::TearDown();
     }
 
-    std::unique_ptr<platform::SdlPlatform> m_platform;
     bool m_opened = false;
 };
 

@@ -6,6 +6,7 @@
 
 #include "platform/window/VirtualKey.h"
 #include "tests/ui/controls/ControlInFrame.h"
+#include "tests/ui/controls/ScrollStep.h"
 #include "ui/window/juxColorScheme.h"
 
 #include <gtest/gtest.h>
@@ -138,14 +139,8 @@ TEST(juxCheckListTest, TheKeysPageTheViewUpToTheLastItem) {
     list.AddColumn(juxString(u"Done"));
     AddNumbered(list, 30);
     auto& p = test.Platform();
-    struct Step {
-        const char* name;
-        std::function<void()> act;
-        int first;
-        int last;
-    };
-    const auto key = [&p](int code) { return [&p, code] { p.Key(code); }; };
-    const std::vector<Step> steps = {
+    const auto key = [&p](int code) { return PressKey(p, code); };
+    const std::vector<ScrollStep> steps = {
         {"first paint", [] {}, 0, 9},
         {"Page Down from the top", key(vk::Next), 10, 19},
         {"Page Down to the end", key(vk::Next), 20, 29},
@@ -159,32 +154,12 @@ TEST(juxCheckListTest, TheKeysPageTheViewUpToTheLastItem) {
         {"a row near the end goes as far up as it can", [&list] { list.SetFirstVisibleRow(25); }, 20, 29},
         {"a row out of range", [&list] { list.SetFirstVisibleRow(30); }, 20, 29},
     };
-    struct Seen {
-        int first;
-        int last;
-        int visible;
-    };
-    std::vector<Seen> seen;
     const auto f = test.Frame();
-    p.Then([&] {
+    const auto clickFirstRow = [&] {
         const juxRect& row = list.GetItems()[0].bounds;
         p.Click(f, row.x + 20, row.y + 5);
-    });
-    for (const Step& step : steps) {
-        p.Then(step.act);
-        p.Then([&] {
-            seen.push_back(Seen{static_cast<int>(list.GetFirstVisibleRow()), list.GetLastVisibleRow(),
-                                list.GetVisibleRowCount()});
-        });
-    }
-    test.Run();
-    ASSERT_EQ(seen.size(), steps.size());
-    for (size_t i = 0; i < steps.size(); ++i) {
-        SCOPED_TRACE(steps[i].name);
-        EXPECT_EQ(seen[i].visible, 10);
-        EXPECT_EQ(seen[i].first, steps[i].first);
-        EXPECT_EQ(seen[i].last, steps[i].last);
-    }
+    };
+    ExpectScrollSteps(test, list, clickFirstRow, steps, 10);
     EXPECT_EQ(test.frame.IsChanged(), 0) << "the keys move the view only";
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/window/VirtualKey.h"
 #include "tests/ui/controls/ControlInFrame.h"
+#include "tests/ui/controls/ScrollStep.h"
 #include "ui/window/juxColorScheme.h"
 
 #include <gtest/gtest.h>
@@ -147,14 +148,8 @@ TEST(juxMultiOptionsTableTest, ThePageKeysMoveTheViewByWhatShows) {
                           0, juxString());
     }
     auto& p = test.Platform();
-    struct Step {
-        const char* name;
-        std::function<void()> act;
-        int first;
-        int last;
-    };
-    const auto key = [&p](int code) { return [&p, code] { p.Key(code); }; };
-    const std::vector<Step> steps = {
+    const auto key = [&p](int code) { return PressKey(p, code); };
+    const std::vector<ScrollStep> steps = {
         {"first paint", [] {}, 0, 9},
         {"Page Down", key(vk::Next), 10, 19},
         {"Page Down again", key(vk::Next), 20, 29},
@@ -164,23 +159,8 @@ TEST(juxMultiOptionsTableTest, ThePageKeysMoveTheViewByWhatShows) {
         {"Down", key(vk::Down), 10, 19},
         {"near the end by the scroll bar", [&table] { table.SetFirstVisibleRow(27); }, 20, 29},
     };
-    std::vector<std::pair<int, int>> seen;
-    p.Then([&] {
-        ASSERT_EQ(table.GetVisibleRowCount(), 10);
-        table.RequestFocus();
-    });
-    for (const Step& step : steps) {
-        p.Then(step.act);
-        p.Then([&] {
-            seen.emplace_back(static_cast<int>(table.GetFirstVisibleRow()), table.GetLastVisibleRow());
-        });
-    }
-    test.Run();
-    ASSERT_EQ(seen.size(), steps.size());
-    for (size_t i = 0; i < steps.size(); ++i) {
-        SCOPED_TRACE(steps[i].name);
-        EXPECT_EQ(seen[i], std::make_pair(steps[i].first, steps[i].last));
-    }
+    ExpectScrollSteps(
+        test, table, [&] { table.RequestFocus(); }, steps, 10);
     std::vector<Table::Choice> choices;
     table.GetChoices(choices);
     EXPECT_TRUE(choices.empty()) << "the keys choose nothing";

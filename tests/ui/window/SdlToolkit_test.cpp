@@ -6,7 +6,9 @@
 #include "platform/canvas/CanvasDevice.h"
 #include "platform/window/sdl/SdlPlatform.h"
 #include "tests/support/juxVirtualDisplay.h"
+#include "tests/ui/window/OpenedFrame.h"
 #include "tests/ui/window/SdlFrameShot.h"
+#include "tests/ui/window/SdlScreenFixture.h"
 #include "ui/controls/juxButton.h"
 #include "ui/controls/juxComboBox.h"
 #include "ui/controls/juxLabel.h"
@@ -31,7 +33,6 @@
 namespace {
 
 using juxtest::Child;
-using juxtest::VirtualDisplayTest;
 
 // Runs xdotool with the arguments and waits for it; the input it makes reaches us through the server.
 bool Xdotool(const std::vector<std::string>& args) {
@@ -89,7 +90,7 @@ class SmokeDialog : public juxDialog {
     juxButton m_close;
 };
 
-class SmokeFrame : public juxFrame {
+class SmokeFrame : public OpenedFrame {
   public:
     SmokeFrame() {
         SetTitle(juxString(u"Toolkit Smoke"));
@@ -109,15 +110,9 @@ class SmokeFrame : public juxFrame {
         pane->Add(&m_ok, 1, 0, 1, 1, -1);
         pane->Add(&m_cancel, 2, 0, 1, 1, -1);
     }
-    void Opened(WindowEvent*) override {
-        if (onOpened) {
-            onOpened();
-        }
-    }
 
     juxLabel& Label() { return m_label; }
     juxButton& Ok() { return m_ok; }
-    std::function<void()> onOpened;
 
   private:
     juxLabel m_label;
@@ -163,7 +158,7 @@ class SmokeComboBox : public juxComboBox {
     int cancelled = 0;
 };
 
-class ComboFrame : public juxFrame {
+class ComboFrame : public OpenedFrame {
   public:
     ComboFrame() {
         SetTitle(juxString(u"Combo Smoke"));
@@ -181,37 +176,16 @@ class ComboFrame : public juxFrame {
         pane->Add(&m_label, 0, 0, 1, 1, -1);
         pane->Add(&m_combo, 1, 0, 1, 1, -1);
     }
-    void Opened(WindowEvent*) override {
-        if (onOpened) {
-            onOpened();
-        }
-    }
 
     juxLabel& Label() { return m_label; }
     SmokeComboBox& Combo() { return m_combo; }
-    std::function<void()> onOpened;
 
   private:
     juxLabel m_label;
     SmokeComboBox m_combo;
 };
 
-class SdlToolkitTest : public VirtualDisplayTest {
-  protected:
-    void SetUp() override {
-        VirtualDisplayTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        std::string error;
-        m_platform = platform::SdlPlatform::Open(error);
-        ASSERT_TRUE(m_platform) << error;
-        juxInstallToolkit(m_platform.get());
-    }
-    void TearDown() override { juxInstallToolkit(nullptr); }
-
-    std::unique_ptr<platform::SdlPlatform> m_platform;
-};
+using SdlToolkitTest = SdlScreenTest;
 
 TEST_F(SdlToolkitTest, AFrameADialogOverItAPopupMenuAndAScreenshot) {
     SmokeFrame frame;

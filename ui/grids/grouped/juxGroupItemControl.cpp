@@ -21,6 +21,14 @@ bool IsItemRow(const juxGroupItemControl::ItemRow& row) {
 bool TakesAmount(const juxGroupItemControl::ItemRow& row) {
     return row.isGroup != 0 && row.hasItems == 0;
 }
+// The cell of the row that Tab stops at: itemColumn on an item's row, the amount on a group that takes
+// one, none (empty) on any other.
+juxString TabStop(const juxGroupItemControl::ItemRow& row, const char16_t* itemColumn) {
+    if (IsItemRow(row)) {
+        return juxString(itemColumn);
+    }
+    return TakesAmount(row) ? juxString(kAmount) : juxString();
+}
 
 } // namespace
 
@@ -409,22 +417,12 @@ int juxGroupItemControl::ForwardTab() {
         column = juxString(kUnitPrice);
     } else if (m_currentColumn.EqualsNoCase(kUnitPrice) || m_currentColumn.EqualsNoCase(kAmount)) {
         while (column.IsEmpty() && i + 1 < count) {
-            const ItemRow& next = m_rows[static_cast<size_t>(i + 1)];
             ++i;
-            if (IsItemRow(next)) {
-                column = juxString(kQuantity);
-            } else if (TakesAmount(next)) {
-                column = juxString(kAmount);
-            }
+            column = TabStop(m_rows[static_cast<size_t>(i)], kQuantity);
         }
     } else {
         for (; i < count && column.IsEmpty(); ++i) {
-            const ItemRow& row = m_rows[static_cast<size_t>(i)];
-            if (IsItemRow(row)) {
-                column = juxString(kQuantity);
-            } else if (TakesAmount(row)) {
-                column = juxString(kAmount);
-            }
+            column = TabStop(m_rows[static_cast<size_t>(i)], kQuantity);
             if (!column.IsEmpty()) {
                 break;
             }
@@ -453,23 +451,13 @@ int juxGroupItemControl::BackwardTab() {
         column = juxString(kQuantity);
     } else if (m_currentColumn.EqualsNoCase(kQuantity) || m_currentColumn.EqualsNoCase(kAmount)) {
         while (column.IsEmpty() && i > 0) {
-            const ItemRow& previous = m_rows[static_cast<size_t>(i - 1)];
             --i;
-            if (IsItemRow(previous)) {
-                column = juxString(kUnitPrice);
-            } else if (TakesAmount(previous)) {
-                column = juxString(kAmount);
-            }
+            column = TabStop(m_rows[static_cast<size_t>(i)], kUnitPrice);
         }
     } else {
         // Row 0 is where the search stops; it is not looked at.
         for (; i > 0; --i) {
-            const ItemRow& row = m_rows[static_cast<size_t>(i)];
-            if (IsItemRow(row)) {
-                column = juxString(kUnitPrice);
-            } else if (TakesAmount(row)) {
-                column = juxString(kAmount);
-            }
+            column = TabStop(m_rows[static_cast<size_t>(i)], kUnitPrice);
             if (!column.IsEmpty()) {
                 break;
             }

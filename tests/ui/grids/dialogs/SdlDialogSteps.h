@@ -8,7 +8,9 @@
 #include "platform/canvas/CanvasDevice.h"
 #include "platform/window/sdl/SdlPlatform.h"
 #include "tests/support/juxVirtualDisplay.h"
+#include "tests/ui/window/OpenedFrame.h"
 #include "tests/ui/window/SdlFrameShot.h"
+#include "tests/ui/window/SdlScreenFixture.h"
 #include "ui/controls/juxLabel.h"
 #include "ui/controls/juxTablePanel.h"
 #include "ui/grids/dialogs/juxStandardDialogs.h"
@@ -50,7 +52,7 @@ class WhenReady : public juxTimerHandler {
 };
 
 // A small main window with one label, calling back once it is open.
-class ScreenFrame : public juxFrame {
+class ScreenFrame : public OpenedFrame {
   public:
     ScreenFrame(const juxString& title, const juxString& label) {
         SetTitle(title);
@@ -63,39 +65,17 @@ class ScreenFrame : public juxFrame {
         pane->AddRow(30);
         pane->Add(&m_label, 0, 0, 1, 1, -1);
     }
-    void Opened(WindowEvent*) override {
-        if (onOpened) {
-            onOpened();
-        }
-    }
-    std::function<void()> onOpened;
 
   private:
     juxLabel m_label;
 };
 
 // The SDL backend on the virtual display, with the toolkit and the standard dialogs installed.
-class SdlDialogTest : public juxtest::VirtualDisplayTest {
+class SdlDialogTest : public SdlScreenTest {
   protected:
-    void SetUp() override {
-        VirtualDisplayTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        std::string error;
-        m_platform = platform::SdlPlatform::Open(error);
-        ASSERT_TRUE(m_platform) << error;
-        juxInstallToolkit(m_platform.get());
-        juxInstallStandardDialogs();
-    }
-    void TearDown() override {
-        juxSetMessageBoxHandler(nullptr);
-        juxInstallToolkit(nullptr);
-    }
+    SdlDialogTest() : SdlScreenTest(Dialogs::Standard) {}
 
     template <typename Window> Window* Active() {
         return dynamic_cast<Window*>(juxFindWindowProcedure(m_platform->GetActiveWindow()));
     }
-
-    std::unique_ptr<platform::SdlPlatform> m_platform;
 };

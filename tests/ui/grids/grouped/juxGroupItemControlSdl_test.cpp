@@ -4,7 +4,9 @@
 #include "platform/canvas/CanvasDevice.h"
 #include "platform/window/sdl/SdlPlatform.h"
 #include "tests/support/juxVirtualDisplay.h"
+#include "tests/ui/window/OpenedFrame.h"
 #include "tests/ui/window/SdlFrameShot.h"
+#include "tests/ui/window/SdlScreenFixture.h"
 #include "ui/controls/juxTablePanel.h"
 #include "ui/grids/grouped/juxGroupItemControl.h"
 #include "ui/window/juxFrame.h"
@@ -21,7 +23,7 @@
 
 namespace {
 
-class StoreSalesFrame : public juxFrame {
+class StoreSalesFrame : public OpenedFrame {
   public:
     StoreSalesFrame() { SetTitle(juxString(u"Store Sales")); }
     void Build(WindowEvent*) override {
@@ -39,22 +41,12 @@ class StoreSalesFrame : public juxFrame {
                          juxString(department[2]));
         }
     }
-    void Opened(WindowEvent*) override {
-        if (onOpened) {
-            onOpened();
-        }
-    }
     juxGroupItemControl grid;
-    std::function<void()> onOpened;
 };
 
-class juxGroupItemControlSdlTest : public juxtest::VirtualDisplayTest {};
+using juxGroupItemControlSdlTest = SdlScreenTest;
 
 TEST_F(juxGroupItemControlSdlTest, ThreeDepartmentsFilledByTypingAndTab) {
-    std::string error;
-    std::unique_ptr<platform::SdlPlatform> sdl = platform::SdlPlatform::Open(error);
-    ASSERT_TRUE(sdl) << error;
-    juxInstallToolkit(sdl.get());
 
     StoreSalesFrame frame;
     std::unique_ptr<juxtest::Child> typist;
@@ -85,7 +77,6 @@ TEST_F(juxGroupItemControlSdlTest, ThreeDepartmentsFilledByTypingAndTab) {
     };
     ASSERT_EQ(frame.Run(), 1);
     juxGetTimerManager().KillTimers(&poll);
-    juxInstallToolkit(nullptr);
 
     ASSERT_TRUE(typist) << "xdotool is not installed";
     const auto& rows = frame.grid.GetRows();

@@ -5,7 +5,9 @@
 #include "platform/canvas/CanvasDevice.h"
 #include "platform/window/sdl/SdlPlatform.h"
 #include "tests/support/juxVirtualDisplay.h"
+#include "tests/ui/window/OpenedFrame.h"
 #include "tests/ui/window/SdlFrameShot.h"
+#include "tests/ui/window/SdlScreenFixture.h"
 #include "tests/ui/grids/table/TableInputFixture.h"
 #include "ui/controls/juxTablePanel.h"
 #include "ui/grids/table/juxTable.h"
@@ -23,7 +25,7 @@
 
 namespace {
 
-class StockFrame : public juxFrame {
+class StockFrame : public OpenedFrame {
   public:
     StockFrame() { SetTitle(juxString(u"Stock")); }
     void Build(WindowEvent*) override {
@@ -33,16 +35,10 @@ class StockFrame : public juxFrame {
         pane->AddRow(300);
         pane->Add(&grid, 0, 0, 1, 1, -1);
     }
-    void Opened(WindowEvent*) override {
-        if (onOpened) {
-            onOpened();
-        }
-    }
     juxTable grid;
-    std::function<void()> onOpened;
 };
 
-class juxTableSdlTest : public juxtest::VirtualDisplayTest {};
+using juxTableSdlTest = SdlScreenTest;
 
 TEST_F(juxTableSdlTest, ABoundGridScrolledByTheWheelResizedByDraggingAndEditedByTyping) {
     GridTestDatabase database("SQLITE");
@@ -53,11 +49,6 @@ TEST_F(juxTableSdlTest, ABoundGridScrolledByTheWheelResizedByDraggingAndEditedBy
         rows.push_back({{u"itemcode", u"c" + juxString::FromInt(i)}, {u"itemname", u""}});
     }
     database.AddRows(u"items", rows);
-
-    std::string error;
-    std::unique_ptr<platform::SdlPlatform> sdl = platform::SdlPlatform::Open(error);
-    ASSERT_TRUE(sdl) << error;
-    juxInstallToolkit(sdl.get());
 
     StockFrame frame;
     AddTestColumn(frame.grid, u"itemcode", u"Code", juxTable::KindText);
@@ -135,7 +126,6 @@ TEST_F(juxTableSdlTest, ABoundGridScrolledByTheWheelResizedByDraggingAndEditedBy
     };
     ASSERT_EQ(frame.Run(), 1);
     juxGetTimerManager().KillTimers(&poll);
-    juxInstallToolkit(nullptr);
 
     ASSERT_TRUE(user) << "xdotool is not installed";
     EXPECT_EQ(typed, juxString(u"Oil"));

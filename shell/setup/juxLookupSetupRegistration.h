@@ -1,6 +1,0 @@
-// The states and SMS carriers setups and the company profile in the registered entries
-// (core/juxRegisteredServices.h), so the command dispatcher and the administration panel open them by
-// name. The program calls this once at start.
-#pragma once
-
-void juxRegisterLookupSetupEntries();
