@@ -329,7 +329,7 @@ class juxDb : public juxDatabase {
     Source ReadRowSource(const juxDbRowEntry& entry, juxDbRecordHeader& header, std::u16string& data,
                          int64_t expectedLength);
     // The index of the recordset's column of that name (ignoring case) with its offset and width, or -1.
-    static int FindRecordsetColumn(const juxRecordsetInfo& recordset, const juxString& column, int& offset,
+    static int FindRecordsetColumn(juxRecordsetInfo& recordset, const juxString& column, int& offset,
                                    int& width);
 
     // Opened exclusively, so only this object changes it: its reads come through a bounded page cache
@@ -440,6 +440,8 @@ class juxDb : public juxDatabase {
     bool WriteLastImageChars(size_t from, size_t count);
     void ForgetLastImage() { m_lastImageOffset = juxDbFormat::NoOffset; }
     int64_t m_lastImageOffset = juxDbFormat::NoOffset;
+    // The time stamp of the last change, kept so that each change needs no text of its own.
+    juxString m_stamp;
     juxDbRecordHeader m_lastImageHeader;
     std::u16string m_lastImageData;
     // Entries start to row count - 1 move one row towards the start; the entry of row start - 1 goes

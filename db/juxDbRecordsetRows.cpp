@@ -17,6 +17,28 @@ namespace {
 // The most bytes of added rows an update writes at once.
 constexpr size_t AppendBatchBytes = 256 * 1024;
 
+// The column that every change of a row stamps with the time.
+constexpr const char16_t* StampColumn = u"updatedatetime";
+
+// The characters up to the first zero.
+std::u16string_view UpToZero(std::u16string_view chars) {
+    return chars.substr(0, chars.find(u'\0'));
+}
+
+// Whether the column's value in data (as GetColumnValue reads it, empty beyond the data) equals,
+// ignoring case, the value as PutColumnValue would store it (cut to the width); texts of different
+// lengths never do, and only texts equal in length but not in every unit are folded.
+bool SameStoredValue(const std::u16string& data, int offset, int width, const juxString& value) {
+    std::u16string_view old;
+    if (offset >= 0 && width >= 0 && static_cast<size_t>(offset) < data.size()) {
+        old = UpToZero(
+            std::u16string_view(data).substr(static_cast<size_t>(offset), static_cast<size_t>(width)));
+    }
+    const std::u16string_view stored =
+        UpToZero(value.View().substr(0, juxString::CutLength(value.View(), static_cast<size_t>(width))));
+    return old.size() == stored.size() && (old == stored || juxString(old).EqualsNoCase(juxString(stored)));
+}
+
 } // namespace
 
 // ==== Recordsets: rows and values ====================================================================
@@ -156,13 +178,12 @@ int juxDb::RecordsetGetFieldAll(uint32_t id, juxDictionary& out) {
 
 int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const juxString& given, int tag) {
     constexpr const char16_t* operation = u"RecordsetSetFieldValue";
-    const bool isStamp = column.EqualsNoCase(u"updatedatetime");
+    const bool isStamp = column.EqualsNoCase(StampColumn);
     // The stamp column takes the time, whatever is given.
-    juxString now;
     if (isStamp) {
-        GetNowStampMs(now);
+        GetNowStampMs(m_stamp);
     }
-    const juxString& value = isStamp ? now : given;
+    const juxString& value = isStamp ? m_stamp : given;
     juxRecordsetInfo* recordset = OpenRecordset(operation, id);
     if (recordset == nullptr || recordset->grouped) {
         return 0;
@@ -178,8 +199,8 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     }
     int stampOffset = 0;
     int stampWidth = 0;
-    const bool stamps =
-        !isStamp && FindRecordsetColumn(*recordset, u"updatedatetime", stampOffset, stampWidth) >= 0;
+    static const juxString stampName(StampColumn);
+    const bool stamps = !isStamp && FindRecordsetColumn(*recordset, stampName, stampOffset, stampWidth) >= 0;
     if (entry.IsSet(juxDbRowEntry::Flag::Deleted)) {
         return Fail(operation, u"Invalid Recordset Position.");
     }
@@ -228,18 +249,15 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     }
     const bool inPlace = kept && !append;
     std::u16string& data = inPlace ? m_lastImageData : copy;
-    juxString old;
-    GetColumnValue(data, offset, width, old);
+    // A change of the value (ignoring case) stamps the row.
+    const bool changed = stamps && !SameStoredValue(data, offset, width, value);
     PutColumnValue(data, offset, width, value);
-    const juxString stored(
-        value.View().substr(0, juxString::CutLength(value.View(), static_cast<size_t>(width))));
     size_t stamped = 0;
-    if (stamps && !old.EqualsNoCase(stored) && static_cast<size_t>(stampOffset) < data.size()) {
-        juxString stamp;
-        GetNowStampMs(stamp);
+    if (changed && static_cast<size_t>(stampOffset) < data.size()) {
+        GetNowStampMs(m_stamp);
         stamped = std::min({static_cast<size_t>(stampWidth), data.size() - static_cast<size_t>(stampOffset),
-                            static_cast<size_t>(stamp.GetLength())});
-        std::copy_n(stamp.View().begin(), stamped, data.begin() + stampOffset);
+                            static_cast<size_t>(m_stamp.GetLength())});
+        std::copy_n(m_stamp.View().begin(), stamped, data.begin() + stampOffset);
     }
     // A new image is appended with the change in it already: one write instead of two.
     if (append) {

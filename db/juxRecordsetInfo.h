@@ -53,6 +53,13 @@ struct juxColumnNameHash {
 using juxColumnPlaces =
     std::unordered_map<std::u16string, juxColumnPlace, juxColumnNameHash, std::equal_to<>>;
 
+class juxRecordsetInfo;
+
+// The column's place in the row, found by name ignoring the case of A to Z (index -1: no such column).
+// A name found is kept in the recordset's columnPlaces as spelt, so the next look-up of that spelling
+// is one hash look-up; whoever changes the columns empties the table.
+juxColumnPlace juxFindColumnPlace(juxRecordsetInfo& recordset, const juxString& name);
+
 class juxRecordsetInfo {
   public:
     juxRecordsetInfo();
@@ -99,7 +106,7 @@ class juxRecordsetInfo {
     // The sum of the column widths, in characters.
     int rowLength = 0;
     std::vector<juxColumnRecord> columns;
-    // Filled by the SQL recordset's look-ups of its columns by name; emptied whenever columns change.
+    // Filled by the look-ups of the columns by name (juxFindColumnPlace); emptied whenever columns change.
     juxColumnPlaces columnPlaces;
     // Record-file: where the entry of row n lies (the visible rows first, then the deleted ones waiting
     // for the update): an entry number of the row file, or -offset for a row untouched since the open,
