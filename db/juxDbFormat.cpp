@@ -2,12 +2,21 @@
 #include "db/juxDbFormat.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
+#include <iterator>
 
 namespace juxDbFormat {
 
+// The stored order, low byte first, is the memory's own on a little-endian machine: a plain copy.
 void EncodeChars(std::u16string_view chars, uint8_t* bytes) {
+    if constexpr (std::endian::native == std::endian::little) {
+        if (!chars.empty()) {
+            std::memcpy(bytes, chars.data(), chars.size() * 2);
+        }
+        return;
+    }
     for (size_t i = 0; i < chars.size(); ++i) {
         bytes[2 * i] = static_cast<uint8_t>(chars[i] & 0xFF);
         bytes[2 * i + 1] = static_cast<uint8_t>(chars[i] >> 8);
@@ -15,6 +24,12 @@ void EncodeChars(std::u16string_view chars, uint8_t* bytes) {
 }
 
 void DecodeChars(const uint8_t* bytes, size_t charCount, char16_t* chars) {
+    if constexpr (std::endian::native == std::endian::little) {
+        if (charCount > 0) {
+            std::memcpy(chars, bytes, charCount * 2);
+        }
+        return;
+    }
     for (size_t i = 0; i < charCount; ++i) {
         chars[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
     }
@@ -32,9 +47,18 @@ void PutText(uint8_t* record, size_t offset, size_t slotBytes, std::u16string_vi
 }
 
 juxString GetText(const uint8_t* record, size_t offset, size_t slotBytes) {
-    std::u16string chars = DecodeChars(record + offset, slotBytes / 2);
-    chars.resize(std::min(chars.size(), chars.find(u'\0')));
-    return juxString(std::u16string_view(chars));
+    // Slots of names and numbers are short: their characters are decoded on the stack.
+    char16_t small[128];
+    std::u16string large;
+    const size_t count = slotBytes / 2;
+    char16_t* chars = small;
+    if (count > std::size(small)) {
+        large.resize(count);
+        chars = large.data();
+    }
+    DecodeChars(record + offset, count, chars);
+    const std::u16string_view text(chars, count);
+    return juxString(text.substr(0, text.find(u'\0')));
 }
 
 void PutNumber(uint8_t* record, size_t offset, size_t slotBytes, int64_t value) {
