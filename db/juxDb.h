@@ -262,6 +262,8 @@ class juxDb : public juxDatabase {
         bool found = false;
         int64_t offset = juxDbFormat::NoOffset;
         juxDbTableRecord record;
+        // The record's name, read once when it is found.
+        juxString name;
     };
     // Finds the table for target unless target holds it already; the texts of InternalAddDatabaseRecord.
     int LocateAppendTarget(AppendTarget& target, const juxString& table);
@@ -276,7 +278,16 @@ class juxDb : public juxDatabase {
         std::vector<uint8_t> bytes;
         int64_t start = juxDbFormat::NoOffset;
         int64_t newest = juxDbFormat::NoOffset;
+        // The header of the batch's records, the table's name in it: each record changes only its
+        // next row and data length.
+        juxDbRecordHeader header;
         bool IsEmpty() const { return bytes.empty(); }
+        // Empty again; the buffer's room is kept for the next records.
+        void Clear() {
+            bytes.clear();
+            start = juxDbFormat::NoOffset;
+            newest = juxDbFormat::NoOffset;
+        }
     };
     // Adds a row record to the batch (nothing is written yet); offset gets where it will start. The
     // texts of AppendRowRecord for data too long and for an end that cannot be found.
@@ -440,8 +451,10 @@ class juxDb : public juxDatabase {
     bool WriteLastImageChars(size_t from, size_t count);
     void ForgetLastImage() { m_lastImageOffset = juxDbFormat::NoOffset; }
     int64_t m_lastImageOffset = juxDbFormat::NoOffset;
-    // The time stamp of the last change, kept so that each change needs no text of its own.
+    // The time stamp of the last change, and the last field value read, kept so that each change or
+    // read needs no text of its own.
     juxString m_stamp;
+    juxString m_readValue;
     juxDbRecordHeader m_lastImageHeader;
     std::u16string m_lastImageData;
     // Entries start to row count - 1 move one row towards the start; the entry of row start - 1 goes

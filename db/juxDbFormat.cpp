@@ -110,6 +110,13 @@ bool HasText(const uint8_t* record, size_t offset, size_t slotBytes, std::u16str
         return false;
     }
     const uint8_t* chars = record + offset;
+    if constexpr (std::endian::native == std::endian::little) {
+        // The text's characters as stored, then zero bytes to the slot's last whole character.
+        const size_t used = text.size() * 2;
+        const size_t whole = slotBytes / 2 * 2;
+        return (used == 0 || std::memcmp(chars, text.data(), used) == 0) &&
+               std::all_of(chars + used, chars + whole, [](uint8_t byte) { return byte == 0; });
+    }
     for (size_t i = 0; i < slotBytes / 2; ++i) {
         if (CharAt(chars, i) != (i < text.size() ? text[i] : u'\0')) {
             return false;

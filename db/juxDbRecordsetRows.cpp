@@ -8,6 +8,7 @@
 #include "core/juxGlobals.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 using namespace juxDbFormat;
@@ -131,8 +132,8 @@ int juxDb::RecordsetGetFieldValue(uint32_t id, const juxString& column, juxStrin
         return Fail(operation, MissingColumnReason(column));
     }
     // A row written before the column was added has no value there: the empty one, as the open's
-    // filters read it.
-    juxString value;
+    // filters read it. The value is read into text kept by the database, so a read makes none.
+    juxString& value = m_readValue;
     const Source source = untouched != NoOffset ? ReadColumnOfRecord(untouched, offset, width, value)
                                                 : ReadColumnOfEntry(*recordset, entry, offset, width, value);
     switch (source) {
@@ -178,7 +179,8 @@ int juxDb::RecordsetGetFieldAll(uint32_t id, juxDictionary& out) {
 
 int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const juxString& given, int tag) {
     constexpr const char16_t* operation = u"RecordsetSetFieldValue";
-    const bool isStamp = column.EqualsNoCase(StampColumn);
+    const bool isStamp = column.View().size() == std::char_traits<char16_t>::length(StampColumn) &&
+                         column.EqualsNoCase(StampColumn);
     // The stamp column takes the time, whatever is given.
     if (isStamp) {
         GetNowStampMs(m_stamp);
@@ -489,6 +491,7 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
     bool indexed = m_indexingEnabled && m_indexDatabase.IsOpen() && SideIndexHolds(recordset->tableName);
     if (indexed) {
         target.found = LocateTable(recordset->tableName, target.record, target.offset) == Lookup::Found;
+        target.name = target.record.GetName();
         if (!target.found ||
             static_cast<size_t>(target.record.GetColumnCount()) != recordset->columns.size()) {
             ForgetIndexedTable(recordset->tableName);
@@ -524,7 +527,22 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
         std::vector<juxString> values;
     };
     AppendBatch batch;
+    batch.bytes.reserve(AppendBatchBytes + RowHeaderSize +
+                        2 * static_cast<size_t>(std::max(recordset->rowLength, 0)));
     std::vector<Added> added;
+    // The entries' table name, read again only when an entry's bytes of it differ from the last.
+    juxString table;
+    std::array<uint8_t, NameBytes> tableBytes{};
+    bool tableRead = false;
+    const auto tableOf = [&](const juxDbRowEntry& entry) -> const juxString& {
+        const uint8_t* bytes = entry.Bytes() + EntryTableNameOffset;
+        if (!tableRead || !std::equal(tableBytes.begin(), tableBytes.end(), bytes)) {
+            table = entry.GetTableName();
+            std::copy_n(bytes, NameBytes, tableBytes.begin());
+            tableRead = true;
+        }
+        return table;
+    };
     const auto writeAdded = [&] {
         if (batch.IsEmpty()) {
             return;
@@ -587,8 +605,8 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
                 Fail(operation, ReasonFileRead);
                 done = false;
             } else if (isNew) {
-                const juxString table = entry.GetTableName();
-                if (!batch.IsEmpty() && !target.record.GetName().EqualsNoCase(table)) {
+                const juxString& table = tableOf(entry);
+                if (!batch.IsEmpty() && !target.name.EqualsNoCase(table)) {
                     writeAdded();
                 }
                 int64_t offset = NoOffset;

@@ -48,7 +48,14 @@ struct juxColumnPlace {
 // a name is searched among the columns once.
 struct juxColumnNameHash {
     using is_transparent = void;
-    size_t operator()(std::u16string_view name) const { return std::hash<std::u16string_view>{}(name); }
+    // FNV-1a over the units: names are short, and this is asked at every field read and write.
+    size_t operator()(std::u16string_view name) const {
+        uint64_t hash = 14695981039346656037ull;
+        for (const char16_t unit : name) {
+            hash = (hash ^ unit) * 1099511628211ull;
+        }
+        return static_cast<size_t>(hash);
+    }
 };
 using juxColumnPlaces =
     std::unordered_map<std::u16string, juxColumnPlace, juxColumnNameHash, std::equal_to<>>;
