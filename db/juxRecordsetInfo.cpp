@@ -14,9 +14,11 @@ juxRecordsetInfo* FindRecordset(const juxRecordsetList& recordsets, uint32_t id)
 }
 
 juxColumnPlace juxFindColumnPlace(juxRecordsetInfo& recordset, const juxString& name) {
-    const auto known = recordset.columnPlaces.find(name.View());
-    if (known != recordset.columnPlaces.end()) {
-        return known->second;
+    const std::u16string_view spelt = name.View();
+    for (const auto& [known, place] : recordset.columnPlaces) {
+        if (known == spelt) {
+            return place;
+        }
     }
     juxColumnPlace place;
     int offset = 0;
@@ -29,7 +31,7 @@ juxColumnPlace juxFindColumnPlace(juxRecordsetInfo& recordset, const juxString& 
             if (recordset.columnPlaces.size() >= 4 * recordset.columns.size() + 64) {
                 recordset.columnPlaces.clear();
             }
-            recordset.columnPlaces.emplace(name.Str(), place);
+            recordset.columnPlaces.emplace_back(name.Str(), place);
             return place;
         }
         offset += recordset.columns[i].width;

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // A recordset's index of one column for finding values: the rows' values of the column in lower case,
@@ -44,21 +45,10 @@ struct juxColumnPlace {
     int width = 0;
 };
 
-// The places of the SQL recordset's columns by the names callers asked for, exactly as spelt, so that
-// a name is searched among the columns once.
-struct juxColumnNameHash {
-    using is_transparent = void;
-    // FNV-1a over the units: names are short, and this is asked at every field read and write.
-    size_t operator()(std::u16string_view name) const {
-        uint64_t hash = 14695981039346656037ull;
-        for (const char16_t unit : name) {
-            hash = (hash ^ unit) * 1099511628211ull;
-        }
-        return static_cast<size_t>(hash);
-    }
-};
-using juxColumnPlaces =
-    std::unordered_map<std::u16string, juxColumnPlace, juxColumnNameHash, std::equal_to<>>;
+// The places of the recordset's columns by the names callers asked for, exactly as spelt, so that a
+// name is searched among the columns once. Spellings are few (about one per column): a list searched
+// in order costs less than hashing the name.
+using juxColumnPlaces = std::vector<std::pair<std::u16string, juxColumnPlace>>;
 
 class juxRecordsetInfo;
 
