@@ -506,6 +506,13 @@ int juxDb::RecordsetClose(uint32_t id) {
     }
     recordset.filters.clear();
     m_recordsets.erase(place);
+    // Only open recordsets point at working images: with the last one closed the write file is
+    // emptied, so it does not grow with every recordset of the run.
+    if (std::none_of(m_recordsets.begin(), m_recordsets.end(),
+                     [](const auto& other) { return other && other->open; })) {
+        ForgetLastImage();
+        m_writeFile.Empty();
+    }
     return 1;
 }
 

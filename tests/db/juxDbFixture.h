@@ -83,6 +83,8 @@ class RecordsetDb : public juxDb {
     void SetCurrent(uint32_t id, int64_t row) { FindRecordset(m_recordsets, id)->currentRow = row; }
     int64_t Current(uint32_t id) { return FindRecordset(m_recordsets, id)->currentRow; }
     int64_t DeletedRows(uint32_t id) { return FindRecordset(m_recordsets, id)->deletedRowCount; }
+    // The length of the write file of the working images, its cached pages counted.
+    int64_t WriteFileLength() const { return m_writeFile.GetSize(); }
     // The row file's path, with the rows the recordset holds in memory written to it first.
     juxString RowFilePath(uint32_t id) {
         juxRecordsetInfo* recordset = FindRecordset(m_recordsets, id);
