@@ -81,25 +81,29 @@ char16_t CharAt(const uint8_t* chars, size_t index) {
 
 // Both read the slot's characters in place: every read of a row record asks them.
 bool GetNumber(const uint8_t* record, size_t offset, size_t slotBytes, int64_t& value) {
+    // One pass up to the first zero: an optional "-", then 1 to 18 digits (18 cannot overflow 64
+    // bits; no offset of a real file comes near them) and nothing else.
     const uint8_t* chars = record + offset;
     const size_t count = slotBytes / 2;
-    size_t length = 0;
-    while (length < count && CharAt(chars, length) != 0) {
-        ++length;
+    size_t i = 0;
+    const bool negative = count > 0 && CharAt(chars, 0) == u'-';
+    if (negative) {
+        i = 1;
     }
-    const bool negative = length > 0 && CharAt(chars, 0) == u'-';
-    const size_t first = negative ? 1 : 0;
-    // 18 digits cannot overflow 64 bits; no offset of a real file comes near them.
-    if (length == first || length - first > 18) {
-        return false;
-    }
+    const size_t first = i;
     int64_t result = 0;
-    for (size_t i = first; i < length; ++i) {
+    for (; i < count; ++i) {
         const char16_t ch = CharAt(chars, i);
-        if (ch < u'0' || ch > u'9') {
+        if (ch == 0) {
+            break;
+        }
+        if (ch < u'0' || ch > u'9' || i - first >= 18) {
             return false;
         }
         result = result * 10 + (ch - u'0');
+    }
+    if (i == first) {
+        return false;
     }
     value = negative ? -result : result;
     return true;

@@ -115,7 +115,10 @@ bool juxDbRowEntry::IsCleared(Flag flag) const {
 }
 
 void juxDbRowEntry::SetFlag(Flag flag, bool set) {
-    PutText(m_bytes.data(), FlagOffset(flag), EntryFlagBytes, set ? u"Y" : u"N");
+    // The one character of the slot, low byte first: what PutText writes for "Y" or "N".
+    uint8_t* slot = m_bytes.data() + FlagOffset(flag);
+    slot[0] = static_cast<uint8_t>(set ? u'Y' : u'N');
+    slot[1] = 0;
 }
 
 juxString juxDbRowEntry::GetCustomId() const {
