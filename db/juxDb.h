@@ -440,17 +440,27 @@ class juxDb : public juxDatabase {
     int OpenGrouped(juxRecordsetInfo& recordset, const juxDbTableRecord& record,
                     const juxDbRowFilter& filter);
 
-    // The write file's images: append one in one write (offset gets where its header starts), rewrite
-    // its data, or read one. The image written last is kept as written, so the next change of the same
-    // row and the update read it from memory; the write file is this object's own while it is open.
+    // The write file's images: append one at the file's end (offset gets where its header starts),
+    // rewrite one, or read one. The image changed last is kept in memory and reaches the file only
+    // when another image is appended or rewritten (SettleLastImage), so the changes of one row cost
+    // no write each and the update reads it from memory; the write file is this object's own while it
+    // is open, and every reader of its bytes other than ReadImage settles the kept image first. A
+    // failed settle keeps the image in memory, unwritten, and fails the operation that asked.
     bool AppendImage(const juxDbRecordHeader& header, const std::u16string& data, int64_t& offset);
     bool WriteImageData(int64_t offset, const juxDbRecordHeader& header, const std::u16string& data);
     bool ReadImage(int64_t offset, juxDbRecordHeader& header, std::u16string& data, int64_t expectedLength);
-    // The image written last, changed where it is kept: count characters from from of its data
-    // (already changed in m_lastImageData) are written over the image's. A failed write forgets it.
-    bool WriteLastImageChars(size_t from, size_t count);
-    void ForgetLastImage() { m_lastImageOffset = juxDbFormat::NoOffset; }
+    bool SettleLastImage();
+    // The kept image's data (m_lastImageData) was changed in place; false when there is none.
+    bool NoteLastImageChanged();
+    void KeepImage(int64_t offset, const juxDbRecordHeader& header, const std::u16string& data);
+    // Drops the kept image unwritten: the write file is emptied, made again or closed.
+    void ForgetLastImage() {
+        m_lastImageOffset = juxDbFormat::NoOffset;
+        m_lastImageUnwritten = false;
+    }
     int64_t m_lastImageOffset = juxDbFormat::NoOffset;
+    bool m_lastImageUnwritten = false;
+    std::vector<uint8_t> m_imageBytes;
     // The time stamp of the last change, and the last field value read, kept so that each change or
     // read needs no text of its own.
     juxString m_stamp;

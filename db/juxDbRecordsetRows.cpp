@@ -44,52 +44,51 @@ bool SameStoredValue(const std::u16string& data, int offset, int width, const ju
 
 // ==== Recordsets: rows and values ====================================================================
 
-bool juxDb::AppendImage(const juxDbRecordHeader& header, const std::u16string& data, int64_t& offset) {
-    ForgetLastImage();
-    std::vector<uint8_t> bytes(RowHeaderSize + data.size() * 2);
-    std::copy_n(header.Bytes(), RowHeaderSize, bytes.begin());
-    EncodeChars(data, bytes.data() + RowHeaderSize);
-    offset = m_writeFile.GetSize();
-    if (!m_writeFile.Seek(offset) || !m_writeFile.Write(bytes.data(), static_cast<uint32_t>(bytes.size()))) {
+bool juxDb::SettleLastImage() {
+    if (m_lastImageOffset < 0 || !m_lastImageUnwritten) {
+        return true;
+    }
+    m_imageBytes.resize(RowHeaderSize + m_lastImageData.size() * 2);
+    std::copy_n(m_lastImageHeader.Bytes(), RowHeaderSize, m_imageBytes.begin());
+    EncodeChars(m_lastImageData, m_imageBytes.data() + RowHeaderSize);
+    if (!m_writeFile.Seek(m_lastImageOffset) ||
+        !m_writeFile.Write(m_imageBytes.data(), static_cast<uint32_t>(m_imageBytes.size()))) {
         return false;
     }
+    m_lastImageUnwritten = false;
+    return true;
+}
+
+void juxDb::KeepImage(int64_t offset, const juxDbRecordHeader& header, const std::u16string& data) {
     m_lastImageOffset = offset;
     m_lastImageHeader = header;
     m_lastImageData = data;
+    m_lastImageUnwritten = true;
+}
+
+bool juxDb::AppendImage(const juxDbRecordHeader& header, const std::u16string& data, int64_t& offset) {
+    // The image before goes to the file first, so the file's end is where this one will lie.
+    if (!SettleLastImage()) {
+        return false;
+    }
+    offset = m_writeFile.GetSize();
+    KeepImage(offset, header, data);
     return true;
 }
 
 bool juxDb::WriteImageData(int64_t offset, const juxDbRecordHeader& header, const std::u16string& data) {
-    ForgetLastImage();
-    std::vector<uint8_t> bytes(data.size() * 2);
-    EncodeChars(data, bytes.data());
-    if (!m_writeFile.Seek(offset + RowHeaderSize) ||
-        (!bytes.empty() && !m_writeFile.Write(bytes.data(), static_cast<uint32_t>(bytes.size())))) {
+    if (!SettleLastImage()) {
         return false;
     }
-    m_lastImageOffset = offset;
-    m_lastImageHeader = header;
-    m_lastImageData = data;
+    KeepImage(offset, header, data);
     return true;
 }
 
-bool juxDb::WriteLastImageChars(size_t from, size_t count) {
+bool juxDb::NoteLastImageChanged() {
     if (m_lastImageOffset < 0) {
         return false;
     }
-    // Characters beyond the data were not changed.
-    count = from < m_lastImageData.size() ? std::min(count, m_lastImageData.size() - from) : 0;
-    uint8_t bytes[2 * 256];
-    for (size_t done = 0; done < count;) {
-        const size_t part = std::min<size_t>(count - done, sizeof bytes / 2);
-        EncodeChars(std::u16string_view(m_lastImageData).substr(from + done, part), bytes);
-        if (!m_writeFile.Seek(m_lastImageOffset + RowHeaderSize + 2 * static_cast<int64_t>(from + done)) ||
-            !m_writeFile.Write(bytes, static_cast<uint32_t>(2 * part))) {
-            ForgetLastImage();
-            return false;
-        }
-        done += part;
-    }
+    m_lastImageUnwritten = true;
     return true;
 }
 
@@ -268,9 +267,7 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
             return Fail(operation, ReasonFileWrite);
         }
         entry.SetImageOffset(image);
-    } else if (inPlace ? !WriteLastImageChars(static_cast<size_t>(offset), static_cast<size_t>(width)) ||
-                             !WriteLastImageChars(static_cast<size_t>(stampOffset), stamped)
-                       : !WriteImageData(image, header, data)) {
+    } else if (inPlace ? !NoteLastImageChanged() : !WriteImageData(image, header, data)) {
         return Fail(operation, u"Cannot write updated record back to the database");
     }
     const bool entryChanged = !std::equal(entry.Bytes(), entry.Bytes() + RowEntrySize, asRead.Bytes());

@@ -139,6 +139,19 @@ TEST_F(juxDbRecordsetTest, FindsFollowEveryChangeAfterTheFirstFind) {
              ASSERT_EQ(db.RecordsetSetFieldValue(id, u"name", u"Dunn", -1), 1);
          },
          {{u"baker", -1}, {u"dunn", 1}}},
+        // Changes of the row changed last touch only its image kept in memory, not its entry.
+        {"the same row set again",
+         [&] {
+             db.SetCurrent(id, 1);
+             ASSERT_EQ(db.RecordsetSetFieldValue(id, u"name", u"Ford", -1), 1);
+         },
+         {{u"dunn", -1}, {u"ford", 1}}},
+        {"and back",
+         [&] {
+             db.SetCurrent(id, 1);
+             ASSERT_EQ(db.RecordsetSetFieldValue(id, u"name", u"Dunn", -1), 1);
+         },
+         {{u"ford", -1}, {u"dunn", 1}}},
         {"the change written back", [&] { ASSERT_EQ(db.RecordsetUpdate(id, -1), 1); }, {{u"dunn", 1}}},
         {"a row of the table changed through another recordset",
          [&] {
