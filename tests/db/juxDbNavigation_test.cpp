@@ -298,10 +298,8 @@ TEST_F(juxDbRecordsetTest, SelectionAndTheInMemoryFilterGuideTheSelectedMoves) {
 
 TEST_F(juxDbRecordsetTest, LocksMarkOnlyRowsThatLiveUnchangedInTheDataFile) {
     RecordsetDb db;
-    CreateAndOpen(db);
-    MakeCustomers(db);
-    AddRows(db, u"customers", kCustomers);
-    const uint32_t id = OpenWith(db, u"customers", {});
+    uint32_t id = 0;
+    OpenCustomers(db, id);
     db.SetCurrent(id, 0);
     ASSERT_EQ(db.RecordsetLockCurrentRecord(id), 1);
     EXPECT_EQ(db.RecordsetIsCurrentRowLocked(id), 1);

@@ -58,10 +58,8 @@ TEST_F(juxDbRecordsetTest, ChangesWaitInTheWriteFileUntilTheUpdate) {
 
 TEST_F(juxDbRecordsetTest, WorkingImagesLastUntilTheLastOpenRecordsetCloses) {
     RecordsetDb db;
-    CreateAndOpen(db);
-    MakeCustomers(db);
-    AddRows(db, u"customers", kCustomers);
-    const uint32_t id = OpenWith(db, u"customers", {});
+    uint32_t id = 0;
+    OpenCustomers(db, id);
     db.SetCurrent(id, 1);
     ASSERT_EQ(db.RecordsetSetFieldValue(id, u"name", u"Zed", -1), 1);
     // Another recordset makes images of its own, then closes while the first is still open.
