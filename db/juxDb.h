@@ -465,6 +465,8 @@ class juxDb : public juxDatabase {
     // read needs no text of its own.
     juxString m_stamp;
     juxString m_readValue;
+    // The name of the column every change stamps, as a text made once.
+    const juxString m_stampColumn{u"updatedatetime"};
     juxDbRecordHeader m_lastImageHeader;
     std::u16string m_lastImageData;
     // Entries start to row count - 1 move one row towards the start; the entry of row start - 1 goes

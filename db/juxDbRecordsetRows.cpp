@@ -18,9 +18,6 @@ namespace {
 // The most bytes of added rows an update writes at once.
 constexpr size_t AppendBatchBytes = 256 * 1024;
 
-// The column that every change of a row stamps with the time.
-constexpr const char16_t* StampColumn = u"updatedatetime";
-
 // The characters up to the first zero.
 std::u16string_view UpToZero(std::u16string_view chars) {
     return chars.substr(0, chars.find(u'\0'));
@@ -178,8 +175,8 @@ int juxDb::RecordsetGetFieldAll(uint32_t id, juxDictionary& out) {
 
 int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const juxString& given, int tag) {
     constexpr const char16_t* operation = u"RecordsetSetFieldValue";
-    const bool isStamp = column.View().size() == std::char_traits<char16_t>::length(StampColumn) &&
-                         column.EqualsNoCase(StampColumn);
+    const bool isStamp =
+        column.GetLength() == m_stampColumn.GetLength() && column.EqualsNoCase(m_stampColumn);
     // The stamp column takes the time, whatever is given.
     if (isStamp) {
         GetNowStampMs(m_stamp);
@@ -200,8 +197,8 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     }
     int stampOffset = 0;
     int stampWidth = 0;
-    static const juxString stampName(StampColumn);
-    const bool stamps = !isStamp && FindRecordsetColumn(*recordset, stampName, stampOffset, stampWidth) >= 0;
+    const bool stamps =
+        !isStamp && FindRecordsetColumn(*recordset, m_stampColumn, stampOffset, stampWidth) >= 0;
     if (entry.IsSet(juxDbRowEntry::Flag::Deleted)) {
         return Fail(operation, u"Invalid Recordset Position.");
     }
