@@ -635,9 +635,9 @@ bool juxDb::ReadRecordColumn(int64_t offset, int columnOffset, int width, juxStr
     thread_local std::u16string chars;
     chars.resize(count);
     DecodeChars(bytes.data(), count, chars.data());
-    // Cut at the first zero, as GetColumnValue takes the column from the whole data.
-    const std::u16string_view column(chars);
-    value = juxString(column.substr(0, column.find(u'\0')));
+    // Cut at the first zero, as GetColumnValue takes the column from the whole data: the text up to
+    // the zero, or the one behind the characters, copied into the value's own room.
+    value = chars.c_str();
     return true;
 }
 
@@ -669,7 +669,7 @@ int juxDb::InternalAddDatabaseRecord(const juxString& table, std::u16string_view
 }
 
 int juxDb::LocateAppendTarget(AppendTarget& target, const juxString& table) {
-    if (target.found && target.record.GetName().EqualsNoCase(table)) {
+    if (target.found && target.name.EqualsNoCase(table)) {
         return 1;
     }
     target.found = LocateTable(table, target.record, target.offset) == Lookup::Found;
@@ -677,6 +677,7 @@ int juxDb::LocateAppendTarget(AppendTarget& target, const juxString& table) {
         SetLastErrorText(u"InternalAddDatabaseRecord: Unable to retrieve the table information.");
         return 0;
     }
+    target.name = target.record.GetName();
     return 1;
 }
 
@@ -696,9 +697,11 @@ int juxDb::QueueRowRecord(const AppendTarget& target, AppendBatch& batch, std::u
         return 0;
     }
     offset = batch.start + static_cast<int64_t>(batch.bytes.size());
-    juxDbRecordHeader header;
-    header.Init();
-    header.SetTableName(target.record.GetName());
+    juxDbRecordHeader& header = batch.header;
+    if (batch.IsEmpty()) {
+        header.Init();
+        header.SetTableName(target.name);
+    }
     header.SetNextRow(batch.IsEmpty() ? target.record.GetNewestRow() : batch.newest);
     header.SetDataLength(static_cast<int64_t>(data.size()));
     const size_t at = batch.bytes.size();
@@ -717,7 +720,7 @@ int juxDb::WriteRowRecords(AppendTarget& target, AppendBatch& batch) {
     const int64_t newest = batch.newest;
     const bool written = m_dataFile.Seek(end) &&
                          m_dataFile.Write(batch.bytes.data(), static_cast<uint32_t>(batch.bytes.size()));
-    batch = AppendBatch();
+    batch.Clear();
     if (!written) {
         // Whatever part of the records reached the file goes again: the file is as it was.
         m_dataFile.SetLength(end);

@@ -262,6 +262,8 @@ class juxDb : public juxDatabase {
         bool found = false;
         int64_t offset = juxDbFormat::NoOffset;
         juxDbTableRecord record;
+        // The record's name, read once when it is found.
+        juxString name;
     };
     // Finds the table for target unless target holds it already; the texts of InternalAddDatabaseRecord.
     int LocateAppendTarget(AppendTarget& target, const juxString& table);
@@ -276,7 +278,16 @@ class juxDb : public juxDatabase {
         std::vector<uint8_t> bytes;
         int64_t start = juxDbFormat::NoOffset;
         int64_t newest = juxDbFormat::NoOffset;
+        // The header of the batch's records, the table's name in it: each record changes only its
+        // next row and data length.
+        juxDbRecordHeader header;
         bool IsEmpty() const { return bytes.empty(); }
+        // Empty again; the buffer's room is kept for the next records.
+        void Clear() {
+            bytes.clear();
+            start = juxDbFormat::NoOffset;
+            newest = juxDbFormat::NoOffset;
+        }
     };
     // Adds a row record to the batch (nothing is written yet); offset gets where it will start. The
     // texts of AppendRowRecord for data too long and for an end that cannot be found.
@@ -329,7 +340,7 @@ class juxDb : public juxDatabase {
     Source ReadRowSource(const juxDbRowEntry& entry, juxDbRecordHeader& header, std::u16string& data,
                          int64_t expectedLength);
     // The index of the recordset's column of that name (ignoring case) with its offset and width, or -1.
-    static int FindRecordsetColumn(const juxRecordsetInfo& recordset, const juxString& column, int& offset,
+    static int FindRecordsetColumn(juxRecordsetInfo& recordset, const juxString& column, int& offset,
                                    int& width);
 
     // Opened exclusively, so only this object changes it: its reads come through a bounded page cache
@@ -429,17 +440,33 @@ class juxDb : public juxDatabase {
     int OpenGrouped(juxRecordsetInfo& recordset, const juxDbTableRecord& record,
                     const juxDbRowFilter& filter);
 
-    // The write file's images: append one in one write (offset gets where its header starts), rewrite
-    // its data, or read one. The image written last is kept as written, so the next change of the same
-    // row and the update read it from memory; the write file is this object's own while it is open.
+    // The write file's images: append one at the file's end (offset gets where its header starts),
+    // rewrite one, or read one. The image changed last is kept in memory and reaches the file only
+    // when another image is appended or rewritten (SettleLastImage), so the changes of one row cost
+    // no write each and the update reads it from memory; the write file is this object's own while it
+    // is open, and every reader of its bytes other than ReadImage settles the kept image first. A
+    // failed settle keeps the image in memory, unwritten, and fails the operation that asked.
     bool AppendImage(const juxDbRecordHeader& header, const std::u16string& data, int64_t& offset);
     bool WriteImageData(int64_t offset, const juxDbRecordHeader& header, const std::u16string& data);
     bool ReadImage(int64_t offset, juxDbRecordHeader& header, std::u16string& data, int64_t expectedLength);
-    // The image written last, changed where it is kept: count characters from from of its data
-    // (already changed in m_lastImageData) are written over the image's. A failed write forgets it.
-    bool WriteLastImageChars(size_t from, size_t count);
-    void ForgetLastImage() { m_lastImageOffset = juxDbFormat::NoOffset; }
+    bool SettleLastImage();
+    // The kept image's data (m_lastImageData) was changed in place; false when there is none.
+    bool NoteLastImageChanged();
+    void KeepImage(int64_t offset, const juxDbRecordHeader& header, const std::u16string& data);
+    // Drops the kept image unwritten: the write file is emptied, made again or closed.
+    void ForgetLastImage() {
+        m_lastImageOffset = juxDbFormat::NoOffset;
+        m_lastImageUnwritten = false;
+    }
     int64_t m_lastImageOffset = juxDbFormat::NoOffset;
+    bool m_lastImageUnwritten = false;
+    std::vector<uint8_t> m_imageBytes;
+    // The time stamp of the last change, and the last field value read, kept so that each change or
+    // read needs no text of its own.
+    juxString m_stamp;
+    juxString m_readValue;
+    // The name of the column every change stamps, as a text made once.
+    const juxString m_stampColumn{u"updatedatetime"};
     juxDbRecordHeader m_lastImageHeader;
     std::u16string m_lastImageData;
     // Entries start to row count - 1 move one row towards the start; the entry of row start - 1 goes

@@ -2,12 +2,21 @@
 #include "db/juxDbFormat.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
+#include <iterator>
 
 namespace juxDbFormat {
 
+// The stored order, low byte first, is the memory's own on a little-endian machine: a plain copy.
 void EncodeChars(std::u16string_view chars, uint8_t* bytes) {
+    if constexpr (std::endian::native == std::endian::little) {
+        if (!chars.empty()) {
+            std::memcpy(bytes, chars.data(), chars.size() * 2);
+        }
+        return;
+    }
     for (size_t i = 0; i < chars.size(); ++i) {
         bytes[2 * i] = static_cast<uint8_t>(chars[i] & 0xFF);
         bytes[2 * i + 1] = static_cast<uint8_t>(chars[i] >> 8);
@@ -15,6 +24,12 @@ void EncodeChars(std::u16string_view chars, uint8_t* bytes) {
 }
 
 void DecodeChars(const uint8_t* bytes, size_t charCount, char16_t* chars) {
+    if constexpr (std::endian::native == std::endian::little) {
+        if (charCount > 0) {
+            std::memcpy(chars, bytes, charCount * 2);
+        }
+        return;
+    }
     for (size_t i = 0; i < charCount; ++i) {
         chars[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
     }
@@ -32,9 +47,18 @@ void PutText(uint8_t* record, size_t offset, size_t slotBytes, std::u16string_vi
 }
 
 juxString GetText(const uint8_t* record, size_t offset, size_t slotBytes) {
-    std::u16string chars = DecodeChars(record + offset, slotBytes / 2);
-    chars.resize(std::min(chars.size(), chars.find(u'\0')));
-    return juxString(std::u16string_view(chars));
+    // Slots of names and numbers are short: their characters are decoded on the stack.
+    char16_t small[128];
+    std::u16string large;
+    const size_t count = slotBytes / 2;
+    char16_t* chars = small;
+    if (count > std::size(small)) {
+        large.resize(count);
+        chars = large.data();
+    }
+    DecodeChars(record + offset, count, chars);
+    const std::u16string_view text(chars, count);
+    return juxString(text.substr(0, text.find(u'\0')));
 }
 
 void PutNumber(uint8_t* record, size_t offset, size_t slotBytes, int64_t value) {
@@ -57,25 +81,29 @@ char16_t CharAt(const uint8_t* chars, size_t index) {
 
 // Both read the slot's characters in place: every read of a row record asks them.
 bool GetNumber(const uint8_t* record, size_t offset, size_t slotBytes, int64_t& value) {
+    // One pass up to the first zero: an optional "-", then 1 to 18 digits (18 cannot overflow 64
+    // bits; no offset of a real file comes near them) and nothing else.
     const uint8_t* chars = record + offset;
     const size_t count = slotBytes / 2;
-    size_t length = 0;
-    while (length < count && CharAt(chars, length) != 0) {
-        ++length;
+    size_t i = 0;
+    const bool negative = count > 0 && CharAt(chars, 0) == u'-';
+    if (negative) {
+        i = 1;
     }
-    const bool negative = length > 0 && CharAt(chars, 0) == u'-';
-    const size_t first = negative ? 1 : 0;
-    // 18 digits cannot overflow 64 bits; no offset of a real file comes near them.
-    if (length == first || length - first > 18) {
-        return false;
-    }
+    const size_t first = i;
     int64_t result = 0;
-    for (size_t i = first; i < length; ++i) {
+    for (; i < count; ++i) {
         const char16_t ch = CharAt(chars, i);
-        if (ch < u'0' || ch > u'9') {
+        if (ch == 0) {
+            break;
+        }
+        if (ch < u'0' || ch > u'9' || i - first >= 18) {
             return false;
         }
         result = result * 10 + (ch - u'0');
+    }
+    if (i == first) {
+        return false;
     }
     value = negative ? -result : result;
     return true;
@@ -86,6 +114,13 @@ bool HasText(const uint8_t* record, size_t offset, size_t slotBytes, std::u16str
         return false;
     }
     const uint8_t* chars = record + offset;
+    if constexpr (std::endian::native == std::endian::little) {
+        // The text's characters as stored, then zero bytes to the slot's last whole character.
+        const size_t used = text.size() * 2;
+        const size_t whole = slotBytes / 2 * 2;
+        return (used == 0 || std::memcmp(chars, text.data(), used) == 0) &&
+               std::all_of(chars + used, chars + whole, [](uint8_t byte) { return byte == 0; });
+    }
     for (size_t i = 0; i < slotBytes / 2; ++i) {
         if (CharAt(chars, i) != (i < text.size() ? text[i] : u'\0')) {
             return false;

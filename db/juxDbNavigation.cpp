@@ -48,7 +48,7 @@ juxDb::Source juxDb::ReadColumnOfEntry(const juxRecordsetInfo& recordset, const 
     juxDbRecordHeader header;
     std::u16string data;
     const Source source = ReadRowSource(entry, header, data, recordset.rowLength);
-    value = juxString();
+    value = u"";
     if (source == Source::Read) {
         // A row written before the column was added has the empty value there.
         GetColumnValue(data, offset, width, value);
@@ -57,7 +57,8 @@ juxDb::Source juxDb::ReadColumnOfEntry(const juxRecordsetInfo& recordset, const 
 }
 
 juxDb::Source juxDb::ReadColumnOfRecord(int64_t rowOffset, int offset, int width, juxString& value) {
-    value = juxString();
+    // Emptied in place: its room serves the value read.
+    value = u"";
     return ReadRecordColumn(rowOffset, offset, width, value) ? Source::Read : Source::Failed;
 }
 
@@ -200,7 +201,11 @@ int juxDb::RecordsetFindRow(uint32_t id, const juxString& column, const juxStrin
         return Fail(operation, MissingColumnReason(column));
     }
     // The values come from the row file's entries, the working images and the data file: the index
-    // stands while none of them has been written.
+    // stands while none of them has been written. The kept image goes to the write file first, so its
+    // changes move that file's mark; should that fail, the index is made again from memory.
+    if (!SettleLastImage()) {
+        recordset->findIndex.reset();
+    }
     const uint64_t mark = std::max(
         {recordset->rowFile->GetChangeMark(), m_writeFile.GetChangeMark(), m_dataFile.GetChangeMark()});
     return FindRowByIndex(
@@ -402,26 +407,19 @@ int juxDb::RecordsetSort(uint32_t id, const juxString& column, int ascending, in
     if (FindRecordsetColumn(*recordset, column, offset, width) < 0) {
         return Fail(operation, MissingColumnReason(column));
     }
-    // The keys are read in the order the rows lie in the files, then added in the rows' order.
+    // The keys are read in the order the rows lie in the files, each taken over by the order.
     const int64_t count = recordset->rowCount;
-    std::vector<juxString> keys(static_cast<size_t>(count));
-    std::vector<bool> read(static_cast<size_t>(count), false);
+    juxRowOrder order(byNumber ? juxRowOrder::Keys::Numeric : juxRowOrder::Keys::Text);
     ForEachColumnValue(operation, *recordset, offset, width, [&](int64_t row, Source source, juxString& key) {
         if (source == Source::Failed) {
             Fail(operation, ReasonFileRead);
         }
         if (source == Source::Read) {
             // The key as the value reads: stripped of blanks.
-            keys[static_cast<size_t>(row)] = key.Trim();
-            read[static_cast<size_t>(row)] = true;
+            key.Trim();
+            order.Add(std::move(key), row);
         }
     });
-    juxRowOrder order(byNumber ? juxRowOrder::Keys::Numeric : juxRowOrder::Keys::Text);
-    for (int64_t row = 0; row < count; ++row) {
-        if (read[static_cast<size_t>(row)]) {
-            order.Add(keys[static_cast<size_t>(row)], row);
-        }
-    }
     // A row that could not be read would be lost by the sort: nothing changes.
     if (order.GetCount() != count || count > static_cast<int64_t>(recordset->entrySlots.size())) {
         return 0;

@@ -4,12 +4,17 @@
 using namespace juxDbFormat;
 
 void juxDbRecordHeader::Init() {
-    m_bytes.fill(0);
-    PutText(m_bytes.data(), RowStartMarkerOffset, RowStartMarkerBytes, RowStartMarker);
-    PutText(m_bytes.data(), RowEndMarkerOffset, RowEndMarkerBytes, RowEndMarker);
-    SetNextRow(NoOffset);
-    PutText(m_bytes.data(), RowUnusedFlagOffset, RowFlagBytes, u"N");
-    SetDeleted(false);
+    // Every fresh header has the same bytes: made once, then copied.
+    static const std::array<uint8_t, RowHeaderSize> fresh = [] {
+        juxDbRecordHeader header;
+        PutText(header.m_bytes.data(), RowStartMarkerOffset, RowStartMarkerBytes, RowStartMarker);
+        PutText(header.m_bytes.data(), RowEndMarkerOffset, RowEndMarkerBytes, RowEndMarker);
+        header.SetNextRow(NoOffset);
+        PutText(header.m_bytes.data(), RowUnusedFlagOffset, RowFlagBytes, u"N");
+        header.SetDeleted(false);
+        return header.m_bytes;
+    }();
+    m_bytes = fresh;
 }
 
 bool juxDbRecordHeader::HasStartMarker() const {
@@ -41,7 +46,11 @@ void juxDbRecordHeader::SetDataLength(int64_t length) {
 }
 
 bool juxDbRecordHeader::IsDeleted() const {
-    return GetText(m_bytes.data(), RowDeleteFlagOffset, RowFlagBytes).EqualsNoCase(u"Y");
+    // The flag's slot holds one character: "Y" in either case is the text "Y" ignoring case.
+    static_assert(RowFlagBytes == 2);
+    const char16_t flag =
+        static_cast<char16_t>(m_bytes[RowDeleteFlagOffset] | (m_bytes[RowDeleteFlagOffset + 1] << 8));
+    return flag == u'Y' || flag == u'y';
 }
 
 void juxDbRecordHeader::SetDeleted(bool deleted) {

@@ -106,18 +106,14 @@ int64_t juxDb::UntouchedRowOffset(const juxRecordsetInfo& recordset, int64_t row
     return slot < 0 ? -slot : NoOffset;
 }
 
-int juxDb::FindRecordsetColumn(const juxRecordsetInfo& recordset, const juxString& column, int& offset,
+int juxDb::FindRecordsetColumn(juxRecordsetInfo& recordset, const juxString& column, int& offset,
                                int& width) {
-    int sum = 0;
-    for (size_t i = 0; i < recordset.columns.size(); ++i) {
-        if (recordset.columns[i].name.EqualsNoCase(column)) {
-            offset = sum;
-            width = recordset.columns[i].width;
-            return static_cast<int>(i);
-        }
-        sum += recordset.columns[i].width;
+    const juxColumnPlace place = juxFindColumnPlace(recordset, column);
+    if (place.index >= 0) {
+        offset = place.offset;
+        width = place.width;
     }
-    return -1;
+    return place.index;
 }
 
 juxDb::Source juxDb::ReadRowSource(const juxDbRowEntry& entry, juxDbRecordHeader& header,
@@ -230,6 +226,7 @@ int juxDb::RecordsetOpen(uint32_t id, const juxString& table) {
         return 0;
     }
     recordset->columns.clear();
+    recordset->columnPlaces.clear();
     for (int index = 0; index < record.GetColumnCount(); ++index) {
         juxColumnRecord column;
         column.name = record.GetColumnName(index);
@@ -337,6 +334,7 @@ int juxDb::OpenGrouped(juxRecordsetInfo& recordset, const juxDbTableRecord& reco
     });
 
     recordset.columns = columns;
+    recordset.columnPlaces.clear();
     recordset.rowLength = 0;
     for (const auto& column : columns) {
         recordset.rowLength += column.width;
@@ -508,6 +506,13 @@ int juxDb::RecordsetClose(uint32_t id) {
     }
     recordset.filters.clear();
     m_recordsets.erase(place);
+    // Only open recordsets point at working images: with the last one closed the write file is
+    // emptied, so it does not grow with every recordset of the run.
+    if (std::none_of(m_recordsets.begin(), m_recordsets.end(),
+                     [](const auto& other) { return other && other->open; })) {
+        ForgetLastImage();
+        m_writeFile.Empty();
+    }
     return 1;
 }
 

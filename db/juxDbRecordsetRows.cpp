@@ -8,6 +8,7 @@
 #include "core/juxGlobals.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 using namespace juxDbFormat;
@@ -17,56 +18,74 @@ namespace {
 // The most bytes of added rows an update writes at once.
 constexpr size_t AppendBatchBytes = 256 * 1024;
 
+// The characters up to the first zero.
+std::u16string_view UpToZero(std::u16string_view chars) {
+    return chars.substr(0, chars.find(u'\0'));
+}
+
+// Whether the column's value in data (as GetColumnValue reads it, empty beyond the data) equals,
+// ignoring case, the value as PutColumnValue would store it (cut to the width); texts of different
+// lengths never do, and only texts equal in length but not in every unit are folded.
+bool SameStoredValue(const std::u16string& data, int offset, int width, const juxString& value) {
+    std::u16string_view old;
+    if (offset >= 0 && width >= 0 && static_cast<size_t>(offset) < data.size()) {
+        old = UpToZero(
+            std::u16string_view(data).substr(static_cast<size_t>(offset), static_cast<size_t>(width)));
+    }
+    const std::u16string_view stored =
+        UpToZero(value.View().substr(0, juxString::CutLength(value.View(), static_cast<size_t>(width))));
+    return old.size() == stored.size() && (old == stored || juxString(old).EqualsNoCase(juxString(stored)));
+}
+
 } // namespace
 
 // ==== Recordsets: rows and values ====================================================================
 
-bool juxDb::AppendImage(const juxDbRecordHeader& header, const std::u16string& data, int64_t& offset) {
-    ForgetLastImage();
-    std::vector<uint8_t> bytes(RowHeaderSize + data.size() * 2);
-    std::copy_n(header.Bytes(), RowHeaderSize, bytes.begin());
-    EncodeChars(data, bytes.data() + RowHeaderSize);
-    offset = m_writeFile.GetSize();
-    if (!m_writeFile.Seek(offset) || !m_writeFile.Write(bytes.data(), static_cast<uint32_t>(bytes.size()))) {
+bool juxDb::SettleLastImage() {
+    if (m_lastImageOffset < 0 || !m_lastImageUnwritten) {
+        return true;
+    }
+    m_imageBytes.resize(RowHeaderSize + m_lastImageData.size() * 2);
+    std::copy_n(m_lastImageHeader.Bytes(), RowHeaderSize, m_imageBytes.begin());
+    EncodeChars(m_lastImageData, m_imageBytes.data() + RowHeaderSize);
+    if (!m_writeFile.Seek(m_lastImageOffset) ||
+        !m_writeFile.Write(m_imageBytes.data(), static_cast<uint32_t>(m_imageBytes.size()))) {
         return false;
     }
+    m_lastImageUnwritten = false;
+    return true;
+}
+
+void juxDb::KeepImage(int64_t offset, const juxDbRecordHeader& header, const std::u16string& data) {
     m_lastImageOffset = offset;
     m_lastImageHeader = header;
     m_lastImageData = data;
+    m_lastImageUnwritten = true;
+}
+
+bool juxDb::AppendImage(const juxDbRecordHeader& header, const std::u16string& data, int64_t& offset) {
+    // The image before goes to the file first, so the file's end is where this one will lie.
+    if (!SettleLastImage()) {
+        return false;
+    }
+    offset = m_writeFile.GetSize();
+    KeepImage(offset, header, data);
     return true;
 }
 
 bool juxDb::WriteImageData(int64_t offset, const juxDbRecordHeader& header, const std::u16string& data) {
-    ForgetLastImage();
-    std::vector<uint8_t> bytes(data.size() * 2);
-    EncodeChars(data, bytes.data());
-    if (!m_writeFile.Seek(offset + RowHeaderSize) ||
-        (!bytes.empty() && !m_writeFile.Write(bytes.data(), static_cast<uint32_t>(bytes.size())))) {
+    if (!SettleLastImage()) {
         return false;
     }
-    m_lastImageOffset = offset;
-    m_lastImageHeader = header;
-    m_lastImageData = data;
+    KeepImage(offset, header, data);
     return true;
 }
 
-bool juxDb::WriteLastImageChars(size_t from, size_t count) {
+bool juxDb::NoteLastImageChanged() {
     if (m_lastImageOffset < 0) {
         return false;
     }
-    // Characters beyond the data were not changed.
-    count = from < m_lastImageData.size() ? std::min(count, m_lastImageData.size() - from) : 0;
-    uint8_t bytes[2 * 256];
-    for (size_t done = 0; done < count;) {
-        const size_t part = std::min<size_t>(count - done, sizeof bytes / 2);
-        EncodeChars(std::u16string_view(m_lastImageData).substr(from + done, part), bytes);
-        if (!m_writeFile.Seek(m_lastImageOffset + RowHeaderSize + 2 * static_cast<int64_t>(from + done)) ||
-            !m_writeFile.Write(bytes, static_cast<uint32_t>(2 * part))) {
-            ForgetLastImage();
-            return false;
-        }
-        done += part;
-    }
+    m_lastImageUnwritten = true;
     return true;
 }
 
@@ -109,8 +128,8 @@ int juxDb::RecordsetGetFieldValue(uint32_t id, const juxString& column, juxStrin
         return Fail(operation, MissingColumnReason(column));
     }
     // A row written before the column was added has no value there: the empty one, as the open's
-    // filters read it.
-    juxString value;
+    // filters read it. The value is read into text kept by the database, so a read makes none.
+    juxString& value = m_readValue;
     const Source source = untouched != NoOffset ? ReadColumnOfRecord(untouched, offset, width, value)
                                                 : ReadColumnOfEntry(*recordset, entry, offset, width, value);
     switch (source) {
@@ -156,13 +175,13 @@ int juxDb::RecordsetGetFieldAll(uint32_t id, juxDictionary& out) {
 
 int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const juxString& given, int tag) {
     constexpr const char16_t* operation = u"RecordsetSetFieldValue";
-    const bool isStamp = column.EqualsNoCase(u"updatedatetime");
+    const bool isStamp =
+        column.GetLength() == m_stampColumn.GetLength() && column.EqualsNoCase(m_stampColumn);
     // The stamp column takes the time, whatever is given.
-    juxString now;
     if (isStamp) {
-        GetNowStampMs(now);
+        GetNowStampMs(m_stamp);
     }
-    const juxString& value = isStamp ? now : given;
+    const juxString& value = isStamp ? m_stamp : given;
     juxRecordsetInfo* recordset = OpenRecordset(operation, id);
     if (recordset == nullptr || recordset->grouped) {
         return 0;
@@ -179,7 +198,7 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     int stampOffset = 0;
     int stampWidth = 0;
     const bool stamps =
-        !isStamp && FindRecordsetColumn(*recordset, u"updatedatetime", stampOffset, stampWidth) >= 0;
+        !isStamp && FindRecordsetColumn(*recordset, m_stampColumn, stampOffset, stampWidth) >= 0;
     if (entry.IsSet(juxDbRowEntry::Flag::Deleted)) {
         return Fail(operation, u"Invalid Recordset Position.");
     }
@@ -228,18 +247,15 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     }
     const bool inPlace = kept && !append;
     std::u16string& data = inPlace ? m_lastImageData : copy;
-    juxString old;
-    GetColumnValue(data, offset, width, old);
+    // A change of the value (ignoring case) stamps the row.
+    const bool changed = stamps && !SameStoredValue(data, offset, width, value);
     PutColumnValue(data, offset, width, value);
-    const juxString stored(
-        value.View().substr(0, juxString::CutLength(value.View(), static_cast<size_t>(width))));
     size_t stamped = 0;
-    if (stamps && !old.EqualsNoCase(stored) && static_cast<size_t>(stampOffset) < data.size()) {
-        juxString stamp;
-        GetNowStampMs(stamp);
+    if (changed && static_cast<size_t>(stampOffset) < data.size()) {
+        GetNowStampMs(m_stamp);
         stamped = std::min({static_cast<size_t>(stampWidth), data.size() - static_cast<size_t>(stampOffset),
-                            static_cast<size_t>(stamp.GetLength())});
-        std::copy_n(stamp.View().begin(), stamped, data.begin() + stampOffset);
+                            static_cast<size_t>(m_stamp.GetLength())});
+        std::copy_n(m_stamp.View().begin(), stamped, data.begin() + stampOffset);
     }
     // A new image is appended with the change in it already: one write instead of two.
     if (append) {
@@ -248,9 +264,7 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
             return Fail(operation, ReasonFileWrite);
         }
         entry.SetImageOffset(image);
-    } else if (inPlace ? !WriteLastImageChars(static_cast<size_t>(offset), static_cast<size_t>(width)) ||
-                             !WriteLastImageChars(static_cast<size_t>(stampOffset), stamped)
-                       : !WriteImageData(image, header, data)) {
+    } else if (inPlace ? !NoteLastImageChanged() : !WriteImageData(image, header, data)) {
         return Fail(operation, u"Cannot write updated record back to the database");
     }
     const bool entryChanged = !std::equal(entry.Bytes(), entry.Bytes() + RowEntrySize, asRead.Bytes());
@@ -471,6 +485,7 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
     bool indexed = m_indexingEnabled && m_indexDatabase.IsOpen() && SideIndexHolds(recordset->tableName);
     if (indexed) {
         target.found = LocateTable(recordset->tableName, target.record, target.offset) == Lookup::Found;
+        target.name = target.record.GetName();
         if (!target.found ||
             static_cast<size_t>(target.record.GetColumnCount()) != recordset->columns.size()) {
             ForgetIndexedTable(recordset->tableName);
@@ -506,7 +521,22 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
         std::vector<juxString> values;
     };
     AppendBatch batch;
+    batch.bytes.reserve(AppendBatchBytes + RowHeaderSize +
+                        2 * static_cast<size_t>(std::max(recordset->rowLength, 0)));
     std::vector<Added> added;
+    // The entries' table name, read again only when an entry's bytes of it differ from the last.
+    juxString table;
+    std::array<uint8_t, NameBytes> tableBytes{};
+    bool tableRead = false;
+    const auto tableOf = [&](const juxDbRowEntry& entry) -> const juxString& {
+        const uint8_t* bytes = entry.Bytes() + EntryTableNameOffset;
+        if (!tableRead || !std::equal(tableBytes.begin(), tableBytes.end(), bytes)) {
+            table = entry.GetTableName();
+            std::copy_n(bytes, NameBytes, tableBytes.begin());
+            tableRead = true;
+        }
+        return table;
+    };
     const auto writeAdded = [&] {
         if (batch.IsEmpty()) {
             return;
@@ -569,8 +599,8 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
                 Fail(operation, ReasonFileRead);
                 done = false;
             } else if (isNew) {
-                const juxString table = entry.GetTableName();
-                if (!batch.IsEmpty() && !target.record.GetName().EqualsNoCase(table)) {
+                const juxString& table = tableOf(entry);
+                if (!batch.IsEmpty() && !target.name.EqualsNoCase(table)) {
                     writeAdded();
                 }
                 int64_t offset = NoOffset;

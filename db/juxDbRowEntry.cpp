@@ -34,18 +34,23 @@ size_t FlagOffset(juxDbRowEntry::Flag flag) {
 } // namespace
 
 void juxDbRowEntry::InitLoaded(const juxString& table, int64_t rowOffset) {
-    m_bytes.fill(0);
+    // All but the table name and the row offset is the same in every such entry: made once, copied.
+    static const std::array<uint8_t, RowEntrySize> loaded = [] {
+        juxDbRowEntry entry;
+        entry.SetImageOffset(NoOffset);
+        entry.SetTag(-1);
+        entry.SetFlag(Flag::InFilter, true);
+        entry.SetFlag(Flag::Selected, false);
+        entry.SetFlag(Flag::New, false);
+        entry.SetFlag(Flag::Lock, false);
+        entry.SetFlag(Flag::Changed, false);
+        entry.SetFlag(Flag::Deleted, false);
+        entry.SetFlag(Flag::DeletionWritten, true);
+        return entry.m_bytes;
+    }();
+    m_bytes = loaded;
     PutText(m_bytes.data(), EntryTableNameOffset, NameBytes, table.View().substr(0, MaxNameLength));
     SetRowOffset(rowOffset);
-    SetImageOffset(NoOffset);
-    SetTag(-1);
-    SetFlag(Flag::InFilter, true);
-    SetFlag(Flag::Selected, false);
-    SetFlag(Flag::New, false);
-    SetFlag(Flag::Lock, false);
-    SetFlag(Flag::Changed, false);
-    SetFlag(Flag::Deleted, false);
-    SetFlag(Flag::DeletionWritten, true);
 }
 
 void juxDbRowEntry::InitAdded(const juxString& table, int tag) {
@@ -110,7 +115,10 @@ bool juxDbRowEntry::IsCleared(Flag flag) const {
 }
 
 void juxDbRowEntry::SetFlag(Flag flag, bool set) {
-    PutText(m_bytes.data(), FlagOffset(flag), EntryFlagBytes, set ? u"Y" : u"N");
+    // The one character of the slot, low byte first: what PutText writes for "Y" or "N".
+    uint8_t* slot = m_bytes.data() + FlagOffset(flag);
+    slot[0] = static_cast<uint8_t>(set ? u'Y' : u'N');
+    slot[1] = 0;
 }
 
 juxString juxDbRowEntry::GetCustomId() const {

@@ -13,6 +13,32 @@ juxRecordsetInfo* FindRecordset(const juxRecordsetList& recordsets, uint32_t id)
     return nullptr;
 }
 
+juxColumnPlace juxFindColumnPlace(juxRecordsetInfo& recordset, const juxString& name) {
+    const std::u16string_view spelt = name.View();
+    for (const auto& [known, place] : recordset.columnPlaces) {
+        if (known == spelt) {
+            return place;
+        }
+    }
+    juxColumnPlace place;
+    int offset = 0;
+    for (size_t i = 0; i < recordset.columns.size(); ++i) {
+        if (recordset.columns[i].name.EqualsNoCase(name)) {
+            place.index = static_cast<int>(i);
+            place.offset = offset;
+            place.width = recordset.columns[i].width;
+            // Spellings of names are few; a caller that makes up new ones only rebuilds the table.
+            if (recordset.columnPlaces.size() >= 4 * recordset.columns.size() + 64) {
+                recordset.columnPlaces.clear();
+            }
+            recordset.columnPlaces.emplace_back(name.Str(), place);
+            return place;
+        }
+        offset += recordset.columns[i].width;
+    }
+    return place;
+}
+
 int64_t juxFindIndex::Find(const juxString& sought) const {
     juxString search = sought;
     search.MakeLower();

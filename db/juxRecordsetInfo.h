@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // A recordset's index of one column for finding values: the rows' values of the column in lower case,
@@ -44,14 +45,17 @@ struct juxColumnPlace {
     int width = 0;
 };
 
-// The places of the SQL recordset's columns by the names callers asked for, exactly as spelt, so that
-// a name is searched among the columns once.
-struct juxColumnNameHash {
-    using is_transparent = void;
-    size_t operator()(std::u16string_view name) const { return std::hash<std::u16string_view>{}(name); }
-};
-using juxColumnPlaces =
-    std::unordered_map<std::u16string, juxColumnPlace, juxColumnNameHash, std::equal_to<>>;
+// The places of the recordset's columns by the names callers asked for, exactly as spelt, so that a
+// name is searched among the columns once. Spellings are few (about one per column): a list searched
+// in order costs less than hashing the name.
+using juxColumnPlaces = std::vector<std::pair<std::u16string, juxColumnPlace>>;
+
+class juxRecordsetInfo;
+
+// The column's place in the row, found by name ignoring the case of A to Z (index -1: no such column).
+// A name found is kept in the recordset's columnPlaces as spelt, so the next look-up of that spelling
+// is one hash look-up; whoever changes the columns empties the table.
+juxColumnPlace juxFindColumnPlace(juxRecordsetInfo& recordset, const juxString& name);
 
 class juxRecordsetInfo {
   public:
@@ -99,7 +103,7 @@ class juxRecordsetInfo {
     // The sum of the column widths, in characters.
     int rowLength = 0;
     std::vector<juxColumnRecord> columns;
-    // Filled by the SQL recordset's look-ups of its columns by name; emptied whenever columns change.
+    // Filled by the look-ups of the columns by name (juxFindColumnPlace); emptied whenever columns change.
     juxColumnPlaces columnPlaces;
     // Record-file: where the entry of row n lies (the visible rows first, then the deleted ones waiting
     // for the update): an entry number of the row file, or -offset for a row untouched since the open,

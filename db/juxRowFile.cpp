@@ -245,6 +245,21 @@ bool juxRowFile::SetLength(int64_t length) {
     return set;
 }
 
+bool juxRowFile::Empty() {
+    if (m_writes != Writes::Cached || !IsOpen()) {
+        return false;
+    }
+    DropPages();
+    MarkChange();
+    m_position = 0;
+    m_size = 0;
+    // Even left uncut, the old bytes on disk are not read again: pages start as zeros from here (a
+    // file only appended to leaves no page below its end unwritten).
+    const bool cut = m_diskSize == 0 || m_file.SetLength(0);
+    m_diskSize = 0;
+    return cut;
+}
+
 bool juxRowFile::Flush() {
     if (m_writes == Writes::Through) {
         return m_file.Flush();

@@ -76,6 +76,9 @@ class juxRowFile {
     bool Flush();
     // Written through only: the file's length set, the cache dropped.
     bool SetLength(int64_t length);
+    // Cached only: the file empty again, its pages dropped unwritten (nothing they hold is wanted
+    // any more). False when the file on disk could not be cut; it still reads and grows as empty.
+    bool Empty();
 
   private:
     struct Page {

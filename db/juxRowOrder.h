@@ -16,8 +16,10 @@ class juxRowOrder {
 
     explicit juxRowOrder(Keys keys) : m_keys(keys) {}
 
-    // The key of one row; rows are added in their present order.
+    // The key of one row, rows added in any order: rows with equal keys keep the order of their
+    // numbers. The second form takes the key's text over.
     void Add(const juxString& key, int64_t row);
+    void Add(juxString&& key, int64_t row);
     int64_t GetCount() const { return static_cast<int64_t>(m_items.size()); }
     // The rows in ascending order of their keys.
     std::vector<int64_t> Ascending() const;

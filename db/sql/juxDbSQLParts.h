@@ -44,31 +44,10 @@ inline int FindColumnRecord(const juxRecordsetInfo& recordset, const juxString& 
 
 using ColumnPlace = juxColumnPlace;
 
-// The column's place in the row, found by name ignoring the case of A to Z. A name found is kept in
-// the recordset's columnPlaces as spelt, so the next look-up of that spelling is one hash look-up;
-// the columns change only at an open, which empties the table.
+// The column's place in the row (juxFindColumnPlace); the columns change only at an open, which
+// empties the table of places.
 inline ColumnPlace FindColumnPlace(juxRecordsetInfo& recordset, const juxString& name) {
-    const auto known = recordset.columnPlaces.find(name.View());
-    if (known != recordset.columnPlaces.end()) {
-        return known->second;
-    }
-    ColumnPlace place;
-    int offset = 0;
-    for (size_t i = 0; i < recordset.columns.size(); ++i) {
-        if (recordset.columns[i].name.EqualsNoCase(name)) {
-            place.index = static_cast<int>(i);
-            place.offset = offset;
-            place.width = recordset.columns[i].width;
-            // Spellings of names are few; a caller that makes up new ones only rebuilds the table.
-            if (recordset.columnPlaces.size() >= 4 * recordset.columns.size() + 64) {
-                recordset.columnPlaces.clear();
-            }
-            recordset.columnPlaces.emplace(name.Str(), place);
-            return place;
-        }
-        offset += recordset.columns[i].width;
-    }
-    return place;
+    return juxFindColumnPlace(recordset, name);
 }
 
 inline bool HasCurrentRow(const juxRecordsetInfo& recordset) {

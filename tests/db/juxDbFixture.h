@@ -83,6 +83,8 @@ class RecordsetDb : public juxDb {
     void SetCurrent(uint32_t id, int64_t row) { FindRecordset(m_recordsets, id)->currentRow = row; }
     int64_t Current(uint32_t id) { return FindRecordset(m_recordsets, id)->currentRow; }
     int64_t DeletedRows(uint32_t id) { return FindRecordset(m_recordsets, id)->deletedRowCount; }
+    // The length of the write file of the working images, its cached pages counted.
+    int64_t WriteFileLength() const { return m_writeFile.GetSize(); }
     // The row file's path, with the rows the recordset holds in memory written to it first.
     juxString RowFilePath(uint32_t id) {
         juxRecordsetInfo* recordset = FindRecordset(m_recordsets, id);
@@ -100,6 +102,29 @@ struct FilterSpec {
     int numeric = 0;
 };
 
+inline const std::vector<RowValues> kCustomers = {
+    {{u"name", u"Adams"},
+     {u"city", u"Boston"},
+     {u"qty", u"10"},
+     {u"isactive", u"Y"},
+     {u"invoiceTotal", u"80"},
+     {u"paymentTotal", u"50"}},
+    {{u"name", u"  Smith"},
+     {u"city", u"austin"},
+     {u"qty", u"9"},
+     {u"isactive", u"n"},
+     {u"invoiceTotal", u"30"},
+     {u"paymentTotal", u"50"}},
+    {{u"name", u"Baker"}, {u"qty", u"5"}, {u"isactive", u"Y"}},
+    {{u"name", u"smithers"},
+     {u"city", u"Boston "},
+     {u"qty", u"100"},
+     {u"isactive", u"N"},
+     {u"invoiceTotal", u"70"},
+     {u"paymentTotal", u"70"}},
+    {{u"name", u"\u00d6lund"}, {u"city", u"Malm\u00f6"}, {u"invoiceTotal", u"9"}, {u"paymentTotal", u"10"}},
+};
+
 class juxDbRecordsetTest : public juxDbTest {
   protected:
     // customers: the standard columns, name and city (20 -> 60), qty, invoiceTotal and paymentTotal
@@ -113,6 +138,13 @@ class juxDbRecordsetTest : public juxDbTest {
                 db.AddColumn(u"customers", column, juxDatabase::ColumnInteger, 100, 0, 0, 0, 0, 0, 0, u""),
                 1);
         }
+    }
+    // A database of its own with the customers table holding kCustomers, and a recordset open on it.
+    void OpenCustomers(RecordsetDb& db, uint32_t& id) {
+        CreateAndOpen(db);
+        MakeCustomers(db);
+        AddRows(db, u"customers", kCustomers);
+        id = OpenWith(db, u"customers", {});
     }
     // Adds the rows through one recordset and one update.
     static void AddRows(RecordsetDb& db, const juxString& table, const std::vector<RowValues>& rows) {
@@ -161,28 +193,6 @@ class juxDbRecordsetTest : public juxDbTest {
     const juxScopedEnv m_root{"JUXGAS_ROOT", SharedRoot()};
 };
 
-inline const std::vector<RowValues> kCustomers = {
-    {{u"name", u"Adams"},
-     {u"city", u"Boston"},
-     {u"qty", u"10"},
-     {u"isactive", u"Y"},
-     {u"invoiceTotal", u"80"},
-     {u"paymentTotal", u"50"}},
-    {{u"name", u"  Smith"},
-     {u"city", u"austin"},
-     {u"qty", u"9"},
-     {u"isactive", u"n"},
-     {u"invoiceTotal", u"30"},
-     {u"paymentTotal", u"50"}},
-    {{u"name", u"Baker"}, {u"qty", u"5"}, {u"isactive", u"Y"}},
-    {{u"name", u"smithers"},
-     {u"city", u"Boston "},
-     {u"qty", u"100"},
-     {u"isactive", u"N"},
-     {u"invoiceTotal", u"70"},
-     {u"paymentTotal", u"70"}},
-    {{u"name", u"\u00d6lund"}, {u"city", u"Malm\u00f6"}, {u"invoiceTotal", u"9"}, {u"paymentTotal", u"10"}},
-};
 inline const std::vector<std::u16string> kNames = {u"Adams", u"Smith", u"Baker", u"smithers", u"\u00d6lund"};
 
 // A company profile with every field filled.

@@ -139,6 +139,19 @@ TEST_F(juxDbRecordsetTest, FindsFollowEveryChangeAfterTheFirstFind) {
              ASSERT_EQ(db.RecordsetSetFieldValue(id, u"name", u"Dunn", -1), 1);
          },
          {{u"baker", -1}, {u"dunn", 1}}},
+        // Changes of the row changed last touch only its image kept in memory, not its entry.
+        {"the same row set again",
+         [&] {
+             db.SetCurrent(id, 1);
+             ASSERT_EQ(db.RecordsetSetFieldValue(id, u"name", u"Ford", -1), 1);
+         },
+         {{u"dunn", -1}, {u"ford", 1}}},
+        {"and back",
+         [&] {
+             db.SetCurrent(id, 1);
+             ASSERT_EQ(db.RecordsetSetFieldValue(id, u"name", u"Dunn", -1), 1);
+         },
+         {{u"ford", -1}, {u"dunn", 1}}},
         {"the change written back", [&] { ASSERT_EQ(db.RecordsetUpdate(id, -1), 1); }, {{u"dunn", 1}}},
         {"a row of the table changed through another recordset",
          [&] {
@@ -285,10 +298,8 @@ TEST_F(juxDbRecordsetTest, SelectionAndTheInMemoryFilterGuideTheSelectedMoves) {
 
 TEST_F(juxDbRecordsetTest, LocksMarkOnlyRowsThatLiveUnchangedInTheDataFile) {
     RecordsetDb db;
-    CreateAndOpen(db);
-    MakeCustomers(db);
-    AddRows(db, u"customers", kCustomers);
-    const uint32_t id = OpenWith(db, u"customers", {});
+    uint32_t id = 0;
+    OpenCustomers(db, id);
     db.SetCurrent(id, 0);
     ASSERT_EQ(db.RecordsetLockCurrentRecord(id), 1);
     EXPECT_EQ(db.RecordsetIsCurrentRowLocked(id), 1);

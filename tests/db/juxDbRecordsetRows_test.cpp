@@ -56,6 +56,35 @@ TEST_F(juxDbRecordsetTest, ChangesWaitInTheWriteFileUntilTheUpdate) {
     EXPECT_TRUE(juxTestFolder::ReadAll(m_folder.File("station.jdb")) == before);
 }
 
+TEST_F(juxDbRecordsetTest, WorkingImagesLastUntilTheLastOpenRecordsetCloses) {
+    RecordsetDb db;
+    uint32_t id = 0;
+    OpenCustomers(db, id);
+    db.SetCurrent(id, 1);
+    ASSERT_EQ(db.RecordsetSetFieldValue(id, u"name", u"Zed", -1), 1);
+    // Another recordset makes images of its own, then closes while the first is still open.
+    AddRows(db, u"customers", {{{u"name", u"Young"}}, {{u"name", u"Xu"}}});
+    EXPECT_EQ(Column(db, id, u"name")[1], u"Zed");
+    ASSERT_EQ(db.RecordsetUpdate(id, -1), 1) << LastError(db).ToUtf8();
+    const uint32_t reader = OpenWith(db, u"customers", {});
+    EXPECT_EQ(Column(db, reader, u"name")[1], u"Zed");
+    ASSERT_EQ(db.RecordsetClose(reader), 1);
+    EXPECT_GT(db.WriteFileLength(), 0);
+
+    // With none open, the write file starts again from nothing; new images work as before.
+    ASSERT_EQ(db.RecordsetClose(id), 1);
+    EXPECT_EQ(db.WriteFileLength(), 0);
+    const uint32_t next = OpenWith(db, u"customers", {});
+    db.SetCurrent(next, 0);
+    ASSERT_EQ(db.RecordsetSetFieldValue(next, u"name", u"Abbot", -1), 1);
+    ASSERT_EQ(db.RecordsetAddRow(next, -1), 1);
+    ASSERT_EQ(db.RecordsetSetFieldValue(next, u"name", u"Walsh", -1), 1);
+    ASSERT_EQ(db.RecordsetUpdate(next, -1), 1) << LastError(db).ToUtf8();
+    EXPECT_EQ(Column(db, next, u"name"),
+              (std::vector<std::u16string>{u"Abbot", u"Zed", u"Baker", u"smithers", u"\u00d6lund", u"Young",
+                                           u"Xu", u"Walsh"}));
+}
+
 TEST_F(juxDbRecordsetTest, UpdateRewritesAppendsAndMarksDeletedRows) {
     RecordsetDb db;
     CreateAndOpen(db);

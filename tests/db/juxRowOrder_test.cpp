@@ -45,4 +45,18 @@ TEST(juxRowOrder, TextNumbersTiesAndDirection) {
         << "case is ignored, the empty text first";
 }
 
+TEST(juxRowOrder, RowsAddedInAnyOrderSortAsInTheirOwnOrder) {
+    // Ties of equal keys (also equal only ignoring case, outside ASCII too) and a key that is a prefix.
+    const std::vector<juxString> keys = {u"b", u"\u00e9t\u00e9", u"A", u"b", u"\u00c9T\u00c9", u"a", u"ab",
+                                         u"B"};
+    for (const juxRowOrder::Keys kind : {juxRowOrder::Keys::Text, juxRowOrder::Keys::Numeric}) {
+        juxRowOrder reversed(kind);
+        for (size_t row = keys.size(); row-- > 0;) {
+            reversed.Add(juxString(keys[row]), static_cast<int64_t>(row));
+        }
+        EXPECT_EQ(reversed.Ascending(), Sorted(kind, keys, true));
+    }
+    EXPECT_EQ(Sorted(juxRowOrder::Keys::Text, keys, true), (std::vector<int64_t>{2, 5, 6, 0, 3, 7, 1, 4}));
+}
+
 } // namespace
