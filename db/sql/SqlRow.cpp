@@ -121,6 +121,11 @@ bool ReadValue(SqlRecordset& recordset, int64_t n, const juxColumnPlace& column,
            recordset.rows.ReadValue(RowPlace(recordset, n), static_cast<size_t>(column.index), value);
 }
 
+bool ReadValue(SqlRecordset& recordset, int64_t n, const juxColumnPlace& column, std::u16string& units) {
+    return column.index >= 0 &&
+           recordset.rows.ReadValue(RowPlace(recordset, n), static_cast<size_t>(column.index), units);
+}
+
 bool ReadFlag(SqlRecordset& recordset, int64_t n, int position, bool& on) {
     return recordset.rows.ReadFlag(RowPlace(recordset, n), position, on);
 }

@@ -302,12 +302,12 @@ SqlRow* SqlRowStore::Fresh(int64_t place) {
     return &*m_kept;
 }
 
-bool SqlRowStore::ReadValue(int64_t place, size_t column, juxString& value) {
+bool SqlRowStore::ReadValue(int64_t place, size_t column, std::u16string& units) {
     if (column >= m_widths.size()) {
         return false;
     }
     if (place >= 0 && place == m_keptPlace) {
-        value = m_kept->GetValue(m_offsets[column], m_widths[column]);
+        units.assign(m_kept->GetUnits(m_offsets[column], m_widths[column]));
         return true;
     }
     size_t size = 0;
@@ -323,8 +323,15 @@ bool SqlRowStore::ReadValue(int64_t place, size_t column, juxString& value) {
             return false;
         }
     }
-    m_units.resize(found.count);
-    CopyUnits(found, m_units.data());
+    units.resize(found.count);
+    CopyUnits(found, units.data());
+    return true;
+}
+
+bool SqlRowStore::ReadValue(int64_t place, size_t column, juxString& value) {
+    if (!ReadValue(place, column, m_units)) {
+        return false;
+    }
     value = juxString(std::u16string_view(m_units));
     return true;
 }

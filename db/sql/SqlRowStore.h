@@ -45,6 +45,8 @@ class SqlRowStore {
     SqlRow* Fresh(int64_t place);
     // The value of one column (by index), as SqlRow::GetValue gives it from the place's row.
     bool ReadValue(int64_t place, size_t column, juxString& value);
+    // The same as units, into units (its room reused).
+    bool ReadValue(int64_t place, size_t column, std::u16string& units);
     // One flag of the place's row, as SqlRow::GetFlag gives it.
     bool ReadFlag(int64_t place, int position, bool& on);
 
