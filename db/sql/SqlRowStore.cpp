@@ -332,7 +332,9 @@ bool SqlRowStore::ReadValue(int64_t place, size_t column, juxString& value) {
     if (!ReadValue(place, column, m_units)) {
         return false;
     }
-    value = juxString(std::u16string_view(m_units));
+    // A value ends before its slot's first zero character, so it holds none: assigned as a terminated
+    // text, it keeps the room the caller's string has.
+    value = m_units.c_str();
     return true;
 }
 

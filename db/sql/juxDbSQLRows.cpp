@@ -129,7 +129,8 @@ int juxDbSQL::SetPlaceValue(SqlRecordset& recordset, const ColumnPlace& place, s
 }
 
 int juxDbSQL::RecordsetGetFieldValue(uint32_t id, const juxString& column, juxString& out) {
-    out = juxString();
+    // Emptied keeping its room: a caller that reads field after field into one string reuses it.
+    out = u"";
     SqlRecordset* recordset = FindOpen(id);
     if (recordset == nullptr) {
         return 0;
