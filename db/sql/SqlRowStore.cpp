@@ -112,8 +112,10 @@ void CopyUnits(const Value& value, char16_t* out) {
 
 } // namespace
 
-void SqlRowStore::Reset(juxRowFile* file, std::vector<int> widths, int spareUnits) {
+void SqlRowStore::Reset(juxRowFile* file, std::vector<int> widths, int spareUnits, size_t memoryBytes) {
     m_file = file;
+    m_memoryBytes = memoryBytes;
+    std::vector<uint8_t>().swap(m_memory);
     m_widths = std::move(widths);
     m_offsets.clear();
     m_rowLength = 0;
@@ -141,6 +143,10 @@ const uint8_t* SqlRowStore::Fetch(int64_t place, size_t& size) {
         size = m_emptyRow.size();
         return m_emptyRow.data();
     }
+    if (InMemory(span)) {
+        size = span.length;
+        return m_memory.data() + span.offset;
+    }
     m_buffer.resize(span.length);
     if (!m_file->Seek(span.offset) || !m_file->Read(m_buffer.data(), span.length)) {
         return nullptr;
@@ -166,7 +172,13 @@ bool SqlRowStore::Store(int64_t place, const std::vector<uint8_t>& bytes, uint32
         }
         next.capacity = length + spare;
     }
-    if (!m_file->Seek(next.offset) || !m_file->Write(bytes.data(), length)) {
+    if (InMemory(next)) {
+        const auto at = static_cast<size_t>(next.offset);
+        if (m_memory.size() < at + length) {
+            m_memory.resize(at + length);
+        }
+        std::copy(bytes.begin(), bytes.end(), m_memory.begin() + static_cast<std::ptrdiff_t>(at));
+    } else if (!m_file->Seek(next.offset) || !m_file->Write(bytes.data(), length)) {
         return false;
     }
     span = next;
