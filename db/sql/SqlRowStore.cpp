@@ -114,6 +114,7 @@ void CopyUnits(const Value& value, char16_t* out) {
 
 void SqlRowStore::Reset(juxRowFile* file, std::vector<int> widths, int spareUnits, size_t memoryBytes) {
     m_file = file;
+    m_walkPlace = -1;
     m_memoryBytes = memoryBytes;
     std::vector<uint8_t>().swap(m_memory);
     m_widths = std::move(widths);
@@ -135,6 +136,7 @@ void SqlRowStore::Reset(juxRowFile* file, std::vector<int> widths, int spareUnit
 }
 
 const uint8_t* SqlRowStore::Fetch(int64_t place, size_t& size) {
+    m_walkPlace = -1;
     if (m_file == nullptr || place < 0 || place >= static_cast<int64_t>(m_spans.size())) {
         return nullptr;
     }
@@ -156,6 +158,7 @@ const uint8_t* SqlRowStore::Fetch(int64_t place, size_t& size) {
 }
 
 bool SqlRowStore::Store(int64_t place, const std::vector<uint8_t>& bytes, uint32_t spare) {
+    m_walkPlace = -1;
     if (m_file == nullptr || place < 0) {
         return false;
     }
@@ -322,19 +325,33 @@ bool SqlRowStore::ReadValue(int64_t place, size_t column, std::u16string& units)
         units.assign(m_kept->GetUnits(m_offsets[column], m_widths[column]));
         return true;
     }
-    size_t size = 0;
-    const uint8_t* bytes = Fetch(place, size);
-    if (bytes == nullptr || size == 0) {
-        return false;
+    size_t next = 0;
+    const uint8_t* at = nullptr;
+    const uint8_t* end = nullptr;
+    if (place >= 0 && place == m_walkPlace && column + 1 >= m_walkNext) {
+        next = m_walkNext;
+        at = m_walkAt;
+        end = m_walkEnd;
+    } else {
+        size_t size = 0;
+        const uint8_t* bytes = Fetch(place, size);
+        if (bytes == nullptr || size == 0) {
+            return false;
+        }
+        at = bytes + 1;
+        end = bytes + size;
     }
-    const uint8_t* at = bytes + 1;
-    const uint8_t* end = bytes + size;
     Value found;
-    for (size_t i = 0; i <= column + 1; ++i) {
+    for (; next <= column + 1; ++next) {
         if (!NextValue(at, end, found)) {
+            m_walkPlace = -1;
             return false;
         }
     }
+    m_walkPlace = place;
+    m_walkNext = next;
+    m_walkAt = at;
+    m_walkEnd = end;
     units.resize(found.count);
     CopyUnits(found, units.data());
     return true;

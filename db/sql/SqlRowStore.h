@@ -102,6 +102,13 @@ class SqlRowStore {
     // The first m_memoryBytes of the file, as far as rows were written there.
     size_t m_memoryBytes = 0;
     std::vector<uint8_t> m_memory;
+    // Where the last value read alone ended: the place (-1: none), the index of the next value (0:
+    // the custom id, column c: c + 1) and its bytes, so a read of a later column of the same row goes
+    // on from there. Forgotten by every fetch and every write.
+    int64_t m_walkPlace = -1;
+    size_t m_walkNext = 0;
+    const uint8_t* m_walkAt = nullptr;
+    const uint8_t* m_walkEnd = nullptr;
     // A row of zeros: no flag set, every value empty.
     std::vector<uint8_t> m_emptyRow;
     std::u16string m_units;

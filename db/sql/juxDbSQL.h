@@ -340,8 +340,9 @@ class juxDbSQL : public juxDatabase {
     // and the stamp of a changed value), so calls that belong to one moment share one reading.
     int SetPlaceValue(SqlRecordset& recordset, const juxColumnPlace& place, std::u16string_view column,
                       const juxString& value, juxString& now);
-    // The value a set replaces, its room kept from call to call.
+    // The value a set replaces, and the value a field read gives, their room kept from call to call.
     std::u16string m_previousValue;
+    std::u16string m_fieldUnits;
     // Rows start .. row count - 1 move one place towards the start; row start - 1 takes the last
     // place (its caller writes that row next).
     int ShiftRowsDown(SqlRecordset& recordset, int64_t start);

@@ -142,11 +142,16 @@ int juxDbSQL::RecordsetGetFieldValue(uint32_t id, const juxString& column, juxSt
     if (place.index < 0) {
         return RecordsetFail(*recordset, u"RecordsetGetFieldValue", u"Invalid column name: " + column);
     }
-    if (!ReadValue(*recordset, recordset->currentRow, place, out)) {
-        out = juxString();
+    if (!ReadValue(*recordset, recordset->currentRow, place, m_fieldUnits)) {
         return 0;
     }
-    out.Trim();
+    // Trimmed where it was read, then assigned as a terminated text (a value holds no zero
+    // character), so out keeps its room.
+    const size_t last = m_fieldUnits.find_last_not_of(u' ');
+    if (last != std::u16string::npos) {
+        m_fieldUnits.resize(last + 1);
+        out = m_fieldUnits.c_str() + m_fieldUnits.find_first_not_of(u' ');
+    }
     return 1;
 }
 

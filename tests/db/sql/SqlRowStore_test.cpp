@@ -90,7 +90,9 @@ class SqlRowStoreTest : public ::testing::TestWithParam<MemoryCase> {
             ASSERT_TRUE(m_store.ReadFlag(place, flag, on));
             EXPECT_EQ(on, image.GetFlag(flag));
         }
-        for (size_t column = 0; column < kWidths.size(); ++column) {
+        // Values read one after the other go on from the one before: forwards, again and backwards.
+        for (size_t k = 0; k < 3 * kWidths.size(); ++k) {
+            const size_t column = k < 2 * kWidths.size() ? k % kWidths.size() : 3 * kWidths.size() - 1 - k;
             juxString value(u"?");
             ASSERT_TRUE(m_store.ReadValue(place, column, value));
             EXPECT_EQ(value, image.GetValue(Offset(column), kWidths[column]));
@@ -216,3 +218,27 @@ TEST_P(SqlRowStoreTest, PlacesNeverWrittenReadAsZerosBelowTheLastAndNotAtAllBeyo
 }
 
 } // namespace
+
+// A value read after its row was rewritten (and moved, being longer) is the new one, though the
+// read before it was of the same row.
+TEST_P(SqlRowStoreTest, AValueReadAfterItsRowWasRewrittenIsTheNewOne) {
+    SqlRow first(kRowLength);
+    first.SetValue(Offset(0), kWidths[0], std::u16string_view(u"a"));
+    first.SetValue(Offset(2), kWidths[2], std::u16string_view(u"b"));
+    SqlRow other(kRowLength);
+    ASSERT_TRUE(m_store.Write(0, first));
+    ASSERT_TRUE(m_store.Write(1, other));
+    juxString value;
+    ASSERT_TRUE(m_store.ReadValue(0, 0, value));
+    EXPECT_EQ(value, u"a");
+    SqlRow longer(kRowLength);
+    longer.SetValue(Offset(0), kWidths[0], std::u16string_view(u"abcd"));
+    longer.SetValue(Offset(2), kWidths[2], std::u16string_view(u"0123456789AB"));
+    longer.SetValue(Offset(3), kWidths[3], std::u16string_view(u"xyz"));
+    ASSERT_TRUE(m_store.Write(0, longer));
+    ASSERT_TRUE(m_store.Write(1, other));
+    ASSERT_TRUE(m_store.ReadValue(0, 2, value));
+    EXPECT_EQ(value, u"0123456789AB");
+    ASSERT_TRUE(m_store.ReadValue(0, 3, value));
+    EXPECT_EQ(value, u"xyz");
+}
