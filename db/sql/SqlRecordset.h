@@ -13,4 +13,9 @@ class SqlRecordset final : public juxRecordsetInfo {
     // Which columns are the key column, by the open's columns: the write-back asks it of every
     // column of every new row.
     std::vector<bool> keyColumns;
+    // The places of the key, stamp and creation date columns, found at the open (index -1: the
+    // recordset has no such column): every added row and every set value needs them.
+    juxColumnPlace keyPlace;
+    juxColumnPlace stampPlace;
+    juxColumnPlace createdPlace;
 };

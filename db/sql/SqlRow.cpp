@@ -116,9 +116,9 @@ void MapRowPlaces(juxRecordsetInfo& recordset, int64_t rows) {
     }
 }
 
-bool ReadValue(SqlRecordset& recordset, int64_t n, const juxColumnPlace& column, juxString& value) {
+bool ReadValue(SqlRecordset& recordset, int64_t n, const juxColumnPlace& column, std::u16string& units) {
     return column.index >= 0 &&
-           recordset.rows.ReadValue(RowPlace(recordset, n), static_cast<size_t>(column.index), value);
+           recordset.rows.ReadValue(RowPlace(recordset, n), static_cast<size_t>(column.index), units);
 }
 
 bool ReadFlag(SqlRecordset& recordset, int64_t n, int position, bool& on) {

@@ -15,6 +15,7 @@
 #include "db/juxRowFile.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -83,8 +84,8 @@ SqlRow* NewRow(SqlRecordset& recordset, int64_t n);
 // their own numbers where they have none.
 int64_t RowPlace(const juxRecordsetInfo& recordset, int64_t n);
 void MapRowPlaces(juxRecordsetInfo& recordset, int64_t rows);
-// One value of row n, as SqlRow::GetValue gives it for the column's slot, read alone.
-bool ReadValue(SqlRecordset& recordset, int64_t n, const juxColumnPlace& column, juxString& value);
+// One value of row n, as SqlRow::GetUnits gives it for the column's slot, read alone into units.
+bool ReadValue(SqlRecordset& recordset, int64_t n, const juxColumnPlace& column, std::u16string& units);
 // One flag of row n, as SqlRow::GetFlag gives it, read alone.
 bool ReadFlag(SqlRecordset& recordset, int64_t n, int position, bool& on);
 // Closes and deletes the recordset's row file, if it has one.

@@ -112,8 +112,11 @@ void CopyUnits(const Value& value, char16_t* out) {
 
 } // namespace
 
-void SqlRowStore::Reset(juxRowFile* file, std::vector<int> widths, int spareUnits) {
+void SqlRowStore::Reset(juxRowFile* file, std::vector<int> widths, int spareUnits, size_t memoryBytes) {
     m_file = file;
+    m_walkPlace = -1;
+    m_memoryBytes = memoryBytes;
+    std::vector<uint8_t>().swap(m_memory);
     m_widths = std::move(widths);
     m_offsets.clear();
     m_rowLength = 0;
@@ -133,6 +136,7 @@ void SqlRowStore::Reset(juxRowFile* file, std::vector<int> widths, int spareUnit
 }
 
 const uint8_t* SqlRowStore::Fetch(int64_t place, size_t& size) {
+    m_walkPlace = -1;
     if (m_file == nullptr || place < 0 || place >= static_cast<int64_t>(m_spans.size())) {
         return nullptr;
     }
@@ -140,6 +144,10 @@ const uint8_t* SqlRowStore::Fetch(int64_t place, size_t& size) {
     if (span.offset < 0) {
         size = m_emptyRow.size();
         return m_emptyRow.data();
+    }
+    if (InMemory(span)) {
+        size = span.length;
+        return m_memory.data() + span.offset;
     }
     m_buffer.resize(span.length);
     if (!m_file->Seek(span.offset) || !m_file->Read(m_buffer.data(), span.length)) {
@@ -150,6 +158,7 @@ const uint8_t* SqlRowStore::Fetch(int64_t place, size_t& size) {
 }
 
 bool SqlRowStore::Store(int64_t place, const std::vector<uint8_t>& bytes, uint32_t spare) {
+    m_walkPlace = -1;
     if (m_file == nullptr || place < 0) {
         return false;
     }
@@ -166,7 +175,13 @@ bool SqlRowStore::Store(int64_t place, const std::vector<uint8_t>& bytes, uint32
         }
         next.capacity = length + spare;
     }
-    if (!m_file->Seek(next.offset) || !m_file->Write(bytes.data(), length)) {
+    if (InMemory(next)) {
+        const auto at = static_cast<size_t>(next.offset);
+        if (m_memory.size() < at + length) {
+            m_memory.resize(at + length);
+        }
+        std::copy(bytes.begin(), bytes.end(), m_memory.begin() + static_cast<std::ptrdiff_t>(at));
+    } else if (!m_file->Seek(next.offset) || !m_file->Write(bytes.data(), length)) {
         return false;
     }
     span = next;
@@ -302,30 +317,53 @@ SqlRow* SqlRowStore::Fresh(int64_t place) {
     return &*m_kept;
 }
 
-bool SqlRowStore::ReadValue(int64_t place, size_t column, juxString& value) {
+bool SqlRowStore::ReadValue(int64_t place, size_t column, std::u16string& units) {
     if (column >= m_widths.size()) {
         return false;
     }
     if (place >= 0 && place == m_keptPlace) {
-        value = m_kept->GetValue(m_offsets[column], m_widths[column]);
+        units.assign(m_kept->GetUnits(m_offsets[column], m_widths[column]));
         return true;
     }
-    size_t size = 0;
-    const uint8_t* bytes = Fetch(place, size);
-    if (bytes == nullptr || size == 0) {
-        return false;
+    size_t next = 0;
+    const uint8_t* at = nullptr;
+    const uint8_t* end = nullptr;
+    if (place >= 0 && place == m_walkPlace && column + 1 >= m_walkNext) {
+        next = m_walkNext;
+        at = m_walkAt;
+        end = m_walkEnd;
+    } else {
+        size_t size = 0;
+        const uint8_t* bytes = Fetch(place, size);
+        if (bytes == nullptr || size == 0) {
+            return false;
+        }
+        at = bytes + 1;
+        end = bytes + size;
     }
-    const uint8_t* at = bytes + 1;
-    const uint8_t* end = bytes + size;
     Value found;
-    for (size_t i = 0; i <= column + 1; ++i) {
+    for (; next <= column + 1; ++next) {
         if (!NextValue(at, end, found)) {
+            m_walkPlace = -1;
             return false;
         }
     }
-    m_units.resize(found.count);
-    CopyUnits(found, m_units.data());
-    value = juxString(std::u16string_view(m_units));
+    m_walkPlace = place;
+    m_walkNext = next;
+    m_walkAt = at;
+    m_walkEnd = end;
+    units.resize(found.count);
+    CopyUnits(found, units.data());
+    return true;
+}
+
+bool SqlRowStore::ReadValue(int64_t place, size_t column, juxString& value) {
+    if (!ReadValue(place, column, m_units)) {
+        return false;
+    }
+    // A value ends before its slot's first zero character, so it holds none: assigned as a terminated
+    // text, it keeps the room the caller's string has.
+    value = m_units.c_str();
     return true;
 }
 

@@ -7,6 +7,10 @@
 // zero fill, one byte a character), so the rows of a large recordset stay within the row file's page
 // cache much longer.
 //
+// The first MemoryBytes of that file are held in memory instead, as one buffer: a row whose room lies
+// wholly within them is read and written there, without the file and its page cache; only the rows
+// beyond go to the file (whose first part stays a hole). A small recordset never reaches its file.
+//
 // Where each place's row lies in the file is kept in memory. A row rewritten longer than its room
 // moves to the end of the file (the last row grows in place); a new row gets room for its key, which
 // the write-back adds. The row written last is kept as a fixed image until another place is written,
@@ -24,10 +28,12 @@
 
 class SqlRowStore {
   public:
+    static constexpr size_t MemoryBytes = 16 * 1024 * 1024;
+
     // Forgets every row: a store of rows of these column widths (in characters, in row order) in file
-    // (not owned; null: every call fails). A row written with its new flag set gets room for
-    // spareUnits more characters.
-    void Reset(juxRowFile* file, std::vector<int> widths, int spareUnits);
+    // (not owned; null: every call fails), its first memoryBytes held in memory. A row written with
+    // its new flag set gets room for spareUnits more characters.
+    void Reset(juxRowFile* file, std::vector<int> widths, int spareUnits, size_t memoryBytes = MemoryBytes);
 
     // The row of the place into row (of the store's row length). False when the place was never
     // written (a place below the highest written one reads as a row of zeros, as a hole of a file of
@@ -45,6 +51,8 @@ class SqlRowStore {
     SqlRow* Fresh(int64_t place);
     // The value of one column (by index), as SqlRow::GetValue gives it from the place's row.
     bool ReadValue(int64_t place, size_t column, juxString& value);
+    // The same as units, into units (its room reused).
+    bool ReadValue(int64_t place, size_t column, std::u16string& units);
     // One flag of the place's row, as SqlRow::GetFlag gives it.
     bool ReadFlag(int64_t place, int position, bool& on);
 
@@ -62,7 +70,12 @@ class SqlRowStore {
         uint32_t length = 0;
         uint32_t capacity = 0;
     };
-    // The place's packed bytes, in m_buffer or the empty row; null when there are none.
+    // Whether a row's room lies in the memory buffer.
+    bool InMemory(const Span& span) const {
+        return static_cast<uint64_t>(span.offset) + span.capacity <= m_memoryBytes;
+    }
+    // The place's packed bytes, in the memory buffer, m_buffer or the empty row (valid until the next
+    // write); null when there are none.
     const uint8_t* Fetch(int64_t place, size_t& size);
     bool Store(int64_t place, const std::vector<uint8_t>& bytes, uint32_t spare);
     bool FlushKept();
@@ -86,6 +99,16 @@ class SqlRowStore {
     std::vector<uint8_t> m_pack;
     size_t m_addColumn = 0;
     std::vector<uint8_t> m_buffer;
+    // The first m_memoryBytes of the file, as far as rows were written there.
+    size_t m_memoryBytes = 0;
+    std::vector<uint8_t> m_memory;
+    // Where the last value read alone ended: the place (-1: none), the index of the next value (0:
+    // the custom id, column c: c + 1) and its bytes, so a read of a later column of the same row goes
+    // on from there. Forgotten by every fetch and every write.
+    int64_t m_walkPlace = -1;
+    size_t m_walkNext = 0;
+    const uint8_t* m_walkAt = nullptr;
+    const uint8_t* m_walkEnd = nullptr;
     // A row of zeros: no flag set, every value empty.
     std::vector<uint8_t> m_emptyRow;
     std::u16string m_units;

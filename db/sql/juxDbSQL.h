@@ -334,11 +334,15 @@ class juxDbSQL : public juxDatabase {
     // the row file. Each answers 0 with the recordset's text on failure.
     int BuildOpenStatement(juxRecordsetInfo& recordset, const juxString& table, bool grouped, juxString& sql);
     int FetchOpenRows(SqlRecordset& recordset, const juxString& sql, bool grouped);
-    // RecordsetSetFieldValue on a found recordset. now: the stamp of this moment, read from the clock
-    // at its first use when empty (the stamp column's value, and the stamp of a changed value), so
-    // calls that belong to one moment share one reading.
-    int SetFieldValueAt(SqlRecordset& recordset, const juxString& column, const juxString& value,
-                        juxString& now);
+    // Sets the value of the column at place (index -1: there is none of that name, which the failure
+    // text names) in the current row of an open recordset, as RecordsetSetFieldValue does. now: the
+    // stamp of this moment, read from the clock at its first use when empty (the stamp column's value,
+    // and the stamp of a changed value), so calls that belong to one moment share one reading.
+    int SetPlaceValue(SqlRecordset& recordset, const juxColumnPlace& place, std::u16string_view column,
+                      const juxString& value, juxString& now);
+    // The value a set replaces, and the value a field read gives, their room kept from call to call.
+    std::u16string m_previousValue;
+    std::u16string m_fieldUnits;
     // Rows start .. row count - 1 move one place towards the start; row start - 1 takes the last
     // place (its caller writes that row next).
     int ShiftRowsDown(SqlRecordset& recordset, int64_t start);

@@ -223,6 +223,73 @@ int juxDbSQL::RecordsetIsRowSelected(uint32_t id, int64_t row) {
 
 // ---- Sort --------------------------------------------------------------------------------------------
 
+namespace {
+
+// A row's key for the sort: where its folded characters lie in SortKeys' buffer, or its number.
+struct SortItem {
+    size_t start = 0;
+    size_t length = 0;
+    double number = 0.0;
+    int64_t row = 0;
+};
+
+// The keys of one sort, each folded to lower case once, in one buffer. Less gives the order of
+// SortKeyLess on the keys padded with blanks to the column's width: a key that is the beginning of
+// another goes on with blanks, so what decides is the longer one's first character that is not a
+// blank (below a blank, as a tab is, it comes first).
+class SortKeys {
+  public:
+    explicit SortKeys(int width) : m_width(static_cast<size_t>(std::max(width, 0))) {}
+
+    SortItem Add(std::u16string_view key, bool numeric, int64_t row) {
+        SortItem item;
+        item.row = row;
+        if (numeric) {
+            // Blanks after a number do not change it: the padded key's number is the key's.
+            item.number = juxString(key).ToDouble();
+            return item;
+        }
+        item.start = m_folded.size();
+        item.length = key.size();
+        for (const char16_t unit : key) {
+            m_folded.push_back(juxString::ToLowerChar(unit));
+        }
+        return item;
+    }
+
+    bool Less(const SortItem& a, const SortItem& b) const {
+        const std::u16string_view x(m_folded.data() + a.start, a.length);
+        const std::u16string_view y(m_folded.data() + b.start, b.length);
+        const int order =
+            std::char_traits<char16_t>::compare(x.data(), y.data(), std::min(x.size(), y.size()));
+        if (order != 0) {
+            return order < 0;
+        }
+        return x.size() <= y.size() ? PaddedOrder(x, y) < 0 : PaddedOrder(y, x) > 0;
+    }
+
+  private:
+    // shorter is the beginning of longer: the order of the two padded.
+    int PaddedOrder(std::u16string_view shorter, std::u16string_view longer) const {
+        const size_t padded = std::max(shorter.size(), m_width);
+        for (size_t i = shorter.size(); i < longer.size(); ++i) {
+            if (i >= padded) {
+                return -1;
+            }
+            if (longer[i] != u' ') {
+                return u' ' < longer[i] ? -1 : 1;
+            }
+        }
+        // Both go on with blanks to the same width.
+        return 0;
+    }
+
+    size_t m_width;
+    std::u16string m_folded;
+};
+
+} // namespace
+
 bool juxDbSQL::SortKeyLess(const juxString& a, const juxString& b, int numeric) {
     if (numeric != 0) {
         return a.ToDouble() < b.ToDouble();
@@ -248,11 +315,11 @@ int juxDbSQL::RecordsetSort(uint32_t id, const juxString& column, int ascending,
     if (place.index < 0) {
         return RecordsetFail(*recordset, u"RecordsetSort", u"Invalid column name: " + column);
     }
-    struct SortItem {
-        juxString key;
-        int64_t row = 0;
-    };
     const int64_t rows = recordset->rowCount;
+    // Each key is read once, trimmed ("!" when empty), folded to lower case and kept with the others
+    // in one buffer; the order is that of the keys padded with blanks to the column's width, compared
+    // ignoring case (SortKeyLess), which SortKeys gives without making the padded texts.
+    SortKeys keys(place.width);
     std::vector<SortItem> items(static_cast<size_t>(rows));
     // The keys are read in the order of the rows' places in the file, so that the pages are read
     // once each, in order, whatever order earlier sorts left.
@@ -262,17 +329,16 @@ int juxDbSQL::RecordsetSort(uint32_t id, const juxString& column, int ascending,
         return RowPlace(*recordset, a) < RowPlace(*recordset, b);
     });
     int64_t read = 0;
+    std::u16string value;
     for (const int64_t n : byPlace) {
-        juxString key;
-        if (!ReadValue(*recordset, n, place, key)) {
+        if (!ReadValue(*recordset, n, place, value)) {
             continue;
         }
-        key.Trim();
-        if (key.IsEmpty()) {
+        std::u16string_view key = Trimmed(std::u16string_view(value));
+        if (key.empty()) {
             key = u"!";
         }
-        key.PadRight(place.width, u' ');
-        items[static_cast<size_t>(n)] = {std::move(key), n};
+        items[static_cast<size_t>(n)] = keys.Add(key, numeric != 0, n);
         ++read;
     }
     // A sort that could not read every row has not sorted: it says so, keeps the order and no sort
@@ -283,9 +349,13 @@ int juxDbSQL::RecordsetSort(uint32_t id, const juxString& column, int ascending,
         RecordsetMoveFirst(id);
         return RecordsetFail(*recordset, u"RecordsetSort", u"Some rows could not be sorted.");
     }
-    std::stable_sort(items.begin(), items.end(), [numeric](const SortItem& a, const SortItem& b) {
-        return SortKeyLess(a.key, b.key, numeric);
-    });
+    if (numeric != 0) {
+        std::stable_sort(items.begin(), items.end(),
+                         [](const SortItem& a, const SortItem& b) { return a.number < b.number; });
+    } else {
+        std::stable_sort(items.begin(), items.end(),
+                         [&keys](const SortItem& a, const SortItem& b) { return keys.Less(a, b); });
+    }
     // The rows move by their places alone; the rows waiting for deletion stay behind them.
     MapRowPlaces(*recordset, rows + recordset->deletedRowCount);
     std::vector<int64_t> places(static_cast<size_t>(rows));

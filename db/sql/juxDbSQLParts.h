@@ -18,6 +18,7 @@ inline constexpr const char16_t* kNoConnection =
     u"RecordsetOpen: No database connection has been established!";
 inline constexpr const char16_t* kKeyColumn = u"juxuid";
 inline constexpr const char16_t* kStampColumn = u"updatedatetime";
+inline constexpr const char16_t* kCreatedColumn = u"CreatedDate";
 
 inline juxString Trimmed(juxString text) {
     return text.Trim();

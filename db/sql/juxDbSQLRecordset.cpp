@@ -233,7 +233,10 @@ int juxDbSQL::FetchOpenRows(SqlRecordset& recordset, const juxString& sql, bool 
         recordset.currentRow = 0;
         return 0;
     }
-    if (!CreateRowFile(recordset, FindColumnPlace(recordset, kKeyColumn).width)) {
+    recordset.keyPlace = FindColumnPlace(recordset, kKeyColumn);
+    recordset.stampPlace = FindColumnPlace(recordset, kStampColumn);
+    recordset.createdPlace = FindColumnPlace(recordset, kCreatedColumn);
+    if (!CreateRowFile(recordset, recordset.keyPlace.width)) {
         CursorClose();
         transaction.Commit();
         return RecordsetFail(recordset, u"RecordsetOpen", u"The row file could not be created.");

@@ -27,6 +27,13 @@ void PutUtf8(std::u16string_view units, std::string& out) {
     out = juxString(units).ToUtf8();
 }
 
+// As juxString::EqualsNoCase.
+bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) {
+               return juxString::ToLowerChar(x) == juxString::ToLowerChar(y);
+           });
+}
+
 } // namespace
 
 // ---- Rows and values -------------------------------------------------------------------------------
@@ -55,8 +62,10 @@ int juxDbSQL::RecordsetAddRow(uint32_t id, int) {
     GetTodayDate(today);
     // Both values belong to the moment of the add: the stamp is read once for them.
     juxString now;
-    SetFieldValueAt(*recordset, u"CreatedDate", today, now);
-    SetFieldValueAt(*recordset, kStampColumn, juxString(), now);
+    if (!recordset->grouped) {
+        SetPlaceValue(*recordset, recordset->createdPlace, kCreatedColumn, today, now);
+        SetPlaceValue(*recordset, recordset->stampPlace, kStampColumn, juxString(), now);
+    }
     recordset->sortColumn = juxString();
     recordset->sortAscending = 0;
     return 1;
@@ -67,23 +76,30 @@ int juxDbSQL::RecordsetSetFieldValue(uint32_t id, const juxString& column, const
     if (recordset == nullptr) {
         return 0;
     }
-    juxString now;
-    return SetFieldValueAt(*recordset, column, value, now);
-}
-
-int juxDbSQL::SetFieldValueAt(SqlRecordset& recordset, const juxString& column, const juxString& value,
-                              juxString& now) {
-    if (column.EqualsNoCase(kKeyColumn) || !recordset.open || recordset.grouped) {
+    if (column.EqualsNoCase(kKeyColumn) || !recordset->open || recordset->grouped) {
         return 0;
     }
-    if (!HasCurrentRow(recordset)) {
-        return RecordsetFail(recordset, u"RecordsetSetFieldValue", kCurrentNotSet);
+    if (!HasCurrentRow(*recordset)) {
+        return RecordsetFail(*recordset, u"RecordsetSetFieldValue", kCurrentNotSet);
     }
-    const ColumnPlace place = FindColumnPlace(recordset, column);
-    const ColumnPlace stamp = FindColumnPlace(recordset, kStampColumn);
+    juxString now;
+    if (!SetPlaceValue(*recordset, FindColumnPlace(*recordset, column), column.View(), value, now)) {
+        return 0;
+    }
+    if (column.EqualsNoCase(recordset->sortColumn)) {
+        recordset->sortColumn = juxString();
+        recordset->sortAscending = 0;
+    }
+    return 1;
+}
+
+int juxDbSQL::SetPlaceValue(SqlRecordset& recordset, const ColumnPlace& place, std::u16string_view column,
+                            const juxString& value, juxString& now) {
     if (place.index < 0) {
-        return RecordsetFail(recordset, u"RecordsetSetFieldValue", u"Invalid column name: " + column);
+        return RecordsetFail(recordset, u"RecordsetSetFieldValue",
+                             u"Invalid column name: " + juxString(column));
     }
+    const ColumnPlace& stamp = recordset.stampPlace;
     const auto readClock = [&]() -> const juxString& {
         if (now.IsEmpty()) {
             GetNowStampMs(now);
@@ -91,7 +107,7 @@ int juxDbSQL::SetFieldValueAt(SqlRecordset& recordset, const juxString& column, 
         return now;
     };
     // The stamp column takes the moment of the call, whatever the value.
-    const juxString& text = column.EqualsNoCase(kStampColumn) ? readClock() : value;
+    const juxString& text = place.index == stamp.index ? readClock() : value;
     if (!IsValidColumnValue(text, recordset.columns[static_cast<size_t>(place.index)].kind)) {
         return RecordsetFail(recordset, u"RecordsetSetFieldValue", u"Invalid column value");
     }
@@ -104,20 +120,17 @@ int juxDbSQL::SetFieldValueAt(SqlRecordset& recordset, const juxString& column, 
     if (!row->GetFlag(SqlRow::NewFlag)) {
         row->SetFlag(SqlRow::WrittenFlag, false);
     }
-    const juxString old = row->GetValue(place.offset, place.width);
+    m_previousValue.assign(row->GetUnits(place.offset, place.width));
     row->SetValue(place.offset, place.width, text);
-    if (stamp.index >= 0 && !old.EqualsNoCase(row->GetValue(place.offset, place.width))) {
+    if (stamp.index >= 0 && !EqualIgnoringCase(m_previousValue, row->GetUnits(place.offset, place.width))) {
         row->SetValue(stamp.offset, stamp.width, readClock());
-    }
-    if (column.EqualsNoCase(recordset.sortColumn)) {
-        recordset.sortColumn = juxString();
-        recordset.sortAscending = 0;
     }
     return 1;
 }
 
 int juxDbSQL::RecordsetGetFieldValue(uint32_t id, const juxString& column, juxString& out) {
-    out = juxString();
+    // Emptied keeping its room: a caller that reads field after field into one string reuses it.
+    out = u"";
     SqlRecordset* recordset = FindOpen(id);
     if (recordset == nullptr) {
         return 0;
@@ -129,11 +142,16 @@ int juxDbSQL::RecordsetGetFieldValue(uint32_t id, const juxString& column, juxSt
     if (place.index < 0) {
         return RecordsetFail(*recordset, u"RecordsetGetFieldValue", u"Invalid column name: " + column);
     }
-    if (!ReadValue(*recordset, recordset->currentRow, place, out)) {
-        out = juxString();
+    if (!ReadValue(*recordset, recordset->currentRow, place, m_fieldUnits)) {
         return 0;
     }
-    out.Trim();
+    // Trimmed where it was read, then assigned as a terminated text (a value holds no zero
+    // character), so out keeps its room.
+    const size_t last = m_fieldUnits.find_last_not_of(u' ');
+    if (last != std::u16string::npos) {
+        m_fieldUnits.resize(last + 1);
+        out = m_fieldUnits.c_str() + m_fieldUnits.find_first_not_of(u' ');
+    }
     return 1;
 }
 
@@ -448,7 +466,7 @@ int juxDbSQL::RecordsetUpdate(uint32_t id, int) {
     }
     SqlRow row(recordset->rowLength);
     SqlTransactionScope transaction(*this, 0);
-    const ColumnPlace key = FindColumnPlace(*recordset, kKeyColumn);
+    const ColumnPlace& key = recordset->keyPlace;
     int result = 1;
     // New rows wait in a batch for one multi-row INSERT; any other statement sends them first, so the
     // statements keep the rows' order.

@@ -2,11 +2,12 @@
 // beneath it, measured in the same run: writing new rows back, opening the rows and reading two fields,
 // sorting by a text column, and finding a value of the last row again and again. Runs on an SQLite file,
 // on the record-file engine and, when the MariaDB test server is up ($JUX_MARIADB_ENV, else
-// build/services/mariadb.env), on a database of its own there, each on 10,000 and 100,000 rows. The
-// references: SQLite prepared statements in one transaction (also for the record-file engine, as the
-// reference embedded database), multi-row INSERTs in one transaction and a stored SELECT on MariaDB,
-// an in-memory stable sort of the keys for the sorts. At the end it prints each work's time through the
-// interface, the reference's time and their ratio. A back-end joins by one entry in Backends().
+// build/services/mariadb.env), on a database of its own there, each on 10,000 and 100,000 rows (and
+// the counts $JUX_BENCH_ROWS adds). The references: SQLite prepared statements in one transaction
+// (also for the record-file engine, as the reference embedded database), multi-row INSERTs in one
+// transaction and a stored SELECT on MariaDB, an in-memory stable sort of the keys for the sorts. At the end
+// it prints each work's time through the interface, the reference's time and their ratio. A back-end joins by
+// one entry in Backends().
 #include "core/juxString.h"
 #include "db/juxDb.h"
 #include "db/sql/MariaDbConnection.h"
@@ -32,7 +33,24 @@
 
 namespace {
 
-constexpr int64_t RowCounts[] = {10000, 100000};
+// 10,000 and 100,000 rows, and the further counts $JUX_BENCH_ROWS names (separated by commas), such
+// as 1000000 to see whether the cost per row stays the same.
+std::vector<int64_t> RowCounts() {
+    std::vector<int64_t> counts = {10000, 100000};
+    const char* more = std::getenv("JUX_BENCH_ROWS");
+    for (const char* at = more != nullptr ? more : ""; *at != '\0';) {
+        char* end = nullptr;
+        const long long count = std::strtoll(at, &end, 10);
+        if (end == at) {
+            break;
+        }
+        if (count > 0) {
+            counts.push_back(count);
+        }
+        at = *end == ',' ? end + 1 : end;
+    }
+    return counts;
+}
 constexpr const char16_t* Table = u"bench_items";
 constexpr const char* TableName = "bench_items";
 
@@ -612,7 +630,7 @@ int main(int argc, char** argv) {
     };
     for (const Backend& backend : backends) {
         for (const auto& [work, interface, direct] : works) {
-            for (const int64_t rows : RowCounts) {
+            for (const int64_t rows : RowCounts()) {
                 const std::string prefix = std::string(work) + "/" + backend.name + "/";
                 benchmark::RegisterBenchmark((prefix + "interface").c_str(), interface, backend)
                     ->Arg(rows)

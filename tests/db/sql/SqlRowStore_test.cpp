@@ -1,6 +1,7 @@
 // The packed rows of an SQL recordset against the fixed row images they stand for: every row read
 // back whole, every value and flag read alone, answer what the image written (or built from the
-// fetched fields) answers, whatever the characters, while rows grow, move and leave the page cache.
+// fetched fields) answers, whatever the characters, while rows grow, move and leave the page cache,
+// with all, part or none of the store held in memory.
 #include "db/sql/SqlRowStore.h"
 
 #include "support/juxTestFolder.h"
@@ -46,11 +47,24 @@ int Offset(size_t column) {
     return offset;
 }
 
-class SqlRowStoreTest : public ::testing::Test {
+// How much of the store's file is held in memory: none (every row goes through the file's page cache),
+// a little (rows on both sides of the bound, rows that grow across it) or all of it.
+struct MemoryCase {
+    const char* name;
+    size_t memoryBytes;
+    bool reachesFile;
+};
+const MemoryCase kMemoryCases[] = {
+    {"FileOnly", 0, true},
+    {"PartlyInMemory", 4096, true},
+    {"InMemory", SqlRowStore::MemoryBytes, false},
+};
+
+class SqlRowStoreTest : public ::testing::TestWithParam<MemoryCase> {
   protected:
     void SetUp() override {
         ASSERT_TRUE(m_file.Create(Utf8ToWide(m_folder.File("rows.rs")), true));
-        m_store.Reset(&m_file, kWidths, 30);
+        m_store.Reset(&m_file, kWidths, 30, GetParam().memoryBytes);
     }
 
     // Everything row answers equals what image answers.
@@ -76,7 +90,9 @@ class SqlRowStoreTest : public ::testing::Test {
             ASSERT_TRUE(m_store.ReadFlag(place, flag, on));
             EXPECT_EQ(on, image.GetFlag(flag));
         }
-        for (size_t column = 0; column < kWidths.size(); ++column) {
+        // Values read one after the other go on from the one before: forwards, again and backwards.
+        for (size_t k = 0; k < 3 * kWidths.size(); ++k) {
+            const size_t column = k < 2 * kWidths.size() ? k % kWidths.size() : 3 * kWidths.size() - 1 - k;
             juxString value(u"?");
             ASSERT_TRUE(m_store.ReadValue(place, column, value));
             EXPECT_EQ(value, image.GetValue(Offset(column), kWidths[column]));
@@ -89,7 +105,10 @@ class SqlRowStoreTest : public ::testing::Test {
     SqlRowStore m_store;
 };
 
-TEST_F(SqlRowStoreTest, RowsWrittenOrChangedReadBackAsTheirImagesWhileTheyGrowMoveAndLeaveTheCache) {
+INSTANTIATE_TEST_SUITE_P(Memory, SqlRowStoreTest, ::testing::ValuesIn(kMemoryCases),
+                         [](const ::testing::TestParamInfo<MemoryCase>& info) { return info.param.name; });
+
+TEST_P(SqlRowStoreTest, RowsWrittenOrChangedReadBackAsTheirImagesWhileTheyGrowMoveAndLeaveTheCache) {
     std::mt19937 random(7);
     std::map<int64_t, SqlRow> model;
     auto pick = [&](size_t count) { return static_cast<size_t>(random() % count); };
@@ -134,10 +153,10 @@ TEST_F(SqlRowStoreTest, RowsWrittenOrChangedReadBackAsTheirImagesWhileTheyGrowMo
     for (const auto& [known, row] : model) {
         ExpectRow(known, row);
     }
-    EXPECT_GT(m_file.GetSize(), int64_t{2} * juxRowFile::PageSize);
+    EXPECT_EQ(m_file.GetSize() > int64_t{2} * juxRowFile::PageSize, GetParam().reachesFile);
 }
 
-TEST_F(SqlRowStoreTest, FetchedRowsReadAsTheImageOfTheirTrimmedFieldsCutToTheirColumns) {
+TEST_P(SqlRowStoreTest, FetchedRowsReadAsTheImageOfTheirTrimmedFieldsCutToTheirColumns) {
     SqlRow image(kRowLength);
     for (size_t n = 0; n < std::size(kValues); ++n) {
         SCOPED_TRACE(n);
@@ -175,7 +194,7 @@ TEST_F(SqlRowStoreTest, FetchedRowsReadAsTheImageOfTheirTrimmedFieldsCutToTheirC
     }
 }
 
-TEST_F(SqlRowStoreTest, PlacesNeverWrittenReadAsZerosBelowTheLastAndNotAtAllBeyondIt) {
+TEST_P(SqlRowStoreTest, PlacesNeverWrittenReadAsZerosBelowTheLastAndNotAtAllBeyondIt) {
     SqlRow image(kRowLength);
     image.SetValue(Offset(0), kWidths[0], std::u16string_view(u"last"));
     image.SetFlag(SqlRow::NewFlag, true);
@@ -199,3 +218,27 @@ TEST_F(SqlRowStoreTest, PlacesNeverWrittenReadAsZerosBelowTheLastAndNotAtAllBeyo
 }
 
 } // namespace
+
+// A value read after its row was rewritten (and moved, being longer) is the new one, though the
+// read before it was of the same row.
+TEST_P(SqlRowStoreTest, AValueReadAfterItsRowWasRewrittenIsTheNewOne) {
+    SqlRow first(kRowLength);
+    first.SetValue(Offset(0), kWidths[0], std::u16string_view(u"a"));
+    first.SetValue(Offset(2), kWidths[2], std::u16string_view(u"b"));
+    SqlRow other(kRowLength);
+    ASSERT_TRUE(m_store.Write(0, first));
+    ASSERT_TRUE(m_store.Write(1, other));
+    juxString value;
+    ASSERT_TRUE(m_store.ReadValue(0, 0, value));
+    EXPECT_EQ(value, u"a");
+    SqlRow longer(kRowLength);
+    longer.SetValue(Offset(0), kWidths[0], std::u16string_view(u"abcd"));
+    longer.SetValue(Offset(2), kWidths[2], std::u16string_view(u"0123456789AB"));
+    longer.SetValue(Offset(3), kWidths[3], std::u16string_view(u"xyz"));
+    ASSERT_TRUE(m_store.Write(0, longer));
+    ASSERT_TRUE(m_store.Write(1, other));
+    ASSERT_TRUE(m_store.ReadValue(0, 2, value));
+    EXPECT_EQ(value, u"0123456789AB");
+    ASSERT_TRUE(m_store.ReadValue(0, 3, value));
+    EXPECT_EQ(value, u"xyz");
+}

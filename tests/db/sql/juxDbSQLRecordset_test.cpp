@@ -411,6 +411,26 @@ TEST_P(SqlRecordsetTest, SortsAsTextOrAsNumbersAndDescendingIsTheExactReverse) {
     EXPECT_EQ(reason, u"Invalid column name: nosuch");
 }
 
+// A text key is compared as if padded with blanks to its column's width: a key that begins another
+// goes on with blanks, so a character below a blank (a tab) sorts the longer one first and one above
+// it (a letter, "!") last; keys equal but for case (also beyond ASCII) keep their row order.
+TEST_P(SqlRecordsetTest, TextKeysSortAsIfPaddedWithBlanksToTheColumnWidth) {
+    Exec(u"CREATE TABLE pad(juxuid VARCHAR(30), v VARCHAR(6))");
+    const char16_t* rows[][2] = {{u"k1", u"a"},  {u"k2", u"a\tb"},    {u"k3", u"a b"},
+                                 {u"k4", u"A!"}, {u"k5", u""},        {u"k6", u"ab"},
+                                 {u"k7", u"a"},  {u"k8", u"\u00c9a"}, {u"k9", u"\u00e9A"}};
+    for (const auto& row : rows) {
+        Exec(u"INSERT INTO pad VALUES('" + juxString(row[0]) + u"','" + row[1] + u"')");
+    }
+    const uint32_t id = Open(u"pad");
+    ASSERT_EQ(m_db.RecordsetSort(id, u"v", 1, 0), 1);
+    EXPECT_EQ(ColumnValues(m_db, id, u"juxuid"),
+              (std::vector<juxString>{u"k5", u"k2", u"k1", u"k7", u"k3", u"k4", u"k6", u"k8", u"k9"}));
+    ASSERT_EQ(m_db.RecordsetSort(id, u"v", 0, 0), 1);
+    EXPECT_EQ(ColumnValues(m_db, id, u"juxuid"),
+              (std::vector<juxString>{u"k9", u"k8", u"k6", u"k4", u"k3", u"k7", u"k1", u"k2", u"k5"}));
+}
+
 // Sorts and deletions move rows by where their images lie, not the images: every later step must
 // still reach the right row, and the rows waiting for deletion stay out of sight and are deleted.
 TEST_P(SqlRecordsetTest, RowsMovedBySortsAndDeletionsKeepTheirValuesThroughTheWriteBack) {
