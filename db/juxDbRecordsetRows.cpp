@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 using namespace juxDbFormat;
@@ -117,7 +118,7 @@ int juxDb::RecordsetGetFieldValue(uint32_t id, const juxString& column, juxStrin
     }
     // A row untouched since the open is read straight from its record, without an entry.
     const int64_t untouched = UntouchedRowOffset(*recordset, recordset->currentRow);
-    juxDbRowEntry entry;
+    juxDbRowEntry entry{juxDbRowEntry::Unset{}};
     if (untouched == NoOffset &&
         (!ReadCurrentEntry(operation, *recordset, entry) || entry.IsSet(juxDbRowEntry::Flag::Deleted))) {
         return 0;
@@ -186,7 +187,7 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     if (recordset == nullptr || recordset->grouped) {
         return 0;
     }
-    juxDbRowEntry entry;
+    juxDbRowEntry entry{juxDbRowEntry::Unset{}};
     if (!ReadCurrentEntry(operation, *recordset, entry)) {
         return 0;
     }
@@ -203,13 +204,13 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
         return Fail(operation, u"Invalid Recordset Position.");
     }
     // Later changes of a row leave its entry as it is: then it is not written again.
-    const juxDbRowEntry asRead = entry;
-    entry.SetTag(tag);
-    entry.SetFlag(juxDbRowEntry::Flag::Changed, true);
+    bool entryChanged = entry.MarkChanged(tag);
 
     const size_t rowLength = static_cast<size_t>(std::max(recordset->rowLength, 0));
     const size_t columnEnd = static_cast<size_t>(offset) + static_cast<size_t>(width);
-    juxDbRecordHeader header;
+    // The header of the image changed last is used where it is kept; any other one is read or made
+    // here (a header is not made for nothing on every set: its bytes are a cost of their own).
+    std::optional<juxDbRecordHeader> own;
     std::u16string copy;
     int64_t image = entry.GetImageOffset();
     // The image written last is changed where it is kept, and only its changed characters are
@@ -217,18 +218,19 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     const bool kept = image >= 0 && image == m_lastImageOffset;
     bool append = false;
     if (kept) {
-        header = m_lastImageHeader;
+        // Nothing to read: the kept image is changed where it is.
     } else if (image >= 0) {
-        if (!ReadImage(image, header, copy, recordset->rowLength)) {
+        if (!ReadImage(image, own.emplace(), copy, recordset->rowLength)) {
             return Fail(operation, u"Cannot read original record");
         }
     } else if (entry.IsSet(juxDbRowEntry::Flag::New)) {
-        header.Init();
-        header.SetTableName(entry.GetTableName());
+        own.emplace().Init();
+        own->SetTableName(entry.GetTableName());
         copy.assign(rowLength, u'\0');
         append = true;
     } else if (entry.GetRowOffset() >= 0) {
-        if (!ReadRowRecord(m_dataFile, entry.GetRowOffset(), header, copy, true, recordset->rowLength)) {
+        if (!ReadRowRecord(m_dataFile, entry.GetRowOffset(), own.emplace(), copy, true,
+                           recordset->rowLength)) {
             return Fail(operation, ReasonFileRead);
         }
         append = true;
@@ -240,6 +242,8 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     const size_t length = kept ? m_lastImageData.size() : copy.size();
     if (columnEnd > length && length < rowLength) {
         if (kept) {
+            // The kept image is written as it was before the widened one takes its place.
+            own = m_lastImageHeader;
             copy = m_lastImageData;
         }
         copy.resize(rowLength, u'\0');
@@ -259,15 +263,15 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     }
     // A new image is appended with the change in it already: one write instead of two.
     if (append) {
-        header.SetDataLength(static_cast<int64_t>(data.size()));
-        if (!AppendImage(header, data, image)) {
+        own->SetDataLength(static_cast<int64_t>(data.size()));
+        if (!AppendImage(*own, data, image)) {
             return Fail(operation, ReasonFileWrite);
         }
         entry.SetImageOffset(image);
-    } else if (inPlace ? !NoteLastImageChanged() : !WriteImageData(image, header, data)) {
+        entryChanged = true;
+    } else if (inPlace ? !NoteLastImageChanged() : !WriteImageData(image, *own, data)) {
         return Fail(operation, u"Cannot write updated record back to the database");
     }
-    const bool entryChanged = !std::equal(entry.Bytes(), entry.Bytes() + RowEntrySize, asRead.Bytes());
     if (entryChanged && !FailEntryIo(operation, WriteEntry(*recordset, recordset->currentRow, entry))) {
         return 0;
     }
@@ -291,7 +295,7 @@ int juxDb::RecordsetAddRow(uint32_t id, int tag) {
     if (recordset->grouped) {
         return 0;
     }
-    juxDbRowEntry entry;
+    juxDbRowEntry entry{juxDbRowEntry::Unset{}};
     entry.InitAdded(recordset->tableName, tag);
     switch (AppendEntry(*recordset, entry)) {
     case juxDbRowEntry::Io::Done:

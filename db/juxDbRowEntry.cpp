@@ -1,6 +1,8 @@
 // The record-file recordset row entry buffer and its fields.
 #include "db/juxDbRowEntry.h"
 
+#include <algorithm>
+
 using namespace juxDbFormat;
 
 namespace {
@@ -84,6 +86,20 @@ void juxDbRowEntry::SetImageOffset(int64_t offset) {
 
 void juxDbRowEntry::SetTag(int tag) {
     PutNumber(m_bytes.data(), EntryTagOffset, EntryTagBytes, tag);
+}
+
+bool juxDbRowEntry::MarkChanged(int tag) {
+    // The tag's slot made aside and compared: an entry already marked so keeps its bytes.
+    std::array<uint8_t, EntryTagBytes> slot;
+    PutNumber(slot.data(), 0, EntryTagBytes, tag);
+    uint8_t* tagBytes = m_bytes.data() + EntryTagOffset;
+    uint8_t* changed = m_bytes.data() + EntryChangedOffset;
+    const bool same = std::equal(slot.begin(), slot.end(), tagBytes) && changed[0] == u'Y' && changed[1] == 0;
+    if (!same) {
+        std::copy(slot.begin(), slot.end(), tagBytes);
+        SetFlag(Flag::Changed, true);
+    }
+    return !same;
 }
 
 void juxDbRowEntry::SetLockedLength(int64_t length) {

@@ -31,7 +31,11 @@ class juxDbRowEntry {
     enum class Io { Done, SeekFailed, ReadFailed, WriteFailed };
 
     // Zero bytes.
-    juxDbRowEntry() = default;
+    juxDbRowEntry() : m_bytes{} {}
+    // Bytes left unset, for an entry that is read or initialised whole before any use (it is made
+    // on every set of a value: zeroing it there was a cost of its own).
+    struct Unset {};
+    explicit juxDbRowEntry(Unset) {}
 
     // The entry the open writes for a row of the table at rowOffset: no image, tag "-1", in filter,
     // not selected, not new, not locked, nothing pending, deletion written "Y"; the caller's fields
@@ -51,6 +55,8 @@ class juxDbRowEntry {
     int64_t GetImageOffset() const;
     void SetImageOffset(int64_t offset);
     void SetTag(int tag);
+    // SetTag and SetFlag(Flag::Changed, true) at once; true when that changed the entry's bytes.
+    bool MarkChanged(int tag);
     // The locked length is empty unless a lock sets it.
     void SetLockedLength(int64_t length);
     void ClearLockedLength();
@@ -70,5 +76,5 @@ class juxDbRowEntry {
     static Io Write(juxRowFile& file, int64_t row, const juxDbRowEntry& entry);
 
   private:
-    std::array<uint8_t, juxDbFormat::RowEntrySize> m_bytes{};
+    std::array<uint8_t, juxDbFormat::RowEntrySize> m_bytes;
 };
