@@ -7,6 +7,7 @@
 #include <ctime>
 #include <limits>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -112,9 +113,10 @@ void PutStoredMoment(const LocalClock& clock, int parts, juxString& out) {
     // one second share them.
     thread_local LocalClock keptParts{0, 0, 0, -1, -1, -1, 0};
     thread_local char16_t digits[18];
-    const auto samePart = [&](int LocalClock::*part) { return clock.*part == keptParts.*part; };
-    if (!samePart(&LocalClock::second) || !samePart(&LocalClock::minute) || !samePart(&LocalClock::hour) ||
-        !samePart(&LocalClock::day) || !samePart(&LocalClock::month) || !samePart(&LocalClock::year)) {
+    const auto toTheSecond = [](const LocalClock& c) {
+        return std::tie(c.second, c.minute, c.hour, c.day, c.month, c.year);
+    };
+    if (toTheSecond(clock) != toTheSecond(keptParts)) {
         const int values[] = {clock.year, clock.month, clock.day, clock.hour, clock.minute, clock.second};
         const int widths[] = {4, 2, 2, 2, 2, 2};
         int length = 0;

@@ -8,12 +8,6 @@
 
 namespace {
 
-juxString Trimmed(const juxString& text) {
-    juxString copy = text;
-    copy.Trim();
-    return copy;
-}
-
 juxString Deciphered(const juxString& stored) {
     return DecryptFromBase64(stored.ToUtf8());
 }
@@ -51,7 +45,7 @@ int GetCompanyProfile(juxDatabase* database, CompanyProfileRecord* record) {
     ClearLocationRecord(record);
     SetProfileText(record->marker, kCompanyProfileMarker);
     SetProfileText(record->closingMarker, kCompanyProfileMarker);
-    if (stored.LocationId.ToInt() <= 0 || Trimmed(stored.CompanyName).IsEmpty()) {
+    if (stored.LocationId.ToInt() <= 0 || stored.CompanyName.Trimmed().IsEmpty()) {
         FillDefaults(*record);
         return 1;
     }
@@ -59,7 +53,7 @@ int GetCompanyProfile(juxDatabase* database, CompanyProfileRecord* record) {
     const juxString state = Deciphered(stored.State);
     const juxString zipCode = Deciphered(stored.ZipCode);
     // A line the location layer joined from the cipher texts is composed again from the plain ones.
-    const bool joinedLine = Trimmed(stored.Address2) == Trimmed(juxLocationTable::CityLine(stored));
+    const bool joinedLine = stored.Address2.Trimmed() == juxLocationTable::CityLine(stored).Trimmed();
     SetProfileText(record->companyName, Deciphered(stored.CompanyName));
     SetProfileText(record->address, Deciphered(stored.Address));
     SetProfileText(record->address2,
@@ -78,16 +72,16 @@ int SaveCompanyProfile(juxDatabase* database, const CompanyProfileRecord* record
     if (database == nullptr || record == nullptr) {
         return 0;
     }
-    const juxString city = Trimmed(GetProfileText(record->city));
-    const juxString state = Trimmed(GetProfileText(record->state));
-    const juxString zipCode = Trimmed(GetProfileText(record->zipCode));
-    juxString address2 = Trimmed(GetProfileText(record->address2));
+    const juxString city = GetProfileText(record->city).Trimmed();
+    const juxString state = GetProfileText(record->state).Trimmed();
+    const juxString zipCode = GetProfileText(record->zipCode).Trimmed();
+    juxString address2 = GetProfileText(record->address2).Trimmed();
     if (address2.IsEmpty()) {
         address2 = CityLine(city, state, zipCode);
     }
     bool enciphered = true;
     auto cipher = [&enciphered](const juxString& plain) {
-        juxString text = Trimmed(plain);
+        juxString text = plain.Trimmed();
         if (text.IsEmpty()) {
             return text;
         }

@@ -649,7 +649,7 @@ int juxDbSQL::SetLocationInfo(const LocationRecord& record) {
         RecordsetClose(id);
         return 0;
     }
-    juxString secondLine = Trimmed(record.Address2);
+    juxString secondLine = record.Address2.Trimmed();
     secondLine =
         secondLine.IsEmpty() ? record.City + u", " + record.State + u" " + record.ZipCode : record.Address2;
     const std::pair<const char16_t*, const juxString*> fields[] = {

@@ -97,7 +97,8 @@ int juxDbSQL::CursorGetRow(juxRecordsetInfo& recordset) {
     if (!GetDialect().readsFieldsByPosition) {
         for (juxColumnRecord& column : recordset.columns) {
             if (column.resultIndex >= 0) {
-                column.value = Trimmed(link->GetField(column.resultIndex));
+                column.value = link->GetField(column.resultIndex);
+                column.value.Trim();
             }
         }
         return 1;

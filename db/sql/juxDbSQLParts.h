@@ -20,11 +20,8 @@ inline constexpr const char16_t* kKeyColumn = u"juxuid";
 inline constexpr const char16_t* kStampColumn = u"updatedatetime";
 inline constexpr const char16_t* kCreatedColumn = u"CreatedDate";
 
-inline juxString Trimmed(juxString text) {
-    return text.Trim();
-}
-
-// The same on units, or on bytes that are each one character: blanks taken off both ends.
+// Blanks taken off both ends of units, or of bytes that are each one character (juxString::Trim on
+// views).
 template <typename Char> std::basic_string_view<Char> Trimmed(std::basic_string_view<Char> text) {
     const size_t first = text.find_first_not_of(Char(' '));
     if (first == std::basic_string_view<Char>::npos) {

@@ -170,7 +170,8 @@ int juxDbSQL::RecordsetGetFieldAll(uint32_t id, juxDictionary& out) {
     }
     int offset = 0;
     for (const juxColumnRecord& column : recordset->columns) {
-        out.Set(column.name, Trimmed(row.GetValue(offset, column.width)));
+        juxString value = row.GetValue(offset, column.width);
+        out.Set(column.name, value.Trim());
         offset += column.width;
     }
     return 1;
