@@ -7,7 +7,7 @@
 #include "shell/language/Shared_LanguageTableDialog.h"
 #include "shell/security/Shared_ChangePassword.h"
 #include "shell/security/ValidateUserLogin.h"
-#include "shell/security/juxRightsGate.h"
+#include "core/juxRightsGate.h"
 #include "shell/setup/juxShellSetupRegistration.h"
 
 void juxRegisterShellEntries() {

@@ -10,7 +10,7 @@
 #include "core/juxShellOpen.h"
 #include "schema/CheckDatabaseVersion.h"
 #include "shell/juxShellPaintEnvironment.h"
-#include "shell/security/juxRightsGate.h"
+#include "core/juxRightsGate.h"
 #include "shell/setup/RunFirstRunSetupPrompts.h"
 
 #include <filesystem>

@@ -8,7 +8,7 @@
 #include "shell/juxStartup.h"
 #include "shell/menus/CommonMenusManager.h"
 #include "shell/security/ValidateUserLogin.h"
-#include "shell/security/juxRightsGate.h"
+#include "core/juxRightsGate.h"
 
 #include <limits>
 

@@ -6,7 +6,7 @@
 #include "shell/language/juxLabelTranslation.h"
 #include "shell/language/juxLanguageLabelValuesDialog.h"
 #include "shell/language/juxLanguageSettings.h"
-#include "shell/security/juxRightsGate.h"
+#include "core/juxRightsGate.h"
 #include "ui/window/juxComponent.h"
 #include "ui/window/juxFrame.h"
 #include "ui/window/juxPopupMenu.h"

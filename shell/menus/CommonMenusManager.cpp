@@ -8,7 +8,7 @@
 #include "core/juxUtilities.h"
 #include "db/juxDatabase.h"
 #include "shell/menus/juxMenuCommandSteps.h"
-#include "shell/security/juxRightsGate.h"
+#include "core/juxRightsGate.h"
 #include "ui/grids/dialogs/juxGetValue.h"
 #include "ui/window/juxDesktopLaunch.h"
 

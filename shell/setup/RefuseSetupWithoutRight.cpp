@@ -3,7 +3,7 @@
 
 #include "core/UserRights.h"
 #include "core/juxMessageBox.h"
-#include "shell/security/juxRightsGate.h"
+#include "core/juxRightsGate.h"
 #include "ui/window/juxDialog.h"
 
 bool RefuseSetupWithoutRight(juxDialog& dialog) {

@@ -6,7 +6,7 @@
 #include "core/juxRegisteredServices.h"
 #include "db/juxDatabase.h"
 #include "db/juxScopedRecordset.h"
-#include "shell/security/juxRightsGate.h"
+#include "core/juxRightsGate.h"
 #include "shell/setup/Shared_TaxSetup.h"
 #include "ui/grids/dialogs/juxMessageBoxes.h"
 #include "ui/window/juxFrame.h"

@@ -7,7 +7,7 @@
 #include "db/sql/juxIdentityKeys.h"
 #include "ui/controls/juxButton.h"
 #include "shell/setup/Shared_TaxItem.h"
-#include "shell/setup/juxTaxLookups.h"
+#include "db/juxTaxLookups.h"
 #include "ui/grids/dialogs/juxMessageBoxes.h"
 #include "ui/window/MouseEvent.h"
 

@@ -16,7 +16,7 @@
 #include "schema/StoreDatabaseVersion.h"
 #include "shell/juxShellRegistration.h"
 #include "shell/mainFrame.h"
-#include "shell/security/juxRightsGate.h"
+#include "core/juxRightsGate.h"
 #include "tests/shell/ProgramEntryNames.h"
 #include "tests/shell/security/SecurityDialogFixture.h"
 #include "tests/ui/window/MenuFixture.h"

@@ -21,7 +21,7 @@
 #include "employees/juxEmployeeServices.h"
 #include "shell/juxShellRegistration.h"
 #include "shell/mainFrame.h"
-#include "shell/security/juxRightsGate.h"
+#include "core/juxRightsGate.h"
 #include "support/juxMessageBoxRecorder.h"
 #include "support/juxTestFolder.h"
 #include "support/juxTestPrinters.h"

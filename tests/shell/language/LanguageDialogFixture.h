@@ -5,7 +5,7 @@
 
 #include "core/juxApplication.h"
 #include "shell/juxShellPaintEnvironment.h"
-#include "shell/security/juxRightsGate.h"
+#include "core/juxRightsGate.h"
 #include "tests/shell/language/LanguageTestDatabase.h"
 #include "tests/ui/grids/dialogs/StandardDialogDriver.h"
 #include "tests/ui/window/MenuFixture.h"

@@ -10,7 +10,7 @@
 #include "core/juxApplication.h"
 #include "core/juxRegisteredServices.h"
 #include "shell/menus/CommonMenusManager.h"
-#include "shell/security/juxRightsGate.h"
+#include "core/juxRightsGate.h"
 #include "support/juxTestFolder.h"
 #include "tests/schema/SchemaTestDatabase.h"
 #include "tests/schema/TableRows.h"

@@ -7,7 +7,7 @@
 
 #include "schema/CounterLookupLanguageTables.h"
 #include "schema/InsertCommonDefaultRows.h"
-#include "shell/security/juxRightsGate.h"
+#include "core/juxRightsGate.h"
 #include "tests/shell/setup/SetupRightsFixture.h"
 #include "ui/grids/table/juxTable.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/UserRights.h"
 #include "core/juxApplication.h"
-#include "shell/security/juxRightsGate.h"
+#include "core/juxRightsGate.h"
 #include "tests/shell/security/SecurityDialogFixture.h"
 
 #include <initializer_list>

@@ -8,7 +8,7 @@
 #include "schema/CounterLookupLanguageTables.h"
 #include "schema/DepartmentShippingCategoryTables.h"
 #include "schema/ProductTables.h"
-#include "shell/security/juxRightsGate.h"
+#include "core/juxRightsGate.h"
 #include "tests/shell/setup/SetupRightsFixture.h"
 
 #include <gtest/gtest.h>

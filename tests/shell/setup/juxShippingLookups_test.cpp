@@ -1,6 +1,6 @@
 // The shipping lookups over real tables: both numbers must match an active code, an inactive company is
 // missing, the outputs stay as they were on 0, the first of several rows is used.
-#include "shell/setup/juxShippingLookups.h"
+#include "db/juxShippingLookups.h"
 
 #include "SetupScreenFixture.h"
 

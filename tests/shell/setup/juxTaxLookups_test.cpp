@@ -1,6 +1,6 @@
 // The tax lookups over real tables: the rate by number for every kind of number and row (both names of
 // the lookup), and the lookup by name without regard to letter case, letters outside ASCII included.
-#include "shell/setup/juxTaxLookups.h"
+#include "db/juxTaxLookups.h"
 
 #include "SetupScreenFixture.h"
 

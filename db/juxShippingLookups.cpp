@@ -1,5 +1,5 @@
 // The shipping lookups over tables shipcompany and shipcodes.
-#include "shell/setup/juxShippingLookups.h"
+#include "db/juxShippingLookups.h"
 
 #include "core/juxApplication.h"
 #include "db/juxDatabase.h"

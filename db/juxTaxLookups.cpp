@@ -1,5 +1,5 @@
 // The tax lookups over table taxcodes.
-#include "shell/setup/juxTaxLookups.h"
+#include "db/juxTaxLookups.h"
 
 #include "core/juxApplication.h"
 #include "db/juxDatabase.h"

@@ -1,6 +1,6 @@
 // The rights gate: every right is refused while nobody is logged in, whatever the application object
 // holds; once logged in the current rights decide; logout keeps the rights but closes the gate again.
-#include "shell/security/juxRightsGate.h"
+#include "core/juxRightsGate.h"
 
 #include "core/UserRightsColumns.h"
 #include "core/juxApplication.h"

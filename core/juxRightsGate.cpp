@@ -1,5 +1,5 @@
 // The logged-in flag and the rights test.
-#include "shell/security/juxRightsGate.h"
+#include "core/juxRightsGate.h"
 
 #include "core/juxApplication.h"
 
