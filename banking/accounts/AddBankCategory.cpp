@@ -27,7 +27,8 @@ Outcome StoreCategory(juxDatabase& database, const juxString& name, juxString& n
     if (database.RecordsetMoveFirst(id) == 1) {
         return Outcome::Exists;
     }
-    if (database.RecordsetAddRow(id, -1) != 1 || NextIdentityValue(database, u"IDENTITYCATEGORYNO", number) != 1) {
+    if (database.RecordsetAddRow(id, -1) != 1 ||
+        NextIdentityValue(database, u"IDENTITYCATEGORYNO", number) != 1) {
         return Outcome::Failed;
     }
     database.RecordsetSetFieldValue(id, u"identitycategoryno", number, -1);
@@ -52,8 +53,8 @@ void Warn(juxComponent* parent, const juxString& text, const juxString& title) {
 bool AddBankCategory(juxComponent* parent, juxString& name, juxString& number) {
     juxString typed;
     int passwordFlag = 0;
-    if (juxGetString(parent, u"Please enter the new transaction category:", typed, passwordFlag, juxString()) ==
-        0) {
+    if (juxGetString(parent, u"Please enter the new transaction category:", typed, passwordFlag,
+                     juxString()) == 0) {
         return false;
     }
     juxDatabase* database = g_theApp().GetDatabase();

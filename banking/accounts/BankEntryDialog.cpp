@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr std::array<const char16_t*, 6> kLabelTexts = {u"Transaction Date", u"Transaction Number", u"Amount",
-                                                        u"Paid To",          u"Note",               u"Category"};
+constexpr std::array<const char16_t*, 6> kLabelTexts = {
+    u"Transaction Date", u"Transaction Number", u"Amount", u"Paid To", u"Note", u"Category"};
 constexpr size_t kPayeeLine = 3;
 constexpr int kRightAligned = 2;
 // What the date field gives when it holds no date.
@@ -76,8 +76,9 @@ void BankEntryDialog::LayOut() {
     pane->AddRow(30);
     pane->AddRow(10);
     pane->AddRow(30);
-    juxComponent* const controls[] = {&m_dateField,    &m_transactionNumberField, &m_amountField,
-                                      &m_paidToField,  &m_noteField,              &m_categoryList};
+    juxComponent* const controls[] = {&m_dateField,   &m_transactionNumberField,
+                                      &m_amountField, &m_paidToField,
+                                      &m_noteField,   &m_categoryList};
     constexpr int kSpans[] = {1, 1, 1, 3, 3, 1};
     int row = 0;
     for (size_t line = 0; line < kLabelTexts.size(); ++line) {
@@ -107,7 +108,8 @@ void BankEntryDialog::LoadCategories() {
         if (!categories.IsCreated()) {
             return;
         }
-        database->RecordsetAddFilterColumn(categories.Id(), u"categorytype", u"=", kBankCategoryType, 0, 0, 0);
+        database->RecordsetAddFilterColumn(categories.Id(), u"categorytype", u"=", kBankCategoryType, 0, 0,
+                                           0);
         if (!categories.OpenActiveRows(kCategoriesTable)) {
             return;
         }

@@ -60,8 +60,8 @@ void Shared_BankAccountsList::Build(WindowEvent*) {
     const juxColor black(0, 0, 0);
     m_grid.AddColumn(u"accountno", u"Account#", 180, kLeft, 0, juxTable::KindText, juxString(), kFontSize, 2,
                      grey, black, 1, 0, 0, 0, 0, juxString(), juxString(), 25);
-    m_grid.AddColumn(u"bankname", u"Bank\nName", 200, kLeft, 0, juxTable::KindText, juxString(), kFontSize,
-                     2, grey, black, 1, 0, 0, 0, 0, juxString(), juxString(), 40);
+    m_grid.AddColumn(u"bankname", u"Bank\nName", 200, kLeft, 0, juxTable::KindText, juxString(), kFontSize, 2,
+                     grey, black, 1, 0, 0, 0, 0, juxString(), juxString(), 40);
     m_grid.AddColumn(u"accounttype", u"Account\nType", 100, kLeft, 0, juxTable::KindChoice, juxString(),
                      kFontSize, 2, white, black, 1, 0, 0, 0, 0, juxString(), juxString(), 3);
     m_grid.SetColumnChoices(u"accounttype", {juxProperty(u"CHK", u"CHK"), juxProperty(u"SAV", u"SAV")});
@@ -179,6 +179,7 @@ void Shared_BankAccountsList::CloseList() {
 void Shared_BankAccountsList::WriteProfile(const BANKPROFILE& profile) {
     for (const BANKPROFILE::Column& column : BANKPROFILE::kEditedColumns) {
         const juxString& value = profile.*column.field;
-        m_grid.SetValue(column.name, juxString(column.name) == kPasswordColumn ? StoreBankPassword(value) : value);
+        m_grid.SetValue(column.name,
+                        juxString(column.name) == kPasswordColumn ? StoreBankPassword(value) : value);
     }
 }
