@@ -4,6 +4,7 @@
 // also after a start-up that ended at the "Connection Error" box.
 #include "shell/juxProgramRegistration.h"
 
+#include "banking/juxBankingRegistration.h"
 #include "db/sql/juxDatabaseServices.h"
 #include "employees/juxEmployeeServices.h"
 #include "inventory/juxInventoryServices.h"
@@ -32,6 +33,7 @@ void juxRegisterProgram(platform::Platform& platform) {
     juxInstallShellServices();
     juxRegisterShellEntries();
     juxRegisterStationEntries();
+    juxRegisterBankingEntries();
 }
 
 // The tests link this file for the registration function, without the entry point.

@@ -1,0 +1,11 @@
+// Each banking screen adds its line here as it comes.
+#include "banking/juxBankingRegistration.h"
+
+#include "banking/cash/Shared_CashierOutReportDialog.h"
+#include "banking/cash/Shared_CurrencyDenominationsSetup.h"
+#include "core/juxRegisteredServices.h"
+
+void juxRegisterBankingEntries() {
+    juxRegisterScreen(u"Shared_CashierOutReportDialog", juxOpenOnStack<Shared_CashierOutReportDialog>);
+    juxRegisterScreen(u"Shared_CurrencyDenominationsSetup", juxOpenOnStack<Shared_CurrencyDenominationsSetup>);
+}
