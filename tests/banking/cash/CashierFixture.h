@@ -4,6 +4,7 @@
 // shift leaves them, and the file printer as the station printer with its documents read back.
 #pragma once
 
+#include "core/juxDateTime.h"
 #include "platform/print/PdfReadBack.h"
 #include "platform/print/PrintDestination.h"
 #include "platform/print/PrintDialog.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,8 +52,18 @@ class CashierTest : public StationDialogTest {
         if (HasFatalFailure() || IsSkipped()) {
             return;
         }
-        CreateSchemaTables(*m_db, CardPaymentCashTables());
-        CreateSchemaTables(*m_db, ShiftGiftPrepaidTables());
+        // Only the two tables the screens use: each column of a table is a schema step of its own.
+        std::vector<juxSchemaTable> tables;
+        for (std::span<const juxSchemaTable> group : {CardPaymentCashTables(), ShiftGiftPrepaidTables()}) {
+            for (const juxSchemaTable& table : group) {
+                const juxString name(table.name);
+                if (name == u"currency_denominations" || name == u"end_of_shift") {
+                    tables.push_back(table);
+                }
+            }
+        }
+        ASSERT_EQ(tables.size(), 2u);
+        CreateSchemaTables(*m_db, tables);
     }
     void TearDown() override {
         PrintDestination::SetPrintServer("");
@@ -76,6 +88,16 @@ class CashierTest : public StationDialogTest {
                           u"0.01"});
     }
     void AddShift(const ShiftRow& shift) { AddRow(u"end_of_shift", shift.values); }
+    // Every row of the table removed, past the wrapper.
+    void DeleteRows(const juxString& table) {
+        uint32_t id = 0;
+        ASSERT_TRUE(m_db->CreateRecordset(id));
+        EXPECT_TRUE(m_db->RecordsetOpen(id, table));
+        m_db->RecordsetDeleteAll(id, -1);
+        EXPECT_TRUE(m_db->RecordsetUpdate(id, -1));
+        m_db->RecordsetClose(id);
+        ASSERT_TRUE(Rows(table, {u"isActive"}).empty());
+    }
 
     // Clicks into the field, empties it as a user selecting its text would, and types the text.
     void TypeIntoField(juxDialog& dialog, juxMaskedField& field, const std::u16string& text) {
