@@ -7,5 +7,6 @@
 
 void juxRegisterBankingEntries() {
     juxRegisterScreen(u"Shared_CashierOutReportDialog", juxOpenOnStack<Shared_CashierOutReportDialog>);
-    juxRegisterScreen(u"Shared_CurrencyDenominationsSetup", juxOpenOnStack<Shared_CurrencyDenominationsSetup>);
+    juxRegisterScreen(u"Shared_CurrencyDenominationsSetup",
+                      juxOpenOnStack<Shared_CurrencyDenominationsSetup>);
 }

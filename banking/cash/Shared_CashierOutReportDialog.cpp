@@ -85,7 +85,8 @@ void MakeHeading(juxLabel& label, const char16_t* text, int alignment) {
     label.SetUnderline(1);
 }
 
-void SetUpButton(juxButton& button, const char16_t* caption, const char16_t* image, juxActionHandler* handler) {
+void SetUpButton(juxButton& button, const char16_t* caption, const char16_t* image,
+                 juxActionHandler* handler) {
     button.SetText(juxString(caption));
     button.SetImage(juxGetImagePath(juxString(image)), 0);
     button.SetActionHandler(handler);
@@ -253,8 +254,9 @@ void Shared_CashierOutReportDialog::LoadFaceValues() {
     juxScopedRecordset recordset(*database);
     const ActiveDenominations found = FindActiveDenominations(*database, recordset);
     if (found == ActiveDenominations::Missing) {
-        ShowError(juxString(u"You have not setup the currency denominations. Please do so before cashiering in"),
-                  juxString(u"Missing Setup"));
+        ShowError(
+            juxString(u"You have not setup the currency denominations. Please do so before cashiering in"),
+            juxString(u"Missing Setup"));
         return;
     }
     if (found != ActiveDenominations::Found) {
@@ -330,7 +332,8 @@ void Shared_CashierOutReportDialog::PlaceCounts(int64_t row, CountBlock& block, 
 double Shared_CashierOutReportDialog::SumLines(CountBlock& block) {
     double sum = 0.0;
     for (size_t line = 0; line < block.amounts.size(); ++line) {
-        const double amount = block.counts[line].GetText().ToDouble() * block.faceValues[line].GetText().ToDouble();
+        const double amount =
+            block.counts[line].GetText().ToDouble() * block.faceValues[line].GetText().ToDouble();
         block.amounts[line].SetText(FormatCashAmount(amount));
         sum += amount;
     }
@@ -343,8 +346,9 @@ void Shared_CashierOutReportDialog::RecalculateTotals() {
                         ValueOf(T::OtherNonCash) + SumLines(m_end);
     // Both sides cover the same tenders: what HAVE counts of cards and other non-cash payments, SHOULD
     // HAVE expects from the shift's takings.
-    const double shouldHave = ValueOf(T::CashPayments) + starting - ValueOf(T::Refunds) - ValueOf(T::Paidouts) -
-                              ValueOf(T::Tips) + ValueOf(T::CreditCardPayments) + ValueOf(T::NonCashPayments);
+    const double shouldHave = ValueOf(T::CashPayments) + starting - ValueOf(T::Refunds) -
+                              ValueOf(T::Paidouts) - ValueOf(T::Tips) + ValueOf(T::CreditCardPayments) +
+                              ValueOf(T::NonCashPayments);
     GetTotal(T::StartingTotal).SetText(FormatCashAmount(starting));
     GetTotal(T::ShouldHave).SetText(FormatCashAmount(shouldHave));
     GetTotal(T::Have).SetText(FormatCashAmount(have));

@@ -15,7 +15,8 @@ constexpr int kDecimals = 2;
 // The smallest face value taken; "0" and "0.00" are refused.
 constexpr double kSmallestFaceValue = 0.01;
 
-void SetUpButton(juxButton& button, const char16_t* caption, const char16_t* image, juxActionHandler* handler) {
+void SetUpButton(juxButton& button, const char16_t* caption, const char16_t* image,
+                 juxActionHandler* handler) {
     button.SetText(juxString(caption));
     button.SetImage(juxGetImagePath(juxString(image)), 0);
     button.SetActionHandler(handler);

@@ -84,8 +84,8 @@ class CashierTest : public StationDialogTest {
         AddRow(u"currency_denominations", values);
     }
     void SetSeedDenominations() {
-        SetDenominations({u"100", u"50", u"20", u"10", u"5", u"2", u"1", u"0.50", u"0.25", u"0.10", u"0.05",
-                          u"0.01"});
+        SetDenominations(
+            {u"100", u"50", u"20", u"10", u"5", u"2", u"1", u"0.50", u"0.25", u"0.10", u"0.05", u"0.01"});
     }
     void AddShift(const ShiftRow& shift) { AddRow(u"end_of_shift", shift.values); }
     // Every row of the table removed, past the wrapper.
@@ -136,12 +136,13 @@ class CashierTest : public StationDialogTest {
         PrintDestination::SetFilePrinterFolder(PrintedFolder());
         m_station = record != nullptr ? *record : PrinterRecord();
         const bool present = record != nullptr;
-        juxApplication::SetPrinterRecordLoader([this, present](const juxString&, std::vector<PrinterRecord>& records) {
-            if (present) {
-                records.push_back(m_station);
-            }
-            return true;
-        });
+        juxApplication::SetPrinterRecordLoader(
+            [this, present](const juxString&, std::vector<PrinterRecord>& records) {
+                if (present) {
+                    records.push_back(m_station);
+                }
+                return true;
+            });
     }
     static PrinterRecord FilePrinter(double fontSize = 9.0) {
         PrinterRecord record;

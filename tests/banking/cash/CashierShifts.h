@@ -16,8 +16,10 @@ inline ShiftRow WorkedShift() {
         .Start(6, u"5", u"4")
         .Start(7, u"10", u"5")
         .Start(8, u"20", u"5");
-    const char16_t* endValues[] = {u"100", u"50", u"20", u"10", u"5", u"2", u"1", u"0.50", u"0.25", u"0.10", u"0.05", u"0.01"};
-    const char16_t* endCounts[] = {u"5", u"6", u"25", u"12", u"14", u"0", u"41", u"4", u"36", u"25", u"18", u"47"};
+    const char16_t* endValues[] = {u"100", u"50",   u"20",   u"10",   u"5",    u"2",
+                                   u"1",   u"0.50", u"0.25", u"0.10", u"0.05", u"0.01"};
+    const char16_t* endCounts[] = {u"5",  u"6", u"25", u"12", u"14", u"0",
+                                   u"41", u"4", u"36", u"25", u"18", u"47"};
     for (int n = 1; n <= 12; ++n) {
         shift.End(n, endValues[n - 1], endCounts[n - 1]);
     }

@@ -43,7 +43,8 @@ class CashierOutTest : public CashierTest {
     // "S|W|H|D|caption" as shown.
     static std::string Summary(Dialog& dialog) {
         std::string shown;
-        for (Dialog::Total total : {Dialog::StartingTotal, Dialog::ShouldHave, Dialog::Have, Dialog::Difference}) {
+        for (Dialog::Total total :
+             {Dialog::StartingTotal, Dialog::ShouldHave, Dialog::Have, Dialog::Difference}) {
             shown += dialog.GetTotal(total).GetText().ToUtf8() + "|";
         }
         return shown + dialog.GetTotalCaption(Dialog::Difference).GetText().ToUtf8();
@@ -84,7 +85,8 @@ TEST_P(CashierOutRecordFileTest, TheListShowsEveryRowAndPrintWaitsForAShownShift
             EXPECT_EQ(Column(grid, u"note"), (std::vector<std::string>{"first", "inactive", "third"}));
             DrawingRecorder recorder(*dialog.GetDrawingSurface(&grid));
             grid.Repaint();
-            for (const char16_t* shown : {u"01/05/2024-09:30:00", u"06/01/2024", u"0", u"12", u"Show Detail"}) {
+            for (const char16_t* shown :
+                 {u"01/05/2024-09:30:00", u"06/01/2024", u"0", u"12", u"Show Detail"}) {
                 EXPECT_NE(recorder.Find(shown), nullptr) << juxString(shown).ToUtf8();
             }
             EXPECT_EQ(recorder.Find(u"admin"), nullptr);
@@ -134,7 +136,11 @@ TEST_P(CashierOutRecordFileTest, TheSummaryCases) {
              .Set(u"outAmountOther", u"134"),
          "50.00|135.00|134.00|-1.00|Short:"},
         {ShiftRow().Set(u"cashPayments", u"0.30").End(1, u"0.10", u"3"), "0.00|0.30|0.30|0.00|Over/Short:"},
-        {ShiftRow().Set(u"cashPayments", u"0.40").End(1, u"0.10", u"1").End(2, u"0.05", u"5").End(3, u"0.01", u"5"),
+        {ShiftRow()
+             .Set(u"cashPayments", u"0.40")
+             .End(1, u"0.10", u"1")
+             .End(2, u"0.05", u"5")
+             .End(3, u"0.01", u"5"),
          "0.00|0.40|0.40|0.00|Over/Short:"},
         {ShiftRow()
              .Set(u"cashPayments", u"50")
@@ -205,8 +211,8 @@ TEST(FindFaceValueLine, TextFirstThenTheSameAmountToTheCent) {
     const struct {
         const char16_t* stored;
         int line;
-    } cases[] = {{u"20", 1},  {u" 20.00", 0}, {u"20.0", 0}, {u"0.50", 2}, {u"abc", 3}, {u"", 4},
-                 {u"0", 5},   {u"0.00", -1}, {u"x", -1},   {u"20.004", 0}, {u"2", -1}};
+    } cases[] = {{u"20", 1}, {u" 20.00", 0}, {u"20.0", 0}, {u"0.50", 2},   {u"abc", 3}, {u"", 4},
+                 {u"0", 5},  {u"0.00", -1},  {u"x", -1},   {u"20.004", 0}, {u"2", -1}};
     for (const auto& c : cases) {
         EXPECT_EQ(FindFaceValueLine(setup, c.stored), c.line) << juxString(c.stored).ToUtf8();
     }

@@ -132,7 +132,8 @@ class CashierOutPrintTest : public CashierTest {
         });
         std::vector<PrintedLine> lines;
         for (const PdfWord& word : words) {
-            if (lines.empty() || lines.back().page != word.page || std::fabs(word.yMin - lines.back().yMin) > 2) {
+            if (lines.empty() || lines.back().page != word.page ||
+                std::fabs(word.yMin - lines.back().yMin) > 2) {
                 lines.push_back({word.page, word.text, word.xMin, word.yMin, word.xMax, word.yMax});
             } else {
                 PrintedLine& line = lines.back();
@@ -191,27 +192,47 @@ TEST_P(CashierOutPrintTest, TheWorkedShiftPrintsItsLinesInOrder) {
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.front().rfind("Date: ", 0), 0u) << texts.front();
     texts.erase(texts.begin());
-    EXPECT_EQ(texts, kWorkedLines) << "the ending Total is the counted cash, HAVE adds the card slips and checks";
+    EXPECT_EQ(texts, kWorkedLines)
+        << "the ending Total is the counted cash, HAVE adds the card slips and checks";
     EXPECT_TRUE(BoxLines().empty());
 }
 
 TEST_P(CashierOutPrintTest, FiveFaceValuesPrintFiveLinesInEachBlock) {
     DeleteRows(u"currency_denominations");
     SetDenominations({u"100", u"", u"20", u"", u"5", u"1", u"0.25"});
-    AddShift(ShiftRow().Start(1, u"20", u"2").End(1, u"5", u"3").End(2, u"0.25", u"").Set(u"cashieredInDateTime",
-                                                                                               u"0930"));
+    AddShift(ShiftRow()
+                 .Start(1, u"20", u"2")
+                 .End(1, u"5", u"3")
+                 .End(2, u"0.25", u"")
+                 .Set(u"cashieredInDateTime", u"0930"));
     PrintEachShift();
     const std::vector<std::string> texts = Texts(Lines(Document()));
     const std::vector<std::string> expected = {
-        "Cashiered In: 0930", "Cashiered Out:", "STARTING CASH", "Denomination Count Amount",
-        "100 0.00",           "20 2 40.00",     "5 0.00",        "1 0.00",
-        "0.25 0.00",          "Other Amount 0.00", "Total: 40.00", "ENDING CASH",
-        "Denomination Count Amount", "100 0.00", "20 0.00",      "5 3 15.00",
-        "1 0.00",             "0.25 0.00",      "Other Amount 0.00", "Total: 15.00",
+        "Cashiered In: 0930",
+        "Cashiered Out:",
+        "STARTING CASH",
+        "Denomination Count Amount",
+        "100 0.00",
+        "20 2 40.00",
+        "5 0.00",
+        "1 0.00",
+        "0.25 0.00",
+        "Other Amount 0.00",
+        "Total: 40.00",
+        "ENDING CASH",
+        "Denomination Count Amount",
+        "100 0.00",
+        "20 0.00",
+        "5 3 15.00",
+        "1 0.00",
+        "0.25 0.00",
+        "Other Amount 0.00",
+        "Total: 15.00",
     };
     ASSERT_GT(texts.size(), expected.size());
-    EXPECT_EQ(std::vector<std::string>(texts.begin() + 1, texts.begin() + 1 + static_cast<long>(expected.size())),
-              expected);
+    EXPECT_EQ(
+        std::vector<std::string>(texts.begin() + 1, texts.begin() + 1 + static_cast<long>(expected.size())),
+        expected);
 }
 
 TEST_P(CashierOutPrintTest, TheCashieredInStampPrintsInOneFormWhateverTheDateOrder) {
@@ -279,11 +300,12 @@ TEST_P(CashierOutPrintTest, WithoutAStationPrinterThePrintDialogChooses) {
     for (const bool cancelled : {true, false}) {
         SCOPED_TRACE(cancelled ? "cancelled" : "the file printer chosen");
         int asked = 0;
-        PrintDialog::SetProvider([&asked, cancelled](const PrintDialog::Request&, PrintDialog::Answer& answer) {
-            ++asked;
-            answer.destination = cancelled ? "" : "File Printer";
-            return !cancelled;
-        });
+        PrintDialog::SetProvider(
+            [&asked, cancelled](const PrintDialog::Request&, PrintDialog::Answer& answer) {
+                ++asked;
+                answer.destination = cancelled ? "" : "File Printer";
+                return !cancelled;
+            });
         DeleteRows(u"end_of_shift");
         AddShift(ShiftRow().Set(u"cashPayments", u"5"));
         PrintEachShift();

@@ -14,8 +14,8 @@
 namespace {
 
 const std::vector<juxString> kStoredColumns = {
-    u"identityemployeeno", u"denomination1", u"denomination2",  u"denomination3",  u"denomination4",
-    u"denomination5",      u"denomination6", u"denomination7",  u"denomination8",  u"denomination9",
+    u"identityemployeeno", u"denomination1",  u"denomination2",  u"denomination3", u"denomination4",
+    u"denomination5",      u"denomination6",  u"denomination7",  u"denomination8", u"denomination9",
     u"denomination10",     u"denomination11", u"denomination12", u"isActive"};
 // The fixture's seed row, marked active; the schema's seed step leaves isActive empty.
 constexpr const char* kSeedRow = "0|100|50|20|10|5|2|1|0.50|0.25|0.10|0.05|0.01|Y";
@@ -35,7 +35,8 @@ TEST_P(CurrencySetupTest, AFreshDatabaseShowsTheSeededFaceValues) {
                                       u"1",   u"0.50", u"0.25", u"0.10", u"0.05", u"0.01"};
             for (int n = 1; n <= 12; ++n) {
                 EXPECT_EQ(dialog.GetField(n).GetValue(), seed[n - 1]) << n;
-                EXPECT_NE(FindByCaption(dialog, juxString(u"Currency ") + juxString::FromInt(n) + u":"), nullptr);
+                EXPECT_NE(FindByCaption(dialog, juxString(u"Currency ") + juxString::FromInt(n) + u":"),
+                          nullptr);
             }
         });
         ClickCaption(dialog, u"Cancel");
