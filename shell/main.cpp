@@ -9,6 +9,7 @@
 #include "inventory/juxInventoryServices.h"
 #include "output/print/juxPrinterRecordManager.h"
 #include "platform/window/sdl/SdlPlatform.h"
+#include "sales/juxSalesRegistration.h"
 #include "shell/juxShellRegistration.h"
 #include "shell/juxStartup.h"
 #include "shell/mainFrame.h"
@@ -32,6 +33,7 @@ void juxRegisterProgram(platform::Platform& platform) {
     juxInstallShellServices();
     juxRegisterShellEntries();
     juxRegisterStationEntries();
+    juxRegisterSalesEntries();
 }
 
 // The tests link this file for the registration function, without the entry point.
