@@ -175,6 +175,10 @@ void juxSetCashDrawerTrigger(juxCashDrawerTrigger trigger) {
     g_services().cashDrawerTrigger = std::move(trigger);
 }
 
+void juxClearRegisteredServices() {
+    g_services() = RegisteredServices{};
+}
+
 bool juxLoadCustomerInfo(const juxString& number, CUSTOMERINFO& record) {
     return CallSlot(g_services().customerInfo, u"LoadCustomerInfo", number, record);
 }

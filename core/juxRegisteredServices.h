@@ -102,6 +102,9 @@ void juxSetNameAddressTelephoneEntry(juxNameAddressTelephoneEntry entry);
 void juxSetCashDrawerSettingsLoader(juxCashDrawerSettingsLoader loader);
 void juxSetCashDrawerTrigger(juxCashDrawerTrigger trigger);
 
+// Empties every service slot (tests start from an empty table).
+void juxClearRegisteredServices();
+
 // The calls of the slots: the registered service's answer, or false (see the file head).
 bool juxLoadCustomerInfo(const juxString& number, CUSTOMERINFO& record);
 bool juxLoadInventoryInfo(const juxString& number, INVENTORYINFO& record);

@@ -103,6 +103,32 @@ class qvInvoice : public juxComponent {
         juxString line3;
     };
 
+    // The values the listener's item operations exchange with a line.
+    struct ItemValues {
+        juxString itemNumber;
+        juxString sku;
+        juxString partNumber;
+        juxString description;
+        juxString quantity;
+        juxString unitPrice;
+        juxString wholesalePrice;
+        juxString lastCost;
+        juxString taxCode;
+        double taxRatePercent = 0;
+        double discountPercent = 0;
+        juxString itemOptions;
+        double optionsPrice = 0;
+        int serviceFlag = 0;
+        juxString lineDate;
+        juxString employeeNumber;
+
+        // The line's values, its percents and options price as numbers.
+        static ItemValues Of(const Line& line);
+        // Into the line: the texts as they are, the percents by the rate rule, the options price with
+        // two decimals. The status stays.
+        void WriteTo(Line& line) const;
+    };
+
     // The pressed-button key while a press outside every button is in progress.
     static constexpr char16_t kNoButtonMarker = 0xFFFF;
 
@@ -209,32 +235,6 @@ class qvInvoice : public juxComponent {
     const Footer& GetFooter() const { return m_footer; }
 
   protected:
-    // The values the listener's item operations exchange with a line.
-    struct ItemValues {
-        juxString itemNumber;
-        juxString sku;
-        juxString partNumber;
-        juxString description;
-        juxString quantity;
-        juxString unitPrice;
-        juxString wholesalePrice;
-        juxString lastCost;
-        juxString taxCode;
-        double taxRatePercent = 0;
-        double discountPercent = 0;
-        juxString itemOptions;
-        double optionsPrice = 0;
-        int serviceFlag = 0;
-        juxString lineDate;
-        juxString employeeNumber;
-
-        // The line's values, its percents and options price as numbers.
-        static ItemValues Of(const Line& line);
-        // Into the line: the texts as they are, the percents by the rate rule, the options price with
-        // two decimals. The status stays.
-        void WriteTo(Line& line) const;
-    };
-
     // Whether line is still one of the document's (after a call out to the host or a box).
     bool HoldsLine(const Line* line) const;
 

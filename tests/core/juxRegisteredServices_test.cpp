@@ -23,27 +23,7 @@ class RegisteredServicesTest : public ::testing::Test {
         juxSetApplicationLogPath(juxString());
         ClearAll();
     }
-    static void ClearAll() {
-        juxSetCustomerInfoLoader({});
-        juxSetInventoryInfoLoader({});
-        juxSetDepartmentInfoLoader({});
-        juxSetSupplierInfoLoader({});
-        juxSetEmployeeInfoLoader({});
-        juxSetEmployeeByUserNameLoader({});
-        juxSetCategoryNameReader({});
-        juxSetUserPermissionsLoader({});
-        juxSetInventoryScancodeFinder({});
-        juxSetInventoryManufacturerCodeFinder({});
-        juxSetInventoryVendorCodeFinder({});
-        juxSetInventoryQuantityAdjuster({});
-        juxSetCustomerBalanceUpdater({});
-        juxSetPaymentsLoader({});
-        juxSetInvoicePaymentTotalUpdater({});
-        juxSetProductOptionsChooser({});
-        juxSetNameAddressTelephoneEntry({});
-        juxSetCashDrawerSettingsLoader({});
-        juxSetCashDrawerTrigger({});
-    }
+    static void ClearAll() { juxClearRegisteredServices(); }
     // The log's lines without their time stamps.
     std::vector<std::string> LogLines() const {
         std::vector<std::string> lines;
@@ -332,6 +312,11 @@ TEST_F(RegisteredServicesTest, TheSaleServicesReceiveTheirArgumentsAndAnswerForT
     EXPECT_EQ(seen, (std::vector<std::string>{"vendor code V-9", "stock 1001 -2", "payments 0 1234",
                                               "options 1001 Coffee 12", "entry 1", "drawer |"}));
     EXPECT_EQ(LogLines(), std::vector<std::string>{"FindInventoryInfoByScancode: no service is registered"});
+
+    juxClearRegisteredServices();
+    EXPECT_FALSE(juxAdjustInventoryQuantity(u"1001", -2));
+    EXPECT_FALSE(juxTriggerCashDrawer(u"", u""));
+    EXPECT_EQ(seen.size(), 6u);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // set, and records every call with the values it was handed.
 #pragma once
 
+#include "sales/documents/qvInvoice.h"
 #include "sales/documents/qvInvoiceListener.h"
 #include "tests/sales/WorkedSale.h"
 
@@ -11,24 +12,9 @@
 #include <string>
 #include <vector>
 
-// What a resolved or picked item fills in.
-struct TestListenerItem {
-    juxString itemNumber;
-    juxString sku;
-    juxString partNumber;
-    juxString description;
-    juxString unitPrice;
-    juxString wholesalePrice;
-    juxString lastCost;
-    juxString taxCode;
-    double taxRatePercent = 0;
-    double discountPercent = 0;
-    juxString itemOptions;
-    double optionsPrice = 0;
-    int serviceFlag = 0;
-    juxString lineDate;
-    juxString employeeNumber;
-};
+// What a resolved or picked item fills in (its quantity is not used: a resolved line keeps its own, a
+// picked one gets 1).
+using TestListenerItem = qvInvoice::ItemValues;
 
 class TestInvoiceListener : public qvInvoiceListener {
   public:
@@ -51,7 +37,7 @@ class TestInvoiceListener : public qvInvoiceListener {
     // What SkuLookup and the three scans answer: nothing (0) or the item (1).
     std::optional<TestListenerItem> picked;
     // EditItem's answer: 0 without an editor, else the editor's answer after it changed the values.
-    std::function<int(TestListenerItem& values, juxString& quantity)> editor;
+    std::function<int(TestListenerItem& values)> editor;
     juxString invoiceNumber;
     juxString customerNumber = kWorkedSaleCustomer;
 
@@ -67,7 +53,7 @@ class TestInvoiceListener : public qvInvoiceListener {
                    double& optionsPrice, int& serviceFlag, juxString& lineDate,
                    juxString& employeeNumber) override {
         calls.push_back("SkuEntered sku=" + sku.ToUtf8() + " quantity=" + quantity.ToUtf8());
-        for (const TestListenerItem& item : items) {
+        for (TestListenerItem& item : items) {
             if (item.sku.EqualsNoCase(sku)) {
                 juxString partNumber;
                 Fill(item, itemNumber, sku, partNumber, description, unitPrice, wholesalePrice, lastCost,
@@ -101,14 +87,17 @@ class TestInvoiceListener : public qvInvoiceListener {
         if (!editor) {
             return 0;
         }
-        TestListenerItem values{itemNumber,     sku,          juxString(), description,    unitPrice,
-                                wholesalePrice, lastCost,     taxCode,     taxRatePercent, discountPercent,
-                                itemOptions,    optionsPrice, serviceFlag, lineDate,       employeeNumber};
-        const int answer = editor(values, quantity);
+        TestListenerItem values;
+        values.quantity = quantity;
         juxString partNumber;
         Fill(values, itemNumber, sku, partNumber, description, unitPrice, wholesalePrice, lastCost, taxCode,
              taxRatePercent, discountPercent, itemOptions, optionsPrice, serviceFlag, lineDate,
-             employeeNumber);
+             employeeNumber, FillDirection::FromCall);
+        const int answer = editor(values);
+        quantity = values.quantity;
+        Fill(values, itemNumber, sku, partNumber, description, unitPrice, wholesalePrice, lastCost, taxCode,
+             taxRatePercent, discountPercent, itemOptions, optionsPrice, serviceFlag, lineDate,
+             employeeNumber, FillDirection::IntoCall);
         return answer;
     }
 
@@ -149,29 +138,41 @@ class TestInvoiceListener : public qvInvoiceListener {
     }
 
   private:
-    static void Fill(const TestListenerItem& item, juxString& itemNumber, juxString& sku,
-                     juxString& partNumber, juxString& description, juxString& unitPrice,
-                     juxString& wholesalePrice, juxString& lastCost, juxString& taxCode,
-                     double& taxRatePercent, double& discountPercent, juxString& itemOptions,
-                     double& optionsPrice, int& serviceFlag, juxString& lineDate, juxString& employeeNumber) {
-        itemNumber = item.itemNumber;
-        sku = item.sku;
-        partNumber = item.partNumber;
-        description = item.description;
-        unitPrice = item.unitPrice;
-        wholesalePrice = item.wholesalePrice;
-        lastCost = item.lastCost;
-        taxCode = item.taxCode;
-        taxRatePercent = item.taxRatePercent;
-        discountPercent = item.discountPercent;
-        itemOptions = item.itemOptions;
-        optionsPrice = item.optionsPrice;
-        serviceFlag = item.serviceFlag;
-        if (!item.lineDate.IsEmpty()) {
-            lineDate = item.lineDate;
+    enum class FillDirection { IntoCall, FromCall };
+
+    // Copies between item and the call's values: into the call (an empty line date or employee number of
+    // the item keeps the call's), or from the call into item.
+    static void Fill(TestListenerItem& item, juxString& itemNumber, juxString& sku, juxString& partNumber,
+                     juxString& description, juxString& unitPrice, juxString& wholesalePrice,
+                     juxString& lastCost, juxString& taxCode, double& taxRatePercent, double& discountPercent,
+                     juxString& itemOptions, double& optionsPrice, int& serviceFlag, juxString& lineDate,
+                     juxString& employeeNumber, FillDirection direction = FillDirection::IntoCall) {
+        const bool intoCall = direction == FillDirection::IntoCall;
+        const auto pass = [intoCall](auto& mine, auto& theirs) {
+            if (intoCall) {
+                theirs = mine;
+            } else {
+                mine = theirs;
+            }
+        };
+        pass(item.itemNumber, itemNumber);
+        pass(item.sku, sku);
+        pass(item.partNumber, partNumber);
+        pass(item.description, description);
+        pass(item.unitPrice, unitPrice);
+        pass(item.wholesalePrice, wholesalePrice);
+        pass(item.lastCost, lastCost);
+        pass(item.taxCode, taxCode);
+        pass(item.taxRatePercent, taxRatePercent);
+        pass(item.discountPercent, discountPercent);
+        pass(item.itemOptions, itemOptions);
+        pass(item.optionsPrice, optionsPrice);
+        pass(item.serviceFlag, serviceFlag);
+        if (!intoCall || !item.lineDate.IsEmpty()) {
+            pass(item.lineDate, lineDate);
         }
-        if (!item.employeeNumber.IsEmpty()) {
-            employeeNumber = item.employeeNumber;
+        if (!intoCall || !item.employeeNumber.IsEmpty()) {
+            pass(item.employeeNumber, employeeNumber);
         }
     }
 
