@@ -19,6 +19,17 @@ struct RegisteredServices {
     juxCategoryNameReader categoryName;
     juxUserPermissionsLoader userPermissions;
     juxUserLoginValidator userLogin;
+    juxInventoryCodeFinder scancodeFinder;
+    juxInventoryCodeFinder manufacturerCodeFinder;
+    juxInventoryCodeFinder vendorCodeFinder;
+    juxInventoryQuantityAdjuster quantityAdjuster;
+    juxCustomerBalanceUpdater balanceUpdater;
+    juxPaymentsLoader payments;
+    juxInvoicePaymentTotalUpdater paymentTotalUpdater;
+    juxProductOptionsChooser optionsChooser;
+    juxNameAddressTelephoneEntry nameAddressTelephone;
+    juxCashDrawerSettingsLoader cashDrawerSettings;
+    juxCashDrawerTrigger cashDrawerTrigger;
 };
 
 // The named entries, by name.
@@ -120,6 +131,54 @@ void juxSetUserLoginValidator(juxUserLoginValidator validator) {
     g_services().userLogin = std::move(validator);
 }
 
+void juxSetInventoryScancodeFinder(juxInventoryCodeFinder finder) {
+    g_services().scancodeFinder = std::move(finder);
+}
+
+void juxSetInventoryManufacturerCodeFinder(juxInventoryCodeFinder finder) {
+    g_services().manufacturerCodeFinder = std::move(finder);
+}
+
+void juxSetInventoryVendorCodeFinder(juxInventoryCodeFinder finder) {
+    g_services().vendorCodeFinder = std::move(finder);
+}
+
+void juxSetInventoryQuantityAdjuster(juxInventoryQuantityAdjuster adjuster) {
+    g_services().quantityAdjuster = std::move(adjuster);
+}
+
+void juxSetCustomerBalanceUpdater(juxCustomerBalanceUpdater updater) {
+    g_services().balanceUpdater = std::move(updater);
+}
+
+void juxSetPaymentsLoader(juxPaymentsLoader loader) {
+    g_services().payments = std::move(loader);
+}
+
+void juxSetInvoicePaymentTotalUpdater(juxInvoicePaymentTotalUpdater updater) {
+    g_services().paymentTotalUpdater = std::move(updater);
+}
+
+void juxSetProductOptionsChooser(juxProductOptionsChooser chooser) {
+    g_services().optionsChooser = std::move(chooser);
+}
+
+void juxSetNameAddressTelephoneEntry(juxNameAddressTelephoneEntry entry) {
+    g_services().nameAddressTelephone = std::move(entry);
+}
+
+void juxSetCashDrawerSettingsLoader(juxCashDrawerSettingsLoader loader) {
+    g_services().cashDrawerSettings = std::move(loader);
+}
+
+void juxSetCashDrawerTrigger(juxCashDrawerTrigger trigger) {
+    g_services().cashDrawerTrigger = std::move(trigger);
+}
+
+void juxClearRegisteredServices() {
+    g_services() = RegisteredServices{};
+}
+
 bool juxLoadCustomerInfo(const juxString& number, CUSTOMERINFO& record) {
     return CallSlot(g_services().customerInfo, u"LoadCustomerInfo", number, record);
 }
@@ -160,6 +219,67 @@ bool juxLoadUserPermissions(const juxString& employeeNumber, const juxString& us
 bool juxValidateUserLogin(const juxString& userName, const juxString& password, EMPLOYEEINFO& employee,
                           UserRights& rights) {
     return CallSlot(g_services().userLogin, u"ValidateUserLogin", userName, password, employee, rights);
+}
+
+bool juxFindInventoryInfoByScancode(const juxString& code, INVENTORYINFO& record) {
+    return CallSlot(g_services().scancodeFinder, u"FindInventoryInfoByScancode", code, record);
+}
+
+bool juxFindInventoryInfoByManufacturerCode(const juxString& code, INVENTORYINFO& record) {
+    return CallSlot(g_services().manufacturerCodeFinder, u"FindInventoryInfoByManufacturerCode", code,
+                    record);
+}
+
+bool juxFindInventoryInfoByVendorCode(const juxString& code, INVENTORYINFO& record) {
+    return CallSlot(g_services().vendorCodeFinder, u"FindInventoryInfoByVendorCode", code, record);
+}
+
+bool juxAdjustInventoryQuantity(const juxString& itemNumber, int quantity) {
+    return CallSlot(g_services().quantityAdjuster, u"AdjustInventoryQuantity", itemNumber, quantity);
+}
+
+bool juxUpdateCustomerBalance(const juxString& customerNumber, double amount) {
+    return CallSlot(g_services().balanceUpdater, u"UpdateCustomerBalance", customerNumber, amount);
+}
+
+bool juxLoadPayments(const juxString& customerNumber, const juxString& invoiceNumber, double& total) {
+    return CallSlot(g_services().payments, u"LoadPayments", customerNumber, invoiceNumber, total);
+}
+
+bool juxUpdateInvoicePaymentTotal(const juxString& invoiceNumber) {
+    return CallSlot(g_services().paymentTotalUpdater, u"UpdateInvoicePaymentTotal", invoiceNumber);
+}
+
+int juxChooseProductOptions(juxComponent* parent, const juxString& productNumber,
+                            const juxString& productName, juxString& options, double& optionsPrice) {
+    const juxProductOptionsChooser& chooser = g_services().optionsChooser;
+    if (!chooser) {
+        NotRegistered(u"ChooseProductOptions");
+        return 0;
+    }
+    return chooser(parent, productNumber, productName, options, optionsPrice);
+}
+
+int juxGetNameAddressTelephone(juxComponent* parent, NAMEADDRESSTELEPHONE& entry) {
+    const juxNameAddressTelephoneEntry& dialog = g_services().nameAddressTelephone;
+    if (!dialog) {
+        NotRegistered(u"GetNameAddressTelephone");
+        return 0;
+    }
+    return dialog(parent, entry);
+}
+
+bool juxLoadCashDrawerSettings(CASHDRAWERSETTINGS& settings) {
+    return CallSlot(g_services().cashDrawerSettings, u"LoadCashDrawerSettings", settings);
+}
+
+bool juxTriggerCashDrawer(const juxString& reason, const juxString& secondText) {
+    const juxCashDrawerTrigger& trigger = g_services().cashDrawerTrigger;
+    if (!trigger) {
+        return NotRegistered(u"TriggerCashDrawer");
+    }
+    trigger(reason, secondText);
+    return true;
 }
 
 void juxRegisterScreen(const juxString& name, juxScreenOpener opener) {

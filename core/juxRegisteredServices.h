@@ -1,6 +1,7 @@
-// The registered services: the record loaders and user checks that the business modules (customers,
-// inventory, employees) own and that lower layers call without linking them, such as the choice list
-// of ui/grids and the login and dialogs of the shell. Each module's install call fills its slots at
+// The registered services: the record loaders, user checks, stock and balance movers and dialogs that
+// the business modules (customers, inventory, employees, banking) own and that lower layers and the
+// point of sale call without linking them, such as the choice list of ui/grids, the login and dialogs of
+// the shell and the sales module. Each module's install call fills its slots at
 // start-up (juxInstallEmployeeServices fills the employee ones); a caller reaches a service through
 // the call of the same name with the "jux" prefix.
 //
@@ -10,10 +11,12 @@
 // interface) uses the table; nothing is locked.
 #pragma once
 
+#include "core/CASHDRAWERSETTINGS.h"
 #include "core/CUSTOMERINFO.h"
 #include "core/DEPARTMENTINFO.h"
 #include "core/EMPLOYEEINFO.h"
 #include "core/INVENTORYINFO.h"
+#include "core/NAMEADDRESSTELEPHONE.h"
 #include "core/SUPPLIERINFO.h"
 #include "core/UserRights.h"
 #include "core/juxString.h"
@@ -48,6 +51,36 @@ using juxUserPermissionsLoader =
 using juxUserLoginValidator = std::function<bool(const juxString& userName, const juxString& password,
                                                  EMPLOYEEINFO& employee, UserRights& rights)>;
 
+// The first active inventory row whose scancode (never for the SKU "SHIPPING"), manufacturerCode or
+// vendorCode equals code, read into record; false when none matches, the record then as it was.
+using juxInventoryCodeFinder = std::function<bool(const juxString& code, INVENTORYINFO& record)>;
+// Adds the signed whole quantity to actualinventory and calculatedinventory of that product's inventory
+// row (a package product's member products instead); nothing for a quantity of 0.
+using juxInventoryQuantityAdjuster = std::function<bool(const juxString& itemNumber, int quantity)>;
+// Adds the signed amount to customerbalance of that active customers row, stored with two decimals;
+// false for an empty number and when there is no such row.
+using juxCustomerBalanceUpdater = std::function<bool(const juxString& customerNumber, double amount)>;
+// total := the sum of amount over the active payments rows of that identityinvoiceno (and of that
+// identitycustomerno when its whole-number value is above 0); 0 when there are none.
+using juxPaymentsLoader =
+    std::function<bool(const juxString& customerNumber, const juxString& invoiceNumber, double& total)>;
+// Rewrites paymentTotal of the invoice's invoice_header row from its payments.
+using juxInvoicePaymentTotalUpdater = std::function<bool(const juxString& invoiceNumber)>;
+// The sale-time choice of a product's options over parent: 1 when chosen, with options (the chosen
+// selection numbers joined by ",", in/out) and optionsPrice (the sum of their price differences) set;
+// 0 when cancelled.
+using juxProductOptionsChooser =
+    std::function<int(juxComponent* parent, const juxString& productNumber, const juxString& productName,
+                      juxString& options, double& optionsPrice)>;
+// The quick customer entry over parent with entry's required flags: 1 on OK with entry's texts filled,
+// 0 when cancelled.
+using juxNameAddressTelephoneEntry = std::function<int(juxComponent* parent, NAMEADDRESSTELEPHONE& entry)>;
+// Reads this workstation's cash drawer settings into settings; false when the settings file is missing.
+using juxCashDrawerSettingsLoader = std::function<bool(CASHDRAWERSETTINGS& settings)>;
+// Opens the cash drawer as its settings say and logs the opening with the reason; reports its own errors
+// to the user.
+using juxCashDrawerTrigger = std::function<void(const juxString& reason, const juxString& secondText)>;
+
 void juxSetCustomerInfoLoader(juxCustomerInfoLoader loader);
 void juxSetInventoryInfoLoader(juxInventoryInfoLoader loader);
 void juxSetDepartmentInfoLoader(juxDepartmentInfoLoader loader);
@@ -57,6 +90,20 @@ void juxSetEmployeeByUserNameLoader(juxEmployeeByUserNameLoader loader);
 void juxSetCategoryNameReader(juxCategoryNameReader reader);
 void juxSetUserPermissionsLoader(juxUserPermissionsLoader loader);
 void juxSetUserLoginValidator(juxUserLoginValidator validator);
+void juxSetInventoryScancodeFinder(juxInventoryCodeFinder finder);
+void juxSetInventoryManufacturerCodeFinder(juxInventoryCodeFinder finder);
+void juxSetInventoryVendorCodeFinder(juxInventoryCodeFinder finder);
+void juxSetInventoryQuantityAdjuster(juxInventoryQuantityAdjuster adjuster);
+void juxSetCustomerBalanceUpdater(juxCustomerBalanceUpdater updater);
+void juxSetPaymentsLoader(juxPaymentsLoader loader);
+void juxSetInvoicePaymentTotalUpdater(juxInvoicePaymentTotalUpdater updater);
+void juxSetProductOptionsChooser(juxProductOptionsChooser chooser);
+void juxSetNameAddressTelephoneEntry(juxNameAddressTelephoneEntry entry);
+void juxSetCashDrawerSettingsLoader(juxCashDrawerSettingsLoader loader);
+void juxSetCashDrawerTrigger(juxCashDrawerTrigger trigger);
+
+// Empties every service slot (tests start from an empty table).
+void juxClearRegisteredServices();
 
 // The calls of the slots: the registered service's answer, or false (see the file head).
 bool juxLoadCustomerInfo(const juxString& number, CUSTOMERINFO& record);
@@ -71,6 +118,21 @@ bool juxLoadUserPermissions(const juxString& employeeNumber, const juxString& us
 // Refuses (false) while no check is registered.
 bool juxValidateUserLogin(const juxString& userName, const juxString& password, EMPLOYEEINFO& employee,
                           UserRights& rights);
+bool juxFindInventoryInfoByScancode(const juxString& code, INVENTORYINFO& record);
+bool juxFindInventoryInfoByManufacturerCode(const juxString& code, INVENTORYINFO& record);
+bool juxFindInventoryInfoByVendorCode(const juxString& code, INVENTORYINFO& record);
+bool juxAdjustInventoryQuantity(const juxString& itemNumber, int quantity);
+bool juxUpdateCustomerBalance(const juxString& customerNumber, double amount);
+bool juxLoadPayments(const juxString& customerNumber, const juxString& invoiceNumber, double& total);
+bool juxUpdateInvoicePaymentTotal(const juxString& invoiceNumber);
+// 0 (nothing chosen, options and price as they were) while no chooser is registered.
+int juxChooseProductOptions(juxComponent* parent, const juxString& productNumber,
+                            const juxString& productName, juxString& options, double& optionsPrice);
+// 0 (cancelled, entry as it was) while no entry is registered.
+int juxGetNameAddressTelephone(juxComponent* parent, NAMEADDRESSTELEPHONE& entry);
+bool juxLoadCashDrawerSettings(CASHDRAWERSETTINGS& settings);
+// True when a trigger is registered (whether or not the drawer opened).
+bool juxTriggerCashDrawer(const juxString& reason, const juxString& secondText);
 
 // Named entries: the screens, reports and components of modules above the shell. The shell and the
 // lower layers open them by name without including a header of the module that owns them; each module
@@ -110,6 +172,7 @@ struct juxReportArguments {
     juxString sku;
     bool allItems = false; // barcode labels: every item
     int labelCount = 1;    // barcode labels: copies of each
+    juxString invoice;     // the invoice a report is about (its identityinvoiceno)
 };
 
 // Constructs the screen over parent with arguments, runs it modally and destroys it.

@@ -10,6 +10,7 @@
 #include "inventory/juxInventoryServices.h"
 #include "output/print/juxPrinterRecordManager.h"
 #include "platform/window/sdl/SdlPlatform.h"
+#include "sales/juxSalesRegistration.h"
 #include "shell/juxShellRegistration.h"
 #include "shell/juxStartup.h"
 #include "shell/mainFrame.h"
@@ -33,6 +34,7 @@ void juxRegisterProgram(platform::Platform& platform) {
     juxInstallShellServices();
     juxRegisterShellEntries();
     juxRegisterStationEntries();
+    juxRegisterSalesEntries();
     juxRegisterBankingEntries();
 }
 

@@ -23,16 +23,7 @@ class RegisteredServicesTest : public ::testing::Test {
         juxSetApplicationLogPath(juxString());
         ClearAll();
     }
-    static void ClearAll() {
-        juxSetCustomerInfoLoader({});
-        juxSetInventoryInfoLoader({});
-        juxSetDepartmentInfoLoader({});
-        juxSetSupplierInfoLoader({});
-        juxSetEmployeeInfoLoader({});
-        juxSetEmployeeByUserNameLoader({});
-        juxSetCategoryNameReader({});
-        juxSetUserPermissionsLoader({});
-    }
+    static void ClearAll() { juxClearRegisteredServices(); }
     // The log's lines without their time stamps.
     std::vector<std::string> LogLines() const {
         std::vector<std::string> lines;
@@ -48,6 +39,15 @@ class RegisteredServicesTest : public ::testing::Test {
 
     juxTestFolder m_folder;
 };
+
+// A finder of a product by one of its codes, its record holding the mark.
+bool FindsItem(bool (*find)(const juxString&, INVENTORYINFO&), juxString& mark) {
+    INVENTORYINFO record;
+    record.itemdescription = u"kept";
+    const bool answer = find(u"012345", record);
+    mark = record.itemdescription;
+    return answer;
+}
 
 // One call of each service with a record holding a mark; the answer.
 struct ServiceCase {
@@ -117,6 +117,64 @@ std::vector<ServiceCase> AllServices() {
              const bool answer = juxLoadUserPermissions(u"7", u"jane", rights);
              mark = rights.ViewReports == 1 ? u"kept" : u"changed";
              return answer;
+         }},
+        {"FindInventoryInfoByScancode",
+         [](juxString& mark) { return FindsItem(juxFindInventoryInfoByScancode, mark); }},
+        {"FindInventoryInfoByManufacturerCode",
+         [](juxString& mark) { return FindsItem(juxFindInventoryInfoByManufacturerCode, mark); }},
+        {"FindInventoryInfoByVendorCode",
+         [](juxString& mark) { return FindsItem(juxFindInventoryInfoByVendorCode, mark); }},
+        {"AdjustInventoryQuantity",
+         [](juxString& mark) {
+             mark = u"kept";
+             return juxAdjustInventoryQuantity(u"7", 3);
+         }},
+        {"UpdateCustomerBalance",
+         [](juxString& mark) {
+             mark = u"kept";
+             return juxUpdateCustomerBalance(u"7", 12.5);
+         }},
+        {"LoadPayments",
+         [](juxString& mark) {
+             double total = 4.25;
+             const bool answer = juxLoadPayments(u"0", u"7", total);
+             mark = total == 4.25 ? u"kept" : u"changed";
+             return answer;
+         }},
+        {"UpdateInvoicePaymentTotal",
+         [](juxString& mark) {
+             mark = u"kept";
+             return juxUpdateInvoicePaymentTotal(u"7");
+         }},
+        {"ChooseProductOptions",
+         [](juxString& mark) {
+             juxString options = u"3,4";
+             double price = 1.5;
+             const int answer = juxChooseProductOptions(nullptr, u"7", u"Coffee", options, price);
+             mark = options == u"3,4" && price == 1.5 ? u"kept" : u"changed";
+             return answer != 0;
+         }},
+        {"GetNameAddressTelephone",
+         [](juxString& mark) {
+             NAMEADDRESSTELEPHONE entry;
+             entry.firstname = u"kept";
+             const int answer = juxGetNameAddressTelephone(nullptr, entry);
+             mark = entry.firstname;
+             return answer != 0;
+         }},
+        {"LoadCashDrawerSettings",
+         [](juxString& mark) {
+             CASHDRAWERSETTINGS settings;
+             settings.port = u"kept";
+             settings.openOnInvoiceSave = 1;
+             const bool answer = juxLoadCashDrawerSettings(settings);
+             mark = settings.openOnInvoiceSave == 1 ? settings.port : juxString(u"changed");
+             return answer;
+         }},
+        {"TriggerCashDrawer",
+         [](juxString& mark) {
+             mark = u"kept";
+             return juxTriggerCashDrawer(juxString(), juxString());
          }},
     };
 }
@@ -198,6 +256,67 @@ TEST_F(RegisteredServicesTest, AFilledSlotReceivesTheArgumentsAndAnswersForItsel
     juxSetEmployeeInfoLoader({});
     EXPECT_FALSE(juxLoadEmployeeInfo(u"14", employee));
     EXPECT_EQ(LogLines(), std::vector<std::string>{"LoadEmployeeInfo: no service is registered"});
+}
+
+TEST_F(RegisteredServicesTest, TheSaleServicesReceiveTheirArgumentsAndAnswerForThemselves) {
+    std::vector<std::string> seen;
+    juxSetInventoryVendorCodeFinder([&](const juxString& code, INVENTORYINFO& record) {
+        seen.push_back("vendor code " + code.ToUtf8());
+        record.identityitemno = u"1001";
+        return true;
+    });
+    juxSetInventoryQuantityAdjuster([&](const juxString& item, int quantity) {
+        seen.push_back("stock " + item.ToUtf8() + " " + std::to_string(quantity));
+        return true;
+    });
+    juxSetPaymentsLoader([&](const juxString& customer, const juxString& invoice, double& total) {
+        seen.push_back("payments " + customer.ToUtf8() + " " + invoice.ToUtf8());
+        total = 35.5;
+        return true;
+    });
+    juxSetProductOptionsChooser([&](juxComponent*, const juxString& product, const juxString& name,
+                                    juxString& options, double& price) {
+        seen.push_back("options " + product.ToUtf8() + " " + name.ToUtf8() + " " + options.ToUtf8());
+        options = u"12,14";
+        price = 1.5;
+        return 1;
+    });
+    juxSetNameAddressTelephoneEntry([&](juxComponent*, NAMEADDRESSTELEPHONE& entry) {
+        seen.push_back("entry " + std::to_string(entry.telephoneRequired));
+        entry.lastname = u"Roe";
+        return 1;
+    });
+    juxSetCashDrawerTrigger([&](const juxString& reason, const juxString& second) {
+        seen.push_back("drawer " + reason.ToUtf8() + "|" + second.ToUtf8());
+    });
+
+    INVENTORYINFO item;
+    EXPECT_TRUE(juxFindInventoryInfoByVendorCode(u"V-9", item));
+    EXPECT_EQ(item.identityitemno, u"1001");
+    EXPECT_FALSE(juxFindInventoryInfoByScancode(u"V-9", item));
+    EXPECT_TRUE(juxAdjustInventoryQuantity(u"1001", -2));
+    double total = 0;
+    EXPECT_TRUE(juxLoadPayments(u"0", u"1234", total));
+    EXPECT_EQ(total, 35.5);
+    juxString options = u"12";
+    double price = 0;
+    EXPECT_EQ(juxChooseProductOptions(nullptr, u"1001", u"Coffee", options, price), 1);
+    EXPECT_EQ(options, u"12,14");
+    EXPECT_EQ(price, 1.5);
+    NAMEADDRESSTELEPHONE entry;
+    entry.telephoneRequired = 1;
+    EXPECT_EQ(juxGetNameAddressTelephone(nullptr, entry), 1);
+    EXPECT_EQ(entry.lastname, u"Roe");
+    EXPECT_TRUE(juxTriggerCashDrawer(u"", u""));
+
+    EXPECT_EQ(seen, (std::vector<std::string>{"vendor code V-9", "stock 1001 -2", "payments 0 1234",
+                                              "options 1001 Coffee 12", "entry 1", "drawer |"}));
+    EXPECT_EQ(LogLines(), std::vector<std::string>{"FindInventoryInfoByScancode: no service is registered"});
+
+    juxClearRegisteredServices();
+    EXPECT_FALSE(juxAdjustInventoryQuantity(u"1001", -2));
+    EXPECT_FALSE(juxTriggerCashDrawer(u"", u""));
+    EXPECT_EQ(seen.size(), 6u);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -214,10 +215,75 @@ TEST(LayeringTest, TheCheckerRefusesWhatTheRulesForbid) {
         {"shell/Planted.cpp", "#include \"employees/juxEmployeeServices.h\"\n", true},
         {"shell/main.cpp", "#include \"station/juxStationRegistration.h\"\n", false},
         {"shell/main.cpp", "#include \"shell/juxShellRegistration.h\"\n", false},
+        // The business modules include one another in one direction only.
+        {"sales/documents/Planted.cpp", "#include \"customers/Planted.h\"\n", true},
+        {"station/Planted.cpp", "#include \"sales/invoices/ComputeInvoiceLine.h\"\n", true},
+        {"customers/Planted.cpp", "#include \"sales/invoices/ComputeInvoiceLine.h\"\n", false},
+        {"sales/Planted.cpp", "#include \"shell/juxShellRegistration.h\"\n", true},
+        {"sales/Planted.cpp", "#include \"core/juxRightsGate.h\"\n#include \"db/juxTaxLookups.h\"\n", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(!CheckSource(Rules(), c.path, c.text).empty(), c.refused) << c.path << ": " << c.text;
     }
+}
+
+// The folders a row reaches, a "/*" entry standing for every folder of the table below it; entries that
+// name one header (the window's three controls) are exceptions within one library and left out.
+std::vector<std::string> Reached(const IncludeRules& rules, const std::string& folder) {
+    std::vector<std::string> reached;
+    for (const std::string& entry : rules.folders.at(folder)) {
+        const bool wholeTree = entry.size() > 2 && entry.compare(entry.size() - 2, 2, "/*") == 0;
+        for (const auto& [other, entries] : rules.folders) {
+            if (other != folder &&
+                (wholeTree ? IsInFolder(other, entry.substr(0, entry.size() - 2)) : other == entry)) {
+                reached.push_back(other);
+            }
+        }
+    }
+    return reached;
+}
+
+// One cycle of the folder rows as "a -> b -> a", empty when there is none (a depth-first search: a
+// folder met again while it is on the path closes a cycle).
+std::string FindCycle(const IncludeRules& rules) {
+    enum class Mark { Unseen, OnPath, Done };
+    std::map<std::string, Mark> marks;
+    std::vector<std::string> path;
+    std::string cycle;
+    std::function<void(const std::string&)> visit = [&](const std::string& folder) {
+        marks[folder] = Mark::OnPath;
+        path.push_back(folder);
+        for (const std::string& next : Reached(rules, folder)) {
+            if (!cycle.empty()) {
+                break;
+            }
+            if (marks[next] == Mark::OnPath) {
+                for (const std::string& step : path) {
+                    cycle += step + " -> ";
+                }
+                cycle += next;
+            } else if (marks[next] == Mark::Unseen) {
+                visit(next);
+            }
+        }
+        path.pop_back();
+        marks[folder] = Mark::Done;
+    };
+    for (const auto& [folder, entries] : rules.folders) {
+        if (marks[folder] == Mark::Unseen && cycle.empty()) {
+            visit(folder);
+        }
+    }
+    return cycle;
+}
+
+TEST(LayeringTest, TheFolderRowsFormNoCycle) {
+    EXPECT_EQ(FindCycle(Rules()), "");
+    // A row pointing back up the order is found.
+    IncludeRules planted = Rules();
+    planted.folders["sales"].push_back("inventory");
+    const std::string cycle = FindCycle(planted);
+    EXPECT_NE(cycle.find("sales -> inventory -> sales"), std::string::npos) << cycle;
 }
 
 TEST(LayeringTest, EveryIncludeOfTheTreeFollowsTheRules) {

@@ -1,0 +1,275 @@
+// The invoice and quote document of the point of sale: a header, a seller block, a customer block with
+// bill-to and ship-to addresses, ship-via and contact details, an ordered list of lines and a totals
+// footer. The sale screen holds one, fills its header and blocks, adds, reads and changes its lines, reads
+// its totals and answers the document's questions about items as its listener (qvInvoiceListener).
+//
+// Amounts, quantities and percentages are held as text and computed in doubles at each change, one line
+// at a time by ComputeInvoiceLine (sales/invoices), the rule the stored invoice follows too: a line's
+// options price is part of its unit price. Amounts are written with two decimals rounded half away from
+// zero; a tax rate or discount percent set from a double keeps up to six decimals (FormatRatePercent).
+//
+// The document knows no database: the one figure it reads itself is the total of an invoice's stored
+// payments, through the registered payments loader (core/juxRegisteredServices.h).
+//
+// What it deliberately does not do here: painting, the pointer and the keys, printing and the HTML page
+// (the document keeps juxComponent's defaults for them).
+#pragma once
+
+#include "core/juxRect.h"
+#include "core/juxString.h"
+#include "ui/controls/juxTextFieldHelper.h"
+#include "ui/window/juxComponent.h"
+
+#include <memory>
+#include <vector>
+
+class qvInvoiceListener;
+
+class qvInvoice : public juxComponent {
+  public:
+    // One line of the document. The document owns its lines and destroys a line when it removes it.
+    struct Line {
+        // 1 after the SKU text was changed by the user and not yet resolved (CheckSku clears it).
+        int skuEdited = 0;
+        juxString itemNumber;
+        juxString sku;
+        juxString partNumber;
+        juxString description;
+        juxString quantity;
+        juxString unitPrice;
+        juxString wholesalePrice;
+        juxString lastCost;
+        juxString discountPercent;
+        juxString taxCode;
+        juxString taxRatePercent;
+        juxString itemOptions;
+        juxString optionsPrice;
+        // Written by the totals; a voided or returned line keeps the text it had.
+        juxString lineTotal;
+        // "YYYYMMDD".
+        juxString lineDate;
+        juxString employeeNumber;
+        // "V" (voided) or "R" (returned), in either case, mark a line the totals skip; empty otherwise.
+        juxString status;
+        int serviceFlag = 0;
+        // Hit rectangles, set by painting: the row, its cells and its buttons.
+        juxRect rowRect;
+        juxRect skuRect;
+        juxRect descriptionRect;
+        juxRect quantityRect;
+        juxRect priceRect;
+        juxRect discountRect;
+        juxRect totalRect;
+        juxRect lookupButtonRect;
+        juxRect minusButtonRect;
+        juxRect plusButtonRect;
+        juxRect deleteButtonRect;
+        juxRect editButtonRect;
+    };
+
+    // The footer's texts; the payment text is set by SetInvoiceHeader, the others by the totals.
+    struct Footer {
+        juxString subtotal;
+        juxString discount;
+        juxString tax;
+        juxString total;
+        juxString payment;
+        juxString due;
+    };
+
+    struct SellerBlock {
+        juxString companyName;
+        juxString addressLine;
+        juxString cityLine;
+        juxString telephone;
+        juxString email;
+        juxString website;
+    };
+
+    struct Header {
+        juxString invoiceNumber;
+        // The display form of the date.
+        juxString invoiceDate;
+        juxString note;
+        juxString salesRepNumber;
+        juxString salesRepName;
+    };
+
+    // A name and three address lines (bill-to, ship-to).
+    struct Address {
+        juxString name;
+        juxString line1;
+        juxString line2;
+        juxString line3;
+    };
+
+    // The values the listener's item operations exchange with a line.
+    struct ItemValues {
+        juxString itemNumber;
+        juxString sku;
+        juxString partNumber;
+        juxString description;
+        juxString quantity;
+        juxString unitPrice;
+        juxString wholesalePrice;
+        juxString lastCost;
+        juxString taxCode;
+        double taxRatePercent = 0;
+        double discountPercent = 0;
+        juxString itemOptions;
+        double optionsPrice = 0;
+        int serviceFlag = 0;
+        juxString lineDate;
+        juxString employeeNumber;
+
+        // The line's values, its percents and options price as numbers.
+        static ItemValues Of(const Line& line);
+        // Into the line: the texts as they are, the percents by the rate rule, the options price with
+        // two decimals. The status stays.
+        void WriteTo(Line& line) const;
+    };
+
+    // The pressed-button key while a press outside every button is in progress.
+    static constexpr char16_t kNoButtonMarker = 0xFFFF;
+
+    // Editable, not modified, no lines, no listener.
+    qvInvoice();
+    ~qvInvoice() override;
+
+    static juxString GetClassName() { return juxString(u"qvInvoice"); }
+
+    // Wiring and flags. The listener is not owned (null allowed).
+    void SetListener(qvInvoiceListener* listener) { m_listener = listener; }
+    void SetEditable(int editable) { m_editable = editable; }
+    int IsEditable() const { return m_editable; }
+    int IsModified() const { return m_modified; }
+    void ClearModified() { m_modified = 0; }
+
+    // Blocks. Each setter copies its texts; all but SetContactInfo repaint.
+
+    // A non-empty telephone is rebuilt through the general setup's telephone mask.
+    void SetCompanyInfo(const juxString& companyName, const juxString& addressLine, const juxString& cityLine,
+                        const juxString& telephone, const juxString& email, const juxString& website);
+    void SetCustomer(const juxString& customerNumber, const juxString& accountNumber,
+                     const juxString& billToName, const juxString& billToLine1, const juxString& billToLine2,
+                     const juxString& billToLine3, const juxString& shipToName, const juxString& shipToLine1,
+                     const juxString& shipToLine2, const juxString& shipToLine3);
+    void GetCustomer(juxString& customerNumber, juxString& accountNumber, juxString& billToName,
+                     juxString& billToLine1, juxString& billToLine2, juxString& billToLine3) const;
+    void SetShipVia(const juxString& shipCompanyNumber, const juxString& shipCompanyName,
+                    const juxString& shipCodeNumber, const juxString& shipCode);
+    void GetShipVia(juxString& shipCompanyNumber, juxString& shipCompanyName, juxString& shipCodeNumber,
+                    juxString& shipCode) const;
+    void SetContactInfo(const juxString& contactName, const juxString& contactEmail,
+                        const juxString& trackingNumber);
+    void GetContactInfo(juxString& contactName, juxString& contactEmail, juxString& trackingNumber) const;
+    // Stores the texts (a non-empty date in its display form) and the quote flag. For an invoice number
+    // whose whole-number value is above 0 the payment text becomes the total of its stored payments with
+    // two decimals ("0.00" when none can be read); otherwise it is emptied. The due follows at the next
+    // totals.
+    void SetInvoiceHeader(const juxString& invoiceNumber, const juxString& invoiceDate, const juxString& note,
+                          const juxString& salesRepNumber, const juxString& salesRepName, int quote);
+
+    const SellerBlock& GetSeller() const { return m_seller; }
+    const Header& GetHeader() const { return m_header; }
+    int IsQuote() const { return m_quote; }
+    const Address& GetBillTo() const { return m_billTo; }
+    const Address& GetShipTo() const { return m_shipTo; }
+
+    // Lines. An index is valid when 0 <= index < GetLineCount(); operations ignore an invalid one.
+
+    int GetLineCount() const { return static_cast<int>(m_lines.size()); }
+    // May be -1 or past the end: callers test it.
+    int GetSelectedLine() const { return m_selectedLine; }
+    // The line at index, null for an invalid index (for the painting and editing of the document).
+    Line* FindLine(int index);
+    const Line* FindLine(int index) const;
+
+    // 0, keeping nothing, for a blank line (empty SKU) after a blank last line. A line with a SKU goes
+    // after the last line that has one, so blank lines at the end stay at the end; it sets the modified
+    // flag. With select and at least one page row the new last line is selected and scrolled into view.
+    int AddLine(const juxString& itemNumber, const juxString& sku, const juxString& partNumber,
+                const juxString& description, const juxString& quantity, const juxString& unitPrice,
+                const juxString& wholesalePrice, const juxString& lastCost, const juxString& taxCode,
+                double taxRatePercent, double discountPercent, const juxString& itemOptions,
+                double optionsPrice, int serviceFlag, const juxString& lineDate,
+                const juxString& employeeNumber, const juxString& status, int select);
+    // Replaces every field of the line but its total and its SKU-edited flag; sets the modified flag.
+    // 0 for an invalid index.
+    int SetLine(int index, const juxString& itemNumber, const juxString& sku, const juxString& partNumber,
+                const juxString& description, const juxString& quantity, const juxString& unitPrice,
+                const juxString& wholesalePrice, const juxString& lastCost, const juxString& taxCode,
+                double taxRatePercent, double discountPercent, const juxString& itemOptions,
+                double optionsPrice, int serviceFlag, const juxString& lineDate,
+                const juxString& employeeNumber, const juxString& status);
+    // The line's texts, the numbers of its percents and options price, and the tax and discount amounts
+    // of its line arithmetic (ComputeInvoiceLine without a discount amount). 0 for an invalid index.
+    int GetLine(int index, juxString& itemNumber, juxString& sku, juxString& partNumber,
+                juxString& description, juxString& quantity, juxString& unitPrice, juxString& wholesalePrice,
+                juxString& lastCost, juxString& taxCode, double& taxRatePercent, double& taxAmount,
+                double& discountPercent, double& discountAmount, juxString& itemOptions, double& optionsPrice,
+                int& serviceFlag, juxString& lineDate, juxString& employeeNumber, juxString& status) const;
+    // Set the modified flag and recompute the totals. The tax rate keeps six decimals, unrounded.
+    void SetLinePrice(int index, const juxString& unitPrice);
+    void SetLineTaxRate(int index, double taxRatePercent);
+    // The sum of the whole-number parts of the quantities of the lines of that item number (compared
+    // without regard to case), whatever their status.
+    int GetQuantityOfItem(const juxString& itemNumber) const;
+    void DeleteSelectedLine();
+    // Destroys every line and clears the modified flag; header, blocks and footer stay.
+    void ClearLines();
+
+    // Resolves a typed SKU through the listener when columnKey is "SKU" and the line's SKU was edited and
+    // is not empty: a found item is written into the line and sets the modified flag; an unknown SKU
+    // shows "The SKU you have entered is invalid." and leaves a blank line. Always 1.
+    int CheckSku(int index, const juxString& columnKey);
+    // Leaving the "SKU" column checks the selected line's SKU first. Always 1.
+    int SetEditColumn(const juxString& key);
+    const juxString& GetEditColumn() const { return m_editColumn; }
+
+    // Totals: every line that is neither voided nor returned, in order. The footer's subtotal, discount,
+    // tax and total are the sums written with two decimals; due = total text - payment text.
+    void RecalculateTotals();
+    // Recomputes, then answers the numbers of the footer's texts.
+    void GetTotals(double& subtotal, double& tax, double& discount, double& total);
+    const Footer& GetFooter() const { return m_footer; }
+
+  protected:
+    // Whether line is still one of the document's (after a call out to the host or a box).
+    bool HoldsLine(const Line* line) const;
+
+    std::vector<std::unique_ptr<Line>> m_lines;
+    qvInvoiceListener* m_listener = nullptr;
+    // The caret and selection of the cell being edited.
+    juxTextFieldHelper m_cellEditor;
+    // The part of the wheel's delta not yet turned into whole notches.
+    int m_wheelRemainder = 0;
+    int m_modified = 0;
+    int m_editable = 1;
+    int m_quote = 0;
+    // The first painting recomputes the totals and clears it.
+    int m_totalsStale = 1;
+    juxString m_pressedButtonKey;
+    int m_pressedLine = -1;
+    Footer m_footer;
+    // The grid rows that fit, set by painting.
+    int m_pageRows = 0;
+    int m_firstVisibleLine = 0;
+    int m_lastVisibleLine = -1;
+    int m_selectedLine = 0;
+    // "SKU", "DESCRIPTION", "QUANTITY", "PRICE" or "DISCOUNT", compared without regard to case.
+    juxString m_editColumn;
+    juxString m_accountNumber;
+    SellerBlock m_seller;
+    Header m_header;
+    juxString m_contactName;
+    juxString m_contactEmail;
+    juxString m_trackingNumber;
+    juxString m_shipCompanyNumber;
+    juxString m_shipCompanyName;
+    juxString m_shipCodeNumber;
+    juxString m_shipCode;
+    juxString m_customerNumber;
+    Address m_billTo;
+    Address m_shipTo;
+};
