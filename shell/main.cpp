@@ -5,6 +5,7 @@
 #include "shell/juxProgramRegistration.h"
 
 #include "db/sql/juxDatabaseServices.h"
+#include "employees/juxEmployeeRegistration.h"
 #include "employees/juxEmployeeServices.h"
 #include "inventory/juxInventoryServices.h"
 #include "output/print/juxPrinterRecordManager.h"
@@ -30,6 +31,7 @@ void juxRegisterProgram(platform::Platform& platform) {
     juxInstallEmployeeServices();
     juxInstallInventoryServices();
     juxInstallShellServices();
+    juxRegisterEmployeeEntries();
     juxRegisterShellEntries();
     juxRegisterStationEntries();
 }
