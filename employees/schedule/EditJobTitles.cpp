@@ -9,6 +9,8 @@
 #include "employees/schedule/Shared_JobTitles.h"
 #include "ui/controls/juxComboBox.h"
 
+#include <cstdint>
+
 void EditJobTitles(juxComponent* formWindow, juxComboBox& titles) {
     if (!juxCurrentUserHoldsRight(&UserRights::SetupJobTitles)) {
         juxComponent& owner = formWindow != nullptr ? *formWindow : titles;

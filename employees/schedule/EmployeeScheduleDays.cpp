@@ -4,7 +4,10 @@
 #include "core/GeneralSetupInfo.h"
 #include "core/juxApplication.h"
 
-const std::array<EmployeeScheduleDay, kScheduleDaysPerWeek * kScheduleMaxWeeks> kEmployeeScheduleDays = {{
+#include <cstdint>
+#include <string>
+
+const std::array<EmployeeScheduleDay, kScheduleDayCount> kEmployeeScheduleDays = {{
     {u"Monday", u"monhours"},
     {u"Tuesday", u"tuehours"},
     {u"Wednesday", u"wedhours"},

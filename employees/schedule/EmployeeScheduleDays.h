@@ -7,6 +7,7 @@
 #include "core/juxString.h"
 
 #include <array>
+#include <cstddef>
 
 struct EmployeeScheduleDay {
     // The name shown as the day's row: "Monday", ..., "Week4-Sunday".
@@ -18,8 +19,9 @@ struct EmployeeScheduleDay {
 inline constexpr int kScheduleDaysPerWeek = 7;
 inline constexpr int kScheduleMaxWeeks = 4;
 inline constexpr int kScheduleQuarterCount = 96;
+inline constexpr size_t kScheduleDayCount = kScheduleDaysPerWeek * kScheduleMaxWeeks;
 
-extern const std::array<EmployeeScheduleDay, kScheduleDaysPerWeek * kScheduleMaxWeeks> kEmployeeScheduleDays;
+extern const std::array<EmployeeScheduleDay, kScheduleDayCount> kEmployeeScheduleDays;
 
 // 1 to 4 from the general setup's weeksPerSchedule (any value above 4 is 4); 1 when it cannot be
 // loaded or holds less than 2.

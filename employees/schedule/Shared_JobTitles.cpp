@@ -39,8 +39,8 @@ void Shared_JobTitles::Build(WindowEvent*) {
         const char16_t* caption;
         int command;
     } buttons[] = {
-        {m_saveButton, u"Save", kSaveCommand},   {m_cancelButton, u"Cancel", kCancelCommand},
-        {m_addButton, u"Add", kAddCommand},      {m_deleteButton, u"Delete", kDeleteCommand},
+        {m_saveButton, u"Save", kSaveCommand}, {m_cancelButton, u"Cancel", kCancelCommand},
+        {m_addButton, u"Add", kAddCommand},    {m_deleteButton, u"Delete", kDeleteCommand},
         {m_editButton, u"Edit", kEditCommand},
     };
     for (const auto& entry : buttons) {
@@ -65,7 +65,8 @@ void Shared_JobTitles::Build(WindowEvent*) {
 
     m_grid.SetTitle(juxString(u"Title List"));
     m_grid.AddColumn(kNameColumn, u"Title", 300, 4, 0, juxTable::KindText, juxString(), 9, 2,
-                     juxColor(255, 255, 255), juxColor(0, 0, 0), 1, 0, 0, 0, 0, juxString(), juxString(), 255);
+                     juxColor(255, 255, 255), juxColor(0, 0, 0), 1, 0, 0, 0, 0, juxString(), juxString(),
+                     255);
     m_grid.OpenTable(kTitlesTable, 0);
     m_grid.SetMouseHandler(this);
     m_lastAddedNumber = juxString();
@@ -73,9 +74,8 @@ void Shared_JobTitles::Build(WindowEvent*) {
 }
 
 int Shared_JobTitles::CanClose(WindowEvent*) {
-    if (m_grid.IsChanged() != 0 &&
-        AskQuestion(juxString(u"Would you like to save the changes?"), juxString(u"Save Confirmation"), 5) ==
-            1) {
+    if (m_grid.IsChanged() != 0 && AskQuestion(juxString(u"Would you like to save the changes?"),
+                                               juxString(u"Save Confirmation"), 5) == 1) {
         m_grid.SaveChanges();
     }
     return 1;

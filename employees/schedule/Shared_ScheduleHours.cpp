@@ -63,7 +63,8 @@ void ReadTime(const juxComboBox& list, int& hour, int& minute) {
 
 } // namespace
 
-Shared_ScheduleHours::Shared_ScheduleHours(int weekday) : m_weekday(weekday >= 1 && weekday <= 7 ? weekday : 1) {}
+Shared_ScheduleHours::Shared_ScheduleHours(int weekday)
+    : m_weekday(weekday >= 1 && weekday <= 7 ? weekday : 1) {}
 
 Shared_ScheduleHours::~Shared_ScheduleHours() = default;
 

@@ -13,6 +13,7 @@
 #include "schema/CounterLookupLanguageTables.h"
 #include "tests/shell/security/SecurityDialogFixture.h"
 #include "ui/grids/table/juxTable.h"
+#include "ui/window/Win32Window.h"
 #include "ui/window/juxPaintEnvironment.h"
 
 #include <gtest/gtest.h>

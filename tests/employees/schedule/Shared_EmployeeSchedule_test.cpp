@@ -197,7 +197,8 @@ TEST_P(EmployeeScheduleTest, TheWeeksInUseDecideTheDaysShownAndTheColumnsWritten
         AnswerPicker(u"09:00", u"10:00", 3);
     });
     EXPECT_EQ(Rota("5", {u"week2_wedhours", u"week2_sunhours", u"week3_monhours", u"week4_sunhours"}),
-              std::vector<std::string>{Joined({Day({Period(9, 0, 10, 0)}), Day({Period(1, 0, 2, 0)}), week3, week4})});
+              std::vector<std::string>{
+                  Joined({Day({Period(9, 0, 10, 0)}), Day({Period(1, 0, 2, 0)}), week3, week4})});
     EXPECT_EQ(Counting().lastValues.Contains(u"week3_monhours"), false);
     EXPECT_EQ(Counting().lastValues.Contains(u"week2_sunhours"), true);
 }
@@ -226,7 +227,8 @@ TEST_P(EmployeeScheduleTest, AFirstChangeAddsTheRowAndAShortStoredDayIsWrittenBa
         ClickGridRow(screen, screen.GetGrid(), 1);
         Step([&] {
             EXPECT_EQ(screen.GetScheduleCaption(), u"Bo Park Schedule");
-            EXPECT_EQ(Shown(screen.GetSchedule())[1], "Tuesday=" + std::string(36, 'N') + "YYyy" + std::string(56, 'N'));
+            EXPECT_EQ(Shown(screen.GetSchedule())[1],
+                      "Tuesday=" + std::string(36, 'N') + "YYyy" + std::string(56, 'N'));
         });
         SetDay(screen, 6, u"10:00", u"11:00");
     });
@@ -234,7 +236,8 @@ TEST_P(EmployeeScheduleTest, AFirstChangeAddsTheRowAndAShortStoredDayIsWrittenBa
     std::vector<juxString> everyDay;
     for (int week = 1; week <= 4; ++week) {
         for (const juxString& column : kWeekOneColumns) {
-            everyDay.push_back(week == 1 ? column : juxString(u"week") + juxString::FromInt(week) + u"_" + column);
+            everyDay.push_back(week == 1 ? column
+                                         : juxString(u"week") + juxString::FromInt(week) + u"_" + column);
         }
     }
     std::vector<std::string> firstRow(28, Day({}));
@@ -259,19 +262,20 @@ TEST_P(EmployeeScheduleTest, WithoutEmployeesThereIsNoDayToSetOrDeleteAndNoTarge
                 buttons.push_back(button->GetText().ToUtf8() + " " + button->GetImage().ToUtf8());
             }
             const std::string images = juxString(kImages).ToUtf8();
-            EXPECT_EQ(buttons, (std::vector<std::string>{
-                                   "Set Selected Day Schedule " + images + "/add.gif",
-                                   "Delete Selected Day Schedule " + images + "/delete.gif",
-                                   "Copy Schedule Of Another Employee " + images + "/copy.gif",
-                                   "Close " + images + "/close.gif"}));
+            EXPECT_EQ(buttons,
+                      (std::vector<std::string>{"Set Selected Day Schedule " + images + "/add.gif",
+                                                "Delete Selected Day Schedule " + images + "/delete.gif",
+                                                "Copy Schedule Of Another Employee " + images + "/copy.gif",
+                                                "Close " + images + "/close.gif"}));
         });
         ClickTopCaption(u"Set Selected Day Schedule");
         ClickTopCaption(u"Delete Selected Day Schedule");
         ClickTopCaption(u"Copy Schedule Of Another Employee");
     });
-    EXPECT_EQ(BoxLines(), (std::vector<std::string>{
-                              "No day is selected: Please select a day", "No day is selected: Please select a day",
-                              "No employee is currently selected: Please select the target employee first!"}));
+    EXPECT_EQ(BoxLines(),
+              (std::vector<std::string>{
+                  "No day is selected: Please select a day", "No day is selected: Please select a day",
+                  "No employee is currently selected: Please select the target employee first!"}));
     EXPECT_TRUE(Rows(u"employee_schedule", {u"identityemployeeno"}).empty());
 }
 
@@ -293,9 +297,10 @@ TEST_P(EmployeeScheduleTest, DeleteClearsTheDayOnlyAfterYesAndADoubleClickOpensT
         SelectDay(screen, 1, true);
         AnswerPicker(u"11:00", u"12:00", 2);
     });
-    EXPECT_EQ(BoxLines(), (std::vector<std::string>{
-                              "Confirm Deletion: Are you sure you want to delete the selected day schedule?",
-                              "Confirm Deletion: Are you sure you want to delete the selected day schedule?"}));
+    EXPECT_EQ(BoxLines(),
+              (std::vector<std::string>{
+                  "Confirm Deletion: Are you sure you want to delete the selected day schedule?",
+                  "Confirm Deletion: Are you sure you want to delete the selected day schedule?"}));
     EXPECT_EQ(Rota("5", {u"monhours", u"tuehours"}),
               std::vector<std::string>{Joined({Day({}), Day({Period(8, 0, 10, 0), Period(11, 0, 12, 0)})})});
 }
@@ -333,7 +338,8 @@ TEST_P(EmployeeScheduleTest, CopyTakesTheDaysInUseOfTheChosenEmployee) {
 }
 
 TEST_P(EmployeeScheduleTest, TheCaptionNamesTheShownEmployeeAndTheTitleColumnShowsTheTitlesName) {
-    AddRow(u"job_titles", {{u"identityjobtitleno", u"3"}, {u"JobTitleName", u"Cashier"}, {u"isActive", u"Y"}});
+    AddRow(u"job_titles",
+           {{u"identityjobtitleno", u"3"}, {u"JobTitleName", u"Cashier"}, {u"isActive", u"Y"}});
     AddStaff(u"5", u"Ann", u"Lee", u"3");
     AddStaff(u"6", u"Bo", u"Park", u"9");
     AddStaff(u"7", u"Gone", u"Away", u"3", u"N");
@@ -369,8 +375,9 @@ TEST_P(EmployeeScheduleTest, AChangeThatCannotBeStoredSaysSoAndStaysOnScreen) {
         SetDay(screen, 1, u"09:00", u"10:00");
         Step([&] { Counting().failOpenTable = juxString(); });
     });
-    EXPECT_EQ(BoxLines(), (std::vector<std::string>{"Save error: Error saving the selected employee schedule.",
-                                                    "Save error: Error saving the selected employee schedule."}));
+    EXPECT_EQ(BoxLines(),
+              (std::vector<std::string>{"Save error: Error saving the selected employee schedule.",
+                                        "Save error: Error saving the selected employee schedule."}));
     EXPECT_TRUE(Rows(u"employee_schedule", {u"identityemployeeno"}).empty());
 }
 

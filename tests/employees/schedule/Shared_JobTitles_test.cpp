@@ -12,9 +12,12 @@ namespace {
 class JobTitlesTest : public EmployeeScreensTest {
   protected:
     void AddTitle(const juxString& number, const juxString& name, const juxString& active = u"Y") {
-        AddRow(u"job_titles", {{u"identityjobtitleno", number}, {u"JobTitleName", name}, {u"isActive", active}});
+        AddRow(u"job_titles",
+               {{u"identityjobtitleno", number}, {u"JobTitleName", name}, {u"isActive", active}});
     }
-    std::vector<std::string> StoredTitles() { return Rows(u"job_titles", {u"identityjobtitleno", u"JobTitleName"}); }
+    std::vector<std::string> StoredTitles() {
+        return Rows(u"job_titles", {u"identityjobtitleno", u"JobTitleName"});
+    }
     // Clicks Add and answers the prompt with the name (OK) or cancels it.
     void AddByName(const juxString& name, DialogExit exit = DialogExit::Ok) {
         ClickTopCaption(u"Add");
@@ -57,12 +60,15 @@ TEST_P(JobTitlesTest, AddStoresAtOnceAndOnlySaveReloadsTheFormsList) {
             EXPECT_EQ(info.title, u"Job Title Setup");
             EXPECT_EQ(info.bounds.width + Win32Window::kNominalFrameWidth, 500);
             EXPECT_EQ(info.bounds.height + Win32Window::kNominalFrameHeight, 400);
-            EXPECT_EQ(GridRows(dialog.GetGrid(), {u"JobTitleName"}), (std::vector<std::string>{"Manager", "Retired"}));
+            EXPECT_EQ(GridRows(dialog.GetGrid(), {u"JobTitleName"}),
+                      (std::vector<std::string>{"Manager", "Retired"}));
             EXPECT_EQ(FindByCaption(dialog, u"Cancel"), nullptr) << "Cancel is not shown";
         });
         AddByName(u"Cashier");
         AddByName(u"Never", DialogExit::Cancel);
-        Step([&] { EXPECT_EQ(StoredTitles(), (std::vector<std::string>{"10|Manager", "11|Retired", "1|Cashier"})); });
+        Step([&] {
+            EXPECT_EQ(StoredTitles(), (std::vector<std::string>{"10|Manager", "11|Retired", "1|Cashier"}));
+        });
         Step([&] {
             auto& dialog = Open<Shared_JobTitles>();
             EXPECT_EQ(dialog.GetLastAddedNumber(), u"1");
@@ -118,8 +124,9 @@ TEST_P(JobTitlesTest, ADoubleClickRenamesAndDeleteRemovesTheRowButNotTheEmployee
     });
     EXPECT_EQ(StoredTitles(), std::vector<std::string>{"4|Cashier"});
     EXPECT_EQ(Rows(u"employee", {u"IdentityJobTitleNo"}), std::vector<std::string>{"5"});
-    EXPECT_EQ(BoxLines(), (std::vector<std::string>{"Delete Confirmation: Are you sure you want to delete the selected title?",
-                                                    "Delete Confirmation: Are you sure you want to delete the selected title?"}));
+    EXPECT_EQ(BoxLines(), (std::vector<std::string>{
+                              "Delete Confirmation: Are you sure you want to delete the selected title?",
+                              "Delete Confirmation: Are you sure you want to delete the selected title?"}));
     EXPECT_EQ(dialog.IsSaved(), 0);
 }
 
@@ -155,7 +162,8 @@ TEST_P(JobTitlesTest, WhatTheGridCouldNotStoreIsOfferedAgainAtClosing) {
         EXPECT_FALSE(open) << "closes either way";
         ASSERT_EQ(BoxLines().size(), 2u);
         EXPECT_EQ(BoxLines()[1], "Save Confirmation: Would you like to save the changes?");
-        EXPECT_EQ(StoredTitles(), std::vector<std::string>{answer == kAnswerYes ? "4|Head Cashier" : "4|Cashier"});
+        EXPECT_EQ(StoredTitles(),
+                  std::vector<std::string>{answer == kAnswerYes ? "4|Head Cashier" : "4|Cashier"});
         EXPECT_EQ(dialog.IsSaved(), 1);
     }
 }
@@ -173,7 +181,8 @@ TEST_P(JobTitlesTest, WithoutTheRightNeitherPathOpensTheDialog) {
     list.AddItem(u"Old", u"99", 0);
     EditFromForm(list, [] {});
     ASSERT_EQ(BoxLines(),
-              std::vector<std::string>{"Insufficient Privileges: You do not have sufficient rights to add job titles."});
+              std::vector<std::string>{
+                  "Insufficient Privileges: You do not have sufficient rights to add job titles."});
     EXPECT_EQ(Boxes().front().kind, juxMessageBoxKind::Warning);
     EXPECT_EQ(Items(list), std::vector<std::string>{"99 Old"});
 }

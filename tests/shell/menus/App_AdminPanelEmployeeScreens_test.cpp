@@ -17,9 +17,13 @@ TEST_F(AdminPanelTest, TheJobTitlesTileAndTheSchedulePopupEntryOpenTheEmployeeSc
         const char16_t* title;
         bool (*isScreen)(juxDialog*);
     } entries[] = {
-        {u"Job Titles", {}, u"Job Title Setup",
+        {u"Job Titles",
+         {},
+         u"Job Title Setup",
          [](juxDialog* dialog) { return dynamic_cast<Shared_JobTitles*>(dialog) != nullptr; }},
-        {u"Employees", {u"Schedule"}, u"Employee Schedule",
+        {u"Employees",
+         {u"Schedule"},
+         u"Employee Schedule",
          [](juxDialog* dialog) { return dynamic_cast<Shared_EmployeeSchedule*>(dialog) != nullptr; }},
     };
     for (const auto& entry : entries) {
