@@ -194,12 +194,19 @@ bool Shared_EmployeeSchedule::SaveSchedule() {
     return stored;
 }
 
-void Shared_EmployeeSchedule::SetDaySchedule() {
-    int index = 0;
-    juxString name;
+bool Shared_EmployeeSchedule::GetSelectedDay(int& index, juxString& name) {
     int tag = 0;
     if (m_schedule.GetSelectedEntry(index, name, tag) != 1) {
         ShowWarning(juxString(u"Please select a day"), juxString(u"No day is selected"));
+        return false;
+    }
+    return true;
+}
+
+void Shared_EmployeeSchedule::SetDaySchedule() {
+    int index = 0;
+    juxString name;
+    if (!GetSelectedDay(index, name)) {
         return;
     }
     int startHour = 0;
@@ -226,9 +233,7 @@ void Shared_EmployeeSchedule::SetDaySchedule() {
 void Shared_EmployeeSchedule::DeleteDaySchedule() {
     int index = 0;
     juxString name;
-    int tag = 0;
-    if (m_schedule.GetSelectedEntry(index, name, tag) != 1) {
-        ShowWarning(juxString(u"Please select a day"), juxString(u"No day is selected"));
+    if (!GetSelectedDay(index, name)) {
         return;
     }
     if (AskQuestion(juxString(u"Are you sure you want to delete the selected day schedule?"),

@@ -60,6 +60,9 @@ class Shared_EmployeeSchedule : public juxDialog,
     const juxString& GetScheduleCaption() const { return m_caption; }
 
   private:
+    // The selected day's position and name; false, after the warning, when no day is selected.
+    bool GetSelectedDay(int& index, juxString& name);
+
     juxSchedule m_schedule;
     juxTable m_grid;
     juxButton m_setButton;

@@ -153,14 +153,7 @@ void Shared_ScheduleHours::Build(WindowEvent*) {
 }
 
 void Shared_ScheduleHours::HandleAction(ActionEvent* event) {
-    if (event == nullptr) {
-        return;
-    }
-    if (event->GetId() == kOkCommand) {
-        Validate();
-    } else if (event->GetId() == kCancelCommand) {
-        Close();
-    }
+    juxRouteOkCancel(*this, event, kOkCommand, kCancelCommand);
 }
 
 void Shared_ScheduleHours::OnOK() {

@@ -45,6 +45,16 @@ class EmployeeScheduleTest : public EmployeeScreensTest {
                              {u"IdentityJobTitleNo", title},
                              {u"isActive", active}});
     }
+    // A general setup of that many weeks whose business hours are the whole day, every weekday.
+    void StoreWeeks(const juxString& weeks) {
+        std::vector<EmployeeColumnValue> setup = {{u"weeksPerSchedule", weeks}};
+        for (const char16_t* day :
+             {u"", u"Tuesday", u"Wednesday", u"Thursday", u"Friday", u"Saturday", u"Sunday"}) {
+            setup.emplace_back(juxString(u"endhour") + day, u"23");
+            setup.emplace_back(juxString(u"endminute") + day, u"45");
+        }
+        StoreGeneralSetup(setup);
+    }
     void AddRota(const juxString& number, std::vector<EmployeeColumnValue> days) {
         days.emplace_back(u"identityemployeeno", number);
         days.emplace_back(u"isActive", u"Y");
@@ -182,7 +192,7 @@ TEST_P(EmployeeScheduleTest, TheWeeksInUseDecideTheDaysShownAndTheColumnsWritten
     }
 
     // Two weeks: a change writes weeks 1 and 2 and leaves the stored weeks 3 and 4 alone.
-    StoreGeneralSetup({{u"weeksPerSchedule", u"2"}});
+    StoreWeeks(u"2");
     const std::string week3 = Day({Period(6, 0, 7, 0)});
     const std::string week4 = "YN";
     AddRota(u"5", {{u"week2_sunhours", Utf8ToWide(Day({Period(1, 0, 2, 0)}))},
@@ -208,7 +218,7 @@ TEST_P(EmployeeScheduleTest, AFirstChangeAddsTheRowAndAShortStoredDayIsWrittenBa
     AddStaff(u"6", u"Bo", u"Park");
     const std::string shortDay = std::string(36, 'N') + "YYyy";
     AddRota(u"6", {{u"tuehours", Utf8ToWide(shortDay)}});
-    StoreGeneralSetup({{u"weeksPerSchedule", u"4"}});
+    StoreWeeks(u"4");
     Shared_EmployeeSchedule screen;
     RunDialog(screen, [&] {
         Step([&] {
@@ -356,7 +366,8 @@ TEST_P(EmployeeScheduleTest, TheCaptionNamesTheShownEmployeeAndTheTitleColumnSho
             EXPECT_TRUE(grid.GetDisplayText(u"IdentityJobTitleNo", u"3", shown));
             EXPECT_EQ(shown, u"Cashier");
             // A number no title carries shows as itself.
-            EXPECT_FALSE(grid.GetDisplayText(u"IdentityJobTitleNo", u"9", shown));
+            EXPECT_TRUE(grid.GetDisplayText(u"IdentityJobTitleNo", u"9", shown));
+            EXPECT_EQ(shown, u"9");
         });
     });
 }

@@ -16,6 +16,8 @@ class ScheduleHoursTest : public EmployeeScreensTest {
         bool accepted = false;
         // The four values after Run; 7s going in.
         std::vector<int> times{7, 7, 7, 7};
+        // The picker had closed by the end of the steps.
+        bool closed = false;
     };
     // Runs the picker over a frame; inside runs while it is open. A picker left open afterwards is
     // closed with the close box.
@@ -25,14 +27,15 @@ class ScheduleHoursTest : public EmployeeScreensTest {
         Step([&] {
             outcome.accepted =
                 picker.Run(&frame, outcome.times[0], outcome.times[1], outcome.times[2], outcome.times[3]);
-            P().RequestClose(frame.GetHandle());
         });
         inside();
         Step([&] {
-            if (FindOpenDialog<Shared_ScheduleHours>(P()) != nullptr) {
+            outcome.closed = FindOpenDialog<Shared_ScheduleHours>(P()) == nullptr;
+            if (!outcome.closed) {
                 P().RequestClose(picker.GetHandle());
             }
         });
+        Step([&] { P().RequestClose(frame.GetHandle()); });
         EXPECT_EQ(frame.Run(), 1);
         EXPECT_EQ(P().GetScriptLength(), 0u);
         return outcome;
@@ -121,8 +124,8 @@ TEST_P(ScheduleHoursTest, TheListsOfferTheQuartersOfTheWeekdaysBusinessHours) {
          96,
          "00:00",
          "23:45",
-         "10:00 10:00a",
-         "09:45 9:45a",
+         "00:00 0:00a",
+         "21:45 9:45p",
          "0:00a",
          "11:45p",
          "00:00 - 23:45",
@@ -159,6 +162,7 @@ TEST_P(ScheduleHoursTest, TheListsOfferTheQuartersOfTheWeekdaysBusinessHours) {
             ClickTopCaption(u"OK");
         });
         EXPECT_EQ(outcome.accepted, c.accepted);
+        EXPECT_EQ(outcome.closed, c.accepted) << "a refused OK leaves the picker open";
         if (c.accepted) {
             EXPECT_TRUE(BoxLines().empty());
         } else {
@@ -202,6 +206,7 @@ TEST_P(ScheduleHoursTest, OkPassesOnlyAnEndLaterThanTheStart) {
         choose(u"09:00", u"09:15");
     });
     EXPECT_TRUE(outcome.accepted);
+    EXPECT_TRUE(outcome.closed);
     EXPECT_EQ(outcome.times, (std::vector<int>{9, 0, 9, 15}));
     EXPECT_EQ(BoxLines(), (std::vector<std::string>{"Error: Ending time cannot be prior to starting time.",
                                                     "Error: Ending time cannot be prior to starting time."}));
@@ -239,8 +244,8 @@ TEST_P(ScheduleHoursTest, EveryOtherWayOutReturnsFalseAndAWeekdayOutsideTheWeekI
                 });
                 break;
             }
-            Step([&] { EXPECT_EQ(picker.IsEnded(), 1); });
         });
+        EXPECT_TRUE(outcome.closed);
         EXPECT_FALSE(outcome.accepted);
         EXPECT_EQ(outcome.times, (std::vector<int>{7, 7, 7, 7}));
     }
