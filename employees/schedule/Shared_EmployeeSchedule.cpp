@@ -24,7 +24,6 @@ constexpr const char16_t* kSaveFailedTitle = u"Save error";
 // The stored row's columns of the first days (in table order) into the schedule's days of the same
 // names; a day the schedule does not show is skipped.
 void CopyStoredDays(juxScopedRecordset& recordset, size_t days, juxSchedule& schedule) {
-    recordset.GetFieldValue(u"description");
     for (size_t i = 0; i < days; ++i) {
         const EmployeeScheduleDay& day = kEmployeeScheduleDays[i];
         schedule.SetEntrySlots(juxString(day.name), recordset.GetFieldValue(day.column));

@@ -1,7 +1,7 @@
 // The "Select Times" dialog: the start and the end of a working period on one weekday, picked from the
 // quarter-hours of the station's business hours for that weekday (the general setup; the whole day when
 // it cannot be loaded). OK hands the times back only when the end is later than the start. The lists
-// keep the order of their texts, so 10:00a comes before 9:00a, as the drop-downs have always shown.
+// keep the order of their texts, so 10:00a comes before 9:00a.
 #pragma once
 
 #include "ui/controls/juxButton.h"
