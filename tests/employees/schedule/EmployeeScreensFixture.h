@@ -12,6 +12,7 @@
 #include "db/sql/juxIdentityKeys.h"
 #include "schema/CounterLookupLanguageTables.h"
 #include "tests/shell/security/SecurityDialogFixture.h"
+#include "ui/controls/juxComboBox.h"
 #include "ui/grids/table/juxTable.h"
 #include "ui/window/Win32Window.h"
 #include "ui/window/juxPaintEnvironment.h"
@@ -147,6 +148,17 @@ class EmployeeScreensTest : public SecurityDialogTest {
         g_theApp().SetMainFrame(nullptr);
     }
 
+    // The list's items as "value text", in list order.
+    static std::vector<std::string> Items(const juxComboBox& list) {
+        std::vector<std::string> items;
+        for (int i = 0; i < list.GetItemCount(); ++i) {
+            juxString text;
+            juxString value;
+            list.GetItem(i, text, value);
+            items.push_back(value.ToUtf8() + " " + text.ToUtf8());
+        }
+        return items;
+    }
     // The grid's cells of the columns, row by row joined by "|", blanks around each cell dropped.
     static std::vector<std::string> GridRows(juxTable& grid, const std::vector<juxString>& columns) {
         std::vector<std::string> rows;

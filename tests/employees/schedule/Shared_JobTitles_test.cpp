@@ -23,17 +23,6 @@ class JobTitlesTest : public EmployeeScreensTest {
         ClickTopCaption(u"Add");
         ScriptGetValueAnswer(P(), {name}, exit);
     }
-    // The list's items as "value text", in list order, and the selected value.
-    static std::vector<std::string> Items(const juxComboBox& list) {
-        std::vector<std::string> items;
-        for (int i = 0; i < list.GetItemCount(); ++i) {
-            juxString text;
-            juxString value;
-            list.GetItem(i, text, value);
-            items.push_back(value.ToUtf8() + " " + text.ToUtf8());
-        }
-        return items;
-    }
     // Runs the form's path over a frame with the steps inside the dialog (none: nothing may open).
     void EditFromForm(juxComboBox& list, const std::function<void()>& steps) {
         TestFrame frame;

@@ -40,17 +40,6 @@ class ScheduleHoursTest : public EmployeeScreensTest {
         EXPECT_EQ(P().GetScriptLength(), 0u);
         return outcome;
     }
-    // The list's items as "value text", in list order.
-    static std::vector<std::string> Items(const juxComboBox& list) {
-        std::vector<std::string> items;
-        for (int i = 0; i < list.GetItemCount(); ++i) {
-            juxString text;
-            juxString value;
-            list.GetItem(i, text, value);
-            items.push_back(value.ToUtf8() + " " + text.ToUtf8());
-        }
-        return items;
-    }
 };
 
 TEST_P(ScheduleHoursTest, TheListsOfferTheQuartersOfTheWeekdaysBusinessHours) {
