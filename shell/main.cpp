@@ -6,6 +6,7 @@
 
 #include "banking/juxBankingRegistration.h"
 #include "db/sql/juxDatabaseServices.h"
+#include "employees/juxEmployeeRegistration.h"
 #include "employees/juxEmployeeServices.h"
 #include "inventory/juxInventoryServices.h"
 #include "output/print/juxPrinterRecordManager.h"
@@ -32,6 +33,7 @@ void juxRegisterProgram(platform::Platform& platform) {
     juxInstallEmployeeServices();
     juxInstallInventoryServices();
     juxInstallShellServices();
+    juxRegisterEmployeeEntries();
     juxRegisterShellEntries();
     juxRegisterStationEntries();
     juxRegisterSalesEntries();

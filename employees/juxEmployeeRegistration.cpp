@@ -1,0 +1,11 @@
+// Each employee screen adds its line here as it comes.
+#include "employees/juxEmployeeRegistration.h"
+
+#include "core/juxRegisteredServices.h"
+#include "employees/schedule/Shared_EmployeeSchedule.h"
+#include "employees/schedule/Shared_JobTitles.h"
+
+void juxRegisterEmployeeEntries() {
+    juxRegisterScreen(u"Shared_EmployeeSchedule", juxOpenOnStack<Shared_EmployeeSchedule>);
+    juxRegisterScreen(u"Shared_JobTitles", juxOpenOnStack<Shared_JobTitles>);
+}
