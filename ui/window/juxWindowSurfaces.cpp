@@ -33,15 +33,18 @@ bool juxPresentDevice(platform::WindowId window, const CanvasDevice& device, con
     }
     staging.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
     const CanvasDevice::PixelRows rows = device.GetPixelRows();
+    const size_t count = static_cast<size_t>(clipped.width);
     for (int y = clipped.y; y < clipped.y + clipped.height; ++y) {
-        uint32_t* row = staging.data() + static_cast<size_t>(y) * width;
-        const uint8_t* source = rows.data + static_cast<size_t>(y) * rows.stride;
-        for (int x = clipped.x; x < clipped.x + clipped.width; ++x) {
-            uint32_t pixel = 0;
-            std::memcpy(&pixel, source + static_cast<size_t>(x) * 4, 4);
-            // Opaque pixels (all that painting leaves) are already in the layer's form; others are
-            // un-premultiplied as the pixel reader does.
-            row[x] = (pixel >> 24) == 0xFF ? pixel : ToArgb(device.GetPixel(x, y));
+        uint32_t* row = staging.data() + static_cast<size_t>(y) * width + clipped.x;
+        // Opaque pixels (all that painting leaves) are already in the layer's form: the row goes over in
+        // one copy, and only the rare other pixel is un-premultiplied afterwards, as the pixel reader does.
+        std::memcpy(row,
+                    rows.data + static_cast<size_t>(y) * rows.stride + static_cast<size_t>(clipped.x) * 4,
+                    count * 4);
+        for (size_t i = 0; i < count; ++i) {
+            if ((row[i] >> 24) != 0xFF) {
+                row[i] = ToArgb(device.GetPixel(clipped.x + static_cast<int>(i), y));
+            }
         }
     }
     const platform::PixelView view{width, height, width * 4,
