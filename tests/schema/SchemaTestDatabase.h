@@ -7,8 +7,10 @@
 #pragma once
 
 #include "ExpectedSchema.h"
+#include "SchemaTemplates.h"
 #include "core/juxLog.h"
 #include "db/juxDb.h"
+#include "schema/CreateDatabaseTables.h"
 #include "db/sql/SqlTestDatabase.h"
 #include "db/sql/juxDbSQL.h"
 #include "support/juxTestFolder.h"
@@ -17,8 +19,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -75,6 +79,82 @@ class SchemaTestDatabase {
     bool Reopen() {
         Get()->CloseDatabase();
         return Open();
+    }
+
+    // Makes in this fresh database the tables build makes, and gives the application log lines of the
+    // build. The first process of the test run that asks for key on this back-end runs build and keeps
+    // what it made as the run's template (SchemaTemplates.h); every later one copies the template, a
+    // file copy or a copy of each table on the server, and gets the log of that build. The database is
+    // opened again afterwards. False with Reason() when the copy failed.
+    bool MakeTables(const std::string& key, const std::function<void(juxDatabase&)>& build,
+                    std::vector<std::string>* buildLog = nullptr) {
+        namespace templates = schema_templates;
+        const std::string type = m_type.ToUtf8();
+        const std::string name = templates::TemplateName(type, key);
+        const templates::Lock lock(name);
+        const std::filesystem::path logPath = templates::Folder() / (name + ".log");
+        std::vector<std::string> log;
+        if (IsMariaDb()) {
+            const std::string copy = templates::TemplateDatabase(type, key);
+            const bool ready =
+                !m_server
+                     .AdminColumn("SELECT table_name FROM information_schema.tables WHERE table_schema = '" +
+                                  copy + "' AND table_name = '" + kReadyTable + "'")
+                     .empty() &&
+                templates::ReadLines(logPath, log);
+            if (ready) {
+                if (!CopyDatabase(copy, m_server.DatabaseName())) {
+                    return false;
+                }
+            } else {
+                build(*Get());
+                log = LogLines();
+                DropOlderTemplateDatabases();
+                if (!m_server.Admin("DROP DATABASE IF EXISTS " + copy) ||
+                    !m_server.Admin("CREATE DATABASE " + copy + " CHARACTER SET utf8mb4") ||
+                    !CopyDatabase(m_server.DatabaseName(), copy)) {
+                    m_reason = "the template database " + copy + " could not be made";
+                    return false;
+                }
+                templates::WriteLines(logPath, log);
+                m_server.Admin("CREATE TABLE " + copy + "." + kReadyTable + " (ready INT)");
+            }
+        } else {
+            const std::filesystem::path file = templates::Folder() / (name + ".db");
+            const std::filesystem::path own = OwnFile();
+            std::error_code error;
+            if (std::filesystem::exists(file, error) && templates::ReadLines(logPath, log)) {
+                Get()->CloseDatabase();
+                if (!templates::CopyWhole(file, own)) {
+                    m_reason = "the template " + file.string() + " could not be copied";
+                    return false;
+                }
+            } else {
+                build(*Get());
+                log = LogLines();
+                Get()->CloseDatabase();
+                templates::RemoveOlderBuilds();
+                templates::WriteLines(logPath, log);
+                if (!templates::CopyWhole(own, file)) {
+                    m_reason = "the template " + file.string() + " could not be written";
+                    return false;
+                }
+            }
+        }
+        if (buildLog != nullptr) {
+            *buildLog = log;
+        }
+        return IsMariaDb() ? Reopen() : Open();
+    }
+    // MakeTables for the whole schema with CreateDatabaseTables.
+    bool CreateWholeSchema(std::vector<std::string>* buildLog = nullptr) {
+        return MakeTables(
+            "the whole schema", [](juxDatabase& database) { CreateDatabaseTables(&database); }, buildLog);
+    }
+    // MakeTables for the tables with CreateSchemaTables.
+    bool CreateTables(std::span<const juxSchemaTable> tables) {
+        return MakeTables(schema_templates::TablesKey(tables),
+                          [&](juxDatabase& database) { CreateSchemaTables(database, tables); });
     }
 
     const std::string& Reason() const { return m_reason; }
@@ -140,6 +220,43 @@ class SchemaTestDatabase {
     }
 
   private:
+    // Marks a template database as whole; it is not copied.
+    static constexpr const char* kReadyTable = "jux_template_ready";
+
+    // The file of a file back-end's database.
+    std::filesystem::path OwnFile() const {
+        return m_recordFile ? std::filesystem::path(m_path.ToUtf8())
+                            : std::filesystem::path(m_server.Connection().ToUtf8());
+    }
+    // Every table of database from with its rows into database to, in place of a table of the same name.
+    bool CopyDatabase(const std::string& from, const std::string& to) {
+        const std::vector<std::string> tables =
+            m_server.AdminColumn("SELECT table_name FROM information_schema.tables WHERE table_schema = '" + from +
+                                 "' AND table_type = 'BASE TABLE' AND table_name <> '" + kReadyTable + "'");
+        for (const std::string& table : tables) {
+            const std::string source = from + ".`" + table + "`";
+            const std::string target = to + ".`" + table + "`";
+            if (!m_server.Admin("DROP TABLE IF EXISTS " + target) ||
+                !m_server.Admin("CREATE TABLE " + target + " LIKE " + source) ||
+                !m_server.Admin("INSERT INTO " + target + " SELECT * FROM " + source)) {
+                m_reason = "table " + table + " could not be copied from " + from + " to " + to;
+                return false;
+            }
+        }
+        return true;
+    }
+    // The template databases of this executable's older builds.
+    void DropOlderTemplateDatabases() {
+        const std::string prefix = schema_templates::ExecutableDatabasePrefix();
+        const std::string current = prefix + schema_templates::Hex(schema_templates::BuildStamp(), 8) + "_";
+        for (const std::string& database : m_server.AdminColumn(
+                 "SELECT schema_name FROM information_schema.schemata WHERE schema_name LIKE '" + prefix + "%'")) {
+            if (!database.starts_with(current)) {
+                m_server.Admin("DROP DATABASE IF EXISTS " + database);
+            }
+        }
+    }
+
     bool Open() {
         if (m_recordFile) {
             if (m_recordFile->OpenDatabase(m_path, u"", -1, u"", u"") != 1) {
@@ -151,6 +268,11 @@ class SchemaTestDatabase {
         if (m_server.Open(*m_sql) != 1) {
             m_reason = "the SQL database could not be opened";
             return false;
+        }
+        // A test database needs no durability: SQLite would wait for the disk after each of the schema's
+        // few thousand statements and after each row. Per connection.
+        if (!IsMariaDb()) {
+            m_sql->ExecuteSQL(u"PRAGMA synchronous=OFF", 0);
         }
         return true;
     }

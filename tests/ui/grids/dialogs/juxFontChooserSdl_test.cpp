@@ -94,7 +94,7 @@ TEST_F(FontChooserSdlTest, TheInstalledFamiliesAreListedAndTheChosenSizeAndStyle
     EXPECT_EQ(italic, 0);
     EXPECT_EQ(underline, 0);
     ASSERT_TRUE(shot) << screenshotError;
-    EXPECT_TRUE(shot->SavePng("font-chooser.png"));
+    EXPECT_TRUE(shot->SavePng(juxTestPicturePath("font-chooser.png")));
 }
 
 } // namespace

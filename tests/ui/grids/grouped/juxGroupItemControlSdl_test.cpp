@@ -3,6 +3,7 @@
 // screenshot of the frame goes to the build folder. Skipped only when Xvfb cannot start.
 #include "platform/canvas/CanvasDevice.h"
 #include "platform/window/sdl/SdlPlatform.h"
+#include "tests/support/juxTestFolder.h"
 #include "tests/support/juxVirtualDisplay.h"
 #include "tests/ui/window/OpenedFrame.h"
 #include "tests/ui/window/SdlFrameShot.h"
@@ -84,7 +85,7 @@ TEST_F(juxGroupItemControlSdlTest, ThreeDepartmentsFilledByTypingAndTab) {
     EXPECT_EQ(rows[3].amount, juxString(u"3.75"));
     EXPECT_EQ(rows[5].amount, juxString(u"6.00"));
     ASSERT_TRUE(shot) << screenshotError;
-    EXPECT_TRUE(shot->SavePng("group-item-control.png"));
+    EXPECT_TRUE(shot->SavePng(juxTestPicturePath("group-item-control.png")));
 }
 
 } // namespace

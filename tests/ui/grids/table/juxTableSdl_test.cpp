@@ -4,6 +4,7 @@
 // build folder. Skipped only when Xvfb cannot start.
 #include "platform/canvas/CanvasDevice.h"
 #include "platform/window/sdl/SdlPlatform.h"
+#include "tests/support/juxTestFolder.h"
 #include "tests/support/juxVirtualDisplay.h"
 #include "tests/ui/window/OpenedFrame.h"
 #include "tests/ui/window/SdlFrameShot.h"
@@ -133,7 +134,7 @@ TEST_F(juxTableSdlTest, ABoundGridScrolledByTheWheelResizedByDraggingAndEditedBy
     EXPECT_GT(frame.grid.GetColumns()[0].width, widthBefore + 40) << "the drag widened the first column";
     EXPECT_EQ(frame.grid.GetColumns()[0].requestedWidth, frame.grid.GetColumns()[0].width);
     ASSERT_TRUE(shot) << screenshotError;
-    EXPECT_TRUE(shot->SavePng("table-grid.png"));
+    EXPECT_TRUE(shot->SavePng(juxTestPicturePath("table-grid.png")));
 }
 
 } // namespace
