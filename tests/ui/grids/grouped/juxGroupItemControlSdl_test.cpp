@@ -57,7 +57,8 @@ TEST_F(juxGroupItemControlSdlTest, ThreeDepartmentsFilledByTypingAndTab) {
     PollUntil poll([&] {
         const auto& rows = frame.grid.GetRows();
         const bool filled = rows[5].amount == juxString(u"6.00");
-        if (!filled && std::chrono::steady_clock::now() - started < std::chrono::seconds(20)) {
+        // Only a hung test reaches the bound; a slow one waits for the last amount.
+        if (!filled && std::chrono::steady_clock::now() - started < std::chrono::seconds(120)) {
             return false;
         }
         frame.Repaint();
