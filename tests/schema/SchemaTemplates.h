@@ -142,22 +142,18 @@ inline std::string TablesKey(std::span<const juxSchemaTable> tables) {
     return "tables:" + key.str();
 }
 
-inline void WriteLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    for (const std::string& line : lines) {
-        file << line << '\n';
-    }
+inline void WriteWhole(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
-inline bool ReadLines(const std::filesystem::path& path, std::vector<std::string>& lines) {
+inline bool ReadWhole(const std::filesystem::path& path, std::string& text) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         return false;
     }
-    lines.clear();
-    for (std::string line; std::getline(file, line);) {
-        lines.push_back(line);
-    }
+    std::ostringstream whole;
+    whole << file.rdbuf();
+    text = whole.str();
     return true;
 }
 

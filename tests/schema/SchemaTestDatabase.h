@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -84,8 +85,9 @@ class SchemaTestDatabase {
     // Makes in this fresh database the tables build makes, and gives the application log lines of the
     // build. The first process of the test run that asks for key on this back-end runs build and keeps
     // what it made as the run's template (SchemaTemplates.h); every later one copies the template, a
-    // file copy or a copy of each table on the server, and gets the log of that build. The database is
-    // opened again afterwards. False with Reason() when the copy failed.
+    // file copy or a copy of each table on the server, and finds the build's lines in its application
+    // log as if it had built. The database is opened again afterwards. False with Reason() when the
+    // copy failed.
     bool MakeTables(const std::string& key, const std::function<void(juxDatabase&)>& build,
                     std::vector<std::string>* buildLog = nullptr) {
         namespace templates = schema_templates;
@@ -93,7 +95,7 @@ class SchemaTestDatabase {
         const std::string name = templates::TemplateName(type, key);
         const templates::Lock lock(name);
         const std::filesystem::path logPath = templates::Folder() / (name + ".log");
-        std::vector<std::string> log;
+        std::string log;
         if (IsMariaDb()) {
             const std::string copy = templates::TemplateDatabase(type, key);
             const bool ready =
@@ -101,14 +103,14 @@ class SchemaTestDatabase {
                      .AdminColumn("SELECT table_name FROM information_schema.tables WHERE table_schema = '" +
                                   copy + "' AND table_name = '" + kReadyTable + "'")
                      .empty() &&
-                templates::ReadLines(logPath, log);
+                templates::ReadWhole(logPath, log);
             if (ready) {
                 if (!CopyDatabase(copy, m_server.DatabaseName())) {
                     return false;
                 }
+                AppendToLog(log);
             } else {
-                build(*Get());
-                log = LogLines();
+                log = BuildLogged(build);
                 DropOlderTemplateDatabases();
                 if (!m_server.Admin("DROP DATABASE IF EXISTS " + copy) ||
                     !m_server.Admin("CREATE DATABASE " + copy + " CHARACTER SET utf8mb4") ||
@@ -116,25 +118,25 @@ class SchemaTestDatabase {
                     m_reason = "the template database " + copy + " could not be made";
                     return false;
                 }
-                templates::WriteLines(logPath, log);
+                templates::WriteWhole(logPath, log);
                 m_server.Admin("CREATE TABLE " + copy + "." + kReadyTable + " (ready INT)");
             }
         } else {
             const std::filesystem::path file = templates::Folder() / (name + ".db");
             const std::filesystem::path own = OwnFile();
             std::error_code error;
-            if (std::filesystem::exists(file, error) && templates::ReadLines(logPath, log)) {
+            if (std::filesystem::exists(file, error) && templates::ReadWhole(logPath, log)) {
                 Get()->CloseDatabase();
                 if (!templates::CopyWhole(file, own)) {
                     m_reason = "the template " + file.string() + " could not be copied";
                     return false;
                 }
+                AppendToLog(log);
             } else {
-                build(*Get());
-                log = LogLines();
+                log = BuildLogged(build);
                 Get()->CloseDatabase();
                 templates::RemoveOlderBuilds();
-                templates::WriteLines(logPath, log);
+                templates::WriteWhole(logPath, log);
                 if (!templates::CopyWhole(own, file)) {
                     m_reason = "the template " + file.string() + " could not be written";
                     return false;
@@ -142,7 +144,7 @@ class SchemaTestDatabase {
             }
         }
         if (buildLog != nullptr) {
-            *buildLog = log;
+            *buildLog = WithoutStamps(log);
         }
         return IsMariaDb() ? Reopen() : Open();
     }
@@ -167,8 +169,10 @@ class SchemaTestDatabase {
     SqlTestDatabase& Server() { return m_server; }
 
     // The application log's lines without their time stamps ("YYYYMMDDHHMMSS: ").
-    std::vector<std::string> LogLines() const {
-        std::istringstream text(m_recordFile ? juxTestFolder::ReadAll(m_logPath) : m_server.ReadLog());
+    std::vector<std::string> LogLines() const { return WithoutStamps(ReadLog()); }
+    // The lines of a log text without their time stamps.
+    static std::vector<std::string> WithoutStamps(const std::string& log) {
+        std::istringstream text(log);
         std::vector<std::string> lines;
         for (std::string line; std::getline(text, line);) {
             if (!line.empty() && line.back() == '\r') {
@@ -220,6 +224,18 @@ class SchemaTestDatabase {
     }
 
   private:
+    std::string ReadLog() const { return m_recordFile ? juxTestFolder::ReadAll(m_logPath) : m_server.ReadLog(); }
+    std::string LogPath() const { return m_recordFile ? m_logPath : m_server.LogPath(); }
+    // Runs build and gives what it wrote to the application log.
+    std::string BuildLogged(const std::function<void(juxDatabase&)>& build) {
+        const size_t before = ReadLog().size();
+        build(*Get());
+        const std::string after = ReadLog();
+        return after.size() >= before ? after.substr(before) : after;
+    }
+    void AppendToLog(const std::string& text) const {
+        std::ofstream(LogPath(), std::ios::binary | std::ios::app) << text;
+    }
     // Marks a template database as whole; it is not copied.
     static constexpr const char* kReadyTable = "jux_template_ready";
 

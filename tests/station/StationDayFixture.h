@@ -489,3 +489,5 @@ inline std::string StationBackendName(const ::testing::TestParamInfo<const char1
 #define JUX_STATION_BACKENDS                                                                                 \
     ::testing::Values(juxDatabase::TypeRecordFile, juxDatabase::TypeSqlite, juxDatabase::TypeMariaDb)
 #define JUX_STATION_FILE_BACKENDS ::testing::Values(juxDatabase::TypeRecordFile, juxDatabase::TypeSqlite)
+// A suite that only lays a screen out, reading nothing stored, runs on one back-end.
+#define JUX_STATION_LAYOUT_BACKEND ::testing::Values(juxDatabase::TypeRecordFile)

@@ -113,6 +113,7 @@ class SqlTestDatabase {
     void DropAtEnd(const std::string& database) { m_extraDatabases.push_back(database); }
 
     std::string ReadLog() const { return juxTestFolder::ReadAll(m_logPath.ToUtf8()); }
+    std::string LogPath() const { return m_logPath.ToUtf8(); }
     void ClearLog() const { ::unlink(m_logPath.ToUtf8().c_str()); }
 
   private:

@@ -244,7 +244,7 @@ TEST_F(SharedExportDialogTest, EachKindShowsItsTitleRowsAndDefaults) {
                 std::any_of(c.shown.begin(), c.shown.end(),
                             [](const char16_t* name) { return juxString(name) == u"Password:"; });
             Type(dialog, u"Password:", u"s3cr;t");
-            m_platform.Then([&] {
+            m_platform.Then([&, passwordShown] {
                 juxTextField* password = FieldOf(dialog, u"Password:");
                 ASSERT_NE(password, nullptr);
                 EXPECT_EQ(password->IsShowing() != 0, passwordShown);
