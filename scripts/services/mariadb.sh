@@ -1,6 +1,6 @@
 #!/bin/sh
-# A private MariaDB server for the tests: `mariadb.sh start` creates a fresh data directory under
-# build/services/mariadb, starts the server on a unix socket there and on a free loopback TCP port,
+# A private MariaDB server for the tests: `mariadb.sh start` creates a fresh data directory (in memory,
+# under /dev/shm, where the machine has room for it; else build/services/mariadb), starts the server on a unix socket there and on a free loopback TCP port,
 # creates a test database and a test user with a password made for this run, and writes the
 # connection facts to build/services/mariadb.env (shell syntax, mode 0600), which the tests read.
 # `mariadb.sh stop` shuts the server down and waits until it has gone.
@@ -17,6 +17,8 @@ datadir="$services/mariadb"
 envfile="$services/mariadb.env"
 pidfile="$services/mariadb.pid"
 errorlog="$services/mariadb.err"
+# The data directory in memory, when there is one.
+memfile="$services/mariadb.memdir"
 
 database=juxtest
 user=juxtest
@@ -25,10 +27,22 @@ say() {
     echo "mariadb.sh: $*" >&2
 }
 
+# The data directory in memory goes with the server.
+remove_memdir() {
+    if [ -f "$memfile" ]; then
+        memdir=$(cat "$memfile")
+        case "$memdir" in
+        /dev/shm/juxgas-mariadb.*) rm -rf "$memdir" ;;
+        esac
+        rm -f "$memfile"
+    fi
+}
+
 # Outside CI a server that cannot start must not stop the other tests from running.
 give_up() {
     say "$*"
     rm -f "$envfile"
+    remove_memdir
     if [ "${CI:-}" = "true" ]; then
         exit 1
     fi
@@ -72,7 +86,16 @@ stop() {
         /tmp/juxgas-mariadb.*/mysqld.sock) rm -rf "$(dirname "$socket")" ;;
         esac
     fi
+    remove_memdir
     rm -f "$pidfile" "$envfile"
+}
+
+# A test server keeps nothing past its run: its data may live in memory when /dev/shm has room for
+# the databases of a parallel run (2 GiB free).
+memory_has_room() {
+    [ -d /dev/shm ] && [ -w /dev/shm ] || return 1
+    free_kib=$(df -Pk /dev/shm 2>/dev/null | awk 'NR == 2 { print $4 }')
+    [ -n "$free_kib" ] && [ "$free_kib" -ge 2097152 ]
 }
 
 start() {
@@ -84,6 +107,11 @@ start() {
     mariadbd=$(command -v mariadbd || echo /usr/sbin/mariadbd)
 
     rm -rf "$datadir"
+    mkdir -p "$services"
+    if memory_has_room && memdir=$(mktemp -d /dev/shm/juxgas-mariadb.XXXXXX); then
+        echo "$memdir" >"$memfile"
+        datadir="$memdir"
+    fi
     mkdir -p "$datadir"
     chmod 0700 "$datadir"
 
@@ -104,7 +132,9 @@ start() {
 
     # The server's settings come from a file of its own, never from the packaged ones: the schema tests
     # rely on utf8mb4, InnoDB's strict mode, a strict SQL mode and table names compared with case, and
-    # assert them before anything else.
+    # assert them before anything else. The rest is for speed: a test server needs no durability (no
+    # sync per commit or per file write, no doublewrite buffer, no persistent statistics written at each
+    # table made) and room for the many small databases of a parallel run.
     config="$services/mariadb.cnf"
     cat >"$config" <<EOF
 [mariadbd]
@@ -113,9 +143,18 @@ collation-server = utf8mb4_general_ci
 innodb-strict-mode = ON
 sql-mode = STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_AUTO_CREATE_USER,NO_ENGINE_SUBSTITUTION
 lower-case-table-names = 0
-innodb-buffer-pool-size = 32M
+innodb-buffer-pool-size = 256M
+innodb-log-file-size = 64M
+innodb-flush-log-at-trx-commit = 0
+innodb-flush-method = nosync
+innodb-doublewrite = OFF
+innodb-use-native-aio = OFF
+innodb-stats-persistent = OFF
+innodb-adaptive-hash-index = OFF
+table-definition-cache = 4096
+table-open-cache = 4096
 skip-log-bin
-max-connections = 50
+max-connections = 200
 EOF
 
     # shellcheck disable=SC2086

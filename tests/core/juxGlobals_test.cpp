@@ -34,7 +34,15 @@ TEST(juxGlobalsTest, InitialValues) {
     EXPECT_EQ(g_dateMask(), u"dd/dd/dddd");
     EXPECT_EQ(g_base64Alphabet.size(), 64u);
     EXPECT_EQ(g_base64Alphabet.substr(60), "89+/");
+    // The standard alphabet, written out, and the standard's own examples through the encoder.
+    EXPECT_EQ(g_base64Alphabet, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/");
+    const std::string foobar = "foobar";
+    EXPECT_EQ(BytesToBase64String(reinterpret_cast<const uint8_t*>(foobar.data()), foobar.size()), "Zm9vYmFy");
+    const uint8_t highBytes[] = {0xFB, 0xEF, 0xBE, 0xFF};
+    EXPECT_EQ(BytesToBase64String(highBytes, sizeof highBytes), "++++/w==");
     EXPECT_EQ(ShowThroughDigitMap(u"20161231", u"0930"), u"12/31/2016-09:30");
+    // The map itself: month, day, year of the date, then hours and minutes of the time.
+    EXPECT_EQ(g_dateTimeDigitMap(), u"45/67/0123-01:23");
 }
 
 TEST(juxGlobalsTest, FilledTextsStayFilled) {

@@ -601,6 +601,15 @@ TEST_F(juxDbCacheTest, ConstantAnswersTouchNoArgument) {
     cache.SetLastErrorText(u"Something: failed");
     cache.GetLastErrorText(text);
     EXPECT_TRUE(text.IsEmpty()) << "the cache keeps no error text";
+
+    // What the constant answers mean: the cache has no transactions, so a rollback keeps the rows written
+    // after the begin, and a commit adds nothing to them.
+    ASSERT_EQ(cache.BeginTransaction(0), 1);
+    AddRows(cache, id, u"a", {u"x1", u"x2"});
+    ASSERT_EQ(cache.RollbackTransaction(0), 1);
+    EXPECT_EQ(Column(cache, id, u"a"), (std::vector<juxString>{u"x1", u"x2"}));
+    ASSERT_EQ(cache.CommitTransaction(0), 1);
+    EXPECT_EQ(Count(cache, id), 2);
 }
 
 TEST_F(juxDbCacheTest, EveryRecordsetHasAFileOfItsOwnWhileOpen) {

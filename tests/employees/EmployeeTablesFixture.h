@@ -32,8 +32,10 @@ class EmployeeTablesTest : public SchemaBackendTest {
             return;
         }
         InstallFieldKey();
-        CreateSchemaTables(*m_db, SetupSecurityTables());
-        CreateSchemaTables(*m_db, EmployeeTimeTables());
+        std::vector<juxSchemaTable> tables(SetupSecurityTables().begin(), SetupSecurityTables().end());
+        tables.insert(tables.end(), EmployeeTimeTables().begin(), EmployeeTimeTables().end());
+        ASSERT_TRUE(m_env.CreateTables(tables)) << m_env.Reason();
+        m_db = m_env.Get();
         AttachCountingDatabase(*m_db, SettingsPath());
         ASSERT_NE(g_theApp().GetDatabase(), nullptr);
     }

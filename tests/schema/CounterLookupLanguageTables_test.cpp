@@ -44,7 +44,7 @@ class CounterTablesTest : public SchemaBackendTest {
 };
 
 TEST_P(CounterTablesTest, CounterCountsOnAndIsNotSetBackByItsKeyValue) {
-    CreateDatabaseTables(m_db);
+    ASSERT_TRUE(m_env.CreateWholeSchema()) << m_env.Reason();
     SetKeyValue(u"IDENTITYTANKNO", u"0");
     EXPECT_EQ(Next(u"IDENTITYTANKNO"), u"1");
     EXPECT_EQ(Next(u"IDENTITYTANKNO"), u"2");
@@ -57,7 +57,7 @@ TEST_P(CounterTablesTest, CounterCountsOnAndIsNotSetBackByItsKeyValue) {
 
 // The largest number the enciphered copy can hold, a 19-digit one, survives whole too.
 TEST_P(CounterTablesTest, CheckColumnHoldsAnyCounterNumber) {
-    CreateDatabaseTables(m_db);
+    ASSERT_TRUE(m_env.CreateWholeSchema()) << m_env.Reason();
     if (m_env.IsSql()) {
         SetKeyValue(u"IDENTITYORDERNO", u"9223372036854775805");
     } else {

@@ -126,7 +126,7 @@ std::vector<juxString> TablesOf(juxDatabase& db) {
     return tables;
 }
 
-// ---- One schema built per back-end and process, for the checks that only add rows of their own ----
+// ---- One schema built per back-end and run, for the checks that only add rows of their own ----------
 
 struct SharedSchema {
     std::unique_ptr<SchemaTestDatabase> env = std::make_unique<SchemaTestDatabase>();
@@ -160,9 +160,8 @@ class BuiltSchemaTest : public SchemaBackendTest {
         if (HasFailure() || IsSkipped()) {
             return;
         }
-        CreateDatabaseTables(m_db);
-        shared.buildLog = m_env.LogLines();
-        ASSERT_TRUE(m_env.Reopen());
+        // Built by the first test of the run on this back-end, copied from that build by the others.
+        ASSERT_TRUE(m_env.CreateWholeSchema(&shared.buildLog)) << m_env.Reason();
         m_db = m_env.Get();
         shared.unavailable = false;
     }

@@ -96,7 +96,7 @@ TEST_P(MariaDbSchemaTest, ShiftTableTakesARowOfEveryWidthAndRebuilds) {
 }
 
 TEST_P(MariaDbSchemaTest, DumpLoadsIntoAFreshDatabaseWithEveryTableAndColumn) {
-    CreateDatabaseTables(m_db);
+    ASSERT_TRUE(m_env.CreateWholeSchema()) << m_env.Reason();
     const auto values = WriteFullShiftRow();
     const std::string dump = m_env.Server().Folder().File("dump.sql");
     const std::string log = m_env.Server().Folder().File("client.log");

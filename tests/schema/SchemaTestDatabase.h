@@ -7,8 +7,10 @@
 #pragma once
 
 #include "ExpectedSchema.h"
+#include "SchemaTemplates.h"
 #include "core/juxLog.h"
 #include "db/juxDb.h"
+#include "schema/CreateDatabaseTables.h"
 #include "db/sql/SqlTestDatabase.h"
 #include "db/sql/juxDbSQL.h"
 #include "support/juxTestFolder.h"
@@ -17,8 +19,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -77,6 +82,83 @@ class SchemaTestDatabase {
         return Open();
     }
 
+    // Makes in this fresh database the tables build makes, and gives the application log lines of the
+    // build. The first process of the test run that asks for key on this back-end runs build and keeps
+    // what it made as the run's template (SchemaTemplates.h); every later one copies the template, a
+    // file copy or a copy of each table on the server, and finds the build's lines in its application
+    // log as if it had built. The database is opened again afterwards. False with Reason() when the
+    // copy failed.
+    bool MakeTables(const std::string& key, const std::function<void(juxDatabase&)>& build,
+                    std::vector<std::string>* buildLog = nullptr) {
+        namespace templates = schema_templates;
+        const std::string type = m_type.ToUtf8();
+        const std::string name = templates::TemplateName(type, key);
+        const templates::Lock lock(name);
+        const std::filesystem::path logPath = templates::Folder() / (name + ".log");
+        std::string log;
+        if (IsMariaDb()) {
+            const std::string copy = templates::TemplateDatabase(type, key);
+            const bool ready =
+                !m_server
+                     .AdminColumn("SELECT table_name FROM information_schema.tables WHERE table_schema = '" +
+                                  copy + "' AND table_name = '" + kReadyTable + "'")
+                     .empty() &&
+                templates::ReadWhole(logPath, log);
+            if (ready) {
+                if (!CopyDatabase(copy, m_server.DatabaseName())) {
+                    return false;
+                }
+                AppendToLog(log);
+            } else {
+                log = BuildLogged(build);
+                DropOlderTemplateDatabases();
+                if (!m_server.Admin("DROP DATABASE IF EXISTS " + copy) ||
+                    !m_server.Admin("CREATE DATABASE " + copy + " CHARACTER SET utf8mb4") ||
+                    !CopyDatabase(m_server.DatabaseName(), copy)) {
+                    m_reason = "the template database " + copy + " could not be made";
+                    return false;
+                }
+                templates::WriteWhole(logPath, log);
+                m_server.Admin("CREATE TABLE " + copy + "." + kReadyTable + " (ready INT)");
+            }
+        } else {
+            const std::filesystem::path file = templates::Folder() / (name + ".db");
+            const std::filesystem::path own = OwnFile();
+            std::error_code error;
+            if (std::filesystem::exists(file, error) && templates::ReadWhole(logPath, log)) {
+                Get()->CloseDatabase();
+                if (!templates::CopyWhole(file, own)) {
+                    m_reason = "the template " + file.string() + " could not be copied";
+                    return false;
+                }
+                AppendToLog(log);
+            } else {
+                log = BuildLogged(build);
+                Get()->CloseDatabase();
+                templates::RemoveOlderBuilds();
+                templates::WriteWhole(logPath, log);
+                if (!templates::CopyWhole(own, file)) {
+                    m_reason = "the template " + file.string() + " could not be written";
+                    return false;
+                }
+            }
+        }
+        if (buildLog != nullptr) {
+            *buildLog = WithoutStamps(log);
+        }
+        return IsMariaDb() ? Reopen() : Open();
+    }
+    // MakeTables for the whole schema with CreateDatabaseTables.
+    bool CreateWholeSchema(std::vector<std::string>* buildLog = nullptr) {
+        return MakeTables(
+            "the whole schema", [](juxDatabase& database) { CreateDatabaseTables(&database); }, buildLog);
+    }
+    // MakeTables for the tables with CreateSchemaTables.
+    bool CreateTables(std::span<const juxSchemaTable> tables) {
+        return MakeTables(schema_templates::TablesKey(tables),
+                          [&](juxDatabase& database) { CreateSchemaTables(database, tables); });
+    }
+
     const std::string& Reason() const { return m_reason; }
     // The record-file database's data file (empty on SQL).
     const juxString& DataFilePath() const { return m_path; }
@@ -87,8 +169,10 @@ class SchemaTestDatabase {
     SqlTestDatabase& Server() { return m_server; }
 
     // The application log's lines without their time stamps ("YYYYMMDDHHMMSS: ").
-    std::vector<std::string> LogLines() const {
-        std::istringstream text(m_recordFile ? juxTestFolder::ReadAll(m_logPath) : m_server.ReadLog());
+    std::vector<std::string> LogLines() const { return WithoutStamps(ReadLog()); }
+    // The lines of a log text without their time stamps.
+    static std::vector<std::string> WithoutStamps(const std::string& log) {
+        std::istringstream text(log);
         std::vector<std::string> lines;
         for (std::string line; std::getline(text, line);) {
             if (!line.empty() && line.back() == '\r') {
@@ -140,6 +224,55 @@ class SchemaTestDatabase {
     }
 
   private:
+    std::string ReadLog() const { return m_recordFile ? juxTestFolder::ReadAll(m_logPath) : m_server.ReadLog(); }
+    std::string LogPath() const { return m_recordFile ? m_logPath : m_server.LogPath(); }
+    // Runs build and gives what it wrote to the application log.
+    std::string BuildLogged(const std::function<void(juxDatabase&)>& build) {
+        const size_t before = ReadLog().size();
+        build(*Get());
+        const std::string after = ReadLog();
+        return after.size() >= before ? after.substr(before) : after;
+    }
+    void AppendToLog(const std::string& text) const {
+        std::ofstream(LogPath(), std::ios::binary | std::ios::app) << text;
+    }
+    // Marks a template database as whole; it is not copied.
+    static constexpr const char* kReadyTable = "jux_template_ready";
+
+    // The file of a file back-end's database.
+    std::filesystem::path OwnFile() const {
+        return m_recordFile ? std::filesystem::path(m_path.ToUtf8())
+                            : std::filesystem::path(m_server.Connection().ToUtf8());
+    }
+    // Every table of database from with its rows into database to, in place of a table of the same name.
+    bool CopyDatabase(const std::string& from, const std::string& to) {
+        const std::vector<std::string> tables =
+            m_server.AdminColumn("SELECT table_name FROM information_schema.tables WHERE table_schema = '" + from +
+                                 "' AND table_type = 'BASE TABLE' AND table_name <> '" + kReadyTable + "'");
+        for (const std::string& table : tables) {
+            const std::string source = from + ".`" + table + "`";
+            const std::string target = to + ".`" + table + "`";
+            if (!m_server.Admin("DROP TABLE IF EXISTS " + target) ||
+                !m_server.Admin("CREATE TABLE " + target + " LIKE " + source) ||
+                !m_server.Admin("INSERT INTO " + target + " SELECT * FROM " + source)) {
+                m_reason = "table " + table + " could not be copied from " + from + " to " + to;
+                return false;
+            }
+        }
+        return true;
+    }
+    // The template databases of this executable's older builds.
+    void DropOlderTemplateDatabases() {
+        const std::string prefix = schema_templates::ExecutableDatabasePrefix();
+        const std::string current = prefix + schema_templates::Hex(schema_templates::BuildStamp(), 8) + "_";
+        for (const std::string& database : m_server.AdminColumn(
+                 "SELECT schema_name FROM information_schema.schemata WHERE schema_name LIKE '" + prefix + "%'")) {
+            if (!database.starts_with(current)) {
+                m_server.Admin("DROP DATABASE IF EXISTS " + database);
+            }
+        }
+    }
+
     bool Open() {
         if (m_recordFile) {
             if (m_recordFile->OpenDatabase(m_path, u"", -1, u"", u"") != 1) {
@@ -151,6 +284,11 @@ class SchemaTestDatabase {
         if (m_server.Open(*m_sql) != 1) {
             m_reason = "the SQL database could not be opened";
             return false;
+        }
+        // A test database needs no durability: SQLite would wait for the disk after each of the schema's
+        // few thousand statements and after each row. Per connection.
+        if (!IsMariaDb()) {
+            m_sql->ExecuteSQL(u"PRAGMA synchronous=OFF", 0);
         }
         return true;
     }

@@ -1,6 +1,6 @@
 // The station day: the fixture the station screens' tests share. Each test gets a database of the back-end
 // given as the parameter (the record-file database, an SQLite file or the MariaDB test server) holding the
-// day's tables of the schema (built once per test program, emptied before each test), handed to the
+// day's tables of the schema (built once per test run, emptied before each test), handed to the
 // application object through a CountingDatabase (so a test can make one table's open fail), with these
 // rows of 2024-03-05 and its set-up:
 //
@@ -147,8 +147,9 @@ class ScriptedScreens {
     std::map<juxString, std::deque<juxString>> m_scripts;
 };
 
-// One database per back-end for the whole test program: its tables are built on first use (the schema
-// takes seconds on SQL) and emptied before each test; stopped when the program's tests end.
+// One database per back-end for the whole test program: its tables are made on first use (built once per
+// test run, copied from that build afterwards: the schema takes seconds on SQL) and emptied before each
+// test; stopped when the program's tests end.
 class StationDatabases : public ::testing::Environment {
   public:
     // The back-end's database with the station tables and no rows; null with why when it cannot start.
@@ -162,9 +163,10 @@ class StationDatabases : public ::testing::Environment {
                 entry.why = entry.database->Reason();
                 entry.serverMissing = type == juxDatabase::TypeMariaDb && !entry.database->Server().Facts();
                 entry.database.reset();
-            } else {
-                SkipDiskWaits(*entry.database);
-                CreateSchemaTables(*entry.database->Get(), StationDayTables());
+            } else if (!entry.database->CreateTables(StationDayTables())) {
+                entry.why = entry.database->Reason();
+                entry.database->Stop();
+                entry.database.reset();
             }
         }
         if (!entry.database) {
@@ -177,7 +179,6 @@ class StationDatabases : public ::testing::Environment {
             why = entry.database->Reason();
             return nullptr;
         }
-        SkipDiskWaits(*entry.database);
         juxDatabase& database = *entry.database->Get();
         for (const juxSchemaTable& table : StationDayTables()) {
             uint32_t id = 0;
@@ -203,13 +204,6 @@ class StationDatabases : public ::testing::Environment {
     }
 
   private:
-    // SQLite would wait for the disk after each of the schema's few thousand statements and after each
-    // row; a test database needs no durability. Per connection.
-    static void SkipDiskWaits(SchemaTestDatabase& database) {
-        if (database.IsSql() && !database.IsMariaDb()) {
-            database.Sql().ExecuteSQL(u"PRAGMA synchronous=OFF", 0);
-        }
-    }
     struct Entry {
         bool started = false;
         bool serverMissing = false;
@@ -495,3 +489,5 @@ inline std::string StationBackendName(const ::testing::TestParamInfo<const char1
 #define JUX_STATION_BACKENDS                                                                                 \
     ::testing::Values(juxDatabase::TypeRecordFile, juxDatabase::TypeSqlite, juxDatabase::TypeMariaDb)
 #define JUX_STATION_FILE_BACKENDS ::testing::Values(juxDatabase::TypeRecordFile, juxDatabase::TypeSqlite)
+// A suite that only lays a screen out, reading nothing stored, runs on one back-end.
+#define JUX_STATION_LAYOUT_BACKEND ::testing::Values(juxDatabase::TypeRecordFile)

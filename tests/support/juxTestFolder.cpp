@@ -20,6 +20,14 @@ juxTestFolder::~juxTestFolder() {
     std::filesystem::remove_all(m_path, ignored);
 }
 
+std::string juxTestPicturePath(const std::string& name) {
+    std::error_code error;
+    const std::filesystem::path folder =
+        std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "pictures";
+    std::filesystem::create_directories(folder, error);
+    return (folder / name).string();
+}
+
 std::string juxTestFolder::Write(const std::string& name, const std::string& bytes) const {
     const std::string path = File(name);
     std::ofstream(path, std::ios::binary) << bytes;

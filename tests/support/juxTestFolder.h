@@ -25,6 +25,11 @@ class juxTestFolder {
     std::string m_path;
 };
 
+// Where a test leaves a picture for people to look at (a screenshot of a real screen): the folder
+// "pictures" beside the test executable, in the build tree, made when missing; never the current folder,
+// which may be the source tree.
+std::string juxTestPicturePath(const std::string& name);
+
 class juxScopedEnv {
   public:
     // value: the new value, or nullopt to unset the variable.

@@ -125,6 +125,18 @@ class Child {
         m_pid = -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
+    // True once the child has ended (it is then reaped); never waits.
+    bool HasExited() {
+        if (m_pid <= 0) {
+            return true;
+        }
+        int status = 0;
+        if (waitpid(m_pid, &status, WNOHANG) != m_pid) {
+            return false;
+        }
+        m_pid = -1;
+        return true;
+    }
     pid_t GetPid() const { return m_pid; }
 
   private:

@@ -4,6 +4,8 @@
 #include "ui/window/juxDrawable.h"
 #include "ui/window/juxWindowSystem.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -14,6 +16,27 @@ uint32_t ToArgb(uint32_t rgb) {
     const uint32_t green = (rgb >> 8) & 0xFF;
     const uint32_t blue = (rgb >> 16) & 0xFF;
     return 0xFF000000u | (red << 16) | (green << 8) | blue;
+}
+
+// The pixels looked at as one block: sixteen, their alpha bytes ANDed as eight 64-bit words, which costs
+// little beside the row's copy even in an unoptimised build.
+constexpr size_t kBlockPixels = 16;
+
+// True when every one of the count pixels (kBlockPixels at most) is opaque.
+bool IsOpaqueBlock(const uint32_t* pixels, size_t count) {
+    if (count == kBlockPixels) {
+        uint64_t words[kBlockPixels / 2];
+        std::memcpy(words, pixels, sizeof words);
+        const uint64_t alpha =
+            words[0] & words[1] & words[2] & words[3] & words[4] & words[5] & words[6] & words[7];
+        const uint64_t opaque = 0xFF000000FF000000u;
+        return (alpha & opaque) == opaque;
+    }
+    uint32_t alpha = 0xFF000000u;
+    for (size_t i = 0; i < count; ++i) {
+        alpha &= pixels[i];
+    }
+    return (alpha >> 24) == 0xFF;
 }
 
 } // namespace
@@ -33,15 +56,29 @@ bool juxPresentDevice(platform::WindowId window, const CanvasDevice& device, con
     }
     staging.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
     const CanvasDevice::PixelRows rows = device.GetPixelRows();
+    const size_t count = static_cast<size_t>(clipped.width);
     for (int y = clipped.y; y < clipped.y + clipped.height; ++y) {
-        uint32_t* row = staging.data() + static_cast<size_t>(y) * width;
-        const uint8_t* source = rows.data + static_cast<size_t>(y) * rows.stride;
-        for (int x = clipped.x; x < clipped.x + clipped.width; ++x) {
-            uint32_t pixel = 0;
-            std::memcpy(&pixel, source + static_cast<size_t>(x) * 4, 4);
-            // Opaque pixels (all that painting leaves) are already in the layer's form; others are
-            // un-premultiplied as the pixel reader does.
-            row[x] = (pixel >> 24) == 0xFF ? pixel : ToArgb(device.GetPixel(x, y));
+        uint32_t* row = staging.data() + static_cast<size_t>(y) * width + clipped.x;
+        // Opaque pixels (all that painting leaves) are already in the layer's form: the row goes over in
+        // one copy, and only the rare other pixel is un-premultiplied afterwards, as the pixel reader does.
+        std::memcpy(row,
+                    rows.data + static_cast<size_t>(y) * rows.stride + static_cast<size_t>(clipped.x) * 4,
+                    count * 4);
+        // A pixel nothing painted (alpha 0) reads as black; the rare partly transparent one is
+        // un-premultiplied by the pixel reader.
+        for (size_t block = 0; block < count; block += kBlockPixels) {
+            const size_t end = std::min(count, block + kBlockPixels);
+            if (IsOpaqueBlock(row + block, end - block)) {
+                continue;
+            }
+            for (size_t i = block; i < end; ++i) {
+                const uint32_t alpha = row[i] >> 24;
+                if (alpha == 0) {
+                    row[i] = ToArgb(0);
+                } else if (alpha != 0xFF) {
+                    row[i] = ToArgb(device.GetPixel(clipped.x + static_cast<int>(i), y));
+                }
+            }
         }
     }
     const platform::PixelView view{width, height, width * 4,

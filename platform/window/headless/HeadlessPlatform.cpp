@@ -296,10 +296,11 @@ bool HeadlessPlatform::Present(WindowId id, const PixelView& backBuffer, const R
     const int height = window->bounds.height;
     const Rect clipped =
         ClipArea(area, std::min(backBuffer.width, width), std::min(backBuffer.height, height));
+    // One copy per row: the back buffer's rows and the window's are both 32-bit pixels.
     for (int y = clipped.y; y < clipped.y + clipped.height; ++y) {
-        for (int x = clipped.x; x < clipped.x + clipped.width; ++x) {
-            window->pixels[static_cast<size_t>(y) * width + x] = backBuffer.At(x, y);
-        }
+        const uint8_t* source = backBuffer.pixels + static_cast<size_t>(y) * backBuffer.stride;
+        std::memcpy(window->pixels.data() + static_cast<size_t>(y) * width + clipped.x,
+                    source + static_cast<size_t>(clipped.x) * 4, static_cast<size_t>(clipped.width) * 4);
     }
     return true;
 }

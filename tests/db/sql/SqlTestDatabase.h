@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 // Exposes what the tests look at behind the interface.
 class juxDbSQLProbe : public juxDbSQL {
@@ -93,10 +94,26 @@ class SqlTestDatabase {
         }
         return m_admin.Query(sql);
     }
+    // The first column of each row a statement gives on the server, as text (MariaDB only); empty when
+    // the statement fails.
+    std::vector<std::string> AdminColumn(const std::string& sql) {
+        std::vector<std::string> values;
+        if (!Admin(sql)) {
+            return values;
+        }
+        MariaDbResult result = m_admin.StoreResult();
+        while (result.IsValid() && result.FetchNext()) {
+            values.emplace_back(result.GetFieldBytes(0));
+        }
+        return values;
+    }
+    // This test's database on the server (empty on SQLite).
+    const std::string& DatabaseName() const { return m_databaseName; }
     // A database another test step creates, dropped at the end.
     void DropAtEnd(const std::string& database) { m_extraDatabases.push_back(database); }
 
     std::string ReadLog() const { return juxTestFolder::ReadAll(m_logPath.ToUtf8()); }
+    std::string LogPath() const { return m_logPath.ToUtf8(); }
     void ClearLog() const { ::unlink(m_logPath.ToUtf8().c_str()); }
 
   private:

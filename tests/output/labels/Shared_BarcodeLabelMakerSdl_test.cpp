@@ -117,7 +117,7 @@ TEST_F(BarcodeLabelMakerSdlTest, ThePreviewShowsASheetOfQrLabelsThatReadBack) {
 
     EXPECT_TRUE(typed) << "xdotool is not installed (scripts/packages/shell.list)";
     ASSERT_TRUE(shot) << screenshotError;
-    EXPECT_TRUE(shot->SavePng("barcode-label-maker.png"));
+    EXPECT_TRUE(shot->SavePng(juxTestPicturePath("barcode-label-maker.png")));
     // Inside the black frame round the barcode, with a quiet zone of white round the symbol.
     juxTestFolder folder;
     const std::string label = folder.File("label.png");

@@ -408,12 +408,22 @@ TEST_P(OdbcConnectionTest, BraceQuotedValuesReachTheDriverWhole) {
     const std::string password = "p;w}d{x=y}}";
     m_connection.Execute(u"CREATE USER '" + Wide(user) + u"'@'127.0.0.1' IDENTIFIED BY '" + Wide(password) +
                          u"'");
-    OdbcConnection quoted;
-    EXPECT_NO_THROW(quoted.Open(static_cast<MariaDbBackend&>(*m_backend).Build(password, user)));
-    if (quoted.GetState() == OdbcObjectState::Open) {
-        EXPECT_EQ(quoted.OpenRecordset(u"SELECT CURRENT_USER()").GetValue(0), Wide(user) + u"@127.0.0.1");
+    // The login is tried and the user dropped before anything is asserted; a login that fails leaves
+    // no current user and fails the test.
+    std::u16string loggedInAs;
+    std::string refusal;
+    {
+        OdbcConnection quoted;
+        try {
+            quoted.Open(static_cast<MariaDbBackend&>(*m_backend).Build(password, user));
+            loggedInAs = quoted.OpenRecordset(u"SELECT CURRENT_USER()").GetValue(0);
+        } catch (const OdbcError& error) {
+            refusal = error.what();
+        }
     }
     m_connection.Execute(u"DROP USER '" + Wide(user) + u"'@'127.0.0.1'");
+    EXPECT_EQ(refusal, "");
+    EXPECT_EQ(loggedInAs, Wide(user) + u"@127.0.0.1");
 }
 
 TEST(OdbcConnection, MissingDriverThrowsTheDriverManagersText) {

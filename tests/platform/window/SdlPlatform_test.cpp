@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -150,11 +151,12 @@ TEST_F(SdlPlatformTest, ClipboardTextTravelsToAndFromAnotherClient) {
     ASSERT_TRUE(check);
     ASSERT_EQ(check->ReadAll(), theirs);
     check->Wait();
-    // SDL gives the selection's owner a second to answer; a loaded machine can miss that, so ask again
-    // a few times before calling it a failure.
+    // SDL gives the selection's owner a second per request to answer: the test waits until the text has
+    // arrived, bounded only against a hung owner.
     std::u16string text;
     bool got = false;
-    for (int attempt = 0; attempt < 5 && !got; ++attempt) {
+    const auto asked = std::chrono::steady_clock::now();
+    while (!got && std::chrono::steady_clock::now() - asked < std::chrono::seconds(120)) {
         got = m_platform->GetClipboardText(text);
     }
     ASSERT_TRUE(got) << m_platform->GetLastError();

@@ -239,10 +239,16 @@ TEST_F(SharedExportDialogTest, EachKindShowsItsTitleRowsAndDefaults) {
             juxComponent* status = Find(dialog, Dialog::StatusText);
             ASSERT_NE(status, nullptr);
             EXPECT_EQ(status->IsShowing(), 0);
+            // The kinds with a password row show what is typed there masked; the case says which.
+            const bool passwordShown =
+                std::any_of(c.shown.begin(), c.shown.end(),
+                            [](const char16_t* name) { return juxString(name) == u"Password:"; });
             Type(dialog, u"Password:", u"s3cr;t");
-            m_platform.Then([&] {
+            m_platform.Then([&, passwordShown] {
                 juxTextField* password = FieldOf(dialog, u"Password:");
-                if (password->IsShowing()) {
+                ASSERT_NE(password, nullptr);
+                EXPECT_EQ(password->IsShowing() != 0, passwordShown);
+                if (passwordShown) {
                     EXPECT_EQ(password->GetShownText(), u"******");
                 }
                 ClickCaption(dialog, u"Cancel");

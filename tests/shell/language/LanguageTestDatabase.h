@@ -33,8 +33,8 @@ class LanguageTest : public ::testing::TestWithParam<const char16_t*> {
     void SetUp() override {
         ResetLanguageState();
         ASSERT_TRUE(m_env.Start(GetParam())) << m_env.Reason();
+        ASSERT_TRUE(m_env.CreateTables(CounterLookupLanguageTables())) << m_env.Reason();
         m_db = m_env.Get();
-        CreateSchemaTables(*m_db, CounterLookupLanguageTables());
         AttachDatabase();
     }
     void TearDown() override {

@@ -9,6 +9,7 @@
 #include "tests/station/DashboardLists.h"
 #include "tests/station/StationDayFixture.h"
 #include "tests/station/daily/WholeStationDay.h"
+#include "tests/support/juxTestFolder.h"
 #include "tests/support/juxVirtualDisplay.h"
 #include "tests/ui/window/OpenedFrame.h"
 #include "tests/ui/window/SdlFrameShot.h"
@@ -82,7 +83,7 @@ void ShootDashboard(App_GasStationMain& dashboard, const char* file) {
     };
     ASSERT_EQ(frame.Run(), 1);
     ASSERT_TRUE(shot) << why;
-    ASSERT_TRUE(shot->SavePng(file));
+    ASSERT_TRUE(shot->SavePng(juxTestPicturePath(file)));
     const uint32_t background = shot->GetPixel(fuelSales.x + 1, fuelSales.y + fuelSales.height - 2);
     int ink = 0;
     for (int y = fuelSales.y; y < fuelSales.y + fuelSales.height; ++y) {

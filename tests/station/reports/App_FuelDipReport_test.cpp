@@ -24,7 +24,10 @@ const std::vector<std::string> kFixtureDayRows = {
     "Diesel||0|0|0|||",
 };
 
-TEST_P(FuelDipReportTest, TheLayout) {
+// Only the layout: one back-end.
+class FuelDipReportLayoutTest : public FuelDipReportTest {};
+
+TEST_P(FuelDipReportLayoutTest, TheLayout) {
     App_FuelDipReport report;
     RunDialogOverFrame(P(), report, [&] {
         P().Then([&] {
@@ -132,6 +135,7 @@ TEST_P(FuelDipReportTest, AnEndBeforeTheStartIsRefusedWithAnEmptyGrid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, FuelDipReportTest, JUX_STATION_FILE_BACKENDS, StationBackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, FuelDipReportLayoutTest, JUX_STATION_LAYOUT_BACKEND, StationBackendName);
 
 using FuelDipReportPrintTest = StationReportPrintTest;
 

@@ -39,7 +39,10 @@ void RunMonth(platform::HeadlessPlatform& p, App_MonthlyFuelReconReport& report,
     AnswerMonthPicker(p, year, month);
 }
 
-TEST_P(MonthlyReportTest, TheLayout) {
+// Only the layout: one back-end.
+class MonthlyReportLayoutTest : public MonthlyReportTest {};
+
+TEST_P(MonthlyReportLayoutTest, TheLayout) {
     App_MonthlyFuelReconReport report;
     RunDialogOverFrame(P(), report, [&] {
         P().Then([&] {
@@ -274,6 +277,7 @@ TEST_P(MonthlyReportTest, WithoutAGradeOrAMonthNothingIsShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MonthlyReportTest, JUX_STATION_FILE_BACKENDS, StationBackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, MonthlyReportLayoutTest, JUX_STATION_LAYOUT_BACKEND, StationBackendName);
 
 using MonthlyReportPrintTest = StationReportPrintTest;
 

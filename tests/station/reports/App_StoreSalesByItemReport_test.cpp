@@ -82,7 +82,10 @@ std::vector<std::string> StoredDates(juxTable& grid) {
     return dates;
 }
 
-TEST_P(StoreSalesByItemReportTest, TheLayout) {
+// Only the layout: one back-end.
+class StoreSalesByItemReportLayoutTest : public StoreSalesByItemReportTest {};
+
+TEST_P(StoreSalesByItemReportLayoutTest, TheLayout) {
     App_StoreSalesByItemReport report;
     RunDialogOverFrame(P(), report, [&] {
         P().Then([&] {
@@ -265,6 +268,7 @@ TEST_P(StoreSalesByItemReportTest, EachModeReplacesTheColumnsAndRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StoreSalesByItemReportTest, JUX_STATION_FILE_BACKENDS, StationBackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, StoreSalesByItemReportLayoutTest, JUX_STATION_LAYOUT_BACKEND, StationBackendName);
 
 using StoreSalesByItemReportPrintTest = StationReportPrintTest;
 

@@ -74,7 +74,10 @@ class FuelTypeTest : public SetupListTest {
     }
 };
 
-TEST_P(FuelTypeTest, TheLayout) {
+// Only the layout: one back-end.
+class FuelTypeLayoutTest : public FuelTypeTest {};
+
+TEST_P(FuelTypeLayoutTest, TheLayout) {
     App_FuelType dialog;
     const bool open = RunList(dialog, [&] {
         Step([&] {
@@ -251,6 +254,8 @@ TEST_P(FuelTypeTest, TheProgramOpensItByName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, FuelTypeTest, JUX_SETUP_BACKENDS, SetupBackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, FuelTypeLayoutTest, ::testing::Values(juxDatabase::TypeRecordFile),
+                         SetupBackendName);
 
 // Only an SQL trigger refuses a write.
 class FuelTypeRefusedSaveTest : public FuelTypeTest {};

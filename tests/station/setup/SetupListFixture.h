@@ -40,8 +40,10 @@ class SetupListTest : public SchemaBackendTest {
             return;
         }
         juxFieldKey::Install(juxFieldKey({3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8, 9, 7, 9, 3}));
-        CreateSchemaTables(*m_db, FuelStationTables());
-        CreateSchemaTables(*m_db, CounterLookupLanguageTables());
+        std::vector<juxSchemaTable> tables(FuelStationTables().begin(), FuelStationTables().end());
+        tables.insert(tables.end(), CounterLookupLanguageTables().begin(), CounterLookupLanguageTables().end());
+        ASSERT_TRUE(m_env.CreateTables(tables)) << m_env.Reason();
+        m_db = m_env.Get();
         ResetTanks(true);
         AttachCountingDatabase(*m_db, SettingsPath());
         ASSERT_NE(g_theApp().GetDatabase(), nullptr);

@@ -5,6 +5,7 @@
 // popup window below the field and a click on the frame closes it. Skipped only when Xvfb cannot start.
 #include "platform/canvas/CanvasDevice.h"
 #include "platform/window/sdl/SdlPlatform.h"
+#include "tests/support/juxTestFolder.h"
 #include "tests/support/juxVirtualDisplay.h"
 #include "tests/ui/window/OpenedFrame.h"
 #include "tests/ui/window/SdlFrameShot.h"
@@ -242,7 +243,7 @@ TEST_F(SdlToolkitTest, AFrameADialogOverItAPopupMenuAndAScreenshot) {
     EXPECT_EQ(chosen, 12) << "the injected click chose Diesel";
 
     ASSERT_TRUE(shot) << screenshotError;
-    ASSERT_TRUE(shot->SavePng("toolkit-smoke.png"));
+    ASSERT_TRUE(shot->SavePng(juxTestPicturePath("toolkit-smoke.png")));
     const uint32_t background = Win32Graphic::Pack(juxSchemeBackgroundColor());
     int labelInk = 0;
     for (int y = labelRect.y + 2; y < labelRect.y + labelRect.height - 2; ++y) {

@@ -140,8 +140,11 @@ TEST_F(juxPrimitivesTest, LayoutFactsCallersRelyOn) {
         TestSurface gap(120, 40);
         gap.Surface().SetFont(u"Arial", 9, 0, 0, 0);
         gap.Surface().DrawBevelFrame(juxRect(5, 15, 110, 20), 0, u"Tank", 4);
-        const int gapWidth = gap.Surface().GetTextWidth(u"Tank") + 10;
-        const int gapStart = 5 + (110 - gapWidth) / 2;
+        // "Tank" is 26 pixels wide in the tests' Arial 9: a gap of 36 with 5 on each side, centred on the
+        // 110 pixels of the top edge from x = 5, so from 42 to 77.
+        ASSERT_EQ(gap.Surface().GetTextWidth(u"Tank"), 26);
+        const int gapWidth = 36;
+        const int gapStart = 42;
         EXPECT_EQ(gap.At(gapStart - 1, 15), kBevelShadow);
         EXPECT_EQ(gap.At(gapStart + 1, 15), kTestWhite) << "the gap in the middle of the top edge";
         EXPECT_EQ(gap.At(gapStart + gapWidth - 1, 15), kBevelShadow);
@@ -185,8 +188,10 @@ TEST_F(juxPrimitivesTest, FocusedCheckBoxDrawsTheInvertingRectangleOverItsBox) {
     }
     plain.Surface().DrawCheckBox(juxRect(0, 0, 90, 24), u"Taxable", 1, 1, 0, 0, 0, 0, 0);
     focused.Surface().DrawCheckBox(juxRect(0, 0, 90, 24), u"Taxable", 1, 1, 0, 1, 0, 0, 0);
-    const int side = plain.Surface().GetTextHeight(u"");
-    focused.Surface().GetGraphic()->DrawFocusRect(juxRect(0, (24 - side) / 2 - 1, side, side));
+    // The box is square and as high as a line of the tests' Arial 9 (17 pixels), centred on the 24 rows
+    // and raised by one: rows 2 to 18.
+    ASSERT_EQ(plain.Surface().GetTextHeight(u""), 17);
+    focused.Surface().GetGraphic()->DrawFocusRect(juxRect(0, 2, 17, 17));
     for (int y = 0; y < 24; ++y) {
         for (int x = 0; x < 90; ++x) {
             ASSERT_EQ(plain.At(x, y), focused.At(x, y)) << x << "," << y;

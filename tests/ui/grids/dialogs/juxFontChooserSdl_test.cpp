@@ -2,6 +2,7 @@
 // frame on the font handed in and lists the installed Liberation families; the user types a size,
 // steps to another style with the keyboard and accepts with Enter, and that size and style come back.
 // A screenshot of the chooser goes to the build folder.
+#include "tests/support/juxTestFolder.h"
 #include "tests/ui/grids/dialogs/SdlDialogSteps.h"
 #include "ui/grids/dialogs/juxChoosers.h"
 #include "ui/grids/dialogs/juxFontChooserDialog.h"
@@ -94,7 +95,7 @@ TEST_F(FontChooserSdlTest, TheInstalledFamiliesAreListedAndTheChosenSizeAndStyle
     EXPECT_EQ(italic, 0);
     EXPECT_EQ(underline, 0);
     ASSERT_TRUE(shot) << screenshotError;
-    EXPECT_TRUE(shot->SavePng("font-chooser.png"));
+    EXPECT_TRUE(shot->SavePng(juxTestPicturePath("font-chooser.png")));
 }
 
 } // namespace

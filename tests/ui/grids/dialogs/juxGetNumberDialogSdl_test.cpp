@@ -4,6 +4,7 @@
 // step waits until the window it aims at is active. Skipped only when Xvfb cannot start.
 #include "platform/canvas/CanvasDevice.h"
 #include "platform/window/sdl/SdlPlatform.h"
+#include "tests/support/juxTestFolder.h"
 #include "tests/support/juxVirtualDisplay.h"
 #include "tests/ui/grids/dialogs/SdlDialogSteps.h"
 #include "ui/controls/juxLabel.h"
@@ -110,7 +111,7 @@ TEST_F(GetNumberSdlTest, AValueOutOfRangeBringsTheWarningOverTheDialog) {
     EXPECT_EQ(result, 0);
     EXPECT_EQ(value, juxString(u"12")) << "cancelled: the value is as it was";
     ASSERT_TRUE(shot) << screenshotError;
-    EXPECT_TRUE(shot->SavePng("get-number-dialog.png"));
+    EXPECT_TRUE(shot->SavePng(juxTestPicturePath("get-number-dialog.png")));
 }
 
 } // namespace

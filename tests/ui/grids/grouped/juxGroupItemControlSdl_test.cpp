@@ -3,6 +3,7 @@
 // screenshot of the frame goes to the build folder. Skipped only when Xvfb cannot start.
 #include "platform/canvas/CanvasDevice.h"
 #include "platform/window/sdl/SdlPlatform.h"
+#include "tests/support/juxTestFolder.h"
 #include "tests/support/juxVirtualDisplay.h"
 #include "tests/ui/window/OpenedFrame.h"
 #include "tests/ui/window/SdlFrameShot.h"
@@ -56,7 +57,8 @@ TEST_F(juxGroupItemControlSdlTest, ThreeDepartmentsFilledByTypingAndTab) {
     PollUntil poll([&] {
         const auto& rows = frame.grid.GetRows();
         const bool filled = rows[5].amount == juxString(u"6.00");
-        if (!filled && std::chrono::steady_clock::now() - started < std::chrono::seconds(20)) {
+        // Only a hung test reaches the bound; a slow one waits for the last amount.
+        if (!filled && std::chrono::steady_clock::now() - started < std::chrono::seconds(120)) {
             return false;
         }
         frame.Repaint();
@@ -84,7 +86,7 @@ TEST_F(juxGroupItemControlSdlTest, ThreeDepartmentsFilledByTypingAndTab) {
     EXPECT_EQ(rows[3].amount, juxString(u"3.75"));
     EXPECT_EQ(rows[5].amount, juxString(u"6.00"));
     ASSERT_TRUE(shot) << screenshotError;
-    EXPECT_TRUE(shot->SavePng("group-item-control.png"));
+    EXPECT_TRUE(shot->SavePng(juxTestPicturePath("group-item-control.png")));
 }
 
 } // namespace

@@ -46,14 +46,22 @@ class InputGrid {
         grid.SetSize(m_bounds.width, m_bounds.height);
         grid.Paint(&surface.Surface(), m_bounds);
     }
-    // The smallest height at which the paint lays out that many rows per page.
+    // The smallest height from 40 up at which the paint lays out that many rows per page, found by
+    // halving (the rows a page shows never fall as the grid grows), and the grid painted at it.
     void PaintWithRowsPerPage(int rows) {
-        for (m_bounds.height = 40; m_bounds.height < 2000; ++m_bounds.height) {
+        int low = 40;
+        int high = 2000;
+        while (low < high) {
+            m_bounds.height = low + (high - low) / 2;
             Paint();
             if (grid.GetVisibleRowCount() >= rows) {
-                break;
+                high = m_bounds.height;
+            } else {
+                low = m_bounds.height + 1;
             }
         }
+        m_bounds.height = low;
+        Paint();
         ASSERT_EQ(grid.GetVisibleRowCount(), rows);
     }
     juxRect Cell(int64_t row, int column) {

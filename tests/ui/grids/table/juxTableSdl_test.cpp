@@ -4,6 +4,7 @@
 // build folder. Skipped only when Xvfb cannot start.
 #include "platform/canvas/CanvasDevice.h"
 #include "platform/window/sdl/SdlPlatform.h"
+#include "tests/support/juxTestFolder.h"
 #include "tests/support/juxVirtualDisplay.h"
 #include "tests/ui/window/OpenedFrame.h"
 #include "tests/ui/window/SdlFrameShot.h"
@@ -59,11 +60,35 @@ TEST_F(juxTableSdlTest, ABoundGridScrolledByTheWheelResizedByDraggingAndEditedBy
     std::unique_ptr<CanvasDevice> shot;
     std::string screenshotError;
     juxString typed;
+    juxPoint body;
+    juxPoint border;
+    // The user's steps, each sent once the grid shows that the one before arrived: three notches
+    // towards the user (button 5), the first column's border dragged 60 pixels right, then the fourth
+    // line's name cell pressed and typed into. Only a hung test reaches the bound.
+    int step = 0;
     const auto started = std::chrono::steady_clock::now();
+    const auto send = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), "xdotool");
+        user = juxtest::Child::Spawn(arguments, false, false);
+        ++step;
+        return user != nullptr;
+    };
     PollUntil poll([&] {
         frame.grid.GetCellValue(3, u"itemname", typed);
-        const bool done = typed == juxString(u"Oil");
-        if (!done && std::chrono::steady_clock::now() - started < std::chrono::seconds(20)) {
+        const bool hung = std::chrono::steady_clock::now() - started > std::chrono::seconds(120);
+        bool done = typed == juxString(u"Oil");
+        if (!done && !hung && user && user->HasExited()) {
+            if (step == 1 && frame.grid.GetCurrentRowIndex() == 3) {
+                done =
+                    !send({"mousemove", std::to_string(border.x), std::to_string(border.y), "mousedown", "1",
+                           "mousemove", std::to_string(border.x + 30), std::to_string(border.y), "mousemove",
+                           std::to_string(border.x + 60), std::to_string(border.y), "mouseup", "1"});
+            } else if (step == 2 && frame.grid.GetColumns()[0].width > widthBefore + 40) {
+                done = !send({"mousemove", std::to_string(body.x), std::to_string(body.y), "click", "1",
+                              "type", "--delay", "50", "Oil"});
+            }
+        }
+        if (!done && !hung) {
             return false;
         }
         frame.Repaint();
@@ -77,52 +102,16 @@ TEST_F(juxTableSdlTest, ABoundGridScrolledByTheWheelResizedByDraggingAndEditedBy
         const juxRect header = frame.grid.GetColumns()[0].headerCellRect;
         widthBefore = frame.grid.GetColumns()[0].width;
         const juxRect line = frame.grid.GetRowRects()[3];
-        juxPoint body(frame.grid.GetColumns()[1].headerCellRect.GetRight() - 30, line.y + line.height / 2);
-        juxPoint border(header.GetRight() - 1, header.y + header.height / 2);
+        body = juxPoint(frame.grid.GetColumns()[1].headerCellRect.GetRight() - 30, line.y + line.height / 2);
+        border = juxPoint(header.GetRight() - 1, header.y + header.height / 2);
         frame.ClientToScreen(body);
         frame.ClientToScreen(border);
-        // Three notches towards the user (button 5), the first column's border dragged 60 pixels right,
-        // then the fourth line's name cell pressed and typed into.
-        user = juxtest::Child::Spawn({"xdotool",
-                                      "mousemove",
-                                      std::to_string(body.x),
-                                      std::to_string(body.y),
-                                      "click",
-                                      "--repeat",
-                                      "3",
-                                      "--delay",
-                                      "100",
-                                      "5",
-                                      "sleep",
-                                      "0.5",
-                                      "mousemove",
-                                      std::to_string(border.x),
-                                      std::to_string(border.y),
-                                      "mousedown",
-                                      "1",
-                                      "mousemove",
-                                      std::to_string(border.x + 30),
-                                      std::to_string(border.y),
-                                      "mousemove",
-                                      std::to_string(border.x + 60),
-                                      std::to_string(border.y),
-                                      "mouseup",
-                                      "1",
-                                      "sleep",
-                                      "0.8",
-                                      "mousemove",
-                                      std::to_string(body.x),
-                                      std::to_string(body.y),
-                                      "click",
-                                      "1",
-                                      "sleep",
-                                      "0.3",
-                                      "type",
-                                      "--delay",
-                                      "50",
-                                      "Oil"},
-                                     false, false);
-        ASSERT_EQ(juxGetTimerManager().AddTimer(&poll, 1, 50), 1);
+        if (send({"mousemove", std::to_string(body.x), std::to_string(body.y), "click", "--repeat", "3",
+                  "--delay", "100", "5"})) {
+            ASSERT_EQ(juxGetTimerManager().AddTimer(&poll, 1, 50), 1);
+        } else {
+            frame.Close();
+        }
     };
     ASSERT_EQ(frame.Run(), 1);
     juxGetTimerManager().KillTimers(&poll);
@@ -133,7 +122,7 @@ TEST_F(juxTableSdlTest, ABoundGridScrolledByTheWheelResizedByDraggingAndEditedBy
     EXPECT_GT(frame.grid.GetColumns()[0].width, widthBefore + 40) << "the drag widened the first column";
     EXPECT_EQ(frame.grid.GetColumns()[0].requestedWidth, frame.grid.GetColumns()[0].width);
     ASSERT_TRUE(shot) << screenshotError;
-    EXPECT_TRUE(shot->SavePng("table-grid.png"));
+    EXPECT_TRUE(shot->SavePng(juxTestPicturePath("table-grid.png")));
 }
 
 } // namespace
