@@ -4,7 +4,9 @@
 #include "core/juxApplication.h"
 #include "core/juxBase.h"
 #include "core/juxDriveChooser.h"
+#include "core/juxFile.h"
 #include "core/juxMessageBox.h"
+#include "db/juxDb.h"
 
 #include <cstdint>
 
@@ -119,6 +121,12 @@ int ConnectApplicationDatabase(juxDatabase* database, const juxString& settingsP
     }
     juxString error;
     database->GetLastErrorText(error);
+    // A file that another copy of the program holds is not misconfigured: the settings are right.
+    if (const auto* local = dynamic_cast<const juxDb*>(database);
+        local != nullptr && juxFile::IsHeldByAnotherOpener(local->GetDataFilePath())) {
+        juxShowWarning(0, error + kDatabaseInUseLine, u"Connection Error");
+        return 0;
+    }
     ShowConnectionError(error, settingsPath);
     return 0;
 }

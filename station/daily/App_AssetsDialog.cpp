@@ -141,6 +141,11 @@ void App_AssetsDialog::ClearAmounts() {
 }
 
 void App_AssetsDialog::SaveAssets() {
+    // No active asset type lists no row: the day's stored rows are not the screen's to delete.
+    if (m_grid.GetRowCount() == 0) {
+        Close();
+        return;
+    }
     juxDatabase* database = g_theApp().GetDatabase();
     bool saved = false;
     if (database != nullptr) {

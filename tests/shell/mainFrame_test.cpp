@@ -101,7 +101,8 @@ TEST_P(MainWindowTest, BuildShowsTheLoginCardTheToolBarAndTheMainCardsRows) {
     EXPECT_EQ(commands, (std::vector<int>{1, 10056, 880, 10057, 3102, 10058, 9008, 2812, 1005}));
     EXPECT_EQ(menu, (std::vector<int>{1026, 1027}));
     EXPECT_EQ(RowSizes(frame.GetMainCard()), (std::vector<int>{30, 30, 1, juxTablePanel::Fill, 5, 25}));
-    EXPECT_EQ(frame.GetStatusBar().GetLeftText(), juxString(u"Please log in"));
+    EXPECT_EQ(frame.GetStatusBar().GetLeftText(), juxString(u"Gas Station Back Office"))
+        << "the bar shows only while somebody is logged in: it never asks for a login";
     EXPECT_EQ(dynamic_cast<juxTablePanel*>(&frame.GetDashboard()) != nullptr, true)
         << "no dashboard registered: an empty panel stands in";
 }
@@ -238,6 +239,17 @@ TEST_P(MainWindowTest, HelpOnEveryCardHandsTheHelpFileToTheLauncherAndAMissingOn
         EXPECT_EQ(launched, c.launched == nullptr ? std::vector<std::string>{} : each);
         EXPECT_TRUE(Boxes().empty());
     }
+}
+
+// A desktop without a program for the page: the user is told, with the path to open it by hand.
+TEST_P(MainWindowTest, HelpThatNoProgramCanShowSaysSoWithThePagesPath) {
+    m_folder.Write("juxGas/juxgas.html", "help");
+    juxSetShellOpener(juxShellOpener([](const juxString&) { return false; }));
+    RunWindow([this](mainFrame&) { P().Key(F1); });
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].title, juxString(u"Help"));
+    EXPECT_TRUE(Boxes()[0].text.EndsWith(ApplicationFile("juxgas.html"), 1)) << Boxes()[0].text.ToUtf8();
+    EXPECT_EQ(Boxes()[0].owner, window->GetHandle());
 }
 
 TEST_P(MainWindowTest, ExitOnTheLoginCardClosesEveryWindowAndRunReturns) {

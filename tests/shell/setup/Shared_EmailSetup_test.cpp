@@ -162,9 +162,10 @@ TEST_F(EmailSetupTest, TheStoredAccountIsShownAndSavedBackAsTheLayoutHasIt) {
 }
 
 TEST_F(EmailSetupTest, OkChecksThePasswordAndKeepsWhatWasTyped) {
+    // A refused entry shows its own box only: no save was tried, so none failed.
     const std::vector<std::string> mismatch = {
-        "Password mismatch: Confirmed password and password do not match.",
-        "Database Error: Error saving the settings."};
+        "Password mismatch: Confirmed password and password do not match."};
+    const std::vector<std::string> notAPort = {"Email Setup: Port No must be a number."};
     struct Case {
         const char* name;
         Typed typed;
@@ -180,6 +181,9 @@ TEST_F(EmailSetupTest, OkChecksThePasswordAndKeepsWhatWasTyped) {
         {"a password without a confirmation", {u"mail", {}, {}, u"x", u"", {}}, mismatch, u""},
         {"letter case counts", {u"mail", {}, {}, u"Pw", u"pw", {}}, mismatch, u""},
         {"blanks only count as empty", {u"mail", {}, {}, u"   ", u"", {}}, {}, u""},
+        {"letters in the port", {u"mail", u"2x5", {}, u"", u"", {}}, notAPort, u""},
+        {"a port with a decimal point", {u"mail", u"25.5", {}, u"", u"", {}}, notAPort, u""},
+        {"a negative port", {u"mail", u"-25", {}, u"", u"", {}}, notAPort, u""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
