@@ -7,6 +7,7 @@
 #include "db/juxDatabase.h"
 #include "db/juxScopedRecordset.h"
 #include "station/daily/PurchaseInvoiceParts.h"
+#include "ui/controls/juxNumberEntries.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ bool App_FuelPurchases::CheckNumberEntries() {
     static constexpr const char16_t* kGradeNames[kGradeCount] = {u"Regular Unleaded", u"Plus Unleaded",
                                                                  u"Super Unleaded", u"Diesel"};
     static constexpr const char16_t* kPartNames[3] = {u"Gross Gallons", u"Net Gallons", u"Cost/Gallon"};
-    std::vector<NumberFieldEntry> fields;
+    std::vector<juxNumberEntry> fields;
     for (int grade = 0; grade < kGradeCount; ++grade) {
         for (int part = 0; part < 3; ++part) {
             fields.push_back({m_gradeFields[Slot(grade, part)].GetText(),
@@ -94,7 +95,7 @@ bool App_FuelPurchases::CheckNumberEntries() {
         fields.push_back({m_feeAmountFields[static_cast<size_t>(fee)].GetText(),
                           u"Fee Amount " + juxString::FromInt(fee + 1)});
     }
-    return CheckNumberFields(*this, fields);
+    return juxCheckNumberEntries(*this, fields);
 }
 
 int App_FuelPurchases::SaveInvoice() {

@@ -2,7 +2,6 @@
 #include "station/daily/PurchaseInvoiceParts.h"
 
 #include "core/SUPPLIERINFO.h"
-#include "core/juxNumberText.h"
 #include "db/juxDatabase.h"
 #include "db/juxScopedRecordset.h"
 #include "db/sql/juxIdentityKeys.h"
@@ -36,16 +35,6 @@ bool CheckInvoiceFields(juxComponent& owner, const juxString& invoiceDate, const
     if (vendorInvoiceNo.IsEmpty()) {
         owner.ShowError(u"Please enter the invoice# on the original invoice", u"Invalid Vendor Invoice#");
         return false;
-    }
-    return true;
-}
-
-bool CheckNumberFields(juxComponent& owner, const std::vector<NumberFieldEntry>& fields) {
-    for (const NumberFieldEntry& field : fields) {
-        if (!field.text.Trimmed().IsEmpty() && !juxIsDecimalNumber(field.text)) {
-            owner.ShowError(juxNotANumberText(field.name), u"Invalid entry");
-            return false;
-        }
     }
     return true;
 }

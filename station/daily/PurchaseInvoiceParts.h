@@ -5,8 +5,6 @@
 
 #include "core/juxString.h"
 
-#include <vector>
-
 class juxActionHandler;
 class juxButton;
 class juxComponent;
@@ -27,15 +25,6 @@ void SetUpInvoiceButtons(juxButton& save, juxButton& newInvoice, juxButton& edit
 // "Please enter the invoice# on the original invoice" for an empty vendor invoice number (blanks count
 // as a number: only a field without any character is refused).
 bool CheckInvoiceFields(juxComponent& owner, const juxString& invoiceDate, const juxString& vendorInvoiceNo);
-
-// A field that holds a number and the name a refusal gives it ("Regular Unleaded Cost/Gallon").
-struct NumberFieldEntry {
-    juxString text;
-    juxString name;
-};
-// False after the error box "<name> must be a number." (title "Invalid entry") for the first entry whose
-// text is neither empty nor a number; an empty field counts as nothing typed.
-bool CheckNumberFields(juxComponent& owner, const std::vector<NumberFieldEntry>& fields);
 
 // "Please select an invoice" over the active rows of table: invoice number, vendor invoice number and
 // the vendor's name. 1 with the chosen identityinvoiceno in invoiceNo; 0 (invoiceNo untouched) when the
