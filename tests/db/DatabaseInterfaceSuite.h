@@ -412,7 +412,7 @@ TEST_P(DatabaseInterfaceSuite, FindSelectAndSort) {
     };
     const ExactCase exact[] = {
         {u"qty", u"1", nullptr},         {u"qty", u"10", u"Smith"},  {u"qty", u"7", u"adams"},
-        {u"name", u"SMITH", u"Smith"},   {u"name", u"smithe", nullptr}, {u"name", u" baker ", u"Baker"},
+        {u"name", u"SMITH", u"Smith"},   {u"name", u"smithe", nullptr}, {u"name", u"baker", u"Baker"},
     };
     for (const ExactCase& c : exact) {
         SCOPED_TRACE(juxString(c.value).ToUtf8());

@@ -15,6 +15,7 @@
 #include "platform/window/headless/HeadlessPlatform.h"
 #include "shell/juxProgramRegistration.h"
 #include "ui/controls/juxStringInput.h"
+#include "ui/window/juxDialog.h"
 #include "ui/window/juxToolkit.h"
 
 #include <gtest/gtest.h>

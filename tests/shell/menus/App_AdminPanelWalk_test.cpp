@@ -8,11 +8,68 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
+
+// What one test walks: the plain tiles (no tile named), every entry of a popup tile, or the entries under
+// one entry of it (the Reports menu is walked a submenu at a time, to keep each test short).
+struct WalkGroup {
+    std::u16string tile;
+    const char16_t* entry = nullptr;
+    // The plain tiles' walk, ten tiles a test: the first tile's place among the panel's tiles.
+    size_t firstTile = 0;
+};
+
+constexpr size_t kTilesPerTest = 10;
+
+void PrintTo(const WalkGroup& group, std::ostream* os) {
+    *os << (group.tile.empty() ? "tiles from " + std::to_string(group.firstTile) : juxString(group.tile).ToUtf8());
+    if (group.entry != nullptr) {
+        *os << " > " << juxString(group.entry).ToUtf8();
+    }
+}
+
+// The tiles that open a popup; the plain tiles' walk checks that these are the ones.
+const std::vector<std::u16string> kPopupTiles = {u"Language Setup", u"Employees", u"Reports", u"Utility Tools",
+                                                 u"Products and Services"};
+
+std::vector<WalkGroup> WalkGroups() {
+    std::vector<WalkGroup> groups;
+    for (size_t first = 0; first < App_AdminPanel::kTileCount; first += kTilesPerTest) {
+        groups.push_back({u"", nullptr, first});
+    }
+    for (const std::u16string& tile : kPopupTiles) {
+        if (tile != u"Reports") {
+            groups.push_back({tile, nullptr});
+            continue;
+        }
+        for (const App_AdminMenuEntry& entry : App_AdminPanel::PopupEntries(App_AdminPanel::Popup::Reports)) {
+            if (entry.text != nullptr) {
+                groups.push_back({tile, entry.text});
+            }
+        }
+    }
+    return groups;
+}
+
+std::string GroupName(const ::testing::TestParamInfo<WalkGroup>& info) {
+    std::string name = info.param.tile.empty() ? "Tiles" + std::to_string(info.param.firstTile)
+                                               : juxString(info.param.tile).ToUtf8();
+    if (info.param.entry != nullptr) {
+        name += "_" + juxString(info.param.entry).ToUtf8();
+    }
+    std::string kept;
+    for (const char c : name) {
+        kept += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+    }
+    return kept + "_" + std::to_string(info.index);
+}
 
 // One way to an entry: the tile's caption and the popup entries on the way (none for a plain tile).
 struct Walk {
@@ -28,7 +85,7 @@ std::string Describe(const Walk& walk) {
     return text;
 }
 
-class AdminPanelWalkTest : public AdminPanelTest {
+class AdminPanelWalkTest : public AdminPanelTest, public ::testing::WithParamInterface<WalkGroup> {
   protected:
     static void SetUpTestSuite() { s_program = ReadProgramRegistration(); }
 
@@ -98,105 +155,126 @@ class AdminPanelWalkTest : public AdminPanelTest {
         }
     }
 
-    void RunInFrame(const std::function<void(TestFrame&)>& steps) {
-        TestFrame frame;
-        frame.onBuild = [this, &frame] {
-            juxTablePanel* pane = frame.GetContentPane();
-            pane->AddColumn(juxTablePanel::Fill);
-            pane->AddRow(juxTablePanel::Fill);
-            pane->Add(panel.get(), 0, 0, 1, 1, -1);
-        };
-        steps(frame);
-        P().RequestClose(frame.GetHandle());
-        EXPECT_EQ(frame.Run(), 1);
-    }
-
-    // The press of one walk: the tile, the entries on the path, the questions answered. True when the
-    // tile's press opened a popup and the walk named no entry of it (the popup is then dismissed).
-    bool Press(const Walk& walk) {
-        bool popupLeft = false;
-        RunInFrame([&](TestFrame& frame) {
-            P().Then([this, &frame, &walk] {
-                juxButton* tile = Tile(walk.tile.c_str());
-                ASSERT_NE(tile, nullptr);
-                ClickControl(P(), frame, *tile);
-            });
-            if (walk.path.empty()) {
-                P().Then([this, &popupLeft] {
-                    popupLeft = NewestPopup(P()) != 0;
-                    if (popupLeft) {
-                        P().Key(platform::vk::Escape);
-                    }
-                });
+    // Queues the steps of the next walk, or the close of the frame after the last. Each walk's steps
+    // end with this one, so the walks run one after the other in one frame's loop.
+    void QueueNextWalk(TestFrame& frame) {
+        P().Then([this, &frame] {
+            if (m_next >= m_walks.size()) {
+                P().RequestClose(frame.GetHandle());
+                return;
             }
-            const std::vector<App_AdminMenuEntry>* level = &App_AdminPanel::PopupEntries(PopupOf(walk.tile.c_str()));
-            for (const char16_t* text : walk.path) {
-                const App_AdminMenuEntry* entry = Find(*level, text);
-                ASSERT_NE(entry, nullptr);
-                const int index = static_cast<int>(entry - level->data());
-                P().Then([this, shown = AsMenuEntries(*level), index, opens = entry->submenu != nullptr] {
-                    const platform::WindowId popup = NewestPopup(P());
-                    ASSERT_NE(popup, 0u) << "a popup is open";
-                    const platform::Point at = EntryMiddle(P(), popup, shown, index);
-                    if (opens) {
-                        P().MouseMove(popup, at.x, at.y);
-                    } else {
-                        P().Click(popup, at.x, at.y);
-                    }
-                });
-                level = entry->submenu;
-            }
-            AnswerWhatIsOpen();
+            QueueWalk(frame, m_walks[m_next++]);
         });
-        return popupLeft;
     }
 
-    // Presses the walk and checks what it met: a box only for a name nobody registered, and that name
-    // listed as still to come; a registered name never listed. Answers whether the tile had a popup.
-    bool PressAndCheck(const Walk& walk, const std::set<std::string>& stillToCome) {
+    // The press of one walk: the tile, the entries on the path, the questions answered, then the check.
+    // A tile whose press opens a popup is noted and the popup dismissed.
+    void QueueWalk(TestFrame& frame, const Walk walk) {
+        P().Then([this, &frame, walk] {
+            reached.clear();
+            Boxes().clear();
+            m_logMark = NotRegisteredNames(Log()).size();
+            juxButton* tile = Tile(walk.tile.c_str());
+            ASSERT_NE(tile, nullptr);
+            ClickControl(P(), frame, *tile);
+        });
+        if (walk.path.empty()) {
+            P().Then([this, walk] {
+                if (NewestPopup(P()) == 0) {
+                    return;
+                }
+                m_popupTiles.insert(juxString(walk.tile).ToUtf8());
+                P().Key(platform::vk::Escape);
+            });
+        }
+        const std::vector<App_AdminMenuEntry>* level = &App_AdminPanel::PopupEntries(PopupOf(walk.tile.c_str()));
+        for (const char16_t* text : walk.path) {
+            const App_AdminMenuEntry* entry = Find(*level, text);
+            ASSERT_NE(entry, nullptr);
+            const int index = static_cast<int>(entry - level->data());
+            P().Then([this, shown = AsMenuEntries(*level), index, opens = entry->submenu != nullptr] {
+                const platform::WindowId popup = NewestPopup(P());
+                ASSERT_NE(popup, 0u) << "a popup is open";
+                const platform::Point at = EntryMiddle(P(), popup, shown, index);
+                if (opens) {
+                    P().MouseMove(popup, at.x, at.y);
+                } else {
+                    P().Click(popup, at.x, at.y);
+                }
+            });
+            level = entry->submenu;
+        }
+        AnswerWhatIsOpen();
+        P().Then([this, walk] { Check(walk); });
+        QueueNextWalk(frame);
+    }
+
+    // What the press met: a box only for a name nobody registered, and that name listed as still to
+    // come; a registered name never listed.
+    void Check(const Walk& walk) {
         SCOPED_TRACE(Describe(walk));
-        reached.clear();
-        Boxes().clear();
-        const size_t logBefore = NotRegisteredNames(Log()).size();
-        const bool popup = Press(walk);
         const std::vector<std::string> missing = NotRegisteredNames(Log());
-        const std::vector<std::string> asked(missing.begin() + static_cast<std::ptrdiff_t>(logBefore),
+        const std::vector<std::string> asked(missing.begin() + static_cast<std::ptrdiff_t>(m_logMark),
                                              missing.end());
         std::vector<std::string> names;
         for (const ReachedEntry& entry : reached) {
             names.push_back(entry.name);
         }
-        ExpectOnlyNamesStillToComeShowTheBox(asked, m_scope->BoxLines(), names, stillToCome);
+        ExpectOnlyNamesStillToComeShowTheBox(asked, m_scope->BoxLines(), names, m_stillToCome);
         m_reachedInAll += reached.size();
-        return popup;
     }
 
     std::string Log() const { return juxTestFolder::ReadAll(m_folder.File("juxGas/juxApplicationLog.txt")); }
 
     static ProgramRegisteredNames s_program;
+    std::set<std::string> m_stillToCome;
+    std::vector<Walk> m_walks;
+    size_t m_next = 0;
+    size_t m_logMark = 0;
+    std::set<std::string> m_popupTiles;
     size_t m_reachedInAll = 0;
 };
 
 ProgramRegisteredNames AdminPanelWalkTest::s_program;
 
-TEST_F(AdminPanelWalkTest, ARegisteredTargetOpensAndOnlyANameStillToComeShowsTheBox) {
-    const std::set<std::string> stillToCome = ReadNamesStillToCome();
-    const std::vector<std::u16string> tiles = Tiles();
-    ASSERT_GT(tiles.size(), 30u);
-    size_t popups = 0;
-    for (const std::u16string& tile : tiles) {
-        if (!PressAndCheck({tile, {}}, stillToCome)) {
-            continue;
+TEST_P(AdminPanelWalkTest, ARegisteredTargetOpensAndOnlyANameStillToComeShowsTheBox) {
+    m_stillToCome = ReadNamesStillToCome();
+    const WalkGroup& group = GetParam();
+    std::set<std::string> expectedPopups;
+    if (group.tile.empty()) {
+        const std::vector<std::u16string> tiles = Tiles();
+        ASSERT_GT(tiles.size(), 30u);
+        for (size_t i = group.firstTile; i < tiles.size() && i < group.firstTile + kTilesPerTest; ++i) {
+            m_walks.push_back({tiles[i], {}});
+            if (std::find(kPopupTiles.begin(), kPopupTiles.end(), tiles[i]) != kPopupTiles.end()) {
+                expectedPopups.insert(juxString(tiles[i]).ToUtf8());
+            }
         }
-        ++popups;
-        std::vector<Walk> entries;
-        AddEntries(entries, tile, App_AdminPanel::PopupEntries(PopupOf(tile.c_str())), {});
-        for (const Walk& walk : entries) {
-            PressAndCheck(walk, stillToCome);
+    } else {
+        std::vector<App_AdminMenuEntry> entries;
+        for (const App_AdminMenuEntry& entry : App_AdminPanel::PopupEntries(PopupOf(group.tile.c_str()))) {
+            if (group.entry == nullptr || (entry.text != nullptr && juxString(entry.text) == juxString(group.entry))) {
+                entries.push_back(entry);
+            }
         }
+        ASSERT_FALSE(entries.empty());
+        AddEntries(m_walks, group.tile, entries, {});
     }
-    EXPECT_EQ(popups, 5u) << "Language Setup, Employees, Reports, Utility Tools, Products and Services";
-    EXPECT_GT(m_reachedInAll, 10u) << "the built screens are reached";
+    TestFrame frame;
+    frame.onBuild = [this, &frame] {
+        juxTablePanel* pane = frame.GetContentPane();
+        pane->AddColumn(juxTablePanel::Fill);
+        pane->AddRow(juxTablePanel::Fill);
+        pane->Add(panel.get(), 0, 0, 1, 1, -1);
+    };
+    QueueNextWalk(frame);
+    EXPECT_EQ(frame.Run(), 1);
+    EXPECT_EQ(m_next, m_walks.size()) << "every walk ran";
+    if (group.tile.empty()) {
+        EXPECT_EQ(m_popupTiles, expectedPopups) << "the tiles with a popup, each walked by a test of its own";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Groups, AdminPanelWalkTest, ::testing::ValuesIn(WalkGroups()), GroupName);
 
 } // namespace

@@ -180,10 +180,10 @@ TEST_F(EmailSetupTest, OkChecksThePasswordAndKeepsWhatWasTyped) {
         {"an empty password with a confirmation", {u"mail", {}, {}, u"", u"x", {}}, mismatch, u""},
         {"a password without a confirmation", {u"mail", {}, {}, u"x", u"", {}}, mismatch, u""},
         {"letter case counts", {u"mail", {}, {}, u"Pw", u"pw", {}}, mismatch, u""},
-        {"blanks only count as empty", {u"mail", {}, {}, u"   ", u"", {}}, {}, u""},
         {"letters in the port", {u"mail", u"2x5", {}, u"", u"", {}}, notAPort, u""},
         {"a port with a decimal point", {u"mail", u"25.5", {}, u"", u"", {}}, notAPort, u""},
         {"a negative port", {u"mail", u"-25", {}, u"", u"", {}}, notAPort, u""},
+        {"blanks only count as empty", {u"mail", {}, {}, u"   ", u"", {}}, {}, u""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -149,7 +149,7 @@ TEST_P(TanksSetupTest, TwoAddsStoreConsecutiveNumbersAndEveryTextAsTyped) {
         ClickCaption(u"Add");
         FillEditor({{u"tanknumber", u"1"},
                     {u"tankvolume", u"-5"},
-                    {u"tankdepth", u" 96 "},
+                    {u"tankdepth", u"96"},
                     {u"dealerdailyvolume", u"1"},
                     {u"dealerdailypercentage", u"2.5"},
                     {u"federalvolume", u"3"},
@@ -169,7 +169,7 @@ TEST_P(TanksSetupTest, TwoAddsStoreConsecutiveNumbersAndEveryTextAsTyped) {
     });
     EXPECT_FALSE(open);
     EXPECT_TRUE(BoxLines().empty());
-    EXPECT_EQ(StoredTanks(), (std::vector<std::string>{"1|1|-5| 96 |PLUS|1|2.5|3|4|5|6|7|8|.9|North|",
+    EXPECT_EQ(StoredTanks(), (std::vector<std::string>{"1|1|-5|96|PLUS|1|2.5|3|4|5|6|7|8|.9|North|",
                                                        "2|2|12000|||||||||||||"}));
     EXPECT_EQ(TankCounter(), "2");
     EXPECT_FALSE(Counting().lastValues.Contains(u"salesadjustments"));

@@ -122,11 +122,11 @@ TEST(juxSpinnerTest, ATypedDecimalPointIsRefusedWithABox) {
     auto& p = f.p;
     f.Run([&] {
         f.spinner.SetRange(0, 99, 1);
-        f.spinner.SetValue(juxString(u"0"));
+        f.spinner.SetValue(juxString(u"5"));
         f.spinner.SetCaret(1);
         p.TypeText(u".");
         p.Then([&] {
-            EXPECT_EQ(f.spinner.GetValue(), juxString(u"0"));
+            EXPECT_EQ(f.spinner.GetValue(), juxString(u"5"));
             ASSERT_EQ(boxes.boxes.size(), 1u);
             EXPECT_EQ(boxes.boxes[0].text, juxString(juxSpinner::kWholeNumbersOnlyText));
             EXPECT_EQ(boxes.boxes[0].kind, juxMessageBoxKind::Error);
