@@ -147,8 +147,6 @@ bool juxApplication::ReadConnectionSettings(const juxString& settingsPath, juxCo
         juxFile::GetProgramsDrive() + ApplicationFolderName + u"/" + DefaultDatabaseFileName;
     juxIniFile file;
     if (!file.Load(settingsPath)) {
-        // Without a settings file the record-file database stands at its default place.
-        settings.connectionString = defaultConnection;
         return true;
     }
     settings.sqlDb = Flag(file.GetValue(kConnectionTypeSection, u"SqlDb"));

@@ -115,6 +115,12 @@ int ConnectApplicationDatabase(juxDatabase* database, const juxString& settingsP
     }
     juxConnectionSettings settings;
     juxApplication::ReadConnectionSettings(settingsPath, settings);
+    // Without a settings file nothing names the record-file database: it is the one at its default
+    // place, never a file named ".jdb" in whatever folder the program was started from.
+    if (settings.connectionString.IsEmpty() && settings.sqlDb == 0) {
+        settings.connectionString = juxFile::GetProgramsDrive() + juxApplication::ApplicationFolderName + u"/" +
+                                    juxApplication::DefaultDatabaseFileName;
+    }
     if (database->OpenDatabase(settings.connectionString, settings.serverAddress,
                                settings.serverPort.ToLong(), settings.userName, settings.password)) {
         return 1;

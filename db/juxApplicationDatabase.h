@@ -17,7 +17,8 @@ inline constexpr const char16_t* kDatabaseInUseLine =
     u"\nThe database is in use by another copy of the program; nothing is damaged. Close that copy, then "
     u"start again.";
 
-// Opens database with the connection settings of settingsPath; 1 when it opened. On failure the
+// Opens database with the connection settings of settingsPath (without a settings file, the record-file
+// database at its default place in the application folder); 1 when it opened. On failure the
 // warning box "Connection Error" names the database's error and the settings file (or, for a record-file
 // database that another copy of the program holds, kDatabaseInUseLine); 0. A null database gives 0.
 int ConnectApplicationDatabase(juxDatabase* database, const juxString& settingsPath);

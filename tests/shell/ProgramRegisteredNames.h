@@ -33,17 +33,8 @@ struct ProgramRegisteredNames {
     std::set<std::string> reports;
 };
 
-inline ProgramRegisteredNames ReadProgramRegistration() {
-    platform::HeadlessPlatform scratch{platform::Size{1280, 1024}};
-    juxClearRegisteredEntries();
-    juxRegisterProgram(scratch);
-    ProgramRegisteredNames names;
-    for (const juxString& name : juxRegisteredScreenNames()) {
-        names.screens.insert(name.ToUtf8());
-    }
-    for (const juxString& name : juxRegisteredReportNames()) {
-        names.reports.insert(name.ToUtf8());
-    }
+// Every slot the program's registration function filled below the modules, and its entries, emptied.
+inline void EmptyProgramRegistration() {
     juxInstallToolkit(nullptr);
     juxSetMessageBoxHandler({});
     PrintDialog::SetProvider({});
@@ -61,6 +52,20 @@ inline ProgramRegisteredNames ReadProgramRegistration() {
     juxApplication::SetGeneralSetupReader({});
     juxDbSQL::SetSettingsPathProvider({});
     juxClearRegisteredEntries();
+}
+
+inline ProgramRegisteredNames ReadProgramRegistration() {
+    platform::HeadlessPlatform scratch{platform::Size{1280, 1024}};
+    juxClearRegisteredEntries();
+    juxRegisterProgram(scratch);
+    ProgramRegisteredNames names;
+    for (const juxString& name : juxRegisteredScreenNames()) {
+        names.screens.insert(name.ToUtf8());
+    }
+    for (const juxString& name : juxRegisteredReportNames()) {
+        names.reports.insert(name.ToUtf8());
+    }
+    EmptyProgramRegistration();
     return names;
 }
 

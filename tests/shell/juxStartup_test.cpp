@@ -223,11 +223,15 @@ TEST_F(StartupTest, ARootThatIsNotThereYetIsMadeOwnerOnlyAndTheStartGoesOn) {
     EXPECT_EQ(ModeOf(root + "/temp"), 0700);
 }
 
-// Without a settings file the database tried, and named in any message, is the default one.
+// Without a settings file the database tried, and named in the box, is the default one, never ".jdb"
+// in the current folder.
 TEST_F(StartupTest, WithoutASettingsFileTheDefaultDatabaseIsTheOneTried) {
-    juxConnectionSettings settings;
-    ASSERT_TRUE(juxApplication::ReadConnectionSettings(Paths().settingsPath, settings));
-    EXPECT_EQ(settings.connectionString, Paths().defaultDatabasePath);
+    juxDb database;
+    EXPECT_EQ(ConnectApplicationDatabase(&database, Paths().settingsPath), 0);
+    EXPECT_EQ(database.GetDataFilePath(), Paths().defaultDatabasePath);
+    ASSERT_EQ(m_boxes.boxes.size(), 1u);
+    EXPECT_TRUE(m_boxes.boxes[0].text.StartsWith(u"Error opening the database file: " + Paths().defaultDatabasePath + u"\n", 1))
+        << m_boxes.boxes[0].text.ToUtf8();
 }
 
 // The new user's first start: the login card names ADMIN, no warning comes (the database is current),

@@ -187,23 +187,7 @@ class AdminPanelWalkTest : public AdminPanelTest, public ::testing::WithParamInt
                 P().Key(platform::vk::Escape);
             });
         }
-        const std::vector<App_AdminMenuEntry>* level = &App_AdminPanel::PopupEntries(PopupOf(walk.tile.c_str()));
-        for (const char16_t* text : walk.path) {
-            const App_AdminMenuEntry* entry = Find(*level, text);
-            ASSERT_NE(entry, nullptr);
-            const int index = static_cast<int>(entry - level->data());
-            P().Then([this, shown = AsMenuEntries(*level), index, opens = entry->submenu != nullptr] {
-                const platform::WindowId popup = NewestPopup(P());
-                ASSERT_NE(popup, 0u) << "a popup is open";
-                const platform::Point at = EntryMiddle(P(), popup, shown, index);
-                if (opens) {
-                    P().MouseMove(popup, at.x, at.y);
-                } else {
-                    P().Click(popup, at.x, at.y);
-                }
-            });
-            level = entry->submenu;
-        }
+        ChooseEntries(walk.tile.c_str(), walk.path);
         AnswerWhatIsOpen();
         P().Then([this, walk] { Check(walk); });
         QueueNextWalk(frame);
