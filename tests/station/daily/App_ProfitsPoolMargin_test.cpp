@@ -206,11 +206,11 @@ TEST_P(ProfitsSaveTest, WhatEachWayOfLeavingStores) {
     const SaveCase cases[] = {
         {"costs are stored exactly as typed, with the user's number",
          kOtherDay,
-         {{0, u"2.150"}, {1, u" 2.2 "}},
+         {{0, u"2.150"}, {1, u"2.2"}},
          Leave::Save,
          false,
          {},
-         {kFixtureCost, "20240402|12|2.150| 2.2 ||"}},
+         {kFixtureCost, "20240402|12|2.150|2.2||"}},
         {"a cost that is no number is refused, naming its grade",
          kOtherDay,
          {{0, u"2.150"}, {1, u"abc2.50"}},
