@@ -52,6 +52,16 @@ class AdminPanelTest : public LanguageCommandTest {
         return nullptr;
     }
 
+    // The panel over the whole of the frame, once the frame builds.
+    void LayPanelOver(TestFrame& frame) {
+        frame.onBuild = [this, &frame] {
+            juxTablePanel* pane = frame.GetContentPane();
+            pane->AddColumn(juxTablePanel::Fill);
+            pane->AddRow(juxTablePanel::Fill);
+            pane->Add(panel.get(), 0, 0, 1, 1, -1);
+        };
+    }
+
     // Presses the tile, chooses the path's entries in its popup (none: the tile has no popup), answers
     // the questions as MenuCommandTest::Run does, then runs inside (still in the loop) and closes the
     // frame. After the last reply no dialog may be open.
@@ -59,12 +69,7 @@ class AdminPanelTest : public LanguageCommandTest {
                const std::vector<Ask>& asks = {}, const std::vector<Reply>& replies = {},
                const std::function<void()>& inside = {}) {
         TestFrame frame;
-        frame.onBuild = [this, &frame] {
-            juxTablePanel* pane = frame.GetContentPane();
-            pane->AddColumn(juxTablePanel::Fill);
-            pane->AddRow(juxTablePanel::Fill);
-            pane->Add(panel.get(), 0, 0, 1, 1, -1);
-        };
+        LayPanelOver(frame);
         P().Then([this, &frame, caption] {
             juxButton* tile = Tile(caption);
             ASSERT_NE(tile, nullptr) << juxString(caption).ToUtf8();

@@ -245,12 +245,7 @@ TEST_P(AdminPanelWalkTest, ARegisteredTargetOpensAndOnlyANameStillToComeShowsThe
         AddEntries(m_walks, group.tile, entries, {});
     }
     TestFrame frame;
-    frame.onBuild = [this, &frame] {
-        juxTablePanel* pane = frame.GetContentPane();
-        pane->AddColumn(juxTablePanel::Fill);
-        pane->AddRow(juxTablePanel::Fill);
-        pane->Add(panel.get(), 0, 0, 1, 1, -1);
-    };
+    LayPanelOver(frame);
     QueueNextWalk(frame);
     EXPECT_EQ(frame.Run(), 1);
     EXPECT_EQ(m_next, m_walks.size()) << "every walk ran";
