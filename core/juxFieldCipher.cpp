@@ -4,6 +4,7 @@
 
 #include "core/juxBase64.h"
 #include "core/juxCipher.h"
+#include "core/juxLog.h"
 
 #include <openssl/crypto.h>
 
@@ -69,9 +70,22 @@ juxString DecryptFromBase64(std::string_view base64Text, const juxFieldKey& key)
     return Utf8ToJuxString(std::string_view(begin, length));
 }
 
-std::string EncryptToBase64(const juxString& wideText) {
+bool EncryptToBase64(const juxString& wideText, std::string& cipherText) {
     const juxFieldKey* key = juxFieldKey::GetInstalled();
-    return key != nullptr ? EncryptToBase64(wideText, *key) : std::string();
+    cipherText = key != nullptr ? EncryptToBase64(wideText, *key) : std::string();
+    if (wideText.IsEmpty() || !cipherText.empty()) {
+        return true;
+    }
+    // Never the text itself: only that it was not enciphered.
+    juxLogLine(key != nullptr ? u"Field cipher: the text could not be enciphered"
+                              : u"Field cipher: no field key is installed; the text was not enciphered");
+    return false;
+}
+
+std::string EncryptToBase64(const juxString& wideText) {
+    std::string cipherText;
+    static_cast<void>(EncryptToBase64(wideText, cipherText));
+    return cipherText;
 }
 
 juxString DecryptFromBase64(std::string_view base64Text) {
@@ -80,10 +94,11 @@ juxString DecryptFromBase64(std::string_view base64Text) {
 }
 
 bool EncryptText(juxString& result, juxString& text) {
-    const bool keyed = juxFieldKey::GetInstalled() != nullptr;
-    text = Utf8ToJuxString(EncryptToBase64(text));
+    std::string cipherText;
+    const bool enciphered = EncryptToBase64(text, cipherText) && juxFieldKey::GetInstalled() != nullptr;
+    text = Utf8ToJuxString(cipherText);
     result = text;
-    return keyed;
+    return enciphered;
 }
 
 bool DecryptText(juxString& result, juxString& text) {

@@ -18,14 +18,19 @@
 #include <string_view>
 
 // In place: text becomes its enciphered base64 form and result a copy of it. False without a key
-// installed (text and result then empty).
+// installed, or when a text that is not empty could not be enciphered (text and result then empty).
 bool EncryptText(juxString& result, juxString& text);
 // In place: base64 text becomes the deciphered plain text and result a copy of it. False without a key
 // installed (text and result then empty).
 bool DecryptText(juxString& result, juxString& text);
 
 // Enciphered base64 form of a wide text, under the installed key (empty without one) or the given key.
+// Without a key a text that is not empty is not enciphered: a line says so in the application log.
 std::string EncryptToBase64(const juxString& wideText);
+// The form for a value about to be stored: false when a text that is not empty could not be enciphered
+// (no key installed, or the cipher refused), cipherText then empty; the caller fails its save rather
+// than store nothing for a secret. The empty text gives true and the empty cipher text.
+[[nodiscard]] bool EncryptToBase64(const juxString& wideText, std::string& cipherText);
 std::string EncryptToBase64(const juxString& wideText, const juxFieldKey& key);
 // Plain text of an enciphered base64 text, under the installed key (empty without one) or the given key.
 juxString DecryptFromBase64(std::string_view base64Text);

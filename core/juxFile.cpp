@@ -75,6 +75,10 @@ bool juxFile::SplitPath(const juxString& path, juxString& drive, juxString& fold
     return ok;
 }
 
+bool juxFile::IsHeldByAnotherOpener(const juxString& path) {
+    return Win32File::IsHeldByAnotherOpener(path.ToUtf8());
+}
+
 bool juxFile::CreateFolder(const juxString& path) {
     return Win32File::CreateFolder(path.ToUtf8());
 }

@@ -39,6 +39,7 @@ class juxFile {
     bool Flush() { return m_file.Flush(); }
     bool SetLength(int64_t length) { return m_file.SetLength(length); }
 
+    static bool IsHeldByAnotherOpener(const juxString& path);
     static bool Delete(const juxString& path);
     static bool Copy(const juxString& source, const juxString& target, bool failIfExists);
     static bool Move(const juxString& source, const juxString& target, bool keepExisting);

@@ -18,10 +18,10 @@ void juxSetShellOpener(juxShellOpener opener) {
     Opener() = std::move(opener);
 }
 
-void juxOpenWithShell(const juxString& pathOrAddress) {
+bool juxOpenWithShell(const juxString& pathOrAddress) {
     if (const juxShellOpener& opener = Opener()) {
-        opener(pathOrAddress);
-        return;
+        return opener(pathOrAddress);
     }
     juxLogLine(u"juxOpenWithShell: no desktop opener for " + pathOrAddress);
+    return false;
 }

@@ -7,9 +7,23 @@
 #include "core/juxString.h"
 
 #include <functional>
+#include <type_traits>
+#include <utility>
 
-using juxShellOpener = std::function<void(const juxString& pathOrAddress)>;
+// True when the desktop's program was started for the path or address.
+using juxShellOpener = std::function<bool(const juxString& pathOrAddress)>;
 
 // An empty opener restores the default (log only).
 void juxSetShellOpener(juxShellOpener opener);
-void juxOpenWithShell(const juxString& pathOrAddress);
+// An opener that reports nothing (a test's recorder) counts every request as started.
+template <class Opener>
+    requires std::is_void_v<std::invoke_result_t<Opener&, const juxString&>>
+void juxSetShellOpener(Opener opener) {
+    juxSetShellOpener(juxShellOpener([opener = std::move(opener)](const juxString& pathOrAddress) mutable {
+        opener(pathOrAddress);
+        return true;
+    }));
+}
+// False when no program could be started for it (no opener registered, a refused target, no program
+// to start); the failure is in the application log.
+bool juxOpenWithShell(const juxString& pathOrAddress);

@@ -4,7 +4,9 @@
 #include "core/juxApplication.h"
 #include "core/juxBase.h"
 #include "core/juxDriveChooser.h"
+#include "core/juxFile.h"
 #include "core/juxMessageBox.h"
+#include "db/juxDb.h"
 
 #include <cstdint>
 
@@ -113,12 +115,24 @@ int ConnectApplicationDatabase(juxDatabase* database, const juxString& settingsP
     }
     juxConnectionSettings settings;
     juxApplication::ReadConnectionSettings(settingsPath, settings);
+    // Without a settings file nothing names the record-file database: it is the one at its default
+    // place, never a file named ".jdb" in whatever folder the program was started from.
+    if (settings.connectionString.IsEmpty() && settings.sqlDb == 0) {
+        settings.connectionString = juxFile::GetProgramsDrive() + juxApplication::ApplicationFolderName + u"/" +
+                                    juxApplication::DefaultDatabaseFileName;
+    }
     if (database->OpenDatabase(settings.connectionString, settings.serverAddress,
                                settings.serverPort.ToLong(), settings.userName, settings.password)) {
         return 1;
     }
     juxString error;
     database->GetLastErrorText(error);
+    // A file that another copy of the program holds is not misconfigured: the settings are right.
+    if (const auto* local = dynamic_cast<const juxDb*>(database);
+        local != nullptr && juxFile::IsHeldByAnotherOpener(local->GetDataFilePath())) {
+        juxShowWarning(0, error + kDatabaseInUseLine, u"Connection Error");
+        return 0;
+    }
     ShowConnectionError(error, settingsPath);
     return 0;
 }

@@ -11,9 +11,16 @@
 // The table that holds the one general setup row.
 inline constexpr const char16_t* kGeneralSetupTable = u"generalsetup";
 
-// Opens database with the connection settings of settingsPath; 1 when it opened. On failure the
-// warning box "Connection Error" names the database's error and the settings file; 0. A null database
-// gives 0.
+// The line the "Connection Error" box shows in place of the settings file's when the record-file
+// database is held by another copy of the program.
+inline constexpr const char16_t* kDatabaseInUseLine =
+    u"\nThe database is in use by another copy of the program; nothing is damaged. Close that copy, then "
+    u"start again.";
+
+// Opens database with the connection settings of settingsPath (without a settings file, the record-file
+// database at its default place in the application folder); 1 when it opened. On failure the
+// warning box "Connection Error" names the database's error and the settings file (or, for a record-file
+// database that another copy of the program holds, kDatabaseInUseLine); 0. A null database gives 0.
 int ConnectApplicationDatabase(juxDatabase* database, const juxString& settingsPath);
 // That warning box, without an owner: the error text, then the line that names the settings file.
 void ShowConnectionError(const juxString& error, const juxString& settingsPath);

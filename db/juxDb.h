@@ -118,6 +118,9 @@ class juxDb : public juxDatabase {
     // 0700, file 0600). drive is a mount point (an absolute folder); empty means the station root. A
     // backup file of the same name (a second backup in the same second) is never replaced: 0.
     int BackupDatabase(const juxString& drive) override;
+    // The folder BackupDatabase copies to: "QuillmarBackups/" on the drive (a mount point), on the station
+    // root when the drive is empty; ends in "/".
+    static juxString GetBackupFolder(const juxString& drive = juxString());
     // Checks that no other program holds the data file and reopens it; the source is not read.
     int RestoreDatabase(const juxString& source) override;
     // After the user's yes (and a backup to the station root, or a second yes without one), writes a

@@ -67,6 +67,15 @@ bool CopyBlocks(juxFile& source, juxFile& target, int64_t size) {
 
 } // namespace
 
+juxString juxDb::GetBackupFolder(const juxString& drive) {
+    // A "drive" is a mount point; the station root stands where the design has the program's drive.
+    juxString root = drive.IsEmpty() ? juxFile::GetProgramsDrive() : drive;
+    if (!root.EndsWith(u"/", 1)) {
+        root += u"/";
+    }
+    return root + BackupFolderName;
+}
+
 juxString juxDb::NowStamp() const {
     if (m_stampSource) {
         return m_stampSource();
@@ -100,16 +109,11 @@ int juxDb::BackupDatabase(const juxString& drive) {
     }
     const int64_t size = source.GetSize();
     const juxString stamp = NowStamp();
-    // A "drive" is a mount point; the station root stands where the design has the program's drive.
-    juxString root = drive.IsEmpty() ? juxFile::GetProgramsDrive() : drive;
-    if (!root.EndsWith(u"/", 1)) {
-        root += u"/";
-    }
-    const juxString folder = root + BackupFolderName;
+    const juxString folder = GetBackupFolder(drive);
     const juxString target = folder + baseName + u"_" + stamp + u".jbk";
     juxFile copy;
     // Created new: a backup of the same second is refused, never replaced.
-    if (!root.StartsWith(u"/", 1) || !MakeBackupFolder(folder) || !copy.Create(target, true)) {
+    if (!folder.StartsWith(u"/", 1) || !MakeBackupFolder(folder) || !copy.Create(target, true)) {
         source.Close();
         Reopen(dataPath);
         juxShowError(0, TextBackupNotCreated, TitleError);

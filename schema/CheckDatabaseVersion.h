@@ -18,9 +18,14 @@ inline constexpr const char16_t* kOutdatedDatabaseText =
 inline constexpr const char16_t* kOlderSoftwareTitle = u"You are running an older version of the software";
 
 // On g_theApp's database. 0 when the program version exceeds the stored one by more than 0.009 (after
-// the "Warning" box); 1 otherwise, after the older-software box when the stored version exceeds the
+// the "Warning" box), and 0 when the database cannot even list its tables (after the "Warning" box of
+// UnreadableDatabaseText, not the outdated one: the rebuild that follows is the way to recover); 1
+// otherwise, after the older-software box when the stored version exceeds the
 // program's by more than 0.009. A difference of exactly 0.009 either way shows nothing.
 int CheckDatabaseVersion(const juxString& programVersion);
 
+// The box's text for a database whose table records cannot be read: the database's reason in brackets
+// when there is one, and the backup folder the rebuild copies the record-file database to, when given.
+juxString UnreadableDatabaseText(const juxString& reason, const juxString& backupFolder);
 // The older-software box's text: two lines, the second naming the program's web page.
 juxString OlderSoftwareText();

@@ -105,6 +105,8 @@ void juxCopyShippedFiles(const juxString& shippedFolder, const juxStationPaths& 
 }
 
 void juxPrepareStationFolders(const juxStationPaths& paths) {
+    // A first start may name a root that is not there yet: made as with mkdir -p, owner-only.
+    juxFile::CreateFolder(paths.root);
     MakeOwnerFolder(paths.applicationFolder);
     MakeOwnerFolder(paths.imagesFolder);
     juxWriteMissingSettingsFile(paths.settingsPath);

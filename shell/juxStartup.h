@@ -39,8 +39,8 @@ inline constexpr const char16_t* kHelpFileName = u"juxgas.html";
 // shipped folder copies nothing. Failures are written to the application log once it is set.
 void juxCopyShippedFiles(const juxString& shippedFolder, const juxStationPaths& paths);
 
-// The folders and the settings file of a new installation: the application folder and its images
-// folder (mode 0700) when missing, and the settings file with its defaults when missing
+// The folders and the settings file of a new installation: the station root with every missing folder
+// above it, the application folder and its images folder (each of mode 0700) when missing, and the settings file with its defaults when missing
 // (juxWriteMissingSettingsFile). Nothing that is there is changed.
 void juxPrepareStationFolders(const juxStationPaths& paths);
 

@@ -131,7 +131,9 @@ void mainFrame::OpenHelpFile() {
         const juxString path = folder + name;
         std::error_code error;
         if (std::filesystem::is_regular_file(path.ToUtf8(), error)) {
-            juxOpenWithShell(path);
+            if (!juxOpenWithShell(path)) {
+                ShowError(juxString(HelpNotOpenedText) + path, juxString(HelpNotOpenedTitle));
+            }
             return;
         }
     }

@@ -47,7 +47,9 @@ class mainFrame : public juxFrame, public ExitEventListener {
 
     static constexpr const char16_t* WindowTitle = u"juxGas - Gas Station Back Office";
     static constexpr const char16_t* ProductTitle = u"Gas Station Back Office";
-    static constexpr const char16_t* InitialNotice = u"Please log in";
+    // The status bar's left text, set once: the bar shows only on the "Main" card, while somebody is
+    // logged in, so it names the program rather than asking for a login.
+    static constexpr const char16_t* InitialNotice = ProductTitle;
     static constexpr const char16_t* LoggedInText = u"Logged In as ";
     static constexpr const char16_t* LoginCard = u"Login";
     static constexpr const char16_t* MainCard = u"Main";
@@ -56,6 +58,10 @@ class mainFrame : public juxFrame, public ExitEventListener {
     // Help files of the application folder, the first that exists is opened.
     static constexpr const char16_t* HelpFileName = u"juxgas.chm";
     static constexpr const char16_t* HelpPageName = u"juxgas.html";
+    // When no program of the desktop could be started for the help page; the page's path follows.
+    static constexpr const char16_t* HelpNotOpenedTitle = u"Help";
+    static constexpr const char16_t* HelpNotOpenedText =
+        u"No program could be started to show the help page. It can be opened by hand from\n";
 
     // Title, icon, maximized, nobody logged in, the panel's exit listener, the dashboard taken from
     // its factory; installs the shell's paint environment (the application's folders are known by now).
@@ -84,7 +90,7 @@ class mainFrame : public juxFrame, public ExitEventListener {
     // Refused: "Invalid User/password" and false, the current user unchanged.
     bool CheckLogin(juxString userName, juxString password);
     // The help file, else the help page, of the application folder through the desktop's opener; a
-    // missing file does nothing.
+    // missing file does nothing, an opener that cannot start a program shows an error box with the path.
     void OpenHelpFile();
 
     int IsLoggedIn() const { return m_loggedIn; }

@@ -280,6 +280,22 @@ bool Win32File::OpenExclusive(const std::string& path, bool createIfMissing) {
     return OpenDescriptor(path, O_RDWR | (createIfMissing ? O_CREAT : 0), Share::Exclusive, false, true);
 }
 
+bool Win32File::IsHeldByAnotherOpener(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return false;
+    }
+    // An exclusive lock would conflict with any opener's share lock, shared or exclusive.
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = ShareLockOffset;
+    lock.l_len = 1;
+    const bool held = ::fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    ::close(fd);
+    return held;
+}
+
 bool Win32File::OpenReadOnly(const std::string& path) {
     return OpenDescriptor(path, O_RDONLY, Share::Shared, false, true);
 }
@@ -593,7 +609,8 @@ bool Win32File::CreateFolder(const std::string& path) {
     for (size_t i = 0; i <= folder.size(); ++i) {
         if (i == folder.size() || IsSeparator(folder[i])) {
             if (!prefix.empty() && prefix != "/") {
-                ::mkdir(prefix.c_str(), 0777);
+                // Owner-only: the station's folders hold its database, settings and key.
+                ::mkdir(prefix.c_str(), S_IRWXU);
             }
         }
         if (i < folder.size()) {

@@ -88,6 +88,10 @@ class Win32File {
     // As Open, but no other opener may hold the file while it is open, and it fails while another
     // opener holds it.
     bool OpenExclusive(const std::string& path, bool createIfMissing);
+    // True when another opener holds the file's share lock (another open of this layer, in this process
+    // or another): what makes OpenExclusive fail with the file in use. False for a file that is missing,
+    // unreadable or free.
+    static bool IsHeldByAnotherOpener(const std::string& path);
     // Opens an existing file for reading only, shared. Failure as for Create.
     bool OpenReadOnly(const std::string& path);
     // False when no file was open.
@@ -153,9 +157,10 @@ class Win32File {
     // Creates or empties the file and writes the bytes; true only when all were written.
     static bool WriteBytes(const std::string& path, const void* buffer, uint32_t byteCount);
 
-    // Creates every missing folder of the path, from the first down. The last component is taken as a
-    // file name, and not created, when it holds a "." after its first character ("b.txt", not
-    // ".local") and the path does not end in "/". True when the folder exists afterwards.
+    // Creates every missing folder of the path, from the first down, each of mode 0700 (a folder that
+    // is there keeps its mode). The last component is taken as a file name, and not created, when it
+    // holds a "." after its first character ("b.txt", not ".local") and the path does not end in "/".
+    // True when the folder exists afterwards.
     static bool CreateFolder(const std::string& path);
     // The process's current folder, also stored in out; empty when it cannot be read.
     static std::string GetCurrentFolder(std::string& out);

@@ -169,13 +169,8 @@ void Shared_LanguageTableDialog::AddLabel() {
     if (label.IsEmpty()) {
         return;
     }
-    if (m_grid.FindRow(kLabelColumn, label, 1)) {
-        juxString found;
-        int64_t row = -1;
-        if (m_grid.GetCurrentRow(row) && m_grid.GetCellValue(row, kLabelColumn, found) &&
-            found.EqualsNoCase(label)) {
-            return;
-        }
+    if (m_grid.FindExactRow(kLabelColumn, label, 1)) {
+        return;
     }
     if (m_grid.AppendRow(0)) {
         m_grid.SetValue(kLabelColumn, label);

@@ -162,10 +162,8 @@ bool Shared_ChangePassword::WritePassword(const juxString& userName, bool admini
     if (database == nullptr) {
         return false;
     }
-    // Without the field key nothing is enciphered; an empty stored password would then pass as the next
-    // login's.
-    const std::string cipherText = EncryptToBase64(password);
-    if (cipherText.empty()) {
+    std::string cipherText;
+    if (!EncryptToBase64(password, cipherText)) {
         return false;
     }
     juxScopedRecordset recordset(*database);

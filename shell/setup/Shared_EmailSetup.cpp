@@ -4,6 +4,7 @@
 #include "core/Event.h"
 #include "core/juxApplication.h"
 #include "core/juxFieldCipher.h"
+#include "core/juxNumberText.h"
 #include "output/mail/juxEmailSetupFile.h"
 #include "ui/controls/juxButton.h"
 #include "ui/controls/juxTablePanel.h"
@@ -114,7 +115,8 @@ void Shared_EmailSetup::HandleAction(ActionEvent* event) {
 }
 
 void Shared_EmailSetup::SaveAndClose() {
-    if (!CheckLengths()) {
+    // A refused entry shows its own message only: nothing was tried, so no save failed.
+    if (!CheckLengths() || !CheckPort() || !CheckPasswords()) {
         return;
     }
     if (WriteSettings() == 0) {
@@ -149,20 +151,34 @@ bool Shared_EmailSetup::CheckLengths() {
     return true;
 }
 
-int Shared_EmailSetup::WriteSettings() {
+bool Shared_EmailSetup::CheckPort() {
+    // Blanks typed around the number are kept as typed; what is between them must be a port number.
+    const juxString port = m_port.GetText().Trimmed();
+    if (!port.IsEmpty() && !juxIsWholeNumber(port)) {
+        ShowError(juxNotANumberText(m_portCaption.GetText()), juxString(kTitle));
+        return false;
+    }
+    return true;
+}
+
+bool Shared_EmailSetup::CheckPasswords() {
     const juxString password = m_password.GetText().Trimmed();
     const juxString confirmation = m_confirmation.GetText().Trimmed();
     if ((!password.IsEmpty() || !confirmation.IsEmpty()) && password != confirmation) {
         ShowError(juxString(kMismatch), juxString(kMismatchTitle));
+        return false;
+    }
+    return true;
+}
+
+int Shared_EmailSetup::WriteSettings() {
+    if (!CheckPasswords()) {
         return 0;
     }
+    const juxString password = m_password.GetText().Trimmed();
     std::string cipherText;
-    if (!password.IsEmpty()) {
-        cipherText = EncryptToBase64(password);
-        // Without the field key nothing is enciphered; an empty slot would silently drop the password.
-        if (cipherText.empty()) {
-            return 0;
-        }
+    if (!EncryptToBase64(password, cipherText)) {
+        return 0;
     }
     EmailSetupRecord record;
     const bool filled = record.SetText(EmailSetupRecord::kSmtpHost, m_host.GetText()) &&

@@ -33,8 +33,9 @@ class Shared_EmailSetup : public juxDialog {
     void HandleAction(ActionEvent* event) override;
 
     // WriteSettings; on 1 the accepted flag and Close, on 0 the warning "Error saving the settings."
-    // (title "Database Error") and the dialog stays open. Text too long for its slot is refused first,
-    // with its own box and nothing written.
+    // (title "Database Error") and the dialog stays open. Text too long for its slot, a port that is no
+    // number and a password that differs from its confirmation are refused first, each with its own
+    // box only: nothing was written, so no save failed.
     void SaveAndClose();
     // The password check, the record filled from the fields and the file replaced; 1 when the new file
     // is in place, else 0 (after the mismatch box when that was the reason).
@@ -58,6 +59,10 @@ class Shared_EmailSetup : public juxDialog {
     void LoadSettings();
     // False, after the error box naming the first field whose text does not fit its slot.
     bool CheckLengths();
+    // A port that is not a whole number is refused with a box naming the field; an empty one passes.
+    bool CheckPort();
+    // Password and confirmation differ: the "Password mismatch" box, false.
+    bool CheckPasswords();
 
     // Coloured as the account panel's note but never placed.
     juxLabel m_note;

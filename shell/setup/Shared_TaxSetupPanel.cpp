@@ -103,6 +103,15 @@ void Shared_TaxSetupPanel::HandleMouse(MouseEvent* event) {
     }
 }
 
+bool Shared_TaxSetupPanel::RefuseEmptyName(const juxString& name) {
+    // A tax of no name would stand as a blank entry in every tax list of the sale screens.
+    if (!name.Trimmed().IsEmpty()) {
+        return false;
+    }
+    juxShowError(this, juxString(kEmptyNameText), juxString(kEmptyNameTitle));
+    return true;
+}
+
 void Shared_TaxSetupPanel::AddTaxType() {
     juxString name;
     juxString rate;
@@ -111,6 +120,9 @@ void Shared_TaxSetupPanel::AddTaxType() {
         if (item.Edit(GetWindow(), name, rate) == 0) {
             return;
         }
+    }
+    if (RefuseEmptyName(name)) {
+        return;
     }
     juxString foundNumber;
     juxString foundRate;
@@ -147,6 +159,9 @@ void Shared_TaxSetupPanel::EditTaxType() {
         if (item.Edit(GetWindow(), name, rate) == 0) {
             return;
         }
+    }
+    if (RefuseEmptyName(name)) {
+        return;
     }
     if (!name.EqualsNoCase(oldName)) {
         juxString foundNumber;

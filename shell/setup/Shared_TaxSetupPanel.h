@@ -14,6 +14,9 @@ class Shared_TaxSetupPanel : public juxTablePanel, public juxActionHandler, publ
     static constexpr int kNewCommand = 3;
     static constexpr int kEditCommand = 4;
     static constexpr int kCloseCommand = 5;
+    // New and Edit refuse a name of blanks only with this error box (title kEmptyNameTitle).
+    static constexpr const char16_t* kEmptyNameText = u"Please enter the name of the tax type.";
+    static constexpr const char16_t* kEmptyNameTitle = u"Invalid tax name";
 
     // Builds the controls and loads the list.
     Shared_TaxSetupPanel();
@@ -24,7 +27,7 @@ class Shared_TaxSetupPanel : public juxTablePanel, public juxActionHandler, publ
     // A double click on a row of the grid edits it.
     void HandleMouse(MouseEvent* event) override;
 
-    // New: the dialog with empty fields, the duplicate test, a number from the counter
+    // New: the dialog with empty fields, the empty-name and duplicate tests, a number from the counter
     // "IDENTITYSALESTAXNO", the row appended and written.
     void AddTaxType();
     // Edit of the current row; nothing without one. The number never changes.
@@ -37,6 +40,8 @@ class Shared_TaxSetupPanel : public juxTablePanel, public juxActionHandler, publ
     juxTable& GetGrid() { return m_grid; }
 
   private:
+    // True after the refusal's box when the name is blanks only.
+    bool RefuseEmptyName(const juxString& name);
     void BuildControls();
     void LoadTaxList();
 

@@ -8,6 +8,7 @@
 #include "db/juxDatabase.h"
 #include "db/juxScopedRecordset.h"
 #include "ui/controls/juxButton.h"
+#include "ui/controls/juxNumberEntries.h"
 #include "ui/grids/dialogs/juxMessageBoxes.h"
 
 #include <cstdint>
@@ -221,7 +222,7 @@ void shared_SystemSetupPanel::LoadSettings() {
         setup.weeksPerSchedule = u"1";
     }
     for (const WeekdayHours& day : kWeekdays) {
-        if (m_hoursGrid.FindRow(kDayColumn, day.rowText, 1)) {
+        if (m_hoursGrid.FindExactRow(kDayColumn, day.rowText, 1)) {
             m_hoursGrid.SetValue(kStartColumn,
                                  FormatHourMinute(setup.*day.startHour, setup.*day.startMinute));
             m_hoursGrid.SetValue(kEndColumn, FormatHourMinute(setup.*day.endHour, setup.*day.endMinute));
@@ -301,6 +302,10 @@ bool shared_SystemSetupPanel::CheckInput() {
             return false;
         }
     }
+    // "abc" would read as 0 and pass the range.
+    if (!juxCheckNumberEntries(*this, {{m_feeField.GetText(), juxString(u"Credit Card Fee %")}})) {
+        return false;
+    }
     const double fee = m_feeField.GetText().ToDouble();
     if (fee < 0.0 || fee > 50.0) {
         juxShowError(this, juxString(u"Additional Credit Card Fee Percentage cannot be over 50 percent"),
@@ -332,7 +337,7 @@ bool shared_SystemSetupPanel::CheckInput() {
 
 void shared_SystemSetupPanel::CollectSettings(GeneralSetupInfo& setup) {
     for (const WeekdayHours& day : kWeekdays) {
-        if (!m_hoursGrid.FindRow(kDayColumn, day.rowText, 1)) {
+        if (!m_hoursGrid.FindExactRow(kDayColumn, day.rowText, 1)) {
             continue;
         }
         juxString start;

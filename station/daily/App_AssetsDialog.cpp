@@ -127,7 +127,7 @@ void App_AssetsDialog::LoadAssets(const juxString& date) {
     for (int more = database->RecordsetMoveFirst(id); more != 0; more = database->RecordsetMoveNext(id)) {
         const juxString number = recordset.GetFieldValue(kNumberColumn);
         const juxString amount = recordset.GetFieldValue(kAmountColumn);
-        if (m_grid.FindRow(kNumberColumn, number, 1)) {
+        if (m_grid.FindExactRow(kNumberColumn, number, 1)) {
             m_grid.SetCellValue(m_grid.GetCurrentRowIndex(), kAmountColumn, amount);
         }
     }
@@ -141,6 +141,11 @@ void App_AssetsDialog::ClearAmounts() {
 }
 
 void App_AssetsDialog::SaveAssets() {
+    // No active asset type lists no row: the day's stored rows are not the screen's to delete.
+    if (m_grid.GetRowCount() == 0) {
+        Close();
+        return;
+    }
     juxDatabase* database = g_theApp().GetDatabase();
     bool saved = false;
     if (database != nullptr) {

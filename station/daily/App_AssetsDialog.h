@@ -38,6 +38,7 @@ class App_AssetsDialog : public juxDialog, public juxMouseHandler {
     // Empties every row's amount.
     void ClearAmounts();
     // Writes the grid as the date's rows; closes when written, else shows the save error and stays open.
+    // With no row listed (no active asset type) nothing stored is changed and the dialog closes.
     void SaveAssets();
 
     const juxString& GetDate() const { return m_date; }

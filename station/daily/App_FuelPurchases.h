@@ -42,6 +42,8 @@ class App_FuelPurchases : public juxDialog, public juxDataChangeHandler {
     static constexpr int kSaved = 1;
     // The invoice row was written, its tax rows were not.
     static constexpr int kSavedWithoutTaxes = 2;
+    // A check refused the entry (its own box shown): nothing was tried, nothing failed.
+    static constexpr int kRefused = 3;
 
     // The four grades in the order of the form and of the computation.
     static constexpr int kGradeCount = 4;
@@ -79,12 +81,17 @@ class App_FuelPurchases : public juxDialog, public juxDataChangeHandler {
     // enabled. Not found: the form stays cleared, flag and buttons as they were.
     void LoadInvoice(const juxString& invoiceNo);
     // Checks the form, takes a vendor and a number for a new invoice, recalculates and writes the
-    // invoice row, then its tax rows. kNotSaved after a refusal (its box shown) or a database failure;
-    // kSaved or kSavedWithoutTaxes once the row is written, and the form then holds the saved invoice.
+    // invoice row, then its tax rows. kRefused after a refusal (its box shown: a missing date or vendor
+    // invoice number, a number field holding what is no number, no vendor chosen, no number drawn);
+    // kNotSaved after a database failure; kSaved or kSavedWithoutTaxes once the row is written, and the
+    // form then holds the saved invoice.
     int SaveInvoice();
-    // SaveInvoice, then "Invoice Saved Successfully" when the row and its taxes were written, else
-    // "Error saving changes".
+    // SaveInvoice, then "Invoice Saved Successfully" when the row and its taxes were written, nothing
+    // more after a refusal, else "Error saving changes".
     void OnSave();
+    // The twelve grade fields and the four fee amounts: false after the box naming the first one that
+    // holds text that is no number.
+    bool CheckNumberEntries();
     // After "Are you sure you want to permanently delete this invoice?" answered yes: the invoice's tax
     // rows are removed, then, only when that succeeded, its row; the form is then cleared (the fees, the
     // total and the grid keep their values) and not editable. Any failure leaves the form as it was.
@@ -96,7 +103,7 @@ class App_FuelPurchases : public juxDialog, public juxDataChangeHandler {
 
     // ---- Taxes (App_FuelPurchasesTaxes.cpp) --------------------------------------------------------------
     // Fills an empty net from the gross of its grade, computes every tax of the grid and the invoice
-    // total.
+    // total; nothing but the refusal's box while a number field holds what is no number.
     void RecalculateTaxes();
     // "Fuel Tax List": a tax of the fuel tax list not yet in the grid is appended and everything is
     // recalculated.

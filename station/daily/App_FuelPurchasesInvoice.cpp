@@ -7,6 +7,7 @@
 #include "db/juxDatabase.h"
 #include "db/juxScopedRecordset.h"
 #include "station/daily/PurchaseInvoiceParts.h"
+#include "ui/controls/juxNumberEntries.h"
 
 namespace {
 
@@ -79,14 +80,32 @@ void App_FuelPurchases::LoadInvoice(const juxString& invoiceNo) {
     LoadInvoiceTaxes(invoiceNo);
 }
 
+bool App_FuelPurchases::CheckNumberEntries() {
+    static constexpr const char16_t* kGradeNames[kGradeCount] = {u"Regular Unleaded", u"Plus Unleaded",
+                                                                 u"Super Unleaded", u"Diesel"};
+    static constexpr const char16_t* kPartNames[3] = {u"Gross Gallons", u"Net Gallons", u"Cost/Gallon"};
+    std::vector<juxNumberEntry> fields;
+    for (int grade = 0; grade < kGradeCount; ++grade) {
+        for (int part = 0; part < 3; ++part) {
+            fields.push_back({m_gradeFields[Slot(grade, part)].GetText(),
+                              juxString(kGradeNames[grade]) + u" " + kPartNames[part]});
+        }
+    }
+    for (int fee = 0; fee < kFeeCount; ++fee) {
+        fields.push_back({m_feeAmountFields[static_cast<size_t>(fee)].GetText(),
+                          u"Fee Amount " + juxString::FromInt(fee + 1)});
+    }
+    return juxCheckNumberEntries(*this, fields);
+}
+
 int App_FuelPurchases::SaveInvoice() {
-    if (!CheckInvoiceFields(*this, m_invoiceDate, m_vendorInvoiceField.GetText())) {
-        return kNotSaved;
+    if (!CheckInvoiceFields(*this, m_invoiceDate, m_vendorInvoiceField.GetText()) || !CheckNumberEntries()) {
+        return kRefused;
     }
     juxString invoiceNo = m_invoiceNumberField.GetText();
     juxDatabase* database = g_theApp().GetDatabase();
     if (m_newInvoice != 0 && !TakeNewInvoiceNumber(*this, database, kCounter, m_vendorNumber, invoiceNo)) {
-        return kNotSaved;
+        return kRefused;
     }
     RecalculateTaxes();
     if (database == nullptr) {
@@ -148,9 +167,11 @@ void App_FuelPurchases::WriteInvoiceRow(uint32_t id, const juxString& invoiceNo)
 void App_FuelPurchases::OnSave() {
     // A row written without its taxes is reported as the failure it is: the fuel taxes report would miss
     // them. The form holds the saved invoice, so the next Save writes the taxes again.
-    if (SaveInvoice() == kSaved) {
+    // A refusal has shown its own box: a database error box would name a failure that never happened.
+    const int result = SaveInvoice();
+    if (result == kSaved) {
         ShowInformation(u"Invoice Saved Successfully", u"Saved");
-    } else {
+    } else if (result != kRefused) {
         ShowError(u"Error saving changes", u"Database error");
     }
 }

@@ -126,6 +126,10 @@ double App_FuelPurchases::TaxAmount(const juxString& rate, const juxString& perc
 }
 
 void App_FuelPurchases::RecalculateTaxes() {
+    // No total from a field that holds no number: the box names it and the totals stay as they are.
+    if (!CheckNumberEntries()) {
+        return;
+    }
     ApplyNetRule();
     double totalNet = 0.0;
     double totalCost = 0.0;

@@ -86,12 +86,13 @@ void App_FuelSalesDialog::LoadFuelSales() {
     std::vector<bool> filled(static_cast<size_t>(rows), false);
     do {
         const juxString number = recordset.GetFieldValue(u"pumpnumber");
-        // Sorts the grid by pump number and makes the first row of that number current.
-        if (!m_grid.FindRow(pumpKey, number, 1)) {
+        // Sorts the grid by pump number and makes the first row of that very number current ("1" never
+        // finds "10").
+        if (!m_grid.FindExactRow(pumpKey, number, 1)) {
             continue;
         }
-        // The grid's find also takes a number that only begins with the one sought ("1" finds "10" when
-        // no pump is "1"); only an equal number is this pump's row.
+        // Two grid rows of one number take the stored rows in turn: the first not yet filled, else the
+        // last of them.
         int64_t target = -1;
         int64_t lastEqual = -1;
         for (int64_t row = m_grid.GetCurrentRowIndex(); row < rows; ++row) {

@@ -5,7 +5,6 @@
 #include "core/CUSTOMERINFO.h"
 #include "core/Event.h"
 #include "core/juxApplication.h"
-#include "core/juxLog.h"
 #include "core/juxMessageBox.h"
 #include "core/juxRegisteredServices.h"
 #include "station/daily/DailyPanelParts.h"
@@ -16,17 +15,13 @@ namespace {
 
 constexpr double kSmallestAmount = 0.05;
 
-// The screen when its name is registered; else one log line and false. A module still to come leaves
-// its button quiet.
+// The screen by its name; false when nobody registered it, after the "not part of this build yet" box
+// that every other button of the program shows for a module still to come.
 bool OpenIfRegistered(const char16_t* screen, juxComponent* parent, const juxScreenArguments& arguments,
                       juxScreenAnswer& answer) {
-    const juxString name(screen);
-    if (!juxIsScreenRegistered(name)) {
-        juxLogLine(u"Screen not registered: " + name);
-        return false;
-    }
-    answer = juxOpenScreen(name, parent, arguments);
-    return true;
+    bool found = false;
+    answer = juxOpenScreen(juxString(screen), parent, arguments, &found);
+    return found;
 }
 
 } // namespace

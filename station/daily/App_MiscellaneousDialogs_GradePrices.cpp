@@ -128,7 +128,7 @@ void App_MiscellaneousDialogs_GradePrices::SavePrices() {
     time.Format(u"%02d%02d", hour, minute);
 
     const juxString& existing = m_editing != 0 ? m_editedTime : time;
-    if (!m_grid.FindRow(juxString(u"stime"), existing, 1) && !m_grid.AppendRow(0)) {
+    if (!m_grid.FindExactRow(juxString(u"stime"), existing, 1) && !m_grid.AppendRow(0)) {
         return;
     }
     m_grid.SetValue(juxString(u"sdate"), m_date);

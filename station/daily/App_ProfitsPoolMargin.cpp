@@ -8,7 +8,10 @@
 #include "db/juxScopedRecordset.h"
 #include "station/daily/FuelSalesGrades.h"
 #include "station/setup/App_SetupList.h"
+#include "ui/controls/juxNumberEntries.h"
 #include "ui/controls/juxTablePanel.h"
+
+#include <vector>
 
 namespace {
 
@@ -190,6 +193,15 @@ bool App_ProfitsPoolMargin::SaveCosts() {
 }
 
 void App_ProfitsPoolMargin::OnSave() {
+    // A cost that is no number would be read as 0 by every later figure of the day.
+    std::vector<juxNumberEntry> costs;
+    for (size_t grade = 0; grade < kGrades; ++grade) {
+        costs.push_back({m_gradeFields[grade][Cost].GetText(),
+                         juxString(kFuelSalesGrades[grade].name) + u" " + kCaptions[Cost]});
+    }
+    if (!juxCheckNumberEntries(*this, costs)) {
+        return;
+    }
     if (SaveCosts()) {
         Close();
         return;

@@ -45,7 +45,8 @@ class App_ProfitsPoolMargin : public juxDialog {
     void ComputeProfits();
     // Writes the date's fuelcost row; false when nothing could be written.
     bool SaveCosts();
-    // SaveCosts, then closes; when it fails shows the error and stays open.
+    // A cost that is neither empty nor a number is refused with a box that names it, nothing saved;
+    // then SaveCosts, then closes; when it fails shows the error and stays open.
     void OnSave();
 
     const juxString& GetDate() const { return m_date; }

@@ -189,14 +189,8 @@ void App_StoreSalesByItemReport::ShowSalesByCategory() {
         AddSales(*database, start, end, lines);
     }
     for (const CategorySalesLine& line : lines) {
-        // The grid's find also takes a name that only begins with the one sought ("Drink" finds
-        // "Drinks", an empty name the first row): only a row of this very name collects the line.
-        // The store gives its cells back trimmed.
-        juxString wanted = line.categoryName;
-        wanted.Trim();
-        juxString found;
-        if (m_grid.FindRow(kCategoryKey, line.categoryName, 1) && m_grid.GetValue(kCategoryKey, found) &&
-            found.EqualsNoCase(wanted)) {
+        // Only a row of this very name collects the line ("Drink" is not "Drinks").
+        if (m_grid.FindExactRow(kCategoryKey, line.categoryName, 1)) {
             juxString amount;
             m_grid.GetValue(kAmountKey, amount);
             m_grid.SetValue(kAmountKey, juxString::FromDouble(amount.ToDouble() + line.total, 2));

@@ -22,9 +22,18 @@ constexpr const char16_t* kNoNumber = u"Error generating a new Asset#";
 constexpr const char16_t* kNoNumberTitle = u"Database error";
 
 // The name typed in the prompt, starting from initial; false when the user cancelled.
+// A name of blanks only is refused with a box: the daily assets entry and the dashboard would list
+// a row that names nothing.
 bool AskForName(juxComponent* parent, juxString& name) {
     int passwordFlag = 0;
-    return juxGetString(parent, juxString(kNamePrompt), name, passwordFlag, juxString(kNameTitle)) != 0;
+    if (juxGetString(parent, juxString(kNamePrompt), name, passwordFlag, juxString(kNameTitle)) == 0) {
+        return false;
+    }
+    if (name.Trimmed().IsEmpty()) {
+        parent->ShowError(juxString(App_AssetTypes::kEmptyNameText), juxString(kNameTitle));
+        return false;
+    }
+    return true;
 }
 
 } // namespace

@@ -20,6 +20,8 @@ class App_AssetTypes : public juxDialog, public juxMouseHandler {
     static constexpr int kCancelCommand = 2;
     static constexpr int kAddCommand = 3;
     static constexpr int kModifyCommand = 4;
+    // Add and Modify refuse a name of blanks only with this error box; nothing is added or changed.
+    static constexpr const char16_t* kEmptyNameText = u"Please enter the name of the asset type.";
 
     App_AssetTypes();
     ~App_AssetTypes() override;

@@ -6,10 +6,12 @@
 #include "db/juxDatabase.h"
 #include "db/juxScopedRecordset.h"
 #include "station/setup/App_SetupList.h"
+#include "ui/controls/juxNumberEntries.h"
 #include "ui/controls/juxTablePanel.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -145,6 +147,20 @@ void App_FuelType::UpdateBlendFields() {
 }
 
 void App_FuelType::Save() {
+    // Every field holds a number: the starting inventories and the two blend ratios.
+    static constexpr const char16_t* kFieldNames[kFieldColumns.size()] = {
+        u"Regular Unleaded Starting Inventory", u"Super Unleaded Starting Inventory",
+        u"Diesel Starting Inventory",           u"Propane Starting Inventory",
+        u"Plus Unleaded Starting Inventory",    u"Blend Ratio (From Regular Unleaded)",
+        u"Blend Ratio (From Super Unleaded)",
+    };
+    std::vector<juxNumberEntry> entries;
+    for (size_t i = 0; i < kFieldColumns.size(); ++i) {
+        entries.push_back({m_fields[i].GetText(), juxString(kFieldNames[i])});
+    }
+    if (!juxCheckNumberEntries(*this, entries)) {
+        return;
+    }
     if (m_blendedBox.IsChecked() != 0 && FieldOf(kLowPercentColumn)->GetText().ToDouble() +
                                                  FieldOf(kHighPercentColumn)->GetText().ToDouble() !=
                                              100.0) {

@@ -38,7 +38,8 @@ class App_FuelType : public juxDialog {
     void Build(WindowEvent* event) override;
     // 1 Save, 2 closes without writing, 4 (the box clicked) UpdateBlendFields; other ids are ignored.
     void HandleAction(ActionEvent* event) override;
-    // With the grade blended, the percentages must total exactly 100 (else the "Error" warning and
+    // Every field must hold a number or nothing (else the box naming the first that does not, and
+    // nothing written). With the grade blended, the percentages must total exactly 100 (else the "Error" warning and
     // nothing written). Then the row in use, or a new one, gets every field's text and "Y" or "N", the
     // ratios also when their fields are disabled; closes when the write succeeded, else shows the error
     // box and stays open with the typed values.

@@ -3,9 +3,11 @@
 
 #include "core/Event.h"
 #include "station/setup/App_SetupList.h"
+#include "ui/controls/juxNumberEntries.h"
 #include "ui/controls/juxTablePanel.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace {
 
@@ -116,6 +118,39 @@ void App_Tank::HandleAction(ActionEvent* event) {
 }
 
 void App_Tank::Accept() {
+    // The tank's name and position are texts; every other field holds a number.
+    static constexpr struct {
+        const char16_t* column;
+        const char16_t* name;
+    } kNumberFields[] = {
+        {u"tankvolume", u"Tank Volume"},
+        {u"tankdepth", u"Tank Depth"},
+        {u"maxwater", u"Max Water"},
+        {u"dealerdailyvolume", u"Dealer Daily Volume"},
+        {u"dealerdailypercentage", u"Dealer Daily Percentage"},
+        {u"federalvolume", u"Federal Daily Volume"},
+        {u"federalpercentage", u"Federal Daily Percentage"},
+        {u"oilvolume", u"Oil Daily Volume"},
+        {u"oilpercentage", u"Oil Daily Percentage"},
+        {u"localvolume", u"Local Daily Volume"},
+        {u"localpercentage", u"Local Daily Percentage"},
+    };
+    std::vector<juxNumberEntry> entries;
+    for (const auto& field : kNumberFields) {
+        entries.push_back({GetColumnValue(field.column), juxString(field.name)});
+    }
+    if (!juxCheckNumberEntries(*this, entries)) {
+        return;
+    }
+    // A tank of nothing at all would stand in the list and the reports as a blank row.
+    bool anything = !m_gradeList.GetSelectedText().IsEmpty();
+    for (const juxTextField& field : m_fields) {
+        anything = anything || !field.GetText().Trimmed().IsEmpty();
+    }
+    if (!anything) {
+        ShowError(juxString(kEmptyTankText), juxString(u"Tank Information"));
+        return;
+    }
     m_accepted = 1;
     Close();
 }

@@ -19,6 +19,7 @@ class App_Tank : public juxDialog {
     static constexpr const char16_t* kGradeColumn = u"fueltype";
     // The columns the editor holds, in the order the list writes them: the grade comes from the grade
     // list, every other column from its text field.
+    static constexpr const char16_t* kEmptyTankText = u"Please enter the tank's information.";
     static constexpr std::array<const char16_t*, 14> kColumns = {
         u"tanknumber",    u"tankvolume",        u"tankdepth",
         kGradeColumn,     u"dealerdailyvolume", u"dealerdailypercentage",
@@ -36,7 +37,9 @@ class App_Tank : public juxDialog {
     void Build(WindowEvent* event) override;
     // Command 1 accepts, 2 closes.
     void HandleAction(ActionEvent* event) override;
-    // Accepted, then closed. Checks nothing.
+    // Accepted, then closed; a number field that holds text that is no number is refused first, with a
+    // box that names it, and so is a tank with every field empty (kEmptyTankText); the editor then
+    // stays open.
     void Accept();
     int IsAccepted() const { return m_accepted; }
 

@@ -90,6 +90,13 @@ TEST(juxFieldCipherWithoutKeyTest, NothingIsEncipheredWithoutAnInstalledKey) {
     EXPECT_TRUE(text.IsEmpty());
     EXPECT_TRUE(result.IsEmpty());
     EXPECT_EQ(EncryptToBase64(u"secret"), "");
+    // The form a save uses fails for a secret, so no save stores nothing in its place; the empty text
+    // needs no key.
+    std::string cipherText = "old";
+    EXPECT_FALSE(EncryptToBase64(u"secret", cipherText));
+    EXPECT_EQ(cipherText, "");
+    EXPECT_TRUE(EncryptToBase64(u"", cipherText));
+    EXPECT_EQ(cipherText, "");
     EXPECT_EQ(DecryptFromBase64("ecnbHXgf9C5a3ueIUenrFQ=="), u"");
     // An explicit key still works.
     EXPECT_EQ(DecryptFromBase64("ecnbHXgf9C5a3ueIUenrFQ==", ExampleKey()), u"Card 4111 111111");

@@ -287,6 +287,28 @@ TEST(juxStringTest, DoublesToText) {
     EXPECT_EQ(juxString::RoundValue(0, 2.5), 2.5);
 }
 
+// One rule for every amount printed with places, whichever way it is printed: a value that rounds to
+// zero (negative zero included) is "0.00", never "-0.00"; a value that rounds away from zero keeps its
+// sign.
+TEST(juxStringTest, ZeroAmountsCarryNoSign) {
+    struct Case {
+        double value;
+        const char16_t* expected;
+    };
+    const Case cases[] = {
+        {-0.0, u"0.00"},     {0.0, u"0.00"},    {-0.001, u"0.00"},  {-0.004999, u"0.00"},
+        {-1e-12, u"0.00"},   {0.004, u"0.00"},  {-0.005, u"-0.01"}, {-0.01, u"-0.01"},
+        {0.1 + 0.2 - 0.3, u"0.00"}, {0.3 - 0.1 - 0.2, u"0.00"},
+    };
+    for (const Case& c : cases) {
+        juxString formatted;
+        juxString set;
+        EXPECT_EQ(juxString::FromDouble(c.value, 2), c.expected) << c.value;
+        EXPECT_EQ(formatted.Format(u"%.2f", c.value), c.expected) << c.value;
+        EXPECT_EQ(set.SetDouble(c.value, 2, 0, u' '), c.expected) << c.value;
+    }
+}
+
 TEST(juxStringTest, IntegersToText) {
     juxString s;
     EXPECT_EQ(s.SetInt(7, 3, u'0'), u"007");

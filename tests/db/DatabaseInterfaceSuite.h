@@ -11,6 +11,7 @@
 #pragma once
 
 #include "db/juxDatabase.h"
+#include "db/juxRowFinder.h"
 
 #include <gtest/gtest.h>
 
@@ -403,6 +404,24 @@ TEST_P(DatabaseInterfaceSuite, FindSelectAndSort) {
     m_db->RecordsetMoveFirst(id);
     EXPECT_EQ(m_db->RecordsetFindRow(id, u"name", u"x"), 0);
     EXPECT_EQ(Value(id, u"name"), u"Jones") << "the current row stays";
+    // The find of a key: only the value itself, never a longer one that begins with it.
+    struct ExactCase {
+        const char16_t* column;
+        const char16_t* value;
+        const char16_t* name; // the row found; null: none
+    };
+    const ExactCase exact[] = {
+        {u"qty", u"1", nullptr},         {u"qty", u"10", u"Smith"},  {u"qty", u"7", u"adams"},
+        {u"name", u"SMITH", u"Smith"},   {u"name", u"smithe", nullptr}, {u"name", u"baker", u"Baker"},
+    };
+    for (const ExactCase& c : exact) {
+        SCOPED_TRACE(juxString(c.value).ToUtf8());
+        m_db->RecordsetMoveFirst(id);
+        EXPECT_EQ(juxFindExactRow(*m_db, id, c.column, c.value), c.name != nullptr ? 1 : 0);
+        if (c.name != nullptr) {
+            EXPECT_EQ(Value(id, u"name"), juxString(c.name));
+        }
+    }
 
     int64_t selected = -1;
     ASSERT_EQ(m_db->RecordsetSelectRowsRange(id, 1, 3, 1), 1);

@@ -7,6 +7,7 @@
 #include "TableRows.h"
 #include "core/juxApplication.h"
 #include "core/juxFieldKey.h"
+#include "core/juxFile.h"
 #include "core/juxUtilities.h"
 #include "schema/CreateDatabaseTables.h"
 #include "schema/InsertDefaultRows.h"
@@ -16,6 +17,8 @@
 #include "ui/window/juxToolkit.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <clocale>
 #include <cstdlib>
@@ -237,6 +240,35 @@ TEST_P(CheckDatabaseVersionTest, OutdatedDatabaseIsRebuiltAndTheNextCheckIsSilen
               std::vector<std::string>{"Ada|Lovelace"});
     EXPECT_EQ(ReadRows(db, u"currency_denominations", {u"denomination1"}), std::vector<std::string>{"100"});
     juxFieldKey::Uninstall();
+    env.Stop();
+}
+
+// A data file cut short: the table records past the cut cannot be read. That is no outdated database:
+// the box says the database could not be read and where the rebuild keeps its copy.
+TEST(CheckDatabaseVersionDamage, ADataFileWhoseTablesCannotBeReadIsNotCalledOutdated) {
+    SchemaTestDatabase env;
+    ASSERT_TRUE(env.Start(juxDatabase::TypeRecordFile)) << env.Reason();
+    juxDatabase& db = *env.Get();
+    CreateDatabaseTables(&db);
+    ASSERT_EQ(StoreDatabaseVersion(&db, kProgramVersion), 1);
+    db.CloseDatabase();
+    const std::string path = env.DataFilePath().ToUtf8();
+    const std::string whole = juxTestFolder::ReadAll(path);
+    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(whole.size() / 2)), 0);
+    ASSERT_TRUE(env.Reopen());
+    std::vector<juxString> tables;
+    ASSERT_EQ(db.getTablesList(tables), 0) << "the cut must fall inside the table chain";
+    {
+        ApplicationScope app(db);
+        EXPECT_EQ(CheckDatabaseVersion(kProgramVersion), 0) << "the rebuild is still the way out";
+        ASSERT_EQ(app.Boxes().size(), 1u);
+        const juxString& text = app.Boxes()[0].text;
+        EXPECT_EQ(app.Boxes()[0].title, u"Warning");
+        EXPECT_TRUE(text.StartsWith(u"Your database could not be read", 1)) << text.ToUtf8();
+        EXPECT_FALSE(text.Contains(u"outdated", 0)) << text.ToUtf8();
+        EXPECT_TRUE(text.Contains(juxDb::GetBackupFolder(), 1)) << text.ToUtf8();
+        EXPECT_EQ(juxDb::GetBackupFolder(), juxFile::GetProgramsDrive() + u"QuillmarBackups/");
+    }
     env.Stop();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/print/PrintDialog.h"
 #include "platform/window/headless/HeadlessPlatform.h"
 #include "tests/shell/ProgramEntryNames.h"
+#include "tests/shell/ProgramRegisteredNames.h"
 #include "ui/controls/juxStringInput.h"
 #include "ui/window/juxDialog.h"
 #include "ui/window/juxToolkit.h"
@@ -61,18 +62,7 @@ class ProgramRegistrationTest : public ::testing::Test {
     }
     void TearDown() override {
         // The slots the registration filled below the modules, emptied again for the next test.
-        juxInstallToolkit(nullptr);
-        juxSetMessageBoxHandler({});
-        PrintDialog::SetProvider({});
-        Win32File::SetOpenDialogProvider({});
-        juxSetDriveChooser({});
-        juxSetStringInputDialog({});
-        juxSetEmployeeInfoLoader({});
-        juxSetEmployeeByUserNameLoader({});
-        juxSetUserPermissionsLoader({});
-        juxSetUserLoginValidator({});
-        juxSetDatabaseExportShortcut({});
-        juxClearRegisteredEntries();
+        EmptyProgramRegistration();
     }
 
     platform::HeadlessPlatform m_platform{platform::Size{1280, 1024}};

@@ -8,10 +8,12 @@
 #include "core/juxApplication.h"
 #include "core/juxDateTime.h"
 #include "core/juxFieldKey.h"
+#include "core/juxFile.h"
 #include "core/juxGlobals.h"
 #include "core/juxIniFile.h"
 #include "core/juxLog.h"
 #include "core/juxRegisteredServices.h"
+#include "db/juxApplicationDatabase.h"
 #include "db/juxDb.h"
 #include "db/sql/juxDatabaseFactory.h"
 #include "db/sql/juxDbSQL.h"
@@ -204,6 +206,34 @@ TEST_F(StartupTest, AnEmptyRootGetsItsSettingsDatabaseAndPicturesAndASecondStart
     EXPECT_EQ(KeyNames(*g_theApp().GetDatabase()).size(), counters) << "nothing was seeded again";
 }
 
+// A root named for the first time need not exist: the start makes it and every folder above it, each
+// owner-only, and so are the folders made later for the program's work files.
+TEST_F(StartupTest, ARootThatIsNotThereYetIsMadeOwnerOnlyAndTheStartGoesOn) {
+    const std::string root = m_folder.Path() + "/new/station";
+    juxScopedEnv newRoot("JUXGAS_ROOT", root);
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(m_boxes.boxes.empty()) << m_boxes.boxes.front().text.ToUtf8();
+    for (const std::string& folder : {m_folder.Path() + "/new", root, root + "/juxGas", root + "/juxGas/images"}) {
+        EXPECT_EQ(ModeOf(folder), 0700) << folder;
+    }
+    EXPECT_TRUE(Exists(root + "/juxGas/juxGas.jdb"));
+    EXPECT_EQ(g_theApp().GetDatabase()->IsConnected(), 1);
+    const std::string work = juxFile::GetTempFolder().ToUtf8();
+    EXPECT_EQ(work.rfind(root + "/temp/", 0), 0u) << work;
+    EXPECT_EQ(ModeOf(root + "/temp"), 0700);
+}
+
+// Without a settings file the database tried, and named in the box, is the default one, never ".jdb"
+// in the current folder.
+TEST_F(StartupTest, WithoutASettingsFileTheDefaultDatabaseIsTheOneTried) {
+    juxDb database;
+    EXPECT_EQ(ConnectApplicationDatabase(&database, Paths().settingsPath), 0);
+    EXPECT_EQ(database.GetDataFilePath(), Paths().defaultDatabasePath);
+    ASSERT_EQ(m_boxes.boxes.size(), 1u);
+    EXPECT_TRUE(m_boxes.boxes[0].text.StartsWith(u"Error opening the database file: " + Paths().defaultDatabasePath + u"\n", 1))
+        << m_boxes.boxes[0].text.ToUtf8();
+}
+
 // The new user's first start: the login card names ADMIN, no warning comes (the database is current),
 // and the initial password opens the "Main" card.
 TEST_F(StartupTest, OnAFreshRootTheLoginCardOpensAndAdminLogsInWithTheInitialPassword) {
@@ -352,6 +382,12 @@ TEST_F(StartupTest, AfterShutdownAnotherProcessCanOpenTheDatabase) {
     {
         juxDb other;
         EXPECT_EQ(other.OpenDatabase(path, u"", -1, u"", u""), 0) << "held while the program runs";
+        // A second copy of the program is told that, not that its settings are wrong.
+        EXPECT_EQ(ConnectApplicationDatabase(&other, Paths().settingsPath), 0);
+        ASSERT_EQ(m_boxes.boxes.size(), 1u);
+        EXPECT_EQ(m_boxes.boxes[0].title, u"Connection Error");
+        EXPECT_EQ(m_boxes.boxes[0].text, u"Error opening the database file: " + path + kDatabaseInUseLine);
+        m_boxes.boxes.clear();
     }
     juxShutDown();
     juxDb other;

@@ -7,6 +7,7 @@
 #include "schema/CheckDatabaseVersion.h"
 #include "schema/StoreDatabaseVersion.h"
 #include "tests/shell/MainFrameFixture.h"
+#include "tests/shell/ProgramRegisteredNames.h"
 
 #include <sys/stat.h>
 
@@ -101,7 +102,8 @@ TEST_P(MainWindowTest, BuildShowsTheLoginCardTheToolBarAndTheMainCardsRows) {
     EXPECT_EQ(commands, (std::vector<int>{1, 10056, 880, 10057, 3102, 10058, 9008, 2812, 1005}));
     EXPECT_EQ(menu, (std::vector<int>{1026, 1027}));
     EXPECT_EQ(RowSizes(frame.GetMainCard()), (std::vector<int>{30, 30, 1, juxTablePanel::Fill, 5, 25}));
-    EXPECT_EQ(frame.GetStatusBar().GetLeftText(), juxString(u"Please log in"));
+    EXPECT_EQ(frame.GetStatusBar().GetLeftText(), juxString(u"Gas Station Back Office"))
+        << "the bar shows only while somebody is logged in: it never asks for a login";
     EXPECT_EQ(dynamic_cast<juxTablePanel*>(&frame.GetDashboard()) != nullptr, true)
         << "no dashboard registered: an empty panel stands in";
 }
@@ -240,6 +242,21 @@ TEST_P(MainWindowTest, HelpOnEveryCardHandsTheHelpFileToTheLauncherAndAMissingOn
     }
 }
 
+// A desktop without a program for the page: the user is told, with the path to open it by hand.
+TEST_P(MainWindowTest, HelpThatNoProgramCanShowSaysSoWithThePagesPath) {
+    m_folder.Write("juxGas/juxgas.html", "help");
+    juxSetShellOpener(juxShellOpener([](const juxString&) { return false; }));
+    juxNativeWindow owner = 0;
+    RunWindow([this, &owner](mainFrame& frame) {
+        P().Then([&owner, &frame] { owner = frame.GetHandle(); });
+        P().Key(F1);
+    });
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].title, juxString(u"Help"));
+    EXPECT_TRUE(Boxes()[0].text.EndsWith(ApplicationFile("juxgas.html"), 1)) << Boxes()[0].text.ToUtf8();
+    EXPECT_EQ(Boxes()[0].owner, owner);
+}
+
 TEST_P(MainWindowTest, ExitOnTheLoginCardClosesEveryWindowAndRunReturns) {
     RunWindow([this](mainFrame& frame) { Click(frame.GetLoginCard().GetExitButton()); }, false);
     EXPECT_TRUE(P().GetWindows().empty());
@@ -330,5 +347,108 @@ TEST_P(MainWindowTest, CtrlShiftF12OpensTheExportDialogOnlyForALoggedInAdministr
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MainWindowTest, JUX_EMPLOYEE_FILE_BACKENDS, EmployeeBackendName);
+
+// Every tool bar button and every entry of its drop-down menus, pressed by a logged-in user, against the
+// names the program itself registers: a registered screen opens without the "not part of this build
+// yet" box, and the box comes only for a name listed in NamesStillToCome.txt. Logout, Help and
+// Administrator open no screen (their own tests cover them).
+class ToolBarWalkTest : public MainWindowTest {
+  protected:
+    static void SetUpTestSuite() { s_program = ReadProgramRegistration(); }
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        if (HasFatalFailure() || IsSkipped()) {
+            return;
+        }
+        juxClearRegisteredEntries();
+        for (const std::string& name : s_program.screens) {
+            juxRegisterScreen(Utf8ToWide(name),
+                              [this, name](juxComponent* parent, const juxScreenArguments& arguments) {
+                                  opened.push_back(OpenedScreen{name, parent, arguments});
+                                  return juxScreenAnswer{1, juxString()};
+                              });
+        }
+        for (const std::string& name : s_program.reports) {
+            juxRegisterReport(Utf8ToWide(name), [this, name](juxComponent* parent, const juxReportArguments&) {
+                opened.push_back(OpenedScreen{name, parent, {}});
+            });
+        }
+    }
+    std::vector<std::string> LogNames() const {
+        return NotRegisteredNames(ReadFile(m_folder.File("juxGas/juxApplicationLog.txt")));
+    }
+    // After a press: what it met, checked, and the records emptied for the next.
+    void CheckPress(const std::string& what, size_t& logMark, const std::set<std::string>& stillToCome) {
+        SCOPED_TRACE(what);
+        const std::vector<std::string> names = LogNames();
+        const std::vector<std::string> asked(names.begin() + static_cast<std::ptrdiff_t>(logMark), names.end());
+        std::vector<std::string> reached;
+        for (const OpenedScreen& screen : opened) {
+            reached.push_back(screen.name);
+        }
+        ExpectOnlyNamesStillToComeShowTheBox(asked, BoxLines(), reached, stillToCome);
+        m_pressed += 1;
+        m_reached += opened.size();
+        logMark = names.size();
+        opened.clear();
+        Boxes().clear();
+    }
+
+    static ProgramRegisteredNames s_program;
+    size_t m_pressed = 0;
+    size_t m_reached = 0;
+};
+
+ProgramRegisteredNames ToolBarWalkTest::s_program;
+
+TEST_P(ToolBarWalkTest, EveryButtonOpensARegisteredScreenOrShowsTheBoxForANameStillToCome) {
+    AddEmployee(u"5", u"ann", u"pw5");
+    const std::set<std::string> stillToCome = ReadNamesStillToCome();
+    size_t logMark = 0;
+    RunWindow(
+        [this, &stillToCome, &logMark](mainFrame& frame) {
+            LogIn(u"ann", u"");
+            P().Then([this, &frame, &stillToCome, &logMark] {
+                EXPECT_EQ(CurrentCard(), juxString(u"Main"));
+                opened.clear();
+                Boxes().clear();
+                logMark = LogNames().size();
+                for (const juxToolBar::juxToolbarButton& entry : frame.GetToolBar().GetEntries()) {
+                    const int command = entry.commandId;
+                    if ((entry.kind != juxToolBar::kButton && entry.kind != juxToolBar::kDropDownButton) ||
+                        command == mainFrame::kLogoutCommand || command == mainFrame::kHelpCommand ||
+                        command == mainFrame::kAdministratorCommand) {
+                        continue;
+                    }
+                    const std::string what = entry.caption.ToUtf8();
+                    if (entry.kind == juxToolBar::kButton) {
+                        ClickToolBar(command);
+                        P().Then([this, what, &logMark, &stillToCome] { CheckPress(what, logMark, stillToCome); });
+                        continue;
+                    }
+                    const std::vector<juxMenuEntry> shown(entry.popupItems.size());
+                    for (size_t item = 0; item < entry.popupItems.size(); ++item) {
+                        ClickToolBar(command);
+                        P().Then([this, shown, item] {
+                            const platform::WindowId popup = NewestPopup(P());
+                            ASSERT_NE(popup, 0u) << "the drop-down menu is open";
+                            const platform::Point at = EntryMiddle(P(), popup, shown, static_cast<int>(item));
+                            P().Advance(600);
+                            P().Click(popup, at.x, at.y);
+                        });
+                        P().Then([this, what, item, &logMark, &stillToCome] {
+                            CheckPress(what + " > " + std::to_string(item), logMark, stillToCome);
+                        });
+                    }
+                }
+                P().Then([this, &frame] { P().RequestClose(frame.GetHandle()); });
+            });
+        },
+        false);
+    EXPECT_GE(m_pressed, 7u) << "Sale, Returns, Repair Invoice, Account Sales, Change Password, Punch In/Out";
+    EXPECT_GE(m_reached, 1u) << "the built screens are reached (Change Password at least)";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ToolBarWalkTest, JUX_EMPLOYEE_FILE_BACKENDS, EmployeeBackendName);
 
 } // namespace

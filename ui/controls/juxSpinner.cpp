@@ -162,6 +162,11 @@ void juxSpinner::KeyTyped(KeyEvent* event) {
         return;
     }
     const int code = event->GetKeyCode();
+    if (code == u'.' || code == u',') {
+        // Dropping the point would silently make "0.5" a 5: the whole entry is refused, and said so.
+        ShowError(juxString(kWholeNumbersOnlyText), juxString(u"Invalid entry"));
+        return;
+    }
     if (code < u'0' || code > u'9') {
         return;
     }

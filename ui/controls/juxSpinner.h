@@ -2,7 +2,9 @@
 // buttons (repeating every 200 ms while held, timers 2034 and 2035), Up and Down, the wheel and SetValue
 // change the value by the change rule: a ChangeEvent to the data-change handler and the window marked
 // changed, nothing when the number stays. While editable, digits typed at a caret overwrite the text in
-// place; typing fires no event but marks the window changed. SetValue does not clamp to the range.
+// place; typing fires no event but marks the window changed. A typed decimal point ("." or ",") is
+// refused with the error box kWholeNumbersOnlyText and the text stays as it was. SetValue does not
+// clamp to the range.
 #pragma once
 
 #include "core/juxRect.h"
@@ -11,6 +13,8 @@
 class juxSpinner : public juxComponent {
   public:
     enum TimerId { IncrementTimer = 2034, DecrementTimer = 2035 };
+    static constexpr const char16_t* kWholeNumbersOnlyText =
+        u"Only whole numbers can be entered here.";
 
     // Class name "juxSpinner", editable, step 1, range 0 to 99999, empty text.
     juxSpinner();

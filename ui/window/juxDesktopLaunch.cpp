@@ -6,11 +6,13 @@
 #include "core/juxLog.h"
 #include "platform/shell/DesktopLauncher.h"
 
-void juxOpenOnDesktop(const juxString& pathOrAddress) {
+bool juxOpenOnDesktop(const juxString& pathOrAddress) {
     platform::DesktopLauncher launcher;
     if (!launcher.Open(WideToUtf8(pathOrAddress.CStr()))) {
         juxLogLine(Utf8ToWide(launcher.GetLastError()));
+        return false;
     }
+    return true;
 }
 
 juxString juxCalculatorSetting(const juxString& settingsPath) {

@@ -10,8 +10,8 @@
 
 // Opens the document or address with the desktop's program (xdg-open, started without a shell). The
 // toolkit installs it as core's shell opener (core/juxShellOpen.h), through which juxOpenWithShell
-// reaches the desktop.
-void juxOpenOnDesktop(const juxString& pathOrAddress);
+// reaches the desktop. False when the program could not be started (written to the log).
+bool juxOpenOnDesktop(const juxString& pathOrAddress);
 // Starts the calculator.
 void juxRunCalculator();
 // The calculator program the setting names in the settings file at that path; empty when none is set.

@@ -52,6 +52,16 @@ class AdminPanelTest : public LanguageCommandTest {
         return nullptr;
     }
 
+    // The panel over the whole of the frame, once the frame builds.
+    void LayPanelOver(TestFrame& frame) {
+        frame.onBuild = [this, &frame] {
+            juxTablePanel* pane = frame.GetContentPane();
+            pane->AddColumn(juxTablePanel::Fill);
+            pane->AddRow(juxTablePanel::Fill);
+            pane->Add(panel.get(), 0, 0, 1, 1, -1);
+        };
+    }
+
     // Presses the tile, chooses the path's entries in its popup (none: the tile has no popup), answers
     // the questions as MenuCommandTest::Run does, then runs inside (still in the loop) and closes the
     // frame. After the last reply no dialog may be open.
@@ -59,17 +69,35 @@ class AdminPanelTest : public LanguageCommandTest {
                const std::vector<Ask>& asks = {}, const std::vector<Reply>& replies = {},
                const std::function<void()>& inside = {}) {
         TestFrame frame;
-        frame.onBuild = [this, &frame] {
-            juxTablePanel* pane = frame.GetContentPane();
-            pane->AddColumn(juxTablePanel::Fill);
-            pane->AddRow(juxTablePanel::Fill);
-            pane->Add(panel.get(), 0, 0, 1, 1, -1);
-        };
+        LayPanelOver(frame);
         P().Then([this, &frame, caption] {
             juxButton* tile = Tile(caption);
             ASSERT_NE(tile, nullptr) << juxString(caption).ToUtf8();
             ClickControl(P(), frame, *tile);
         });
+        ChooseEntries(caption, path);
+        for (size_t i = 0; i < asks.size(); ++i) {
+            const Reply reply = i < replies.size() ? replies[i] : Reply::Accept;
+            P().Then([this, ask = asks[i], reply] { Answer(ask, reply); });
+            if (reply == Reply::Cancel && asks[i] != Ask::StockCategory) {
+                break;
+            }
+        }
+        if (inside) {
+            P().Then(inside);
+        }
+        P().Then([this] {
+            EXPECT_EQ(FindOpenDialog<juxDialog>(P()), nullptr) << "a dialog is still open";
+            EXPECT_EQ(NewestPopup(P()), 0u) << "a popup is still open";
+        });
+        P().RequestClose(frame.GetHandle());
+        EXPECT_EQ(frame.Run(), 1);
+        m_frameHandle = frame.GetHandle();
+    }
+
+    // Steps that choose the path's entries in the tile's open popup: a submenu's entry is hovered, then
+    // its item clicked.
+    void ChooseEntries(const char16_t* caption, const std::vector<const char16_t*>& path) {
         const std::vector<App_AdminMenuEntry>* level = nullptr;
         for (size_t i = 0; i < path.size(); ++i) {
             if (i == 0) {
@@ -90,23 +118,6 @@ class AdminPanelTest : public LanguageCommandTest {
             });
             level = entry->submenu;
         }
-        for (size_t i = 0; i < asks.size(); ++i) {
-            const Reply reply = i < replies.size() ? replies[i] : Reply::Accept;
-            P().Then([this, ask = asks[i], reply] { Answer(ask, reply); });
-            if (reply == Reply::Cancel && asks[i] != Ask::StockCategory) {
-                break;
-            }
-        }
-        if (inside) {
-            P().Then(inside);
-        }
-        P().Then([this] {
-            EXPECT_EQ(FindOpenDialog<juxDialog>(P()), nullptr) << "a dialog is still open";
-            EXPECT_EQ(NewestPopup(P()), 0u) << "a popup is still open";
-        });
-        P().RequestClose(frame.GetHandle());
-        EXPECT_EQ(frame.Run(), 1);
-        m_frameHandle = frame.GetHandle();
     }
 
     // After a press: refused, the dispatcher's one refusal box and nothing reached (null); otherwise no

@@ -162,9 +162,10 @@ TEST_F(EmailSetupTest, TheStoredAccountIsShownAndSavedBackAsTheLayoutHasIt) {
 }
 
 TEST_F(EmailSetupTest, OkChecksThePasswordAndKeepsWhatWasTyped) {
+    // A refused entry shows its own box only: no save was tried, so none failed.
     const std::vector<std::string> mismatch = {
-        "Password mismatch: Confirmed password and password do not match.",
-        "Database Error: Error saving the settings."};
+        "Password mismatch: Confirmed password and password do not match."};
+    const std::vector<std::string> notAPort = {"Email Setup: Port No must be a number."};
     struct Case {
         const char* name;
         Typed typed;
@@ -179,6 +180,9 @@ TEST_F(EmailSetupTest, OkChecksThePasswordAndKeepsWhatWasTyped) {
         {"an empty password with a confirmation", {u"mail", {}, {}, u"", u"x", {}}, mismatch, u""},
         {"a password without a confirmation", {u"mail", {}, {}, u"x", u"", {}}, mismatch, u""},
         {"letter case counts", {u"mail", {}, {}, u"Pw", u"pw", {}}, mismatch, u""},
+        {"letters in the port", {u"mail", u"2x5", {}, u"", u"", {}}, notAPort, u""},
+        {"a port with a decimal point", {u"mail", u"25.5", {}, u"", u"", {}}, notAPort, u""},
+        {"a negative port", {u"mail", u"-25", {}, u"", u"", {}}, notAPort, u""},
         {"blanks only count as empty", {u"mail", {}, {}, u"   ", u"", {}}, {}, u""},
     };
     for (const Case& c : cases) {

@@ -222,7 +222,12 @@ TEST_P(SystemSetupTest, SaveRefusesInTheOrderOfItsChecks) {
         {"blanks for a name", [](Panel& p) { p.GetCurrencyNameField().SetText(u"   "); }, ""},
         {"fee 0", [](Panel& p) { p.GetFeeField().SetText(u"0"); }, ""},
         {"fee 50", [](Panel& p) { p.GetFeeField().SetText(u"50"); }, ""},
-        {"fee abc", [](Panel& p) { p.GetFeeField().SetText(u"abc"); }, ""},
+        // Read as 0 it would pass the range: a fee that is no number is refused, naming the field.
+        {"fee abc", [](Panel& p) { p.GetFeeField().SetText(u"abc"); },
+         "Invalid entry: Credit Card Fee % must be a number."},
+        {"fee 2.5%", [](Panel& p) { p.GetFeeField().SetText(u"2.5%"); },
+         "Invalid entry: Credit Card Fee % must be a number."},
+        {"fee empty", [](Panel& p) { p.GetFeeField().SetText(u""); }, ""},
         {"note of 255", [note255](Panel& p) { p.GetInvoiceNote().SetText(juxString(note255)); }, ""},
     };
     for (const auto& c : cases) {

@@ -60,6 +60,20 @@ TEST_P(TaxSetupTest, NewRefusesTheNameOfAnActiveTaxOnly) {
     EXPECT_EQ(Taxes(), (std::vector<std::string>{"1|State Tax|6|Y", "2|Old Tax|4|N", "3|City Tax|1.25|"}));
 }
 
+// A tax of no name would be a blank entry in every tax list: New refuses it before a number is drawn.
+TEST_P(TaxSetupTest, NewRefusesATaxWithoutAName) {
+    SetTaxCounter(u"2");
+    Shared_TaxSetup dialog;
+    RunDialog(dialog, [&] {
+        AddThroughNew(dialog, u"", u"");
+        AddThroughNew(dialog, u"   ", u"5");
+    });
+    const std::vector<std::string> refused(2, "Invalid tax name: Please enter the name of the tax type.");
+    EXPECT_EQ(BoxLines(), refused);
+    EXPECT_TRUE(Taxes().empty());
+    EXPECT_EQ(Rows(u"identitykeys", {u"keyvalue"}), std::vector<std::string>{"2"});
+}
+
 TEST_P(TaxSetupTest, TheNameOfAnInactiveTaxIsNotADuplicate) {
     AddTax(u"2", u"Old Tax", u"4", u"N");
     SetTaxCounter(u"2");

@@ -231,6 +231,7 @@ TEST_P(FuelPurchasesTest, ARefusedSaveStoresNothing) {
         bool counterRow;
         Search search;
         std::string refusal;
+        const char16_t* regularCost = nullptr;
     };
     const Case cases[] = {
         {"no date", u"", u"V-1", true, Search::None, "Invalid date: Date not set!"},
@@ -240,6 +241,10 @@ TEST_P(FuelPurchasesTest, ARefusedSaveStoresNothing) {
          "No vendor selected!: You must select a vendor before you can save this new invoice!"},
         {"no counter row", kDay, u"V-1", false, Search::Accept,
          "Database Error: Error generating a new invoice#!"},
+        {"letters before a cost per gallon", kDay, u"V-1", true, Search::None,
+         "Invalid entry: Regular Unleaded Cost/Gallon must be a number.", u"abc2.50"},
+        {"two decimal points", kDay, u"V-1", true, Search::None,
+         "Invalid entry: Regular Unleaded Cost/Gallon must be a number.", u"2.5.0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -254,6 +259,9 @@ TEST_P(FuelPurchasesTest, ARefusedSaveStoresNothing) {
             if (!c.vendorInvoice.empty()) {
                 TypeVendorInvoice(c.vendorInvoice);
             }
+            if (c.regularCost != nullptr) {
+                TypeCost(kRegular, c.regularCost);
+            }
             ClickCaption(u"Save");
             if (c.search != Search::None) {
                 AnswerVendorSearch(0, c.search == Search::Accept);
@@ -263,7 +271,8 @@ TEST_P(FuelPurchasesTest, ARefusedSaveStoresNothing) {
                 EXPECT_TRUE(screen.GetInvoiceNumberField().GetText().IsEmpty());
             });
         });
-        EXPECT_EQ(BoxLines(), (std::vector<std::string>{c.refusal, kSaveError}));
+        // The refusal's own box only: nothing failed in the database.
+        EXPECT_EQ(BoxLines(), (std::vector<std::string>{c.refusal}));
         EXPECT_TRUE(StoredInvoices().empty());
         EXPECT_TRUE(StoredTaxes().empty());
         EXPECT_EQ(OrderCounter(), c.counterRow ? "0" : "");

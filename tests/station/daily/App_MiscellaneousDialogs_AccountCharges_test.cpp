@@ -220,7 +220,9 @@ TEST_P(AccountChargesTest, TheAddButtonsNeedACustomerAndOpenItsScreens) {
     EXPECT_EQ(StoredCharges(), std::vector<std::string>{kFixtureCharge});
 }
 
-TEST_P(AccountChargesTest, AScreenNobodyRegisteredOpensNothingAndIsLogged) {
+// As everywhere in the program: a screen nobody registered shows the "not part of this build yet" box
+// once per press and is logged, and nothing opens.
+TEST_P(AccountChargesTest, AScreenNobodyRegisteredShowsTheNotAvailableBoxAndIsLogged) {
     App_MiscellaneousDialogs_AccountCharges_Dialog host;
     Panel& panel = host.GetPanel();
     host.SetDate(kStationDay);
@@ -233,7 +235,8 @@ TEST_P(AccountChargesTest, AScreenNobodyRegisteredOpensNothingAndIsLogged) {
             ClickCaption(button);
         }
     });
-    EXPECT_EQ(BoxLines(), std::vector<std::string>());
+    EXPECT_EQ(BoxLines(),
+              std::vector<std::string>(4, "Not available: This screen is not part of this build yet."));
     const std::string log = Log();
     for (const char16_t* screen :
          {Panel::kCustomerSetupScreen, Panel::kPaymentScreen, Panel::kRefundScreen, Panel::kCreditScreen}) {

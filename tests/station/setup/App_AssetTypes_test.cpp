@@ -22,21 +22,25 @@ TEST_P(AssetTypesTest, AddNumbersEachTypeFromTheCounterAndStoresItAtOnce) {
     RunDialog(dialog, [&] {
         Step([&] { ExpectWindow(dialog, u"Asset Types", 500, 410); });
         AddByName(dialog, u"Cash");
+        // A name of blanks would list a row that names nothing in the daily entry: refused.
         AddByName(dialog, u"");
+        AddByName(dialog, u"   ");
+        AddByName(dialog, u"Checks");
         AddByName(dialog, u"Never", DialogExit::Cancel);
         Step([&] {
             EXPECT_EQ(GridRows(dialog.GetGrid(), {u"identityassetno", u"assettype"}),
-                      (std::vector<std::string>{"1|Cash", "2|"}));
+                      (std::vector<std::string>{"1|Cash", "2|Checks"}));
         });
         // Cancel writes nothing: what is stored was stored by Add.
         ClickCaption(dialog, u"Cancel");
     });
     EXPECT_EQ(dialog.IsEnded(), 1);
     EXPECT_EQ(dialog.IsChosen(), 0);
-    EXPECT_TRUE(BoxLines().empty());
+    const std::string refused = "Asset Type: " + juxString(App_AssetTypes::kEmptyNameText).ToUtf8();
+    EXPECT_EQ(BoxLines(), (std::vector<std::string>{refused, refused}));
     EXPECT_EQ(Rows(u"assettypes", {u"identityassetno", u"assettype"}),
-              (std::vector<std::string>{"1|Cash", "2|"}));
-    EXPECT_EQ(AssetCounter(), "2");
+              (std::vector<std::string>{"1|Cash", "2|Checks"}));
+    EXPECT_EQ(AssetCounter(), "2") << "no number is drawn for a refused name";
 }
 
 TEST_P(AssetTypesTest, AFailingCounterWarnsAndLeavesNeitherARowInTheListNorInTheTable) {

@@ -158,7 +158,7 @@ TEST_P(FuelTypeTest, TheBlendMustTotalAHundredWhileThePlusGradeIsBlended) {
         Recorder().boxes.clear();
         App_FuelType dialog;
         const bool open = RunList(dialog, [&] {
-            Fill({{u"reg_startinginventory", u"3000.5"}, {u"plus_startinginventory", u"abc"}});
+            Fill({{u"reg_startinginventory", u"3000.5"}, {u"plus_startinginventory", u"-12"}});
             ClickCaption(u"Is Blended");
             Fill({{App_FuelType::kLowPercentColumn, c.low}, {App_FuelType::kHighPercentColumn, c.high}});
             ClickCaption(u"OK");
@@ -168,7 +168,7 @@ TEST_P(FuelTypeTest, TheBlendMustTotalAHundredWhileThePlusGradeIsBlended) {
             EXPECT_TRUE(BoxLines().empty());
             ASSERT_EQ(Stored().size(), 1u);
             EXPECT_EQ(Stored()[0].substr(0, Stored()[0].rfind('|')),
-                      "3000.5|abc|Y|" + juxString(c.low).ToUtf8() + "|" + juxString(c.high).ToUtf8() + "|||");
+                      "3000.5|-12|Y|" + juxString(c.low).ToUtf8() + "|" + juxString(c.high).ToUtf8() + "|||");
         } else {
             EXPECT_EQ(BoxLines(),
                       (std::vector<std::string>{"Error: Low Blend and High Blend ratio must total 100."}));
@@ -176,6 +176,34 @@ TEST_P(FuelTypeTest, TheBlendMustTotalAHundredWhileThePlusGradeIsBlended) {
             EXPECT_EQ(Recorder().boxes[0].kind, juxMessageBoxKind::Warning);
             EXPECT_TRUE(Stored().empty());
         }
+    }
+}
+
+// An inventory or a ratio of letters would be read as 0 by the reconciliation: refused, naming it.
+TEST_P(FuelTypeTest, AFieldThatHoldsNoNumberIsRefusedAndNothingIsWritten) {
+    struct Case {
+        const char16_t* column;
+        const char16_t* text;
+        std::string box;
+    };
+    const Case cases[] = {
+        {u"plus_startinginventory", u"abc", "Invalid entry: Plus Unleaded Starting Inventory must be a number."},
+        {u"diesel_startinginventory", u"12abc", "Invalid entry: Diesel Starting Inventory must be a number."},
+        {App_FuelType::kLowPercentColumn, u"6O", "Invalid entry: Blend Ratio (From Regular Unleaded) must be a number."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(juxString(c.text).ToUtf8());
+        DeleteAllRows(App_FuelType::kTable);
+        Recorder().boxes.clear();
+        App_FuelType dialog;
+        const bool open = RunList(dialog, [&] {
+            ClickCaption(u"Is Blended");
+            Fill({{c.column, c.text}});
+            ClickCaption(u"OK");
+        });
+        EXPECT_TRUE(open);
+        EXPECT_EQ(BoxLines(), std::vector<std::string>{c.box});
+        EXPECT_TRUE(Stored().empty());
     }
 }
 

@@ -149,16 +149,16 @@ TEST_P(TanksSetupTest, TwoAddsStoreConsecutiveNumbersAndEveryTextAsTyped) {
         ClickCaption(u"Add");
         FillEditor({{u"tanknumber", u"1"},
                     {u"tankvolume", u"-5"},
-                    {u"tankdepth", u"abc"},
-                    {u"dealerdailyvolume", u"dv"},
-                    {u"dealerdailypercentage", u"dp"},
-                    {u"federalvolume", u"fv"},
-                    {u"federalpercentage", u"fp"},
-                    {u"oilvolume", u"ov"},
-                    {u"oilpercentage", u"op"},
-                    {u"localvolume", u"lv"},
-                    {u"localpercentage", u"lp"},
-                    {u"maxwater", u"mw"},
+                    {u"tankdepth", u"96"},
+                    {u"dealerdailyvolume", u"1"},
+                    {u"dealerdailypercentage", u"2.5"},
+                    {u"federalvolume", u"3"},
+                    {u"federalpercentage", u"4"},
+                    {u"oilvolume", u"5"},
+                    {u"oilpercentage", u"6"},
+                    {u"localvolume", u"7"},
+                    {u"localpercentage", u"8"},
+                    {u"maxwater", u".9"},
                     {u"tanklocation", u"North"}});
         SelectGrade(u"PLUS");
         ClickCaption(u"OK");
@@ -169,10 +169,45 @@ TEST_P(TanksSetupTest, TwoAddsStoreConsecutiveNumbersAndEveryTextAsTyped) {
     });
     EXPECT_FALSE(open);
     EXPECT_TRUE(BoxLines().empty());
-    EXPECT_EQ(StoredTanks(), (std::vector<std::string>{"1|1|-5|abc|PLUS|dv|dp|fv|fp|ov|op|lv|lp|mw|North|",
+    EXPECT_EQ(StoredTanks(), (std::vector<std::string>{"1|1|-5|96|PLUS|1|2.5|3|4|5|6|7|8|.9|North|",
                                                        "2|2|12000|||||||||||||"}));
     EXPECT_EQ(TankCounter(), "2");
     EXPECT_FALSE(Counting().lastValues.Contains(u"salesadjustments"));
+}
+
+// The editor keeps what it cannot store: a number field of letters (every reader would take it as 0)
+// and a tank of nothing at all are refused with a box, and the editor stays open.
+TEST_P(TanksSetupTest, TheEditorRefusesLettersInANumberFieldAndAnEmptyTank) {
+    struct Case {
+        const char* name;
+        EditorTexts typed;
+        std::string box;
+    };
+    const Case cases[] = {
+        {"letters in the depth", {{u"tanknumber", u"T1"}, {u"tankdepth", u"abc"}},
+         "Invalid entry: Tank Depth must be a number."},
+        {"a volume of two points", {{u"tanknumber", u"T1"}, {u"tankvolume", u"1.2.3"}},
+         "Invalid entry: Tank Volume must be a number."},
+        {"nothing typed", {}, "Tank Information: Please enter the tank's information."},
+        {"blanks only", {{u"tanknumber", u"  "}}, "Tank Information: Please enter the tank's information."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetTanks(true);
+        Recorder().boxes.clear();
+        App_TanksSetup list;
+        RunList(list, [&] {
+            ClickCaption(u"Add");
+            FillEditor(c.typed);
+            ClickCaption(u"OK");
+            ExpectEditorOpen(true);
+            ClickCaption(u"Cancel");
+            ExpectEditorOpen(false);
+            ClickCaption(u"OK");
+        });
+        EXPECT_EQ(BoxLines(), std::vector<std::string>{c.box});
+        EXPECT_TRUE(StoredTanks().empty());
+    }
 }
 
 // Modify of a stored row: what the editor shows, and what OK writes back (the number, salesadjustments

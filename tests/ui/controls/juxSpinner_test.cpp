@@ -4,6 +4,7 @@
 #include "ui/controls/juxSpinner.h"
 
 #include "platform/window/VirtualKey.h"
+#include "support/juxMessageBoxRecorder.h"
 #include "tests/ui/window/WindowFixture.h"
 #include "ui/window/ChangeEvent.h"
 #include "ui/window/juxDataChangeHandler.h"
@@ -109,6 +110,26 @@ TEST(juxSpinnerTest, TypingOverwritesAtTheCaretAndMarksTheWindowChanged) {
         p.Then([&] {
             EXPECT_EQ(f.spinner.GetValue(), juxString(u"9"))
                 << "999 trimmed to 99, a letter ignored, then Backspace";
+        });
+    });
+}
+
+// "0.5" must not become a 5 without a word: the point is refused with a box, the text stays.
+TEST(juxSpinnerTest, ATypedDecimalPointIsRefusedWithABox) {
+    WindowPlatformScope scope;
+    SpinnerFrame f(scope);
+    juxMessageBoxRecorder boxes;
+    auto& p = f.p;
+    f.Run([&] {
+        f.spinner.SetRange(0, 99, 1);
+        f.spinner.SetValue(juxString(u"5"));
+        f.spinner.SetCaret(1);
+        p.TypeText(u".");
+        p.Then([&] {
+            EXPECT_EQ(f.spinner.GetValue(), juxString(u"5"));
+            ASSERT_EQ(boxes.boxes.size(), 1u);
+            EXPECT_EQ(boxes.boxes[0].text, juxString(juxSpinner::kWholeNumbersOnlyText));
+            EXPECT_EQ(boxes.boxes[0].kind, juxMessageBoxKind::Error);
         });
     });
 }

@@ -298,6 +298,10 @@ class juxTable : public juxComponent, public juxSortable {
     // Sorts ascending by the column, then finds the first row whose value equals the upper-cased value
     // ignoring case; with select it becomes current and the last line. true when found.
     bool FindRow(const juxString& key, const juxString& value, int select);
+    // As FindRow, but only a row whose value equals the value itself (ignoring case and the blanks
+    // around it) is found: the find of a key. FindRow also takes a value that only begins with the one
+    // sought, as a search while typing wants. Nothing is selected when no row holds the value.
+    bool FindExactRow(const juxString& key, const juxString& value, int select);
     const juxString& GetSortColumnKey() const { return m_sortColumnKey; }
     char16_t GetSortDirection() const { return m_sortDirection; }
 
@@ -363,6 +367,9 @@ class juxTable : public juxComponent, public juxSortable {
     void RepaintGrid();
     // The column of key (FindColumn); null when unknown.
     ListBaseColumn* ColumnOf(const juxString& key);
+    // FindRow and FindExactRow: the sort, the find of the kind asked for, the selection.
+    enum class FindMatch { Prefix, Exact };
+    bool FindRowMatching(const juxString& key, const juxString& value, int select, FindMatch match);
     // What a cell operation reaches: nothing (the row beyond the rows, a local grid's unknown key, nothing
     // open), a button column's caption, or a field, with the row made current in the recordset.
     enum class CellTarget { Refused, Button, Field };

@@ -5,6 +5,7 @@
 
 #include "core/juxApplication.h"
 #include "db/juxDatabase.h"
+#include "db/juxRowFinder.h"
 #include "ui/window/SelectionEvent.h"
 
 #include <algorithm>
@@ -377,6 +378,14 @@ bool juxTable::SortByColumn(const juxString& key, int ascending, int secondFlag)
 }
 
 bool juxTable::FindRow(const juxString& key, const juxString& value, int select) {
+    return FindRowMatching(key, value, select, FindMatch::Prefix);
+}
+
+bool juxTable::FindExactRow(const juxString& key, const juxString& value, int select) {
+    return FindRowMatching(key, value, select, FindMatch::Exact);
+}
+
+bool juxTable::FindRowMatching(const juxString& key, const juxString& value, int select, FindMatch match) {
     if (m_columns.empty() || GetRowCount() == 0) {
         return false;
     }
@@ -391,7 +400,9 @@ bool juxTable::FindRow(const juxString& key, const juxString& value, int select)
         m_sortDirection = u'A';
         m_sortColumnKey = key;
     }
-    if (database->RecordsetFindRow(m_recordsetId, key, search) == 0) {
+    const int found = match == FindMatch::Exact ? juxFindExactRow(*database, m_recordsetId, key, search)
+                                                : database->RecordsetFindRow(m_recordsetId, key, search);
+    if (found == 0) {
         return false;
     }
     if (select != 0) {

@@ -189,6 +189,11 @@ TEST_P(TableBindingTest, SortAndFindWorkOnTheRecordset) {
         EXPECT_EQ(grid.GetCurrentRowIndex(), c.row);
         EXPECT_EQ(grid.GetFirstVisibleRow(), std::max<int64_t>(0, c.row - perPage + 1));
     }
+    // The find of a key takes only the value itself: "Coolant" begins with "Cool", but is not it.
+    EXPECT_TRUE(grid.FindRow(u"itemname", u"cool", 1)) << "the search while typing takes the prefix";
+    EXPECT_FALSE(grid.FindExactRow(u"itemname", u"cool", 1));
+    EXPECT_TRUE(grid.FindExactRow(u"itemname", u"OIL", 1));
+    EXPECT_EQ(grid.GetCurrentRowIndex(), 3);
 }
 
 TEST_P(TableBindingTest, DisplayTextsComeFromTheLookupTable) {
