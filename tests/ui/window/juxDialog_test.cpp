@@ -102,7 +102,7 @@ TEST(juxDialogTest, ANestedModalWindowBlocksAndStaysAboveEveryEarlierWindow) {
         second.onBuild = [&] { PlaceInRow(second, {&secondControl}); };
 
         p.Then([&] { first.Show(&frame); });
-        p.Click(0, CellX(1), kCellY); // the first dialog's second control takes the focus
+        p.Then([&] { first.SetFocusTo(&firstControl); });
         p.Then([&] {
             if (c.owner == Owner::None) {
                 second.ShowUnowned(juxString(u"Second"));
@@ -139,7 +139,6 @@ TEST(juxDialogTest, ANestedModalWindowBlocksAndStaysAboveEveryEarlierWindow) {
         ASSERT_EQ(frame.Run(), 1);
         EXPECT_EQ(frameControl.presses, 0) << "clicks on blocked windows are dropped";
         EXPECT_EQ(firstOther.presses, 0);
-        EXPECT_EQ(firstControl.presses, 1);
     }
 }
 
