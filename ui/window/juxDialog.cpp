@@ -194,10 +194,10 @@ void juxDialog::ReactivateOwner() {
     }
     m_blocked.clear();
     // The focus goes back to the control and the window that had it when the dialog opened.
-    const platform::WindowId back =
-        m_previousActive != 0 && m_previousActive != GetHandle() && platform->IsWindowVisible(m_previousActive)
-            ? m_previousActive
-            : m_owner;
+    const platform::WindowId back = m_previousActive != 0 && m_previousActive != GetHandle() &&
+                                            platform->IsWindowVisible(m_previousActive)
+                                        ? m_previousActive
+                                        : m_owner;
     if (back == 0 || !platform->IsWindowVisible(back)) {
         return;
     }

@@ -32,7 +32,8 @@ bool IsButton(juxComponent& component) {
 // The controls that use Enter themselves, so that a dialog's default button does not take it from them.
 bool KeepsEnter(juxComponent& component) {
     const juxString name = component.GetClassName();
-    for (const char16_t* keeper : {u"juxTextArea", u"juxTable", u"juxScrollableEditableComponent", u"juxFileBrowser"}) {
+    for (const char16_t* keeper :
+         {u"juxTextArea", u"juxTable", u"juxScrollableEditableComponent", u"juxFileBrowser"}) {
         if (name.EqualsNoCase(keeper)) {
             return true;
         }

@@ -141,7 +141,9 @@ class juxWindow : public juxComponent, public juxActionHandler, public juxWindow
     // The buttons that Enter and Escape press in a dialog, pressed as a click on them would be; null
     // gives the choice back: the showing, enabled button captioned "OK" or "Yes" (ignoring case and
     // "&"), and "Cancel", "Close" or "No", in that order of preference.
-    void SetDefaultButton(juxComponent* button) { m_defaultButtonId = button != nullptr ? button->GetId() : 0; }
+    void SetDefaultButton(juxComponent* button) {
+        m_defaultButtonId = button != nullptr ? button->GetId() : 0;
+    }
     void SetCancelButton(juxComponent* button) { m_cancelButtonId = button != nullptr ? button->GetId() : 0; }
     juxComponent* FindDefaultButton();
     juxComponent* FindCancelButton();

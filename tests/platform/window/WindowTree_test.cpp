@@ -21,13 +21,15 @@ TEST(WindowTreeTest, StackingKeepsOwnedModalAndPopupWindowsAbove) {
     // 1 is the main window throughout.
     const std::vector<Case> cases = {
         {"the owner raised over its dialog", {{2, 1, false, 0}, {1, 0, false, 0}}, {1, 2}},
-        {"a modal dialog over the main window raised after it", {{1, 0, false, 0}, {2, 1, false, 1}, {3, 0, false, 0}},
+        {"a modal dialog over the main window raised after it",
+         {{1, 0, false, 0}, {2, 1, false, 1}, {3, 0, false, 0}},
          {1, 3, 2}},
         {"a modal box of no owner over the raised main window", {{2, 0, false, 1}, {1, 0, false, 0}}, {1, 2}},
         {"nested modal windows in the order they became modal",
          {{3, 1, false, 2}, {2, 1, false, 1}, {1, 0, false, 0}},
          {1, 2, 3}},
-        {"a picker owned by a modal dialog stands with it", {{1, 0, false, 0}, {3, 2, false, 0}, {2, 1, false, 1}},
+        {"a picker owned by a modal dialog stands with it",
+         {{1, 0, false, 0}, {3, 2, false, 0}, {2, 1, false, 1}},
          {1, 2, 3}},
         {"popups above modal windows, a submenu above its menu",
          {{4, 3, true, 0}, {3, 1, true, 0}, {1, 0, false, 0}, {2, 1, false, 1}},

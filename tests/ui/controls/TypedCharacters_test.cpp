@@ -18,7 +18,8 @@ namespace {
 const std::u16string kTyped = u"\u20ac 12 \u2014 caf\u00e9 \U0001F600";
 
 template <typename Control>
-juxString TypeInto(const std::function<void(Control&)>& prepare, const std::function<juxString(Control&)>& read) {
+juxString TypeInto(const std::function<void(Control&)>& prepare,
+                   const std::function<juxString(Control&)>& read) {
     ControlInFrame<Control> setup(300, 24);
     prepare(setup.control);
     auto& p = setup.Platform();
@@ -43,7 +44,9 @@ TEST(TypedCharactersTest, EveryTypedCharacterArrivesUnlessTheKindRefusesIt) {
          },
          kTyped},
         {"text area",
-         [] { return TypeInto<juxTextArea>([](juxTextArea&) {}, [](juxTextArea& a) { return a.GetText(); }); },
+         [] {
+             return TypeInto<juxTextArea>([](juxTextArea&) {}, [](juxTextArea& a) { return a.GetText(); });
+         },
          kTyped},
         {"number field keeps its digits only",
          [] {
@@ -58,7 +61,8 @@ TEST(TypedCharactersTest, EveryTypedCharacterArrivesUnlessTheKindRefusesIt) {
 }
 
 TEST(TypedCharactersTest, WhatWasTypedIsSavedAndReadBackUnchanged) {
-    const juxString typed = TypeInto<juxTextField>([](juxTextField&) {}, [](juxTextField& f) { return f.GetText(); });
+    const juxString typed =
+        TypeInto<juxTextField>([](juxTextField&) {}, [](juxTextField& f) { return f.GetText(); });
     ASSERT_EQ(typed.Str(), kTyped);
     for (const char* backend : {"JUXDB", "SQLITE"}) {
         SCOPED_TRACE(backend);

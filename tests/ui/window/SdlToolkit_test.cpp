@@ -359,11 +359,11 @@ TEST_F(SdlToolkitTest, CharactersTypedOnTheServerReachTheFocusedField) {
     frame.onOpened = [&] {
         frame.SetFocusTo(&frame.field);
         keysAdded = AddKeysForTypedCharacters();
-        std::unique_ptr<Child> xdotool =
-            keysAdded ? Child::Spawn({"xdotool", "type", "--delay", "20",
-                                      "\xE2\x82\xAC\xE2\x80\x94\xF0\x9F\x98\x80"},
-                                     false, false)
-                      : nullptr;
+        std::unique_ptr<Child> xdotool = keysAdded
+                                             ? Child::Spawn({"xdotool", "type", "--delay", "20",
+                                                             "\xE2\x82\xAC\xE2\x80\x94\xF0\x9F\x98\x80"},
+                                                            false, false)
+                                             : nullptr;
         typed = xdotool != nullptr;
         // Waits for the characters, up to ten seconds without any event.
         platform::NativeEvent event;

@@ -85,8 +85,9 @@ TEST(juxDialogTest, ANestedModalWindowBlocksAndStaysAboveEveryEarlierWindow) {
         const char* name;
         Owner owner;
     };
-    for (const Case& c : {Case{"owned by the first dialog", Owner::FirstDialog},
-                          Case{"owned by the main window", Owner::Frame}, Case{"owned by none", Owner::None}}) {
+    for (const Case& c :
+         {Case{"owned by the first dialog", Owner::FirstDialog},
+          Case{"owned by the main window", Owner::Frame}, Case{"owned by none", Owner::None}}) {
         SCOPED_TRACE(c.name);
         WindowPlatformScope scope;
         auto& p = scope.Platform();
@@ -111,7 +112,8 @@ TEST(juxDialogTest, ANestedModalWindowBlocksAndStaysAboveEveryEarlierWindow) {
             }
         });
         p.Then([&] {
-            const std::vector<platform::WindowId> stacked{frame.GetHandle(), first.GetHandle(), second.GetHandle()};
+            const std::vector<platform::WindowId> stacked{frame.GetHandle(), first.GetHandle(),
+                                                          second.GetHandle()};
             EXPECT_EQ(p.GetStackingOrder(), stacked);
             EXPECT_FALSE(scope.Info(frame.GetHandle()).enabled);
             EXPECT_FALSE(scope.Info(first.GetHandle()).enabled);
@@ -131,7 +133,8 @@ TEST(juxDialogTest, ANestedModalWindowBlocksAndStaysAboveEveryEarlierWindow) {
             EXPECT_TRUE(scope.Info(first.GetHandle()).enabled);
             EXPECT_FALSE(scope.Info(frame.GetHandle()).enabled) << "the first dialog still blocks it";
             p.ActivateWindow(frame.GetHandle());
-            EXPECT_EQ(p.GetStackingOrder(), (std::vector<platform::WindowId>{frame.GetHandle(), first.GetHandle()}));
+            EXPECT_EQ(p.GetStackingOrder(),
+                      (std::vector<platform::WindowId>{frame.GetHandle(), first.GetHandle()}));
             p.ActivateWindow(first.GetHandle());
             first.Close();
         });
@@ -162,7 +165,8 @@ TEST(juxDialogTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
         {"Yes and No, Escape", u"&Yes", u"No", false, OnField, vk::Escape, u"No"},
         {"Save and Close, by caption only Close", u"Save", u"Close", false, OnField, vk::Escape, u"Close"},
         {"Save named the default", u"Save", u"Close", true, OnField, vk::Return, u"Save"},
-        {"Enter on a focused button presses it", u"OK", u"Cancel", false, OnSecondButton, vk::Return, u"Cancel"},
+        {"Enter on a focused button presses it", u"OK", u"Cancel", false, OnSecondButton, vk::Return,
+         u"Cancel"},
         {"a text area keeps Enter", u"OK", u"Cancel", false, OnArea, vk::Return, nullptr},
     };
     for (const Case& c : cases) {
@@ -190,7 +194,7 @@ TEST(juxDialogTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
         };
         p.Then([&] { dialog.Show(&frame); });
         p.Then([&] {
-            dialog.SetFocusTo(c.focus == OnField ? static_cast<juxComponent*>(&field)
+            dialog.SetFocusTo(c.focus == OnField  ? static_cast<juxComponent*>(&field)
                               : c.focus == OnArea ? static_cast<juxComponent*>(&area)
                                                   : &second);
             p.Key(c.key);

@@ -96,7 +96,8 @@ TEST(juxWindowTest, EveryTextCharacterIsTypedAndCtrlLettersArriveAsTheirLetter) 
     p.Key('C', {.ctrl = true});
     p.RequestClose(frame.GetHandle());
     ASSERT_EQ(frame.Run(), 1);
-    EXPECT_EQ(a.typed, (std::vector<int>{'a', '1', ' ', '@', 0xe9, '`', 0x20ac, 0x2014, 0xd83d, 0xde00, 'C'}));
+    EXPECT_EQ(a.typed,
+              (std::vector<int>{'a', '1', ' ', '@', 0xe9, '`', 0x20ac, 0x2014, 0xd83d, 0xde00, 'C'}));
     EXPECT_EQ(a.typedWithCtrl.back(), 1);
 }
 

@@ -220,7 +220,8 @@ int juxMessageBoxDialog::WrapWidth() {
     int width = kTextWidth;
     if (platform::Platform* platform = juxGetPlatform()) {
         const int screen = platform->GetScreenSize().width;
-        const int room = screen - Win32Window::kNominalFrameWidth - 2 * kInset - kIconSize - kIconGap - kTextSlack;
+        const int room =
+            screen - Win32Window::kNominalFrameWidth - 2 * kInset - kIconSize - kIconGap - kTextSlack;
         if (room > 0) {
             width = std::min(width, room);
         }

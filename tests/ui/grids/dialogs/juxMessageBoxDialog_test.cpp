@@ -1,8 +1,8 @@
 // The toolkit's message boxes on the headless backend, reached through core's message-box calls as
 // every screen reaches them: each kind offers its buttons and answers the codes of the design (closing
 // the box gives 4 for a question), Enter presses the focused button, Escape cancels where a box can be
-// cancelled and answers No to a Yes/No question, the box is owned by the caller's window (disabled meanwhile) or by none, and its title and
-// text are shown as given, the text wrapped to the box.
+// cancelled and answers No to a Yes/No question, the box is owned by the caller's window (disabled meanwhile)
+// or by none, and its title and text are shown as given, the text wrapped to the box.
 #include "ui/grids/dialogs/juxMessageBoxDialog.h"
 
 #include "platform/window/VirtualKey.h"
@@ -262,7 +262,8 @@ namespace {
 // laid out in its box: every line, drawn where the box draws it, keeps all of its ink (nothing clipped at
 // the box's right edge), the text stands inside the box and the box inside the screen.
 TEST(juxMessageBoxDialogTest, StartUpFirstRunAndRebuildMessagesFitTheirBoxes) {
-    const juxString longPath(u"/home/station/.local/share/juxGas/a-rather-long-folder-name-for-this-station/juxGas.ini");
+    const juxString longPath(
+        u"/home/station/.local/share/juxGas/a-rather-long-folder-name-for-this-station/juxGas.ini");
     struct Case {
         juxString text;
         platform::Size screen;
@@ -300,12 +301,14 @@ TEST(juxMessageBoxDialogTest, StartUpFirstRunAndRebuildMessagesFitTheirBoxes) {
             }
             ASSERT_NE(body, nullptr);
             EXPECT_LE(body->GetX() + body->GetWidth(), box->GetClientWidth()) << "the text inside the box";
-            const int textWidth = body->GetWidth() - juxMessageBoxDialog::kIconSize - juxMessageBoxDialog::kIconGap;
+            const int textWidth =
+                body->GetWidth() - juxMessageBoxDialog::kIconSize - juxMessageBoxDialog::kIconGap;
             for (const juxString& line : box->GetLines()) {
                 TestSurface inBox(textWidth + 40, 30);
                 TestSurface unbounded(2000, 30);
                 for (TestSurface* surface : {&inBox, &unbounded}) {
-                    surface->Surface().SetFont(juxString(kDefaultComponentFontName), kDefaultComponentFontSize, 0, 0, 0);
+                    surface->Surface().SetFont(juxString(kDefaultComponentFontName),
+                                               kDefaultComponentFontSize, 0, 0, 0);
                     surface->Surface().SetTextColor(juxColor(0, 0, 0));
                 }
                 inBox.Surface().DrawText(line, juxRect(0, 0, textWidth, 26), 0, 1, 1);
