@@ -29,11 +29,12 @@ bool IsButton(juxComponent& component) {
     return component.GetClassName().EqualsNoCase(u"juxButton");
 }
 
-// The controls that use Enter themselves, so that a dialog's default button does not take it from them.
-bool KeepsEnter(juxComponent& component) {
+// The controls that use Enter and Escape themselves (a new line, a choice list, a list's entry), so that
+// a dialog's default and cancel buttons do not take them.
+bool KeepsKeys(juxComponent& component) {
     const juxString name = component.GetClassName();
     for (const char16_t* keeper :
-         {u"juxTextArea", u"juxTable", u"juxScrollableEditableComponent", u"juxFileBrowser"}) {
+         {u"juxTextArea", u"juxListBox", u"juxTable", u"juxScrollableEditableComponent", u"juxFileBrowser"}) {
         if (name.EqualsNoCase(keeper)) {
             return true;
         }
@@ -303,7 +304,7 @@ void juxWindow::KeyBackspace(KeyEvent* event) {
 }
 
 bool juxWindow::IsDialogWindow() {
-    return dynamic_cast<juxDialog*>(this) != nullptr;
+    return m_keysToFocusedControl == 0 && dynamic_cast<juxDialog*>(this) != nullptr;
 }
 
 juxComponent* juxWindow::FindButton(int32_t chosenId, std::initializer_list<std::u16string_view> captions) {
@@ -345,7 +346,7 @@ void juxWindow::KeyEnter(KeyEvent* event) {
     if (IsDialogWindow()) {
         juxComponent* focused = FindFocusedComponent();
         const bool usable = IsUsable(focused);
-        if (!(usable && KeepsEnter(*focused))) {
+        if (!(usable && KeepsKeys(*focused))) {
             juxComponent* button = usable && IsButton(*focused) ? focused : FindDefaultButton();
             if (button != nullptr) {
                 BeforeInput();
@@ -364,7 +365,9 @@ void juxWindow::KeyEscape(KeyEvent* event) {
         return;
     }
     if (IsDialogWindow()) {
-        if (juxComponent* button = FindCancelButton()) {
+        juxComponent* focused = FindFocusedComponent();
+        juxComponent* button = IsUsable(focused) && KeepsKeys(*focused) ? nullptr : FindCancelButton();
+        if (button != nullptr) {
             PressButton(*button);
             return;
         }

@@ -85,7 +85,8 @@ class juxWindow : public juxComponent, public juxActionHandler, public juxWindow
     // Tab traversal; answers 1.
     int KeyTab(KeyEvent* event) override;
     // With Escape cancels set: OnCancel instead of the focused control. In a dialog otherwise the
-    // cancel button is pressed (see SetCancelButton); with none, the focused control gets it.
+    // cancel button is pressed (see SetCancelButton) unless the focused control is one that takes Enter
+    // itself; with none, the focused control gets it.
     void KeyEscape(KeyEvent* event) override;
     void KeyF1(KeyEvent* event) override;
     void KeyF2(KeyEvent* event) override;
@@ -145,6 +146,9 @@ class juxWindow : public juxComponent, public juxActionHandler, public juxWindow
         m_defaultButtonId = button != nullptr ? button->GetId() : 0;
     }
     void SetCancelButton(juxComponent* button) { m_cancelButtonId = button != nullptr ? button->GetId() : 0; }
+    // Enter and Escape go to the focused control in this dialog too, never to its default or cancel
+    // button (a dialog whose keys belong to its list or its search field).
+    void SetKeysGoToFocusedControl(int toFocused) { m_keysToFocusedControl = toFocused; }
     juxComponent* FindDefaultButton();
     juxComponent* FindCancelButton();
     // Enter calls OnOK instead of going to the focused control; off by default.
@@ -199,6 +203,7 @@ class juxWindow : public juxComponent, public juxActionHandler, public juxWindow
     std::unique_ptr<Win32Window> m_nativeWindow;
     int m_escapeCancels = 0;
     int m_enterAccepts = 0;
+    int m_keysToFocusedControl = 0;
     int32_t m_defaultButtonId = 0;
     int32_t m_cancelButtonId = 0;
     juxComponent* m_hovered = nullptr;

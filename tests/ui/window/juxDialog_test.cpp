@@ -158,6 +158,8 @@ TEST(juxDialogTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
         Focus focus;
         int key;
         const char16_t* pressed; // null: no button
+        const char16_t* areaText = u"";
+        bool keysToFocusedControl = false;
     };
     const std::vector<Case> cases = {
         {"OK and Cancel, Enter in a field", u"OK", u"Cancel", false, OnField, vk::Return, u"OK"},
@@ -167,7 +169,10 @@ TEST(juxDialogTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
         {"Save named the default", u"Save", u"Close", true, OnField, vk::Return, u"Save"},
         {"Enter on a focused button presses it", u"OK", u"Cancel", false, OnSecondButton, vk::Return,
          u"Cancel"},
-        {"a text area keeps Enter", u"OK", u"Cancel", false, OnArea, vk::Return, nullptr},
+        {"a text area keeps Enter", u"OK", u"Cancel", false, OnArea, vk::Return, nullptr, u"\r\n"},
+        {"a text area keeps Escape", u"OK", u"Cancel", false, OnArea, vk::Escape, nullptr},
+        {"a dialog that leaves the keys to its controls", u"OK", u"Cancel", false, OnField, vk::Return,
+         nullptr, u"", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,6 +191,7 @@ TEST(juxDialogTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
             for (juxButton* button : {&first, &second}) {
                 button->SetActionHandler(&handler);
             }
+            dialog.SetKeysGoToFocusedControl(c.keysToFocusedControl ? 1 : 0);
             if (c.namedDefault) {
                 dialog.SetDefaultButton(&first);
                 dialog.SetCancelButton(&second);
@@ -206,7 +212,7 @@ TEST(juxDialogTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
         if (c.pressed != nullptr) {
             EXPECT_EQ(handler.events[0].GetText(), juxString(c.pressed).Replace(u"&", u""));
         } else {
-            EXPECT_EQ(area.GetText(), juxString(u"\r\n")) << "the new line is in the text area";
+            EXPECT_EQ(area.GetText(), juxString(c.areaText)) << "the key went to the text area";
         }
     }
 }
