@@ -9,11 +9,12 @@
 #include <system_error>
 
 int IsTextInputChar(char16_t ch) {
-    if (juxString::IsAlphaNumeric(ch)) {
-        return 1;
+    // Every character of every script is text ("€", "—", the halves of a surrogate pair, one by one);
+    // only the C0 and C1 control codes and the two noncharacters at the end of the plane are not.
+    if (ch < 0x20 || (ch >= 0x7F && ch <= 0x9F) || ch == 0xFFFE || ch == 0xFFFF) {
+        return 0;
     }
-    static constexpr std::u16string_view kAccepted = u" ~!@#$%^&*()-_=+{}[]\\|:;?/,.<>'\"";
-    return kAccepted.find(ch) != std::u16string_view::npos ? 1 : 0;
+    return 1;
 }
 
 int ParseCardTrack1(const juxString& track, juxString& cardNumber, juxString& expiry, juxString& name) {

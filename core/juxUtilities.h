@@ -10,8 +10,8 @@
 // The program's web page, opened by OpenProductWebSite.
 inline constexpr const char16_t* kProductWebSite = u"https://www.juxgas.example/";
 
-// 1 for a letter or digit, the blank and ~ ! @ # $ % ^ & * ( ) - _ = + { } [ ] \ | : ; ? / , . < > ' ";
-// 0 for everything else (the grave accent and control characters included).
+// 1 for every code unit that is text: any script's letters, digits, punctuation and symbols, the blank,
+// and each half of a surrogate pair; 0 for the control codes (C0, DEL, C1) and U+FFFE, U+FFFF.
 int IsTextInputChar(char16_t ch);
 
 // A track "%B<number>^<LAST/FIRST>^<YYMM>...": 1 with the trimmed number, the name (each "/" a blank)

@@ -130,10 +130,16 @@ void Shared_LoginPanel::Build(juxString programTitle, juxString programVersion) 
     m_userName.SetText(lastUser);
     m_password.SetPasswordMode();
     m_password.SetText(juxString());
+    // Enter in the password field logs in, as the Login button does.
+    m_password.SetActionHandler(this);
 }
 
 void Shared_LoginPanel::OnAction(ActionEvent* event) {
     if (event == nullptr) {
+        return;
+    }
+    if (event->GetSourceId() == m_password.GetId()) {
+        m_login.FireAction();
         return;
     }
     const int64_t command = event->GetId();

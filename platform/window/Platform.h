@@ -72,6 +72,11 @@ class Platform {
     virtual bool IsWindowEnabled(WindowId window) = 0;
     // Raises the window and gives it the keyboard focus; false for a hidden window.
     virtual bool ActivateWindow(WindowId window) = 0;
+    // Marks the window modal (or no longer): from now on it stays stacked above every window that was
+    // there before, with the windows it owns, whatever else is shown or raised. The backend keeps the
+    // stacking itself (owned windows above their owner, modal windows above what they block, popups
+    // above all), restacking after every show, raise, hide and destruction.
+    virtual bool SetWindowModal(WindowId window, bool modal) = 0;
     // The window with the keyboard focus, 0 when none of ours has it.
     virtual WindowId GetActiveWindow() = 0;
     // Converts a point between the window's client coordinates and screen coordinates, in place.

@@ -4,12 +4,19 @@
 // its window, and ids that are never reused. A backend keeps its own record per window in the tree
 // (Record has at least `kind` and `owner`) and does what its system needs for each step.
 //
+// It also keeps the stacking order that the program wants, since without a window manager nobody else
+// keeps it: a window's owned windows stand above it, modal windows (and what they own) above every
+// window that was there before them, popups above everything; each group in the order in which its
+// windows were last raised. A backend asks for the order after every show, raise, hide and destruction
+// and restacks its system's windows to match.
+//
 // What it deliberately does not do: no system calls, no focus rules (the headless backend moves the
 // focus itself, the SDL backend asks the window manager), no events.
 #pragma once
 
 #include "platform/window/WindowTypes.h"
 
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
@@ -20,6 +27,19 @@ namespace platform {
 // owner set (0 for a frame, or for a popup without one), else false with reason set. ownerExists answers
 // whether the described owner is a live window.
 bool AcceptWindowOwner(const WindowSpec& spec, bool ownerExists, WindowId& owner, const char*& reason);
+
+// One window as the stacking order sees it.
+struct StackEntry {
+    WindowId id = 0;
+    WindowId owner = 0;
+    bool popup = false;
+    // 0 for a window that is not modal; modal windows count up from 1 in the order they became modal.
+    uint64_t modalRank = 0;
+};
+
+// The visible windows bottom to top, from the visible windows given in the order they were last raised
+// (bottom first), by the rules above. An owner that is not among them counts as none.
+std::vector<WindowId> ComputeStackingOrder(const std::vector<StackEntry>& raised);
 
 template <class Record> class WindowTree {
   public:
@@ -41,6 +61,7 @@ template <class Record> class WindowTree {
     WindowId Insert(Record record) {
         const WindowId id = m_nextId++;
         m_windows.emplace(id, std::move(record));
+        m_raised.push_back(id);
         return id;
     }
     // What DestroyWindow(id) removes, in order: the windows the window owns, each after the windows it
@@ -55,6 +76,8 @@ template <class Record> class WindowTree {
     // Forgets the window; the capture ends with it. True when the window held the capture.
     bool Erase(WindowId id) {
         m_windows.erase(id);
+        std::erase(m_raised, id);
+        m_modalRank.erase(id);
         if (m_capture == id) {
             m_capture = 0;
             return true;
@@ -74,6 +97,52 @@ template <class Record> class WindowTree {
     void ReleaseCapture() { m_capture = 0; }
     WindowId GetCapture() const { return m_capture; }
 
+    // Stacking. Raise moves the window, and the chain of its owners below it, to the top of their
+    // groups (an owned window brings its owner along, as on the desktop); a popup moves alone.
+    void Raise(WindowId id) {
+        std::vector<WindowId> chain;
+        for (WindowId at = id; at != 0 && chain.size() <= m_windows.size();) {
+            const Record* window = Find(at);
+            if (window == nullptr) {
+                break;
+            }
+            chain.push_back(at);
+            // A popup (a menu, a tooltip) rises alone: showing one never reorders the windows below.
+            at = window->kind == WindowKind::Popup ? 0 : window->owner;
+        }
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            std::erase(m_raised, *it);
+            m_raised.push_back(*it);
+        }
+    }
+    // A modal window stays above every window that was there when it became modal; false for an
+    // unknown window.
+    bool SetModal(WindowId id, bool modal) {
+        if (Find(id) == nullptr) {
+            return false;
+        }
+        if (!modal) {
+            m_modalRank.erase(id);
+        } else if (m_modalRank.find(id) == m_modalRank.end()) {
+            m_modalRank[id] = ++m_modalCount;
+        }
+        return true;
+    }
+    // The visible windows bottom to top; isVisible(id, record) says which are.
+    template <class IsVisible> std::vector<WindowId> StackingOrder(IsVisible isVisible) const {
+        std::vector<StackEntry> raised;
+        for (const WindowId id : m_raised) {
+            const Record* window = Find(id);
+            if (window == nullptr || !isVisible(*window)) {
+                continue;
+            }
+            const auto modal = m_modalRank.find(id);
+            raised.push_back(StackEntry{id, window->owner, window->kind == WindowKind::Popup,
+                                        modal == m_modalRank.end() ? 0 : modal->second});
+        }
+        return ComputeStackingOrder(raised);
+    }
+
   private:
     void AppendDestructionOrder(WindowId id, std::vector<WindowId>& order) const {
         for (const auto& [otherId, other] : m_windows) {
@@ -85,6 +154,9 @@ template <class Record> class WindowTree {
     }
 
     std::map<WindowId, Record> m_windows;
+    std::vector<WindowId> m_raised; // every window, bottom first, in the order they were last raised
+    std::map<WindowId, uint64_t> m_modalRank;
+    uint64_t m_modalCount = 0;
     WindowId m_nextId = 1;
     WindowId m_capture = 0;
 };

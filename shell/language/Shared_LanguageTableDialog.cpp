@@ -32,7 +32,10 @@ juxString Capitalized(const juxString& name) {
 
 } // namespace
 
-Shared_LanguageTableDialog::Shared_LanguageTableDialog() = default;
+Shared_LanguageTableDialog::Shared_LanguageTableDialog() {
+    // The OK and Cancel keys do nothing here: the dialog closes through its Save and Cancel buttons.
+    SetKeysGoToFocusedControl(1);
+}
 
 Shared_LanguageTableDialog::~Shared_LanguageTableDialog() = default;
 

@@ -60,7 +60,10 @@ constexpr const char16_t* kDeletionDisabled =
 } // namespace
 
 Shared_RoleSetup::Shared_RoleSetup(const juxString& employeeNumber, const juxString& employeeName)
-    : m_employeeNumber(employeeNumber), m_employeeName(employeeName) {}
+    : m_employeeNumber(employeeNumber), m_employeeName(employeeName) {
+    // Enter and Escape have no action of their own in this dialog.
+    SetKeysGoToFocusedControl(1);
+}
 
 Shared_RoleSetup::~Shared_RoleSetup() = default;
 

@@ -17,11 +17,12 @@
 
 namespace {
 
-TEST(juxUtilitiesTest, TextFieldsTakeLettersDigitsAndTheListedMarks) {
-    for (char16_t ch : std::u16string(u"aZ09 ~!@#$%^&*()-_=+{}[]\\|:;?/,.<>'\"\u00e9\u00c9")) {
+TEST(juxUtilitiesTest, TextFieldsTakeEveryCharacterButControlCodes) {
+    for (char16_t ch :
+         std::u16string(u"aZ09 ~!@#$%^&*()-_=+{}[]\\|:;?/,.<>'\"`\u00e9\u00c9\u00a0\u20ac\u2014\U0001F600")) {
         EXPECT_EQ(IsTextInputChar(ch), 1) << static_cast<int>(ch);
     }
-    for (char16_t ch : std::u16string(u"`\t\r\n\x1b\x7f")) {
+    for (char16_t ch : std::u16string(u"\t\r\n\x1b\x7f\u0080\u009f\ufffe\uffff")) {
         EXPECT_EQ(IsTextInputChar(ch), 0) << static_cast<int>(ch);
     }
     EXPECT_EQ(IsTextInputChar(u'\0'), 0);

@@ -2,6 +2,7 @@
 // pressed, over the record-file database and an SQLite file (the apostrophe also on the MariaDB test
 // server); what the application object, the rights gate, the status bar, the fields and
 // "defaultuser.dat" hold afterwards; the first-run questions at each login; the title file.
+#include "platform/window/VirtualKey.h"
 #include "shell/mainFrame.h"
 
 #include "shell/security/ValidateUserLogin.h"
@@ -111,6 +112,39 @@ TEST_P(LoginTest, OneTableOfLoginCases) {
     }
     // The password never reaches the log.
     EXPECT_EQ(LogLinesWith("Secret"), 0);
+}
+
+// Enter in the password field does what the Login button does: it admits a right password and refuses a
+// wrong one with the same box.
+TEST_P(LoginTest, EnterInThePasswordFieldLogsInAsTheLoginButtonDoes) {
+    AddAdministrator();
+    SetPasswordRequired(true);
+    struct Case {
+        const char16_t* password;
+        bool admitted;
+    };
+    for (const Case& c : {Case{u"Secret1", true}, Case{u"wrong", false}}) {
+        SCOPED_TRACE(juxString(c.password).ToUtf8());
+        Boxes().clear();
+        RunWindow([this, &c](mainFrame& frame) {
+            P().Then([&frame] { frame.GetLoginCard().GetUserNameField().SetText(juxString(u"ADMIN")); });
+            Click(frame.GetLoginCard().GetPasswordField());
+            P().Then([this, &c] {
+                P().TypeText(c.password);
+                P().Key(platform::vk::Return);
+            });
+            P().Then([this, &c, &frame] {
+                EXPECT_EQ(frame.IsLoggedIn(), c.admitted ? 1 : 0);
+                EXPECT_EQ(CurrentCard(), juxString(c.admitted ? u"Main" : u"Login"));
+                int refusals = 0;
+                for (const RecordedBox& box : Boxes()) {
+                    refusals += box.text == juxString(Shared_LoginPanel::InvalidLoginText) ? 1 : 0;
+                }
+                EXPECT_EQ(refusals, c.admitted ? 0 : 1);
+            });
+        });
+        juxSetUserLoggedIn(0);
+    }
 }
 
 TEST_P(LoginTest, WherePasswordsAreRequiredAnEmptyOneIsRefusedBeforeATableIsRead) {

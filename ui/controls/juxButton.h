@@ -39,7 +39,8 @@ class juxButton : public juxComponent {
     static juxString GetClassName() { return juxString(u"juxButton"); }
 
   private:
-    juxString m_caption;
+    // The caption is the component's own (m_caption), so the window finds a dialog's default and cancel
+    // buttons by it.
     juxString m_imageFile;
     int m_imageOption = 0;
     int m_pressed = 0;

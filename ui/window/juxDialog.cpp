@@ -3,6 +3,7 @@
 #include "ui/window/juxDialog.h"
 
 #include "core/Event.h"
+#include "core/juxApplication.h"
 #include "core/juxLog.h"
 #include "core/juxMessageBox.h"
 #include "ui/controls/juxCaptionBar.h"
@@ -124,14 +125,7 @@ int juxDialog::RunNativeLoop(juxNativeWindow ownerHandle, bool unowned, const ju
     GetClientRect(client);
     GetContentPane()->SetLocation(0, 0);
     GetContentPane()->SetSize(client.width, client.height);
-    if (m_owner != 0) {
-        // Disabling a window cancels its mouse capture, as on the desktop. A dialog opened from a press
-        // handler finds the owner holding it since the press before, and would get none of its own clicks.
-        if (platform->GetCapture() == m_owner) {
-            platform->ReleaseMouse();
-        }
-        platform->SetWindowEnabled(m_owner, false);
-    }
+    BlockOtherWindows(*platform, handle);
     const bool maximize = IsMaximized() != 0 && screen.width <= kMaximizeUpToWidth;
     platform->ShowWindow(handle, maximize ? platform::ShowMode::Maximized : platform::ShowMode::Normal);
     GetClientRect(client);
@@ -167,14 +161,50 @@ int juxDialog::RunNativeLoop(juxNativeWindow ownerHandle, bool unowned, const ju
     return 1;
 }
 
+void juxDialog::BlockOtherWindows(platform::Platform& platform, platform::WindowId handle) {
+    m_previousActive = platform.GetActiveWindow();
+    m_previousFocus = g_theApp().GetFocusedComponentId();
+    m_blocked.clear();
+    // Disabling a window cancels its mouse capture, as on the desktop. A dialog opened from a press
+    // handler finds the window holding it since the press before, and would get none of its own clicks.
+    if (const platform::WindowId capture = platform.GetCapture(); capture != 0 && capture != handle) {
+        platform.ReleaseMouse();
+    }
+    // Modal over every window of the program, not only the owner: a box shown for no window, or over
+    // a dialog, blocks the main window as well. Windows disabled already stay as they are, so a nested
+    // dialog gives back only what it took.
+    for (const platform::WindowId window : juxRegisteredWindows()) {
+        if (window != handle && platform.IsWindowEnabled(window)) {
+            platform.SetWindowEnabled(window, false);
+            m_blocked.push_back(window);
+        }
+    }
+    platform.SetWindowModal(handle, true);
+    m_blocking = true;
+}
+
 void juxDialog::ReactivateOwner() {
     platform::Platform* platform = juxGetPlatform();
-    platform::Rect bounds;
-    if (platform == nullptr || m_owner == 0 || !platform->GetWindowBounds(m_owner, bounds)) {
+    if (platform == nullptr || !m_blocking) {
         return;
     }
-    platform->SetWindowEnabled(m_owner, true);
-    platform->ActivateWindow(m_owner);
+    m_blocking = false;
+    for (const platform::WindowId window : m_blocked) {
+        platform->SetWindowEnabled(window, true); // a window closed meanwhile just fails
+    }
+    m_blocked.clear();
+    // The focus goes back to the control and the window that had it when the dialog opened.
+    const platform::WindowId back = m_previousActive != 0 && m_previousActive != GetHandle() &&
+                                            platform->IsWindowVisible(m_previousActive)
+                                        ? m_previousActive
+                                        : m_owner;
+    if (back == 0 || !platform->IsWindowVisible(back)) {
+        return;
+    }
+    if (m_previousFocus > 0) {
+        g_theApp().SetFocusedComponentId(m_previousFocus);
+    }
+    platform->ActivateWindow(back);
 }
 
 int juxDialog::Close() {

@@ -9,15 +9,20 @@
 // SetEscapeCancels, and the close box; CanClose may refuse each of them. A quit arriving while the
 // dialog runs ends its loop and is passed on, so that the loops around it end too.
 //
-// While it runs, the owner receives no input (its window is disabled) but keeps painting, and timers
-// keep ticking; when it closes, the owner is enabled and activated again.
+// While it runs, every other window of the program receives no input (each is disabled) but keeps
+// painting, timers keep ticking, and the dialog stays stacked above those windows; when it closes, they
+// are enabled again and the focus returns to the window and the control that had it before.
 #pragma once
 
 #include "ui/window/juxWindow.h"
 
 #include <functional>
 #include <memory>
+#include <vector>
 
+namespace platform {
+class Platform;
+}
 class juxCaptionBar;
 class juxWindowSurfaces;
 
@@ -56,6 +61,9 @@ class juxDialog : public juxWindow {
   private:
     int RunModalLoop(juxComponent* parent, const juxString& title, int cancelOpen);
     int RunNativeLoop(juxNativeWindow ownerHandle, bool unowned, const juxString& title, int cancelOpen);
+    // Disables every other window of the program and marks the dialog modal, remembering what to give
+    // back; ReactivateOwner gives it back and returns the focus.
+    void BlockOtherWindows(platform::Platform& platform, platform::WindowId handle);
     void ReactivateOwner();
     void DestroyNativeWindow();
 
@@ -65,6 +73,10 @@ class juxDialog : public juxWindow {
     int m_cancelOpen = 0;
     int m_closedCalled = 0;
     juxNativeWindow m_owner = 0;
+    std::vector<juxNativeWindow> m_blocked;
+    juxNativeWindow m_previousActive = 0;
+    int32_t m_previousFocus = 0;
+    bool m_blocking = false;
 };
 
 // A dialog's OK and Cancel buttons taken as Enter and Escape are: okCommand runs the dialog's OnOK,

@@ -3,6 +3,7 @@
 #include "ui/window/juxWindow.h"
 
 #include "core/juxApplication.h"
+#include "core/juxUtilities.h"
 #include "platform/window/VirtualKey.h"
 #include "ui/controls/juxTablePanel.h"
 #include "ui/controls/juxTooltip.h"
@@ -18,24 +19,38 @@
 
 namespace {
 
-// The punctuation a window passes on as typed text, besides letters, digits and the space.
-constexpr std::array<char16_t, 31> kTextPunctuation = {
-    u'~', u'!', u'@', u'#',  u'$', u'%', u'^', u'&', u'*', u'(', u')', u'-', u'_', u'=',  u'+', u'{',
-    u'}', u'[', u']', u'\\', u'|', u':', u';', u'?', u'/', u',', u'.', u'<', u'>', u'\'', u'"',
-};
-
+// A window passes on as typed text what the editing engine takes as text at all.
 bool IsTextInputCharacter(int code) {
-    if (code <= 0 || code > 0xFFFF) {
-        return false;
+    return code > 0 && code <= 0xFFFF && IsTextInputChar(static_cast<char16_t>(code)) != 0;
+}
+
+// Buttons are known by their class name: this layer sees controls only as components.
+bool IsButton(juxComponent& component) {
+    return component.GetClassName().EqualsNoCase(u"juxButton");
+}
+
+// The controls that use Enter and Escape themselves (a new line, a choice list, a list's entry), so that
+// a dialog's default and cancel buttons do not take them.
+bool KeepsKeys(juxComponent& component) {
+    const juxString name = component.GetClassName();
+    for (const char16_t* keeper :
+         {u"juxTextArea", u"juxListBox", u"juxTable", u"juxScrollableEditableComponent", u"juxFileBrowser"}) {
+        if (name.EqualsNoCase(keeper)) {
+            return true;
+        }
     }
-    const char16_t character = static_cast<char16_t>(code);
-    if (character == u' ') {
-        return true;
-    }
-    if (std::find(kTextPunctuation.begin(), kTextPunctuation.end(), character) != kTextPunctuation.end()) {
-        return true;
-    }
-    return juxString(std::u16string_view(&character, 1)).IsAlphaNumericAt(0) != 0;
+    return false;
+}
+
+// Presses a button as a click in its middle would: it takes the focus, is pressed and released.
+void PressButton(juxComponent& button) {
+    MouseEvent event;
+    event.SetId(button.GetId());
+    event.SetSourceId(button.GetId());
+    event.SetPosition(button.GetX() + button.GetWidth() / 2, button.GetY() + button.GetHeight() / 2);
+    event.SetClickCount(1);
+    button.MousePressed(&event);
+    button.MouseReleased(&event);
 }
 
 bool IsUsable(juxComponent* component) {
@@ -288,11 +303,57 @@ void juxWindow::KeyBackspace(KeyEvent* event) {
     RouteKey(event, &juxComponent::KeyBackspace, true);
 }
 
+bool juxWindow::IsDialogWindow() {
+    return m_keysToFocusedControl == 0 && dynamic_cast<juxDialog*>(this) != nullptr;
+}
+
+juxComponent* juxWindow::FindButton(int32_t chosenId, std::initializer_list<std::u16string_view> captions) {
+    if (chosenId > 0) {
+        juxComponent* chosen = m_contentPane->FindComponentById(chosenId);
+        return IsUsable(chosen) ? chosen : nullptr;
+    }
+    const std::vector<juxComponent*> showing = ShowingList();
+    for (const std::u16string_view caption : captions) {
+        for (juxComponent* component : showing) {
+            if (!IsUsable(component) || !IsButton(*component)) {
+                continue;
+            }
+            juxString text = component->GetCaption();
+            text.Replace(u"&", u"");
+            text.Trim();
+            if (text.EqualsNoCase(juxString(caption))) {
+                return component;
+            }
+        }
+    }
+    return nullptr;
+}
+
+juxComponent* juxWindow::FindDefaultButton() {
+    return FindButton(m_defaultButtonId, {u"OK", u"Yes"});
+}
+
+juxComponent* juxWindow::FindCancelButton() {
+    return FindButton(m_cancelButtonId, {u"Cancel", u"Close", u"No"});
+}
+
 void juxWindow::KeyEnter(KeyEvent* event) {
     if (m_enterAccepts != 0) {
         BeforeInput();
         OnOK();
         return;
+    }
+    if (IsDialogWindow()) {
+        juxComponent* focused = FindFocusedComponent();
+        const bool usable = IsUsable(focused);
+        if (!(usable && KeepsKeys(*focused))) {
+            juxComponent* button = usable && IsButton(*focused) ? focused : FindDefaultButton();
+            if (button != nullptr) {
+                BeforeInput();
+                PressButton(*button);
+                return;
+            }
+        }
     }
     RouteKey(event, &juxComponent::KeyEnter, true);
 }
@@ -302,6 +363,14 @@ void juxWindow::KeyEscape(KeyEvent* event) {
     if (m_escapeCancels != 0) {
         OnCancel();
         return;
+    }
+    if (IsDialogWindow()) {
+        juxComponent* focused = FindFocusedComponent();
+        juxComponent* button = IsUsable(focused) && KeepsKeys(*focused) ? nullptr : FindCancelButton();
+        if (button != nullptr) {
+            PressButton(*button);
+            return;
+        }
     }
     RouteKey(event, &juxComponent::KeyEscape, true);
 }

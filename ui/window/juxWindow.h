@@ -24,7 +24,9 @@
 #include "ui/window/juxComponent.h"
 #include "ui/window/juxWindowProcedure.h"
 
+#include <initializer_list>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class KeyEvent;
@@ -75,11 +77,16 @@ class juxWindow : public juxComponent, public juxActionHandler, public juxWindow
     void KeyInsert(KeyEvent* event) override;
     void KeyDelete(KeyEvent* event) override;
     void KeyBackspace(KeyEvent* event) override;
-    // With Enter accepts set: OnOK instead of the focused control.
+    // With Enter accepts set: OnOK instead of the focused control. In a dialog otherwise, as on the
+    // desktop: a control that takes Enter itself (a text area, a grid, the file browser) gets it, a
+    // focused button is pressed, else the default button is (see SetDefaultButton); with none, the
+    // focused control gets it.
     void KeyEnter(KeyEvent* event) override;
     // Tab traversal; answers 1.
     int KeyTab(KeyEvent* event) override;
-    // With Escape cancels set: OnCancel instead of the focused control.
+    // With Escape cancels set: OnCancel instead of the focused control. In a dialog otherwise the
+    // cancel button is pressed (see SetCancelButton) unless the focused control is one that takes Enter
+    // itself; with none, the focused control gets it.
     void KeyEscape(KeyEvent* event) override;
     void KeyF1(KeyEvent* event) override;
     void KeyF2(KeyEvent* event) override;
@@ -132,6 +139,18 @@ class juxWindow : public juxComponent, public juxActionHandler, public juxWindow
     int IsMaximized() const { return m_maximized; }
     int IsCentered() const { return m_centered; }
     void SetEscapeCancels(int cancels) { m_escapeCancels = cancels; }
+    // The buttons that Enter and Escape press in a dialog, pressed as a click on them would be; null
+    // gives the choice back: the showing, enabled button captioned "OK" or "Yes" (ignoring case and
+    // "&"), and "Cancel", "Close" or "No", in that order of preference.
+    void SetDefaultButton(juxComponent* button) {
+        m_defaultButtonId = button != nullptr ? button->GetId() : 0;
+    }
+    void SetCancelButton(juxComponent* button) { m_cancelButtonId = button != nullptr ? button->GetId() : 0; }
+    // Enter and Escape go to the focused control in this dialog too, never to its default or cancel
+    // button (a dialog whose keys belong to its list or its search field).
+    void SetKeysGoToFocusedControl(int toFocused) { m_keysToFocusedControl = toFocused; }
+    juxComponent* FindDefaultButton();
+    juxComponent* FindCancelButton();
     // Enter calls OnOK instead of going to the focused control; off by default.
     void SetEnterAccepts(int accepts) { m_enterAccepts = accepts; }
     void SetChanged(int changed) { m_changed = changed; }
@@ -171,6 +190,8 @@ class juxWindow : public juxComponent, public juxActionHandler, public juxWindow
 
   private:
     void RouteKey(KeyEvent* event, void (juxComponent::*operation)(KeyEvent*), bool needsEnabled);
+    juxComponent* FindButton(int32_t chosenId, std::initializer_list<std::u16string_view> captions);
+    bool IsDialogWindow();
     std::vector<juxComponent*> ShowingList();
     // Whether a hit must be usable (enabled and showing) to count.
     enum class HitRule { AnyShowing, UsableOnly };
@@ -182,6 +203,9 @@ class juxWindow : public juxComponent, public juxActionHandler, public juxWindow
     std::unique_ptr<Win32Window> m_nativeWindow;
     int m_escapeCancels = 0;
     int m_enterAccepts = 0;
+    int m_keysToFocusedControl = 0;
+    int32_t m_defaultButtonId = 0;
+    int32_t m_cancelButtonId = 0;
     juxComponent* m_hovered = nullptr;
     juxComponent* m_pressed = nullptr;
     std::unique_ptr<juxTooltip> m_tooltip;

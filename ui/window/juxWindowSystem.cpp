@@ -95,6 +95,14 @@ void juxDispatchNativeEvent(const platform::NativeEvent& event) {
     }
 }
 
+std::vector<platform::WindowId> juxRegisteredWindows() {
+    std::vector<platform::WindowId> windows;
+    for (const auto& entry : Procedures()) {
+        windows.push_back(entry.first);
+    }
+    return windows;
+}
+
 void juxCloseAllWindows(juxFrame* mainFrame) {
     platform::Platform* platform = juxGetPlatform();
     if (platform == nullptr || mainFrame == nullptr) {

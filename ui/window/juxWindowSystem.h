@@ -13,6 +13,7 @@
 #include "ui/window/juxWindowProcedure.h"
 
 #include <functional>
+#include <vector>
 
 class juxFrame;
 
@@ -27,6 +28,8 @@ void juxClearWindowProcedures();
 void juxRegisterWindowProcedure(platform::WindowId window, juxWindowProcedure* procedure);
 void juxUnregisterWindowProcedure(platform::WindowId window);
 juxWindowProcedure* juxFindWindowProcedure(platform::WindowId window);
+// Every native window with a registered procedure, oldest first.
+std::vector<platform::WindowId> juxRegisteredWindows();
 
 // Watchers of mouse presses: each hears every button press in a window of the program before that
 // window's procedure does, so that a popup which closes on a press outside itself (the drop-down list)

@@ -114,6 +114,7 @@ bool HeadlessPlatform::ShowWindow(WindowId id, ShowMode mode) {
         window->visible = true;
         PostWindowEvent(EventType::Expose, id);
     }
+    m_windows.Raise(id);
     if (window->kind != WindowKind::Popup) {
         MoveFocus(id);
     }
@@ -240,8 +241,17 @@ bool HeadlessPlatform::ActivateWindow(WindowId id) {
     if (!window->visible) {
         return Fail("ActivateWindow", "the window is hidden");
     }
+    m_windows.Raise(id);
     MoveFocus(id);
     return true;
+}
+
+bool HeadlessPlatform::SetWindowModal(WindowId id, bool modal) {
+    return m_windows.SetModal(id, modal) ? true : Fail("SetWindowModal", "no such window");
+}
+
+std::vector<WindowId> HeadlessPlatform::GetStackingOrder() const {
+    return m_windows.StackingOrder([](const Window& window) { return window.visible; });
 }
 
 WindowId HeadlessPlatform::GetActiveWindow() {

@@ -70,6 +70,7 @@ class HeadlessPlatform : public Platform {
     bool SetWindowEnabled(WindowId window, bool enabled) override;
     bool IsWindowEnabled(WindowId window) override;
     bool ActivateWindow(WindowId window) override;
+    bool SetWindowModal(WindowId window, bool modal) override;
     WindowId GetActiveWindow() override;
     bool ClientToScreen(WindowId window, Point& point) override;
     bool ScreenToClient(WindowId window, Point& point) override;
@@ -134,6 +135,8 @@ class HeadlessPlatform : public Platform {
 
     // Every live window, in the order of creation.
     std::vector<WindowId> GetWindows() const;
+    // The visible windows as they are stacked, bottom first.
+    std::vector<WindowId> GetStackingOrder() const;
     bool GetWindowInfo(WindowId window, WindowInfo& info) const;
     // What was presented to the window's client area (0 where nothing was); an empty view for an unknown
     // window. The view is valid until the window is presented to, resized or destroyed.

@@ -96,6 +96,9 @@ struct SdlPlatform::Impl {
     };
 
     WindowTree<Window> windows;
+    // The shown windows as the X server stacks them, bottom first, as far as our own calls moved them:
+    // mapping and raising put a window on top.
+    std::vector<WindowId> stacked;
     std::unordered_map<Uint32, WindowId> bySdlId;
     Uint32 quitEvent = 0;
     Uint32 wakeEvent = 0;
@@ -146,6 +149,38 @@ struct SdlPlatform::Impl {
     }
 
     void Push(NativeEvent event) { pending.Push(event); }
+
+    static bool IsShown(const Window& window) {
+        return (SDL_GetWindowFlags(window.handle.get()) & SDL_WINDOW_SHOWN) != 0;
+    }
+
+    // Puts the window on top in the model of the server's stacking (after a map or a raise).
+    void NoteOnTop(WindowId id) {
+        std::erase(stacked, id);
+        stacked.push_back(id);
+    }
+
+    // Raises, bottom first, every window from the first one out of place, so that the server stacks the
+    // shown windows as the tree orders them. No window manager keeps owned and modal windows above the
+    // others under a bare X server; with one, the raises are requests it may refine.
+    void Restack() {
+        std::erase_if(stacked, [this](WindowId id) {
+            const Window* window = Find(id);
+            return window == nullptr || !IsShown(*window);
+        });
+        const std::vector<WindowId> wanted = windows.StackingOrder(IsShown);
+        size_t same = 0;
+        while (same < wanted.size() && same < stacked.size() && wanted[same] == stacked[same]) {
+            ++same;
+        }
+        if (same == wanted.size() && stacked.size() == wanted.size()) {
+            return;
+        }
+        for (size_t i = same; i < wanted.size(); ++i) {
+            SDL_RaiseWindow(Find(wanted[i])->handle.get());
+        }
+        stacked = wanted;
+    }
 
     void PushWindowEvent(EventType type, WindowId window, WindowId other = 0) {
         NativeEvent event;
@@ -473,12 +508,13 @@ bool SdlPlatform::DestroyWindow(WindowId id) {
         if (hadFocus) {
             if (Impl::Window* ownerWindow = m_impl->Find(owner)) {
                 if (SDL_GetWindowFlags(ownerWindow->handle.get()) & SDL_WINDOW_SHOWN) {
-                    SDL_RaiseWindow(ownerWindow->handle.get());
                     SDL_SetWindowInputFocus(ownerWindow->handle.get());
+                    m_impl->windows.Raise(owner);
                 }
             }
         }
     }
+    m_impl->Restack();
     return true;
 }
 
@@ -495,8 +531,11 @@ bool SdlPlatform::ShowWindow(WindowId id, ShowMode mode) {
     } else if (flags & SDL_WINDOW_MAXIMIZED) {
         SDL_RestoreWindow(handle);
     }
+    // Mapping puts the window on top; the tree then decides where it belongs.
+    m_impl->NoteOnTop(id);
     if (window->kind == WindowKind::Popup) {
-        SDL_RaiseWindow(handle);
+        m_impl->windows.Raise(id);
+        m_impl->Restack();
     } else {
         ActivateWindow(id);
     }
@@ -517,6 +556,7 @@ bool SdlPlatform::HideWindow(WindowId id) {
             }
         }
     }
+    m_impl->Restack();
     return true;
 }
 
@@ -619,11 +659,20 @@ bool SdlPlatform::ActivateWindow(WindowId id) {
     if (!(SDL_GetWindowFlags(handle) & SDL_WINDOW_SHOWN)) {
         return Fail("ActivateWindow", "the window is hidden");
     }
-    SDL_RaiseWindow(handle);
+    m_impl->windows.Raise(id);
+    m_impl->Restack();
     // Without a window manager nobody else would give the focus; with one, this asks for it directly.
     if (SDL_SetWindowInputFocus(handle) != 0) {
         return Fail("ActivateWindow", SDL_GetError());
     }
+    return true;
+}
+
+bool SdlPlatform::SetWindowModal(WindowId id, bool modal) {
+    if (!m_impl->windows.SetModal(id, modal)) {
+        return Fail("SetWindowModal", "no such window");
+    }
+    m_impl->Restack();
     return true;
 }
 

@@ -35,6 +35,7 @@ class SdlPlatform : public Platform {
     bool SetWindowEnabled(WindowId window, bool enabled) override;
     bool IsWindowEnabled(WindowId window) override;
     bool ActivateWindow(WindowId window) override;
+    bool SetWindowModal(WindowId window, bool modal) override;
     WindowId GetActiveWindow() override;
     bool ClientToScreen(WindowId window, Point& point) override;
     bool ScreenToClient(WindowId window, Point& point) override;

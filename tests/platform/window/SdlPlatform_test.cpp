@@ -163,6 +163,55 @@ TEST_F(SdlPlatformTest, ClipboardTextTravelsToAndFromAnotherClient) {
     EXPECT_EQ(text, u"Lane 2 \u00e9t\u00e9");
 }
 
+// Without a window manager the backend keeps the stacking itself: a modal dialog and a modal box of
+// its own stay above the main window when that is raised, a popup above all, also after another popup
+// closed; the screen read back shows whose pixels are on top where the windows overlap.
+TEST_F(SdlPlatformTest, ModalWindowsAndPopupsStayAboveARaisedMainWindow) {
+    struct Shown {
+        WindowId id;
+        uint32_t colour;
+    };
+    std::vector<Shown> shown;
+    auto show = [&](WindowKind kind, WindowId owner, Rect bounds, uint32_t colour, bool modal) {
+        const WindowId id = m_platform->CreateWindow({kind, owner, u"", bounds});
+        EXPECT_NE(id, 0u) << m_platform->GetLastError();
+        if (modal) {
+            EXPECT_TRUE(m_platform->SetWindowModal(id, true));
+        }
+        EXPECT_TRUE(m_platform->ShowWindow(id, ShowMode::Normal));
+        shown.push_back({id, colour});
+        return id;
+    };
+    const WindowId frame = show(WindowKind::Frame, 0, {0, 0, 400, 400}, 0xFFCC2233u, false);
+    const WindowId dialog = show(WindowKind::Dialog, frame, {100, 100, 200, 200}, 0xFF22AA44u, true);
+    show(WindowKind::Frame, 0, {150, 150, 200, 200}, 0xFFEEDD11u, true); // a box of no owner
+    const WindowId menu = show(WindowKind::Popup, frame, {200, 200, 150, 150}, 0xFF1122EEu, false);
+    const WindowId submenu = show(WindowKind::Popup, menu, {220, 220, 50, 50}, 0xFF00FFFFu, false);
+    ASSERT_TRUE(m_platform->DestroyWindow(submenu));
+    shown.pop_back();
+    ASSERT_TRUE(m_platform->ActivateWindow(frame));
+    ASSERT_TRUE(m_platform->ActivateWindow(dialog));
+    ASSERT_TRUE(m_platform->ActivateWindow(frame));
+
+    // A raised window lost what was drawn where it lay covered: everything is presented again.
+    std::vector<BackBuffer> buffers;
+    for (const Shown& window : shown) {
+        buffers.emplace_back(400, 400, window.colour);
+        ASSERT_TRUE(m_platform->Present(window.id, buffers.back().View(), {0, 0, 400, 400}));
+    }
+    std::string why;
+    const std::optional<ScreenImage> screen = CaptureScreen(why);
+    ASSERT_TRUE(screen) << why;
+    Point origin;
+    ASSERT_TRUE(m_platform->ClientToScreen(frame, origin));
+    auto at = [&](int x, int y) { return screen->RgbAt(origin.x + x, origin.y + y); };
+    EXPECT_EQ(at(50, 50), 0xCC2233u) << "the main window";
+    EXPECT_EQ(at(120, 120), 0x22AA44u) << "the dialog above the main window";
+    EXPECT_EQ(at(170, 170), 0xEEDD11u) << "the later box above the dialog";
+    EXPECT_EQ(at(230, 230), 0x1122EEu) << "the menu above all, its submenu gone";
+    EXPECT_TRUE(m_platform->DestroyWindow(frame));
+}
+
 TEST_F(SdlPlatformTest, TimersArriveThroughTheLoop) {
     // Taken before the timer starts: a tick on time is then never earlier than the interval.
     const uint64_t started = m_platform->Now();

@@ -14,6 +14,7 @@
 #include "ui/controls/juxComboBox.h"
 #include "ui/controls/juxLabel.h"
 #include "ui/controls/juxTablePanel.h"
+#include "ui/controls/juxTextField.h"
 #include "ui/window/Win32Graphic.h"
 #include "ui/window/juxColorScheme.h"
 #include "ui/window/juxDialog.h"
@@ -302,6 +303,83 @@ TEST_F(SdlToolkitTest, ALongComboBoxOpensItsPopupWindowBelowTheFieldAndAClickOnT
     EXPECT_TRUE(frameClickSent);
     EXPECT_EQ(combo.cancelled, 1) << "the click on the frame closed the list";
     EXPECT_FALSE(combo.GetList().IsOpen());
+}
+
+} // namespace
+
+namespace {
+
+class TypingFrame : public OpenedFrame {
+  public:
+    TypingFrame() { SetTitle(juxString(u"Typing")); }
+    void Build(WindowEvent*) override {
+        juxTablePanel* pane = GetContentPane();
+        pane->SetInsets(20, 20, 20, 20);
+        pane->AddColumn(300);
+        pane->AddRow(30);
+        pane->Add(&field, 0, 0, 1, 1, -1);
+    }
+    juxTextField field;
+};
+
+// Gives three keys of the server's keyboard that carry nothing the characters "€", "—" and "😀", as a
+// layout with them would, so that xdotool types them without binding keys of its own while it types
+// (the program might read such a key only after xdotool took it back). False when xkbcomp fails.
+bool AddKeysForTypedCharacters() {
+    std::unique_ptr<Child> dump = Child::Spawn({"xkbcomp", "-xkb", getenv("DISPLAY"), "-"}, false, true);
+    if (!dump) {
+        return false;
+    }
+    std::string keymap = dump->ReadAll();
+    if (dump->Wait() != 0) {
+        return false;
+    }
+    const size_t symbols = keymap.find("xkb_symbols");
+    const size_t open = symbols == std::string::npos ? symbols : keymap.find('{', symbols);
+    if (open == std::string::npos) {
+        return false;
+    }
+    keymap.insert(open + 1, "\n    key <I120> { [ EuroSign ] };\n    key <I149> { [ emdash ] };\n"
+                            "    key <I154> { [ U1F600 ] };\n");
+    std::unique_ptr<Child> load = Child::Spawn({"xkbcomp", "-w", "0", "-", getenv("DISPLAY")}, true, false);
+    if (!load) {
+        return false;
+    }
+    load->Write(keymap);
+    load->CloseInput();
+    return load->Wait() == 0;
+}
+
+// Characters outside Latin-1 and outside the Basic Multilingual Plane, typed on the X server by another
+// client, reach the focused text field through SDL's text input as their UTF-16 units.
+TEST_F(SdlToolkitTest, CharactersTypedOnTheServerReachTheFocusedField) {
+    TypingFrame frame;
+    const std::u16string expected = u"\u20ac\u2014\U0001F600";
+    bool keysAdded = false;
+    bool typed = false;
+    frame.onOpened = [&] {
+        frame.SetFocusTo(&frame.field);
+        keysAdded = AddKeysForTypedCharacters();
+        std::unique_ptr<Child> xdotool = keysAdded
+                                             ? Child::Spawn({"xdotool", "type", "--delay", "20",
+                                                             "\xE2\x82\xAC\xE2\x80\x94\xF0\x9F\x98\x80"},
+                                                            false, false)
+                                             : nullptr;
+        typed = xdotool != nullptr;
+        // Waits for the characters, up to ten seconds without any event.
+        platform::NativeEvent event;
+        while (typed && frame.field.GetText().Str() != expected && m_platform->WaitEvent(event, 10000)) {
+            juxDispatchNativeEvent(event);
+        }
+        if (xdotool) {
+            xdotool->Wait();
+        }
+        frame.Close();
+    };
+    ASSERT_EQ(frame.Run(), 1);
+    ASSERT_TRUE(keysAdded) << "xkbcomp is not installed (scripts/packages/window.list)";
+    ASSERT_TRUE(typed) << "xdotool is not installed (scripts/packages/shell.list)";
+    EXPECT_EQ(frame.field.GetText().Str(), expected);
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 
 #include "platform/window/VirtualKey.h"
 #include "tests/ui/window/WindowFixture.h"
+#include "ui/controls/juxButton.h"
+#include "ui/controls/juxTextArea.h"
+#include "ui/controls/juxTextField.h"
 #include "ui/window/juxPaintEnvironment.h"
 #include "ui/window/juxTimerManager.h"
 
@@ -71,6 +74,147 @@ TEST(juxDialogTest, TheOwnerIsDisabledWhileItRunsAndActiveWithItsFocusedControlA
     EXPECT_EQ(dialog.opened, 1);
     EXPECT_EQ(dialog.closed, 1) << "Closed runs once";
     EXPECT_EQ(dialog.GetHandle(), 0u);
+}
+
+// One rule for every modal window, whoever owns it: a second dialog opened from a first one, owned by
+// it, by the main window or by none, blocks both earlier windows, stays stacked above them when either
+// is raised, and gives the focus back to the first dialog's control when it closes.
+TEST(juxDialogTest, ANestedModalWindowBlocksAndStaysAboveEveryEarlierWindow) {
+    enum class Owner { FirstDialog, Frame, None };
+    struct Case {
+        const char* name;
+        Owner owner;
+    };
+    for (const Case& c :
+         {Case{"owned by the first dialog", Owner::FirstDialog},
+          Case{"owned by the main window", Owner::Frame}, Case{"owned by none", Owner::None}}) {
+        SCOPED_TRACE(c.name);
+        WindowPlatformScope scope;
+        auto& p = scope.Platform();
+        TestFrame frame;
+        RecordingControl frameControl;
+        frame.onBuild = [&] { PlaceInRow(frame, {&frameControl}); };
+        TestDialog first;
+        RecordingControl firstControl;
+        RecordingControl firstOther;
+        first.onBuild = [&] { PlaceInRow(first, {&firstOther, &firstControl}); };
+        TestDialog second;
+        RecordingControl secondControl;
+        second.onBuild = [&] { PlaceInRow(second, {&secondControl}); };
+
+        p.Then([&] { first.Show(&frame); });
+        p.Then([&] { first.SetFocusTo(&firstControl); });
+        p.Then([&] {
+            if (c.owner == Owner::None) {
+                second.ShowUnowned(juxString(u"Second"));
+            } else {
+                second.Show(c.owner == Owner::Frame ? static_cast<juxComponent*>(&frame) : &first);
+            }
+        });
+        p.Then([&] {
+            const std::vector<platform::WindowId> stacked{frame.GetHandle(), first.GetHandle(),
+                                                          second.GetHandle()};
+            EXPECT_EQ(p.GetStackingOrder(), stacked);
+            EXPECT_FALSE(scope.Info(frame.GetHandle()).enabled);
+            EXPECT_FALSE(scope.Info(first.GetHandle()).enabled);
+            EXPECT_TRUE(scope.Info(second.GetHandle()).enabled);
+            p.ActivateWindow(frame.GetHandle());
+            EXPECT_EQ(p.GetStackingOrder(), stacked) << "raising the main window lowers no modal window";
+            p.ActivateWindow(first.GetHandle());
+            EXPECT_EQ(p.GetStackingOrder(), stacked);
+            p.ActivateWindow(second.GetHandle());
+        });
+        p.Click(frame.GetHandle(), CellX(0), kCellY);
+        p.Click(first.GetHandle(), CellX(0), kCellY);
+        p.Then([&] { second.Close(); });
+        p.Then([&] {
+            EXPECT_EQ(p.GetActiveWindow(), first.GetHandle());
+            EXPECT_EQ(g_theApp().GetFocusedComponentId(), firstControl.GetId()) << "the focus comes back";
+            EXPECT_TRUE(scope.Info(first.GetHandle()).enabled);
+            EXPECT_FALSE(scope.Info(frame.GetHandle()).enabled) << "the first dialog still blocks it";
+            p.ActivateWindow(frame.GetHandle());
+            EXPECT_EQ(p.GetStackingOrder(),
+                      (std::vector<platform::WindowId>{frame.GetHandle(), first.GetHandle()}));
+            p.ActivateWindow(first.GetHandle());
+            first.Close();
+        });
+        p.RequestClose(frame.GetHandle());
+        ASSERT_EQ(frame.Run(), 1);
+        EXPECT_EQ(frameControl.presses, 0) << "clicks on blocked windows are dropped";
+        EXPECT_EQ(firstOther.presses, 0);
+    }
+}
+
+// Enter and Escape in a dialog that sets neither Enter accepts nor Escape cancels (a setup screen): the
+// default and the cancel button are pressed, found by caption or named by the screen, a focused button
+// takes Enter itself, and a text area keeps Enter for a new line.
+TEST(juxDialogTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
+    enum Focus { OnField, OnArea, OnSecondButton };
+    struct Case {
+        const char* name;
+        const char16_t* first;
+        const char16_t* second;
+        bool namedDefault; // the first button named as the default, the second as the cancel button
+        Focus focus;
+        int key;
+        const char16_t* pressed; // null: no button
+        const char16_t* areaText = u"";
+        bool keysToFocusedControl = false;
+    };
+    const std::vector<Case> cases = {
+        {"OK and Cancel, Enter in a field", u"OK", u"Cancel", false, OnField, vk::Return, u"OK"},
+        {"OK and Cancel, Escape in a field", u"OK", u"Cancel", false, OnField, vk::Escape, u"Cancel"},
+        {"Yes and No, Escape", u"&Yes", u"No", false, OnField, vk::Escape, u"No"},
+        {"Save and Close, by caption only Close", u"Save", u"Close", false, OnField, vk::Escape, u"Close"},
+        {"Save named the default", u"Save", u"Close", true, OnField, vk::Return, u"Save"},
+        {"Enter on a focused button presses it", u"OK", u"Cancel", false, OnSecondButton, vk::Return,
+         u"Cancel"},
+        {"a text area keeps Enter", u"OK", u"Cancel", false, OnArea, vk::Return, nullptr, u"\r\n"},
+        {"a text area keeps Escape", u"OK", u"Cancel", false, OnArea, vk::Escape, nullptr},
+        {"a dialog that leaves the keys to its controls", u"OK", u"Cancel", false, OnField, vk::Return,
+         nullptr, u"", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowPlatformScope scope;
+        auto& p = scope.Platform();
+        TestFrame frame;
+        TestDialog dialog;
+        juxTextField field;
+        juxTextArea area;
+        juxButton first;
+        juxButton second;
+        RecordingActionHandler handler;
+        dialog.onBuild = [&] {
+            first.SetText(juxString(c.first));
+            second.SetText(juxString(c.second));
+            for (juxButton* button : {&first, &second}) {
+                button->SetActionHandler(&handler);
+            }
+            dialog.SetKeysGoToFocusedControl(c.keysToFocusedControl ? 1 : 0);
+            if (c.namedDefault) {
+                dialog.SetDefaultButton(&first);
+                dialog.SetCancelButton(&second);
+            }
+            PlaceInRow(dialog, {&field, &area, &first, &second});
+        };
+        p.Then([&] { dialog.Show(&frame); });
+        p.Then([&] {
+            dialog.SetFocusTo(c.focus == OnField  ? static_cast<juxComponent*>(&field)
+                              : c.focus == OnArea ? static_cast<juxComponent*>(&area)
+                                                  : &second);
+            p.Key(c.key);
+        });
+        p.Then([&] { dialog.Close(); });
+        p.RequestClose(frame.GetHandle());
+        ASSERT_EQ(frame.Run(), 1);
+        ASSERT_EQ(handler.events.size(), c.pressed != nullptr ? 1u : 0u);
+        if (c.pressed != nullptr) {
+            EXPECT_EQ(handler.events[0].GetText(), juxString(c.pressed).Replace(u"&", u""));
+        } else {
+            EXPECT_EQ(area.GetText(), juxString(c.areaText)) << "the key went to the text area";
+        }
+    }
 }
 
 TEST(juxDialogTest, CanCloseZeroKeepsTheDialogOpenAfterEscapeTheCloseBoxAndClose) {

@@ -192,7 +192,13 @@ TEST_F(MenuTest, HoveringASubmenuEntryCascadesAndItsItemsCanBeChosen) {
             EXPECT_EQ(child.bounds.x, parent.bounds.x + parent.bounds.width - juxMenuTracker::kBorder);
             // Moving back over a plain item closes the submenu; hovering the entry again reopens it.
             p.MouseMove(popup, At(0).x, At(0).y);
-            p.Then([&, popup] { EXPECT_EQ(PopupCount(p), 1u); });
+            p.Then([&, popup] {
+                EXPECT_EQ(PopupCount(p), 1u);
+                EXPECT_EQ(p.GetStackingOrder().back(), popup) << "closing the submenu never lowers its menu";
+                ASSERT_FALSE(p.GetStackingOrder().empty());
+                p.ActivateWindow(p.GetStackingOrder().front());
+                EXPECT_EQ(p.GetStackingOrder().back(), popup) << "nor does raising the main window";
+            });
             p.MouseMove(popup, At(4).x, At(4).y);
             p.Then([&, popup] {
                 const platform::WindowId reopened = NewestPopup(p);

@@ -84,19 +84,20 @@ TEST(juxWindowTest, ArrowsReachADisabledFocusedControlWhileEnterAndFunctionKeysD
     EXPECT_TRUE(a.typed.empty());
 }
 
-TEST(juxWindowTest, OnlyTextInputCharactersAreTypedAndCtrlLettersArriveAsTheirLetter) {
+TEST(juxWindowTest, EveryTextCharacterIsTypedAndCtrlLettersArriveAsTheirLetter) {
     WindowPlatformScope scope;
     auto& p = scope.Platform();
     TestFrame frame;
     RecordingControl a;
     frame.onBuild = [&] { PlaceInRow(frame, {&a}); };
-    p.TypeText(u"a1 @\u00e9");
-    // Characters a text control never takes: the backtick, Tab, a line feed, a control code.
-    p.TypeText(u"`\t\n\x01");
+    p.TypeText(u"a1 @\u00e9`\u20ac\u2014\U0001F600");
+    // Characters a text control never takes: Tab, a line feed, control codes.
+    p.TypeText(u"\t\n\x01\x7f\u0085");
     p.Key('C', {.ctrl = true});
     p.RequestClose(frame.GetHandle());
     ASSERT_EQ(frame.Run(), 1);
-    EXPECT_EQ(a.typed, (std::vector<int>{'a', '1', ' ', '@', 0xe9, 'C'}));
+    EXPECT_EQ(a.typed,
+              (std::vector<int>{'a', '1', ' ', '@', 0xe9, '`', 0x20ac, 0x2014, 0xd83d, 0xde00, 'C'}));
     EXPECT_EQ(a.typedWithCtrl.back(), 1);
 }
 

@@ -27,6 +27,9 @@ juxGetValueDialog::juxGetValueDialog(KeyOptions keys) {
     if (keys == KeyOptions::EnterAndEscape) {
         SetEnterAccepts(1);
         SetEscapeCancels(1);
+    } else {
+        // The note and the selection dialog leave both keys to their note area or their list.
+        SetKeysGoToFocusedControl(1);
     }
 }
 

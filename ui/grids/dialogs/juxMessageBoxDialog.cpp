@@ -15,10 +15,12 @@ namespace {
 
 constexpr int kInset = 20;
 constexpr int kBottomInset = 14;
-constexpr int kIconGap = 14;
 constexpr int kButtonGap = 8;
 constexpr int kBodyToButtons = 18;
 constexpr int kMinimumClientWidth = 240;
+// Room right of the measured text: a line is drawn clipped before its box's last column, and a glyph's
+// ink may reach a pixel past its advance.
+constexpr int kTextSlack = 4;
 
 void SetBoxFont(juxDrawable& surface) {
     surface.SetFont(juxString(kDefaultComponentFontName), kDefaultComponentFontSize, 0, 0, 0);
@@ -213,6 +215,20 @@ int juxMessageBoxDialog::Run(juxNativeWindow owner) {
     return m_answer;
 }
 
+int juxMessageBoxDialog::WrapWidth() {
+    // The box, its frame included, stays inside the screen however long the text's lines are.
+    int width = kTextWidth;
+    if (platform::Platform* platform = juxGetPlatform()) {
+        const int screen = platform->GetScreenSize().width;
+        const int room =
+            screen - Win32Window::kNominalFrameWidth - 2 * kInset - kIconSize - kIconGap - kTextSlack;
+        if (room > 0) {
+            width = std::min(width, room);
+        }
+    }
+    return width;
+}
+
 void juxMessageBoxDialog::Build(WindowEvent*) {
     // Measured with the font the body paints in.
     int textWidth = 0;
@@ -221,7 +237,7 @@ void juxMessageBoxDialog::Build(WindowEvent*) {
         juxDrawable surface;
         surface.GetGraphic()->AttachDC(device.get());
         SetBoxFont(surface);
-        m_lines = WrapText(surface, m_text.Str(), kTextWidth);
+        m_lines = WrapText(surface, m_text.Str(), WrapWidth());
         for (const juxString& line : m_lines) {
             textWidth = std::max(textWidth, surface.GetTextWidth(line));
         }
@@ -230,7 +246,7 @@ void juxMessageBoxDialog::Build(WindowEvent*) {
         m_lines = {m_text};
     }
     const int count = static_cast<int>(m_buttons.size());
-    const int bodyWidth = kIconSize + kIconGap + textWidth;
+    const int bodyWidth = kIconSize + kIconGap + textWidth + kTextSlack;
     const int bodyHeight = std::max(kIconSize, static_cast<int>(m_lines.size()) * lineHeight);
     const int buttonsWidth = count * kButtonWidth + (count - 1) * kButtonGap;
     const int clientWidth = std::max({bodyWidth, buttonsWidth}) + 2 * kInset;
@@ -277,6 +293,10 @@ void juxMessageBoxDialog::OnCancel() {
         Close();
     } else if (m_okOnly) {
         m_answer = kAnswerOk;
+        Close();
+    } else if (m_kind == juxMessageBoxKind::Question) {
+        // A Yes/No question: Escape answers No, as the desktop's boxes do.
+        m_answer = kAnswerNo;
         Close();
     }
 }

@@ -1,8 +1,8 @@
 // The system's four message boxes drawn by the toolkit: a modal dialog with the kind's icon, the text
 // wrapped to the box and the buttons of the kind, run on the same nested loop as every dialog, owned by
 // the caller's window or by none. Enter presses the focused button (the first one when the box opens),
-// Space too; Escape answers Cancel where there is a Cancel button, OK in a box with only OK, and does
-// nothing in a Yes/No box. Closing the box answers kAnswerOther for a question and kAnswerOk otherwise.
+// Space too; Escape answers Cancel where there is a Cancel button, OK in a box with only OK, and No in
+// a Yes/No box. Closing the box answers kAnswerOther for a question and kAnswerOk otherwise.
 //
 // The text and the title are shown exactly as given; the button captions are translated.
 #pragma once
@@ -16,9 +16,12 @@
 
 class juxMessageBoxDialog : public juxDialog {
   public:
-    // The widest line of text; longer lines wrap between words (or inside a word that is wider).
+    // The widest line of text; longer lines wrap between words (or inside a word that is wider). The box
+    // is measured with the font it paints with and grows to hold every line and its buttons.
     static constexpr int kTextWidth = 400;
     static constexpr int kIconSize = 32;
+    // Between the icon and the text.
+    static constexpr int kIconGap = 14;
     static constexpr int kButtonWidth = 80;
     static constexpr int kButtonHeight = 25;
 
@@ -50,6 +53,9 @@ class juxMessageBoxDialog : public juxDialog {
         int answer;
     };
     static std::vector<ButtonSpec> ButtonsOf(juxMessageBoxKind kind, int questionKind);
+
+    // The width lines wrap at: kTextWidth, less on a screen too narrow for it.
+    static int WrapWidth();
 
   private:
     class Body;

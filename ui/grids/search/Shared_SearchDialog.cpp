@@ -22,6 +22,8 @@ constexpr int kCentred = 4;
 
 Shared_SearchDialog::Shared_SearchDialog() {
     SetTitle(juxString(u"Search Dialog"));
+    // Enter and Escape belong to the search field and the grid, not to the dialog's buttons.
+    SetKeysGoToFocusedControl(1);
 }
 
 Shared_SearchDialog::~Shared_SearchDialog() = default;

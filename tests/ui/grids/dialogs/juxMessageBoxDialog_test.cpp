@@ -1,8 +1,8 @@
 // The toolkit's message boxes on the headless backend, reached through core's message-box calls as
 // every screen reaches them: each kind offers its buttons and answers the codes of the design (closing
 // the box gives 4 for a question), Enter presses the focused button, Escape cancels where a box can be
-// cancelled, the box is owned by the caller's window (disabled meanwhile) or by none, and its title and
-// text are shown as given, the text wrapped to the box.
+// cancelled and answers No to a Yes/No question, the box is owned by the caller's window (disabled meanwhile)
+// or by none, and its title and text are shown as given, the text wrapped to the box.
 #include "ui/grids/dialogs/juxMessageBoxDialog.h"
 
 #include "platform/window/VirtualKey.h"
@@ -85,15 +85,8 @@ TEST(juxMessageBoxDialogTest, EachKindOffersItsButtonsAndAnswersItsCodes) {
          kAnswerNo},
         {"yes/no Space on the focused button", Kind::Question, kQuestionYesNo, yesNo, key(vk::Space),
          kAnswerYes},
-        {"yes/no ignores Escape; closed gives 4", Kind::Question, kQuestionYesNo, yesNo,
-         [](P& p) {
-             p.Key(vk::Escape);
-             p.Then([&p] {
-                 ASSERT_NE(OpenBox(p), nullptr) << "Escape does not end a Yes/No box";
-                 p.RequestClose(OpenBox(p)->GetHandle());
-             });
-         },
-         kAnswerOther},
+        {"yes/no Escape answers No", Kind::Question, kQuestionYesNo, yesNo, key(vk::Escape), kAnswerNo},
+        {"yes/no closed gives 4", Kind::Question, kQuestionYesNo, yesNo, close, kAnswerOther},
         {"yes/no/cancel No", Kind::Question, kQuestionYesNoCancel, yesNoCancel, click(1), kAnswerNo},
         {"yes/no/cancel Cancel", Kind::Question, kQuestionYesNoCancel, yesNoCancel, click(2), kAnswerOther},
         {"yes/no/cancel Escape", Kind::Question, kQuestionYesNoCancel, yesNoCancel, key(vk::Escape),
@@ -259,6 +252,73 @@ TEST(juxMessageBoxDialogTest, WithoutAWindowLayerTheBoxIsLoggedAndAnsweredAsClos
         juxAskQuestion(juxNativeWindow{0}, juxString(u"Delete?"), juxString(u"Vendors"), kQuestionYesNo),
         kAnswerOther);
     juxSetMessageBoxHandler({});
+}
+
+} // namespace
+
+namespace {
+
+// The messages of the program's start-up, first-run and rebuild paths, as those paths word them, each
+// laid out in its box: every line, drawn where the box draws it, keeps all of its ink (nothing clipped at
+// the box's right edge), the text stands inside the box and the box inside the screen.
+TEST(juxMessageBoxDialogTest, StartUpFirstRunAndRebuildMessagesFitTheirBoxes) {
+    const juxString longPath(
+        u"/home/station/.local/share/juxGas/a-rather-long-folder-name-for-this-station/juxGas.ini");
+    struct Case {
+        juxString text;
+        platform::Size screen;
+    };
+    const std::vector<Case> cases = {
+        {juxString(u"Would you like to setup your employees now?"), {1280, 1024}},
+        {juxString(u"Would you like to setup your tax rates now?"), {1280, 1024}},
+        {juxString(u"There are no fuel pumps currently setup in the system"), {1280, 1024}},
+        {juxString(u"/home/station/juxGas/juxGas.jdb.bak\n The system will next attempt to rebuild the "
+                   u"database, press OK to continue."),
+         {1280, 1024}},
+        {juxString(u"Unable to open the database\nMake sure the application settings file ") + longPath +
+             u" is configured with the correct database path/name",
+         {1280, 1024}},
+        {juxString(u"Unable to open the database\nMake sure the application settings file ") + longPath +
+             u" is configured with the correct database path/name",
+         {400, 600}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.ToUtf8() + " on a screen " + std::to_string(c.screen.width) + " wide");
+        WindowPlatformScope scope(c.screen);
+        juxInstallStandardDialogs();
+        auto& p = scope.Platform();
+        p.Then([&] {
+            juxMessageBoxDialog* box = OpenBox(p);
+            ASSERT_NE(box, nullptr);
+            const platform::Rect outer = scope.Info(box->GetHandle()).bounds;
+            EXPECT_GE(outer.x, 0);
+            EXPECT_LE(outer.x + outer.width, c.screen.width) << "the box stays inside the screen";
+            std::vector<juxComponent*> parts;
+            box->GetContentPane()->GetShowingChildren(parts);
+            juxComponent* body = nullptr;
+            for (juxComponent* part : parts) {
+                body = part->GetClassName() == juxString(u"juxMessageBoxBody") ? part : body;
+            }
+            ASSERT_NE(body, nullptr);
+            EXPECT_LE(body->GetX() + body->GetWidth(), box->GetClientWidth()) << "the text inside the box";
+            const int textWidth =
+                body->GetWidth() - juxMessageBoxDialog::kIconSize - juxMessageBoxDialog::kIconGap;
+            for (const juxString& line : box->GetLines()) {
+                TestSurface inBox(textWidth + 40, 30);
+                TestSurface unbounded(2000, 30);
+                for (TestSurface* surface : {&inBox, &unbounded}) {
+                    surface->Surface().SetFont(juxString(kDefaultComponentFontName),
+                                               kDefaultComponentFontSize, 0, 0, 0);
+                    surface->Surface().SetTextColor(juxColor(0, 0, 0));
+                }
+                inBox.Surface().DrawText(line, juxRect(0, 0, textWidth, 26), 0, 1, 1);
+                unbounded.Surface().DrawText(line, juxRect(0, 0, 2000, 26), 0, 1, 1);
+                EXPECT_EQ(inBox.CountNotWhite(), unbounded.CountNotWhite()) << "clipped: " << line.ToUtf8();
+            }
+            p.Key(vk::Return);
+        });
+        juxShowWarning(juxNativeWindow{0}, c.text, juxString(u"Connection Error"));
+    }
 }
 
 } // namespace
