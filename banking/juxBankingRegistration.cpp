@@ -2,8 +2,12 @@
 #include "banking/juxBankingRegistration.h"
 
 #include "banking/accounts/Shared_BankAccountsList.h"
+#include "banking/accounts/Shared_BankTransactions.h"
+#include "banking/accounts/Shared_LoanCalculator.h"
 #include "core/juxRegisteredServices.h"
 
 void juxRegisterBankingEntries() {
     juxRegisterScreen(u"Shared_BankAccountsList", juxOpenOnStack<Shared_BankAccountsList>);
+    juxRegisterScreen(u"Shared_BankTransactions", juxOpenOnStack<Shared_BankTransactions>);
+    juxRegisterScreen(u"Shared_LoanCalculator", juxOpenOnStack<Shared_LoanCalculator>);
 }
