@@ -102,9 +102,9 @@ void Shared_BankTransactionsPanel::BuildControls() {
     m_statement.SetCategoryColumn(u"transcategory");
     m_statement.SetPostedColumn(u"posted");
 
-    for (juxButton* button : {&m_retrieveButton, &m_addDepositButton, &m_addDebitButton, &m_deleteButton,
-                              &m_editButton, &m_printAllButton, &m_printCheckButton, &m_printByCategoryButton,
-                              &m_printCategoryTotalsButton}) {
+    for (juxButton* button :
+         {&m_retrieveButton, &m_addDepositButton, &m_addDebitButton, &m_deleteButton, &m_editButton,
+          &m_printAllButton, &m_printCheckButton, &m_printByCategoryButton, &m_printCategoryTotalsButton}) {
         button->SetEnabled(0);
     }
     m_firstDateField.SetText(FormatStoredDate(kFirstDay));
@@ -115,9 +115,9 @@ void Shared_BankTransactionsPanel::BuildControls() {
 }
 
 void Shared_BankTransactionsPanel::EnableAccountCommands() {
-    for (juxButton* button : {&m_retrieveButton, &m_addDepositButton, &m_addDebitButton, &m_deleteButton,
-                              &m_editButton, &m_printAllButton, &m_printCheckButton, &m_printByCategoryButton,
-                              &m_printCategoryTotalsButton}) {
+    for (juxButton* button :
+         {&m_retrieveButton, &m_addDepositButton, &m_addDebitButton, &m_deleteButton, &m_editButton,
+          &m_printAllButton, &m_printCheckButton, &m_printByCategoryButton, &m_printCategoryTotalsButton}) {
         button->SetEnabled(1);
     }
 }
@@ -219,13 +219,12 @@ void Shared_BankTransactionsPanel::SelectAccount() {
     m_accountKey = key;
     const juxString accountNumber = account.GetFieldValue(u"accountno");
     m_accountNumberField.SetText(accountNumber);
-    m_statement.SetAccountHeader(accountNumber, account.GetFieldValue(u"bankname"),
-                                 account.GetFieldValue(u"address"), account.GetFieldValue(u"city"),
-                                 account.GetFieldValue(u"state"), account.GetFieldValue(u"zipcode"),
-                                 account.GetFieldValue(u"telephone"), account.GetFieldValue(u"accountname"),
-                                 account.GetFieldValue(u"accountaddress"), account.GetFieldValue(u"accountcity"),
-                                 account.GetFieldValue(u"accountstate"),
-                                 account.GetFieldValue(u"accountzipcode"), juxString());
+    m_statement.SetAccountHeader(
+        accountNumber, account.GetFieldValue(u"bankname"), account.GetFieldValue(u"address"),
+        account.GetFieldValue(u"city"), account.GetFieldValue(u"state"), account.GetFieldValue(u"zipcode"),
+        account.GetFieldValue(u"telephone"), account.GetFieldValue(u"accountname"),
+        account.GetFieldValue(u"accountaddress"), account.GetFieldValue(u"accountcity"),
+        account.GetFieldValue(u"accountstate"), account.GetFieldValue(u"accountzipcode"), juxString());
     LoadTransactions();
 }
 
