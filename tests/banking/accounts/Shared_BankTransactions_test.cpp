@@ -475,16 +475,8 @@ TEST_P(BankRegisterTest, AddCategoryWorksWithAndWithoutAnAccountAndIsOfferedAtOn
 }
 
 TEST_P(BankRegisterTest, WithoutTheBankRightTheRegisterDoesNotOpen) {
-    LogIn(false);
     Shared_BankTransactions dialog;
-    TestFrame frame;
-    Step([&] { EXPECT_EQ(dialog.Show(&frame), 1); });
-    Step([&] {
-        EXPECT_EQ(Top(), nullptr);
-        P().RequestClose(frame.GetHandle());
-    });
-    EXPECT_EQ(frame.Run(), 1);
-    EXPECT_EQ(BoxLines(), std::vector<std::string>{"Permission denied: No access allowed"});
+    ExpectRefusedWithoutTheRight(dialog);
 }
 
 TEST_P(BankRegisterTest, TheProgramOpensTheRegisterAndTheCalculatorByName) {
