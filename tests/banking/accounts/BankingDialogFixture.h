@@ -82,6 +82,20 @@ class BankingDialogTest : public SetupListTest {
         juxSetUserLoggedIn(1);
     }
 
+    // The dialog shown over a frame by a user without the bank accounts right: the refusal box on the
+    // main frame and no window.
+    void ExpectRefusedWithoutTheRight(juxDialog& dialog) {
+        LogIn(false);
+        TestFrame frame;
+        Step([&] { EXPECT_EQ(dialog.Show(&frame), 1); });
+        Step([&] {
+            EXPECT_EQ(Top(), nullptr);
+            P().RequestClose(frame.GetHandle());
+        });
+        EXPECT_EQ(frame.Run(), 1);
+        EXPECT_EQ(BoxLines(), std::vector<std::string>{"Permission denied: No access allowed"});
+    }
+
     // The answer to the questions asked from this point of the script on.
     void AnswerQuestions(int answer) {
         Step([this, answer] { Recorder().SetQuestionAnswer(answer); });

@@ -287,16 +287,8 @@ TEST_P(BankAccountsListTest, ASaveThatFailsOnClosingKeepsTheListOpen) {
 }
 
 TEST_P(BankAccountsListTest, WithoutTheBankRightTheListDoesNotOpen) {
-    LogIn(false);
     Shared_BankAccountsList list;
-    TestFrame frame;
-    Step([&] { EXPECT_EQ(list.Show(&frame), 1); });
-    Step([&] {
-        EXPECT_EQ(Top(), nullptr);
-        P().RequestClose(frame.GetHandle());
-    });
-    EXPECT_EQ(frame.Run(), 1);
-    EXPECT_EQ(BoxLines(), std::vector<std::string>{"Permission denied: No access allowed"});
+    ExpectRefusedWithoutTheRight(list);
 }
 
 TEST_P(BankAccountsListTest, TheProgramOpensTheListByName) {
