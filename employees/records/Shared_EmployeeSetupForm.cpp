@@ -78,9 +78,10 @@ Shared_EmployeeSetupForm::Shared_EmployeeSetupForm() {
     BuildPayrollPage();
 
     m_socialSecurity.SetMask(juxString(u"###-##-####"));
-    m_birthDate.Clear();
-    m_hireDate.Clear();
-    m_terminationDate.Clear();
+    // An empty date shows as zeros and is stored as "00000000".
+    for (juxDateTimeField* field : {&m_birthDate, &m_hireDate, &m_terminationDate}) {
+        field->SetDate(juxString());
+    }
     for (juxMaskedField* field : {&m_telephone, &m_otherPhone, &m_contactPhone}) {
         field->SetTelephoneFormat();
     }
@@ -200,5 +201,5 @@ void Shared_EmployeeSetupForm::FillLists() {
 }
 
 void Shared_EmployeeSetupForm::EditJobTitles() {
-    ::EditJobTitles(GetWindow(), m_jobTitle);
+    ::EditJobTitles(this, m_jobTitle);
 }

@@ -77,7 +77,7 @@ void Shared_EmployeeSetupForm::OpenPermissions() {
     juxScreenArguments arguments;
     arguments.number = m_number.GetText();
     arguments.title = m_firstName.GetText() + u" " + m_lastName.GetText();
-    if (juxOpenScreen(u"Shared_RoleSetup", GetWindow(), arguments).result != 1) {
+    if (juxOpenScreen(u"Shared_RoleSetup", this, arguments).result != 1) {
         return;
     }
     // A change of one's own rights counts at once.
@@ -103,7 +103,7 @@ void Shared_EmployeeSetupForm::ImportPhoto(int fromScanner) {
     juxString shown;
     if (fromScanner == 1) {
         Shared_TwainDialog scan;
-        scan.Show(window);
+        scan.Show(this);
         if (scan.GetResult() != 1) {
             return;
         }

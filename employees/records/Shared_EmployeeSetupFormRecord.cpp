@@ -36,7 +36,7 @@ void Shared_EmployeeSetupForm::ClearForm() {
         field->SetValue(juxString());
     }
     for (juxDateTimeField* field : {&m_birthDate, &m_hireDate, &m_terminationDate}) {
-        field->Clear();
+        field->SetDate(juxString());
     }
     m_state.SelectByValue(juxString());
     m_contactState.SelectByValue(juxString());

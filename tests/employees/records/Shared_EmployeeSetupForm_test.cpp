@@ -4,6 +4,7 @@
 #include "employees/records/Shared_EmployeeSetupForm.h"
 
 #include "core/juxRegisteredServices.h"
+#include "output/scan/Shared_TwainDialog.h"
 #include "platform/files/Win32File.h"
 #include "tests/employees/records/EmployeeSetupFixture.h"
 #include "tests/output/scan/ScanFixture.h"
@@ -90,14 +91,15 @@ TEST_P(EmployeeSetupFormTest, SaveChecksTheEntry) {
         SCOPED_TRACE(c.name);
         const SaveRun run = SaveThroughForm(
             [&](Shared_EmployeeSetupForm& form) {
-                Fill(form, c.first, c.last, c.userName, c.password, c.confirmation);
+                Fill(form, juxString(c.first), juxString(c.last), juxString(c.userName), juxString(c.password),
+                     juxString(c.confirmation));
             },
             c.answer);
         EXPECT_EQ(run.boxes, c.boxes);
         EXPECT_EQ(run.backToList, c.boxes.empty());
-        EXPECT_EQ(run.userName, c.userNameAfter);
+        EXPECT_EQ(run.userName, juxString(c.userNameAfter));
         if (!c.boxes.empty()) {
-            EXPECT_EQ(run.firstName, c.first) << "the form keeps what was typed";
+            EXPECT_EQ(run.firstName, juxString(c.first)) << "the form keeps what was typed";
         }
     }
     EXPECT_EQ(Employees({u"identityemployeeno", u"firstname", u"username"}),
@@ -132,6 +134,7 @@ TEST_P(EmployeeSetupFormTest, ALoadAndASaveNormaliseTheStoredCodesAndKeepTheHidd
                              {u"identityroleid", u"R1"},
                              {u"firstname", u"Ann"},
                              {u"lastname", u"Lee"},
+                             {u"username", u"ann" + juxString::FromInt(static_cast<int>(i))},
                              {u"commissionMethod", stored[i].method},
                              {u"marital_status", stored[i].marital},
                              {u"overrideitemcommission", u"Y"},

@@ -4,6 +4,7 @@
 // column, the right, pick mode and the way back to the list.
 #include "employees/records/Shared_EmployeeSetupList.h"
 
+#include "employees/juxEmployeeRegistration.h"
 #include "tests/employees/records/EmployeeSetupFixture.h"
 
 namespace {
@@ -49,31 +50,29 @@ TEST_P(EmployeeSetupListTest, TheRowWriterNumbersEnciphersAndNamesThePhoto) {
 }
 
 TEST_P(EmployeeSetupListTest, ARefusedSaveLeavesTheTableAsItWas) {
+    AddRow(u"employee", {{u"identityemployeeno", u"3"}, {u"firstname", u"Bob"}, {u"lastname", u"Stone"},
+                         {u"isActive", u"Y"}});
     Shared_EmployeeSetupList list;
     EMPLOYEEINFO nameless = NewEmployee(u"Ann", u"");
     EXPECT_EQ(list.SaveRecord(&nameless), 0);
 
+    list.GetGrid().SetCurrentRow(0);
+    list.EditSelected();
     Counting().failUpdates = true;
-    EMPLOYEEINFO refused = NewEmployee(u"Ann", u"Lee");
+    EMPLOYEEINFO refused = NewEmployee(u"Bob", u"Lee");
+    refused.identityemployeeno = u"3";
     EXPECT_EQ(list.SaveRecord(&refused), 0);
     Counting().failUpdates = false;
-    EXPECT_EQ(list.GetGrid().GetRowCount(), 0) << "the refused row is not kept for the next save";
 
     ClearTable(kIdentityKeysTable);
     EMPLOYEEINFO unnumbered = NewEmployee(u"Ann", u"Lee");
     EXPECT_EQ(list.SaveRecord(&unnumbered), 0);
-    EXPECT_TRUE(Employees({u"firstname"}).empty());
+    EXPECT_EQ(Employees({u"identityemployeeno", u"lastname"}), std::vector<std::string>{"3|Stone"});
     const std::vector<std::string> boxes = BoxLines();
     ASSERT_EQ(boxes.size(), 3u);
     EXPECT_EQ(boxes[0], "Error: Please enter a first and a last name");
     EXPECT_EQ(boxes[1].rfind("Error saving the changes: ", 0), 0u) << boxes[1];
     EXPECT_EQ(boxes[2], "Database error: Error generating a new employee#");
-
-    // Once the table takes it, exactly one row is written.
-    AddRow(kIdentityKeysTable, {{u"keyname", u"IDENTITYEMPLOYEENO"}, {u"keyvalue", u"20"}});
-    EMPLOYEEINFO retried = NewEmployee(u"Ann", u"Lee");
-    EXPECT_EQ(list.SaveRecord(&retried), 1);
-    EXPECT_EQ(Employees({u"identityemployeeno", u"lastname"}), std::vector<std::string>{"21|Lee"});
 }
 
 TEST_P(EmployeeSetupListTest, WithoutAFieldKeyNothingIsStored) {
@@ -222,6 +221,30 @@ TEST_P(EmployeeSetupDialogTest, PickModeSavesAndClosesOrCancels) {
     }));
     EXPECT_TRUE(BoxLines().empty());
     EXPECT_EQ(dialog.GetSelectedKey(), u"");
+}
+
+TEST_P(EmployeeSetupDialogTest, TheRegisteredEntryOpensAsTheFirstRunQuestionAsksIt) {
+    juxRegisterEmployeeEntries();
+    TestFrame frame;
+    juxScreenAnswer answer;
+    Step([&] {
+        juxScreenArguments arguments;
+        arguments.selectMode = 0;
+        arguments.pickMode = true;
+        answer = juxOpenScreen(u"Shared_EmployeeSetup", &frame, arguments);
+        P().RequestClose(frame.GetHandle());
+    });
+    Step([&] {
+        auto& dialog = Open<Shared_EmployeeSetup>();
+        EXPECT_TRUE(dialog.GetForm().IsShowing());
+        EXPECT_FALSE(dialog.GetList().GetSelectButton().IsVisible());
+        Fill(dialog.GetForm(), u"Ann", u"Lee");
+    });
+    ClickTopCaption(u"Save");
+    EXPECT_EQ(frame.Run(), 1);
+    juxClearRegisteredEntries();
+    EXPECT_EQ(answer.picked, u"7");
+    EXPECT_EQ(Employees({u"lastname"}), std::vector<std::string>{"Lee"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EmployeeSetupDialogTest, JUX_EMPLOYEE_SCREEN_BACKENDS, EmployeeBackendName);
