@@ -2,10 +2,12 @@
 #include "employees/juxEmployeeRegistration.h"
 
 #include "core/juxRegisteredServices.h"
+#include "employees/records/Shared_EmployeeSetup.h"
 #include "employees/schedule/Shared_EmployeeSchedule.h"
 #include "employees/schedule/Shared_JobTitles.h"
 
 void juxRegisterEmployeeEntries() {
+    juxRegisterScreen(u"Shared_EmployeeSetup", Shared_EmployeeSetup::Open);
     juxRegisterScreen(u"Shared_EmployeeSchedule", juxOpenOnStack<Shared_EmployeeSchedule>);
     juxRegisterScreen(u"Shared_JobTitles", juxOpenOnStack<Shared_JobTitles>);
 }

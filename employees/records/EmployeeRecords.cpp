@@ -6,16 +6,7 @@
 #include "db/juxDatabase.h"
 #include "db/juxScopedRecordset.h"
 
-#include <array>
-
 namespace {
-
-// The text columns in the order they are read, each with the field it fills; ssn and userpassword are
-// deciphered and userpassword_required is the one flag (handled by ReadEmployeeInfo itself).
-struct EmployeeColumn {
-    const char16_t* column;
-    juxString EMPLOYEEINFO::*field;
-};
 
 constexpr std::array<EmployeeColumn, 40> kEmployeeColumns = {{
     {u"identityemployeeno", &EMPLOYEEINFO::identityemployeeno},
@@ -77,23 +68,34 @@ bool LoadFirstActiveEmployee(const char16_t* column, const juxString& value, EMP
 
 } // namespace
 
-void ReadEmployeeInfo(uint32_t recordsetId, EMPLOYEEINFO& record) {
-    juxDatabase* database = g_theApp().GetDatabase();
-    if (database == nullptr) {
-        return;
-    }
+const std::array<EmployeeColumn, 40>& EmployeeColumns() {
+    return kEmployeeColumns;
+}
+
+void ReadEmployeeInfoFrom(const std::function<juxString(const juxString& column)>& read, EMPLOYEEINFO& record) {
     for (const EmployeeColumn& column : kEmployeeColumns) {
         juxString& field = record.*column.field;
-        field = juxString();
-        database->RecordsetGetFieldValue(recordsetId, column.column, field);
+        field = read(column.column);
         if (column.field == &EMPLOYEEINFO::ssn || column.field == &EMPLOYEEINFO::userpassword) {
             juxString plain;
             DecryptText(plain, field);
         }
     }
-    juxString required;
-    database->RecordsetGetFieldValue(recordsetId, u"userpassword_required", required);
-    record.userpassword_required = required.EqualsNoCase(u"Y") ? 1 : 0;
+    record.userpassword_required = read(u"userpassword_required").EqualsNoCase(u"Y") ? 1 : 0;
+}
+
+void ReadEmployeeInfo(uint32_t recordsetId, EMPLOYEEINFO& record) {
+    juxDatabase* database = g_theApp().GetDatabase();
+    if (database == nullptr) {
+        return;
+    }
+    ReadEmployeeInfoFrom(
+        [database, recordsetId](const juxString& column) {
+            juxString value;
+            database->RecordsetGetFieldValue(recordsetId, column, value);
+            return value;
+        },
+        record);
 }
 
 bool LoadEmployeeInfo(const juxString& number, EMPLOYEEINFO& record) {

@@ -9,4 +9,7 @@ class juxListPanel : public juxTablePanel {
   public:
     // Writes the record (the screen's own record type); non-zero when written.
     virtual int SaveRecord(juxObject* record) = 0;
+    // The New of every setup list: the owning controller clears its form and shows it; nothing while
+    // the list has no controller.
+    void NewRecord();
 };

@@ -1,7 +1,8 @@
 // The panel's ways to the employee module's schedule screens with the module's entries registered, as
-// the program registers them: the tile "Job Titles" and the Employees popup's "Schedule" open the real
-// dialogs over the panel, and nothing else is reached.
+// the program registers them: the tile "Job Titles" and the Employees popup's "Setup" and "Schedule"
+// open the real dialogs over the panel, and nothing else is reached.
 #include "employees/juxEmployeeRegistration.h"
+#include "employees/records/Shared_EmployeeSetup.h"
 #include "employees/schedule/Shared_EmployeeSchedule.h"
 #include "employees/schedule/Shared_JobTitles.h"
 #include "tests/shell/menus/AdminPanelFixture.h"
@@ -21,6 +22,10 @@ TEST_F(AdminPanelTest, TheJobTitlesTileAndTheSchedulePopupEntryOpenTheEmployeeSc
          {},
          u"Job Title Setup",
          [](juxDialog* dialog) { return dynamic_cast<Shared_JobTitles*>(dialog) != nullptr; }},
+        {u"Employees",
+         {u"Setup"},
+         u"Employee Setup",
+         [](juxDialog* dialog) { return dynamic_cast<Shared_EmployeeSetup*>(dialog) != nullptr; }},
         {u"Employees",
          {u"Schedule"},
          u"Employee Schedule",

@@ -6,6 +6,7 @@
 #include "ui/controls/juxListFormControllerPanel.h"
 #include "ui/grids/setup/ConfirmAndDeleteSelectedRow.h"
 #include "ui/window/MouseEvent.h"
+#include "ui/window/juxPaintEnvironment.h"
 
 namespace {
 
@@ -60,15 +61,23 @@ void juxSetupListPanel::AddTextColumn(const juxString& key, const juxString& cap
                      kStoreWidth);
 }
 
+void juxSetupListPanel::SetButtonImages(const char16_t* newImage, const char16_t* editImage,
+                                        const char16_t* deleteImage, const char16_t* selectImage,
+                                        const char16_t* closeImage) {
+    m_newButton.SetImage(juxGetImagePath(newImage), 0);
+    m_editButton.SetImage(juxGetImagePath(editImage), 0);
+    m_deleteButton.SetImage(juxGetImagePath(deleteImage), 0);
+    m_selectButton.SetImage(juxGetImagePath(selectImage), 0);
+    m_closeButton.SetImage(juxGetImagePath(closeImage), 0);
+}
+
 void juxSetupListPanel::HandleAction(ActionEvent* event) {
     if (event == nullptr) {
         return;
     }
     switch (event->GetId()) {
     case kNewCommand:
-        if (juxListFormControllerPanel* controller = GetController()) {
-            controller->ShowNewForm();
-        }
+        NewRecord();
         break;
     case kEditCommand:
         EditSelected();

@@ -60,6 +60,9 @@ class juxSetupListPanel : public juxListPanel, public juxActionHandler, public j
     juxListFormControllerPanel* GetController() const;
     // A text column of the grid at font size 9, not typed into.
     void AddTextColumn(const juxString& key, const juxString& caption, int width);
+    // The images of the five buttons, left to right, each a file of the images folder.
+    void SetButtonImages(const char16_t* newImage, const char16_t* editImage, const char16_t* deleteImage,
+                         const char16_t* selectImage, const char16_t* closeImage);
 
     // Builds the screen's record from the current row and shows it (ShowEditForm).
     virtual void ShowRowInForm(int64_t row) = 0;
