@@ -1,14 +1,15 @@
-// The panel's ways to the employee module's schedule screens with the module's entries registered, as
-// the program registers them: the tile "Job Titles" and the Employees popup's "Schedule" open the real
-// dialogs over the panel, and nothing else is reached.
+// The panel's ways to the employee module's screens with the module's entries registered, as the
+// program registers them: the tiles "Job Titles" and "Labor Tracking" and the Employees popup's
+// "Schedule" open the real dialogs over the panel, and nothing else is reached.
 #include "employees/juxEmployeeRegistration.h"
 #include "employees/schedule/Shared_EmployeeSchedule.h"
 #include "employees/schedule/Shared_JobTitles.h"
+#include "employees/timeclock/Shared_PunchCardRecordsDialog.h"
 #include "tests/shell/menus/AdminPanelFixture.h"
 
 namespace {
 
-TEST_F(AdminPanelTest, TheJobTitlesTileAndTheSchedulePopupEntryOpenTheEmployeeScreens) {
+TEST_F(AdminPanelTest, TheJobTitlesAndLaborTrackingTilesAndTheSchedulePopupEntryOpenTheEmployeeScreens) {
     juxRegisterEmployeeEntries();
     LogIn(AllBut(&UserRights::ViewReports));
     const struct {
@@ -25,6 +26,10 @@ TEST_F(AdminPanelTest, TheJobTitlesTileAndTheSchedulePopupEntryOpenTheEmployeeSc
          {u"Schedule"},
          u"Employee Schedule",
          [](juxDialog* dialog) { return dynamic_cast<Shared_EmployeeSchedule*>(dialog) != nullptr; }},
+        {u"Labor Tracking",
+         {},
+         u"Labor Tracking",
+         [](juxDialog* dialog) { return dynamic_cast<Shared_PunchCardRecordsDialog*>(dialog) != nullptr; }},
     };
     for (const auto& entry : entries) {
         SCOPED_TRACE(juxString(entry.title).ToUtf8());
