@@ -1,6 +1,6 @@
-// The panel's ways to the employee module's screens with the module's entries registered, as the
-// program registers them: the tiles "Job Titles" and "Labor Tracking" and the Employees popup's
-// "Schedule" open the real dialogs over the panel, and nothing else is reached.
+// The panel's ways to the employee module's schedule screens with the module's entries registered, as
+// the program registers them: the tile "Job Titles" and the Employees popup's "Schedule" open the real
+// dialogs over the panel, and nothing else is reached.
 #include "employees/juxEmployeeRegistration.h"
 #include "employees/schedule/Shared_EmployeeSchedule.h"
 #include "employees/schedule/Shared_JobTitles.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST_F(AdminPanelTest, TheJobTitlesAndLaborTrackingTilesAndTheSchedulePopupEntryOpenTheEmployeeScreens) {
+TEST_F(AdminPanelTest, TheJobTitlesTileAndTheSchedulePopupEntryOpenTheEmployeeScreens) {
     juxRegisterEmployeeEntries();
     LogIn(AllBut(&UserRights::ViewReports));
     const struct {
@@ -26,10 +26,6 @@ TEST_F(AdminPanelTest, TheJobTitlesAndLaborTrackingTilesAndTheSchedulePopupEntry
          {u"Schedule"},
          u"Employee Schedule",
          [](juxDialog* dialog) { return dynamic_cast<Shared_EmployeeSchedule*>(dialog) != nullptr; }},
-        {u"Labor Tracking",
-         {},
-         u"Labor Tracking",
-         [](juxDialog* dialog) { return dynamic_cast<Shared_PunchCardRecordsDialog*>(dialog) != nullptr; }},
     };
     for (const auto& entry : entries) {
         SCOPED_TRACE(juxString(entry.title).ToUtf8());
@@ -47,6 +43,21 @@ TEST_F(AdminPanelTest, TheJobTitlesAndLaborTrackingTilesAndTheSchedulePopupEntry
         EXPECT_TRUE(reached.empty());
         EXPECT_TRUE(Boxes().empty());
     }
+}
+
+TEST_F(AdminPanelTest, TheLaborTrackingTileOpensTheRecordsScreen) {
+    juxRegisterEmployeeEntries();
+    LogIn(AllBut(&UserRights::ViewReports));
+    bool opened = false;
+    Press(u"Labor Tracking", {}, {}, {}, [&] {
+        juxDialog* dialog = FindOpenDialog<juxDialog>(P());
+        ASSERT_NE(dialog, nullptr);
+        opened = dynamic_cast<Shared_PunchCardRecordsDialog*>(dialog) != nullptr;
+        P().RequestClose(dialog->GetHandle());
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(reached.empty());
+    EXPECT_TRUE(Boxes().empty());
 }
 
 } // namespace
