@@ -141,8 +141,8 @@ void Shared_PunchCardDialog::Punch() {
     Close();
 }
 
-void Shared_PunchCardDialog::PunchIn(uint32_t recordset, const juxString& employeeNumber, const juxString& today,
-                                     const juxString& hhmm) {
+void Shared_PunchCardDialog::PunchIn(uint32_t recordset, const juxString& employeeNumber,
+                                     const juxString& today, const juxString& hhmm) {
     juxDatabase& database = *g_theApp().GetDatabase();
     const juxString failed(u"Error punching in!");
     if (MoveToOpenShift(database, recordset)) {

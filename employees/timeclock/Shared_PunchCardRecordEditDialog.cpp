@@ -110,8 +110,9 @@ void Shared_PunchCardRecordEditDialog::Validate() {
     }
     // Text order alone lets "0930" to "0999" through, and the labour report computes hours from it.
     if (!IsPunchTime(in) || !IsPunchTime(out)) {
-        ShowWarning(juxString(u"Please enter the punch-in and punch-out times as HH:MM, from 00:00 to 23:59."),
-                    juxString(kErrorTitle));
+        ShowWarning(
+            juxString(u"Please enter the punch-in and punch-out times as HH:MM, from 00:00 to 23:59."),
+            juxString(kErrorTitle));
         return;
     }
     m_recordDate = date;

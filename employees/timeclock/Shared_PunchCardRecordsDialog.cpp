@@ -79,7 +79,8 @@ void Shared_PunchCardRecordsDialog::Build(WindowEvent*) {
 
     m_recordsGrid.SetTitle(juxString(u"Employee Punch-In/Punch-Out records"));
     AddTextColumns(m_recordsGrid,
-                   {{kDateColumn, u"Date"}, {kInColumn, u"Punch-In Time"}, {kOutColumn, u"Punch-Out Time"}}, 4);
+                   {{kDateColumn, u"Date"}, {kInColumn, u"Punch-In Time"}, {kOutColumn, u"Punch-Out Time"}},
+                   4);
 
     ShowSelectedEmployee();
 }

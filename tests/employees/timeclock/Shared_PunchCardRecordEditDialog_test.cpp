@@ -10,7 +10,8 @@ namespace {
 using PunchRecordEditorTest = TimeClockTest;
 
 constexpr const char* kOrder = "Error: The Punch-In time must be earlier than the Punch-Out time.";
-constexpr const char* kForm = "Error: Please enter the punch-in and punch-out times as HH:MM, from 00:00 to 23:59.";
+constexpr const char* kForm =
+    "Error: Please enter the punch-in and punch-out times as HH:MM, from 00:00 to 23:59.";
 
 TEST_P(PunchRecordEditorTest, OkChecksTheDateTheOrderAndTheFormOfTheTimes) {
     struct Case {
@@ -37,7 +38,8 @@ TEST_P(PunchRecordEditorTest, OkChecksTheDateTheOrderAndTheFormOfTheTimes) {
             if (c.date[0] != u'\0') {
                 Step([&] { editor.GetDateField().SetDate(c.date); });
             }
-            for (auto [field, text] : {std::pair{&editor.GetInField(), c.in}, std::pair{&editor.GetOutField(), c.out}}) {
+            for (auto [field, text] :
+                 {std::pair{&editor.GetInField(), c.in}, std::pair{&editor.GetOutField(), c.out}}) {
                 ClickOn(editor, *field);
                 Step([this, field, text] {
                     field->SetValue(juxString());

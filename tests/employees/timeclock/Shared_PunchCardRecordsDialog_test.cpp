@@ -17,7 +17,8 @@ class LaborTrackingTest : public TimeClockTest {
         if (HasFatalFailure() || IsSkipped()) {
             return;
         }
-        AddRow(u"job_titles", {{u"identityjobtitleno", u"2"}, {u"JobTitleName", u"Cashier"}, {u"isActive", u"Y"}});
+        AddRow(u"job_titles",
+               {{u"identityjobtitleno", u"2"}, {u"JobTitleName", u"Cashier"}, {u"isActive", u"Y"}});
         AddRow(u"employee", {{u"identityemployeeno", u"8"},
                              {u"firstname", u"Ann"},
                              {u"lastname", u"Lee"},
@@ -35,7 +36,8 @@ class LaborTrackingTest : public TimeClockTest {
         Step([this, date, in, out] {
             auto& editor = Open<Shared_PunchCardRecordEditDialog>();
             editor.GetDateField().SetDate(date);
-            for (auto [field, text] : {std::pair{&editor.GetInField(), in}, std::pair{&editor.GetOutField(), out}}) {
+            for (auto [field, text] :
+                 {std::pair{&editor.GetInField(), in}, std::pair{&editor.GetOutField(), out}}) {
                 ClickNow(editor, *field);
                 field->SetValue(juxString());
                 P().TypeText(text);
@@ -105,8 +107,8 @@ TEST_P(LaborTrackingTest, ModifyMovesTheRecordToItsNewDayForTheClockToo) {
         Step([&] { EXPECT_EQ(Punches(), std::vector<std::string>{"20240105|7|0905|"}); });
         EditRecord(u"Modify Selected Record", u"20240104", u"0905", u"1730");
     });
-    EXPECT_EQ(BoxLines(), std::vector<std::string>{
-                              "Error: The Punch-In time must be earlier than the Punch-Out time."});
+    EXPECT_EQ(BoxLines(),
+              std::vector<std::string>{"Error: The Punch-In time must be earlier than the Punch-Out time."});
     EXPECT_EQ(Punches(), std::vector<std::string>{"20240104|7|0905|1730"});
 
     // The shift that was open today has left today: the clock no longer finds it.
