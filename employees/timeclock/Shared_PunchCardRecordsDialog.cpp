@@ -5,6 +5,8 @@
 #include "core/Event.h"
 #include "employees/timeclock/Shared_PunchCardRecordEditDialog.h"
 #include "ui/controls/juxTablePanel.h"
+#include "ui/window/MouseEvent.h"
+#include "ui/window/SelectionEvent.h"
 
 #include <cstdint>
 

@@ -38,14 +38,10 @@ TEST_P(PunchRecordEditorTest, OkChecksTheDateTheOrderAndTheFormOfTheTimes) {
             if (c.date[0] != u'\0') {
                 Step([&] { editor.GetDateField().SetDate(c.date); });
             }
-            for (auto [field, text] :
-                 {std::pair{&editor.GetInField(), c.in}, std::pair{&editor.GetOutField(), c.out}}) {
-                ClickOn(editor, *field);
-                Step([this, field, text] {
-                    field->SetValue(juxString());
-                    P().TypeText(text);
-                });
-            }
+            Step([&] {
+                TypeIntoMaskedNow(editor, editor.GetInField(), c.in);
+                TypeIntoMaskedNow(editor, editor.GetOutField(), c.out);
+            });
             ClickCaption(editor, u"OK");
         });
         EXPECT_EQ(BoxLines(), c.boxes);

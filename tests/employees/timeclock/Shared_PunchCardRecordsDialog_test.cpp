@@ -36,12 +36,8 @@ class LaborTrackingTest : public TimeClockTest {
         Step([this, date, in, out] {
             auto& editor = Open<Shared_PunchCardRecordEditDialog>();
             editor.GetDateField().SetDate(date);
-            for (auto [field, text] :
-                 {std::pair{&editor.GetInField(), in}, std::pair{&editor.GetOutField(), out}}) {
-                ClickNow(editor, *field);
-                field->SetValue(juxString());
-                P().TypeText(text);
-            }
+            TypeIntoMaskedNow(editor, editor.GetInField(), in);
+            TypeIntoMaskedNow(editor, editor.GetOutField(), out);
         });
         ClickTopCaption(u"OK");
     }

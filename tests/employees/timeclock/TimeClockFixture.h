@@ -6,8 +6,10 @@
 
 #include "core/juxDateTime.h"
 #include "core/juxRegisteredServices.h"
+#include "platform/window/VirtualKey.h"
 #include "shell/security/ValidateUserLogin.h"
 #include "tests/employees/schedule/EmployeeScreensFixture.h"
+#include "ui/controls/juxMaskedField.h"
 
 #include <string>
 #include <vector>
@@ -41,6 +43,14 @@ class TimeClockTest : public EmployeeScreensTest {
                                {u"punchInTime", in},
                                {u"punchOutTime", out},
                                {u"isActive", active}});
+    }
+    // From a step: a click into the masked field, the field emptied as a user clearing it would, the
+    // caret to its start and the text typed.
+    void TypeIntoMaskedNow(juxDialog& dialog, juxMaskedField& field, const std::u16string& text) {
+        ClickNow(dialog, field);
+        field.SetValue(juxString());
+        P().Key(platform::vk::Home);
+        P().TypeText(text);
     }
     // Every PunchCards row as "day|employee|in|out", in stored order.
     std::vector<std::string> Punches() {
