@@ -5,9 +5,13 @@
 #include "employees/records/Shared_EmployeeSetup.h"
 #include "employees/schedule/Shared_EmployeeSchedule.h"
 #include "employees/schedule/Shared_JobTitles.h"
+#include "employees/timeclock/Shared_PunchCardDialog.h"
+#include "employees/timeclock/Shared_PunchCardRecordsDialog.h"
 
 void juxRegisterEmployeeEntries() {
     juxRegisterScreen(u"Shared_EmployeeSetup", Shared_EmployeeSetup::Open);
     juxRegisterScreen(u"Shared_EmployeeSchedule", juxOpenOnStack<Shared_EmployeeSchedule>);
     juxRegisterScreen(u"Shared_JobTitles", juxOpenOnStack<Shared_JobTitles>);
+    juxRegisterScreen(u"Shared_PunchCardDialog", OpenPunchCardDialog);
+    juxRegisterScreen(u"Shared_PunchCardRecordsDialog", juxOpenOnStack<Shared_PunchCardRecordsDialog>);
 }

@@ -5,6 +5,7 @@
 #include "employees/records/Shared_EmployeeSetup.h"
 #include "employees/schedule/Shared_EmployeeSchedule.h"
 #include "employees/schedule/Shared_JobTitles.h"
+#include "employees/timeclock/Shared_PunchCardRecordsDialog.h"
 #include "tests/shell/menus/AdminPanelFixture.h"
 
 namespace {
@@ -47,6 +48,21 @@ TEST_F(AdminPanelTest, TheJobTitlesTileAndTheSchedulePopupEntryOpenTheEmployeeSc
         EXPECT_TRUE(reached.empty());
         EXPECT_TRUE(Boxes().empty());
     }
+}
+
+TEST_F(AdminPanelTest, TheLaborTrackingTileOpensTheRecordsScreen) {
+    juxRegisterEmployeeEntries();
+    LogIn(AllBut(&UserRights::ViewReports));
+    bool opened = false;
+    Press(u"Labor Tracking", {}, {}, {}, [&] {
+        juxDialog* dialog = FindOpenDialog<juxDialog>(P());
+        ASSERT_NE(dialog, nullptr);
+        opened = dynamic_cast<Shared_PunchCardRecordsDialog*>(dialog) != nullptr;
+        P().RequestClose(dialog->GetHandle());
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(reached.empty());
+    EXPECT_TRUE(Boxes().empty());
 }
 
 } // namespace
