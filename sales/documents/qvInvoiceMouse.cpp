@@ -13,6 +13,7 @@
 #include "ui/window/juxTimerManager.h"
 
 #include <algorithm>
+#include <cstdint>
 
 int qvInvoice::VisibleLineAt(int x, int y) const {
     for (int index = std::max(m_firstVisibleLine, 0); index <= m_lastVisibleLine; ++index) {

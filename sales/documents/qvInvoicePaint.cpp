@@ -8,6 +8,7 @@
 #include "ui/window/juxPaintEnvironment.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
