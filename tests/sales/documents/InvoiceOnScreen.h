@@ -61,14 +61,17 @@ class InvoiceScreen {
     void Run() { m_test.Run(); }
 
     // Script items that click, press or release at the middle of a rectangle of the last paint, read when
-    // the loop reaches them.
+    // the loop reaches them. A second passes before each click and press, so that two in a row are not
+    // taken for a double click.
     void Click(std::function<juxRect()> where) {
+        P().Advance(1000);
         P().Then([this, where] {
             const juxPoint at = MiddleOf(where());
             P().Click(Frame(), at.x, at.y);
         });
     }
     void Press(std::function<juxRect()> where) {
+        P().Advance(1000);
         P().Then([this, where] {
             const juxPoint at = MiddleOf(where());
             P().MouseMove(Frame(), at.x, at.y);

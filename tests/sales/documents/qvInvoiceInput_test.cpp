@@ -530,7 +530,7 @@ TEST(qvInvoiceInputTest, NumberCellChangesRecomputeTheTotals) {
     record(); // 20 x 10
     s.P().Key(vk::Tab);
     s.P().TypeText(u"5");
-    record(); // 20 x 10 less 5 %: the discount "0.005" typed after "0.00" counts as 0.005 %
+    record(); // "0.00" became "0.005": a percent under 0.01 takes nothing off
     s.P().Key(vk::Home);
     s.P().Key(vk::Delete);
     s.P().Key(vk::Delete);
@@ -538,7 +538,7 @@ TEST(qvInvoiceInputTest, NumberCellChangesRecomputeTheTotals) {
     s.P().Key(vk::Delete);
     record();
     s.Run();
-    EXPECT_EQ(totals, (std::vector<std::string>{"200.00", "200.00", "199.99", "190.00"}));
+    EXPECT_EQ(totals, (std::vector<std::string>{"200.00", "200.00", "200.00", "190.00"}));
     EXPECT_EQ(d.FindLine(0)->discountPercent, u"5");
     EXPECT_EQ(d.FindLine(0)->lineDate, u"20261228");
 }

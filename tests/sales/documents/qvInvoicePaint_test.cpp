@@ -71,7 +71,7 @@ TEST(qvInvoicePaintTest, TheLayoutOfADocument730PixelsWide) {
     EXPECT_EQ(l.scanVendorButton, juxRect(6 + 2 * (226 + 10), scanY, 228, h + 2));
     EXPECT_EQ(l.scanVendorButton.GetRight(), l.columnHeaderRow.GetRight()) << "the third reaches the row's end";
 
-    EXPECT_EQ(l.totalsArea.y, scanY + h + 2 + 10 - 1 + 1);
+    EXPECT_EQ(l.totalsArea.y, scanY + h + 2 - 1 + 10) << "10 pixels below the scan row";
     EXPECT_EQ(l.totalsArea.width, 700);
     EXPECT_EQ(l.paymentsButton, juxRect(6, l.totalsArea.y + h, 233, 2 * h));
     // Label two thirds of a third (155), value the rest.
