@@ -118,7 +118,19 @@ TEST(qvInvoiceInputTest, RowAndScanButtonsActOnRelease) {
          kAnswerYes, {"1001", "3001", ""}, u"2", "ScanManufacturerCode"},
         {"Scan Vendor Code", {{u"1001", u"2"}}, nullptr, &Layout::scanVendorButton, true, true, false,
          kAnswerYes, {"1001", "3001", ""}, u"2", "ScanVendorCode"},
-        // Without a listener the row's quantity and delete buttons still act, the rest do nothing.
+    };
+    for (const ButtonCase& c : cases) {
+        RunButtonCase(c);
+    }
+}
+
+TEST(qvInvoiceInputTest, WithoutAListenerOnlyTheQuantityAndDeleteButtonsAct) {
+    const auto plus = &Line::plusButtonRect;
+    const auto remove = &Line::deleteButtonRect;
+    const auto lookup = &Line::lookupButtonRect;
+    const auto edit = &Line::editButtonRect;
+    const Skus one{"1001", ""};
+    const std::vector<ButtonCase> cases = {
         {"+ without listener", {{u"1001", u"2"}}, plus, nullptr, true, false, false, kAnswerYes, one, u"3"},
         {"X without listener", {{u"1001", u"2"}}, remove, nullptr, true, false, false, kAnswerYes, {""}},
         {"... without listener", {{u"1001", u"2"}}, lookup, nullptr, true, false, false, kAnswerYes, one, u"2",
@@ -131,7 +143,14 @@ TEST(qvInvoiceInputTest, RowAndScanButtonsActOnRelease) {
     for (const ButtonCase& c : cases) {
         RunButtonCase(c);
     }
-    // A read-only document: no row or scan button acts.
+}
+
+TEST(qvInvoiceInputTest, NoRowOrScanButtonActsInAReadOnlyDocument) {
+    const auto plus = &Line::plusButtonRect;
+    const auto minus = &Line::minusButtonRect;
+    const auto remove = &Line::deleteButtonRect;
+    const auto lookup = &Line::lookupButtonRect;
+    const auto edit = &Line::editButtonRect;
     for (const auto button : {plus, minus, remove, lookup, edit}) {
         RunButtonCase({"read-only row button", {{u"1001", u"2"}}, button, nullptr, false, true, false, kAnswerYes,
                        {"1001"}, u"2", nullptr, false});

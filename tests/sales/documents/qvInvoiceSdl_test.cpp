@@ -51,8 +51,8 @@ TEST_F(qvInvoiceSdlTest, ThirtyLinesScrolledAQuantityTypedAndPlusPressed) {
     std::string screenshotError;
     int firstAfterWheel = -1;
     const auto started = std::chrono::steady_clock::now();
-    // Step 1: three wheel notches down; step 2: a click on the line-down button; step 3: the quantity of
-    // the first visible line typed, then "+" on that line.
+    // Step 1: three wheel notches down; step 2: a click on the line-down button; step 3: "2" typed after
+    // the quantity of the first visible line; step 4: "+" on that line.
     int step = 0;
     const auto run = [&](const std::vector<std::string>& args) {
         std::vector<std::string> command = {"xdotool"};
@@ -75,19 +75,22 @@ TEST_F(qvInvoiceSdlTest, ThirtyLinesScrolledAQuantityTypedAndPlusPressed) {
         }
         if (step == 2 && (d.GetFirstVisibleLine() == 4 || late)) {
             step = 3;
-            qvInvoice::Line& line = *d.FindLine(d.GetFirstVisibleLine());
-            std::vector<std::string> args = at(line.quantityRect);
+            std::vector<std::string> args = at(d.FindLine(d.GetFirstVisibleLine())->quantityRect);
             args.insert(args.end(), {"click", "1", "key", "End", "type", "--delay", "30", "2"});
-            const std::vector<std::string> plus = at(line.plusButtonRect);
-            args.insert(args.end(), plus.begin(), plus.end());
+            run(args);
+            return false;
+        }
+        if (step == 3 && (d.FindLine(4)->quantity == u"12" || late)) {
+            step = 4;
+            std::vector<std::string> args = at(d.FindLine(4)->plusButtonRect);
             args.insert(args.end(), {"click", "1"});
             run(args);
             return false;
         }
-        if (step == 3 && d.FindLine(4)->quantity != u"13" && !late) {
+        if (step == 4 && d.FindLine(4)->quantity != u"13" && !late) {
             return false;
         }
-        if (step != 3 && !late) {
+        if (step != 4 && !late) {
             return false;
         }
         frame.Repaint();
