@@ -13,7 +13,8 @@
 namespace {
 
 // The editable cells in Tab order.
-constexpr std::array<const char16_t*, 5> kCellKeys = {u"SKU", u"DESCRIPTION", u"QUANTITY", u"PRICE", u"DISCOUNT"};
+constexpr std::array<const char16_t*, 5> kCellKeys = {u"SKU", u"DESCRIPTION", u"QUANTITY", u"PRICE",
+                                                      u"DISCOUNT"};
 
 int CellIndexOf(const juxString& key) {
     for (size_t i = 0; i < kCellKeys.size(); ++i) {

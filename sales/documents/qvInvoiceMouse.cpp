@@ -235,13 +235,14 @@ void qvInvoice::ReleaseScanButton(const juxString& key, int x, int y) {
             continue;
         }
         ItemValues v;
-        if ((m_listener->*each.scan)(v.itemNumber, v.sku, v.partNumber, v.description, v.quantity, v.unitPrice,
-                                     v.wholesalePrice, v.lastCost, v.taxCode, v.taxRatePercent,
+        if ((m_listener->*each.scan)(v.itemNumber, v.sku, v.partNumber, v.description, v.quantity,
+                                     v.unitPrice, v.wholesalePrice, v.lastCost, v.taxCode, v.taxRatePercent,
                                      v.discountPercent, v.itemOptions, v.optionsPrice, v.serviceFlag,
                                      v.lineDate, v.employeeNumber)) {
-            AddLine(v.itemNumber, v.sku, v.partNumber, v.description, v.quantity, v.unitPrice, v.wholesalePrice,
-                    v.lastCost, v.taxCode, v.taxRatePercent, v.discountPercent, v.itemOptions, v.optionsPrice,
-                    v.serviceFlag, v.lineDate, v.employeeNumber, juxString(), 1);
+            AddLine(v.itemNumber, v.sku, v.partNumber, v.description, v.quantity, v.unitPrice,
+                    v.wholesalePrice, v.lastCost, v.taxCode, v.taxRatePercent, v.discountPercent,
+                    v.itemOptions, v.optionsPrice, v.serviceFlag, v.lineDate, v.employeeNumber, juxString(),
+                    1);
             m_modified = 1;
         }
         Repaint();
@@ -291,16 +292,18 @@ void qvInvoice::RightMousePressed(MouseEvent* event) {
             juxString& field = onSku ? line->sku : line->description;
             // The menu runs its own loop: it edits a copy, which goes back only into a line still held.
             juxString text = field;
-            const int changed = m_cellEditor.ShowContextMenu(juxPoint(event->GetScreenX(), event->GetScreenY()), text);
+            const int changed =
+                m_cellEditor.ShowContextMenu(juxPoint(event->GetScreenX(), event->GetScreenY()), text);
             if (changed && HoldsLine(line)) {
                 const bool skuChanged = onSku && !text.EqualsNoCase(field);
                 field = text;
                 if (skuChanged) {
                     line->skuEdited = 1;
-                    CheckSku(static_cast<int>(
-                                 std::find_if(m_lines.begin(), m_lines.end(),
-                                              [line](const std::unique_ptr<Line>& each) { return each.get() == line; }) -
-                                 m_lines.begin()),
+                    CheckSku(static_cast<int>(std::find_if(m_lines.begin(), m_lines.end(),
+                                                           [line](const std::unique_ptr<Line>& each) {
+                                                               return each.get() == line;
+                                                           }) -
+                                              m_lines.begin()),
                              juxString(u"SKU"));
                 }
             }

@@ -129,7 +129,8 @@ void qvInvoice::ComputeLayout(juxDrawable&, const juxRect& rect, int h) {
 
     const int buttonWidth = (width - 2 * kScanGap) / 3;
     l.scanSkuButton = juxRect(band.x, scanRow.y, buttonWidth, h + 2);
-    l.scanManufacturerButton = juxRect(l.scanSkuButton.GetRight() + 1 + kScanGap, scanRow.y, buttonWidth, h + 2);
+    l.scanManufacturerButton =
+        juxRect(l.scanSkuButton.GetRight() + 1 + kScanGap, scanRow.y, buttonWidth, h + 2);
     const int vendorX = l.scanManufacturerButton.GetRight() + 1 + kScanGap;
     l.scanVendorButton = juxRect(vendorX, scanRow.y, scanRow.GetRight() + 1 - vendorX, h + 2);
 
@@ -174,9 +175,9 @@ void qvInvoice::PaintColumnHeaders(juxDrawable& surface) {
     const struct {
         const juxRect& column;
         const char16_t* caption;
-    } captions[] = {{l.skuColumn, u"SKU"},           {l.descriptionColumn, u"Description"},
-                    {l.quantityColumn, u"Quantity"}, {l.priceColumn, u"Price"},
-                    {l.discountColumn, u"Discount%"}, {l.totalColumn, u"Total"}};
+    } captions[] = {
+        {l.skuColumn, u"SKU"},     {l.descriptionColumn, u"Description"}, {l.quantityColumn, u"Quantity"},
+        {l.priceColumn, u"Price"}, {l.discountColumn, u"Discount%"},      {l.totalColumn, u"Total"}};
     for (const auto& each : captions) {
         DrawTextIn(surface, TranslateLabel(each.caption), each.column, 4, juxSchemeTextColor());
         surface.DrawRectColor(each.column, kGridLineColor);
@@ -195,33 +196,39 @@ void qvInvoice::PaintRows(juxDrawable& surface, int h, int mouseX, int mouseY) {
     }
     for (const juxRect* column : {&l.skuColumn, &l.descriptionColumn, &l.quantityColumn, &l.priceColumn,
                                   &l.discountColumn, &l.totalColumn}) {
-        surface.DrawLineColor(column->GetRight(), l.columnHeaderRow.y, column->GetRight(), l.grid.GetBottom() + 1,
-                              kGridLineColor);
+        surface.DrawLineColor(column->GetRight(), l.columnHeaderRow.y, column->GetRight(),
+                              l.grid.GetBottom() + 1, kGridLineColor);
     }
 }
 
 void qvInvoice::PaintLine(juxDrawable& surface, Line& line, int index, const juxRect& row, int mouseX,
                           int mouseY) {
     const Layout& l = m_layout;
-    const auto cell = [&row](const juxRect& column) { return juxRect(column.x, row.y, column.width, row.height); };
+    const auto cell = [&row](const juxRect& column) {
+        return juxRect(column.x, row.y, column.width, row.height);
+    };
     line.rowRect = row;
-    line.lookupButtonRect = juxRect(l.skuColumn.GetRight() - kRowButtonWidth, row.y, kRowButtonWidth, row.height);
+    line.lookupButtonRect =
+        juxRect(l.skuColumn.GetRight() - kRowButtonWidth, row.y, kRowButtonWidth, row.height);
     line.minusButtonRect =
         juxRect(l.quantityColumn.GetRight() - kRowButtonWidth, row.y, kRowButtonWidth, row.height);
-    line.plusButtonRect = juxRect(line.minusButtonRect.x - kRowButtonWidth, row.y, kRowButtonWidth, row.height);
+    line.plusButtonRect =
+        juxRect(line.minusButtonRect.x - kRowButtonWidth, row.y, kRowButtonWidth, row.height);
     line.deleteButtonRect = juxRect(l.deleteColumn.x, row.y, kDeleteColumnWidth, row.height);
     line.editButtonRect = juxRect(l.editColumn.x, row.y, l.editColumn.width, row.height);
     line.skuRect = cell(l.skuColumn);
     line.descriptionRect = cell(l.descriptionColumn);
-    line.quantityRect = juxRect(l.quantityColumn.x, row.y, line.plusButtonRect.x - l.quantityColumn.x, row.height);
+    line.quantityRect =
+        juxRect(l.quantityColumn.x, row.y, line.plusButtonRect.x - l.quantityColumn.x, row.height);
     line.priceRect = cell(l.priceColumn);
     line.discountRect = cell(l.discountColumn);
     line.totalRect = cell(l.totalColumn);
 
     const bool editingLine = m_editable && index == m_selectedLine;
     // A discount not being edited shows its kept percent with two decimals.
-    const juxString shownDiscount =
-        line.discountPercent.IsEmpty() ? juxString() : juxString::FromDouble(line.discountPercent.ToDouble(), 2);
+    const juxString shownDiscount = line.discountPercent.IsEmpty()
+                                        ? juxString()
+                                        : juxString::FromDouble(line.discountPercent.ToDouble(), 2);
     const struct {
         const char16_t* key;
         const juxRect& rect;
@@ -258,7 +265,8 @@ void qvInvoice::PaintLine(juxDrawable& surface, Line& line, int index, const jux
                    {line.deleteButtonRect, u"X", u"DELETEITEM"},
                    {line.editButtonRect, u"Edit", u"EDITITEM"}};
     for (const auto& button : buttons) {
-        const int pressed = pressedLine && m_pressedButtonKey == button.key && button.rect.Contains(mouseX, mouseY);
+        const int pressed =
+            pressedLine && m_pressedButtonKey == button.key && button.rect.Contains(mouseX, mouseY);
         DrawPlainButton(surface, button.rect, juxString(button.caption), m_editable, pressed);
     }
 }
@@ -284,9 +292,12 @@ void qvInvoice::PaintTotals(juxDrawable& surface, int h) {
         const juxRect& value;
         const char16_t* label;
         const juxString& text;
-    } rows[] = {{l.subtotalValue, u"Subtotal:", m_footer.subtotal}, {l.discountValue, u"Discount:", m_footer.discount},
-                {l.taxValue, u"Tax:", m_footer.tax},                {l.totalValue, u"Total:", m_footer.total},
-                {l.paymentValue, u"Payment:", m_footer.payment},    {l.dueValue, u"Due:", m_footer.due}};
+    } rows[] = {{l.subtotalValue, u"Subtotal:", m_footer.subtotal},
+                {l.discountValue, u"Discount:", m_footer.discount},
+                {l.taxValue, u"Tax:", m_footer.tax},
+                {l.totalValue, u"Total:", m_footer.total},
+                {l.paymentValue, u"Payment:", m_footer.payment},
+                {l.dueValue, u"Due:", m_footer.due}};
     const int third = l.totalsArea.width / 3;
     const int labelWidth = third * 2 / 3;
     for (int i = 0; i < 6; ++i) {
@@ -306,9 +317,9 @@ void qvInvoice::PaintTotals(juxDrawable& surface, int h) {
 
 void qvInvoice::PaintScrollBar(juxDrawable& surface, int) {
     const Layout& l = m_layout;
-    surface.FillRectColor(juxRect(l.headerBand.GetRight() - (kScrollBarWidth - 1), l.grid.y, kScrollBarWidth,
-                                  l.grid.height),
-                          kScrollTrackColor);
+    surface.FillRectColor(
+        juxRect(l.headerBand.GetRight() - (kScrollBarWidth - 1), l.grid.y, kScrollBarWidth, l.grid.height),
+        kScrollTrackColor);
     const int up = m_firstVisibleLine > 0 ? 1 : 0;
     const int down = m_lastVisibleLine < GetLineCount() - 1 ? 1 : 0;
     surface.DrawScrollTopButton(l.topButton, up, 0);

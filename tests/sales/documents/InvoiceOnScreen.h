@@ -42,9 +42,9 @@ inline juxPoint MiddleOf(const juxRect& rect) {
 // A line of the document by SKU, quantity and price (tax 0).
 inline void AddSaleLine(qvInvoice& document, const juxString& sku, const juxString& quantity,
                         const juxString& unitPrice = u"1.00", double discountPercent = 0) {
-    document.AddLine(juxString(), sku, juxString(), juxString(u"Item ") + sku, quantity, unitPrice, juxString(),
-                     juxString(), juxString(), 0, discountPercent, juxString(), 0, 0, juxString(), juxString(),
-                     juxString(), 0);
+    document.AddLine(juxString(), sku, juxString(), juxString(u"Item ") + sku, quantity, unitPrice,
+                     juxString(), juxString(), juxString(), 0, discountPercent, juxString(), 0, 0,
+                     juxString(), juxString(), juxString(), 0);
 }
 
 // The document in its frame, 730 pixels wide by default, with the listener set.

@@ -38,15 +38,15 @@ struct ButtonCase {
     const char* name;
     // The lines before, by SKU and quantity; the blank line follows while editable.
     std::vector<std::pair<const char16_t*, const char16_t*>> lines;
-    juxRect Line::*lineButton;      // a row button of line 0, or
-    juxRect Layout::*layoutButton;  // a scan button
+    juxRect Line::*lineButton;     // a row button of line 0, or
+    juxRect Layout::*layoutButton; // a scan button
     bool editable = true;
     bool listener = true;
     bool dragOff = false;
     int answer = kAnswerYes;
     Skus skus;
     const char16_t* quantity = nullptr; // line 0's quantity afterwards
-    const char* call = nullptr;          // the listener's call, when one is expected
+    const char* call = nullptr;         // the listener's call, when one is expected
     bool modified = true;
 };
 
@@ -102,22 +102,96 @@ TEST(qvInvoiceInputTest, RowAndScanButtonsActOnRelease) {
     const std::vector<ButtonCase> cases = {
         {"+ on 2", {{u"1001", u"2"}}, plus, nullptr, true, true, false, kAnswerYes, one, u"3"},
         {"+ on 1.5", {{u"1001", u"1.5"}}, plus, nullptr, true, true, false, kAnswerYes, one, u"2"},
-        {"+ dragged off", {{u"1001", u"2"}}, plus, nullptr, true, true, true, kAnswerYes, one, u"2", nullptr, false},
+        {"+ dragged off",
+         {{u"1001", u"2"}},
+         plus,
+         nullptr,
+         true,
+         true,
+         true,
+         kAnswerYes,
+         one,
+         u"2",
+         nullptr,
+         false},
         {"- on 2", {{u"1001", u"2"}}, minus, nullptr, true, true, false, kAnswerYes, one, u"1"},
-        {"- on 0", {{u"1001", u"0"}}, minus, nullptr, true, true, false, kAnswerYes, one, u"0", nullptr, false},
-        {"X yes", {{u"1001", u"2"}, {u"1002", u"1"}}, remove, nullptr, true, true, false, kAnswerYes,
+        {"- on 0",
+         {{u"1001", u"0"}},
+         minus,
+         nullptr,
+         true,
+         true,
+         false,
+         kAnswerYes,
+         one,
+         u"0",
+         nullptr,
+         false},
+        {"X yes",
+         {{u"1001", u"2"}, {u"1002", u"1"}},
+         remove,
+         nullptr,
+         true,
+         true,
+         false,
+         kAnswerYes,
          {"1002", ""}},
         {"X no", {{u"1001", u"2"}}, remove, nullptr, true, true, false, kAnswerNo, one, u"2", nullptr, false},
-        {"... picked", {{u"1001", u"2"}}, lookup, nullptr, true, true, false, kAnswerYes, {"3001", ""}, u"1",
+        {"... picked",
+         {{u"1001", u"2"}},
+         lookup,
+         nullptr,
+         true,
+         true,
+         false,
+         kAnswerYes,
+         {"3001", ""},
+         u"1",
          "SkuLookup"},
-        {"Edit", {{u"1001", u"2"}}, edit, nullptr, true, true, false, kAnswerYes, one, u"2",
+        {"Edit",
+         {{u"1001", u"2"}},
+         edit,
+         nullptr,
+         true,
+         true,
+         false,
+         kAnswerYes,
+         one,
+         u"2",
          "EditItem sku=1001 quantity=2"},
-        {"Scan SKU", {{u"1001", u"2"}}, nullptr, &Layout::scanSkuButton, true, true, false, kAnswerYes,
-         {"1001", "3001", ""}, u"2", "ScanSku"},
-        {"Scan Manufacturer Code", {{u"1001", u"2"}}, nullptr, &Layout::scanManufacturerButton, true, true, false,
-         kAnswerYes, {"1001", "3001", ""}, u"2", "ScanManufacturerCode"},
-        {"Scan Vendor Code", {{u"1001", u"2"}}, nullptr, &Layout::scanVendorButton, true, true, false,
-         kAnswerYes, {"1001", "3001", ""}, u"2", "ScanVendorCode"},
+        {"Scan SKU",
+         {{u"1001", u"2"}},
+         nullptr,
+         &Layout::scanSkuButton,
+         true,
+         true,
+         false,
+         kAnswerYes,
+         {"1001", "3001", ""},
+         u"2",
+         "ScanSku"},
+        {"Scan Manufacturer Code",
+         {{u"1001", u"2"}},
+         nullptr,
+         &Layout::scanManufacturerButton,
+         true,
+         true,
+         false,
+         kAnswerYes,
+         {"1001", "3001", ""},
+         u"2",
+         "ScanManufacturerCode"},
+        {"Scan Vendor Code",
+         {{u"1001", u"2"}},
+         nullptr,
+         &Layout::scanVendorButton,
+         true,
+         true,
+         false,
+         kAnswerYes,
+         {"1001", "3001", ""},
+         u"2",
+         "ScanVendorCode"},
     };
     for (const ButtonCase& c : cases) {
         RunButtonCase(c);
@@ -133,12 +207,42 @@ TEST(qvInvoiceInputTest, WithoutAListenerOnlyTheQuantityAndDeleteButtonsAct) {
     const std::vector<ButtonCase> cases = {
         {"+ without listener", {{u"1001", u"2"}}, plus, nullptr, true, false, false, kAnswerYes, one, u"3"},
         {"X without listener", {{u"1001", u"2"}}, remove, nullptr, true, false, false, kAnswerYes, {""}},
-        {"... without listener", {{u"1001", u"2"}}, lookup, nullptr, true, false, false, kAnswerYes, one, u"2",
-         nullptr, false},
-        {"Edit without listener", {{u"1001", u"2"}}, edit, nullptr, true, false, false, kAnswerYes, one, u"2",
-         nullptr, false},
-        {"Scan without listener", {{u"1001", u"2"}}, nullptr, &Layout::scanSkuButton, true, false, false,
-         kAnswerYes, one, u"2", nullptr, false},
+        {"... without listener",
+         {{u"1001", u"2"}},
+         lookup,
+         nullptr,
+         true,
+         false,
+         false,
+         kAnswerYes,
+         one,
+         u"2",
+         nullptr,
+         false},
+        {"Edit without listener",
+         {{u"1001", u"2"}},
+         edit,
+         nullptr,
+         true,
+         false,
+         false,
+         kAnswerYes,
+         one,
+         u"2",
+         nullptr,
+         false},
+        {"Scan without listener",
+         {{u"1001", u"2"}},
+         nullptr,
+         &Layout::scanSkuButton,
+         true,
+         false,
+         false,
+         kAnswerYes,
+         one,
+         u"2",
+         nullptr,
+         false},
     };
     for (const ButtonCase& c : cases) {
         RunButtonCase(c);
@@ -152,12 +256,33 @@ TEST(qvInvoiceInputTest, NoRowOrScanButtonActsInAReadOnlyDocument) {
     const auto lookup = &Line::lookupButtonRect;
     const auto edit = &Line::editButtonRect;
     for (const auto button : {plus, minus, remove, lookup, edit}) {
-        RunButtonCase({"read-only row button", {{u"1001", u"2"}}, button, nullptr, false, true, false, kAnswerYes,
-                       {"1001"}, u"2", nullptr, false});
+        RunButtonCase({"read-only row button",
+                       {{u"1001", u"2"}},
+                       button,
+                       nullptr,
+                       false,
+                       true,
+                       false,
+                       kAnswerYes,
+                       {"1001"},
+                       u"2",
+                       nullptr,
+                       false});
     }
-    for (const auto scan : {&Layout::scanSkuButton, &Layout::scanManufacturerButton, &Layout::scanVendorButton}) {
-        RunButtonCase({"read-only scan", {{u"1001", u"2"}}, nullptr, scan, false, true, false, kAnswerYes,
-                       {"1001"}, u"2", nullptr, false});
+    for (const auto scan :
+         {&Layout::scanSkuButton, &Layout::scanManufacturerButton, &Layout::scanVendorButton}) {
+        RunButtonCase({"read-only scan",
+                       {{u"1001", u"2"}},
+                       nullptr,
+                       scan,
+                       false,
+                       true,
+                       false,
+                       kAnswerYes,
+                       {"1001"},
+                       u"2",
+                       nullptr,
+                       false});
     }
 }
 
@@ -268,7 +393,9 @@ TEST(qvInvoiceInputTest, PageTopAndBottomButtonsActAsTheKeys) {
     TwentyLines(s);
     ScrolledInvoice& d = s.Document();
     std::vector<std::pair<int, int>> seen;
-    const auto record = [&] { s.P().Then([&] { seen.push_back({d.GetSelectedLine(), d.GetFirstVisibleLine()}); }); };
+    const auto record = [&] {
+        s.P().Then([&] { seen.push_back({d.GetSelectedLine(), d.GetFirstVisibleLine()}); });
+    };
     s.Click(s.OfLayout(&Layout::pageDownButton));
     record();
     s.Click(s.OfLayout(&Layout::bottomButton));
@@ -327,11 +454,16 @@ TEST(qvInvoiceInputTest, KeysMoveTheSelectionAndTheView) {
         int first;
     };
     const std::vector<Step> steps = {
-        {"Up at the top", vk::Up, {}, 0, 0},       {"Down", vk::Down, {}, 1, 0},
-        {"Page Down", vk::Next, {}, 7, 2},          {"Down", vk::Down, {}, 8, 3},
-        {"Page Up", vk::Prior, {}, 2, 2},           {"Up", vk::Up, {}, 1, 1},
-        {"Ctrl+End", vk::End, kCtrl, 19, 14},       {"Down at the end", vk::Down, {}, 19, 14},
-        {"Page Down at the end", vk::Next, {}, 19, 14}, {"Ctrl+Home", vk::Home, kCtrl, 0, 0},
+        {"Up at the top", vk::Up, {}, 0, 0},
+        {"Down", vk::Down, {}, 1, 0},
+        {"Page Down", vk::Next, {}, 7, 2},
+        {"Down", vk::Down, {}, 8, 3},
+        {"Page Up", vk::Prior, {}, 2, 2},
+        {"Up", vk::Up, {}, 1, 1},
+        {"Ctrl+End", vk::End, kCtrl, 19, 14},
+        {"Down at the end", vk::Down, {}, 19, 14},
+        {"Page Down at the end", vk::Next, {}, 19, 14},
+        {"Ctrl+Home", vk::Home, kCtrl, 0, 0},
     };
     std::vector<std::pair<int, int>> seen;
     s.Click(s.OfLine(0, &Line::totalRect));
@@ -356,9 +488,8 @@ TEST(qvInvoiceInputTest, TabWalksTheCellsOfTheLines) {
     d.SetEditable(0);
     std::vector<std::string> seen;
     const auto record = [&] {
-        s.P().Then([&] {
-            seen.push_back(std::to_string(d.GetSelectedLine()) + " " + d.GetEditColumn().ToUtf8());
-        });
+        s.P().Then(
+            [&] { seen.push_back(std::to_string(d.GetSelectedLine()) + " " + d.GetEditColumn().ToUtf8()); });
     };
     s.Click(s.OfLine(0, &Line::skuRect));
     record();
@@ -420,12 +551,14 @@ class SelectionNotingListener : public TestInvoiceListener {
     explicit SelectionNotingListener(const qvInvoice& document) : m_document(document) {}
     int SkuEntered(juxString& sku, juxString& itemNumber, juxString& description, juxString& quantity,
                    juxString& unitPrice, juxString& wholesalePrice, juxString& lastCost, juxString& taxCode,
-                   double& taxRatePercent, double& discountPercent, juxString& itemOptions, double& optionsPrice,
-                   int& serviceFlag, juxString& lineDate, juxString& employeeNumber) override {
+                   double& taxRatePercent, double& discountPercent, juxString& itemOptions,
+                   double& optionsPrice, int& serviceFlag, juxString& lineDate,
+                   juxString& employeeNumber) override {
         selectedAtCall.push_back(m_document.GetSelectedLine());
-        return TestInvoiceListener::SkuEntered(sku, itemNumber, description, quantity, unitPrice, wholesalePrice,
-                                               lastCost, taxCode, taxRatePercent, discountPercent, itemOptions,
-                                               optionsPrice, serviceFlag, lineDate, employeeNumber);
+        return TestInvoiceListener::SkuEntered(sku, itemNumber, description, quantity, unitPrice,
+                                               wholesalePrice, lastCost, taxCode, taxRatePercent,
+                                               discountPercent, itemOptions, optionsPrice, serviceFlag,
+                                               lineDate, employeeNumber);
     }
     std::vector<int> selectedAtCall;
 
@@ -571,12 +704,13 @@ class PaymentScreenStandIn {
             total = paid;
             return true;
         });
-        juxRegisterScreen(qvInvoice::kPaymentScreen, [this](juxComponent*, const juxScreenArguments& arguments) {
-            opened.push_back(arguments.number.ToUtf8() + " " + arguments.secondNumber.ToUtf8() + " " +
-                             arguments.amount.ToUtf8());
-            paid += 25.0;
-            return juxScreenAnswer{};
-        });
+        juxRegisterScreen(
+            qvInvoice::kPaymentScreen, [this](juxComponent*, const juxScreenArguments& arguments) {
+                opened.push_back(arguments.number.ToUtf8() + " " + arguments.secondNumber.ToUtf8() + " " +
+                                 arguments.amount.ToUtf8());
+                paid += 25.0;
+                return juxScreenAnswer{};
+            });
     }
     ~PaymentScreenStandIn() {
         juxRegisterScreen(qvInvoice::kPaymentScreen, {});

@@ -69,7 +69,8 @@ TEST(qvInvoicePaintTest, TheLayoutOfADocument730PixelsWide) {
     EXPECT_EQ(l.scanSkuButton, juxRect(6, scanY, 226, h + 2));
     EXPECT_EQ(l.scanManufacturerButton, juxRect(6 + 226 + 10, scanY, 226, h + 2));
     EXPECT_EQ(l.scanVendorButton, juxRect(6 + 2 * (226 + 10), scanY, 228, h + 2));
-    EXPECT_EQ(l.scanVendorButton.GetRight(), l.columnHeaderRow.GetRight()) << "the third reaches the row's end";
+    EXPECT_EQ(l.scanVendorButton.GetRight(), l.columnHeaderRow.GetRight())
+        << "the third reaches the row's end";
 
     EXPECT_EQ(l.totalsArea.y, scanY + h + 2 - 1 + 10) << "10 pixels below the scan row";
     EXPECT_EQ(l.totalsArea.width, 700);
@@ -159,7 +160,8 @@ TEST(qvInvoicePaintTest, OnlyAnEditableDocumentKeepsABlankLineAtTheEnd) {
         document.ClearModified();
         document.SetEditable(editable);
         PaintedInvoice painted(document, 730, InvoiceHeightFor(6));
-        EXPECT_EQ(SkusOf(document), editable ? (std::vector<std::string>{"1001", ""}) : std::vector<std::string>{"1001"});
+        EXPECT_EQ(SkusOf(document),
+                  editable ? (std::vector<std::string>{"1001", ""}) : std::vector<std::string>{"1001"});
         EXPECT_EQ(document.IsModified(), 0) << "the blank line is no change";
     }
 }
@@ -177,8 +179,8 @@ TEST(qvInvoicePaintTest, TheHeaderBandNamesTheInvoiceOrTheQuote) {
         SCOPED_TRACE(juxString(c.right).ToUtf8());
         ScrolledInvoice document;
         document.SetInvoiceHeader(c.number, u"20261228", juxString(), u"7", u"Dana", c.quote);
-        document.SetCustomer(u"5001", u"A-77", juxString(), juxString(), juxString(), juxString(), juxString(),
-                             juxString(), juxString(), juxString());
+        document.SetCustomer(u"5001", u"A-77", juxString(), juxString(), juxString(), juxString(),
+                             juxString(), juxString(), juxString(), juxString());
         PaintedInvoice painted(document, 730, InvoiceHeightFor(6));
         const juxDrawnText* right = painted.recorder.Find(c.right);
         ASSERT_NE(right, nullptr);
@@ -204,12 +206,9 @@ TEST(qvInvoicePaintTest, CellTextsAsTheyAreDrawn) {
         const juxRect& rect;
         int alignment;
     };
-    const Expected expected[] = {{u" 1001", line.skuRect, 0},
-                                 {u" Item 1001", line.descriptionRect, 0},
-                                 {u"3 ", line.quantityRect, 2},
-                                 {u"12.50 ", line.priceRect, 2},
-                                 {u"10.13 ", line.discountRect, 2},
-                                 {u"33.70 ", line.totalRect, 2}};
+    const Expected expected[] = {{u" 1001", line.skuRect, 0},       {u" Item 1001", line.descriptionRect, 0},
+                                 {u"3 ", line.quantityRect, 2},     {u"12.50 ", line.priceRect, 2},
+                                 {u"10.13 ", line.discountRect, 2}, {u"33.70 ", line.totalRect, 2}};
     for (const Expected& e : expected) {
         SCOPED_TRACE(juxString(e.text).ToUtf8());
         const juxDrawnText* drawn = painted.recorder.Find(e.text);

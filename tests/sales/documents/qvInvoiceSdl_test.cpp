@@ -60,7 +60,8 @@ TEST_F(qvInvoiceSdlTest, ThirtyLinesScrolledAQuantityTypedAndPlusPressed) {
         user = juxtest::Child::Spawn(command, false, false);
     };
     const auto at = [&](const juxRect& rect) {
-        return std::vector<std::string>{"mousemove", ScreenPoint(frame, rect, 0), ScreenPoint(frame, rect, 1)};
+        return std::vector<std::string>{"mousemove", ScreenPoint(frame, rect, 0),
+                                        ScreenPoint(frame, rect, 1)};
     };
     PollUntil poll([&] {
         ScrolledInvoice& d = frame.document;
