@@ -633,6 +633,28 @@ TEST(qvInvoiceInputTest, CtrlVReplacesTheSkuAndPastesIntoTheQuantityAtTheCaret) 
     EXPECT_EQ(d.FindLine(0)->lineTotal, u"212345.00") << "the totals follow";
 }
 
+// Shift+Insert pastes too: a SKU changed that way is marked and resolved like a typed one.
+TEST(qvInvoiceInputTest, ShiftInsertIntoTheSkuMarksItForResolution) {
+    FixedToday today;
+    InvoiceScreen s;
+    ScrolledInvoice& d = s.Document();
+    AddSaleLine(d, u"1001", u"2");
+    s.P().Then([&] { s.P().SetClipboardText(u"7"); });
+    s.Click(s.OfLine(0, &Line::skuRect));
+    s.P().Key(vk::End);
+    s.P().Key(vk::Insert, kShift);
+    s.P().Then([&] {
+        const Line& line = *d.FindLine(0);
+        EXPECT_EQ(line.sku, u"10017");
+        EXPECT_EQ(line.skuEdited, 1);
+        EXPECT_EQ(line.lineDate, u"20261228");
+    });
+    s.P().Key(vk::Down);
+    s.Run();
+    EXPECT_EQ(s.listener.calls, (std::vector<std::string>{"SkuEntered sku=10017 quantity=2"}));
+    EXPECT_EQ(s.Scope().BoxLines(), (std::vector<std::string>{": The SKU you have entered is invalid."}));
+}
+
 TEST(qvInvoiceInputTest, AContextMenuPasteIntoTheSkuIsResolvedAtOnce) {
     InvoiceScreen s;
     ScrolledInvoice& d = s.Document();
