@@ -85,10 +85,7 @@ void qvInvoice::SetInvoiceHeader(const juxString& invoiceNumber, const juxString
                 salesRepNumber, salesRepName};
     m_quote = quote;
     if (invoiceNumber.ToLong() > 0) {
-        // Customer "0": the invoice alone chooses the payments.
-        double paid = 0.0;
-        juxLoadPayments(u"0", invoiceNumber, paid);
-        m_footer.payment = juxString::FromDouble(paid, 2);
+        ReloadPayment(invoiceNumber);
     } else {
         m_footer.payment = juxString();
     }

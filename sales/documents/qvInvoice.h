@@ -11,8 +11,14 @@
 // The document knows no database: the one figure it reads itself is the total of an invoice's stored
 // payments, through the registered payments loader (core/juxRegisteredServices.h).
 //
-// What it deliberately does not do here: painting, the pointer and the keys, printing and the HTML page
-// (the document keeps juxComponent's defaults for them).
+// On screen it paints itself as an entry form (qvInvoicePaint.cpp): a header band, a grid of lines with
+// per-row buttons and its own scroll bar, a row of scan buttons and a totals area with a payments button.
+// Painting stores every rectangle it draws; the pointer handling (qvInvoiceMouse.cpp) tests only those,
+// so a click always refers to what was last drawn. Keys and in-place editing of the five editable cells
+// (qvInvoiceKeys.cpp) go through the cell editor; every move of the selection or the edited cell first
+// commits the cell (SetEditColumn), which resolves a typed SKU before anything moves.
+//
+// What it deliberately does not do here: printing and the HTML page.
 #pragma once
 
 #include "core/juxRect.h"
@@ -129,8 +135,48 @@ class qvInvoice : public juxComponent {
         void WriteTo(Line& line) const;
     };
 
+    // The rectangles of the last paint, in window client coordinates.
+    struct Layout {
+        juxRect headerBand;
+        juxRect columnHeaderRow;
+        juxRect totalsArea;
+        juxRect grid;
+        // The columns of the column-header row.
+        juxRect skuColumn;
+        juxRect descriptionColumn;
+        juxRect quantityColumn;
+        juxRect priceColumn;
+        juxRect discountColumn;
+        juxRect totalColumn;
+        juxRect deleteColumn;
+        juxRect editColumn;
+        // The footer's values.
+        juxRect subtotalValue;
+        juxRect discountValue;
+        juxRect taxValue;
+        juxRect totalValue;
+        juxRect paymentValue;
+        juxRect dueValue;
+        juxRect paymentsButton;
+        // The scroll bar's buttons.
+        juxRect lineUpButton;
+        juxRect lineDownButton;
+        juxRect pageUpButton;
+        juxRect pageDownButton;
+        juxRect topButton;
+        juxRect bottomButton;
+        juxRect scanSkuButton;
+        juxRect scanManufacturerButton;
+        juxRect scanVendorButton;
+    };
+
     // The pressed-button key while a press outside every button is in progress.
     static constexpr char16_t kNoButtonMarker = 0xFFFF;
+    // The auto-repeat of a held line scroll button.
+    static constexpr int kAutoRepeatTimerId = 1010;
+    static constexpr int kAutoRepeatIntervalMs = 250;
+    // The named screen the payments button opens.
+    static constexpr const char16_t* kPaymentScreen = u"Shared_PaymentDialog";
 
     // Editable, not modified, no lines, no listener.
     qvInvoice();
@@ -234,9 +280,69 @@ class qvInvoice : public juxComponent {
     void GetTotals(double& subtotal, double& tax, double& discount, double& total);
     const Footer& GetFooter() const { return m_footer; }
 
+    // The screen: painting, the pointer, the wheel, the auto-repeat timer and the keys.
+    void Paint(juxDrawable* surface, juxRect rect) override;
+    void MousePressed(MouseEvent* event) override;
+    void MouseReleased(MouseEvent* event) override;
+    void RightMousePressed(MouseEvent* event) override;
+    void MouseWheel(MouseEvent* event) override;
+    void TimerTick(int timerId) override;
+    void KeyTyped(KeyEvent* event) override;
+    void KeyUp(KeyEvent* event) override;
+    void KeyDown(KeyEvent* event) override;
+    void KeyPageUp(KeyEvent* event) override;
+    void KeyPageDown(KeyEvent* event) override;
+    void KeyLeft(KeyEvent* event) override;
+    void KeyRight(KeyEvent* event) override;
+    // With Ctrl the first or last line, else the caret in the edited cell.
+    void KeyHome(KeyEvent* event) override;
+    void KeyEnd(KeyEvent* event) override;
+    void KeyInsert(KeyEvent* event) override;
+    void KeyDelete(KeyEvent* event) override;
+    void KeyBackspace(KeyEvent* event) override;
+    // Walks the five editable cells, on to the next (Shift: previous) line. Always 1: Tab stays here.
+    int KeyTab(KeyEvent* event) override;
+
+    // The state the screen shows, for the host and tests.
+    const Layout& GetLayout() const { return m_layout; }
+    int GetPageRows() const { return m_pageRows; }
+    int GetFirstVisibleLine() const { return m_firstVisibleLine; }
+    int GetLastVisibleLine() const { return m_lastVisibleLine; }
+    const juxString& GetPressedButtonKey() const { return m_pressedButtonKey; }
+    int GetPressedLine() const { return m_pressedLine; }
+    const juxTextFieldHelper& GetCellEditor() const { return m_cellEditor; }
+
   protected:
     // Whether line is still one of the document's (after a call out to the host or a box).
     bool HoldsLine(const Line* line) const;
+
+    // Painting's steps.
+    void ComputeLayout(juxDrawable& surface, const juxRect& rect, int rowHeight);
+    void PaintHeaderBand(juxDrawable& surface);
+    void PaintColumnHeaders(juxDrawable& surface);
+    void PaintRows(juxDrawable& surface, int rowHeight, int mouseX, int mouseY);
+    void PaintLine(juxDrawable& surface, Line& line, int index, const juxRect& row, int mouseX, int mouseY);
+    void PaintScanButtons(juxDrawable& surface);
+    void PaintTotals(juxDrawable& surface, int rowHeight);
+    void PaintScrollBar(juxDrawable& surface, int rowHeight);
+
+    // The first visible line clamped to the lines and the page, the last visible line following it.
+    void ShowFrom(int firstVisibleLine);
+    // After the selection moved below the last visible line: it becomes the page's last line.
+    void ShowSelectedAtBottom();
+    // Commits the edited cell with the current key (for the line that was selected).
+    void CommitCell() { SetEditColumn(m_editColumn); }
+    // The visible line whose row holds the point, -1 for none.
+    int VisibleLineAt(int x, int y) const;
+    // The selected line's text under the edit column key, null without one.
+    juxString* EditedText();
+    // After a keyboard or menu change of the edited cell: the line's date, its flags and the totals.
+    void CellChanged(Line& line);
+    // The row, scan and scroll buttons' actions on release.
+    void ReleaseRowButton(const juxString& key, int lineIndex, int mouseX, int mouseY);
+    void ReleaseScanButton(const juxString& key, int mouseX, int mouseY);
+    void OpenPayments();
+    void ReloadPayment(const juxString& invoiceNumber);
 
     std::vector<std::unique_ptr<Line>> m_lines;
     qvInvoiceListener* m_listener = nullptr;
@@ -251,6 +357,7 @@ class qvInvoice : public juxComponent {
     int m_totalsStale = 1;
     juxString m_pressedButtonKey;
     int m_pressedLine = -1;
+    Layout m_layout;
     Footer m_footer;
     // The grid rows that fit, set by painting.
     int m_pageRows = 0;

@@ -1,0 +1,223 @@
+// The invoice document's keys: moving the selection and the view, walking the editable cells with Tab,
+// and editing the edited cell in place through the cell editor.
+#include "sales/documents/qvInvoice.h"
+
+#include "core/juxClipboard.h"
+#include "core/juxDateTime.h"
+#include "core/juxUtilities.h"
+#include "ui/window/KeyEvent.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The editable cells in Tab order.
+constexpr std::array<const char16_t*, 5> kCellKeys = {u"SKU", u"DESCRIPTION", u"QUANTITY", u"PRICE",
+                                                      u"DISCOUNT"};
+
+int CellIndexOf(const juxString& key) {
+    for (size_t i = 0; i < kCellKeys.size(); ++i) {
+        if (key.EqualsNoCase(kCellKeys[i])) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+bool IsNumberCell(const juxString& key) {
+    return key.EqualsNoCase(u"QUANTITY") || key.EqualsNoCase(u"PRICE") || key.EqualsNoCase(u"DISCOUNT");
+}
+
+} // namespace
+
+juxString* qvInvoice::EditedText() {
+    Line* line = FindLine(m_selectedLine);
+    if (line == nullptr) {
+        return nullptr;
+    }
+    juxString* fields[] = {&line->sku, &line->description, &line->quantity, &line->unitPrice,
+                           &line->discountPercent};
+    const int cell = CellIndexOf(m_editColumn);
+    return cell < 0 ? nullptr : fields[cell];
+}
+
+void qvInvoice::CellChanged(Line& line) {
+    GetTodayDate(line.lineDate);
+    if (m_editColumn.EqualsNoCase(u"SKU")) {
+        line.skuEdited = 1;
+    }
+    m_modified = 1;
+    if (IsNumberCell(m_editColumn)) {
+        RecalculateTotals();
+    }
+}
+
+void qvInvoice::ShowSelectedAtBottom() {
+    if (m_selectedLine > m_lastVisibleLine) {
+        m_lastVisibleLine = m_selectedLine;
+        m_firstVisibleLine = std::max(m_selectedLine - m_pageRows + 1, 0);
+    }
+}
+
+void qvInvoice::KeyUp(KeyEvent*) {
+    if (m_selectedLine <= 0) {
+        return;
+    }
+    CommitCell();
+    --m_selectedLine;
+    m_firstVisibleLine = std::min(m_firstVisibleLine, m_selectedLine);
+    Repaint();
+}
+
+void qvInvoice::KeyDown(KeyEvent*) {
+    if (m_selectedLine >= GetLineCount() - 1) {
+        return;
+    }
+    CommitCell();
+    ++m_selectedLine;
+    ShowSelectedAtBottom();
+    Repaint();
+}
+
+void qvInvoice::KeyPageUp(KeyEvent*) {
+    if (m_selectedLine <= 0) {
+        return;
+    }
+    CommitCell();
+    m_selectedLine = std::max(m_selectedLine - m_pageRows, 0);
+    m_firstVisibleLine = std::min(m_firstVisibleLine, m_selectedLine);
+    Repaint();
+}
+
+void qvInvoice::KeyPageDown(KeyEvent*) {
+    if (m_selectedLine >= GetLineCount() - 1) {
+        return;
+    }
+    CommitCell();
+    m_selectedLine = std::min(m_selectedLine + m_pageRows, GetLineCount() - 1);
+    ShowSelectedAtBottom();
+    Repaint();
+}
+
+void qvInvoice::KeyHome(KeyEvent* event) {
+    if (event != nullptr && event->IsCtrlDown()) {
+        if (m_selectedLine > 0) {
+            CommitCell();
+            m_selectedLine = 0;
+            m_firstVisibleLine = 0;
+            Repaint();
+        }
+        return;
+    }
+    if (juxString* text = EditedText(); text != nullptr && m_cellEditor.KeyHome(*text, this)) {
+        Repaint();
+    }
+}
+
+void qvInvoice::KeyEnd(KeyEvent* event) {
+    if (event != nullptr && event->IsCtrlDown()) {
+        if (m_selectedLine < GetLineCount() - 1) {
+            CommitCell();
+            m_selectedLine = GetLineCount() - 1;
+            ShowSelectedAtBottom();
+            Repaint();
+        }
+        return;
+    }
+    if (juxString* text = EditedText(); text != nullptr && m_cellEditor.KeyEnd(*text, this)) {
+        Repaint();
+    }
+}
+
+void qvInvoice::KeyLeft(KeyEvent*) {
+    if (juxString* text = EditedText(); m_editable && text != nullptr && m_cellEditor.KeyLeft(*text, this)) {
+        Repaint();
+    }
+}
+
+void qvInvoice::KeyRight(KeyEvent*) {
+    if (juxString* text = EditedText(); m_editable && text != nullptr && m_cellEditor.KeyRight(*text, this)) {
+        Repaint();
+    }
+}
+
+void qvInvoice::KeyInsert(KeyEvent*) {
+    juxString* text = EditedText();
+    if (!m_editable || text == nullptr) {
+        return;
+    }
+    // Shift+Insert pastes: a pasted SKU must be resolved like a typed one.
+    const juxString before = *text;
+    if (m_cellEditor.KeyInsert(*text, this)) {
+        if (*text != before) {
+            CellChanged(*FindLine(m_selectedLine));
+        }
+        Repaint();
+    }
+}
+
+void qvInvoice::KeyTyped(KeyEvent* event) {
+    juxString* text = EditedText();
+    if (event == nullptr || !m_editable || text == nullptr) {
+        return;
+    }
+    const int character = event->GetKeyCode();
+    if (!IsTextInputChar(static_cast<char16_t>(character))) {
+        return;
+    }
+    juxString clipboard;
+    if (event->IsCtrlDown() && (character == u'V' || character == u'v')) {
+        GetTextFromClipboard(clipboard);
+    }
+    Line& line = *FindLine(m_selectedLine);
+    const bool wholeText = m_editColumn.EqualsNoCase(u"SKU") || m_editColumn.EqualsNoCase(u"DESCRIPTION");
+    if (wholeText && !clipboard.IsEmpty()) {
+        // A paste into the SKU or the description replaces the whole cell.
+        *text = clipboard;
+        m_cellEditor.ResetCaret(*text);
+    } else if (!m_cellEditor.KeyTyped(*text, character, this)) {
+        return;
+    }
+    CellChanged(line);
+    Repaint();
+}
+
+void qvInvoice::KeyBackspace(KeyEvent*) {
+    juxString* text = EditedText();
+    if (m_editable && text != nullptr && m_cellEditor.KeyBackspace(*text, this)) {
+        CellChanged(*FindLine(m_selectedLine));
+        Repaint();
+    }
+}
+
+void qvInvoice::KeyDelete(KeyEvent*) {
+    juxString* text = EditedText();
+    if (m_editable && text != nullptr && m_cellEditor.KeyDelete(*text, this)) {
+        CellChanged(*FindLine(m_selectedLine));
+        Repaint();
+    }
+}
+
+int qvInvoice::KeyTab(KeyEvent* event) {
+    const int cell = CellIndexOf(m_editColumn);
+    if (FindLine(m_selectedLine) == nullptr || cell < 0) {
+        return 1;
+    }
+    const bool back = event != nullptr && event->IsShiftDown();
+    const int last = static_cast<int>(kCellKeys.size()) - 1;
+    if (!back && cell == last) {
+        SetEditColumn(juxString(kCellKeys[0]));
+        KeyDown(event);
+    } else if (back && cell == 0) {
+        SetEditColumn(juxString(kCellKeys[static_cast<size_t>(last)]));
+        KeyUp(event);
+    } else {
+        SetEditColumn(juxString(kCellKeys[static_cast<size_t>(cell + (back ? -1 : 1))]));
+    }
+    if (juxString* text = EditedText(); text != nullptr) {
+        m_cellEditor.ResetCaret(*text);
+    }
+    Repaint();
+    return 1;
+}

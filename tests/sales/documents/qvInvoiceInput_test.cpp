@@ -1,0 +1,774 @@
+// The invoice document in a frame on the headless backend, driven by real clicks, keys, wheel events and
+// clock steps on the rectangles of its last paint: the row, scan, scroll and payments buttons, the
+// auto-repeat, the wheel, the selection keys, Tab, and editing a cell in place with its SKU resolved.
+#include "tests/sales/documents/InvoiceOnScreen.h"
+
+#include "core/juxDateTime.h"
+#include "core/juxMessageBox.h"
+#include "core/juxRegisteredServices.h"
+#include "platform/window/VirtualKey.h"
+#include "ui/window/juxMenuTracker.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace vk = platform::vk;
+using Line = qvInvoice::Line;
+using Layout = qvInvoice::Layout;
+
+constexpr platform::Modifiers kShift{true, false};
+constexpr platform::Modifiers kCtrl{false, true};
+
+using Skus = std::vector<std::string>;
+
+// An item the pick, scan and edit answers hand out.
+TestListenerItem PickedItem() {
+    TestListenerItem item;
+    item.itemNumber = u"301";
+    item.sku = u"3001";
+    item.description = u"Wiper blade";
+    item.unitPrice = u"9.99";
+    item.taxRatePercent = 8.875;
+    return item;
+}
+
+// One press and release on a button of a line or of the layout.
+struct ButtonCase {
+    const char* name;
+    // The lines before, by SKU and quantity; the blank line follows while editable.
+    std::vector<std::pair<const char16_t*, const char16_t*>> lines;
+    juxRect Line::*lineButton;     // a row button of line 0, or
+    juxRect Layout::*layoutButton; // a scan button
+    bool editable = true;
+    bool listener = true;
+    bool dragOff = false;
+    int answer = kAnswerYes;
+    Skus skus;
+    const char16_t* quantity = nullptr; // line 0's quantity afterwards
+    const char* call = nullptr;         // the listener's call, when one is expected
+    bool modified = true;
+};
+
+void RunButtonCase(const ButtonCase& c) {
+    SCOPED_TRACE(c.name);
+    InvoiceScreen s;
+    ScrolledInvoice& d = s.Document();
+    for (const auto& [sku, quantity] : c.lines) {
+        AddSaleLine(d, sku, quantity);
+    }
+    d.ClearModified();
+    d.SetEditable(c.editable ? 1 : 0);
+    if (!c.listener) {
+        d.SetListener(nullptr);
+    }
+    s.listener.picked = PickedItem();
+    s.listener.editor = [](TestListenerItem& values) {
+        values.description = u"Edited";
+        values.taxRatePercent = 8.875;
+        return 1;
+    };
+    s.Scope().SetQuestionAnswer(c.answer);
+    const std::function<juxRect()> button =
+        c.lineButton != nullptr ? s.OfLine(0, c.lineButton) : s.OfLayout(c.layoutButton);
+    s.Press(button);
+    if (c.dragOff) {
+        s.P().Then([&] { s.P().MouseMove(s.Frame(), 2, 2); });
+        s.ReleaseAt([] { return juxRect(2, 2, 1, 1); });
+    } else {
+        s.ReleaseAt(button);
+    }
+    s.Run();
+    EXPECT_EQ(SkusOf(d), c.skus);
+    if (c.quantity != nullptr) {
+        EXPECT_EQ(d.FindLine(0)->quantity, c.quantity);
+    }
+    if (c.call != nullptr) {
+        EXPECT_EQ(s.listener.calls, (std::vector<std::string>{c.call}));
+    } else {
+        EXPECT_TRUE(s.listener.calls.empty());
+    }
+    EXPECT_EQ(d.IsModified(), c.modified ? 1 : 0);
+    EXPECT_EQ(d.GetPressedButtonKey(), juxString()) << "the release ends the press";
+}
+
+TEST(qvInvoiceInputTest, RowAndScanButtonsActOnRelease) {
+    const auto plus = &Line::plusButtonRect;
+    const auto minus = &Line::minusButtonRect;
+    const auto remove = &Line::deleteButtonRect;
+    const auto lookup = &Line::lookupButtonRect;
+    const auto edit = &Line::editButtonRect;
+    const Skus one{"1001", ""};
+    const std::vector<ButtonCase> cases = {
+        {"+ on 2", {{u"1001", u"2"}}, plus, nullptr, true, true, false, kAnswerYes, one, u"3"},
+        {"+ on 1.5", {{u"1001", u"1.5"}}, plus, nullptr, true, true, false, kAnswerYes, one, u"2"},
+        {"+ dragged off",
+         {{u"1001", u"2"}},
+         plus,
+         nullptr,
+         true,
+         true,
+         true,
+         kAnswerYes,
+         one,
+         u"2",
+         nullptr,
+         false},
+        {"- on 2", {{u"1001", u"2"}}, minus, nullptr, true, true, false, kAnswerYes, one, u"1"},
+        {"- on 0",
+         {{u"1001", u"0"}},
+         minus,
+         nullptr,
+         true,
+         true,
+         false,
+         kAnswerYes,
+         one,
+         u"0",
+         nullptr,
+         false},
+        {"X yes",
+         {{u"1001", u"2"}, {u"1002", u"1"}},
+         remove,
+         nullptr,
+         true,
+         true,
+         false,
+         kAnswerYes,
+         {"1002", ""}},
+        {"X no", {{u"1001", u"2"}}, remove, nullptr, true, true, false, kAnswerNo, one, u"2", nullptr, false},
+        {"... picked",
+         {{u"1001", u"2"}},
+         lookup,
+         nullptr,
+         true,
+         true,
+         false,
+         kAnswerYes,
+         {"3001", ""},
+         u"1",
+         "SkuLookup"},
+        {"Edit",
+         {{u"1001", u"2"}},
+         edit,
+         nullptr,
+         true,
+         true,
+         false,
+         kAnswerYes,
+         one,
+         u"2",
+         "EditItem sku=1001 quantity=2"},
+        {"Scan SKU",
+         {{u"1001", u"2"}},
+         nullptr,
+         &Layout::scanSkuButton,
+         true,
+         true,
+         false,
+         kAnswerYes,
+         {"1001", "3001", ""},
+         u"2",
+         "ScanSku"},
+        {"Scan Manufacturer Code",
+         {{u"1001", u"2"}},
+         nullptr,
+         &Layout::scanManufacturerButton,
+         true,
+         true,
+         false,
+         kAnswerYes,
+         {"1001", "3001", ""},
+         u"2",
+         "ScanManufacturerCode"},
+        {"Scan Vendor Code",
+         {{u"1001", u"2"}},
+         nullptr,
+         &Layout::scanVendorButton,
+         true,
+         true,
+         false,
+         kAnswerYes,
+         {"1001", "3001", ""},
+         u"2",
+         "ScanVendorCode"},
+    };
+    for (const ButtonCase& c : cases) {
+        RunButtonCase(c);
+    }
+}
+
+TEST(qvInvoiceInputTest, WithoutAListenerOnlyTheQuantityAndDeleteButtonsAct) {
+    const auto plus = &Line::plusButtonRect;
+    const auto remove = &Line::deleteButtonRect;
+    const auto lookup = &Line::lookupButtonRect;
+    const auto edit = &Line::editButtonRect;
+    const Skus one{"1001", ""};
+    const std::vector<ButtonCase> cases = {
+        {"+ without listener", {{u"1001", u"2"}}, plus, nullptr, true, false, false, kAnswerYes, one, u"3"},
+        {"X without listener", {{u"1001", u"2"}}, remove, nullptr, true, false, false, kAnswerYes, {""}},
+        {"... without listener",
+         {{u"1001", u"2"}},
+         lookup,
+         nullptr,
+         true,
+         false,
+         false,
+         kAnswerYes,
+         one,
+         u"2",
+         nullptr,
+         false},
+        {"Edit without listener",
+         {{u"1001", u"2"}},
+         edit,
+         nullptr,
+         true,
+         false,
+         false,
+         kAnswerYes,
+         one,
+         u"2",
+         nullptr,
+         false},
+        {"Scan without listener",
+         {{u"1001", u"2"}},
+         nullptr,
+         &Layout::scanSkuButton,
+         true,
+         false,
+         false,
+         kAnswerYes,
+         one,
+         u"2",
+         nullptr,
+         false},
+    };
+    for (const ButtonCase& c : cases) {
+        RunButtonCase(c);
+    }
+}
+
+TEST(qvInvoiceInputTest, NoRowOrScanButtonActsInAReadOnlyDocument) {
+    const auto plus = &Line::plusButtonRect;
+    const auto minus = &Line::minusButtonRect;
+    const auto remove = &Line::deleteButtonRect;
+    const auto lookup = &Line::lookupButtonRect;
+    const auto edit = &Line::editButtonRect;
+    for (const auto button : {plus, minus, remove, lookup, edit}) {
+        RunButtonCase({"read-only row button",
+                       {{u"1001", u"2"}},
+                       button,
+                       nullptr,
+                       false,
+                       true,
+                       false,
+                       kAnswerYes,
+                       {"1001"},
+                       u"2",
+                       nullptr,
+                       false});
+    }
+    for (const auto scan :
+         {&Layout::scanSkuButton, &Layout::scanManufacturerButton, &Layout::scanVendorButton}) {
+        RunButtonCase({"read-only scan",
+                       {{u"1001", u"2"}},
+                       nullptr,
+                       scan,
+                       false,
+                       true,
+                       false,
+                       kAnswerYes,
+                       {"1001"},
+                       u"2",
+                       nullptr,
+                       false});
+    }
+}
+
+TEST(qvInvoiceInputTest, TheWriteBacksOfEditPickAndScan) {
+    InvoiceScreen s;
+    ScrolledInvoice& d = s.Document();
+    AddSaleLine(d, u"1001", u"2");
+    d.FindLine(0)->skuEdited = 1;
+    s.listener.picked = PickedItem();
+    s.listener.editor = [](TestListenerItem& values) {
+        values.description = u"Edited";
+        values.taxRatePercent = 8.875;
+        return 1;
+    };
+    s.Click(s.OfLine(0, &Line::editButtonRect));
+    s.P().Then([&] {
+        const Line& line = *d.FindLine(0);
+        EXPECT_EQ(line.description, u"Edited");
+        EXPECT_EQ(line.taxRatePercent, u"8.875") << "by the rate rule";
+        EXPECT_EQ(line.skuEdited, 0);
+        EXPECT_EQ(line.quantity, u"2");
+        s.listener.editor = [](TestListenerItem& values) {
+            values.description = u"Refused";
+            return 0;
+        };
+    });
+    s.Click(s.OfLine(0, &Line::editButtonRect));
+    s.P().Then([&] { EXPECT_EQ(d.FindLine(0)->description, u"Edited") << "a false answer leaves the line"; });
+    s.Click(s.OfLayout(&Layout::scanSkuButton));
+    s.Run();
+    EXPECT_EQ(SkusOf(d), (Skus{"1001", "3001", ""}));
+    const Line& scanned = *d.FindLine(1);
+    EXPECT_EQ(scanned.description, u"Wiper blade");
+    EXPECT_EQ(scanned.taxRatePercent, u"8.875");
+    EXPECT_EQ(d.GetSelectedLine(), 2) << "the new last line is selected";
+    EXPECT_LE(d.GetFirstVisibleLine(), 1);
+    EXPECT_GE(d.GetLastVisibleLine(), 2) << "and in view";
+    EXPECT_EQ(s.Scope().BoxLines(), std::vector<std::string>{});
+}
+
+TEST(qvInvoiceInputTest, DeleteAsksFirst) {
+    InvoiceScreen s;
+    AddSaleLine(s.Document(), u"1001", u"2");
+    s.Scope().SetQuestionAnswer(kAnswerNo);
+    s.Click(s.OfLine(0, &Line::deleteButtonRect));
+    s.Run();
+    ASSERT_EQ(s.Scope().boxes.size(), 1u);
+    EXPECT_EQ(s.Scope().boxes[0].kind, juxMessageBoxKind::Question);
+    EXPECT_EQ(s.Scope().BoxLines(), (std::vector<std::string>{"Confirm delete: Delete item?"}));
+}
+
+// 20 lines in a read-only document of 6 rows: the scroll buttons still work.
+InvoiceScreen& TwentyLines(InvoiceScreen& s) {
+    for (int i = 0; i < 20; ++i) {
+        AddSaleLine(s.Document(), juxString::FromInt(100 + i), u"1");
+    }
+    s.Document().SetEditable(0);
+    return s;
+}
+
+TEST(qvInvoiceInputTest, TheLineScrollButtonsScrollOnReleaseAndRepeatWhileHeld) {
+    InvoiceScreen s;
+    TwentyLines(s);
+    ScrolledInvoice& d = s.Document();
+    std::vector<int> firsts;
+    const auto seen = [&] { s.P().Then([&] { firsts.push_back(d.GetFirstVisibleLine()); }); };
+    const auto down = s.OfLayout(&Layout::lineDownButton);
+    const auto up = s.OfLayout(&Layout::lineUpButton);
+    s.Press(down);
+    seen(); // 0: the press itself does not scroll
+    s.ReleaseAt(down);
+    seen(); // 1
+    s.Press(down);
+    s.P().Advance(250);
+    s.P().Advance(250);
+    seen(); // 3: one line a tick
+    s.ReleaseAt(down);
+    seen(); // 4: and one on release
+    s.Press(down);
+    s.P().Then([&] { s.P().MouseMove(s.Frame(), 2, 2); });
+    s.P().Advance(250);
+    s.P().Advance(250);
+    seen(); // 4: off the button the ticks do not scroll
+    s.ReleaseAt([] { return juxRect(2, 2, 1, 1); });
+    seen(); // 5: the release scrolls wherever the pointer is
+    s.Press(down);
+    for (int i = 0; i < 12; ++i) {
+        s.P().Advance(250);
+    }
+    s.ReleaseAt(down);
+    seen(); // 14: never past the end (20 lines, 6 rows)
+    s.Press(up);
+    for (int i = 0; i < 20; ++i) {
+        s.P().Advance(250);
+    }
+    seen(); // 0
+    s.ReleaseAt(up);
+    seen(); // 0: nor past the top
+    s.P().Then([&] { s.P().Advance(1000); });
+    seen(); // 0: the timer stopped with the release
+    s.Run();
+    EXPECT_EQ(firsts, (std::vector<int>{0, 1, 3, 4, 4, 5, 14, 0, 0, 0}));
+    EXPECT_EQ(d.GetLastVisibleLine(), 5);
+}
+
+TEST(qvInvoiceInputTest, PageTopAndBottomButtonsActAsTheKeys) {
+    InvoiceScreen s;
+    TwentyLines(s);
+    ScrolledInvoice& d = s.Document();
+    std::vector<std::pair<int, int>> seen;
+    const auto record = [&] {
+        s.P().Then([&] { seen.push_back({d.GetSelectedLine(), d.GetFirstVisibleLine()}); });
+    };
+    s.Click(s.OfLayout(&Layout::pageDownButton));
+    record();
+    s.Click(s.OfLayout(&Layout::bottomButton));
+    record();
+    s.Click(s.OfLayout(&Layout::pageUpButton));
+    record();
+    s.Click(s.OfLayout(&Layout::topButton));
+    record();
+    s.Run();
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{6, 1}, {19, 14}, {13, 13}, {0, 0}}));
+}
+
+TEST(qvInvoiceInputTest, TheWheelKeepsTheRemainderOfANotch) {
+    InvoiceScreen s;
+    TwentyLines(s);
+    ScrolledInvoice& d = s.Document();
+    d.SetFirstVisibleLine(5);
+    std::vector<int> firsts;
+    const auto wheel = [&](int delta) {
+        s.P().Then([&, delta] {
+            const juxPoint at = MiddleOf(d.GetLayout().grid);
+            MouseEvent event;
+            event.SetPosition(at.x, at.y);
+            event.SetWheelDelta(delta);
+            d.MouseWheel(&event);
+            firsts.push_back(d.GetFirstVisibleLine());
+        });
+    };
+    wheel(60);
+    wheel(60);
+    wheel(-240);
+    s.P().Then([&] {
+        const juxPoint at = MiddleOf(d.GetLayout().grid);
+        s.P().Wheel(s.Frame(), at.x, at.y, -1);
+    });
+    s.P().Then([&] {
+        firsts.push_back(d.GetFirstVisibleLine());
+        // Outside the grid the wheel does nothing.
+        const juxPoint at = MiddleOf(d.GetLayout().totalsArea);
+        s.P().Wheel(s.Frame(), at.x, at.y, 3);
+    });
+    s.P().Then([&] { firsts.push_back(d.GetFirstVisibleLine()); });
+    s.Run();
+    EXPECT_EQ(firsts, (std::vector<int>{5, 4, 6, 7, 7}));
+}
+
+TEST(qvInvoiceInputTest, KeysMoveTheSelectionAndTheView) {
+    InvoiceScreen s;
+    TwentyLines(s);
+    ScrolledInvoice& d = s.Document();
+    struct Step {
+        const char* name;
+        int key;
+        platform::Modifiers modifiers;
+        int selected;
+        int first;
+    };
+    const std::vector<Step> steps = {
+        {"Up at the top", vk::Up, {}, 0, 0},
+        {"Down", vk::Down, {}, 1, 0},
+        {"Page Down", vk::Next, {}, 7, 2},
+        {"Down", vk::Down, {}, 8, 3},
+        {"Page Up", vk::Prior, {}, 2, 2},
+        {"Up", vk::Up, {}, 1, 1},
+        {"Ctrl+End", vk::End, kCtrl, 19, 14},
+        {"Down at the end", vk::Down, {}, 19, 14},
+        {"Page Down at the end", vk::Next, {}, 19, 14},
+        {"Ctrl+Home", vk::Home, kCtrl, 0, 0},
+    };
+    std::vector<std::pair<int, int>> seen;
+    s.Click(s.OfLine(0, &Line::totalRect));
+    for (const Step& step : steps) {
+        s.P().Key(step.key, step.modifiers);
+        s.P().Then([&] { seen.push_back({d.GetSelectedLine(), d.GetFirstVisibleLine()}); });
+    }
+    s.Run();
+    ASSERT_EQ(seen.size(), steps.size());
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(steps[i].name);
+        EXPECT_EQ(seen[i].first, steps[i].selected);
+        EXPECT_EQ(seen[i].second, steps[i].first);
+    }
+}
+
+TEST(qvInvoiceInputTest, TabWalksTheCellsOfTheLines) {
+    InvoiceScreen s;
+    ScrolledInvoice& d = s.Document();
+    AddSaleLine(d, u"1001", u"2");
+    AddSaleLine(d, u"1002", u"3");
+    d.SetEditable(0);
+    std::vector<std::string> seen;
+    const auto record = [&] {
+        s.P().Then(
+            [&] { seen.push_back(std::to_string(d.GetSelectedLine()) + " " + d.GetEditColumn().ToUtf8()); });
+    };
+    s.Click(s.OfLine(0, &Line::skuRect));
+    record();
+    for (int i = 0; i < 5; ++i) {
+        s.P().Key(vk::Tab);
+        record();
+    }
+    s.P().Key(vk::Tab, kShift);
+    record();
+    s.P().Key(vk::Tab);
+    for (int i = 0; i < 4; ++i) {
+        s.P().Key(vk::Tab);
+    }
+    record();
+    s.P().Key(vk::Tab);
+    record();
+    s.P().Then([&] {
+        EXPECT_EQ(d.GetCellEditor().GetCaret(), 4) << "the caret at the end of \"1002\"";
+        KeyEvent tab;
+        EXPECT_EQ(d.KeyTab(&tab), 1);
+        d.SetEditColumn(juxString());
+        EXPECT_EQ(d.KeyTab(&tab), 1) << "without a cell nothing moves, Tab is still taken";
+        EXPECT_EQ(d.GetEditColumn(), juxString());
+    });
+    s.Run();
+    EXPECT_EQ(seen, (std::vector<std::string>{"0 SKU", "0 DESCRIPTION", "0 QUANTITY", "0 PRICE", "0 DISCOUNT",
+                                              "1 SKU", "0 DISCOUNT", "1 DISCOUNT", "1 SKU"}));
+}
+
+TEST(qvInvoiceInputTest, AReadOnlyDocumentSelectsAndMovesButChangesNoText) {
+    InvoiceScreen s;
+    ScrolledInvoice& d = s.Document();
+    AddSaleLine(d, u"1001", u"2");
+    AddSaleLine(d, u"1002", u"3");
+    d.SetEditable(0);
+    d.ClearModified();
+    s.Click(s.OfLine(1, &Line::quantityRect));
+    s.P().Key(vk::End);
+    s.P().Then([&] {
+        EXPECT_EQ(d.GetSelectedLine(), 1);
+        EXPECT_EQ(d.GetEditColumn(), u"QUANTITY");
+        EXPECT_EQ(d.GetCellEditor().GetCaret(), 1) << "End moves the caret";
+    });
+    s.P().Key(vk::Home);
+    s.P().Then([&] { EXPECT_EQ(d.GetCellEditor().GetCaret(), 0); });
+    s.P().TypeText(u"7");
+    s.P().Key(vk::Back);
+    s.P().Key(vk::Delete);
+    s.P().Then([&] { s.P().SetClipboardText(u"55"); });
+    s.P().Key('V', kCtrl);
+    s.Run();
+    EXPECT_EQ(d.FindLine(1)->quantity, u"3");
+    EXPECT_EQ(d.IsModified(), 0);
+}
+
+// A listener that notes the selected line whenever a SKU is resolved.
+class SelectionNotingListener : public TestInvoiceListener {
+  public:
+    explicit SelectionNotingListener(const qvInvoice& document) : m_document(document) {}
+    int SkuEntered(juxString& sku, juxString& itemNumber, juxString& description, juxString& quantity,
+                   juxString& unitPrice, juxString& wholesalePrice, juxString& lastCost, juxString& taxCode,
+                   double& taxRatePercent, double& discountPercent, juxString& itemOptions,
+                   double& optionsPrice, int& serviceFlag, juxString& lineDate,
+                   juxString& employeeNumber) override {
+        selectedAtCall.push_back(m_document.GetSelectedLine());
+        return TestInvoiceListener::SkuEntered(sku, itemNumber, description, quantity, unitPrice,
+                                               wholesalePrice, lastCost, taxCode, taxRatePercent,
+                                               discountPercent, itemOptions, optionsPrice, serviceFlag,
+                                               lineDate, employeeNumber);
+    }
+    std::vector<int> selectedAtCall;
+
+  private:
+    const qvInvoice& m_document;
+};
+
+class FixedToday {
+  public:
+    FixedToday() { EXPECT_TRUE(SetFixedClock(2026, 12, 28, 9, 30, 0)); }
+    ~FixedToday() { ClearFixedClock(); }
+};
+
+TEST(qvInvoiceInputTest, ATypedSkuIsResolvedBeforeTheSelectionMoves) {
+    FixedToday today;
+    InvoiceScreen s;
+    ScrolledInvoice& d = s.Document();
+    SelectionNotingListener listener(d);
+    d.SetListener(&listener);
+    AddSaleLine(d, u"1002", u"3");
+    d.ClearModified();
+    // Into the blank line's SKU cell.
+    s.Click(s.OfLine(1, &Line::skuRect));
+    s.P().TypeText(u"1001");
+    s.P().Then([&] {
+        const Line& line = *d.FindLine(1);
+        EXPECT_EQ(line.sku, u"1001");
+        EXPECT_EQ(line.skuEdited, 1);
+        EXPECT_EQ(line.lineDate, u"20261228") << "every keyboard change stamps today";
+        EXPECT_EQ(d.IsModified(), 1);
+        EXPECT_TRUE(listener.calls.empty()) << "nothing is resolved while typing";
+    });
+    s.Click(s.OfLine(0, &Line::descriptionRect));
+    s.P().Then([&] {
+        EXPECT_EQ(listener.calls, (std::vector<std::string>{"SkuEntered sku=1001 quantity="}));
+        EXPECT_EQ(listener.selectedAtCall, (std::vector<int>{1})) << "resolved for the edited line";
+        EXPECT_EQ(d.GetSelectedLine(), 0);
+        EXPECT_EQ(d.FindLine(1)->unitPrice, u"12.50");
+        EXPECT_EQ(d.FindLine(1)->skuEdited, 0);
+    });
+    // An unknown SKU: the warning, and the line is blanked.
+    s.Click(s.OfLine(1, &Line::skuRect));
+    s.P().Key(vk::End);
+    s.P().TypeText(u"9");
+    s.P().Key(vk::Up);
+    s.Run();
+    EXPECT_EQ(s.Scope().BoxLines(), (std::vector<std::string>{": The SKU you have entered is invalid."}));
+    EXPECT_EQ(d.FindLine(1)->sku, juxString());
+    EXPECT_EQ(d.FindLine(1)->unitPrice, juxString());
+    EXPECT_EQ(d.GetSelectedLine(), 0);
+}
+
+TEST(qvInvoiceInputTest, CtrlVReplacesTheSkuAndPastesIntoTheQuantityAtTheCaret) {
+    InvoiceScreen s;
+    ScrolledInvoice& d = s.Document();
+    AddSaleLine(d, u"1001", u"2");
+    s.P().Then([&] { s.P().SetClipboardText(u"12345"); });
+    s.Click(s.OfLine(0, &Line::skuRect));
+    s.P().Key('V', kCtrl);
+    s.P().Then([&] {
+        EXPECT_EQ(d.FindLine(0)->sku, u"12345");
+        EXPECT_EQ(d.FindLine(0)->skuEdited, 1) << "marked for resolution";
+        d.SetListener(nullptr);
+    });
+    s.P().Key(vk::Tab);
+    s.P().Key(vk::Tab);
+    s.P().Then([&] { EXPECT_EQ(d.GetEditColumn(), u"QUANTITY"); });
+    s.P().Key('V', kCtrl);
+    s.P().Then([&] { d.SetListener(&s.listener); });
+    s.Run();
+    EXPECT_EQ(d.FindLine(0)->quantity, u"212345") << "pasted at the caret, the end after Tab";
+    EXPECT_EQ(d.FindLine(0)->lineTotal, u"212345.00") << "the totals follow";
+}
+
+// Shift+Insert pastes too: a SKU changed that way is marked and resolved like a typed one.
+TEST(qvInvoiceInputTest, ShiftInsertIntoTheSkuMarksItForResolution) {
+    FixedToday today;
+    InvoiceScreen s;
+    ScrolledInvoice& d = s.Document();
+    AddSaleLine(d, u"1001", u"2");
+    s.P().Then([&] { s.P().SetClipboardText(u"7"); });
+    s.Click(s.OfLine(0, &Line::skuRect));
+    s.P().Key(vk::End);
+    s.P().Key(vk::Insert, kShift);
+    s.P().Then([&] {
+        const Line& line = *d.FindLine(0);
+        EXPECT_EQ(line.sku, u"10017");
+        EXPECT_EQ(line.skuEdited, 1);
+        EXPECT_EQ(line.lineDate, u"20261228");
+    });
+    s.P().Key(vk::Down);
+    s.Run();
+    EXPECT_EQ(s.listener.calls, (std::vector<std::string>{"SkuEntered sku=10017 quantity=2"}));
+    EXPECT_EQ(s.Scope().BoxLines(), (std::vector<std::string>{": The SKU you have entered is invalid."}));
+}
+
+TEST(qvInvoiceInputTest, AContextMenuPasteIntoTheSkuIsResolvedAtOnce) {
+    InvoiceScreen s;
+    ScrolledInvoice& d = s.Document();
+    AddSaleLine(d, u"1001", u"2");
+    s.P().Then([&] {
+        s.P().SetClipboardText(u"1002");
+        const juxPoint at = MiddleOf(d.FindLine(0)->descriptionRect);
+        s.P().RightClick(s.Frame(), d.FindLine(0)->skuRect.x + 10, at.y);
+    });
+    s.P().Then([&] {
+        platform::WindowId popup = 0;
+        for (platform::WindowId window : s.P().GetWindows()) {
+            platform::HeadlessPlatform::WindowInfo info;
+            if (s.P().GetWindowInfo(window, info) && info.kind == platform::WindowKind::Popup) {
+                popup = window;
+            }
+        }
+        ASSERT_NE(popup, 0u) << "the cell's menu is open";
+        // The second entry, Paste.
+        s.P().Click(popup, 40, juxMenuTracker::kBorder + juxMenuTracker::kItemHeight * 3 / 2);
+    });
+    s.Run();
+    EXPECT_EQ(s.listener.calls, (std::vector<std::string>{"SkuEntered sku=1002 quantity=2"}));
+    const Line& line = *d.FindLine(0);
+    EXPECT_EQ(line.sku, u"1002");
+    EXPECT_EQ(line.unitPrice, u"1.99");
+    EXPECT_EQ(line.skuEdited, 0);
+    EXPECT_EQ(d.GetEditColumn(), u"SKU");
+}
+
+TEST(qvInvoiceInputTest, NumberCellChangesRecomputeTheTotals) {
+    FixedToday today;
+    InvoiceScreen s;
+    ScrolledInvoice& d = s.Document();
+    AddSaleLine(d, u"1001", u"2", u"10.00");
+    std::vector<std::string> totals;
+    const auto record = [&] { s.P().Then([&] { totals.push_back(d.GetFooter().total.ToUtf8()); }); };
+    s.Click(s.OfLine(0, &Line::skuRect));
+    s.P().Key(vk::Tab);
+    s.P().Key(vk::Tab); // quantity "2", caret at its end
+    s.P().TypeText(u"0");
+    record(); // 20 x 10.00
+    s.P().Key(vk::Tab);
+    s.P().Key(vk::Back);
+    s.P().Key(vk::Back);
+    s.P().Key(vk::Back);
+    record(); // 20 x 10
+    s.P().Key(vk::Tab);
+    s.P().TypeText(u"5");
+    record(); // "0.00" became "0.005": a percent under 0.01 takes nothing off
+    s.P().Key(vk::Home);
+    s.P().Key(vk::Delete);
+    s.P().Key(vk::Delete);
+    s.P().Key(vk::Delete);
+    s.P().Key(vk::Delete);
+    record();
+    s.Run();
+    EXPECT_EQ(totals, (std::vector<std::string>{"200.00", "200.00", "200.00", "190.00"}));
+    EXPECT_EQ(d.FindLine(0)->discountPercent, u"5");
+    EXPECT_EQ(d.FindLine(0)->lineDate, u"20261228");
+}
+
+// The payment screen's stand-in: it records what it was opened with and takes a payment of 25.00.
+class PaymentScreenStandIn {
+  public:
+    PaymentScreenStandIn() {
+        juxSetPaymentsLoader([this](const juxString& customer, const juxString& invoice, double& total) {
+            loads.push_back(customer.ToUtf8() + "/" + invoice.ToUtf8());
+            total = paid;
+            return true;
+        });
+        juxRegisterScreen(
+            qvInvoice::kPaymentScreen, [this](juxComponent*, const juxScreenArguments& arguments) {
+                opened.push_back(arguments.number.ToUtf8() + " " + arguments.secondNumber.ToUtf8() + " " +
+                                 arguments.amount.ToUtf8());
+                paid += 25.0;
+                return juxScreenAnswer{};
+            });
+    }
+    ~PaymentScreenStandIn() {
+        juxRegisterScreen(qvInvoice::kPaymentScreen, {});
+        juxSetPaymentsLoader({});
+    }
+    double paid = 10.0;
+    std::vector<std::string> loads;
+    std::vector<std::string> opened;
+};
+
+TEST(qvInvoiceInputTest, ThePaymentsButton) {
+    PaymentScreenStandIn payments;
+    InvoiceScreen s;
+    ScrolledInvoice& d = s.Document();
+    AddSaleLine(d, u"1001", u"2", u"40.00");
+    const auto button = s.OfLayout(&Layout::paymentsButton);
+    s.P().Then([&] { d.SetListener(nullptr); });
+    s.Click(button);
+    s.P().Then([&] {
+        d.SetListener(&s.listener);
+        s.listener.invoiceNumber = u"0";
+    });
+    s.Click(button);
+    s.P().Then([&] {
+        EXPECT_TRUE(payments.opened.empty());
+        s.listener.invoiceNumber = u"1001";
+        d.SetEditable(0);
+    });
+    s.Click(button);
+    s.Run();
+    EXPECT_EQ(s.Scope().BoxLines(), (std::vector<std::string>{": Listener not set!", ": Invoice# not set!"}));
+    EXPECT_EQ(s.Scope().boxes[0].kind, juxMessageBoxKind::Error);
+    EXPECT_EQ(payments.opened, (std::vector<std::string>{"5001 1001 80.00"})) << "also read-only";
+    EXPECT_EQ(payments.loads, (std::vector<std::string>{"0/1001", "0/1001"}));
+    EXPECT_EQ(d.GetFooter().payment, u"35.00");
+    EXPECT_EQ(d.GetFooter().due, u"45.00");
+}
+
+} // namespace
