@@ -32,12 +32,12 @@ void Shared_InvoiceManager::ClearLines() {
 
 void Shared_InvoiceManager::SetHeader(
     const juxString& sdate, const juxString& identityemployeeno, const juxString& identitycustomerno,
-    const juxString& identityfobcodeno, const juxString& identityshipcodeno, const juxString& identityshipcompanyno,
-    const juxString& requestedshipdate, int shiponrequesteddate, const juxString& billtoaddressid,
-    const juxString& shiptoname, const juxString& shiptoaddress, const juxString& shiptocity,
-    const juxString& shiptostate, const juxString& shiptozipcode, const juxString& isinternationalshiptoaddress,
-    const juxString& shiptotelephone, int isTaxExempt, int isQuote, juxString contactname,
-    juxString contactemail, juxString trackingno) {
+    const juxString& identityfobcodeno, const juxString& identityshipcodeno,
+    const juxString& identityshipcompanyno, const juxString& requestedshipdate, int shiponrequesteddate,
+    const juxString& billtoaddressid, const juxString& shiptoname, const juxString& shiptoaddress,
+    const juxString& shiptocity, const juxString& shiptostate, const juxString& shiptozipcode,
+    const juxString& isinternationalshiptoaddress, const juxString& shiptotelephone, int isTaxExempt,
+    int isQuote, juxString contactname, juxString contactemail, juxString trackingno) {
     m_header.sdate = sdate;
     m_header.identityemployeeno = identityemployeeno;
     m_header.identitycustomerno = identitycustomerno;
@@ -62,14 +62,14 @@ void Shared_InvoiceManager::SetHeader(
 }
 
 void Shared_InvoiceManager::AddLine(
-    const juxString& identityitemno, const juxString& scancode, const juxString& partnumber, const int& isService,
-    const juxString& weight, const juxString& itemdescription, const juxString& quantity,
-    const juxString& unitprice, const juxString& wholesaleprice, const juxString& lastcost,
-    const juxString& quoteQuantity, const juxString& quoteUnitPrice, const juxString& taxrate,
-    const juxString& discountpercent, const juxString& discountamount, const juxString& duedate,
-    const juxString& identitysalestaxno, const juxString& identitycustomerno, const juxString& employeeNumber,
-    const juxString& sdate, const juxString& itemoptions, const juxString& optionsprice,
-    const juxString& itemStatus) {
+    const juxString& identityitemno, const juxString& scancode, const juxString& partnumber,
+    const int& isService, const juxString& weight, const juxString& itemdescription,
+    const juxString& quantity, const juxString& unitprice, const juxString& wholesaleprice,
+    const juxString& lastcost, const juxString& quoteQuantity, const juxString& quoteUnitPrice,
+    const juxString& taxrate, const juxString& discountpercent, const juxString& discountamount,
+    const juxString& duedate, const juxString& identitysalestaxno, const juxString& identitycustomerno,
+    const juxString& employeeNumber, const juxString& sdate, const juxString& itemoptions,
+    const juxString& optionsprice, const juxString& itemStatus) {
     INVOICELINEINFO line;
     line.identityitemno = identityitemno;
     line.scancode = scancode;

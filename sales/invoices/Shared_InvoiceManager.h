@@ -36,10 +36,11 @@ class Shared_InvoiceManager {
     void ClearLines();
 
     // The screen's header values. Number, creation stamp, invoice total and payment total stay.
-    void SetHeader(const juxString& sdate, const juxString& identityemployeeno, const juxString& identitycustomerno,
-                   const juxString& identityfobcodeno, const juxString& identityshipcodeno,
-                   const juxString& identityshipcompanyno, const juxString& requestedshipdate,
-                   int shiponrequesteddate, const juxString& billtoaddressid, const juxString& shiptoname,
+    void SetHeader(const juxString& sdate, const juxString& identityemployeeno,
+                   const juxString& identitycustomerno, const juxString& identityfobcodeno,
+                   const juxString& identityshipcodeno, const juxString& identityshipcompanyno,
+                   const juxString& requestedshipdate, int shiponrequesteddate,
+                   const juxString& billtoaddressid, const juxString& shiptoname,
                    const juxString& shiptoaddress, const juxString& shiptocity, const juxString& shiptostate,
                    const juxString& shiptozipcode, const juxString& isinternationalshiptoaddress,
                    const juxString& shiptotelephone, int isTaxExempt, int isQuote, juxString contactname,

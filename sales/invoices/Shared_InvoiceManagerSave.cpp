@@ -84,7 +84,8 @@ juxString DatabaseText(juxDatabase& database) {
 
 // Every row of table under the invoice number deleted (only the rows not marked inactive when
 // onlyActive); true when none is left to delete.
-bool DeleteRowsOfInvoice(juxDatabase& database, const char16_t* table, const juxString& number, bool onlyActive) {
+bool DeleteRowsOfInvoice(juxDatabase& database, const char16_t* table, const juxString& number,
+                         bool onlyActive) {
     juxScopedRecordset rows(database);
     if (!rows.IsCreated()) {
         return false;
@@ -209,7 +210,8 @@ Shared_InvoiceManager::WrittenInvoice Shared_InvoiceManager::WriteInvoice(juxDat
     if (m_stockToGiveBack) {
         written.giveBack = *m_stockToGiveBack;
     } else {
-        for (int more = database.RecordsetMoveFirst(detailId); more == 1; more = database.RecordsetMoveNext(detailId)) {
+        for (int more = database.RecordsetMoveFirst(detailId); more == 1;
+             more = database.RecordsetMoveNext(detailId)) {
             const int32_t quantity = detail.GetFieldValue(u"quantity").ToLong();
             if (quantity != 0) {
                 written.giveBack.emplace_back(detail.GetFieldValue(u"identityitemno"), quantity);
@@ -276,14 +278,15 @@ Shared_InvoiceManager::WrittenInvoice Shared_InvoiceManager::WriteInvoice(juxDat
             double lineTotal = 0;
             if (!quote && !IsVoidedOrReturned(line)) {
                 // The options price counts per unit, as on screen.
-                ComputeInvoiceLine(line.quantity.ToDouble(), line.unitprice.ToDouble(), line.optionsprice.ToDouble(),
-                                   line.taxrate.ToDouble(), line.discountpercent.ToDouble(), discount, tax,
-                                   lineTotal);
+                ComputeInvoiceLine(line.quantity.ToDouble(), line.unitprice.ToDouble(),
+                                   line.optionsprice.ToDouble(), line.taxrate.ToDouble(),
+                                   line.discountpercent.ToDouble(), discount, tax, lineTotal);
                 invoiceSum += lineTotal;
             }
             database.RecordsetSetFieldValue(detailId, u"taxAmount", juxString::FromDouble(tax, 2), -1);
             // Replaces the text written above: the stored discount is the one taken off.
-            database.RecordsetSetFieldValue(detailId, u"discountAmount", juxString::FromDouble(discount, 2), -1);
+            database.RecordsetSetFieldValue(detailId, u"discountAmount", juxString::FromDouble(discount, 2),
+                                            -1);
             database.RecordsetSetFieldValue(detailId, u"lastcost", product.lastcost, -1);
             database.RecordsetSetFieldValue(detailId, u"commissionamount",
                                             quote ? juxString(u"0") : Commission(line, product), -1);
@@ -320,7 +323,8 @@ Shared_InvoiceManager::WrittenInvoice Shared_InvoiceManager::WriteInvoice(juxDat
     return written;
 }
 
-void Shared_InvoiceManager::UndoFailedWrite(juxDatabase& database, const WrittenInvoice& written, bool isNew) {
+void Shared_InvoiceManager::UndoFailedWrite(juxDatabase& database, const WrittenInvoice& written,
+                                            bool isNew) {
     bool undone = true;
     if (written.addedHeader) {
         // A new invoice leaves no header under its number, inactive ones included: the voided-invoice

@@ -27,7 +27,9 @@ inline void ExpectStockMoverContract(juxDatabase& tables) {
 // The balance mover adds the signed amount to customerbalance with two decimals; an empty or unknown
 // customer is refused.
 inline void ExpectBalanceMoverContract(juxDatabase& tables) {
-    const auto balances = [&] { return ReadRows(tables, u"customers", {u"identitycustomerno", u"customerbalance"}); };
+    const auto balances = [&] {
+        return ReadRows(tables, u"customers", {u"identitycustomerno", u"customerbalance"});
+    };
     EXPECT_TRUE(juxUpdateCustomerBalance(kWorkedSaleCustomer, 68.818775));
     EXPECT_EQ(balances(), (std::vector<std::string>{"5001|68.82", "5002|0.00", "5003|0.00"}));
     EXPECT_TRUE(juxUpdateCustomerBalance(kWorkedSaleCustomer, -70.0));

@@ -38,12 +38,13 @@ class SalesTablesTest : public SchemaBackendTest {
         if (HasFatalFailure() || IsSkipped()) {
             return;
         }
-        const char16_t* const wanted[] = {u"inventory",      u"taxcodes",       u"customers",      u"payments",
-                                          u"invoice_header", u"invoice_detail", u"volumediscount", u"optionlist",
-                                          u"optiondetail",   u"productoptions", u"employee",       u"identitykeys"};
+        const char16_t* const wanted[] = {u"inventory",      u"taxcodes",       u"customers",
+                                          u"payments",       u"invoice_header", u"invoice_detail",
+                                          u"volumediscount", u"optionlist",     u"optiondetail",
+                                          u"productoptions", u"employee",       u"identitykeys"};
         for (std::span<const juxSchemaTable> group :
-             {ProductTables(), CustomerTables(), CardPaymentCashTables(), InvoiceTables(), EmployeeTimeTables(),
-              CounterLookupLanguageTables()}) {
+             {ProductTables(), CustomerTables(), CardPaymentCashTables(), InvoiceTables(),
+              EmployeeTimeTables(), CounterLookupLanguageTables()}) {
             for (const juxSchemaTable& table : group) {
                 for (const char16_t* name : wanted) {
                     if (juxString(table.name) == name) {

@@ -154,8 +154,9 @@ inline void AddWorkedSaleRows(juxDatabase& database) {
             {u"taxname", u"State Tax"},
             {u"taxpercent", u"8.25"},
             {u"isActive", u"Y"}});
-    AddRow(database, u"taxcodes",
-           {{u"identitysalestaxno", u"2"}, {u"taxname", u"No Tax"}, {u"taxpercent", u"0"}, {u"isActive", u"Y"}});
+    AddRow(
+        database, u"taxcodes",
+        {{u"identitysalestaxno", u"2"}, {u"taxname", u"No Tax"}, {u"taxpercent", u"0"}, {u"isActive", u"Y"}});
     AddRow(database, u"customers",
            {{u"identitycustomerno", kWorkedSaleCustomer},
             {u"customername", u"Northside Fleet"},
@@ -204,8 +205,9 @@ inline void AddWorkedSaleRows(juxDatabase& database) {
             {u"unitprice", u"1.79"},
             {u"wholesaleprice", u"1.40"},
             {u"isActive", u"Y"}});
-    AddRow(database, u"optionlist",
-           {{u"identityoptionno", u"1"}, {u"name", u"Finish"}, {u"ismultiselect", u"N"}, {u"isActive", u"Y"}});
+    AddRow(
+        database, u"optionlist",
+        {{u"identityoptionno", u"1"}, {u"name", u"Finish"}, {u"ismultiselect", u"N"}, {u"isActive", u"Y"}});
     AddRow(database, u"optiondetail",
            {{u"identityselectionno", u"11"},
             {u"identityoptionno", u"1"},

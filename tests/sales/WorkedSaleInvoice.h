@@ -12,11 +12,11 @@
 inline constexpr const char16_t* kWorkedSaleDate = u"20260105";
 
 // The header of a sale to customer (a quote when quote is 1); nothing shipped, not tax exempt.
-inline void SetWorkedSaleHeader(Shared_InvoiceManager& manager, const juxString& customer = kWorkedSaleCustomer,
-                                int quote = 0) {
+inline void SetWorkedSaleHeader(Shared_InvoiceManager& manager,
+                                const juxString& customer = kWorkedSaleCustomer, int quote = 0) {
     manager.SetHeader(kWorkedSaleDate, kSaleClerkNumber, customer, juxString(), juxString(), juxString(),
-                      juxString(), 0, juxString(), juxString(), juxString(), juxString(), juxString(), juxString(),
-                      u"N", juxString(), 0, quote, juxString(), juxString(), juxString());
+                      juxString(), 0, juxString(), juxString(), juxString(), juxString(), juxString(),
+                      juxString(), u"N", juxString(), 0, quote, juxString(), juxString(), juxString());
 }
 
 // One line of the sale, or of any product of the fixture, as the document hands it over.
@@ -24,11 +24,12 @@ inline void AddWorkedSaleLine(Shared_InvoiceManager& manager, const WorkedSaleLi
                               const juxString& customer = kWorkedSaleCustomer) {
     const WorkedSaleItem& item = line.Item();
     const int service = item.service;
-    manager.AddLine(item.itemNumber, line.sku, juxString(), service, juxString(), item.description, line.quantity,
-                    line.unitPrice, item.wholesalePrice, juxString(), line.quantity, line.unitPrice,
-                    FormatRatePercent(juxString(item.taxPercent).ToDouble()), FormatRatePercent(line.discountPercent),
-                    u"0.00", juxString(), item.taxCode, customer, u"0", kWorkedSaleDate, juxString(),
-                    juxString::FromDouble(line.optionsPrice, 2), juxString());
+    manager.AddLine(item.itemNumber, line.sku, juxString(), service, juxString(), item.description,
+                    line.quantity, line.unitPrice, item.wholesalePrice, juxString(), line.quantity,
+                    line.unitPrice, FormatRatePercent(juxString(item.taxPercent).ToDouble()),
+                    FormatRatePercent(line.discountPercent), u"0.00", juxString(), item.taxCode, customer,
+                    u"0", kWorkedSaleDate, juxString(), juxString::FromDouble(line.optionsPrice, 2),
+                    juxString());
 }
 
 // Every line of the variant, in order.

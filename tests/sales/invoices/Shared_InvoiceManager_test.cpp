@@ -16,7 +16,7 @@
 
 namespace {
 
-using Rows = std::vector<std::string>;
+using RowTexts = std::vector<std::string>;
 
 // The columns of the header and of the lines the checks compare.
 const std::vector<juxString> kHeaderColumns = {u"identityinvoiceno", u"isActive",    u"identitycustomerno",
@@ -36,10 +36,12 @@ class InvoiceManagerTest : public SalesTablesTest {
     }
 
     // Each product's number and stock ("actualinventory", which moves with "calculatedinventory").
-    Rows Stock() { return Rows(u"inventory", {u"identityitemno", u"actualinventory"}); }
-    Rows Balances() { return Rows(u"customers", {u"identitycustomerno", u"customerbalance"}); }
-    Rows Headers() { return Rows(u"invoice_header", kHeaderColumns); }
-    Rows Details(const std::vector<juxString>& columns = kAmountColumns) { return Rows(u"invoice_detail", columns); }
+    RowTexts Stock() { return Rows(u"inventory", {u"identityitemno", u"actualinventory"}); }
+    RowTexts Balances() { return Rows(u"customers", {u"identitycustomerno", u"customerbalance"}); }
+    RowTexts Headers() { return Rows(u"invoice_header", kHeaderColumns); }
+    RowTexts Details(const std::vector<juxString>& columns = kAmountColumns) {
+        return Rows(u"invoice_detail", columns);
+    }
 
     // The worked sale (or a variant) as a new invoice of customer; 1 when saved.
     int SaveWorkedSale(Shared_InvoiceManager& manager, WorkedSaleVariant variant = WorkedSaleVariant::Plain,
@@ -57,15 +59,16 @@ TEST_P(InvoiceManagerTest, TheWorkedSaleSavedNewStoresWhatWasShownAndTakesStockA
     EXPECT_EQ(manager.GetInvoiceNumber(), u"1001");
     EXPECT_FALSE(manager.IsNewInvoice());
     EXPECT_EQ(manager.GetLastErrorText(), juxString());
-    EXPECT_EQ(Headers(), Rows{"1001|Y|5001|N|N|68.82"});
-    EXPECT_EQ(Details(), (Rows{"1001|1001|8.25|10.00|2.50|1.86|1.25|8.00", "1001|1002|8.25|0.00|0.00|0.49|0|1.00",
-                               "1001|2001|0.00|5.00|2.00|0.00|3.00|"}));
+    EXPECT_EQ(Headers(), RowTexts{"1001|Y|5001|N|N|68.82"});
+    EXPECT_EQ(Details(),
+              (RowTexts{"1001|1001|8.25|10.00|2.50|1.86|1.25|8.00", "1001|1002|8.25|0.00|0.00|0.49|0|1.00",
+                        "1001|2001|0.00|5.00|2.00|0.00|3.00|"}));
     EXPECT_EQ(Details({u"identityitemno", u"quantity", u"unitprice", u"optionsprice", u"identityemployeeno",
                        u"isService", u"isActive"}),
-              (Rows{"101|2|12.50|0.00|7|N|Y", "102|3|1.99|0.00|7|N|Y", "103|1|40.00|0.00|7|Y|Y"}));
+              (RowTexts{"101|2|12.50|0.00|7|N|Y", "102|3|1.99|0.00|7|N|Y", "103|1|40.00|0.00|7|Y|Y"}));
     // Services move too.
-    EXPECT_EQ(Stock(), (Rows{"101|8", "102|97", "103|-1"}));
-    EXPECT_EQ(Balances(), (Rows{"5001|68.82", "5002|0.00", "5003|0.00"}));
+    EXPECT_EQ(Stock(), (RowTexts{"101|8", "102|97", "103|-1"}));
+    EXPECT_EQ(Balances(), (RowTexts{"5001|68.82", "5002|0.00", "5003|0.00"}));
     INVOICEHEADERINFO header;
     manager.GetHeader(header);
     EXPECT_EQ(header.invoiceTotal, u"68.82");
@@ -73,10 +76,11 @@ TEST_P(InvoiceManagerTest, TheWorkedSaleSavedNewStoresWhatWasShownAndTakesStockA
     // The options price counts per unit, as on screen: the stored total is the one the customer saw.
     ASSERT_EQ(SaveWorkedSale(manager, WorkedSaleVariant::Options), 1) << manager.GetLastErrorText().ToUtf8();
     EXPECT_EQ(manager.GetInvoiceNumber(), u"1002");
-    EXPECT_EQ(Headers(), (Rows{"1001|Y|5001|N|N|68.82", "1002|Y|5001|N|N|73.69"}));
-    EXPECT_EQ(Details({u"identityinvoiceno", u"scancode", u"optionsprice", u"taxAmount"})[4], "1002|1002|1.50|0.86");
+    EXPECT_EQ(Headers(), (RowTexts{"1001|Y|5001|N|N|68.82", "1002|Y|5001|N|N|73.69"}));
+    EXPECT_EQ(Details({u"identityinvoiceno", u"scancode", u"optionsprice", u"taxAmount"})[4],
+              "1002|1002|1.50|0.86");
     EXPECT_EQ(Balances()[0], "5001|142.51");
-    EXPECT_EQ(Stock(), (Rows{"101|6", "102|94", "103|-2"}));
+    EXPECT_EQ(Stock(), (RowTexts{"101|6", "102|94", "103|-2"}));
 }
 
 // The cases of a save run one after another on one database; each compares what it changed.
@@ -89,18 +93,18 @@ TEST_P(InvoiceManagerTest, SavesOfStoredInvoicesQuotesAndOddLinesStoreAndMoveWha
         {"a stored 3-line invoice saved with 2 lines",
          [&](Shared_InvoiceManager& manager) {
              ASSERT_EQ(SaveWorkedSale(manager), 1);
-             const Rows stock = Stock();
+             const RowTexts stock = Stock();
              manager.ClearLines();
              AddWorkedSaleLine(manager, WorkedSaleLines(WorkedSaleVariant::Plain)[0]);
              AddWorkedSaleLine(manager, {u"1002", u"5", u"1.99", 0, 0});
              ASSERT_EQ(manager.SaveInvoice(), 1) << manager.GetLastErrorText().ToUtf8();
              EXPECT_EQ(manager.GetInvoiceNumber(), u"1001");
-             EXPECT_EQ(Headers(), Rows{"1001|Y|5001|N|N|35.13"});
+             EXPECT_EQ(Headers(), RowTexts{"1001|Y|5001|N|N|35.13"});
              EXPECT_EQ(Details({u"identityinvoiceno", u"scancode", u"quantity"}),
-                       (Rows{"1001|1001|2", "1001|1002|5"}));
+                       (RowTexts{"1001|1001|2", "1001|1002|5"}));
              // All three given back, the two taken.
-             EXPECT_EQ(stock, (Rows{"101|8", "102|97", "103|-1"}));
-             EXPECT_EQ(Stock(), (Rows{"101|8", "102|95", "103|0"}));
+             EXPECT_EQ(stock, (RowTexts{"101|8", "102|97", "103|-1"}));
+             EXPECT_EQ(Stock(), (RowTexts{"101|8", "102|95", "103|0"}));
              // 68.82, then 35.13 - 68.82.
              EXPECT_EQ(Balances()[0], "5001|35.13");
          }},
@@ -109,38 +113,38 @@ TEST_P(InvoiceManagerTest, SavesOfStoredInvoicesQuotesAndOddLinesStoreAndMoveWha
              SetWorkedSaleHeader(manager, kWorkedSaleCustomer, 1);
              ASSERT_EQ(manager.SaveInvoice(), 1) << manager.GetLastErrorText().ToUtf8();
              // Its stock comes back; total and balance stay.
-             EXPECT_EQ(Stock(), (Rows{"101|10", "102|100", "103|0"}));
-             EXPECT_EQ(Headers(), Rows{"1001|Y|5001|Y|N|35.13"});
+             EXPECT_EQ(Stock(), (RowTexts{"101|10", "102|100", "103|0"}));
+             EXPECT_EQ(Headers(), RowTexts{"1001|Y|5001|Y|N|35.13"});
              EXPECT_EQ(Balances()[0], "5001|35.13");
          }},
         {"a quote",
          [&](Shared_InvoiceManager& manager) {
              ASSERT_EQ(SaveWorkedSale(manager, WorkedSaleVariant::Plain, kWorkedSaleCustomer, 1), 1);
              EXPECT_EQ(Headers()[1], "1002|Y|5001|Y|N|");
-             EXPECT_EQ(Rows(u"invoice_detail", {u"identityinvoiceno", u"quantity", u"unitprice", u"quoteQuantity",
-                                                u"quoteUnitPrice", u"commissionamount", u"taxAmount",
-                                                u"discountAmount"}),
-                       (Rows{"1001|0|0|2|12.50|0|0.00|0.00", "1001|0|0|5|1.99|0|0.00|0.00",
-                             "1002|0|0|2|12.50|0|0.00|0.00", "1002|0|0|3|1.99|0|0.00|0.00",
-                             "1002|0|0|1|40.00|0|0.00|0.00"}));
-             EXPECT_EQ(Stock(), (Rows{"101|10", "102|100", "103|0"}));
+             EXPECT_EQ(Rows(u"invoice_detail",
+                            {u"identityinvoiceno", u"quantity", u"unitprice", u"quoteQuantity",
+                             u"quoteUnitPrice", u"commissionamount", u"taxAmount", u"discountAmount"}),
+                       (RowTexts{"1001|0|0|2|12.50|0|0.00|0.00", "1001|0|0|5|1.99|0|0.00|0.00",
+                                 "1002|0|0|2|12.50|0|0.00|0.00", "1002|0|0|3|1.99|0|0.00|0.00",
+                                 "1002|0|0|1|40.00|0|0.00|0.00"}));
+             EXPECT_EQ(Stock(), (RowTexts{"101|10", "102|100", "103|0"}));
              EXPECT_EQ(Balances()[0], "5001|35.13");
          }},
         {"the walk-in customer",
          [&](Shared_InvoiceManager& manager) {
-             const Rows balances = Balances();
+             const RowTexts balances = Balances();
              ASSERT_EQ(SaveWorkedSale(manager, WorkedSaleVariant::Plain, u"99999999"), 1);
              EXPECT_EQ(Headers()[2], "1003|Y|99999999|N|N|68.82");
              EXPECT_EQ(Balances(), balances);
-             EXPECT_EQ(Stock(), (Rows{"101|8", "102|97", "103|-1"}));
+             EXPECT_EQ(Stock(), (RowTexts{"101|8", "102|97", "103|-1"}));
          }},
         {"a stored invoice saved without lines",
          [&](Shared_InvoiceManager& manager) {
              manager.ClearLines();
              ASSERT_EQ(manager.SaveInvoice(), 1) << manager.GetLastErrorText().ToUtf8();
              EXPECT_EQ(Headers()[2], "1003|Y|99999999|N|N|0.00");
-             EXPECT_EQ(Details({u"identityinvoiceno"}), (Rows{"1001", "1001", "1002", "1002", "1002"}));
-             EXPECT_EQ(Stock(), (Rows{"101|10", "102|100", "103|0"}));
+             EXPECT_EQ(Details({u"identityinvoiceno"}), (RowTexts{"1001", "1001", "1002", "1002", "1002"}));
+             EXPECT_EQ(Stock(), (RowTexts{"101|10", "102|100", "103|0"}));
          }},
         {"a quantity of 1.5 and a SKU no product has",
          [&](Shared_InvoiceManager& manager) {
@@ -149,30 +153,30 @@ TEST_P(InvoiceManagerTest, SavesOfStoredInvoicesQuotesAndOddLinesStoreAndMoveWha
              AddWorkedSaleLine(manager, {u"1001", u"1.5", u"12.50", 0, 0});
              int service = 0;
              manager.AddLine(u"", u"9999", u"", service, u"", u"Gone", u"1", u"5.00", u"", u"", u"1", u"5.00",
-                             u"8.25", u"0.00", u"0.00", u"", u"1", kWorkedSaleCustomer, u"0", kWorkedSaleDate, u"",
-                             u"0.00", u"");
+                             u"8.25", u"0.00", u"0.00", u"", u"1", kWorkedSaleCustomer, u"0", kWorkedSaleDate,
+                             u"", u"0.00", u"");
              ASSERT_EQ(manager.SaveInvoice(), 1) << manager.GetLastErrorText().ToUtf8();
              // 18.75 + 1.546875 and 5.00 + 0.4125.
              EXPECT_EQ(Headers()[3], "1004|Y|5001|N|N|25.71");
-             const Rows details = Details();
+             const RowTexts details = Details();
              EXPECT_EQ(details[details.size() - 2], "1004|1001|8.25|0.00|0.00|1.55|0.94|8.00");
              EXPECT_EQ(details.back(), "1004|9999|8.25|0.00|0.00|0.41|0|");
-             EXPECT_EQ(Stock(), (Rows{"101|9", "102|100", "103|0"}));
+             EXPECT_EQ(Stock(), (RowTexts{"101|9", "102|100", "103|0"}));
              EXPECT_EQ(Balances()[0], "5001|60.84");
          }},
         {"a counter that cannot be drawn",
          [&](Shared_InvoiceManager& manager) {
-             ASSERT_EQ(ReadRows(*m_db, u"identitykeys", {u"keyvalue"}), Rows{"1004"});
+             ASSERT_EQ(ReadRows(*m_db, u"identitykeys", {u"keyvalue"}), RowTexts{"1004"});
              uint32_t id = 0;
              ASSERT_EQ(m_db->CreateRecordset(id), 1);
              ASSERT_EQ(m_db->RecordsetOpen(id, u"identitykeys"), 1);
              ASSERT_EQ(m_db->RecordsetTrimToSize(id, 0), 1);
              ASSERT_EQ(m_db->RecordsetUpdate(id, -1), 1);
              m_db->RecordsetClose(id);
-             const Rows headers = Headers();
-             const Rows details = Details();
-             const Rows stock = Stock();
-             const Rows balances = Balances();
+             const RowTexts headers = Headers();
+             const RowTexts details = Details();
+             const RowTexts stock = Stock();
+             const RowTexts balances = Balances();
              EXPECT_EQ(SaveWorkedSale(manager), 0);
              EXPECT_EQ(manager.GetLastErrorText(), u"SaveInvoice: unable to get a new invoice number");
              EXPECT_TRUE(manager.IsNewInvoice());
@@ -219,14 +223,15 @@ class InvoiceManagerFailureTest : public InvoiceManagerTest {
     }
     void ExpectFailedWith(Shared_InvoiceManager& manager, const char* reason) {
         EXPECT_EQ(manager.SaveInvoice(), 0);
-        EXPECT_TRUE(manager.GetLastErrorText().StartsWith(juxString(u"SaveInvoice: ") + Utf8ToWide(reason), 1))
+        EXPECT_TRUE(
+            manager.GetLastErrorText().StartsWith(juxString(u"SaveInvoice: ") + Utf8ToWide(reason), 1))
             << manager.GetLastErrorText().ToUtf8();
     }
 };
 
 TEST_P(InvoiceManagerFailureTest, ARefusedSaveLeavesStockBalancesAndRowsAsTheyWere) {
-    const Rows stock = Stock();
-    const Rows balances = Balances();
+    const RowTexts stock = Stock();
+    const RowTexts balances = Balances();
     struct Failure {
         const char* name;
         std::function<void(Shared_InvoiceManager&)> run;
@@ -241,8 +246,8 @@ TEST_P(InvoiceManagerFailureTest, ARefusedSaveLeavesStockBalancesAndRowsAsTheyWe
              ExpectFailedWith(manager, "unable to write the invoice header");
              Allow();
              EXPECT_TRUE(manager.IsNewInvoice());
-             EXPECT_EQ(Headers(), Rows{});
-             EXPECT_EQ(Details(), Rows{});
+             EXPECT_EQ(Headers(), RowTexts{});
+             EXPECT_EQ(Details(), RowTexts{});
              EXPECT_EQ(Stock(), stock);
              EXPECT_EQ(Balances(), balances);
          }},
@@ -256,22 +261,23 @@ TEST_P(InvoiceManagerFailureTest, ARefusedSaveLeavesStockBalancesAndRowsAsTheyWe
              Allow();
              // No row under the drawn number, active or not; the number is spent.
              EXPECT_TRUE(manager.IsNewInvoice());
-             EXPECT_EQ(Headers(), Rows{});
-             EXPECT_EQ(Details(), Rows{});
+             EXPECT_EQ(Headers(), RowTexts{});
+             EXPECT_EQ(Details(), RowTexts{});
              EXPECT_EQ(Stock(), stock);
              EXPECT_EQ(Balances(), balances);
              ASSERT_EQ(manager.SaveInvoice(), 1) << manager.GetLastErrorText().ToUtf8();
              EXPECT_EQ(manager.GetInvoiceNumber(), u"1003");
-             EXPECT_EQ(Headers(), Rows{"1003|Y|5001|N|N|68.82"});
-             EXPECT_EQ(Details({u"identityinvoiceno", u"scancode"}), (Rows{"1003|1001", "1003|1002", "1003|2001"}));
-             EXPECT_EQ(Stock(), (Rows{"101|8", "102|97", "103|-1"}));
+             EXPECT_EQ(Headers(), RowTexts{"1003|Y|5001|N|N|68.82"});
+             EXPECT_EQ(Details({u"identityinvoiceno", u"scancode"}),
+                       (RowTexts{"1003|1001", "1003|1002", "1003|2001"}));
+             EXPECT_EQ(Stock(), (RowTexts{"101|8", "102|97", "103|-1"}));
              EXPECT_EQ(Balances()[0], "5001|68.82");
          }},
         {"line 2 of a stored invoice saved again",
          [&](Shared_InvoiceManager& manager) {
              // The invoice 1003 of the case before (1001 and 1002 were spent): A 2, B 3, S 1, 68.82.
-             manager.SetHeader(kWorkedSaleDate, kSaleClerkNumber, kWorkedSaleCustomer, u"", u"", u"", u"", 0, u"",
-                               u"", u"", u"", u"", u"", u"N", u"", 0, 0, u"Pat Lee", u"", u"");
+             manager.SetHeader(kWorkedSaleDate, kSaleClerkNumber, kWorkedSaleCustomer, u"", u"", u"", u"", 0,
+                               u"", u"", u"", u"", u"", u"", u"N", u"", 0, 0, u"Pat Lee", u"", u"");
              manager.ClearLines();
              AddWorkedSaleLine(manager, {u"1001", u"3", u"12.50", 10, 0});
              AddWorkedSaleLine(manager, {u"1002", u"4", u"1.99", 0, 0});
@@ -281,15 +287,15 @@ TEST_P(InvoiceManagerFailureTest, ARefusedSaveLeavesStockBalancesAndRowsAsTheyWe
              ExpectFailedWith(manager, "unable to write the invoice lines");
              Allow();
              EXPECT_EQ(manager.GetInvoiceNumber(), u"1003");
-             EXPECT_EQ(Rows(u"invoice_header", columns), Rows{"1003|68.82|"});
-             EXPECT_EQ(Stock(), (Rows{"101|8", "102|97", "103|-1"}));
+             EXPECT_EQ(Rows(u"invoice_header", columns), RowTexts{"1003|68.82|"});
+             EXPECT_EQ(Stock(), (RowTexts{"101|8", "102|97", "103|-1"}));
              EXPECT_EQ(Balances()[0], "5001|68.82");
              // Each item's stock before the first save minus its new quantity; the balance moved once by
              // 83.15 - 68.82.
              ASSERT_EQ(manager.SaveInvoice(), 1) << manager.GetLastErrorText().ToUtf8();
-             EXPECT_EQ(Rows(u"invoice_header", columns), Rows{"1003|83.15|Pat Lee"});
-             EXPECT_EQ(Details({u"scancode", u"quantity"}), (Rows{"1001|3", "1002|4", "2001|1"}));
-             EXPECT_EQ(Stock(), (Rows{"101|7", "102|96", "103|-1"}));
+             EXPECT_EQ(Rows(u"invoice_header", columns), RowTexts{"1003|83.15|Pat Lee"});
+             EXPECT_EQ(Details({u"scancode", u"quantity"}), (RowTexts{"1001|3", "1002|4", "2001|1"}));
+             EXPECT_EQ(Stock(), (RowTexts{"101|7", "102|96", "103|-1"}));
              EXPECT_EQ(Balances()[0], "5001|83.15");
          }},
     };
@@ -304,7 +310,8 @@ TEST_P(InvoiceManagerFailureTest, ARefusedSaveLeavesStockBalancesAndRowsAsTheyWe
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, InvoiceManagerFailureTest,
-                         ::testing::Values(juxDatabase::TypeRecordFile, juxDatabase::TypeSqlite), SalesBackendName);
+                         ::testing::Values(juxDatabase::TypeRecordFile, juxDatabase::TypeSqlite),
+                         SalesBackendName);
 
 // The records alone: no table is read.
 TEST(InvoiceManagerRecordsTest, LinesAndHeaderAreCopiedAsGiven) {
@@ -317,24 +324,26 @@ TEST(InvoiceManagerRecordsTest, LinesAndHeaderAreCopiedAsGiven) {
     AddWorkedSaleLines(manager, WorkedSaleVariant::Plain);
     int service = 1;
     manager.AddLine(u"103", u"2001", u"P-1", service, u"2", u"Service S", u"1", u"40.00", u"", u"", u"", u"",
-                    u"0.00", u"0.00", u"1.50", u"20260110", u"2", u"5001", u"12", u"20260105", u"11,12", u"3.00",
-                    u"R");
+                    u"0.00", u"0.00", u"1.50", u"20260110", u"2", u"5001", u"12", u"20260105", u"11,12",
+                    u"3.00", u"R");
     std::vector<INVOICELINEINFO> lines(2);
     lines[0].scancode = u"stale";
     ASSERT_EQ(manager.GetLines(lines), 1);
     ASSERT_EQ(lines.size(), 4U);
     std::vector<std::string> seen;
     for (const INVOICELINEINFO& line : lines) {
-        seen.push_back((line.scancode + u"|" + line.quantity + u"|" + line.taxrate + u"|" + line.discountpercent +
-                        u"|" + line.identityemployeeno + u"|" + line.taxamount + u"|" + line.lineTotal)
+        seen.push_back((line.scancode + u"|" + line.quantity + u"|" + line.taxrate + u"|" +
+                        line.discountpercent + u"|" + line.identityemployeeno + u"|" + line.taxamount + u"|" +
+                        line.lineTotal)
                            .ToUtf8());
     }
     // Employee "0" is the current user; taxamount and lineTotal stay empty.
-    EXPECT_EQ(seen, (Rows{"1001|2|8.25|10.00|7||", "1002|3|8.25|0.00|7||", "2001|1|0.00|5.00|7||",
-                          "2001|1|0.00|0.00|12||"}));
+    EXPECT_EQ(seen, (RowTexts{"1001|2|8.25|10.00|7||", "1002|3|8.25|0.00|7||", "2001|1|0.00|5.00|7||",
+                              "2001|1|0.00|0.00|12||"}));
     const INVOICELINEINFO& last = lines.back();
-    EXPECT_EQ((last.partnumber + u"|" + last.weight + u"|" + last.discountamount + u"|" + last.duedate + u"|" +
-               last.identitysalestaxno + u"|" + last.itemoptions + u"|" + last.optionsprice + u"|" + last.itemStatus)
+    EXPECT_EQ((last.partnumber + u"|" + last.weight + u"|" + last.discountamount + u"|" + last.duedate +
+               u"|" + last.identitysalestaxno + u"|" + last.itemoptions + u"|" + last.optionsprice + u"|" +
+               last.itemStatus)
                   .ToUtf8(),
               "P-1|2|1.50|20260110|2|11,12|3.00|R");
     EXPECT_EQ(last.isService, 1);
@@ -345,7 +354,8 @@ TEST(InvoiceManagerRecordsTest, LinesAndHeaderAreCopiedAsGiven) {
     EXPECT_EQ(manager.GetInvoiceNumber(), u"1234");
 
     manager.SetHeader(u"20260105", u"7", u"5002", u"1", u"2", u"3", u"20260201", 1, u"4", u"Dock", u"1 Pier",
-                      u"Lakeview", u"NY", u"10001", u"N", u"5550100", 1, 0, u"Pat", u"pat@example.test", u"TRK1");
+                      u"Lakeview", u"NY", u"10001", u"N", u"5550100", 1, 0, u"Pat", u"pat@example.test",
+                      u"TRK1");
     INVOICEHEADERINFO header;
     header.invoiceTotal = u"stale";
     manager.GetHeader(header);
