@@ -236,35 +236,33 @@ TEST_P(InvoiceManagerFailureTest, ARefusedSaveLeavesStockBalancesAndRowsAsTheyWe
         const char* name;
         std::function<void(Shared_InvoiceManager&)> run;
     };
+    // The worked sale as a new invoice, refused at one table; afterwards no row under the drawn number,
+    // active or not (the number is spent), and nothing moved.
+    const auto refuseNewSale = [&](Shared_InvoiceManager& manager, const juxString& table,
+                                   const juxString& trigger, const char* reason) {
+        manager.NewInvoice();
+        SetWorkedSaleHeader(manager);
+        AddWorkedSaleLines(manager, WorkedSaleVariant::Plain);
+        Refuse(table, trigger);
+        ExpectFailedWith(manager, reason);
+        Allow();
+        EXPECT_TRUE(manager.IsNewInvoice());
+        EXPECT_EQ(Headers(), RowTexts{});
+        EXPECT_EQ(Details(), RowTexts{});
+        EXPECT_EQ(Stock(), stock);
+        EXPECT_EQ(Balances(), balances);
+    };
     const Failure failures[] = {
         {"the header of a new invoice",
          [&](Shared_InvoiceManager& manager) {
-             manager.NewInvoice();
-             SetWorkedSaleHeader(manager);
-             AddWorkedSaleLines(manager, WorkedSaleVariant::Plain);
-             Refuse(u"invoice_header", u"BEFORE INSERT ON invoice_header");
-             ExpectFailedWith(manager, "unable to write the invoice header");
-             Allow();
-             EXPECT_TRUE(manager.IsNewInvoice());
-             EXPECT_EQ(Headers(), RowTexts{});
-             EXPECT_EQ(Details(), RowTexts{});
-             EXPECT_EQ(Stock(), stock);
-             EXPECT_EQ(Balances(), balances);
+             refuseNewSale(manager, u"invoice_header", u"BEFORE INSERT ON invoice_header",
+                           "unable to write the invoice header");
          }},
         {"the lines of a new invoice",
          [&](Shared_InvoiceManager& manager) {
-             manager.NewInvoice();
-             SetWorkedSaleHeader(manager);
-             AddWorkedSaleLines(manager, WorkedSaleVariant::Plain);
-             Refuse(u"invoice_detail", u"BEFORE INSERT ON invoice_detail WHEN NEW.scancode = '1002'");
-             ExpectFailedWith(manager, "unable to write the invoice lines");
-             Allow();
-             // No row under the drawn number, active or not; the number is spent.
-             EXPECT_TRUE(manager.IsNewInvoice());
-             EXPECT_EQ(Headers(), RowTexts{});
-             EXPECT_EQ(Details(), RowTexts{});
-             EXPECT_EQ(Stock(), stock);
-             EXPECT_EQ(Balances(), balances);
+             refuseNewSale(manager, u"invoice_detail",
+                           u"BEFORE INSERT ON invoice_detail WHEN NEW.scancode = '1002'",
+                           "unable to write the invoice lines");
              ASSERT_EQ(manager.SaveInvoice(), 1) << manager.GetLastErrorText().ToUtf8();
              EXPECT_EQ(manager.GetInvoiceNumber(), u"1003");
              EXPECT_EQ(Headers(), RowTexts{"1003|Y|5001|N|N|68.82"});
@@ -312,6 +310,39 @@ TEST_P(InvoiceManagerFailureTest, ARefusedSaveLeavesStockBalancesAndRowsAsTheyWe
 INSTANTIATE_TEST_SUITE_P(Backends, InvoiceManagerFailureTest,
                          ::testing::Values(juxDatabase::TypeRecordFile, juxDatabase::TypeSqlite),
                          SalesBackendName);
+
+// On SQLite the refused line leaves the others stored; when their removal is refused too, one log line
+// names the number, and stock and balances still stay.
+using InvoiceManagerSqliteFailureTest = InvoiceManagerFailureTest;
+
+TEST_P(InvoiceManagerSqliteFailureTest, ARefusedRemovalOfTheLinesIsLoggedWithTheNumber) {
+    const RowTexts stock = Stock();
+    const RowTexts balances = Balances();
+    ASSERT_EQ(
+        m_env.Sql().ExecuteSQL(u"CREATE TRIGGER refused_removal BEFORE DELETE ON invoice_detail BEGIN SELECT "
+                               u"RAISE(ABORT, 'refused by the test'); END",
+                               0),
+        1);
+    Refuse(u"invoice_detail", u"BEFORE INSERT ON invoice_detail WHEN NEW.scancode = '1002'");
+    m_env.ClearLog();
+    Shared_InvoiceManager manager;
+    SetWorkedSaleHeader(manager);
+    AddWorkedSaleLines(manager, WorkedSaleVariant::Plain);
+    ExpectFailedWith(manager, "unable to write the invoice lines");
+    EXPECT_TRUE(manager.IsNewInvoice());
+    EXPECT_EQ(Headers(), RowTexts{});
+    EXPECT_EQ(Details({u"identityinvoiceno", u"scancode"}), (RowTexts{"1001|1001", "1001|2001"}));
+    EXPECT_EQ(Stock(), stock);
+    EXPECT_EQ(Balances(), balances);
+    int named = 0;
+    for (const std::string& line : m_env.LogLines()) {
+        named += line.find("SaveInvoice: invoice 1001 could not be taken back") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(named, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, InvoiceManagerSqliteFailureTest,
+                         ::testing::Values(juxDatabase::TypeSqlite), SalesBackendName);
 
 // The records alone: no table is read.
 TEST(InvoiceManagerRecordsTest, LinesAndHeaderAreCopiedAsGiven) {
