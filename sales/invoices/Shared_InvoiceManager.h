@@ -78,7 +78,7 @@ class Shared_InvoiceManager {
     using StockMove = std::pair<juxString, int32_t>;
     struct WrittenInvoice;
 
-    // Steps of SaveInvoice (sources by concern: Shared_InvoiceManagerSave.cpp).
+    // The steps of SaveInvoice, in Shared_InvoiceManagerSave.cpp.
     WrittenInvoice WriteInvoice(juxDatabase& database, bool isNew);
     void UndoFailedWrite(juxDatabase& database, const WrittenInvoice& written, bool isNew);
     void MoveStockAndBalance(const WrittenInvoice& written) const;
@@ -88,8 +88,8 @@ class Shared_InvoiceManager {
     INVOICEHEADERINFO m_header;
     std::vector<INVOICELINEINFO> m_lines;
     juxString m_lastErrorText;
-    // The stored quantities a save would give back, as read before its first write. A save that failed
-    // after its first update keeps them: the rows may already hold some new lines, so the next attempt
-    // gives back this list instead of reading them again.
+    // The stored quantities a save of this stored invoice gives back, as read before its first write. A
+    // failed save keeps them (its rows may already hold some new lines), so the next attempt gives back
+    // this list instead of reading the rows again; Reset and a successful save drop it.
     std::optional<std::vector<StockMove>> m_stockToGiveBack;
 };

@@ -231,11 +231,17 @@ Shared_InvoiceManager::WrittenInvoice Shared_InvoiceManager::WriteInvoice(juxDat
     int64_t rows = 0;
     database.RecordsetGetRowCount(detailId, rows);
     const auto lineCount = static_cast<int64_t>(m_lines.size());
-    for (int64_t row = rows; row < lineCount; ++row) {
-        database.RecordsetAddRow(detailId, -1);
+    // A line without its row would be left out of the stored invoice and its total.
+    bool fitted = true;
+    for (int64_t row = rows; row < lineCount && fitted; ++row) {
+        fitted = database.RecordsetAddRow(detailId, -1) != 0;
     }
-    if (rows > lineCount) {
-        database.RecordsetTrimToSize(detailId, lineCount);
+    if (fitted && rows > lineCount) {
+        fitted = database.RecordsetTrimToSize(detailId, lineCount) != 0;
+    }
+    if (!fitted) {
+        written.reason = u"unable to add the invoice lines" + DatabaseText(database);
+        return written;
     }
 
     double invoiceSum = 0;
@@ -295,7 +301,8 @@ Shared_InvoiceManager::WrittenInvoice Shared_InvoiceManager::WriteInvoice(juxDat
                 written.take.emplace_back(line.identityitemno, whole);
             }
             if (index + 1 < m_lines.size() && !database.RecordsetMoveNext(detailId)) {
-                break;
+                written.reason = u"unable to add the invoice lines" + DatabaseText(database);
+                return written;
             }
         }
     }
