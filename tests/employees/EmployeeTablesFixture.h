@@ -14,7 +14,7 @@
 #include "schema/juxSchemaTable.h"
 #include "tests/schema/SchemaTestDatabase.h"
 #include "tests/schema/TableRows.h"
-#include "tests/shell/CountingDatabase.h"
+#include "tests/support/CountingDatabase.h"
 
 #include <gtest/gtest.h>
 

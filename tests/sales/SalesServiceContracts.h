@@ -17,23 +17,28 @@
 // nothing; an unknown product is refused.
 inline void ExpectStockMoverContract(juxDatabase& tables) {
     EXPECT_TRUE(juxAdjustInventoryQuantity(u"101", -3));
-    EXPECT_TRUE(juxAdjustInventoryQuantity(u"201", 2));
+    EXPECT_TRUE(juxAdjustInventoryQuantity(u"103", 2));
     EXPECT_TRUE(juxAdjustInventoryQuantity(u"102", 0));
     EXPECT_FALSE(juxAdjustInventoryQuantity(u"999", 1));
     EXPECT_EQ(ReadRows(tables, u"inventory", {u"identityitemno", u"actualinventory", u"calculatedinventory"}),
-              (std::vector<std::string>{"101|7|7", "102|10|10", "201|12|12"}));
+              (std::vector<std::string>{"101|7|7", "102|100|100", "103|2|2"}));
 }
 
 // The balance mover adds the signed amount to customerbalance with two decimals; an empty or unknown
 // customer is refused.
 inline void ExpectBalanceMoverContract(juxDatabase& tables) {
+    const auto balances = [&] {
+        return ReadRows(tables, u"customers", {u"identitycustomerno", u"customerbalance"});
+    };
     EXPECT_TRUE(juxUpdateCustomerBalance(kWorkedSaleCustomer, 68.818775));
-    EXPECT_EQ(ReadRows(tables, u"customers", {u"customerbalance"}), std::vector<std::string>{"68.82"});
+    EXPECT_EQ(balances(), (std::vector<std::string>{"5001|68.82", "5002|0.00", "5003|0.00"}));
     EXPECT_TRUE(juxUpdateCustomerBalance(kWorkedSaleCustomer, -70.0));
-    EXPECT_EQ(ReadRows(tables, u"customers", {u"customerbalance"}), std::vector<std::string>{"-1.18"});
+    EXPECT_EQ(balances(), (std::vector<std::string>{"5001|-1.18", "5002|0.00", "5003|0.00"}));
     EXPECT_FALSE(juxUpdateCustomerBalance(u"", 5.0));
     EXPECT_FALSE(juxUpdateCustomerBalance(u"4999", 5.0));
-    EXPECT_EQ(ReadRows(tables, u"customers", {u"customerbalance"}), std::vector<std::string>{"-1.18"});
+    // An inactive customer's balance does not move.
+    EXPECT_FALSE(juxUpdateCustomerBalance(u"5003", 5.0));
+    EXPECT_EQ(balances(), (std::vector<std::string>{"5001|-1.18", "5002|0.00", "5003|0.00"}));
 }
 
 // The payments of an invoice: only its active rows, also of its customer when the customer number is
@@ -101,7 +106,7 @@ inline void ExpectProductFindersContract(juxDatabase& tables) {
     };
     const Case cases[] = {
         {juxFindInventoryInfoByScancode, u"1001", "101", "8.25"},
-        {juxFindInventoryInfoByScancode, u"2001", "201", "0"},
+        {juxFindInventoryInfoByScancode, u"2001", "103", "0"},
         {juxFindInventoryInfoByScancode, u"SHIPPING", nullptr, nullptr},
         {juxFindInventoryInfoByScancode, u"3002", nullptr, nullptr},
         {juxFindInventoryInfoByManufacturerCode, u"M-301", "301", "8.25"},
@@ -122,7 +127,7 @@ inline void ExpectProductFindersContract(juxDatabase& tables) {
         }
     }
     INVENTORYINFO service;
-    ASSERT_TRUE(juxLoadInventoryInfo(u"201", service));
+    ASSERT_TRUE(juxLoadInventoryInfo(u"103", service));
     EXPECT_EQ(service.isService, 1);
     EXPECT_EQ(service.unitprice, u"40.00");
 }

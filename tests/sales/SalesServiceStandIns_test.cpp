@@ -37,7 +37,7 @@ TEST_P(SalesServiceStandInsTest, TheProductAndCustomerReadersKeepTheirContract) 
     ExpectProductFindersContract(*m_db);
     CUSTOMERINFO customer;
     ASSERT_TRUE(juxLoadCustomerInfo(kWorkedSaleCustomer, customer));
-    EXPECT_EQ(customer.customername, u"Jane Roe");
+    EXPECT_EQ(customer.customername, u"Northside Fleet");
     EXPECT_EQ(customer.tax_exempt, u"N");
     EXPECT_FALSE(juxLoadCustomerInfo(u"", customer));
     EXPECT_FALSE(juxLoadCustomerInfo(u"4999", customer));

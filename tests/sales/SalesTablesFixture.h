@@ -1,20 +1,25 @@
 // The fixture of the sales tests that need tables: one fresh database per test of the back-end given as
 // the parameter (the record-file database, an SQLite file or the MariaDB test server) with the schema's
-// tables of a sale (inventory, taxcodes, customers, payments, invoice_header, invoice_detail), handed to
-// the application object through a CountingDatabase (so a test can make an update or a table's open
-// fail), and the service stand-ins installed over them (tests/sales/SalesServiceStandIns.h).
+// tables of a sale (inventory, taxcodes, customers, payments, invoice_header, invoice_detail, the volume
+// prices and product options, employee and identitykeys), handed to the application object through a
+// CountingDatabase (so a test can make an update or a table's open fail), the service stand-ins
+// installed over them (tests/sales/SalesServiceStandIns.h) and employee 7 "clerk1" as the current user.
+// The rows of the sale fixture come from AddWorkedSaleRows (tests/sales/WorkedSale.h).
 #pragma once
 
 #include "core/juxApplication.h"
 #include "schema/CardPaymentCashTables.h"
+#include "schema/CounterLookupLanguageTables.h"
 #include "schema/CustomerTables.h"
+#include "schema/EmployeeTimeTables.h"
 #include "schema/InvoiceTables.h"
 #include "schema/ProductTables.h"
 #include "schema/juxSchemaTable.h"
 #include "tests/sales/SalesServiceStandIns.h"
+#include "tests/sales/WorkedSale.h"
 #include "tests/schema/SchemaTestDatabase.h"
 #include "tests/schema/TableRows.h"
-#include "tests/shell/CountingDatabase.h"
+#include "tests/support/CountingDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -33,10 +38,13 @@ class SalesTablesTest : public SchemaBackendTest {
         if (HasFatalFailure() || IsSkipped()) {
             return;
         }
-        const char16_t* const wanted[] = {u"inventory", u"taxcodes",       u"customers",
-                                          u"payments",  u"invoice_header", u"invoice_detail"};
+        const char16_t* const wanted[] = {u"inventory",      u"taxcodes",       u"customers",
+                                          u"payments",       u"invoice_header", u"invoice_detail",
+                                          u"volumediscount", u"optionlist",     u"optiondetail",
+                                          u"productoptions", u"employee",       u"identitykeys"};
         for (std::span<const juxSchemaTable> group :
-             {ProductTables(), CustomerTables(), CardPaymentCashTables(), InvoiceTables()}) {
+             {ProductTables(), CustomerTables(), CardPaymentCashTables(), InvoiceTables(),
+              EmployeeTimeTables(), CounterLookupLanguageTables()}) {
             for (const juxSchemaTable& table : group) {
                 for (const char16_t* name : wanted) {
                     if (juxString(table.name) == name) {
@@ -48,8 +56,10 @@ class SalesTablesTest : public SchemaBackendTest {
         AttachCountingDatabase(*m_db, SettingsPath());
         ASSERT_NE(g_theApp().GetDatabase(), nullptr);
         m_services.emplace();
+        g_theApp().SetCurrentUser(kSaleClerkNumber, kSaleClerkName);
     }
     void TearDown() override {
+        g_theApp().SetCurrentUser(juxString(), juxString());
         m_services.reset();
         // Leaves the application object without a database object.
         g_theApp().CreateDatabaseObject(SettingsPath());

@@ -14,7 +14,7 @@
 #include "schema/juxSchemaTable.h"
 #include "tests/schema/SchemaTestDatabase.h"
 #include "tests/schema/TableRows.h"
-#include "tests/shell/CountingDatabase.h"
+#include "tests/support/CountingDatabase.h"
 #include "tests/ui/grids/dialogs/StandardDialogDriver.h"
 #include "tests/ui/window/WindowFixture.h"
 #include "ui/grids/table/juxTable.h"

@@ -12,7 +12,7 @@
 #include "schema/juxSchemaTable.h"
 #include "shell/language/juxLanguageSettings.h"
 #include "tests/schema/SchemaTestDatabase.h"
-#include "tests/shell/CountingDatabase.h"
+#include "tests/support/CountingDatabase.h"
 
 #include <gtest/gtest.h>
 

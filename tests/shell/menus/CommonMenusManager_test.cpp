@@ -6,7 +6,7 @@
 
 #include "core/juxShellOpen.h"
 #include "core/juxUtilities.h"
-#include "tests/shell/CountingDatabase.h"
+#include "tests/support/CountingDatabase.h"
 #include "tests/shell/menus/MenuCommandFixture.h"
 
 #include <sys/stat.h>

@@ -1,0 +1,95 @@
+// The stored invoice behind the sale screen: its number, whether it was ever stored, one header record
+// and its line records, and the save that writes them to invoice_header and invoice_detail. A save is
+// where a sale takes effect: the invoice draws its number from the counter "IDENTITYINVOICENO", its
+// items' stock is taken and a known customer's balance moves by the change of the invoice total.
+//
+// The manager shows nothing to the user and holds no database resource between calls: every operation
+// creates its recordsets on the application's database, uses them and closes them. A failed operation
+// keeps its reason in GetLastErrorText for the screen to show. The stored amounts follow the one line
+// rule (ComputeInvoiceLine), options price included, so what is stored is what the customer was shown.
+#pragma once
+
+#include "core/juxString.h"
+#include "db/juxDatabase.h"
+#include "sales/invoices/INVOICEHEADERINFO.h"
+#include "sales/invoices/INVOICELINEINFO.h"
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class Shared_InvoiceManager {
+  public:
+    // New (the flag set) when the whole-number value of invoiceNumber is below 1; the sale screen passes
+    // an empty number.
+    explicit Shared_InvoiceManager(const juxString& invoiceNumber = juxString());
+    virtual ~Shared_InvoiceManager();
+    Shared_InvoiceManager(const Shared_InvoiceManager&) = delete;
+    Shared_InvoiceManager& operator=(const Shared_InvoiceManager&) = delete;
+
+    // Empty number, new, a fresh header and no lines; 1.
+    int Reset();
+    // Reset; 1.
+    int NewInvoice();
+    // Removes every line; number, flag and header stay.
+    void ClearLines();
+
+    // The screen's header values. Number, creation stamp, invoice total and payment total stay.
+    void SetHeader(const juxString& sdate, const juxString& identityemployeeno,
+                   const juxString& identitycustomerno, const juxString& identityfobcodeno,
+                   const juxString& identityshipcodeno, const juxString& identityshipcompanyno,
+                   const juxString& requestedshipdate, int shiponrequesteddate,
+                   const juxString& billtoaddressid, const juxString& shiptoname,
+                   const juxString& shiptoaddress, const juxString& shiptocity, const juxString& shiptostate,
+                   const juxString& shiptozipcode, const juxString& isinternationalshiptoaddress,
+                   const juxString& shiptotelephone, int isTaxExempt, int isQuote, juxString contactname,
+                   juxString contactemail, juxString trackingno);
+
+    // Appends a fresh line with these values. An employee number whose whole-number value is 0 becomes
+    // the current user's; taxamount and lineTotal stay empty.
+    void AddLine(const juxString& identityitemno, const juxString& scancode, const juxString& partnumber,
+                 const int& isService, const juxString& weight, const juxString& itemdescription,
+                 const juxString& quantity, const juxString& unitprice, const juxString& wholesaleprice,
+                 const juxString& lastcost, const juxString& quoteQuantity, const juxString& quoteUnitPrice,
+                 const juxString& taxrate, const juxString& discountpercent, const juxString& discountamount,
+                 const juxString& duedate, const juxString& identitysalestaxno,
+                 const juxString& identitycustomerno, const juxString& employeeNumber, const juxString& sdate,
+                 const juxString& itemoptions, const juxString& optionsprice, const juxString& itemStatus);
+
+    // Copies of the header and (after emptying out) of every line in order; 1.
+    int GetHeader(INVOICEHEADERINFO& out) const;
+    int GetLines(std::vector<INVOICELINEINFO>& out) const;
+
+    // Writes the held invoice; 1 on success. Stock and the customer's balance move only after the header
+    // and every line have been written. On 0 the last error text says why, stock and balances are as
+    // they were, and a new invoice leaves no row behind; the screen may save again.
+    int SaveInvoice();
+
+    // "SaveInvoice: " + the reason of the last failure, with the database's own text; empty after a
+    // success.
+    const juxString& GetLastErrorText() const { return m_lastErrorText; }
+
+    const juxString& GetInvoiceNumber() const { return m_invoiceNumber; }
+    bool IsNewInvoice() const { return m_newInvoice != 0; }
+
+  private:
+    // One product's whole quantity for stock.
+    using StockMove = std::pair<juxString, int32_t>;
+    struct WrittenInvoice;
+
+    // The steps of SaveInvoice, in Shared_InvoiceManagerSave.cpp.
+    WrittenInvoice WriteInvoice(juxDatabase& database, bool isNew);
+    void UndoFailedWrite(juxDatabase& database, const WrittenInvoice& written, bool isNew);
+    void MoveStockAndBalance(const WrittenInvoice& written) const;
+
+    juxString m_invoiceNumber;
+    int32_t m_newInvoice = 1;
+    INVOICEHEADERINFO m_header;
+    std::vector<INVOICELINEINFO> m_lines;
+    juxString m_lastErrorText;
+    // The stored quantities a save of this stored invoice gives back, as read before its first write. A
+    // failed save keeps them (its rows may already hold some new lines), so the next attempt gives back
+    // this list instead of reading the rows again; Reset and a successful save drop it.
+    std::optional<std::vector<StockMove>> m_stockToGiveBack;
+};

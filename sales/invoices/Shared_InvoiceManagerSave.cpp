@@ -1,0 +1,368 @@
+// The save of the invoice manager: the header row and the line rows are written first; only when both
+// updates went through does stock come back for the old rows, go out for the new ones, and the
+// customer's balance move by the change of the total. The write-back of the SQL back-ends commits every
+// row but a refused one, so a save that fails after the header was written takes back what it can: a
+// new invoice leaves no row under its number (the number is spent), a stored one gets its header
+// columns back as they were read, and the next attempt gives back the stock read before the first.
+#include "sales/invoices/Shared_InvoiceManager.h"
+
+#include "core/INVENTORYINFO.h"
+#include "core/juxApplication.h"
+#include "core/juxLog.h"
+#include "core/juxRegisteredServices.h"
+#include "db/juxScopedRecordset.h"
+#include "db/sql/juxIdentityKeys.h"
+#include "sales/invoices/ComputeInvoiceLine.h"
+
+#include <cstddef>
+#include <utility>
+
+namespace {
+
+constexpr const char16_t* kHeaderTable = u"invoice_header";
+constexpr const char16_t* kDetailTable = u"invoice_detail";
+constexpr const char16_t* kInvoiceCounter = u"IDENTITYINVOICENO";
+// The key of a new invoice: no stored row has it, so both recordsets open empty.
+constexpr const char16_t* kNewInvoiceKey = u"NEWINVOICE";
+
+using ColumnValue = std::pair<const char16_t*, juxString>;
+
+juxString Flag(int value) {
+    return juxString(value != 0 ? u"Y" : u"N");
+}
+
+// The header columns a save writes from the header record, in the order it writes them.
+std::vector<ColumnValue> HeaderColumns(const INVOICEHEADERINFO& header) {
+    return {
+        {u"sdate", header.sdate},
+        {u"identityemployeeno", header.identityemployeeno},
+        {u"identitycustomerno", header.identitycustomerno},
+        {u"identityfobcodeno", header.identityfobcodeno},
+        {u"identityshipcodeno", header.identityshipcodeno},
+        {u"identityshipcompanyno", header.identityshipcompanyno},
+        {u"requestedshipdate", header.requestedshipdate},
+        {u"shiponrequesteddate", Flag(header.shiponrequesteddate)},
+        {u"billtoaddressid", header.billtoaddressid},
+        {u"shiptoname", header.shiptoname},
+        {u"shiptoaddress", header.shiptoaddress},
+        {u"shiptocity", header.shiptocity},
+        {u"shiptostate", header.shiptostate},
+        {u"shiptozipcode", header.shiptozipcode},
+        {u"isinternationalshiptoaddress", header.isinternationalshiptoaddress},
+        {u"shiptotelephone", header.shiptotelephone},
+        {u"isTaxExempt", Flag(header.isTaxExempt)},
+        {u"isQuote", Flag(header.isQuote)},
+        {u"contactname", header.contactname},
+        {u"contactemail", header.contactemail},
+        {u"trackingno", header.trackingno},
+    };
+}
+
+// A line's status keeps it out of every amount.
+bool IsVoidedOrReturned(const INVOICELINEINFO& line) {
+    return line.itemStatus.EqualsNoCase(u"V") || line.itemStatus.EqualsNoCase(u"R");
+}
+
+// The commission of a line of an invoice: a fixed amount per line (method "A") or the rate in percent of
+// quantity x unit price, before discount and without options; "0" for a product that earns none.
+juxString Commission(const INVOICELINEINFO& line, const INVENTORYINFO& product) {
+    if (product.commissionable == 0) {
+        return u"0";
+    }
+    const double rate = product.commissionrate.ToDouble();
+    if (product.CommissionMethod.EqualsNoCase(u"A")) {
+        return juxString::FromDouble(rate, 2);
+    }
+    return juxString::FromDouble(line.quantity.ToDouble() * line.unitprice.ToDouble() * rate / 100, 2);
+}
+
+juxString DatabaseText(juxDatabase& database) {
+    juxString text;
+    database.GetLastErrorText(text);
+    return text.IsEmpty() ? text : u" (" + text + u")";
+}
+
+// Every row of table under the invoice number deleted (only the rows not marked inactive when
+// onlyActive); true when none is left to delete.
+bool DeleteRowsOfInvoice(juxDatabase& database, const char16_t* table, const juxString& number,
+                         bool onlyActive) {
+    juxScopedRecordset rows(database);
+    if (!rows.IsCreated()) {
+        return false;
+    }
+    database.RecordsetAddFilterColumn(rows.Id(), u"identityinvoiceno", u"=", number, 1, 0, 0);
+    if (onlyActive) {
+        database.RecordsetAddFilterColumn(rows.Id(), u"isActive", u"<>", u"N", 1, 0, 0);
+    }
+    if (!database.RecordsetOpen(rows.Id(), table)) {
+        return false;
+    }
+    if (!database.RecordsetMoveFirst(rows.Id())) {
+        return true;
+    }
+    if (!database.RecordsetTrimToSize(rows.Id(), 0)) {
+        return false;
+    }
+    return database.RecordsetUpdate(rows.Id(), -1) != 0;
+}
+
+// The stored invoice's header columns set back to the values read before the save wrote them.
+bool RestoreHeader(juxDatabase& database, const juxString& number, const std::vector<ColumnValue>& asRead) {
+    juxScopedRecordset header(database);
+    if (!header.OpenActiveRows(kHeaderTable, u"identityinvoiceno", number) ||
+        !database.RecordsetMoveFirst(header.Id())) {
+        return false;
+    }
+    for (const auto& [column, value] : asRead) {
+        database.RecordsetSetFieldValue(header.Id(), column, value, -1);
+    }
+    return database.RecordsetUpdate(header.Id(), -1) != 0;
+}
+
+} // namespace
+
+// What one attempt wrote, and what must move once it is known to have gone through.
+struct Shared_InvoiceManager::WrittenInvoice {
+    enum class Stage { NotWritten, HeaderWritten, Written };
+    Stage stage = Stage::NotWritten;
+    juxString reason;
+    juxString number;
+    bool addedHeader = false;
+    // Set once the stock to give back is known.
+    bool collected = false;
+    std::vector<StockMove> giveBack;
+    std::vector<StockMove> take;
+    juxString oldTotal = u"0";
+    std::vector<ColumnValue> headerAsRead;
+};
+
+int Shared_InvoiceManager::SaveInvoice() {
+    m_lastErrorText = juxString();
+    juxDatabase* database = g_theApp().GetDatabase();
+    if (database == nullptr) {
+        m_lastErrorText = u"SaveInvoice: no database is open";
+        return 0;
+    }
+    const bool isNew = m_newInvoice != 0 && m_invoiceNumber.ToLong() == 0;
+    const WrittenInvoice written = WriteInvoice(*database, isNew);
+    if (written.stage != WrittenInvoice::Stage::Written) {
+        if (!isNew && written.collected) {
+            m_stockToGiveBack = written.giveBack;
+        }
+        if (written.stage == WrittenInvoice::Stage::HeaderWritten) {
+            UndoFailedWrite(*database, written, isNew);
+        }
+        m_lastErrorText = u"SaveInvoice: " + written.reason;
+        return 0;
+    }
+    MoveStockAndBalance(written);
+    m_invoiceNumber = written.number;
+    m_newInvoice = 0;
+    m_stockToGiveBack.reset();
+    return 1;
+}
+
+Shared_InvoiceManager::WrittenInvoice Shared_InvoiceManager::WriteInvoice(juxDatabase& database, bool isNew) {
+    WrittenInvoice written;
+    written.number = m_invoiceNumber;
+    const juxString key = isNew ? juxString(kNewInvoiceKey) : m_invoiceNumber;
+    const bool quote = m_header.isQuote != 0;
+
+    // Voided and returned rows are neither rewritten nor given back.
+    juxScopedRecordset detail(database);
+    if (!detail.IsCreated()) {
+        written.reason = u"unable to create a recordset" + DatabaseText(database);
+        return written;
+    }
+    database.RecordsetAddFilterColumn(detail.Id(), u"identityinvoiceno", u"=", key, 1, 0, 0);
+    database.RecordsetAddFilterColumn(detail.Id(), u"isActive", u"<>", u"N", 1, 0, 0);
+    database.RecordsetAddFilterColumn(detail.Id(), u"itemStatus", u"<>", u"V", 1, 0, 0);
+    database.RecordsetAddFilterColumn(detail.Id(), u"itemStatus", u"<>", u"R", 1, 0, 0);
+    if (!database.RecordsetOpen(detail.Id(), kDetailTable)) {
+        written.reason = u"unable to open the invoice lines" + DatabaseText(database);
+        return written;
+    }
+    juxScopedRecordset header(database);
+    if (!header.OpenActiveRows(kHeaderTable, u"identityinvoiceno", key)) {
+        written.reason = u"unable to open the invoice header" + DatabaseText(database);
+        return written;
+    }
+    const uint32_t headerId = header.Id();
+    const uint32_t detailId = detail.Id();
+    if (!database.RecordsetMoveFirst(headerId)) {
+        if (!database.RecordsetAddRow(headerId, -1)) {
+            written.reason = u"unable to add the invoice header" + DatabaseText(database);
+            return written;
+        }
+        written.addedHeader = true;
+    }
+    // A header and rows without a number must never be stored.
+    if (isNew && NextIdentityValue(database, kInvoiceCounter, written.number) != 1) {
+        written.reason = u"unable to get a new invoice number";
+        return written;
+    }
+    database.RecordsetSetFieldValue(headerId, u"identityinvoiceno", written.number, -1);
+    if (isNew) {
+        database.RecordsetSetFieldValue(headerId, u"isActive", u"Y", -1);
+    }
+
+    // The stock of the stored rows; it comes back only once the new rows are written.
+    if (m_stockToGiveBack) {
+        written.giveBack = *m_stockToGiveBack;
+    } else {
+        for (int more = database.RecordsetMoveFirst(detailId); more == 1;
+             more = database.RecordsetMoveNext(detailId)) {
+            const int32_t quantity = detail.GetFieldValue(u"quantity").ToLong();
+            if (quantity != 0) {
+                written.giveBack.emplace_back(detail.GetFieldValue(u"identityitemno"), quantity);
+            }
+        }
+    }
+    written.collected = true;
+
+    for (const auto& [column, value] : HeaderColumns(m_header)) {
+        if (!written.addedHeader) {
+            written.headerAsRead.emplace_back(column, header.GetFieldValue(column));
+        }
+        database.RecordsetSetFieldValue(headerId, column, value, -1);
+    }
+
+    // The stored rows are reused in their order; the rest are added or deleted.
+    int64_t rows = 0;
+    database.RecordsetGetRowCount(detailId, rows);
+    const auto lineCount = static_cast<int64_t>(m_lines.size());
+    // A line without its row would be left out of the stored invoice and its total.
+    bool fitted = true;
+    for (int64_t row = rows; row < lineCount && fitted; ++row) {
+        fitted = database.RecordsetAddRow(detailId, -1) != 0;
+    }
+    if (fitted && rows > lineCount) {
+        fitted = database.RecordsetTrimToSize(detailId, lineCount) != 0;
+    }
+    if (!fitted) {
+        written.reason = u"unable to add the invoice lines" + DatabaseText(database);
+        return written;
+    }
+
+    double invoiceSum = 0;
+    if (database.RecordsetMoveFirst(detailId)) {
+        for (size_t index = 0; index < m_lines.size(); ++index) {
+            const INVOICELINEINFO& line = m_lines[index];
+            INVENTORYINFO product;
+            juxFindInventoryInfoByScancode(line.scancode, product);
+            const juxString quantity = quote ? juxString(u"0") : line.quantity;
+            const ColumnValue values[] = {
+                {u"identityinvoiceno", written.number},
+                {u"identityitemno", line.identityitemno},
+                {u"identityemployeeno", line.identityemployeeno},
+                {u"scancode", line.scancode},
+                {u"partnumber", line.partnumber},
+                {u"isService", Flag(line.isService)},
+                {u"weight", line.weight},
+                {u"itemdescription", line.itemdescription},
+                {u"quantity", quantity},
+                {u"unitprice", quote ? juxString(u"0") : line.unitprice},
+                {u"wholesaleprice", line.wholesaleprice},
+                {u"quoteQuantity", line.quoteQuantity},
+                {u"quoteUnitPrice", line.quoteUnitPrice},
+                {u"taxrate", line.taxrate},
+                {u"discountpercent", line.discountpercent},
+                {u"discountamount", line.discountamount},
+                {u"duedate", line.duedate},
+                {u"identitysalestaxno", line.identitysalestaxno},
+                {u"identitycustomerno", line.identitycustomerno},
+                {u"sdate", line.sdate},
+                {u"itemoptions", line.itemoptions},
+                {u"optionsprice", line.optionsprice},
+                {u"isActive", u"Y"},
+            };
+            for (const auto& [column, value] : values) {
+                database.RecordsetSetFieldValue(detailId, column, value, -1);
+            }
+            double discount = line.discountamount.ToDouble();
+            double tax = 0;
+            double lineTotal = 0;
+            if (!quote && !IsVoidedOrReturned(line)) {
+                // The options price counts per unit, as on screen.
+                ComputeInvoiceLine(line.quantity.ToDouble(), line.unitprice.ToDouble(),
+                                   line.optionsprice.ToDouble(), line.taxrate.ToDouble(),
+                                   line.discountpercent.ToDouble(), discount, tax, lineTotal);
+                invoiceSum += lineTotal;
+            }
+            database.RecordsetSetFieldValue(detailId, u"taxAmount", juxString::FromDouble(tax, 2), -1);
+            // Replaces the text written above: the stored discount is the one taken off.
+            database.RecordsetSetFieldValue(detailId, u"discountAmount", juxString::FromDouble(discount, 2),
+                                            -1);
+            database.RecordsetSetFieldValue(detailId, u"lastcost", product.lastcost, -1);
+            database.RecordsetSetFieldValue(detailId, u"commissionamount",
+                                            quote ? juxString(u"0") : Commission(line, product), -1);
+            const int32_t whole = quantity.ToLong();
+            if (!quote && whole != 0) {
+                written.take.emplace_back(line.identityitemno, whole);
+            }
+            if (index + 1 < m_lines.size() && !database.RecordsetMoveNext(detailId)) {
+                written.reason = u"unable to add the invoice lines" + DatabaseText(database);
+                return written;
+            }
+        }
+    }
+
+    // A new row reads empty: the whole total is then added to the balance.
+    written.oldTotal = header.GetFieldValue(u"invoiceTotal");
+    if (!written.addedHeader) {
+        written.headerAsRead.emplace_back(u"invoiceTotal", written.oldTotal);
+    }
+    if (!quote) {
+        m_header.invoiceTotal = juxString::FromDouble(invoiceSum, 2);
+        database.RecordsetSetFieldValue(headerId, u"invoiceTotal", m_header.invoiceTotal, -1);
+    }
+
+    if (!database.RecordsetUpdate(headerId, -1)) {
+        written.reason = u"unable to write the invoice header" + DatabaseText(database);
+        return written;
+    }
+    written.stage = WrittenInvoice::Stage::HeaderWritten;
+    if (!database.RecordsetUpdate(detailId, -1)) {
+        written.reason = u"unable to write the invoice lines" + DatabaseText(database);
+        return written;
+    }
+    written.stage = WrittenInvoice::Stage::Written;
+    return written;
+}
+
+void Shared_InvoiceManager::UndoFailedWrite(juxDatabase& database, const WrittenInvoice& written,
+                                            bool isNew) {
+    bool undone = true;
+    if (written.addedHeader) {
+        // A new invoice leaves no header under its number, inactive ones included: the voided-invoice
+        // reports list those.
+        undone = DeleteRowsOfInvoice(database, kHeaderTable, written.number, !isNew);
+    } else {
+        undone = RestoreHeader(database, written.number, written.headerAsRead);
+    }
+    if (isNew) {
+        undone = DeleteRowsOfInvoice(database, kDetailTable, written.number, false) && undone;
+    }
+    if (!undone) {
+        juxLogLine(u"SaveInvoice: invoice " + written.number +
+                   u" could not be taken back after its lines were refused" + DatabaseText(database));
+    }
+}
+
+void Shared_InvoiceManager::MoveStockAndBalance(const WrittenInvoice& written) const {
+    for (const auto& [item, quantity] : written.giveBack) {
+        juxAdjustInventoryQuantity(item, quantity);
+    }
+    if (m_header.isQuote != 0) {
+        return;
+    }
+    for (const auto& [item, quantity] : written.take) {
+        juxAdjustInventoryQuantity(item, -quantity);
+    }
+    juxString walkIn;
+    juxApplication::GetDefaultCustomerId(walkIn);
+    if (!m_header.identitycustomerno.EqualsNoCase(walkIn)) {
+        juxUpdateCustomerBalance(m_header.identitycustomerno,
+                                 m_header.invoiceTotal.ToDouble() - written.oldTotal.ToDouble());
+    }
+}
