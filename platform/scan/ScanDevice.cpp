@@ -21,8 +21,9 @@ namespace {
 constexpr int kPhotoResolutions[] = {75, 100, 150, 200, 300, 600, 1200};
 
 // How long a cancel waits for the backend's reader threads to be safe to end (ScanReaderThreads.h);
-// past it the scan is cancelled all the same.
-constexpr std::chrono::milliseconds kReaderQuietLimit(2000);
+// past it the scan is cancelled all the same. The wait ends as soon as they are; two seconds proved too
+// short on a busy machine, where a reader cancelled inside the loader hung the process.
+constexpr std::chrono::milliseconds kReaderQuietLimit(10000);
 
 std::string Failure(const char* operation, SANE_Status status) {
     return std::string(operation) + ": " + sane_strstatus(status);
