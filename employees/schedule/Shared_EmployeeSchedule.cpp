@@ -6,6 +6,7 @@
 #include "core/juxApplication.h"
 #include "db/juxDatabase.h"
 #include "db/juxScopedRecordset.h"
+#include "employees/ActiveEmployeeGrid.h"
 #include "employees/RefuseScreenWithoutRight.h"
 #include "employees/schedule/EmployeeScheduleDays.h"
 #include "employees/schedule/Shared_ScheduleHours.h"
@@ -64,24 +65,7 @@ void Shared_EmployeeSchedule::Build(WindowEvent*) {
     pane->Add(&m_closeButton, 6, 5, 1, 1, -1);
 
     m_grid.SetTitle(juxString(u"Employee List"));
-    const struct {
-        const char16_t* key;
-        const char16_t* caption;
-    } columns[] = {
-        {u"firstname", u"First Name"},
-        {u"lastname", u"Last Name"},
-        // The employee keeps only the title's number; the lookup below shows its name.
-        {u"IdentityJobTitleNo", u"Title"},
-        {kEmployeeColumn, u"Employee#"},
-    };
-    for (const auto& column : columns) {
-        m_grid.AddColumn(column.key, column.caption, 100, 0, 0, juxTable::KindText, juxString(), 9, 2,
-                         juxColor(255, 255, 255), juxColor(0, 0, 0), 1, 0, 0, 0, 0, juxString(), juxString(),
-                         255);
-    }
-    m_grid.AddFilter(u"isActive", u"<>", u"N", 0, 0);
-    m_grid.OpenTable(u"employee", 0);
-    m_grid.SetColumnLookup(u"IdentityJobTitleNo", u"job_titles", u"identityjobtitleno", u"JobTitleName", 0);
+    OpenActiveEmployeeGrid(m_grid, 0);
     m_grid.SetSelectionHandler(this);
     m_schedule.SetListener(this);
 

@@ -3,6 +3,7 @@
 #include "employees/timeclock/Shared_PunchCardRecordsDialog.h"
 
 #include "core/Event.h"
+#include "employees/ActiveEmployeeGrid.h"
 #include "employees/timeclock/Shared_PunchCardRecordEditDialog.h"
 #include "ui/controls/juxTablePanel.h"
 #include "ui/window/MouseEvent.h"
@@ -66,17 +67,7 @@ void Shared_PunchCardRecordsDialog::Build(WindowEvent*) {
     pane->Add(&m_closeButton, 6, 5, 1, 1, -1);
 
     m_employeesGrid.SetTitle(juxString(u"Employees"));
-    // The employee keeps only the title's number; the lookup below shows its name.
-    AddTextColumns(m_employeesGrid,
-                   {{u"firstname", u"First Name"},
-                    {u"lastname", u"Last Name"},
-                    {u"IdentityJobTitleNo", u"Title"},
-                    {kEmployeeColumn, u"Employee#"}},
-                   0);
-    m_employeesGrid.AddFilter(u"isActive", u"<>", u"N", 0, 0);
-    m_employeesGrid.OpenTable(u"employee", 1);
-    m_employeesGrid.SetColumnLookup(u"IdentityJobTitleNo", u"job_titles", u"identityjobtitleno",
-                                    u"JobTitleName", 0);
+    OpenActiveEmployeeGrid(m_employeesGrid, 1);
     m_employeesGrid.SetSelectionHandler(this);
 
     m_recordsGrid.SetTitle(juxString(u"Employee Punch-In/Punch-Out records"));
