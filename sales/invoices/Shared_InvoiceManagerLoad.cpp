@@ -10,6 +10,7 @@
 #include "core/juxRegisteredServices.h"
 #include "db/juxScopedRecordset.h"
 #include "sales/invoices/ComputeInvoiceLine.h"
+#include "sales/invoices/KeptInvoiceLines.h"
 
 #include <utility>
 #include <vector>
@@ -21,18 +22,6 @@ constexpr const char16_t* kDetailTable = u"invoice_detail";
 
 bool IsSet(const juxString& flag) {
     return flag.EqualsNoCase(u"Y");
-}
-
-// The active lines of the invoice that are neither voided nor returned, opened on the recordset.
-bool OpenKeptLines(juxDatabase& database, juxScopedRecordset& lines, const juxString& number) {
-    if (!lines.IsCreated()) {
-        return false;
-    }
-    database.RecordsetAddFilterColumn(lines.Id(), u"identityinvoiceno", u"=", number, 1, 0, 0);
-    database.RecordsetAddFilterColumn(lines.Id(), u"isActive", u"<>", u"N", 1, 0, 0);
-    database.RecordsetAddFilterColumn(lines.Id(), u"itemStatus", u"<>", u"V", 1, 0, 0);
-    database.RecordsetAddFilterColumn(lines.Id(), u"itemStatus", u"<>", u"R", 1, 0, 0);
-    return database.RecordsetOpen(lines.Id(), kDetailTable) != 0;
 }
 
 // One line row as read before the void marked it, to set it back when the write was refused part way.
@@ -83,7 +72,7 @@ int Shared_InvoiceManager::LoadInvoice(const juxString& invoiceNumber) {
         return 0;
     }
     juxScopedRecordset lines(*database);
-    if (!OpenKeptLines(*database, lines, invoiceNumber)) {
+    if (!OpenKeptInvoiceLines(*database, lines, invoiceNumber)) {
         return 0;
     }
     juxScopedRecordset header(*database);

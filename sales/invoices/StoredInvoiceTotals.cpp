@@ -6,6 +6,7 @@
 #include "core/juxMessageBox.h"
 #include "db/juxScopedRecordset.h"
 #include "sales/invoices/ComputeInvoiceLine.h"
+#include "sales/invoices/KeptInvoiceLines.h"
 
 #include <cmath>
 #include <cstdint>
@@ -74,14 +75,7 @@ void RecalculateInvoiceTotal(const juxString& invoiceNumber, double& gross, doub
         return;
     }
     juxScopedRecordset lines(*database);
-    if (!lines.IsCreated()) {
-        return;
-    }
-    database->RecordsetAddFilterColumn(lines.Id(), u"identityinvoiceno", u"=", invoiceNumber, 1, 0, 0);
-    database->RecordsetAddFilterColumn(lines.Id(), u"isActive", u"<>", u"N", 1, 0, 0);
-    database->RecordsetAddFilterColumn(lines.Id(), u"itemStatus", u"<>", u"V", 1, 0, 0);
-    database->RecordsetAddFilterColumn(lines.Id(), u"itemStatus", u"<>", u"R", 1, 0, 0);
-    if (!database->RecordsetOpen(lines.Id(), u"invoice_detail")) {
+    if (!OpenKeptInvoiceLines(*database, lines, invoiceNumber)) {
         return;
     }
     for (int more = database->RecordsetMoveFirst(lines.Id()); more == 1;

@@ -220,10 +220,13 @@ TEST_P(InvoiceRebuildTest, AnUnreadableTableOrARefusedUpdateShowsTheError) {
 
     m_boxes.boxes.clear();
     m_env.ClearLog();
-    Counting().failUpdateTable = u"invoice_header";
+    Refuse(u"invoice_header", u"BEFORE UPDATE ON invoice_header");
     RebuildInvoiceTotals();
-    Counting().failUpdateTable = juxString();
-    EXPECT_EQ(BoxTexts(), RowTexts{"2|0|Database Error|Data rebuilding failed: RecordsetUpdate: refused by the test"});
+    Allow();
+    ASSERT_EQ(BoxTexts().size(), 1U);
+    // The database's own reason follows.
+    EXPECT_TRUE(BoxTexts()[0].starts_with("2|0|Database Error|Data rebuilding failed: "));
+    EXPECT_NE(BoxTexts()[0].find("refused by the test"), std::string::npos) << BoxTexts()[0];
     EXPECT_EQ(Totals(), totals);
     EXPECT_TRUE(RebuildLogLines().empty());
 }
