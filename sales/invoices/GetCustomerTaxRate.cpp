@@ -4,7 +4,8 @@
 #include "core/CUSTOMERINFO.h"
 #include "core/juxRegisteredServices.h"
 
-double GetCustomerTaxRate(const juxString& customerNumber, int taxExempt, const juxString&, double defaultRate) {
+double GetCustomerTaxRate(const juxString& customerNumber, int taxExempt, const juxString&,
+                          double defaultRate) {
     if (taxExempt != 0) {
         return 0.0;
     }

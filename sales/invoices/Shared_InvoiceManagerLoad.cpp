@@ -155,7 +155,8 @@ int Shared_InvoiceManager::LoadInvoice(const juxString& invoiceNumber) {
         double tax = 0;
         double lineTotal = 0;
         ComputeInvoiceLine(line.quantity.ToDouble(), line.unitprice.ToDouble(), line.optionsprice.ToDouble(),
-                           line.taxrate.ToDouble(), line.discountpercent.ToDouble(), discount, tax, lineTotal);
+                           line.taxrate.ToDouble(), line.discountpercent.ToDouble(), discount, tax,
+                           lineTotal);
         line.lineTotal = juxString::FromDouble(lineTotal, 2);
         loaded.push_back(std::move(line));
     }
@@ -197,8 +198,8 @@ int VoidInvoiceRows(const juxString& invoiceNumber) {
         std::vector<LineAsRead> asRead;
         for (int more = database->RecordsetMoveFirst(lines.Id()); more == 1;
              more = database->RecordsetMoveNext(lines.Id())) {
-            asRead.push_back(
-                {lines.GetFieldValue(u"juxuid"), lines.GetFieldValue(u"isActive"), lines.GetFieldValue(u"itemStatus")});
+            asRead.push_back({lines.GetFieldValue(u"juxuid"), lines.GetFieldValue(u"isActive"),
+                              lines.GetFieldValue(u"itemStatus")});
             const int quantity = lines.GetFieldValue(u"quantity").ToLong();
             if (quantity != 0) {
                 giveBack.emplace_back(lines.GetFieldValue(u"identityitemno"), quantity);

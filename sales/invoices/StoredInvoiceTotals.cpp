@@ -53,7 +53,8 @@ juxString LastErrorText(juxDatabase& database) {
 }
 
 void ShowRebuildFailed(juxDatabase* database) {
-    juxShowError(0, u"Data rebuilding failed: " + (database != nullptr ? LastErrorText(*database) : juxString()),
+    juxShowError(0,
+                 u"Data rebuilding failed: " + (database != nullptr ? LastErrorText(*database) : juxString()),
                  u"Database Error");
 }
 
@@ -83,12 +84,10 @@ void RecalculateInvoiceTotal(const juxString& invoiceNumber, double& gross, doub
         double lineDiscount = lines.GetFieldValue(u"discountamount").ToDouble();
         double lineTax = 0;
         double lineTotal = 0;
-        gross += ComputeInvoiceLine(lines.GetFieldValue(u"quantity").ToDouble(),
-                                    lines.GetFieldValue(u"unitprice").ToDouble(),
-                                    lines.GetFieldValue(u"optionsPrice").ToDouble(),
-                                    lines.GetFieldValue(u"taxrate").ToDouble(),
-                                    lines.GetFieldValue(u"discountpercent").ToDouble(), lineDiscount, lineTax,
-                                    lineTotal);
+        gross += ComputeInvoiceLine(
+            lines.GetFieldValue(u"quantity").ToDouble(), lines.GetFieldValue(u"unitprice").ToDouble(),
+            lines.GetFieldValue(u"optionsPrice").ToDouble(), lines.GetFieldValue(u"taxrate").ToDouble(),
+            lines.GetFieldValue(u"discountpercent").ToDouble(), lineDiscount, lineTax, lineTotal);
         tax += lineTax;
         discount += SubtractedInvoiceDiscount(lineDiscount);
         total += lineTotal;

@@ -63,7 +63,8 @@ void Shared_UnpaidInvoicesDialog::Build(WindowEvent*) {
     juxSetUpImageButton(m_okButton, u"OK", kOkCommand, u"ok.gif", this);
     juxSetUpImageButton(m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", this);
     // Make Payment keeps the button's own command id.
-    juxSetUpImageButton(m_paymentButton, u"Make Payment", m_paymentButton.GetCommandId(), u"payment.gif", this);
+    juxSetUpImageButton(m_paymentButton, u"Make Payment", m_paymentButton.GetCommandId(), u"payment.gif",
+                        this);
 
     juxTablePanel* pane = GetContentPane();
     pane->SetInsets(10, 10, 10, 10);
@@ -82,9 +83,9 @@ void Shared_UnpaidInvoicesDialog::Build(WindowEvent*) {
     m_table.SetSortingEnabled(0);
     m_table.SetTitle(juxString(u"Unpaid Invoices"));
     for (const GridColumn& column : kColumns) {
-        m_table.AddColumn(column.key, column.caption, 100, column.alignment, 0, column.kind, juxString(), 9, 0,
-                          juxColor(255, 255, 255), juxColor(0, 0, 0), 1, 0, 0, 0, 0, juxString(), juxString(),
-                          kStoreWidth);
+        m_table.AddColumn(column.key, column.caption, 100, column.alignment, 0, column.kind, juxString(), 9,
+                          0, juxColor(255, 255, 255), juxColor(0, 0, 0), 1, 0, 0, 0, 0, juxString(),
+                          juxString(), kStoreWidth);
     }
     LoadInvoices();
 }

@@ -42,8 +42,8 @@ class StoredInvoiceTest : public SalesTablesTest {
     }
 
     // Every row of table whose columns hold the values of where gets value in column, past the wrapper.
-    void SetColumn(const juxString& table, const std::vector<SalesColumnValue>& where, const juxString& column,
-                   const juxString& value) {
+    void SetColumn(const juxString& table, const std::vector<SalesColumnValue>& where,
+                   const juxString& column, const juxString& value) {
         uint32_t id = 0;
         ASSERT_EQ(m_db->CreateRecordset(id), 1);
         for (const auto& [whereColumn, whereValue] : where) {

@@ -22,8 +22,8 @@ RowTexts LineTexts(const Shared_InvoiceManager& manager) {
     manager.GetLines(lines);
     RowTexts texts;
     for (const INVOICELINEINFO& line : lines) {
-        texts.push_back((line.scancode + u"|" + line.quantity + u"|" + line.unitprice + u"|" + line.lineTotal)
-                            .ToUtf8());
+        texts.push_back(
+            (line.scancode + u"|" + line.quantity + u"|" + line.unitprice + u"|" + line.lineTotal).ToUtf8());
     }
     return texts;
 }
@@ -39,20 +39,36 @@ class StoredInvoiceLoadTest : public StoredInvoiceTest {};
 // The cases run one after another on one database.
 TEST_P(StoredInvoiceLoadTest, LoadBringsBackTheKeptLinesOfAnActiveHeader) {
     Shared_InvoiceManager saver;
-    ASSERT_EQ(SaveWorkedSale(saver, WorkedSaleVariant::Plain, kWorkedSaleCustomer, 1), 1);  // 1001, a quote
-    ASSERT_EQ(SaveWorkedSale(saver), 1);                                                     // 1002
-    ASSERT_EQ(SaveWorkedSale(saver, WorkedSaleVariant::Options), 1);                         // 1003
+    ASSERT_EQ(SaveWorkedSale(saver, WorkedSaleVariant::Plain, kWorkedSaleCustomer, 1), 1); // 1001, a quote
+    ASSERT_EQ(SaveWorkedSale(saver), 1);                                                   // 1002
+    ASSERT_EQ(SaveWorkedSale(saver, WorkedSaleVariant::Options), 1);                       // 1003
     // Written directly: an inactive invoice and one whose flags are in lower case.
-    AddRow(u"invoice_header", {{u"identityinvoiceno", u"3001"}, {u"identitycustomerno", u"5001"},
-                               {u"invoiceTotal", u"5.00"}, {u"isActive", u"N"}});
-    AddRow(u"invoice_detail", {{u"identityinvoiceno", u"3001"}, {u"scancode", u"1001"}, {u"quantity", u"1"},
-                               {u"unitprice", u"5.00"}, {u"isActive", u"Y"}});
-    AddRow(u"invoice_header", {{u"identityinvoiceno", u"3002"}, {u"identitycustomerno", u"5002"},
-                               {u"shiponrequesteddate", u"y"}, {u"isTaxExempt", u"y"}, {u"isQuote", u"y"},
-                               {u"shiptoname", u"Dock"}, {u"paymentTotal", u"1.00"}, {u"isActive", u"Y"}});
-    AddRow(u"invoice_detail", {{u"identityinvoiceno", u"3002"}, {u"scancode", u"1002"}, {u"isService", u"y"},
-                               {u"quantity", u"0"}, {u"unitprice", u"0"}, {u"quoteQuantity", u"4"},
-                               {u"quoteUnitPrice", u"2.50"}, {u"taxrate", u"0"}, {u"isActive", u"Y"}});
+    AddRow(u"invoice_header", {{u"identityinvoiceno", u"3001"},
+                               {u"identitycustomerno", u"5001"},
+                               {u"invoiceTotal", u"5.00"},
+                               {u"isActive", u"N"}});
+    AddRow(u"invoice_detail", {{u"identityinvoiceno", u"3001"},
+                               {u"scancode", u"1001"},
+                               {u"quantity", u"1"},
+                               {u"unitprice", u"5.00"},
+                               {u"isActive", u"Y"}});
+    AddRow(u"invoice_header", {{u"identityinvoiceno", u"3002"},
+                               {u"identitycustomerno", u"5002"},
+                               {u"shiponrequesteddate", u"y"},
+                               {u"isTaxExempt", u"y"},
+                               {u"isQuote", u"y"},
+                               {u"shiptoname", u"Dock"},
+                               {u"paymentTotal", u"1.00"},
+                               {u"isActive", u"Y"}});
+    AddRow(u"invoice_detail", {{u"identityinvoiceno", u"3002"},
+                               {u"scancode", u"1002"},
+                               {u"isService", u"y"},
+                               {u"quantity", u"0"},
+                               {u"unitprice", u"0"},
+                               {u"quoteQuantity", u"4"},
+                               {u"quoteUnitPrice", u"2.50"},
+                               {u"taxrate", u"0"},
+                               {u"isActive", u"Y"}});
     const RowTexts headers = Rows(u"invoice_header", {u"identityinvoiceno", u"invoiceTotal"});
 
     struct Case {
@@ -71,10 +87,10 @@ TEST_P(StoredInvoiceLoadTest, LoadBringsBackTheKeptLinesOfAnActiveHeader) {
          }},
         {"voided and returned lines stay out",
          [&](Shared_InvoiceManager& manager) {
-             SetColumn(u"invoice_detail", {{u"identityinvoiceno", u"1002"}, {u"scancode", u"1002"}}, u"itemStatus",
-                       u"V");
-             SetColumn(u"invoice_detail", {{u"identityinvoiceno", u"1002"}, {u"scancode", u"2001"}}, u"itemStatus",
-                       u"R");
+             SetColumn(u"invoice_detail", {{u"identityinvoiceno", u"1002"}, {u"scancode", u"1002"}},
+                       u"itemStatus", u"V");
+             SetColumn(u"invoice_detail", {{u"identityinvoiceno", u"1002"}, {u"scancode", u"2001"}},
+                       u"itemStatus", u"R");
              ASSERT_EQ(manager.LoadInvoice(u"1002"), 1);
              EXPECT_EQ(LineTexts(manager), RowTexts{"1001|2|12.50|24.36"});
              const INVOICEHEADERINFO header = HeaderOf(manager);
@@ -89,9 +105,10 @@ TEST_P(StoredInvoiceLoadTest, LoadBringsBackTheKeptLinesOfAnActiveHeader) {
                        (RowTexts{"1001|2|12.50|24.36", "1002|3|1.99|11.33", "2001|1|40.00|38.00"}));
              std::vector<INVOICELINEINFO> lines;
              manager.GetLines(lines);
-             EXPECT_EQ((lines[1].optionsprice + u"|" + lines[1].taxamount + u"|" + lines[1].identityemployeeno)
-                           .ToUtf8(),
-                       "1.50|0.86|7");
+             EXPECT_EQ(
+                 (lines[1].optionsprice + u"|" + lines[1].taxamount + u"|" + lines[1].identityemployeeno)
+                     .ToUtf8(),
+                 "1.50|0.86|7");
              EXPECT_EQ(HeaderOf(manager).invoiceTotal, u"73.69");
          }},
         {"flags in lower case are set",
@@ -146,8 +163,8 @@ class StoredInvoiceVoidTest : public StoredInvoiceTest {
     }
 
     RowTexts Headers() {
-        return Rows(u"invoice_header", {u"identityinvoiceno", u"isActive", u"invoiceTotal", u"voideddate",
-                                        u"voidedbyemployee"});
+        return Rows(u"invoice_header",
+                    {u"identityinvoiceno", u"isActive", u"invoiceTotal", u"voideddate", u"voidedbyemployee"});
     }
     RowTexts Lines() {
         return Rows(u"invoice_detail", {u"identityinvoiceno", u"scancode", u"isActive", u"itemStatus"});
@@ -192,7 +209,10 @@ TEST_P(StoredInvoiceVoidTest, OnlyAStoredInvoiceOfAKnownCustomerMovesItsBalance)
         RowTexts balancesAfterSave;
     };
     const Case cases[] = {
-        {"the worked sale", WorkedSaleVariant::Plain, kWorkedSaleCustomer, 0,
+        {"the worked sale",
+         WorkedSaleVariant::Plain,
+         kWorkedSaleCustomer,
+         0,
          {"5001|68.82", "5002|0.00", "5003|0.00"}},
         {"a walk-in sale", WorkedSaleVariant::Plain, u"99999999", 0, {"5001|0.00", "5002|0.00", "5003|0.00"}},
         {"a quote", WorkedSaleVariant::Options, u"5002", 1, {"5001|0.00", "5002|0.00", "5003|0.00"}},

@@ -55,11 +55,19 @@ class StoredInvoiceTotalsTest : public StoredInvoiceTest {
                                    {u"tipAmountIsPercentage", isPercentage},
                                    {u"isQuote", quote},
                                    {u"isActive", u"Y"}});
-        AddRow(u"invoice_detail", {{u"identityinvoiceno", u"2001"}, {u"quantity", u"1"}, {u"unitprice", u"100.00"},
-                                   {u"taxrate", u"8"}, {u"discountpercent", u"0"}, {u"discountamount", u"0.00"},
+        AddRow(u"invoice_detail", {{u"identityinvoiceno", u"2001"},
+                                   {u"quantity", u"1"},
+                                   {u"unitprice", u"100.00"},
+                                   {u"taxrate", u"8"},
+                                   {u"discountpercent", u"0"},
+                                   {u"discountamount", u"0.00"},
                                    {u"isActive", u"Y"}});
-        AddRow(u"invoice_detail", {{u"identityinvoiceno", u"2001"}, {u"quantity", u"1"}, {u"unitprice", u"0.00"},
-                                   {u"taxrate", u"0"}, {u"discountpercent", u"0"}, {u"discountamount", u"10.00"},
+        AddRow(u"invoice_detail", {{u"identityinvoiceno", u"2001"},
+                                   {u"quantity", u"1"},
+                                   {u"unitprice", u"0.00"},
+                                   {u"taxrate", u"0"},
+                                   {u"discountpercent", u"0"},
+                                   {u"discountamount", u"10.00"},
                                    {u"isActive", u"Y"}});
     }
     void ClearInvoices() {
@@ -105,19 +113,28 @@ TEST_P(StoredInvoiceTotalsTest, TheRecalculatedTotalFollowsTheLineRuleAndTheTip)
     EXPECT_EQ(Figures(u"1001"), "70.97|2.35|4.50|0.00|68.82");
     EXPECT_EQ(Figures(u"1002"), "75.47|2.72|4.50|0.00|73.69");
     EXPECT_EQ(Rows(u"invoice_header", {u"invoiceTotal"}), (RowTexts{"", "68.82", "73.69"}));
-    SetColumn(u"invoice_detail", {{u"identityinvoiceno", u"1002"}, {u"scancode", u"1002"}}, u"itemStatus", u"R");
+    SetColumn(u"invoice_detail", {{u"identityinvoiceno", u"1002"}, {u"scancode", u"1002"}}, u"itemStatus",
+              u"R");
     EXPECT_EQ(Figures(u"1002"), "65.00|1.86|4.50|0.00|62.36");
 }
 
 TEST_P(StoredInvoiceTotalsTest, PaymentsCountTheActiveRowsOfAnInvoice) {
     AddTippedInvoice(u"", u"", u"N");
-    AddRow(u"payments", {{u"identityinvoiceno", u"2001"}, {u"amount", u"20.00"}, {u"paymenttype", u"CASH"},
+    AddRow(u"payments", {{u"identityinvoiceno", u"2001"},
+                         {u"amount", u"20.00"},
+                         {u"paymenttype", u"CASH"},
                          {u"isActive", u"Y"}});
-    AddRow(u"payments", {{u"identityinvoiceno", u"2001"}, {u"amount", u"15.50"}, {u"paymenttype", u"CR"},
+    AddRow(u"payments", {{u"identityinvoiceno", u"2001"},
+                         {u"amount", u"15.50"},
+                         {u"paymenttype", u"CR"},
                          {u"isActive", u"Y"}});
-    AddRow(u"payments", {{u"identityinvoiceno", u"2001"}, {u"amount", u"7.00"}, {u"paymenttype", u"CHECK"},
+    AddRow(u"payments", {{u"identityinvoiceno", u"2001"},
+                         {u"amount", u"7.00"},
+                         {u"paymenttype", u"CHECK"},
                          {u"isActive", u"N"}});
-    AddRow(u"payments", {{u"identityinvoiceno", u"2002"}, {u"amount", u"3.00"}, {u"paymenttype", u"CASH"},
+    AddRow(u"payments", {{u"identityinvoiceno", u"2002"},
+                         {u"amount", u"3.00"},
+                         {u"paymenttype", u"CASH"},
                          {u"isActive", u"Y"}});
     EXPECT_EQ(Payments(u"2001"), "35.50|CASH|CR");
     // No header is no quote.
@@ -137,8 +154,8 @@ class InvoiceRebuildTest : public StoredInvoiceTotalsTest {
     RowTexts BoxTexts() const {
         RowTexts texts;
         for (const juxRecordedBox& box : m_boxes.boxes) {
-            texts.push_back(std::to_string(static_cast<int>(box.kind)) + "|" + std::to_string(box.owner) + "|" +
-                            box.title.ToUtf8() + "|" + box.text.ToUtf8());
+            texts.push_back(std::to_string(static_cast<int>(box.kind)) + "|" + std::to_string(box.owner) +
+                            "|" + box.title.ToUtf8() + "|" + box.text.ToUtf8());
         }
         return texts;
     }
@@ -166,17 +183,23 @@ TEST_P(InvoiceRebuildTest, EveryActiveInvoiceGetsItsTotalsAndAnOldTotalIsLogged)
     SetColumn(u"invoice_header", {{u"identityinvoiceno", u"1001"}}, u"tipAmount", u"10");
     SetColumn(u"invoice_header", {{u"identityinvoiceno", u"1001"}}, u"tipAmountIsPercentage", u"Y");
     // Stored under the old rule: B's options left out of the total, paid in full.
-    AddRow(u"invoice_header", {{u"identityinvoiceno", u"3001"}, {u"identitycustomerno", u"5002"},
-                               {u"invoiceTotal", u"68.82"}, {u"paymentTotal", u"68.82"}, {u"isQuote", u"N"},
+    AddRow(u"invoice_header", {{u"identityinvoiceno", u"3001"},
+                               {u"identitycustomerno", u"5002"},
+                               {u"invoiceTotal", u"68.82"},
+                               {u"paymentTotal", u"68.82"},
+                               {u"isQuote", u"N"},
                                {u"isActive", u"Y"}});
     for (const WorkedSaleLine& line : WorkedSaleLines(WorkedSaleVariant::Options)) {
         const WorkedSaleItem& item = line.Item();
-        AddRow(u"invoice_detail", {{u"identityinvoiceno", u"3001"}, {u"scancode", line.sku},
-                                   {u"quantity", line.quantity}, {u"unitprice", line.unitPrice},
+        AddRow(u"invoice_detail", {{u"identityinvoiceno", u"3001"},
+                                   {u"scancode", line.sku},
+                                   {u"quantity", line.quantity},
+                                   {u"unitprice", line.unitPrice},
                                    {u"optionsprice", juxString::FromDouble(line.optionsPrice, 2)},
                                    {u"taxrate", item.taxPercent},
                                    {u"discountpercent", juxString::FromDouble(line.discountPercent, 2)},
-                                   {u"discountamount", u"0.00"}, {u"isActive", u"Y"}});
+                                   {u"discountamount", u"0.00"},
+                                   {u"isActive", u"Y"}});
     }
     AddPayment(u"3001", u"5002", u"68.82");
     EXPECT_FALSE(IsInvoiceUnpaid(u"68.82", u"68.82"));
@@ -185,15 +208,19 @@ TEST_P(InvoiceRebuildTest, EveryActiveInvoiceGetsItsTotalsAndAnOldTotalIsLogged)
 
     RebuildInvoiceTotals();
     // 68.82 with a tip of 10 %; the quote and the voided invoice as they were.
-    EXPECT_EQ(Totals(), (RowTexts{"1001|N|Y|75.70|25.50", "1002|Y|Y||", "1003|N|N|68.82|",
-                                  "3001|N|Y|73.69|68.82"}));
+    EXPECT_EQ(Totals(),
+              (RowTexts{"1001|N|Y|75.70|25.50", "1002|Y|Y||", "1003|N|N|68.82|", "3001|N|Y|73.69|68.82"}));
     EXPECT_EQ(Balances(), balances);
     EXPECT_EQ(BoxTexts(), RowTexts{"0|0|Finished|Data Rebuilding Completed!"});
-    EXPECT_EQ(RebuildLogLines(), (RowTexts{"RebuildInvoiceTotals: invoice 1001 total changed from 68.82 to 75.70",
-                                           "RebuildInvoiceTotals: invoice 3001 total changed from 68.82 to 73.69"}));
-    // Now owed again.
+    EXPECT_EQ(RebuildLogLines(),
+              (RowTexts{"RebuildInvoiceTotals: invoice 1001 total changed from 68.82 to 75.70",
+                        "RebuildInvoiceTotals: invoice 3001 total changed from 68.82 to 73.69"}));
+    // Now owed again, by the stored amounts the unpaid list reads.
     const RowTexts totals = Totals();
-    EXPECT_TRUE(IsInvoiceUnpaid(u"73.69", u"68.82"));
+    const RowTexts stored = Rows(u"invoice_header", {u"invoiceTotal", u"paymentTotal"});
+    ASSERT_EQ(stored.size(), 4U);
+    const size_t bar = stored[3].find('|');
+    EXPECT_TRUE(IsInvoiceUnpaid(Utf8ToWide(stored[3].substr(0, bar)), Utf8ToWide(stored[3].substr(bar + 1))));
 
     // Run again: nothing changes, nothing is logged.
     m_env.ClearLog();
@@ -252,8 +279,8 @@ TEST(InvoiceUnpaidRuleTest, AnInvoiceIsUnpaidWhileItsTotalExceedsItsPaymentsInCe
         bool unpaid;
     };
     const Case cases[] = {
-        {u"50.00", u"20.00", true},   {u"10.00", u"9.00", true},  {u"20.00", u"100.00", false},
-        {u"50.00", u"50.00", false},  {u"50.00", u"", true},      {u"", u"", false},
+        {u"50.00", u"20.00", true},   {u"10.00", u"9.00", true},   {u"20.00", u"100.00", false},
+        {u"50.00", u"50.00", false},  {u"50.00", u"", true},       {u"", u"", false},
         {u"50.004", u"50.00", false}, {u"50.005", u"50.00", true}, {u"-5.00", u"", false},
     };
     for (const Case& c : cases) {
@@ -265,8 +292,11 @@ TEST(InvoiceUnpaidRuleTest, AnInvoiceIsUnpaidWhileItsTotalExceedsItsPaymentsInCe
 class CustomerTaxRateTest : public StoredInvoiceTest {};
 
 TEST_P(CustomerTaxRateTest, TheRateFollowsTheBoxTheCustomerAndItsOverride) {
-    AddRow(u"customers", {{u"identitycustomerno", u"5004"}, {u"customername", u"Exempt Church"},
-                          {u"tax_exempt", u"y"}, {u"override_defaulttax", u"Y"}, {u"taxrate", u"5"},
+    AddRow(u"customers", {{u"identitycustomerno", u"5004"},
+                          {u"customername", u"Exempt Church"},
+                          {u"tax_exempt", u"y"},
+                          {u"override_defaulttax", u"Y"},
+                          {u"taxrate", u"5"},
                           {u"isActive", u"Y"}});
     struct Case {
         const char16_t* customer;
@@ -282,7 +312,8 @@ TEST_P(CustomerTaxRateTest, TheRateFollowsTheBoxTheCustomerAndItsOverride) {
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(GetCustomerTaxRate(c.customer, c.box, c.taxCode, 7.5), c.rate)
-            << juxString(c.customer).ToUtf8() << " box " << c.box << " code " << juxString(c.taxCode).ToUtf8();
+            << juxString(c.customer).ToUtf8() << " box " << c.box << " code "
+            << juxString(c.taxCode).ToUtf8();
     }
 }
 

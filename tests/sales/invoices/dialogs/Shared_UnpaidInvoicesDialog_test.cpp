@@ -88,8 +88,10 @@ TEST_P(UnpaidInvoicesDialogTest, ItListsTheActiveInvoicesWhoseTotalExceedsTheirP
         RowTexts listed;
     };
     const Case cases[] = {
-        {u"", {"2001|5001|20260105|50.00|20.00", "2002|5002|20260105|10.00|9.00", "2005|5001|20260105|50.00|"}},
-        {u"0", {"2001|5001|20260105|50.00|20.00", "2002|5002|20260105|10.00|9.00", "2005|5001|20260105|50.00|"}},
+        {u"",
+         {"2001|5001|20260105|50.00|20.00", "2002|5002|20260105|10.00|9.00", "2005|5001|20260105|50.00|"}},
+        {u"0",
+         {"2001|5001|20260105|50.00|20.00", "2002|5002|20260105|10.00|9.00", "2005|5001|20260105|50.00|"}},
         {u"5001", {"2001|5001|20260105|50.00|20.00", "2005|5001|20260105|50.00|"}},
         {u"5003", {}},
     };
@@ -122,10 +124,11 @@ TEST_P(UnpaidInvoicesDialogTest, ItShowsFiveColumnsAndHidesMakePaymentUntilAsked
                                       std::to_string(column.alignment) + "|" + std::to_string(column.kind) +
                                       "|" + std::to_string(column.requestedWidth));
                 }
-                EXPECT_EQ(columns, (RowTexts{"identityinvoiceno|Invoice#|4|1|100",
-                                             "identitycustomerno|Customer#|4|1|100",
-                                             "sdate|Invoice\nDate|4|7|100", "invoiceTotal|Invoice\nTotal|2|1|100",
-                                             "paymentTotal|Total\nPayments|2|1|100"}));
+                EXPECT_EQ(
+                    columns,
+                    (RowTexts{"identityinvoiceno|Invoice#|4|1|100", "identitycustomerno|Customer#|4|1|100",
+                              "sdate|Invoice\nDate|4|7|100", "invoiceTotal|Invoice\nTotal|2|1|100",
+                              "paymentTotal|Total\nPayments|2|1|100"}));
                 EXPECT_NE(FindByCaption(dialog, u"OK"), nullptr);
                 EXPECT_NE(FindByCaption(dialog, u"Cancel"), nullptr);
                 EXPECT_EQ(FindByCaption(dialog, u"Make Payment") != nullptr, withPayment);
@@ -170,7 +173,8 @@ TEST_P(UnpaidInvoicesDialogTest, WithoutARowMakePaymentAndOkSayWhatIsMissing) {
     EXPECT_TRUE(open);
     EXPECT_EQ(dialog.IsChosen(), 0);
     EXPECT_TRUE(m_payments.empty());
-    EXPECT_EQ(m_scope->BoxLines(), (RowTexts{": Please select an invoice first", ": Please select a ticket first"}));
+    EXPECT_EQ(m_scope->BoxLines(),
+              (RowTexts{": Please select an invoice first", ": Please select a ticket first"}));
     ASSERT_EQ(m_scope->boxes.size(), 2U);
     EXPECT_EQ(m_scope->boxes[0].kind, juxMessageBoxKind::Error);
     EXPECT_EQ(m_scope->boxes[1].kind, juxMessageBoxKind::Error);
