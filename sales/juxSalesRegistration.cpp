@@ -3,5 +3,9 @@
 #include "sales/juxSalesRegistration.h"
 
 #include "core/juxRegisteredServices.h"
+#include "sales/invoices/StoredInvoiceTotals.h"
 
-void juxRegisterSalesEntries() {}
+void juxRegisterSalesEntries() {
+    juxRegisterReport(u"RebuildInvoiceTotals",
+                      [](juxComponent*, const juxReportArguments&) { RebuildInvoiceTotals(); });
+}

@@ -66,6 +66,18 @@ class Shared_InvoiceManager {
     // they were, and a new invoice leaves no row behind; the screen may save again.
     int SaveInvoice();
 
+    // Resets, then reads the stored invoice of that number: its active header row and its active lines
+    // that are neither voided nor returned, in stored order. A quote's lines come back with its quote
+    // quantity and unit price; each line's lineTotal follows ComputeInvoiceLine and no stored total is
+    // rewritten. 1 when the header was found; 0 leaves the manager reset and new (an inactive header,
+    // a voided invoice included, does not load).
+    int LoadInvoice(const juxString& invoiceNumber);
+
+    // Voids the held stored invoice through VoidInvoiceRows and resets on success; 1 when voided. A new
+    // invoice or a number below 1 answers 0 and changes nothing; so does a void whose lines could not be
+    // written, the held invoice then kept.
+    int VoidInvoice();
+
     // "SaveInvoice: " + the reason of the last failure, with the database's own text; empty after a
     // success.
     const juxString& GetLastErrorText() const { return m_lastErrorText; }
@@ -93,3 +105,11 @@ class Shared_InvoiceManager {
     // this list instead of reading the rows again; Reset and a successful save drop it.
     std::optional<std::vector<StockMove>> m_stockToGiveBack;
 };
+
+// Voids the stored invoice of that number: its active lines (voided and returned ones too) are marked
+// inactive with itemStatus "V", and only once they are written does their stock come back and the
+// header get marked inactive with today's date and the current user's employee number. Once the header
+// is written as voided, an invoice that is not a quote and not of the walk-in customer takes its stored
+// invoiceTotal off the customer's balance. The header keeps invoiceTotal and paymentTotal. 1 when the
+// lines were opened and written back (also when there were none); 0 changes nothing, the header stays.
+int VoidInvoiceRows(const juxString& invoiceNumber);

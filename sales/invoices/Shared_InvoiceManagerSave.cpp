@@ -13,6 +13,7 @@
 #include "db/juxScopedRecordset.h"
 #include "db/sql/juxIdentityKeys.h"
 #include "sales/invoices/ComputeInvoiceLine.h"
+#include "sales/invoices/KeptInvoiceLines.h"
 
 #include <cstddef>
 #include <utility>
@@ -174,11 +175,7 @@ Shared_InvoiceManager::WrittenInvoice Shared_InvoiceManager::WriteInvoice(juxDat
         written.reason = u"unable to create a recordset" + DatabaseText(database);
         return written;
     }
-    database.RecordsetAddFilterColumn(detail.Id(), u"identityinvoiceno", u"=", key, 1, 0, 0);
-    database.RecordsetAddFilterColumn(detail.Id(), u"isActive", u"<>", u"N", 1, 0, 0);
-    database.RecordsetAddFilterColumn(detail.Id(), u"itemStatus", u"<>", u"V", 1, 0, 0);
-    database.RecordsetAddFilterColumn(detail.Id(), u"itemStatus", u"<>", u"R", 1, 0, 0);
-    if (!database.RecordsetOpen(detail.Id(), kDetailTable)) {
+    if (!OpenKeptInvoiceLines(database, detail, key)) {
         written.reason = u"unable to open the invoice lines" + DatabaseText(database);
         return written;
     }

@@ -3,7 +3,7 @@
 // balance move, and that a failed save leaves stock, balances and the tables as they were.
 #include "sales/invoices/Shared_InvoiceManager.h"
 
-#include "tests/sales/SalesTablesFixture.h"
+#include "tests/sales/invoices/StoredInvoiceFixture.h"
 #include "tests/sales/WorkedSale.h"
 #include "tests/sales/WorkedSaleInvoice.h"
 #include "tests/schema/TableRows.h"
@@ -25,31 +25,11 @@ const std::vector<juxString> kAmountColumns = {u"identityinvoiceno", u"scancode"
                                                u"discountpercent",   u"discountAmount", u"taxAmount",
                                                u"commissionamount",  u"lastcost"};
 
-class InvoiceManagerTest : public SalesTablesTest {
+class InvoiceManagerTest : public StoredInvoiceTest {
   protected:
-    void SetUp() override {
-        SalesTablesTest::SetUp();
-        if (HasFatalFailure() || IsSkipped()) {
-            return;
-        }
-        AddWorkedSaleRows(*m_db);
-    }
-
-    // Each product's number and stock ("actualinventory", which moves with "calculatedinventory").
-    RowTexts Stock() { return Rows(u"inventory", {u"identityitemno", u"actualinventory"}); }
-    RowTexts Balances() { return Rows(u"customers", {u"identitycustomerno", u"customerbalance"}); }
     RowTexts Headers() { return Rows(u"invoice_header", kHeaderColumns); }
     RowTexts Details(const std::vector<juxString>& columns = kAmountColumns) {
         return Rows(u"invoice_detail", columns);
-    }
-
-    // The worked sale (or a variant) as a new invoice of customer; 1 when saved.
-    int SaveWorkedSale(Shared_InvoiceManager& manager, WorkedSaleVariant variant = WorkedSaleVariant::Plain,
-                       const juxString& customer = kWorkedSaleCustomer, int quote = 0) {
-        manager.NewInvoice();
-        SetWorkedSaleHeader(manager, customer, quote);
-        AddWorkedSaleLines(manager, variant, customer);
-        return manager.SaveInvoice();
     }
 };
 
@@ -204,23 +184,6 @@ INSTANTIATE_TEST_SUITE_P(Backends, InvoiceManagerTest, JUX_SALES_BACKENDS, Sales
 // table. In every case stock and balances stay as they were and the last error says what failed.
 class InvoiceManagerFailureTest : public InvoiceManagerTest {
   protected:
-    void Refuse(const juxString& table, const juxString& trigger) {
-        if (m_env.IsSql()) {
-            ASSERT_EQ(m_env.Sql().ExecuteSQL(u"CREATE TRIGGER refused_save " + trigger +
-                                                 u" BEGIN SELECT RAISE(ABORT, 'refused by the test'); END",
-                                             0),
-                      1);
-        } else {
-            Counting().failUpdateTable = table;
-        }
-    }
-    void Allow() {
-        if (m_env.IsSql()) {
-            ASSERT_EQ(m_env.Sql().ExecuteSQL(u"DROP TRIGGER refused_save", 0), 1);
-        } else {
-            Counting().failUpdateTable = juxString();
-        }
-    }
     void ExpectFailedWith(Shared_InvoiceManager& manager, const char* reason) {
         EXPECT_EQ(manager.SaveInvoice(), 0);
         EXPECT_TRUE(
