@@ -35,8 +35,9 @@ void juxPurchaseOrderComponent::SetHeader(const juxString& orderNumber, const ju
     Repaint();
 }
 
-void juxPurchaseOrderComponent::SetShipVia(const juxString& shipCompanyNumber, const juxString& shipCompanyName,
-                                           const juxString& shipCodeNumber, const juxString& shipCode) {
+void juxPurchaseOrderComponent::SetShipVia(const juxString& shipCompanyNumber,
+                                           const juxString& shipCompanyName, const juxString& shipCodeNumber,
+                                           const juxString& shipCode) {
     m_shipCompanyNumber = shipCompanyNumber;
     m_shipCompanyName = shipCompanyName;
     m_shipCodeNumber = shipCodeNumber;

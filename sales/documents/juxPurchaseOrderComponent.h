@@ -178,19 +178,19 @@ class juxPurchaseOrderComponent : public juxComponent {
     void LineChanged();
     // The current line's quantity or unit price when one of them is the current column, else null.
     juxString* CurrentNumberText();
-    // A caret move or a deletion of the cell editor in the current line's description (editable and a
-    // valid current line assumed for a deletion); repaints when the editor asks, modified when the
-    // text changed.
+    // A caret move of the cell editor in the current line's description; repaints when the editor asks.
     void MoveCaret(int (juxTextFieldHelper::*key)(juxString&, juxComponent*));
-    void EditDescription(int (juxTextFieldHelper::*key)(juxString&, juxComponent*));
+    // Backspace and Delete: the description through the editor (modified when its text changed); a
+    // number loses its last character, or all of them with wholeNumber.
+    void DeleteInCell(int (juxTextFieldHelper::*descriptionKey)(juxString&, juxComponent*), bool wholeNumber);
 
     // The drawing's steps; each returns the next y where the page goes on.
     int DrawHeader(juxDrawable& surface, const juxRect& area, int printing);
     int DrawRows(juxDrawable& surface, const juxRect& area, int top, int firstLine, int printing, int plain,
                  juxRect& strip);
     void DrawLine(juxDrawable& surface, Line& line, int index, const juxRect& row, int decorated);
-    void DrawFoot(juxDrawable& surface, const juxRect& area, const juxRect& strip, int firstLine, int lastDrawn,
-                  int printing, int plain);
+    void DrawFoot(juxDrawable& surface, const juxRect& area, const juxRect& strip, int firstLine,
+                  int lastDrawn, int printing, int plain);
 
     std::vector<Line> m_lines;
     // Counts every change of the list itself, so an action that ran a loop of its own can tell whether

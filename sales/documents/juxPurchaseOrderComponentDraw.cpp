@@ -189,8 +189,8 @@ int juxPurchaseOrderComponent::DrawRows(juxDrawable& s, const juxRect& area, int
                     {l.priceHeader, u"PRICE", true},
                     {l.totalHeader, u"TOTAL", true}};
     for (const auto& each : captions) {
-        const juxString caption = each.right ? TranslateLabel(each.caption) + u" "
-                                             : juxString(u" ") + TranslateLabel(each.caption);
+        const juxString caption =
+            each.right ? TranslateLabel(each.caption) + u" " : juxString(u" ") + TranslateLabel(each.caption);
         TextIn(s, caption, each.cell, each.right ? kRight : kLeft, captionColor);
         s.DrawRectColor(each.cell, kRuleColor);
     }

@@ -62,8 +62,8 @@ bool TypeIntoPrice(juxString& price, char16_t ch) {
         }
         price = juxString(u"-");
     } else if (ch == u'0') {
-        const bool takes = value > 0.0 || price.StartsWith(u"0.", 1) || price.StartsWith(u"-0.", 1) ||
-                           price == u"-";
+        const bool takes =
+            value > 0.0 || price.StartsWith(u"0.", 1) || price.StartsWith(u"-0.", 1) || price == u"-";
         if (!takes && !price.IsEmpty() && price.GetAt(0) == u'0') {
             return false;
         }
@@ -255,39 +255,33 @@ juxString* juxPurchaseOrderComponent::CurrentNumberText() {
     return m_currentColumn.EqualsNoCase(kUnitPrice) ? &line.unitPrice : nullptr;
 }
 
-void juxPurchaseOrderComponent::EditDescription(int (juxTextFieldHelper::*key)(juxString&, juxComponent*)) {
-    juxString& description = m_lines[static_cast<size_t>(m_currentLine)].description;
-    const juxString before = description;
-    if ((m_cellEditor.*key)(description, this)) {
-        if (description != before) {
-            m_modified = 1;
+void juxPurchaseOrderComponent::DeleteInCell(int (juxTextFieldHelper::*descriptionKey)(juxString&,
+                                                                                       juxComponent*),
+                                             bool wholeNumber) {
+    if (!m_editable || !IsValidLine(m_currentLine)) {
+        return;
+    }
+    if (m_currentColumn.EqualsNoCase(kDescription)) {
+        juxString& description = m_lines[static_cast<size_t>(m_currentLine)].description;
+        const juxString before = description;
+        if ((m_cellEditor.*descriptionKey)(description, this)) {
+            if (description != before) {
+                m_modified = 1;
+            }
+            Repaint();
         }
-        Repaint();
+    } else if (juxString* text = CurrentNumberText(); text != nullptr && !text->IsEmpty()) {
+        *text = wholeNumber ? juxString() : text->Left(text->GetLength() - 1);
+        LineChanged();
     }
 }
 
 void juxPurchaseOrderComponent::KeyBackspace(KeyEvent*) {
-    if (!m_editable || !IsValidLine(m_currentLine)) {
-        return;
-    }
-    if (m_currentColumn.EqualsNoCase(kDescription)) {
-        EditDescription(&juxTextFieldHelper::KeyBackspace);
-    } else if (juxString* text = CurrentNumberText(); text != nullptr && !text->IsEmpty()) {
-        *text = text->Left(text->GetLength() - 1);
-        LineChanged();
-    }
+    DeleteInCell(&juxTextFieldHelper::KeyBackspace, false);
 }
 
 void juxPurchaseOrderComponent::KeyDelete(KeyEvent*) {
-    if (!m_editable || !IsValidLine(m_currentLine)) {
-        return;
-    }
-    if (m_currentColumn.EqualsNoCase(kDescription)) {
-        EditDescription(&juxTextFieldHelper::KeyDelete);
-    } else if (juxString* text = CurrentNumberText(); text != nullptr && !text->IsEmpty()) {
-        *text = juxString();
-        LineChanged();
-    }
+    DeleteInCell(&juxTextFieldHelper::KeyDelete, true);
 }
 
 void juxPurchaseOrderComponent::FocusGained(FocusEvent*) {

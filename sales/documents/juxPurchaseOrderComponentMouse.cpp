@@ -88,7 +88,8 @@ void juxPurchaseOrderComponent::RightMousePressed(MouseEvent* event) {
         // The menu runs a loop of its own: it edits a copy, which goes back only into a line still there.
         const uint64_t listChanges = m_listChanges;
         juxString text = m_lines[static_cast<size_t>(index)].description;
-        const int acted = m_cellEditor.ShowContextMenu(juxPoint(event->GetScreenX(), event->GetScreenY()), text);
+        const int acted =
+            m_cellEditor.ShowContextMenu(juxPoint(event->GetScreenX(), event->GetScreenY()), text);
         if (acted && listChanges == m_listChanges && IsValidLine(index)) {
             juxString& description = m_lines[static_cast<size_t>(index)].description;
             if (description != text) {

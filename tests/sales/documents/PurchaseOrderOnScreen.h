@@ -42,8 +42,8 @@ inline void AddNumberedLine(PurchaseOrder& document, int n, const juxString& qua
                             const juxString& unitPrice = u"2.50", int select = 0) {
     juxString digits = juxString::FromInt(n);
     digits.PadLeft(3, u'0');
-    document.AddLine(juxString(u"I") + digits, juxString(u"P") + digits, juxString(u"Item ") + digits, quantity,
-                     unitPrice, u"20240105", u"12", u"0", select);
+    document.AddLine(juxString(u"I") + digits, juxString(u"P") + digits, juxString(u"Item ") + digits,
+                     quantity, unitPrice, u"20240105", u"12", u"0", select);
 }
 
 // The document painted once at (1, 1) with the given size, its texts recorded.
@@ -71,7 +71,8 @@ inline juxPoint MiddleOfRect(const juxRect& rect) {
 // The document in its frame, with script items that aim at the rectangles of its last paint.
 class PurchaseOrderScreen {
   public:
-    explicit PurchaseOrderScreen(int rows = 6, int width = 700) : m_test(width, PurchaseOrderHeightFor(rows, width)) {}
+    explicit PurchaseOrderScreen(int rows = 6, int width = 700)
+        : m_test(width, PurchaseOrderHeightFor(rows, width)) {}
 
     PurchaseOrder& Document() { return m_test.control; }
     platform::HeadlessPlatform& P() { return m_test.Platform(); }

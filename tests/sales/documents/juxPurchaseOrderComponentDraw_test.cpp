@@ -55,11 +55,12 @@ TEST(juxPurchaseOrderComponentDrawTest, TheLayoutOfADocument700PixelsWide) {
         juxRect PurchaseOrder::Layout::*rect;
         int width;
     };
-    const Column columns[] = {{"SKU", &PurchaseOrder::Layout::skuHeader, 118},
-                              {"DESCRIPTION", &PurchaseOrder::Layout::descriptionHeader, 660 - 85 - 85 - 66 - 118 - 20},
-                              {"QTY", &PurchaseOrder::Layout::quantityHeader, 66},
-                              {"PRICE", &PurchaseOrder::Layout::priceHeader, 85},
-                              {"TOTAL", &PurchaseOrder::Layout::totalHeader, 85}};
+    const Column columns[] = {
+        {"SKU", &PurchaseOrder::Layout::skuHeader, 118},
+        {"DESCRIPTION", &PurchaseOrder::Layout::descriptionHeader, 660 - 85 - 85 - 66 - 118 - 20},
+        {"QTY", &PurchaseOrder::Layout::quantityHeader, 66},
+        {"PRICE", &PurchaseOrder::Layout::priceHeader, 85},
+        {"TOTAL", &PurchaseOrder::Layout::totalHeader, 85}};
     int x = 21 + 19;
     for (const Column& column : columns) {
         SCOPED_TRACE(column.name);
@@ -81,7 +82,8 @@ TEST(juxPurchaseOrderComponentDrawTest, TheLayoutOfADocument700PixelsWide) {
     for (int i = 2; i < 5; ++i) {
         EXPECT_EQ(l.vendorRows[i], juxRect(31, l.vendorRows[i - 1].GetBottom() + 1, half, h));
     }
-    EXPECT_EQ(l.vendorBox, juxRect(31, l.vendorRows[0].y, half, l.vendorRows[4].GetBottom() - l.vendorRows[0].y + 10));
+    EXPECT_EQ(l.vendorBox,
+              juxRect(31, l.vendorRows[0].y, half, l.vendorRows[4].GetBottom() - l.vendorRows[0].y + 10));
     EXPECT_EQ(l.skuHeader.y, l.vendorBox.GetBottom() + 20);
 
     // One pixel less loses a row.
@@ -96,10 +98,12 @@ TEST(juxPurchaseOrderComponentDrawTest, AnEmptyDocumentShowsItsFrameworkWithoutI
     FillHeader(document);
     PaintedPurchaseOrder painted(document, 700, PurchaseOrderHeightFor(rows));
     const DrawingRecorder& recorder = painted.recorder;
-    for (const char* text : {"Corner Gas", "PURCHASE ORDER", "1 Main St", "DATE:", "01/05/2024", "Dog River", "PO#:",
-                             "1001", "(555) 123-4567", "ACCOUNT#:", "AC-9", "VENDOR:", "Prairie Supply",
-                             "2 Grid Rd", "Regina, SK", "(555) 765-4321", " SKU", " DESCRIPTION", "QTY ",
-                             "PRICE ", "TOTAL ", "Subtotal:", "Total:", "0.00 ", "Deliver by noon"}) {
+    for (const char* text :
+         {"Corner Gas",     "PURCHASE ORDER", "1 Main St",      "DATE:",          "01/05/2024",
+          "Dog River",      "PO#:",           "1001",           "(555) 123-4567", "ACCOUNT#:",
+          "AC-9",           "VENDOR:",        "Prairie Supply", "2 Grid Rd",      "Regina, SK",
+          "(555) 765-4321", " SKU",           " DESCRIPTION",   "QTY ",           "PRICE ",
+          "TOTAL ",         "Subtotal:",      "Total:",         "0.00 ",          "Deliver by noon"}) {
         EXPECT_TRUE(Drew(recorder, text)) << text;
     }
     const std::vector<std::string> texts = TextsOf(recorder);
@@ -133,7 +137,8 @@ TEST(juxPurchaseOrderComponentDrawTest, LinesFillTheirRowsAndTheStripCountsThem)
     EXPECT_EQ(document.GetLastVisibleLine(), 2);
     const PurchaseOrder::Layout& l = document.GetLayout();
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(document.FindLine(i)->hitRect, juxRect(l.gridBody.x, l.gridBody.y + i * h, l.gridBody.width, h));
+        EXPECT_EQ(document.FindLine(i)->hitRect,
+                  juxRect(l.gridBody.x, l.gridBody.y + i * h, l.gridBody.width, h));
     }
     const DrawingRecorder& recorder = painted.recorder;
     const juxDrawnText* items = recorder.Find(u"ITEMS 1  TO  3  OF  3");
@@ -146,7 +151,8 @@ TEST(juxPurchaseOrderComponentDrawTest, LinesFillTheirRowsAndTheStripCountsThem)
     const juxDrawnText* sku = recorder.Find(u" P001");
     ASSERT_NE(sku, nullptr);
     EXPECT_EQ(sku->rect, juxRect(l.skuHeader.x, l.gridBody.y, l.skuHeader.width, h));
-    EXPECT_EQ(recorder.Find(u"2 ")->rect, juxRect(l.quantityHeader.x, l.gridBody.y, l.quantityHeader.width, h));
+    EXPECT_EQ(recorder.Find(u"2 ")->rect,
+              juxRect(l.quantityHeader.x, l.gridBody.y, l.quantityHeader.width, h));
     EXPECT_EQ(recorder.Find(u"3.50 ")->rect.x, l.priceHeader.x);
     EXPECT_EQ(recorder.Find(u"7.00 ")->rect.x, l.totalHeader.x);
     // Quantities of 0.5 and -1 are not shown, while their totals count: 7 + 1.5 - 4.

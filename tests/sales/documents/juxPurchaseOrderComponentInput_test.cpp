@@ -99,15 +99,17 @@ TEST(juxPurchaseOrderComponentInputTest, TypingFollowsEachColumnsRules) {
             s.P().Key(c.key, c.modifiers);
         }
         s.P().Then([&, i] {
-            const juxString column = juxString(c.column) == u"ITEMTOTAL" ? juxString(u"DESCRIPTION") : c.column;
+            const juxString column =
+                juxString(c.column) == u"ITEMTOTAL" ? juxString(u"DESCRIPTION") : c.column;
             seen.push_back({CellText(d, static_cast<int>(i), column), d.IsModified()});
         });
     }
     s.Run();
     ASSERT_EQ(seen.size(), cases.size());
     for (size_t i = 0; i < cases.size(); ++i) {
-        SCOPED_TRACE(std::string(juxString(cases[i].column).ToUtf8()) + " \"" + juxString(cases[i].start).ToUtf8() +
-                     "\" + \"" + juxString(cases[i].typed).ToUtf8() + "\" key " + std::to_string(cases[i].key));
+        SCOPED_TRACE(std::string(juxString(cases[i].column).ToUtf8()) + " \"" +
+                     juxString(cases[i].start).ToUtf8() + "\" + \"" + juxString(cases[i].typed).ToUtf8() +
+                     "\" key " + std::to_string(cases[i].key));
         EXPECT_EQ(seen[i].first, cases[i].after);
         EXPECT_EQ(seen[i].second, cases[i].modified);
     }
@@ -146,7 +148,9 @@ TEST(juxPurchaseOrderComponentInputTest, TabWalksTheCellsAndLeavesAtTheEnds) {
     }
     std::vector<std::string> seen;
     const auto record = [&] {
-        s.P().Then([&] { seen.push_back(std::to_string(d.GetCurrentLine()) + " " + d.GetCurrentColumn().ToUtf8()); });
+        s.P().Then([&] {
+            seen.push_back(std::to_string(d.GetCurrentLine()) + " " + d.GetCurrentColumn().ToUtf8());
+        });
     };
     s.Click(s.Cell(1, &Layout::descriptionHeader));
     for (int i = 0; i < 4; ++i) {

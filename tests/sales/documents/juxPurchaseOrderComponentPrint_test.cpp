@@ -56,7 +56,8 @@ class PurchaseOrderPrintTest : public PrintFixture {
     static std::vector<std::string> PartsOn(const PdfReadBack& pdf, int page) {
         std::vector<std::string> parts;
         for (const std::string& word : pdf.WordsOn(page)) {
-            if (word.size() == 4 && word[0] == 'P' && std::all_of(word.begin() + 1, word.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            if (word.size() == 4 && word[0] == 'P' &&
+                std::all_of(word.begin() + 1, word.end(), [](char c) { return c >= '0' && c <= '9'; })) {
                 parts.push_back(word);
             }
         }
@@ -95,9 +96,10 @@ TEST_F(PurchaseOrderPrintTest, ALongOrderTakesPagesEachWithTheWholeFrame) {
     for (int page = 1; page <= 3; ++page) {
         SCOPED_TRACE(page);
         const std::vector<std::string> words = pdf.WordsOn(page);
-        for (const char* word : {"Corner", "PURCHASE", "ORDER", "DATE:", "01/05/2024", "PO#:", "1001", "ACCOUNT#:",
-                                 "AC-9", "CONTACT:", "Brent", "PAYMENT", "METHOD(S):", "VENDOR:", "Prairie",
-                                 "Regina", "SKU", "DESCRIPTION", "QTY", "PRICE", "TOTAL", "Subtotal:", "Total:"}) {
+        for (const char* word :
+             {"Corner", "PURCHASE",    "ORDER", "DATE:",   "01/05/2024", "PO#:",      "1001",    "ACCOUNT#:",
+              "AC-9",   "CONTACT:",    "Brent", "PAYMENT", "METHOD(S):", "VENDOR:",   "Prairie", "Regina",
+              "SKU",    "DESCRIPTION", "QTY",   "PRICE",   "TOTAL",      "Subtotal:", "Total:"}) {
             EXPECT_TRUE(Holds(words, word)) << word;
         }
         EXPECT_FALSE(Holds(words, "ITEMS"));

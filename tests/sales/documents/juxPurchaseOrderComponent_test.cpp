@@ -58,10 +58,8 @@ struct ModelCase {
 TEST(juxPurchaseOrderComponentTest, TheHostsOperations) {
     const std::vector<ModelCase> cases = {
         {"an empty item number is refused",
-         [](PurchaseOrder& d) {
-             EXPECT_EQ(d.AddLine({}, u"P1", u"Bolt", u"1", u"2", {}, {}, {}, 1), 0);
-         },
-         0, -1, u"DESCRIPTION", 0, -1},
+         [](PurchaseOrder& d) { EXPECT_EQ(d.AddLine({}, u"P1", u"Bolt", u"1", u"2", {}, {}, {}, 1), 0); }, 0,
+         -1, u"DESCRIPTION", 0, -1},
         {"a line without select leaves the current cell",
          [](PurchaseOrder& d) {
              DrawWithRows(d, 5);
