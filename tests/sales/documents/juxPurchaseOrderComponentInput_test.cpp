@@ -243,6 +243,27 @@ TEST(juxPurchaseOrderComponentInputTest, LineKeysAndTheWheelMoveTheCurrentLine) 
     EXPECT_EQ(seen.back().first, 1);
 }
 
+TEST(juxPurchaseOrderComponentInputTest, TheScrollBarMovesTheViewButNotTheCurrentLine) {
+    PurchaseOrderScreen s(5);
+    PurchaseOrder& d = s.Document();
+    for (int i = 1; i <= 20; ++i) {
+        AddNumberedLine(d, i);
+    }
+    std::vector<std::pair<int, int>> seen;
+    const auto record = [&] {
+        s.P().Then([&] { seen.push_back({d.GetFirstVisibleLine(), d.GetCurrentLine()}); });
+    };
+    s.Click([&] { return d.GetScrollBar().GetBottomButton(); });
+    record();
+    s.Click([&] { return d.GetScrollBar().GetLineUpButton(); });
+    record();
+    s.Click([&] { return d.GetScrollBar().GetTopButton(); });
+    record();
+    s.Run();
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{15, 0}, {14, 0}, {0, 0}}));
+    EXPECT_GT(d.GetScrollBar().GetBar().width, 0) << "the bar is shown";
+}
+
 TEST(juxPurchaseOrderComponentInputTest, APressPicksTheLineAndTheColumnBySpans) {
     struct Case {
         const char* name;

@@ -6,11 +6,15 @@
 
 #include "core/PrinterRecord.h"
 #include "output/print/juxPrinter.h"
+#include "platform/canvas/CanvasDevice.h"
 #include "platform/print/PrintFixture.h"
+#include "support/juxRunTool.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -167,6 +171,40 @@ TEST_F(PurchaseOrderPrintTest, APageWithoutRoomForARowPrintsOnceAndEnds) {
     ASSERT_EQ(pdf.pages.size(), 1u);
     EXPECT_TRUE(Holds(pdf.WordsOn(1), "PURCHASE"));
     EXPECT_TRUE(PartsOn(pdf, 1).empty());
+}
+
+// The printer record's flag after its receipt-printer flag prints plain pages: the frames around the
+// subtotal and total are left out, which the rendered page shows as fewer inked pixels.
+TEST_F(PurchaseOrderPrintTest, ThePrinterRecordsPlainFlagLeavesOutTheValueFrames) {
+    std::vector<int> inked;
+    for (const int plain : {0, 1}) {
+        for (const std::string& file : Printed()) {
+            std::filesystem::remove(OutputFolder() + "/" + file);
+        }
+        m_record.reservedFlag = plain;
+        PurchaseOrder document;
+        FillHeader(document);
+        AddNumberedLine(document, 1);
+        document.RecalculateTotals();
+        document.Print();
+        const std::vector<std::string> files = Printed();
+        ASSERT_EQ(files.size(), 1u);
+        const std::string picture = OutputFolder() + "/page";
+        ASSERT_EQ(juxRunTool({"pdftoppm", "-r", "50", "-png", "-singlefile", OutputFolder() + "/" + files[0],
+                              picture},
+                             juxToolRun()),
+                  0);
+        const std::unique_ptr<CanvasDevice> page = CanvasDevice::LoadPng(picture + ".png");
+        ASSERT_NE(page, nullptr);
+        int count = 0;
+        for (int y = 0; y < page->GetHeight(); ++y) {
+            for (int x = 0; x < page->GetWidth(); ++x) {
+                count += (page->GetPixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+            }
+        }
+        inked.push_back(count);
+    }
+    EXPECT_LT(inked[1], inked[0]);
 }
 
 TEST_F(PurchaseOrderPrintTest, AnOrderWithoutLinesPrintsNothing) {
