@@ -1,0 +1,293 @@
+// The purchase-order document's keys: moving between lines (whether or not the document is editable),
+// walking the cells with Tab, and editing the current line in place: the description through the cell
+// editor, the quantity and the unit price by rules of their own that keep them numbers as they are typed.
+#include "sales/documents/juxPurchaseOrderComponent.h"
+
+#include "core/juxClipboard.h"
+#include "core/juxUtilities.h"
+#include "platform/window/Platform.h"
+#include "ui/window/KeyEvent.h"
+#include "ui/window/juxWindowSystem.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::array<const char16_t*, 4> kColumnKeys = {
+    juxPurchaseOrderComponent::kDescription, juxPurchaseOrderComponent::kQuantity,
+    juxPurchaseOrderComponent::kUnitPrice, juxPurchaseOrderComponent::kItemTotal};
+
+int ColumnIndexOf(const juxString& key) {
+    for (size_t i = 0; i < kColumnKeys.size(); ++i) {
+        if (key.EqualsNoCase(kColumnKeys[i])) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// Ctrl as the keyboard holds it for the event being dispatched (up without a window layer).
+bool CtrlHeld() {
+    platform::Platform* platform = juxGetPlatform();
+    return platform != nullptr && platform->GetKeyState().ctrl;
+}
+
+// The quantity after a typed digit: never a leading "0". False when the digit is refused.
+bool TypeIntoQuantity(juxString& quantity, char16_t ch) {
+    if (!juxString::IsDigit(ch)) {
+        return false;
+    }
+    const bool positive = quantity.ToLong() > 0;
+    if (ch == u'0') {
+        if (!positive) {
+            return false;
+        }
+        quantity += juxString::FromChar(ch);
+    } else if (positive) {
+        quantity += juxString::FromChar(ch);
+    } else {
+        quantity = juxString::FromChar(ch);
+    }
+    return true;
+}
+
+// The unit price after a typed character: digits, one ".", a "-" only in front. False when refused.
+bool TypeIntoPrice(juxString& price, char16_t ch) {
+    const double value = price.ToDouble();
+    const bool hasPoint = price.Contains(u".", 1);
+    if (ch == u'-') {
+        if (value != 0.0) {
+            return false;
+        }
+        price = juxString(u"-");
+    } else if (ch == u'0') {
+        const bool takes =
+            value > 0.0 || price.StartsWith(u"0.", 1) || price.StartsWith(u"-0.", 1) || price == u"-";
+        if (!takes && !price.IsEmpty() && price.GetAt(0) == u'0') {
+            return false;
+        }
+        price += juxString::FromChar(ch);
+    } else if (ch >= u'1' && ch <= u'9') {
+        if (value > 0.0 || hasPoint || price.StartsWith(u"-", 1)) {
+            price += juxString::FromChar(ch);
+        } else {
+            price = juxString::FromChar(ch);
+        }
+    } else if (ch == u'.') {
+        if (hasPoint) {
+            return false;
+        }
+        if (price.IsEmpty() || price == u"0") {
+            price = juxString(u"0.");
+        } else if (price == u"-" || price == u"-0") {
+            price = juxString(u"-0.");
+        } else {
+            price += juxString::FromChar(ch);
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void juxPurchaseOrderComponent::LineChanged() {
+    m_modified = 1;
+    Repaint();
+}
+
+void juxPurchaseOrderComponent::MoveCaret(int (juxTextFieldHelper::*key)(juxString&, juxComponent*)) {
+    if (m_editable && IsValidLine(m_currentLine) && m_currentColumn.EqualsNoCase(kDescription) &&
+        (m_cellEditor.*key)(m_lines[static_cast<size_t>(m_currentLine)].description, this)) {
+        Repaint();
+    }
+}
+
+void juxPurchaseOrderComponent::KeyUp(KeyEvent*) {
+    if (m_currentLine <= 0) {
+        return;
+    }
+    MakeCurrentGoingUp(m_currentLine - 1);
+    SelectCell(m_currentLine, m_currentColumn);
+    Repaint();
+}
+
+void juxPurchaseOrderComponent::KeyDown(KeyEvent*) {
+    if (m_currentLine >= GetLineCount() - 1) {
+        return;
+    }
+    MakeCurrentGoingDown(m_currentLine + 1);
+    SelectCell(m_currentLine, m_currentColumn);
+    Repaint();
+}
+
+void juxPurchaseOrderComponent::KeyPageUp(KeyEvent*) {
+    if (m_currentLine <= 0) {
+        return;
+    }
+    MakeCurrentGoingUp(std::max(m_currentLine - m_visibleLineCount, 0));
+    SelectCell(m_currentLine, m_currentColumn);
+    Repaint();
+}
+
+void juxPurchaseOrderComponent::KeyPageDown(KeyEvent*) {
+    if (m_currentLine >= GetLineCount() - 1) {
+        return;
+    }
+    MakeCurrentGoingDown(std::min(m_currentLine + m_visibleLineCount, GetLineCount() - 1));
+    SelectCell(m_currentLine, m_currentColumn);
+    Repaint();
+}
+
+void juxPurchaseOrderComponent::KeyHome(KeyEvent* event) {
+    if (event != nullptr && event->IsCtrlDown()) {
+        if (m_currentLine >= 1) {
+            m_currentLine = 0;
+            m_firstVisibleLine = 0;
+            SelectCell(m_currentLine, m_currentColumn);
+            Repaint();
+        }
+        return;
+    }
+    MoveCaret(&juxTextFieldHelper::KeyHome);
+}
+
+void juxPurchaseOrderComponent::KeyEnd(KeyEvent* event) {
+    if (event != nullptr && event->IsCtrlDown()) {
+        if (m_currentLine < GetLineCount() - 1) {
+            MakeCurrentGoingDown(GetLineCount() - 1);
+            SelectCell(m_currentLine, m_currentColumn);
+            Repaint();
+        }
+        return;
+    }
+    MoveCaret(&juxTextFieldHelper::KeyEnd);
+}
+
+void juxPurchaseOrderComponent::KeyLeft(KeyEvent*) {
+    MoveCaret(&juxTextFieldHelper::KeyLeft);
+}
+
+void juxPurchaseOrderComponent::KeyRight(KeyEvent*) {
+    MoveCaret(&juxTextFieldHelper::KeyRight);
+}
+
+int juxPurchaseOrderComponent::KeyTab(KeyEvent* event) {
+    const int column = ColumnIndexOf(m_currentColumn);
+    const int last = static_cast<int>(kColumnKeys.size()) - 1;
+    if (event == nullptr || !event->IsShiftDown()) {
+        if (column >= 0 && column < last) {
+            m_currentColumn = kColumnKeys[static_cast<size_t>(column + 1)];
+        } else if (m_currentLine < GetLineCount() - 1) {
+            MakeCurrentGoingDown(m_currentLine + 1);
+            m_currentColumn = kDescription;
+        } else {
+            return 0;
+        }
+    } else {
+        if (column > 0) {
+            m_currentColumn = kColumnKeys[static_cast<size_t>(column - 1)];
+        } else if (m_currentLine > 0) {
+            MakeCurrentGoingUp(m_currentLine - 1);
+            m_currentColumn = kItemTotal;
+        } else {
+            return 0;
+        }
+    }
+    SelectCell(m_currentLine, m_currentColumn);
+    Repaint();
+    return 1;
+}
+
+void juxPurchaseOrderComponent::KeyTyped(KeyEvent* event) {
+    if (event == nullptr || !m_editable || !IsValidLine(m_currentLine)) {
+        return;
+    }
+    const int code = event->GetKeyCode();
+    if (code < 0 || code > 0xFFFF || !IsTextInputChar(static_cast<char16_t>(code))) {
+        return;
+    }
+    const char16_t ch = static_cast<char16_t>(code);
+    juxString paste;
+    if (CtrlHeld() && (ch == u'V' || ch == u'v')) {
+        GetTextFromClipboard(paste);
+    }
+    Line& line = m_lines[static_cast<size_t>(m_currentLine)];
+    if (m_currentColumn.EqualsNoCase(kDescription)) {
+        const juxString before = line.description;
+        if (!paste.IsEmpty()) {
+            line.description = paste;
+            m_cellEditor.ResetCaret(line.description);
+        } else if (!m_cellEditor.KeyTyped(line.description, ch, this)) {
+            return;
+        }
+        if (line.description == before) {
+            // The editor moved its caret or selection only.
+            Repaint();
+            return;
+        }
+        LineChanged();
+    } else if (m_currentColumn.EqualsNoCase(kQuantity)) {
+        juxString quantity = line.quantity;
+        if (TypeIntoQuantity(quantity, ch) && quantity != line.quantity) {
+            line.quantity = quantity;
+            LineChanged();
+        }
+    } else if (m_currentColumn.EqualsNoCase(kUnitPrice)) {
+        juxString price = line.unitPrice;
+        if (TypeIntoPrice(price, ch) && price != line.unitPrice) {
+            line.unitPrice = price;
+            LineChanged();
+        }
+    }
+}
+
+juxString* juxPurchaseOrderComponent::CurrentNumberText() {
+    if (!IsValidLine(m_currentLine)) {
+        return nullptr;
+    }
+    Line& line = m_lines[static_cast<size_t>(m_currentLine)];
+    if (m_currentColumn.EqualsNoCase(kQuantity)) {
+        return &line.quantity;
+    }
+    return m_currentColumn.EqualsNoCase(kUnitPrice) ? &line.unitPrice : nullptr;
+}
+
+void juxPurchaseOrderComponent::DeleteInCell(int (juxTextFieldHelper::*descriptionKey)(juxString&,
+                                                                                       juxComponent*),
+                                             bool wholeNumber) {
+    if (!m_editable || !IsValidLine(m_currentLine)) {
+        return;
+    }
+    if (m_currentColumn.EqualsNoCase(kDescription)) {
+        juxString& description = m_lines[static_cast<size_t>(m_currentLine)].description;
+        const juxString before = description;
+        if ((m_cellEditor.*descriptionKey)(description, this)) {
+            if (description != before) {
+                m_modified = 1;
+            }
+            Repaint();
+        }
+    } else if (juxString* text = CurrentNumberText(); text != nullptr && !text->IsEmpty()) {
+        *text = wholeNumber ? juxString() : text->Left(text->GetLength() - 1);
+        LineChanged();
+    }
+}
+
+void juxPurchaseOrderComponent::KeyBackspace(KeyEvent*) {
+    DeleteInCell(&juxTextFieldHelper::KeyBackspace, false);
+}
+
+void juxPurchaseOrderComponent::KeyDelete(KeyEvent*) {
+    DeleteInCell(&juxTextFieldHelper::KeyDelete, true);
+}
+
+void juxPurchaseOrderComponent::FocusGained(FocusEvent*) {
+    Repaint();
+}
+
+void juxPurchaseOrderComponent::FocusLost(FocusEvent*) {
+    Repaint();
+}
