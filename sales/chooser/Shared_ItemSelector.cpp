@@ -7,8 +7,15 @@
 #include "db/juxScopedRecordset.h"
 #include "db/juxTaxLookups.h"
 
-int Shared_ItemSelector::LoadCategories(std::vector<CategoryButton>& buttons) {
-    buttons.clear();
+#include <functional>
+
+namespace {
+
+// Calls readRow for each active row of table (with column = value when a column is given), in the
+// order the recordset delivers them. 0 when no recordset could be created, else 1, also when the table
+// did not open or had no such row.
+int ReadActiveRows(const juxString& table, const juxString& column, const juxString& value,
+                   const std::function<void(juxScopedRecordset&)>& readRow) {
     juxDatabase* database = g_theApp().GetDatabase();
     if (database == nullptr) {
         return 0;
@@ -17,48 +24,43 @@ int Shared_ItemSelector::LoadCategories(std::vector<CategoryButton>& buttons) {
     if (!recordset.IsCreated()) {
         return 0;
     }
-    if (!recordset.OpenActiveRows(u"categories") || !database->RecordsetMoveFirst(recordset.Id())) {
-        return 1;
+    if (recordset.OpenActiveRows(table, column, value) && database->RecordsetMoveFirst(recordset.Id())) {
+        do {
+            readRow(recordset);
+        } while (database->RecordsetMoveNext(recordset.Id()));
     }
-    const juxString imagesFolder = g_theApp().GetImagesFolder();
-    do {
-        CategoryButton button;
-        button.categoryNumber = recordset.GetFieldValue(u"identitycategoryno");
-        button.name = recordset.GetFieldValue(u"categoryname");
-        button.picture = juxResolvePicturePath(imagesFolder, recordset.GetFieldValue(u"picturefilename"));
-        buttons.push_back(button);
-    } while (database->RecordsetMoveNext(recordset.Id()));
     return 1;
+}
+
+} // namespace
+
+int Shared_ItemSelector::LoadCategories(std::vector<CategoryButton>& buttons) {
+    buttons.clear();
+    const juxString imagesFolder = g_theApp().GetImagesFolder();
+    return ReadActiveRows(u"categories", juxString(), juxString(), [&](juxScopedRecordset& row) {
+        CategoryButton button;
+        button.categoryNumber = row.GetFieldValue(u"identitycategoryno");
+        button.name = row.GetFieldValue(u"categoryname");
+        button.picture = juxResolvePicturePath(imagesFolder, row.GetFieldValue(u"picturefilename"));
+        buttons.push_back(button);
+    });
 }
 
 int Shared_ItemSelector::LoadItems(juxString categoryNumber, std::vector<ChooserItem>& items) {
     items.clear();
-    juxDatabase* database = g_theApp().GetDatabase();
-    if (database == nullptr) {
-        return 0;
-    }
-    juxScopedRecordset recordset(*database);
-    if (!recordset.IsCreated()) {
-        return 0;
-    }
-    if (!recordset.OpenActiveRows(u"inventory", u"identitycategoryno", categoryNumber) ||
-        !database->RecordsetMoveFirst(recordset.Id())) {
-        return 1;
-    }
-    do {
+    return ReadActiveRows(u"inventory", u"identitycategoryno", categoryNumber, [&](juxScopedRecordset& row) {
         ChooserItem item;
-        item.itemNumber = recordset.GetFieldValue(u"identityitemno");
-        item.description = recordset.GetFieldValue(u"itemdescription");
-        item.price = recordset.GetFieldValue(u"unitprice");
-        item.sku = recordset.GetFieldValue(u"scancode");
-        const juxString taxNumber = recordset.GetFieldValue(u"identitysalestaxno");
-        item.iconBackgroundColor = recordset.GetFieldValue(u"iconbkcolor");
-        item.iconForegroundColor = recordset.GetFieldValue(u"iconfgcolor");
+        item.itemNumber = row.GetFieldValue(u"identityitemno");
+        item.description = row.GetFieldValue(u"itemdescription");
+        item.price = row.GetFieldValue(u"unitprice");
+        item.sku = row.GetFieldValue(u"scancode");
+        const juxString taxNumber = row.GetFieldValue(u"identitysalestaxno");
+        item.iconBackgroundColor = row.GetFieldValue(u"iconbkcolor");
+        item.iconForegroundColor = row.GetFieldValue(u"iconfgcolor");
         juxString rate;
         if (GetTaxPercent(taxNumber, rate) == 1) {
             item.taxPercent = rate.ToDouble();
         }
         items.push_back(item);
-    } while (database->RecordsetMoveNext(recordset.Id()));
-    return 1;
+    });
 }

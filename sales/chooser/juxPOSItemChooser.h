@@ -174,6 +174,9 @@ class juxPOSItemChooser : public juxComponent {
     // Shows the selection at the bottom when it passed the last visible row.
     void FollowSelectionDown();
     void ShowLastPage();
+    // The text Backspace and Delete act on: the search text of the search on, else the active cell's
+    // (quantity, price, or an editable discount) of a selection in view; null for none.
+    juxString* ClearableText();
     enum class GridMove { RowUp, PageUp, RowDown, PageDown };
     void MoveCategoryGrid(GridMove move);
     void FitCategoryGrid(const juxRect& area, int count);

@@ -258,25 +258,35 @@ void juxPOSItemChooser::KeyTyped(KeyEvent* event) {
     Repaint();
 }
 
-void juxPOSItemChooser::KeyBackspace(KeyEvent*) {
+juxString* juxPOSItemChooser::ClearableText() {
     if (m_page != 2) {
-        return;
+        return nullptr;
     }
-    juxString* text = nullptr;
     if (m_barcodeSearch != 0) {
-        text = &m_barcodeSearchText;
-    } else if (m_descriptionSearch != 0) {
-        text = &m_descriptionSearchText;
-    } else if (HasSelectionInView()) {
-        ChooserItem& item = m_items[static_cast<size_t>(m_selectedItem)];
-        if (m_activeColumn.EqualsNoCase(kQuantityColumn)) {
-            text = &item.quantity;
-        } else if (m_activeColumn.EqualsNoCase(kPriceColumn)) {
-            text = &item.price;
-        } else if (m_activeColumn.EqualsNoCase(kDiscountColumn) && item.AllowsDiscount()) {
-            text = &item.discount;
-        }
+        return &m_barcodeSearchText;
     }
+    if (m_descriptionSearch != 0) {
+        return &m_descriptionSearchText;
+    }
+    if (!HasSelectionInView()) {
+        return nullptr;
+    }
+    ChooserItem& item = m_items[static_cast<size_t>(m_selectedItem)];
+    // A cashier clears a cell with Delete whichever cell it is, the price included.
+    if (m_activeColumn.EqualsNoCase(kQuantityColumn)) {
+        return &item.quantity;
+    }
+    if (m_activeColumn.EqualsNoCase(kPriceColumn)) {
+        return &item.price;
+    }
+    if (m_activeColumn.EqualsNoCase(kDiscountColumn) && item.AllowsDiscount()) {
+        return &item.discount;
+    }
+    return nullptr;
+}
+
+void juxPOSItemChooser::KeyBackspace(KeyEvent*) {
+    juxString* text = ClearableText();
     if (text == nullptr || text->IsEmpty()) {
         return;
     }
@@ -285,25 +295,7 @@ void juxPOSItemChooser::KeyBackspace(KeyEvent*) {
 }
 
 void juxPOSItemChooser::KeyDelete(KeyEvent*) {
-    if (m_page != 2) {
-        return;
-    }
-    juxString* text = nullptr;
-    if (m_barcodeSearch != 0) {
-        text = &m_barcodeSearchText;
-    } else if (m_descriptionSearch != 0) {
-        text = &m_descriptionSearchText;
-    } else if (HasSelectionInView()) {
-        ChooserItem& item = m_items[static_cast<size_t>(m_selectedItem)];
-        // A cashier clears a cell with Delete whichever cell it is, the price included.
-        if (m_activeColumn.EqualsNoCase(kQuantityColumn)) {
-            text = &item.quantity;
-        } else if (m_activeColumn.EqualsNoCase(kPriceColumn)) {
-            text = &item.price;
-        } else if (m_activeColumn.EqualsNoCase(kDiscountColumn) && item.AllowsDiscount()) {
-            text = &item.discount;
-        }
-    }
+    juxString* text = ClearableText();
     if (text == nullptr) {
         return;
     }

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +28,14 @@ class FixedChooser : public juxPOSItemChooser {
     using juxPOSItemChooser::PaintCategoryPage;
     using juxPOSItemChooser::PaintItemPage;
 
+    // Counts the calls and runs beforePaint first (the test keeps the texts of the last call only).
+    void Paint(juxDrawable* surface, juxRect rect) override {
+        ++paints;
+        if (beforePaint) {
+            beforePaint();
+        }
+        juxPOSItemChooser::Paint(surface, rect);
+    }
     int LoadCategories(std::vector<CategoryButton>& buttons) override {
         ++categoryLoads;
         buttons = categories;
@@ -42,6 +51,8 @@ class FixedChooser : public juxPOSItemChooser {
     std::map<std::string, std::vector<ChooserItem>> itemsByCategory;
     int categoryLoads = 0;
     std::vector<std::string> itemLoads;
+    int paints = 0;
+    std::function<void()> beforePaint;
 };
 
 // Records "item <number> <quantity> <price> <discount>" per chosen item and "done" per end, in order.
@@ -109,9 +120,15 @@ class ChooserTest {
         chooser.SetLocation(bounds.x, bounds.y);
         chooser.SetSize(bounds.width, bounds.height);
         chooser.SetListener(&listener);
+        chooser.beforePaint = [this] {
+            if (recorder) {
+                recorder->Clear();
+            }
+        };
     }
 
-    // One paint by the component base; the texts of the last paint are in recorder.
+    // One paint by the component base; the texts of its last call of Paint (the one whose rectangles
+    // stay) are in recorder.
     void Paint() {
         recorder.reset();
         m_surface = std::make_unique<TestSurface>(m_bounds.x + m_bounds.width + 1, m_bounds.y + m_bounds.height + 1);
@@ -120,13 +137,13 @@ class ChooserTest {
     }
 
     // A press (or double press) at a point, then a paint, as the window's repaint would follow it.
+    // A double press is a press and then a double click, as the window gives them.
     void PressAt(int x, int y, bool twice = false) {
         MouseEvent event;
         event.SetPosition(x, y);
+        chooser.OnMousePressedRaw(&event);
         if (twice) {
             chooser.OnMouseDoubleClickedRaw(&event);
-        } else {
-            chooser.OnMousePressedRaw(&event);
         }
         Paint();
     }

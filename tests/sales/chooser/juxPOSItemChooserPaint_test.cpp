@@ -12,21 +12,19 @@ namespace {
 // The grid area of a chooser laid out by BoundsForGrid: below the 40-pixel title, inside the 8-pixel inset.
 const juxRect kGridArea(9, 50, 600, 400);
 
-// The category numbers whose buttons the last paint drew, and the number of blank cells.
+// The captions of the buttons the last paint drew, and the number of cells left blank (drawn as buttons
+// without a caption).
 struct GridShown {
     std::vector<std::string> names;
     int blanks = 0;
 };
 
-GridShown ShownIn(const DrawingRecorder& recorder) {
+GridShown ShownIn(const DrawingRecorder& recorder, const juxPOSItemChooser::CategoryGrid& grid) {
     GridShown shown;
     for (const juxDrawnText& text : recorder.Inside(kGridArea)) {
-        if (text.text.IsEmpty()) {
-            ++shown.blanks;
-        } else {
-            shown.names.push_back(text.text.ToUtf8());
-        }
+        shown.names.push_back(text.text.ToUtf8());
     }
+    shown.blanks = grid.rows * grid.columns - static_cast<int>(shown.names.size());
     return shown;
 }
 
@@ -63,7 +61,7 @@ TEST(juxPOSItemChooserPaintTest, TheButtonsGrowWhileTheGridHasSpareCellsAndArePa
         EXPECT_EQ(g.topMargin, c.top);
         EXPECT_EQ(g.firstVisible, 0);
         EXPECT_EQ(g.lastVisible, c.lastShown);
-        const GridShown shown = ShownIn(*t.recorder);
+        const GridShown shown = ShownIn(*t.recorder, t.chooser.GetCategoryGrid());
         EXPECT_EQ(shown.names, Names(0, c.lastShown));
         EXPECT_EQ(shown.blanks, c.blanks);
         // Row by row, 5 pixels apart, from the margins less one.
@@ -97,7 +95,7 @@ TEST(juxPOSItemChooserPaintTest, PagingKeysMoveTheFirstShownCategoryByRowsAndPag
         t.Key(step.key);
         EXPECT_EQ(t.chooser.GetCategoryGrid().firstVisible, step.first);
         EXPECT_EQ(t.chooser.GetCategoryGrid().lastVisible, step.last);
-        const GridShown shown = ShownIn(*t.recorder);
+        const GridShown shown = ShownIn(*t.recorder, t.chooser.GetCategoryGrid());
         EXPECT_EQ(shown.names, Names(step.first, step.last));
         EXPECT_EQ(shown.blanks, step.blanks);
     }

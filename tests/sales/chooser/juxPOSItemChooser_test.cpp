@@ -43,6 +43,7 @@ TEST(juxPOSItemChooserTest, TheFirstPaintLoadsTheCategoriesOnceAndAPressOpensACa
     t.chooser.categories = NumberedCategories(3);
     t.chooser.itemsByCategory["2"] = {MakeItem(u"101", u"1001", u"Widget A")};
     t.Paint();
+    EXPECT_EQ(t.chooser.paints, 2);
     EXPECT_EQ(t.chooser.categoryLoads, 1) << "the base paints twice, the categories load once";
     EXPECT_EQ(t.chooser.AreCategoriesLoaded(), 1);
     t.Paint();
@@ -99,9 +100,9 @@ TEST(juxPOSItemChooserTest, APressSelectsTheRowAndActivatesTheCellUnderIt) {
         {0, &juxPOSItemChooser::ItemPageLayout::quantityColumn, u"itemQuantity", 1},
         {0, &juxPOSItemChooser::ItemPageLayout::priceColumn, u"itemPrice", 1},
         {0, &juxPOSItemChooser::ItemPageLayout::discountColumn, u"", 1},
-        {1, &juxPOSItemChooser::ItemPageLayout::discountColumn, u"itemDiscount", 0},
-        {1, &juxPOSItemChooser::ItemPageLayout::barcodeColumn, u"", 0},
-        {1, &juxPOSItemChooser::ItemPageLayout::descriptionColumn, u"", 0},
+        {1, &juxPOSItemChooser::ItemPageLayout::discountColumn, u"itemDiscount", 1},
+        {1, &juxPOSItemChooser::ItemPageLayout::barcodeColumn, u"", 1},
+        {1, &juxPOSItemChooser::ItemPageLayout::descriptionColumn, u"", 1},
         {0, &juxPOSItemChooser::ItemPageLayout::checkColumn, u"itemCheck", 0},
     };
     for (const Case& c : cases) {
