@@ -129,6 +129,22 @@ TEST(juxPOSItemChooserPaintTest, TheCategoryPageLeavesTheScrollBarStripAndAnEmpt
     }
 }
 
+TEST(juxPOSItemChooserPaintTest, APictureThatCannotBeReadLeavesABlankAreaAboveTheCaption) {
+    ChooserTest t;
+    t.chooser.categories = NumberedCategories(2);
+    // What an empty stored picture name resolves to: the images folder itself.
+    t.chooser.categories[0].picture = Utf8ToWide(testing::TempDir());
+    t.Paint();
+    const juxRect& withPicture = t.chooser.GetCategoryButtons()[0];
+    const juxRect& without = t.chooser.GetCategoryButtons()[1];
+    const juxDrawnText* below = t.recorder->Find(u"Category 0");
+    const juxDrawnText* centred = t.recorder->Find(u"Category 1");
+    ASSERT_NE(below, nullptr);
+    ASSERT_NE(centred, nullptr);
+    EXPECT_GT(below->rect.y, withPicture.y + withPicture.height / 2) << "the caption sits below the picture area";
+    EXPECT_EQ(centred->rect, without) << "a button without picture centres its caption";
+}
+
 TEST(juxPOSItemChooserPaintTest, TheItemPageLayout) {
     ChooserTest t;
     t.OpenItems({MakeItem(u"101", u"1001", u"Widget A"), MakeItem(u"102", u"1002", u"Bolt B")});
