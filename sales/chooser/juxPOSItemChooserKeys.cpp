@@ -17,7 +17,8 @@ void juxPOSItemChooser::MoveCategoryGrid(GridMove move) {
         if (m_grid.firstVisible < 1) {
             return;
         }
-        m_grid.firstVisible = std::max(m_grid.firstVisible - (move == GridMove::RowUp ? m_grid.columns : page), 0);
+        m_grid.firstVisible =
+            std::max(m_grid.firstVisible - (move == GridMove::RowUp ? m_grid.columns : page), 0);
         break;
     case GridMove::RowDown:
         if (m_grid.lastVisible >= count - 1) {
@@ -190,8 +191,8 @@ int juxPOSItemChooser::KeyTab(KeyEvent* event) {
                 return 0;
             }
             --m_selectedItem;
-            m_activeColumn =
-                m_items[static_cast<size_t>(m_selectedItem)].AllowsDiscount() ? kDiscountColumn : kPriceColumn;
+            m_activeColumn = m_items[static_cast<size_t>(m_selectedItem)].AllowsDiscount() ? kDiscountColumn
+                                                                                           : kPriceColumn;
             m_firstVisibleItem = std::min(m_firstVisibleItem, m_selectedItem);
         } else if (m_activeColumn.EqualsNoCase(kQuantityColumn)) {
             m_activeColumn = kCheckColumn;

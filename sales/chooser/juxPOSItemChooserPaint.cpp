@@ -46,7 +46,8 @@ void DrawTextIn(juxDrawable& surface, const juxString& text, const juxRect& rect
 // An enabled push button, not pressed, bordered; DrawButton translates a caption without picture.
 void DrawPushButton(juxDrawable& surface, const juxRect& rect, const juxString& caption,
                     const juxString& picture = juxString()) {
-    surface.DrawButton(rect, caption, 1, 0, 0, 1, picture, picture.IsEmpty() ? 0 : 1, juxColor(), juxColor(), 0);
+    surface.DrawButton(rect, caption, 1, 0, 0, 1, picture, picture.IsEmpty() ? 0 : 1, juxColor(), juxColor(),
+                       0);
 }
 
 juxRect Inset(const juxRect& rect, int by) {
@@ -164,7 +165,8 @@ void juxPOSItemChooser::PaintCategoryPage(juxDrawable* surface, juxRect area) {
     const int top = area.y + m_grid.topMargin - 1;
     for (int row = 0; row < m_grid.rows; ++row) {
         for (int column = 0; column < m_grid.columns; ++column) {
-            const juxRect cell(left + column * stepX, top + row * stepY, m_grid.buttonWidth, m_grid.buttonHeight);
+            const juxRect cell(left + column * stepX, top + row * stepY, m_grid.buttonWidth,
+                               m_grid.buttonHeight);
             const int index = m_grid.firstVisible + row * m_grid.columns + column;
             if (index >= 0 && index <= m_grid.lastVisible && index < count) {
                 CategoryButton& button = m_categoryButtons[static_cast<size_t>(index)];
@@ -199,10 +201,10 @@ void juxPOSItemChooser::PaintItemPage(juxDrawable* surface, juxRect area) {
     const int w = h.width;
     const int checkWidth = 5 * w / 100;
     const int fieldWidth = 15 * w / 100;
-    juxRect* columns[] = {&l.checkColumn,    &l.barcodeColumn,  &l.quantityColumn,
-                          &l.priceColumn,    &l.discountColumn, &l.descriptionColumn};
-    const int widths[] = {checkWidth, fieldWidth, fieldWidth, fieldWidth, fieldWidth,
-                          w - 4 * fieldWidth - checkWidth};
+    juxRect* columns[] = {&l.checkColumn, &l.barcodeColumn,  &l.quantityColumn,
+                          &l.priceColumn, &l.discountColumn, &l.descriptionColumn};
+    const int widths[] = {checkWidth, fieldWidth, fieldWidth,
+                          fieldWidth, fieldWidth, w - 4 * fieldWidth - checkWidth};
     int x = h.x;
     for (size_t i = 0; i < std::size(columns); ++i) {
         *columns[i] = juxRect(x, h.y, widths[i], h.height);
@@ -211,8 +213,8 @@ void juxPOSItemChooser::PaintItemPage(juxDrawable* surface, juxRect area) {
     const juxRect& s = l.searchRow;
     l.barcodeSearchBox = juxRect(l.barcodeColumn.x, s.y, l.barcodeColumn.width, s.height);
     l.descriptionSearchBox = juxRect(l.descriptionColumn.x, s.y, l.descriptionColumn.width, s.height);
-    const juxRect labelStrip(l.quantityColumn.x + 5, s.y, l.discountColumn.GetRight() - l.quantityColumn.x - 10,
-                             s.height);
+    const juxRect labelStrip(l.quantityColumn.x + 5, s.y,
+                             l.discountColumn.GetRight() - l.quantityColumn.x - 10, s.height);
 
     surface->DrawTitleBar(title, u"Select items to add to the invoice", kCentre);
 

@@ -131,7 +131,8 @@ class ChooserTest {
     // stay) are in recorder.
     void Paint() {
         recorder.reset();
-        m_surface = std::make_unique<TestSurface>(m_bounds.x + m_bounds.width + 1, m_bounds.y + m_bounds.height + 1);
+        m_surface =
+            std::make_unique<TestSurface>(m_bounds.x + m_bounds.width + 1, m_bounds.y + m_bounds.height + 1);
         recorder = std::make_unique<DrawingRecorder>(m_surface->Surface());
         chooser.PaintInto(&m_surface->Surface());
     }
@@ -148,7 +149,9 @@ class ChooserTest {
         Paint();
     }
     void Press(const juxRect& rect) { PressAt(rect.x + rect.width / 2, rect.y + rect.height / 2); }
-    void DoublePress(const juxRect& rect) { PressAt(rect.x + rect.width / 2, rect.y + rect.height / 2, true); }
+    void DoublePress(const juxRect& rect) {
+        PressAt(rect.x + rect.width / 2, rect.y + rect.height / 2, true);
+    }
     // A press on an item's cell in the given column.
     void PressCell(int item, const juxRect& column) {
         const juxRect& row = chooser.GetItems()[static_cast<size_t>(item)];
@@ -162,17 +165,38 @@ class ChooserTest {
         event.SetShiftDown(shift ? 1 : 0);
         int used = 0;
         switch (key) {
-        case platform::vk::Up: chooser.KeyUp(&event); break;
-        case platform::vk::Down: chooser.KeyDown(&event); break;
-        case platform::vk::Prior: chooser.KeyPageUp(&event); break;
-        case platform::vk::Next: chooser.KeyPageDown(&event); break;
-        case platform::vk::Home: chooser.KeyHome(&event); break;
-        case platform::vk::End: chooser.KeyEnd(&event); break;
-        case platform::vk::Delete: chooser.KeyDelete(&event); break;
-        case platform::vk::Back: chooser.KeyBackspace(&event); break;
-        case platform::vk::Return: chooser.KeyEnter(&event); break;
-        case platform::vk::Tab: used = chooser.KeyTab(&event); break;
-        default: ADD_FAILURE() << "no such key in the test: " << key;
+        case platform::vk::Up:
+            chooser.KeyUp(&event);
+            break;
+        case platform::vk::Down:
+            chooser.KeyDown(&event);
+            break;
+        case platform::vk::Prior:
+            chooser.KeyPageUp(&event);
+            break;
+        case platform::vk::Next:
+            chooser.KeyPageDown(&event);
+            break;
+        case platform::vk::Home:
+            chooser.KeyHome(&event);
+            break;
+        case platform::vk::End:
+            chooser.KeyEnd(&event);
+            break;
+        case platform::vk::Delete:
+            chooser.KeyDelete(&event);
+            break;
+        case platform::vk::Back:
+            chooser.KeyBackspace(&event);
+            break;
+        case platform::vk::Return:
+            chooser.KeyEnter(&event);
+            break;
+        case platform::vk::Tab:
+            used = chooser.KeyTab(&event);
+            break;
+        default:
+            ADD_FAILURE() << "no such key in the test: " << key;
         }
         Paint();
         return used;

@@ -169,6 +169,7 @@ TEST_P(ItemSelectorTest, ATableThatCannotBeOpenedGivesAnEmptyList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ItemSelectorTest,
-                         ::testing::Values(juxDatabase::TypeRecordFile, juxDatabase::TypeSqlite), SalesBackendName);
+                         ::testing::Values(juxDatabase::TypeRecordFile, juxDatabase::TypeSqlite),
+                         SalesBackendName);
 
 } // namespace

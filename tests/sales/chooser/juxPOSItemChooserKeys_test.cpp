@@ -18,7 +18,8 @@ std::vector<Item> NumberedItems(int count, bool oddAllowDiscount = false) {
     std::vector<Item> items;
     for (int i = 0; i < count; ++i) {
         const juxString n = juxString::FromInt(i);
-        items.push_back(MakeItem(n, juxString(u"S") + n, juxString(u"Item ") + n, oddAllowDiscount && i % 2 == 1));
+        items.push_back(
+            MakeItem(n, juxString(u"S") + n, juxString(u"Item ") + n, oddAllowDiscount && i % 2 == 1));
     }
     return items;
 }
@@ -198,8 +199,8 @@ TEST(juxPOSItemChooserKeysTest, TheArrowPageHomeAndEndKeysMoveTheSelectionAndThe
     };
     // No selection yet: the view moves alone.
     const Step unselected[] = {
-        {platform::vk::Down, -1, 1, 3},  {platform::vk::Next, -1, 4, 6}, {platform::vk::End, -1, 7, 9},
-        {platform::vk::Down, -1, 7, 9},  {platform::vk::Up, -1, 6, 8},   {platform::vk::Prior, -1, 3, 5},
+        {platform::vk::Down, -1, 1, 3}, {platform::vk::Next, -1, 4, 6}, {platform::vk::End, -1, 7, 9},
+        {platform::vk::Down, -1, 7, 9}, {platform::vk::Up, -1, 6, 8},   {platform::vk::Prior, -1, 3, 5},
         {platform::vk::Home, -1, 0, 2},
     };
     for (const Step& step : unselected) {
@@ -211,7 +212,7 @@ TEST(juxPOSItemChooserKeysTest, TheArrowPageHomeAndEndKeysMoveTheSelectionAndThe
     }
     t.PressCell(1, t.Layout().barcodeColumn);
     const Step selected[] = {
-        {platform::vk::Down, 2, 0, 2}, {platform::vk::Down, 3, 1, 3}, {platform::vk::Next, 6, 4, 6},
+        {platform::vk::Down, 2, 0, 2}, {platform::vk::Down, 3, 1, 3},  {platform::vk::Next, 6, 4, 6},
         {platform::vk::Up, 5, 4, 6},   {platform::vk::Prior, 2, 2, 4}, {platform::vk::End, 9, 7, 9},
         {platform::vk::Down, 9, 7, 9}, {platform::vk::Home, 0, 0, 2},  {platform::vk::Up, 0, 0, 2},
     };

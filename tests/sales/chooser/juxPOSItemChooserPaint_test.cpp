@@ -86,9 +86,9 @@ TEST(juxPOSItemChooserPaintTest, PagingKeysMoveTheFirstShownCategoryByRowsAndPag
         int first, last, blanks;
     };
     const Step steps[] = {
-        {platform::vk::Next, 20, 29, 10},  {platform::vk::Next, 20, 29, 10}, {platform::vk::Up, 15, 29, 5},
-        {platform::vk::Prior, 0, 19, 0},   {platform::vk::Prior, 0, 19, 0},  {platform::vk::Down, 5, 24, 0},
-        {platform::vk::Down, 10, 29, 0},   {platform::vk::Down, 10, 29, 0},  {platform::vk::Home, 10, 29, 0},
+        {platform::vk::Next, 20, 29, 10}, {platform::vk::Next, 20, 29, 10}, {platform::vk::Up, 15, 29, 5},
+        {platform::vk::Prior, 0, 19, 0},  {platform::vk::Prior, 0, 19, 0},  {platform::vk::Down, 5, 24, 0},
+        {platform::vk::Down, 10, 29, 0},  {platform::vk::Down, 10, 29, 0},  {platform::vk::Home, 10, 29, 0},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.key);
@@ -141,7 +141,8 @@ TEST(juxPOSItemChooserPaintTest, APictureThatCannotBeReadLeavesABlankAreaAboveTh
     const juxDrawnText* centred = t.recorder->Find(u"Category 1");
     ASSERT_NE(below, nullptr);
     ASSERT_NE(centred, nullptr);
-    EXPECT_GT(below->rect.y, withPicture.y + withPicture.height / 2) << "the caption sits below the picture area";
+    EXPECT_GT(below->rect.y, withPicture.y + withPicture.height / 2)
+        << "the caption sits below the picture area";
     EXPECT_EQ(centred->rect, without) << "a button without picture centres its caption";
 }
 
@@ -161,12 +162,13 @@ TEST(juxPOSItemChooserPaintTest, TheItemPageLayout) {
         juxRect juxPOSItemChooser::ItemPageLayout::*rect;
         int x, width;
     };
-    const Column columns[] = {{"check", &juxPOSItemChooser::ItemPageLayout::checkColumn, 11, 29},
-                              {"barcode", &juxPOSItemChooser::ItemPageLayout::barcodeColumn, 40, 89},
-                              {"quantity", &juxPOSItemChooser::ItemPageLayout::quantityColumn, 129, 89},
-                              {"price", &juxPOSItemChooser::ItemPageLayout::priceColumn, 218, 89},
-                              {"discount", &juxPOSItemChooser::ItemPageLayout::discountColumn, 307, 89},
-                              {"description", &juxPOSItemChooser::ItemPageLayout::descriptionColumn, 396, 211}};
+    const Column columns[] = {
+        {"check", &juxPOSItemChooser::ItemPageLayout::checkColumn, 11, 29},
+        {"barcode", &juxPOSItemChooser::ItemPageLayout::barcodeColumn, 40, 89},
+        {"quantity", &juxPOSItemChooser::ItemPageLayout::quantityColumn, 129, 89},
+        {"price", &juxPOSItemChooser::ItemPageLayout::priceColumn, 218, 89},
+        {"discount", &juxPOSItemChooser::ItemPageLayout::discountColumn, 307, 89},
+        {"description", &juxPOSItemChooser::ItemPageLayout::descriptionColumn, 396, 211}};
     for (const Column& column : columns) {
         SCOPED_TRACE(column.name);
         EXPECT_EQ(l.*column.rect, juxRect(column.x, 37, column.width, 25));
@@ -186,8 +188,9 @@ TEST(juxPOSItemChooserPaintTest, TheItemPageLayout) {
         EXPECT_EQ(drawn->rect.y, 37);
         EXPECT_EQ(drawn->font.IsBold(), 1);
     }
-    for (const char16_t* text : {u"Select items to add to the invoice", u"< Find Barcode", u"Find Description >",
-                                 u"Cancel", u"Add To Invoice", u"1001", u"Widget A", u"Bolt B"}) {
+    for (const char16_t* text :
+         {u"Select items to add to the invoice", u"< Find Barcode", u"Find Description >", u"Cancel",
+          u"Add To Invoice", u"1001", u"Widget A", u"Bolt B"}) {
         EXPECT_NE(t.recorder->Find(text), nullptr) << juxString(text).ToUtf8();
     }
     EXPECT_EQ(t.recorder->Find(u"Widget A")->rect, juxRect(396, 86, 211, h));
@@ -200,7 +203,8 @@ TEST(juxPOSItemChooserPaintTest, ACheckedItemWithoutQuantityShowsMissingQtyUnles
     ASSERT_EQ(t.Item(0).checked, 1);
     const juxDrawnText* missing = t.recorder->Find(u"Missing Qty");
     ASSERT_NE(missing, nullptr);
-    const juxRect cell(t.Layout().quantityColumn.x, t.Item(0).y, t.Layout().quantityColumn.width, t.Item(0).height);
+    const juxRect cell(t.Layout().quantityColumn.x, t.Item(0).y, t.Layout().quantityColumn.width,
+                       t.Item(0).height);
     EXPECT_EQ(missing->rect, cell);
     EXPECT_EQ(missing->alignment, 2);
     EXPECT_EQ(missing->color, juxColor(0, 0, 0));

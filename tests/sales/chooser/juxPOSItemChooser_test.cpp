@@ -51,7 +51,8 @@ TEST(juxPOSItemChooserTest, TheFirstPaintLoadsTheCategoriesOnceAndAPressOpensACa
 
     t.Press(t.chooser.GetCategoryButtons()[0]);
     EXPECT_EQ(t.BoxLines(),
-              (std::vector<std::string>{"Category does not have any items: There are no items setup for this category"}));
+              (std::vector<std::string>{
+                  "Category does not have any items: There are no items setup for this category"}));
     EXPECT_EQ(t.boxes.boxes[0].kind, juxMessageBoxKind::Error);
     EXPECT_EQ(t.chooser.GetPage(), 1);
 
@@ -146,8 +147,11 @@ TEST(juxPOSItemChooserTest, AddToInvoiceChecksTheQuantitiesAndHandsOverTheChecke
          true,
          {"Invalid quantity for selected item(s): You did not specify a quantity for item Bolt B"},
          {}},
-        {"a quantity of 0", {Checked(a, u"0"), Checked(b, u"1")}, true,
-         {"Invalid quantity for selected item(s): You did not specify a quantity for item Widget A"}, {}},
+        {"a quantity of 0",
+         {Checked(a, u"0"), Checked(b, u"1")},
+         true,
+         {"Invalid quantity for selected item(s): You did not specify a quantity for item Widget A"},
+         {}},
         {"nothing checked", {a, b}, true, {"Nothing selected: You did not select any items"}, {}},
         {"three checked",
          {Checked(a, u"2"), b, Checked(b, u"3"), Checked(c, u"1")},
@@ -184,7 +188,8 @@ TEST(juxPOSItemChooserTest, ACashierPicksTwoItemsInARealFrame) {
     RecordingChooserListener listener;
     chooser.SetListener(&listener);
     chooser.categories = NumberedCategories(2);
-    chooser.itemsByCategory["1"] = {MakeItem(u"101", u"1001", u"Widget A"), MakeItem(u"102", u"1002", u"Bolt B", 1)};
+    chooser.itemsByCategory["1"] = {MakeItem(u"101", u"1001", u"Widget A"),
+                                    MakeItem(u"102", u"1002", u"Bolt B", 1)};
     platform::HeadlessPlatform& p = test.Platform();
     const platform::WindowId frame = test.Frame();
     // Each click a second after the last, so that none is taken for a double click.
