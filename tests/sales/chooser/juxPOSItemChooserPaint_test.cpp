@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,23 @@ TEST(juxPOSItemChooserPaintTest, TheCategoryPageLeavesTheScrollBarStripAndAnEmpt
         EXPECT_EQ(surface.CountNotWhite(), 0);
         EXPECT_EQ(t.chooser.GetCategoryGrid().columns, 3);
         EXPECT_EQ(t.chooser.GetCategoryButtons()[0], firstButton);
+    }
+}
+
+TEST(juxPOSItemChooserPaintTest, AnAreaTooSmallForAButtonGivesOneCell) {
+    // Below 10 pixels the starting size leaves no room between the buttons' steps: one cell, margin 5.
+    ChooserTest t;
+    t.chooser.categories = NumberedCategories(3);
+    t.Paint();
+    for (const juxRect& area : {juxRect(9, 50, 5, 5), juxRect(9, 50, 3, 400), juxRect(9, 50, 600, 1)}) {
+        SCOPED_TRACE(area.width * 1000 + area.height);
+        TestSurface surface(700, 500);
+        t.chooser.PaintCategoryPage(&surface.Surface(), area);
+        const juxPOSItemChooser::CategoryGrid& g = t.chooser.GetCategoryGrid();
+        EXPECT_GE(g.columns, 1);
+        EXPECT_GE(g.rows, 1);
+        EXPECT_EQ(g.firstVisible, 0);
+        EXPECT_EQ(g.lastVisible, std::min(g.columns * g.rows, 3) - 1);
     }
 }
 
