@@ -3,5 +3,8 @@
 #include "sales/juxSalesRegistration.h"
 
 #include "core/juxRegisteredServices.h"
+#include "sales/repair/App_GarageRepairInvoiceDialog.h"
 
-void juxRegisterSalesEntries() {}
+void juxRegisterSalesEntries() {
+    juxRegisterScreen(u"App_GarageRepairInvoiceDialog", juxOpenOnStack<App_GarageRepairInvoiceDialog>);
+}
