@@ -2,12 +2,13 @@
 """Draws the button pictures of the point-of-sale screens (16 x 16, a few flat colours over a transparent
 ground, as the other button pictures) and writes them as GIF files into assets/images/: the repair
 invoice screen's Save, New Invoice, Edit Invoice and its three item buttons, and the vehicle dialog's
-Show Vehicle Info. The GIF writer is make-ui-images.py's (palette index 0 is the transparent colour).
-Run it again after changing a picture; the output is deterministic."""
+Show Vehicle Info. The canvas is make-tile-images.py's and the GIF writer make-ui-images.py's (palette
+index 0 is the transparent colour). Run it again after changing a picture; the output is deterministic."""
 
-import importlib.util
 import os
+import runpy
 import sys
+import types
 
 SIZE = 16
 T = 0
@@ -24,16 +25,15 @@ PALETTE = [
 W, LG, D, B, GR, R, Y = range(1, 8)
 
 
-def ui_images():
-    """make-ui-images.py as a module (its file name is no module name)."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-ui-images.py")
-    spec = importlib.util.spec_from_file_location("make_ui_images", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+# The tile pictures' script, run as a module of its own (its file name is no module name).
+tiles = types.SimpleNamespace(
+    **runpy.run_path(os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-tile-images.py")))
 
 
-class Canvas:
+class Canvas(tiles.Canvas):
+    """The tile pictures' canvas at the button pictures' size; its edges are drawn in this palette's dark
+    grey."""
+
     def __init__(self):
         self.p = [T] * (SIZE * SIZE)
 
@@ -41,20 +41,8 @@ class Canvas:
         if 0 <= x < SIZE and 0 <= y < SIZE:
             self.p[y * SIZE + x] = c
 
-    def fill(self, x0, y0, x1, y1, c):
-        """Filled rectangle, both corners included."""
-        for y in range(y0, y1 + 1):
-            for x in range(x0, x1 + 1):
-                self.dot(x, y, c)
-
-    def box(self, x0, y0, x1, y1, c, edge=D):
-        self.fill(x0, y0, x1, y1, edge)
-        self.fill(x0 + 1, y0 + 1, x1 - 1, y1 - 1, c)
-
-    def line(self, x0, y0, x1, y1, c):
-        steps = max(abs(x1 - x0), abs(y1 - y0), 1)
-        for i in range(steps + 1):
-            self.dot(round(x0 + (x1 - x0) * i / steps), round(y0 + (y1 - y0) * i / steps), c)
+    def box(self, x0, y0, x1, y1, c, edge=None):
+        super().box(x0, y0, x1, y1, c, D if edge is None else edge)
 
 
 def sheet(c):
@@ -124,10 +112,7 @@ def invoiceitem_delete(c):
 
 def productinfo(c):
     """A blue disc with a white "i"."""
-    for y in range(SIZE):
-        for x in range(SIZE):
-            if (x - 7.5) ** 2 + (y - 7.5) ** 2 <= 7.2 ** 2:
-                c.dot(x, y, B)
+    c.disc(7.5, 7.5, 7.2, B)
     c.fill(7, 3, 8, 4, W)
     c.fill(7, 6, 8, 12, W)
     c.fill(6, 12, 9, 12, W)
@@ -148,7 +133,7 @@ def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets", "images")
     os.makedirs(folder, exist_ok=True)
-    writer = ui_images()
+    writer = tiles.ui_images()
     for name, draw in PICTURES.items():
         canvas = Canvas()
         draw(canvas)
