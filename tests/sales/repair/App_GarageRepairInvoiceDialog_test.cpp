@@ -410,6 +410,20 @@ TEST_P(GarageRepairInvoiceTest, TheCloseBoxClosesWithoutAQuestion) {
     EXPECT_TRUE(Boxes().empty());
 }
 
+// The customer and vehicle fields take no typing: only the lookup fills the customer.
+TEST_P(GarageRepairInvoiceTest, TheCustomerAndVehicleFieldsTakeNoTyping) {
+    App_GarageRepairInvoiceDialog screen;
+    Run(screen, [&] {
+        TypeInto(screen.GetCustomerField(), u"Someone");
+        TypeInto(screen.GetVehicleField(), u"Truck");
+        TypeInto(screen.GetOdometerInField(), u"100");
+        ClickCaption(u"Cancel");
+    });
+    EXPECT_EQ(screen.GetCustomerField().GetText(), u"");
+    EXPECT_EQ(screen.GetVehicleField().GetText(), u"");
+    EXPECT_EQ(screen.GetOdometerInField().GetText(), u"100") << "the typing reached the screen";
+}
+
 // ---- Customer lookup --------------------------------------------------------------------------------
 
 struct LookupCase {
