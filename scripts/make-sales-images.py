@@ -7,7 +7,6 @@ index 0 is the transparent colour). Run it again after changing a picture; the o
 
 import os
 import runpy
-import sys
 import types
 
 SIZE = 16
@@ -130,15 +129,7 @@ PICTURES = {
 
 
 def main():
-    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets", "images")
-    os.makedirs(folder, exist_ok=True)
-    writer = tiles.ui_images()
-    for name, draw in PICTURES.items():
-        canvas = Canvas()
-        draw(canvas)
-        with open(os.path.join(folder, name), "wb") as file:
-            file.write(writer.gif(canvas.p, PALETTE, SIZE))
+    tiles.write_pictures(PICTURES, Canvas, PALETTE, SIZE)
 
 
 if __name__ == "__main__":
