@@ -4,8 +4,10 @@
 
 #include "core/juxRegisteredServices.h"
 #include "sales/invoices/StoredInvoiceTotals.h"
+#include "sales/repair/App_GarageRepairInvoiceDialog.h"
 
 void juxRegisterSalesEntries() {
     juxRegisterReport(u"RebuildInvoiceTotals",
                       [](juxComponent*, const juxReportArguments&) { RebuildInvoiceTotals(); });
+    juxRegisterScreen(u"App_GarageRepairInvoiceDialog", juxOpenOnStack<App_GarageRepairInvoiceDialog>);
 }

@@ -443,16 +443,22 @@ def _(c):
     c.line(10, 18, 16, 24, W, 2)
 
 
-def main():
+def write_pictures(pictures, make_canvas, palette, size):
+    """Draws each picture on a new canvas and writes it as a GIF file into the folder named on the
+    command line, else assets/images/."""
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets", "images")
     os.makedirs(folder, exist_ok=True)
     writer = ui_images()
-    for name, draw in PICTURES.items():
-        canvas = Canvas()
+    for name, draw in pictures.items():
+        canvas = make_canvas()
         draw(canvas)
         with open(os.path.join(folder, name), "wb") as file:
-            file.write(writer.gif(canvas.p, PALETTE, SIZE))
+            file.write(writer.gif(canvas.p, palette, size))
+
+
+def main():
+    write_pictures(PICTURES, Canvas, PALETTE, SIZE)
 
 
 if __name__ == "__main__":
