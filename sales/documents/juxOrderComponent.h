@@ -236,7 +236,7 @@ class juxOrderComponent : public juxComponent {
     struct Drawing;
 
     Mode GetMode() const;
-    Line* FindLine(int index);
+    Line* LineAt(int index);
     // AddLine without the repaint (Paint keeps its blank line through it).
     int InsertLine(Line line, int select);
 

@@ -43,7 +43,7 @@ const juxOrderComponent::Line* juxOrderComponent::FindLine(int index) const {
     return index >= 0 && index < GetLineCount() ? &m_lines[static_cast<size_t>(index)] : nullptr;
 }
 
-juxOrderComponent::Line* juxOrderComponent::FindLine(int index) {
+juxOrderComponent::Line* juxOrderComponent::LineAt(int index) {
     return index >= 0 && index < GetLineCount() ? &m_lines[static_cast<size_t>(index)] : nullptr;
 }
 
@@ -97,7 +97,7 @@ int juxOrderComponent::SetLine(int index, const juxString& itemNumber, const jux
                                double taxPercent, double discountPercent, const juxString& passThrough,
                                double optionsPrice, int serviceFlag, const juxString& rowDate,
                                const juxString& employeeNumber) {
-    Line* line = FindLine(index);
+    Line* line = LineAt(index);
     if (line == nullptr) {
         return 0;
     }
@@ -205,7 +205,7 @@ int juxOrderComponent::CheckSku(int row, const juxString& columnKey) {
         m_listener->SkuEntered(sku, itemNumber, description, quantity, unitPrice, taxCode, taxPercent,
                                discountPercent, passThrough, optionsPrice, serviceFlag, rowDate, employeeNumber);
     // The host may have changed the lines while it answered: the row is looked up again.
-    Line* answered = FindLine(row);
+    Line* answered = LineAt(row);
     if (answered == nullptr) {
         return 1;
     }

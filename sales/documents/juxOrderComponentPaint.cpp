@@ -266,7 +266,7 @@ void juxOrderComponent::DrawLines(Drawing& d, int firstLine) {
     for (int position = 0; position < fit; ++position, y += lh) {
         const int index = firstLine + position;
         const juxRect row(grid.x, y, grid.width, lh);
-        if (Line* line = FindLine(index)) {
+        if (Line* line = LineAt(index)) {
             if (!d.printing && m_editable && !d.plain) {
                 m_layout.minusColumn = juxRect(page.x, y, kRowButtonWidth, lh);
                 m_layout.plusColumn = juxRect(page.x + kRowButtonWidth, y, kRowButtonWidth, lh);
