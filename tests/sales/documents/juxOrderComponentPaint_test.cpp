@@ -4,6 +4,8 @@
 // employee list.
 #include "tests/sales/documents/OrderComponentFixture.h"
 
+#include "tests/ui/controls/ControlInFrame.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -223,6 +225,27 @@ TEST(juxOrderComponentPaintTest, SetFirstVisibleRowKeepsTheViewFull) {
         EXPECT_EQ(document.GetFirstVisibleRow(), c.first);
         EXPECT_EQ(document.GetLastVisibleRow(), c.last);
     }
+}
+
+TEST(juxOrderComponentPaintTest, TheWindowsScrollBarMovesTheView) {
+    ControlInFrame<TestOrder> test(kWidth, OrderScreenHeightFor(10));
+    TestOrder& document = test.control;
+    document.SetEditable(0);
+    for (int i = 1; i <= 12; ++i) {
+        AddOrderLine(document, juxString(u"S") + juxString::FromInt(i));
+    }
+    platform::HeadlessPlatform& platform = test.Platform();
+    platform.Then([&] {
+        const juxRect button = document.GetScrollBar().GetLineDownButton();
+        ASSERT_GT(button.height, 0) << "more lines than the view: the bar is shown";
+        platform.Click(test.Frame(), button.x + button.width / 2, button.y + button.height / 2);
+    });
+    test.Run();
+    EXPECT_EQ(document.GetVisibleRowCount(), 10);
+    EXPECT_EQ(document.GetFirstVisibleRow(), 1);
+    EXPECT_EQ(document.GetLastVisibleRow(), 10);
+    EXPECT_LT(document.GetLayout().scrollStrip.GetRight(), document.GetScrollBar().GetBar().x)
+        << "the page gives way to the bar";
 }
 
 TEST(juxOrderComponentPaintTest, AnEditableDocumentAlwaysEndsWithOneBlankLine) {
