@@ -20,10 +20,11 @@ class OrderComponentListener {
                            double& discountPercent, juxString& passThrough, double& optionsPrice,
                            int& serviceFlag, juxString& rowDate, juxString& employeeNumber) = 0;
     // Lets the user choose an item for one line; the values overwrite that line.
-    virtual int SelectItem(juxString& itemNumber, juxString& sku, juxString& partNumber, juxString& description,
-                           juxString& quantity, juxString& unitPrice, juxString& taxCode, double& taxPercent,
-                           double& discountPercent, juxString& passThrough, double& optionsPrice,
-                           int& serviceFlag, juxString& rowDate, juxString& employeeNumber) = 0;
+    virtual int SelectItem(juxString& itemNumber, juxString& sku, juxString& partNumber,
+                           juxString& description, juxString& quantity, juxString& unitPrice,
+                           juxString& taxCode, double& taxPercent, double& discountPercent,
+                           juxString& passThrough, double& optionsPrice, int& serviceFlag, juxString& rowDate,
+                           juxString& employeeNumber) = 0;
     // Ask for a code of their kind and look the item up; the values become a new line.
     virtual int ScanSku(juxString& itemNumber, juxString& sku, juxString& partNumber, juxString& description,
                         juxString& quantity, juxString& unitPrice, juxString& taxCode, double& taxPercent,

@@ -72,8 +72,8 @@ int juxOrderComponent::InsertLine(Line line, int select) {
     }
     if (!blank && endsBlank) {
         // Before the trailing blank lines: after the last line with an SKU, first when none has one.
-        const auto lastWithSku = std::find_if(m_lines.rbegin(), m_lines.rend(),
-                                              [](const Line& each) { return !IsBlank(each); });
+        const auto lastWithSku =
+            std::find_if(m_lines.rbegin(), m_lines.rend(), [](const Line& each) { return !IsBlank(each); });
         m_lines.insert(lastWithSku.base(), std::move(line));
     } else {
         m_lines.push_back(std::move(line));
@@ -93,10 +93,10 @@ int juxOrderComponent::InsertLine(Line line, int select) {
 
 int juxOrderComponent::SetLine(int index, const juxString& itemNumber, const juxString& sku,
                                const juxString& partNumber, const juxString& description,
-                               const juxString& quantity, const juxString& unitPrice, const juxString& taxCode,
-                               double taxPercent, double discountPercent, const juxString& passThrough,
-                               double optionsPrice, int serviceFlag, const juxString& rowDate,
-                               const juxString& employeeNumber) {
+                               const juxString& quantity, const juxString& unitPrice,
+                               const juxString& taxCode, double taxPercent, double discountPercent,
+                               const juxString& passThrough, double optionsPrice, int serviceFlag,
+                               const juxString& rowDate, const juxString& employeeNumber) {
     Line* line = LineAt(index);
     if (line == nullptr) {
         return 0;
@@ -201,9 +201,9 @@ int juxOrderComponent::CheckSku(int row, const juxString& columnKey) {
     int serviceFlag = 0;
     juxString rowDate;
     juxString employeeNumber;
-    const int found =
-        m_listener->SkuEntered(sku, itemNumber, description, quantity, unitPrice, taxCode, taxPercent,
-                               discountPercent, passThrough, optionsPrice, serviceFlag, rowDate, employeeNumber);
+    const int found = m_listener->SkuEntered(sku, itemNumber, description, quantity, unitPrice, taxCode,
+                                             taxPercent, discountPercent, passThrough, optionsPrice,
+                                             serviceFlag, rowDate, employeeNumber);
     // The host may have changed the lines while it answered: the row is looked up again.
     Line* answered = LineAt(row);
     if (answered == nullptr) {

@@ -216,9 +216,12 @@ void juxOrderComponent::DrawGridHeading(Drawing& d, int y) {
     const struct {
         juxRect* column;
         int width;
-    } columns[] = {{&m_layout.skuColumn, sku},           {&m_layout.descriptionColumn, description},
-                   {&m_layout.employeeColumn, employee}, {&m_layout.quantityColumn, quantity},
-                   {&m_layout.unitPriceColumn, unitPrice}, {&m_layout.itemTotalColumn, itemTotal}};
+    } columns[] = {{&m_layout.skuColumn, sku},
+                   {&m_layout.descriptionColumn, description},
+                   {&m_layout.employeeColumn, employee},
+                   {&m_layout.quantityColumn, quantity},
+                   {&m_layout.unitPriceColumn, unitPrice},
+                   {&m_layout.itemTotalColumn, itemTotal}};
     const int left = d.page.x + 31;
     int x = left;
     for (const auto& each : columns) {
@@ -233,7 +236,8 @@ void juxOrderComponent::DrawGridHeading(Drawing& d, int y) {
     }
     const Layout& l = m_layout;
     DrawTextIn(surface, juxString(u" ") + TranslateLabel(u"SKU"), l.skuColumn, 0, captionColor);
-    DrawTextIn(surface, juxString(u" ") + TranslateLabel(u"DESCRIPTION"), l.descriptionColumn, 0, captionColor);
+    DrawTextIn(surface, juxString(u" ") + TranslateLabel(u"DESCRIPTION"), l.descriptionColumn, 0,
+               captionColor);
     if (!d.printing) {
         DrawTextIn(surface, juxString(u" ") + TranslateLabel(u"EMPLOYEE"), l.employeeColumn, 0, captionColor);
     }
@@ -276,9 +280,10 @@ void juxOrderComponent::DrawLines(Drawing& d, int firstLine) {
                 surface.DrawRightArrow(juxRect(page.x, y, 2 * kRowButtonWidth, lh), kBlack, 0);
             }
             if (line->employeeNumber.ToLong() > 0 && line->employeeName.IsEmpty()) {
-                const auto employee = std::find_if(
-                    m_employees.begin(), m_employees.end(),
-                    [line](const juxDropdownListItem& item) { return item.value.EqualsNoCase(line->employeeNumber); });
+                const auto employee = std::find_if(m_employees.begin(), m_employees.end(),
+                                                   [line](const juxDropdownListItem& item) {
+                                                       return item.value.EqualsNoCase(line->employeeNumber);
+                                                   });
                 if (employee != m_employees.end()) {
                     line->employeeName = employee->text;
                 }
@@ -302,9 +307,13 @@ void juxOrderComponent::DrawLines(Drawing& d, int firstLine) {
 void juxOrderComponent::DrawLineCells(Drawing& d, Line& line, int index, const juxRect& row) {
     juxDrawable& surface = d.surface;
     const Layout& l = m_layout;
-    const auto cell = [&row](const juxRect& column) { return juxRect(column.x, row.y, column.width, row.height); };
+    const auto cell = [&row](const juxRect& column) {
+        return juxRect(column.x, row.y, column.width, row.height);
+    };
     const bool onSelectedRow = index == m_selectedRow && d.Screen() && m_entryActive == 0;
-    const auto selected = [&](const char16_t* key) { return onSelectedRow && m_selectedColumn.EqualsNoCase(key); };
+    const auto selected = [&](const char16_t* key) {
+        return onSelectedRow && m_selectedColumn.EqualsNoCase(key);
+    };
     const juxColor selectedText = juxSchemeSelectionTextColor();
 
     const juxRect sku = cell(l.skuColumn);
@@ -425,8 +434,10 @@ void juxOrderComponent::DrawTotals(Drawing& d) {
         const juxString* value;
     };
     const Row subtotal{u"Subtotal:", &m_totals.subtotal};
-    const Row fourRows[] = {
-        subtotal, {u"Tax Amount:", &m_totals.tax}, {u"Discount Amount:", &m_totals.discount}, {u"Total:", &m_totals.total}};
+    const Row fourRows[] = {subtotal,
+                            {u"Tax Amount:", &m_totals.tax},
+                            {u"Discount Amount:", &m_totals.discount},
+                            {u"Total:", &m_totals.total}};
     std::vector<Row> rows(std::begin(fourRows), std::end(fourRows));
     if (d.mode == Mode::ReceivedInventory) {
         rows = {{u"Total Cost:", &m_totals.subtotal}};

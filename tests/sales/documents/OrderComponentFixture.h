@@ -58,16 +58,17 @@ class TestOrderListener : public OrderComponentListener {
         }
         return 0;
     }
-    int SelectItem(juxString&, juxString&, juxString&, juxString&, juxString&, juxString&, juxString&, double&,
-                   double&, juxString&, double&, int&, juxString&, juxString&) override {
+    int SelectItem(juxString&, juxString&, juxString&, juxString&, juxString&, juxString&, juxString&,
+                   double&, double&, juxString&, double&, int&, juxString&, juxString&) override {
         return 0;
     }
     int ScanSku(juxString&, juxString&, juxString&, juxString&, juxString&, juxString&, juxString&, double&,
                 double&, juxString&, double&, int&, juxString&, juxString&) override {
         return 0;
     }
-    int ScanManufacturerCode(juxString&, juxString&, juxString&, juxString&, juxString&, juxString&, juxString&,
-                             double&, double&, juxString&, double&, int&, juxString&, juxString&) override {
+    int ScanManufacturerCode(juxString&, juxString&, juxString&, juxString&, juxString&, juxString&,
+                             juxString&, double&, double&, juxString&, double&, int&, juxString&,
+                             juxString&) override {
         return 0;
     }
     int ScanVendorCode(juxString&, juxString&, juxString&, juxString&, juxString&, juxString&, juxString&,
@@ -86,13 +87,16 @@ class TestOrder : public juxOrderComponent {
     int SelectedRow() const { return m_selectedRow; }
     void MarkSkuChanged(int row) { m_lines[static_cast<size_t>(row)].skuChanged = 1; }
     void OpenEmployeeList() { m_employeeListOpen = 1; }
-    void AddEmployee(const juxString& number, const juxString& name) { m_employees.emplace_back(name, number); }
+    void AddEmployee(const juxString& number, const juxString& name) {
+        m_employees.emplace_back(name, number);
+    }
 };
 
 // A line by SKU, quantity and price, with tax and discount percents and an options price.
 inline void AddOrderLine(juxOrderComponent& document, const juxString& sku, const juxString& quantity = u"1",
-                         const juxString& unitPrice = u"1.00", double taxPercent = 0, double discountPercent = 0,
-                         double optionsPrice = 0, const juxString& description = juxString()) {
+                         const juxString& unitPrice = u"1.00", double taxPercent = 0,
+                         double discountPercent = 0, double optionsPrice = 0,
+                         const juxString& description = juxString()) {
     document.AddLine(juxString(u"I") + sku, sku, juxString(),
                      description.IsEmpty() ? juxString(u"Item ") + sku : description, quantity, unitPrice,
                      juxString(), taxPercent, discountPercent, juxString(), optionsPrice, 0, juxString(),

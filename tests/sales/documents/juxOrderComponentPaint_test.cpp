@@ -112,9 +112,12 @@ TEST(juxOrderComponentPaintTest, TheLayoutOfADocument800PixelsWide) {
         const juxRect& rect;
         int width;
     };
-    const Column columns[] = {{"SKU", l.skuColumn, 144},           {"DESCRIPTION", l.descriptionColumn, 214},
-                              {"EMPLOYEE", l.employeeColumn, 98},  {"QUANTITY", l.quantityColumn, 76},
-                              {"UNITPRICE", l.unitPriceColumn, 98}, {"ITEMTOTAL", l.itemTotalColumn, 98}};
+    const Column columns[] = {{"SKU", l.skuColumn, 144},
+                              {"DESCRIPTION", l.descriptionColumn, 214},
+                              {"EMPLOYEE", l.employeeColumn, 98},
+                              {"QUANTITY", l.quantityColumn, 76},
+                              {"UNITPRICE", l.unitPriceColumn, 98},
+                              {"ITEMTOTAL", l.itemTotalColumn, 98}};
     int x = 51;
     for (const Column& column : columns) {
         SCOPED_TRACE(column.name);
@@ -280,9 +283,10 @@ TEST(juxOrderComponentPaintTest, TheEmployeeListOpensUnderItsCell) {
         std::vector<const char16_t*> names;
         int rows;
     };
-    const Case cases[] = {{"empty: one empty row", {}, 1},
-                          {"three: a row more", {u"Pat", u"Lee", u"Kim"}, 4},
-                          {"nine: seven rows", {u"E1", u"E2", u"E3", u"E4", u"E5", u"E6", u"E7", u"E8", u"E9"}, 7}};
+    const Case cases[] = {
+        {"empty: one empty row", {}, 1},
+        {"three: a row more", {u"Pat", u"Lee", u"Kim"}, 4},
+        {"nine: seven rows", {u"E1", u"E2", u"E3", u"E4", u"E5", u"E6", u"E7", u"E8", u"E9"}, 7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestOrder document;

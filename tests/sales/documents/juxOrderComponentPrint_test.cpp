@@ -88,7 +88,8 @@ class OrderPrintTest : public PrintFixture {
                 }
             }
         }
-        std::sort(row.begin(), row.end(), [](const PdfWord* a, const PdfWord* b) { return a->xMin < b->xMin; });
+        std::sort(row.begin(), row.end(),
+                  [](const PdfWord* a, const PdfWord* b) { return a->xMin < b->xMin; });
         std::vector<std::string> texts;
         for (const PdfWord* each : row) {
             texts.push_back(each->text);
@@ -141,7 +142,8 @@ TEST_F(OrderPrintTest, TheBlankLastLineTakesItsRowAsAnEmptyOne) {
     const int n = LinesPerPage(probe);
     juxOrderComponent document;
     AddNumbered(document, n);
-    ASSERT_EQ(document.AddLine(u"", u"", u"", u"Not shown", u"9", u"9", u"", 0, 0, u"", 0, 0, u"", u"", 0), 1);
+    ASSERT_EQ(document.AddLine(u"", u"", u"", u"Not shown", u"9", u"9", u"", 0, 0, u"", 0, 0, u"", u"", 0),
+              1);
     document.Print();
     const PdfReadBack pdf = Document();
     ASSERT_EQ(pdf.pages.size(), 2u) << "the blank line needs a row of its own";
@@ -173,9 +175,9 @@ TEST_F(OrderPrintTest, ThePaperShowsNoEmployeeColumn) {
 
     const DrawnPage drawn = DrawFirstPage(document);
     const juxOrderComponent::Layout& l = document.GetLayout();
-    const auto description = std::find_if(drawn.texts.begin(), drawn.texts.end(), [&](const juxDrawnText& text) {
-        return text.text == juxString(u" ") + longer;
-    });
+    const auto description =
+        std::find_if(drawn.texts.begin(), drawn.texts.end(),
+                     [&](const juxDrawnText& text) { return text.text == juxString(u" ") + longer; });
     ASSERT_NE(description, drawn.texts.end());
     EXPECT_EQ(description->rect.x, l.descriptionColumn.x);
     EXPECT_EQ(description->rect.width, l.descriptionColumn.width + l.employeeColumn.width)

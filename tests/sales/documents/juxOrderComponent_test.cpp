@@ -111,13 +111,16 @@ TEST(juxOrderComponentTest, TotalsSumTheLinesAndWriteTwoDecimals) {
 TEST(juxOrderComponentTest, TotalsOfEmptyQuantitiesOptionsPricesAndNoLines) {
     struct Case {
         const char* name;
-        std::vector<std::vector<juxString>> lines;  // SKU, quantity, price, options price
+        std::vector<std::vector<juxString>> lines; // SKU, quantity, price, options price
         const char16_t* subtotal;
         const char16_t* total;
     };
     const Case cases[] = {
         {"no lines", {}, u"0.00", u"0.00"},
-        {"an empty quantity counts 0", {{u"A", u"", u"10", u"0"}, {u"B", u"2", u"1.25", u"0"}}, u"2.50", u"2.50"},
+        {"an empty quantity counts 0",
+         {{u"A", u"", u"10", u"0"}, {u"B", u"2", u"1.25", u"0"}},
+         u"2.50",
+         u"2.50"},
         {"a blank line counts too", {{u"", u"", u"", u"0"}, {u"B", u"2", u"1.25", u"0"}}, u"2.50", u"2.50"},
         {"an options price takes no part", {{u"A", u"2", u"1.25", u"7.5"}}, u"2.50", u"2.50"},
     };
@@ -155,7 +158,7 @@ TEST(juxOrderComponentTest, CheckSkuLooksATypedSkuUpAndAsksWhenItIsUnknown) {
         int changed;
         const char16_t* column;
         bool listener;
-        int answer;  // the question's answer, 0 when none is expected
+        int answer; // the question's answer, 0 when none is expected
         int result;
         int changedAfter;
         const char16_t* skuAfter;
@@ -164,7 +167,8 @@ TEST(juxOrderComponentTest, CheckSkuLooksATypedSkuUpAndAsksWhenItIsUnknown) {
     };
     const Case cases[] = {
         {"found: its own quantity stays", u"a1", u"2", 1, u"SKU", true, 0, 1, 0, u"A1", u"2", u"Widget"},
-        {"found: an empty quantity takes the host's", u"A1", u"", 1, u"sku", true, 0, 1, 0, u"A1", u"5", u"Widget"},
+        {"found: an empty quantity takes the host's", u"A1", u"", 1, u"sku", true, 0, 1, 0, u"A1", u"5",
+         u"Widget"},
         {"found under another code: the host's quantity", u"M77", u"2", 1, u"SKU", true, 0, 1, 0, u"A1", u"5",
          u"Widget"},
         {"unknown, No", u"ZZ", u"2", 1, u"SKU", true, kAnswerNo, 0, 1, u"ZZ", u"2", u"Typed"},
@@ -196,7 +200,8 @@ TEST(juxOrderComponentTest, CheckSkuLooksATypedSkuUpAndAsksWhenItIsUnknown) {
             ASSERT_EQ(boxes.boxes.size(), 1u);
             EXPECT_EQ(boxes.boxes[0].kind, juxMessageBoxKind::Question);
             EXPECT_EQ(boxes.boxes[0].questionKind, kQuestionYesNo);
-            EXPECT_EQ(boxes.boxes[0].text, juxString(u"The SKU you have entered is invalid, proceed anyway?"));
+            EXPECT_EQ(boxes.boxes[0].text,
+                      juxString(u"The SKU you have entered is invalid, proceed anyway?"));
             EXPECT_EQ(boxes.boxes[0].title, juxString(u"Invalid product code"));
         } else {
             EXPECT_TRUE(boxes.boxes.empty());
@@ -256,7 +261,8 @@ TEST(juxOrderComponentTest, SetLineZeroesTheAmountsUntilTheNextTotals) {
     document.RecalculateTotals();
     document.MarkSkuChanged(0);
     document.ClearModified();
-    EXPECT_EQ(document.SetLine(0, u"I2", u"B", u"", u"Other", u"1", u"20", u"", 5, 50, u"", 0, 0, u"", u""), 1);
+    EXPECT_EQ(document.SetLine(0, u"I2", u"B", u"", u"Other", u"1", u"20", u"", 5, 50, u"", 0, 0, u"", u""),
+              1);
     const juxOrderComponent::Line& line = *document.FindLine(0);
     EXPECT_EQ(line.sku, juxString(u"B"));
     EXPECT_DOUBLE_EQ(line.taxAmount, 0);
