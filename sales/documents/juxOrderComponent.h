@@ -1,0 +1,301 @@
+// The order document: one commercial document made of lines (an invoice, a return invoice, a
+// received-inventory sheet or a purchase order) drawn as a page: a heading, one or two address blocks, a
+// grid of lines (SKU, DESCRIPTION, EMPLOYEE, QTY, PRICE, TOTAL) and the totals, and on screen an entry
+// row for a typed or scanned SKU with three scan buttons. The title chooses the layout: "INVOICE" (the
+// default), "RETURN INVOICE", "RECEIVED INVENTORY" or "PURCHASE ORDER".
+//
+// The returns screen holds one in return-invoice mode: it fills the header and the blocks, adds the
+// lines of a stored return, reads the lines and totals back to save them and prints the document. The
+// document knows no database; item data and addresses come from its host through
+// OrderComponentListener.
+//
+// Quantities and prices are held as typed and computed in doubles at each totals run; the four total
+// texts are written with two decimals, rounded half away from zero, and GetTotals answers the values of
+// those texts. The options price of a line is carried for the host and takes part in no total.
+//
+// One drawing routine (DrawDocument, juxOrderComponentPaint.cpp) serves the screen and every printed
+// page; it stores every rectangle it draws, so a click always refers to what was last drawn.
+//
+// What it deliberately does not do here: the mouse and the keys (the base's defaults answer them).
+#pragma once
+
+#include "core/juxRect.h"
+#include "core/juxString.h"
+#include "ui/controls/juxDropdownListItem.h"
+#include "ui/controls/juxTextFieldHelper.h"
+#include "ui/window/juxComponent.h"
+
+#include <cstdint>
+#include <vector>
+
+class OrderComponentListener;
+
+class juxOrderComponent : public juxComponent {
+  public:
+    // One line, held by value in the document's list.
+    struct Line {
+        // The host's key of the item.
+        juxString itemNumber;
+        juxString sku;
+        // Shown after the description.
+        juxString partNumber;
+        juxString description;
+        // As typed; read as a whole number for display and as a double for the totals.
+        juxString quantity;
+        // As typed.
+        juxString unitPrice;
+        // Carried for the host.
+        juxString taxCode;
+        double taxPercent = 0;
+        // Written by the totals.
+        double taxAmount = 0;
+        double discountPercent = 0;
+        // Written by the totals.
+        double discountAmount = 0;
+        // Written by the totals.
+        double lineTotal = 0;
+        // Carried for the host, never shown.
+        juxString passThrough;
+        // Carried for the host; part of no total.
+        double optionsPrice = 0;
+        // "YYYYMMDD".
+        juxString rowDate;
+        juxString employeeNumber;
+        // Shown in the EMPLOYEE column; never handed out.
+        juxString employeeName;
+        // Carried for the host.
+        int32_t serviceFlag = 0;
+        // 1 after the SKU text was edited and not yet looked up by CheckSku.
+        int32_t skuChanged = 0;
+        // The row in which the line was last drawn.
+        juxRect hitRect;
+    };
+
+    // The four total texts and the payments received, which nothing changes.
+    struct Totals {
+        juxString subtotal = u"0.00";
+        juxString tax = u"0.00";
+        juxString discount = u"0.00";
+        juxString total = u"0.00";
+        juxString paymentsReceived = u"0.00";
+    };
+
+    // The rectangles the last drawing set, zero until then; on screen window client coordinates.
+    struct Layout {
+        juxRect scrollStrip;
+        juxRect scrollUpZone;
+        juxRect scrollDownZone;
+        juxRect grid;
+        juxRect counterRow;
+        // The "+" and "-" rectangles hold the buttons of the last line drawn.
+        juxRect plusColumn;
+        juxRect minusColumn;
+        juxRect skuColumn;
+        juxRect descriptionColumn;
+        juxRect employeeColumn;
+        juxRect quantityColumn;
+        juxRect unitPriceColumn;
+        juxRect itemTotalColumn;
+        juxRect leftBlockLines[5];
+        juxRect rightBlockLines[5];
+        juxRect labelCells[5];
+        juxRect valueCells[5];
+        juxRect noteBox;
+        juxRect entryLabel;
+        juxRect entryBox;
+        juxRect addButton;
+        juxRect scanSkuButton;
+        juxRect scanManufacturerButton;
+        juxRect scanVendorButton;
+        juxRect shipToButton;
+        // The selected EMPLOYEE cell, under or over which the employee list opens.
+        juxRect employeeAnchor;
+        juxRect employeeList;
+    };
+
+    // The titles that choose the layout, compared without regard to case.
+    static constexpr const char16_t* kInvoiceTitle = u"INVOICE";
+    static constexpr const char16_t* kReturnInvoiceTitle = u"RETURN INVOICE";
+    static constexpr const char16_t* kReceivedInventoryTitle = u"RECEIVED INVENTORY";
+    static constexpr const char16_t* kPurchaseOrderTitle = u"PURCHASE ORDER";
+
+    // Title "INVOICE", editable, not modified, no lines, no listener, the "SKU" cell of row 0 selected.
+    juxOrderComponent();
+    ~juxOrderComponent() override;
+
+    static juxString GetClassName() { return juxString(u"juxOrderComponent"); }
+
+    // Set-up. None of these touches the modified flag. The listener is not owned (null switches off
+    // every call to it).
+    void SetListener(OrderComponentListener* listener) { m_listener = listener; }
+    // No repaint. Only the mouse and the keys require it; the operations below work regardless.
+    void SetEditable(int editable) { m_editable = editable; }
+    int IsEditable() const { return m_editable; }
+    // Title "RETURN INVOICE"; repaints.
+    void SetReturnInvoiceMode();
+    // A non-empty telephone is rebuilt through the general setup's telephone mask; repaints.
+    void SetCompanyInfo(const juxString& name, const juxString& addressLine, const juxString& cityLine,
+                        const juxString& telephone);
+    // A non-empty stored date ("YYYYMMDD") is kept in its display form; repaints.
+    void SetHeader(const juxString& documentNumber, const juxString& storedDate, const juxString& note);
+    // Repaints.
+    void SetShipVia(const juxString& shipCompanyNumber, const juxString& shipCompanyName,
+                    const juxString& shipCodeNumber, const juxString& shipCode);
+    // Repaints.
+    void SetCustomer(const juxString& customerNumber, const juxString& accountNumber,
+                     const juxString& billToName, const juxString& billToLine1, const juxString& billToLine2,
+                     const juxString& billToLine3, const juxString& shipToName, const juxString& shipToLine1,
+                     const juxString& shipToLine2, const juxString& shipToLine3);
+
+    // Lines. An index is that of a line when 0 <= index < GetLineCount().
+
+    // 0, changing nothing, for a blank line (empty SKU) after a blank last line. A line with an SKU goes
+    // after the last line that has one (first when none has), so trailing blank lines stay at the end,
+    // and sets the modified flag; a blank line does not. With select, once the drawing knows how many
+    // lines a view holds, the last line is selected in "SKU" and scrolled into view. Repaints; 1.
+    int AddLine(const juxString& itemNumber, const juxString& sku, const juxString& partNumber,
+                const juxString& description, const juxString& quantity, const juxString& unitPrice,
+                const juxString& taxCode, double taxPercent, double discountPercent,
+                const juxString& passThrough, double optionsPrice, int serviceFlag, const juxString& rowDate,
+                const juxString& employeeNumber, int select);
+    // Overwrites those fields, zeroes the tax and discount amounts until the next totals and clears the
+    // SKU-changed flag; the employee name and hit rectangle stay. Sets the modified flag, repaints; 1.
+    // 0 for an index that is not a line's.
+    int SetLine(int index, const juxString& itemNumber, const juxString& sku, const juxString& partNumber,
+                const juxString& description, const juxString& quantity, const juxString& unitPrice,
+                const juxString& taxCode, double taxPercent, double discountPercent,
+                const juxString& passThrough, double optionsPrice, int serviceFlag, const juxString& rowDate,
+                const juxString& employeeNumber);
+    // The line's fields, its amounts as last computed by the totals. 0 for an index that is not a line's.
+    int GetLine(int index, juxString& itemNumber, juxString& sku, juxString& partNumber,
+                juxString& description, juxString& quantity, juxString& unitPrice, juxString& taxCode,
+                double& taxPercent, double& taxAmount, double& discountPercent, double& discountAmount,
+                juxString& passThrough, double& optionsPrice, int& serviceFlag, juxString& rowDate,
+                juxString& employeeNumber) const;
+    int GetLineCount() const { return static_cast<int>(m_lines.size()); }
+    // The selected row; -1 when there are no lines.
+    int GetSelectedLine() const { return m_lines.empty() ? -1 : m_selectedRow; }
+    // Removes the selected line, keeps the selection on a line and the view on the lines; sets the
+    // modified flag; repaints. Nothing when no line is selected. No listener is told.
+    void DeleteSelectedLine();
+    // Removes every line and repaints; the selection, the view and the modified flag stay.
+    void ClearLines();
+    int IsModified() const { return m_modified; }
+    void ClearModified() { m_modified = 0; }
+
+    // Totals: every line in order, blank ones too; see the file head.
+    void RecalculateTotals();
+    // Recomputes, then answers the values of the four total texts.
+    void GetTotals(double& subtotal, double& tax, double& discount, double& total);
+
+    // Prints the document on the report printer, page after page, as the drawing fits the lines; then
+    // repaints. Nothing without lines or when the printer cannot be opened.
+    void Print();
+
+    // Selects the cell (column keys "SKU", "DESCRIPTION", "EMPLOYEE", "QUANTITY", "UNITPRICE",
+    // "ITEMTOTAL", any case) of a line; entering the SKU or description cell of another cell puts the
+    // caret at the end of its text. No repaint. Nothing for a row that is not a line's.
+    void SelectCell(int row, const juxString& columnKey);
+    // Before the selection leaves a cell: a changed SKU in the "SKU" column is looked up through the
+    // listener. Found: the line takes the item (its own quantity of 1 or more stays while the SKU is
+    // unchanged) and answers 1. Not found: the user is asked whether to go on; 1 for yes, 0 for no, the
+    // SKU-changed flag still set either way. Any other case answers 1 at once.
+    int CheckSku(int row, const juxString& columnKey);
+
+    // Draws the whole document into area from firstLine on; linesFit receives how many lines the grid
+    // holds. printing: 1 on paper, 0 on screen (the screen-only parts are left out on paper). plain
+    // leaves out the frames round the total values.
+    void DrawDocument(juxDrawable& surface, const juxRect& area, int firstLine, int printing, int& linesFit,
+                      int plain);
+
+    // On screen: keeps one blank last line while editable, recomputes the totals and draws.
+    void Paint(juxDrawable* surface, juxRect rect) override;
+    // The row model of the window's scroll bar.
+    int IsScrollable() override { return 1; }
+    int64_t GetRowCount() override { return static_cast<int64_t>(m_lines.size()); }
+    int64_t GetFirstVisibleRow() override { return m_firstVisibleRow; }
+    int GetVisibleRowCount() override { return m_visibleRowCount; }
+    // Ignored for a row that is not a line's; else that row first, held so that the view stays full
+    // while the lines allow it; repaints.
+    void SetFirstVisibleRow(int64_t row) override;
+
+    // The state the document shows, for the host and tests.
+    const juxString& GetTitle() const { return m_title; }
+    const Totals& GetTotalTexts() const { return m_totals; }
+    const Layout& GetLayout() const { return m_layout; }
+    // The line at index, null for an index that is not a line's.
+    const Line* FindLine(int index) const;
+    const juxString& GetSelectedColumn() const { return m_selectedColumn; }
+    int GetLastVisibleRow() const { return m_lastVisibleRow; }
+    const juxString& GetShipToName() const { return m_shipTo[0]; }
+
+  protected:
+    // The layout a title chooses.
+    enum class Mode { Invoice, ReturnInvoice, ReceivedInventory, PurchaseOrder };
+    // What one drawing works with.
+    struct Drawing;
+
+    Mode GetMode() const;
+    Line* LineAt(int index);
+    // AddLine without the repaint (Paint keeps its blank line through it).
+    int InsertLine(Line line, int select);
+
+    // The drawing's steps (juxOrderComponentPaint.cpp).
+    void DrawPrintedHeading(Drawing& d, int& y);
+    void DrawAddressBlocks(Drawing& d, int& y);
+    void DrawGridHeading(Drawing& d, int y);
+    void DrawLines(Drawing& d, int firstLine);
+    void DrawLineCells(Drawing& d, Line& line, int index, const juxRect& row);
+    void DrawFooter(Drawing& d);
+    void DrawTotals(Drawing& d);
+    void DrawScreenExtras(Drawing& d, int firstLine);
+    void DrawEmployeeList(Drawing& d);
+
+    std::vector<Line> m_lines;
+    // Filled by nothing yet; the drawing treats it as a list of any length (value: the employee number,
+    // text: the employee name).
+    std::vector<juxDropdownListItem> m_employees;
+    // The caret and selection of the SKU cell, the description cell and the entry box.
+    juxTextFieldHelper m_cellEditor;
+    OrderComponentListener* m_listener = nullptr;
+    int m_editable = 1;
+    int m_modified = 0;
+    int m_selectedRow = 0;
+    juxString m_selectedColumn = u"SKU";
+    int m_firstVisibleRow = 0;
+    int m_lastVisibleRow = -1;
+    int m_visibleRowCount = 0;
+    int m_wheelRemainder = 0;
+    juxString m_entryText;
+    int m_entryActive = 0;
+    int m_employeeListOpen = 0;
+    int m_firstVisibleEmployee = 0;
+    int m_lastVisibleEmployee = -1;
+    int m_selectedEmployee = 0;
+    Layout m_layout;
+    Totals m_totals;
+
+    juxString m_title = kInvoiceTitle;
+    juxString m_companyName;
+    juxString m_companyAddressLine;
+    juxString m_companyCityLine;
+    juxString m_companyTelephone;
+    juxString m_documentNumber;
+    // The display form.
+    juxString m_documentDate;
+    juxString m_note;
+    // No operation sets these four; the printed labels before them are followed by nothing.
+    juxString m_contactName;
+    juxString m_contactEmail;
+    juxString m_trackingNumber;
+    juxString m_paymentMethods;
+    juxString m_shipCompanyNumber;
+    juxString m_shipCompanyName;
+    juxString m_shipCodeNumber;
+    juxString m_shipCode;
+    juxString m_customerNumber;
+    juxString m_accountNumber;
+    // Name and three lines.
+    juxString m_billTo[4];
+    juxString m_shipTo[4];
+};
