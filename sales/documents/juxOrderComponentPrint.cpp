@@ -10,6 +10,9 @@ void juxOrderComponent::Print() {
     if (m_lines.empty()) {
         return;
     }
+    // The line and document totals are worked out by a paint; a document printed before it is ever shown
+    // would go to paper with stale or zero totals.
+    RecalculateTotals();
     PrinterRecord record;
     juxApplication::GetReportPrinter(record);
     juxPrinter printer;

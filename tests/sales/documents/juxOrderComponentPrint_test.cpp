@@ -160,9 +160,7 @@ TEST_F(OrderPrintTest, ThePaperShowsNoEmployeeColumn) {
     document.AddLine(u"", u"QE", u"", u"Empty", u"", u"", u"", 0, 0, u"", 0, 0, u"", u"", 0);
     const juxString longer = u"A description long enough to run across the next column";
     document.AddLine(u"", u"QL", u"", longer, u"1", u"1", u"", 0, 0, u"", 0, 0, u"", u"", 0);
-    // The line totals as the host's reading of the totals leaves them (a document on screen has them
-    // from its last paint).
-    document.RecalculateTotals();
+    // Never painted: the printout works out the line totals itself.
     document.Print();
     const PdfReadBack pdf = Document();
     ASSERT_TRUE(pdf.ok);
