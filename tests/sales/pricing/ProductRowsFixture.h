@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -72,19 +73,19 @@ class ProductRowsTest : public SalesTablesTest {
         EXPECT_EQ(info.bounds.width + Win32Window::kNominalFrameWidth, width);
         EXPECT_EQ(info.bounds.height + Win32Window::kNominalFrameHeight, height);
     }
-    // The bytes of every file of the record-file database (the data file and the files beside it that
-    // share its name); empty on the SQL back-ends.
-    std::map<std::string, std::string> DataFiles() {
-        std::map<std::string, std::string> files;
+    // A digest of the bytes of each file of the record-file database that holds data (the data file and
+    // its write file, not its log); empty on the SQL back-ends.
+    std::map<std::string, size_t> DataFiles() {
+        std::map<std::string, size_t> files;
         if (juxString(GetParam()) != juxDatabase::TypeRecordFile) {
             return files;
         }
         const std::filesystem::path data(m_env.DataFilePath().ToUtf8());
         for (const auto& entry : std::filesystem::directory_iterator(data.parent_path())) {
-            if (entry.path().stem() == data.stem()) {
+            if (entry.path().stem() == data.stem() && entry.path().extension() != ".log") {
                 std::ifstream in(entry.path(), std::ios::binary);
-                files[entry.path().filename().string()] =
-                    std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+                files[entry.path().filename().string()] = std::hash<std::string>{}(
+                    std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
             }
         }
         return files;
