@@ -11,7 +11,7 @@ int ProductHasOptions(const juxString& productNumber) {
         return 0;
     }
     juxScopedRecordset rows(*database);
-    if (!OpenProductRows(rows, kProductOptionsTable, productNumber)) {
+    if (!OpenProductRows(*database, rows, kProductOptionsTable, productNumber)) {
         return 0;
     }
     return database->RecordsetMoveFirst(rows.Id()) != 0 ? 1 : 0;

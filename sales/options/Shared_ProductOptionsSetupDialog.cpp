@@ -77,13 +77,14 @@ void Shared_ProductOptionsSetupDialog::SaveProductOptions() {
     if (m_productNumber.ToInt() <= 0) {
         return;
     }
-    const bool saved = RewriteProductRows(kProductOptionsTable, m_productNumber, m_itemOptions.GetItemCount(),
-                                          [this](juxDatabase& database, uint32_t id, int64_t row) {
-                                              juxString text;
-                                              juxString value;
-                                              m_itemOptions.GetItem(static_cast<int>(row), text, value);
-                                              database.RecordsetSetFieldValue(id, u"identityoptionno", value, -1);
-                                          });
+    const bool saved =
+        RewriteProductRows(kProductOptionsTable, m_productNumber, m_itemOptions.GetItemCount(),
+                           [this](juxDatabase& database, uint32_t id, int64_t row) {
+                               juxString text;
+                               juxString value;
+                               m_itemOptions.GetItem(static_cast<int>(row), text, value);
+                               database.RecordsetSetFieldValue(id, u"identityoptionno", value, -1);
+                           });
     if (!saved) {
         // Also when the rows could not be read: nothing was written, so the dialog must not report a save.
         ShowError(juxString(u"Error saving changes."), juxString(u"Database Error"));

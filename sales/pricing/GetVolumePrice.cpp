@@ -15,7 +15,7 @@ int GetVolumePrice(const juxString& productNumber, int quantity, double& unitPri
         return 1;
     }
     juxScopedRecordset rows(*database);
-    if (!OpenProductRows(rows, kVolumeDiscountTable, productNumber)) {
+    if (!OpenProductRows(*database, rows, kVolumeDiscountTable, productNumber)) {
         return 1;
     }
     const uint32_t id = rows.Id();

@@ -10,27 +10,25 @@ constexpr const char16_t* kProductColumn = u"identityitemno";
 
 } // namespace
 
-bool OpenProductRows(juxScopedRecordset& rows, const juxString& table, const juxString& productNumber) {
+bool OpenProductRows(juxDatabase& database, juxScopedRecordset& rows, const juxString& table,
+                     const juxString& productNumber) {
     if (!rows.IsCreated()) {
         return false;
     }
-    juxDatabase* database = g_theApp().GetDatabase();
-    if (database == nullptr) {
-        return false;
-    }
-    database->RecordsetAddFilterColumn(rows.Id(), kProductColumn, u"=", productNumber, 1, 0, 0);
-    database->RecordsetAddFilterColumn(rows.Id(), u"isActive", u"<>", u"N", 0, 0, 0);
-    return database->RecordsetOpen(rows.Id(), table) != 0;
+    database.RecordsetAddFilterColumn(rows.Id(), kProductColumn, u"=", productNumber, 1, 0, 0);
+    database.RecordsetAddFilterColumn(rows.Id(), u"isActive", u"<>", u"N", 0, 0, 0);
+    return database.RecordsetOpen(rows.Id(), table) != 0;
 }
 
-bool RewriteProductRows(const juxString& table, const juxString& productNumber, int64_t rowCount,
-                        const std::function<void(juxDatabase& database, uint32_t id, int64_t row)>& writeRow) {
+bool RewriteProductRows(
+    const juxString& table, const juxString& productNumber, int64_t rowCount,
+    const std::function<void(juxDatabase& database, uint32_t id, int64_t row)>& writeRow) {
     juxDatabase* database = g_theApp().GetDatabase();
     if (database == nullptr) {
         return false;
     }
     juxScopedRecordset rows(*database);
-    if (!OpenProductRows(rows, table, productNumber)) {
+    if (!OpenProductRows(*database, rows, table, productNumber)) {
         return false;
     }
     const uint32_t id = rows.Id();

@@ -14,12 +14,14 @@
 inline constexpr const char16_t* kVolumeDiscountTable = u"volumediscount";
 inline constexpr const char16_t* kProductOptionsTable = u"productoptions";
 
-// Adds the filters identityitemno "=" productNumber and isActive "<>" "N" and opens rows on table. False
-// when the recordset was not created or did not open.
-bool OpenProductRows(juxScopedRecordset& rows, const juxString& table, const juxString& productNumber);
+// Adds the filters identityitemno "=" productNumber and isActive "<>" "N" and opens rows (a recordset of
+// database) on table. False when the recordset was not created or did not open.
+bool OpenProductRows(juxDatabase& database, juxScopedRecordset& rows, const juxString& table,
+                     const juxString& productNumber);
 
-// Rewrites the product's active rows of table to hold rowCount rows: writeRow(database, id, row) writes
-// the columns of listed row `row` into the current row (identityitemno is written before it). True
-// only when the rows were opened and the update was accepted; nothing is written otherwise.
+// Rewrites the product's active rows of table in the application's database to hold rowCount rows:
+// writeRow(database, id, row) writes the columns of listed row `row` into the current row (identityitemno is
+// written before it). True only when the rows were opened and the update was accepted; nothing is written
+// otherwise.
 bool RewriteProductRows(const juxString& table, const juxString& productNumber, int64_t rowCount,
                         const std::function<void(juxDatabase& database, uint32_t id, int64_t row)>& writeRow);

@@ -107,7 +107,7 @@ void Shared_VolumeDiscountSetupDialog::LoadDiscounts() {
         return;
     }
     juxScopedRecordset rows(*database);
-    if (!OpenProductRows(rows, kVolumeDiscountTable, m_productNumber)) {
+    if (!OpenProductRows(*database, rows, kVolumeDiscountTable, m_productNumber)) {
         return;
     }
     const uint32_t id = rows.Id();
@@ -156,8 +156,8 @@ void Shared_VolumeDiscountSetupDialog::EditDiscount(int64_t row) {
 }
 
 void Shared_VolumeDiscountSetupDialog::DeleteDiscount(int64_t row) {
-    if (AskQuestion(juxString(u"Delete selected discount?"), juxString(u"Confirm Deletion"), kQuestionYesNo) ==
-        kAnswerYes) {
+    if (AskQuestion(juxString(u"Delete selected discount?"), juxString(u"Confirm Deletion"),
+                    kQuestionYesNo) == kAnswerYes) {
         m_grid.DeleteRow(row);
     }
 }
@@ -168,7 +168,8 @@ void Shared_VolumeDiscountSetupDialog::SaveDiscounts() {
     }
     const int64_t rowCount = m_grid.GetRowCount();
     const bool saved = RewriteProductRows(
-        kVolumeDiscountTable, m_productNumber, rowCount, [this](juxDatabase& database, uint32_t id, int64_t row) {
+        kVolumeDiscountTable, m_productNumber, rowCount,
+        [this](juxDatabase& database, uint32_t id, int64_t row) {
             for (const char16_t* column : {kFromQuantityColumn, kRegularPriceColumn, kWholesalePriceColumn}) {
                 juxString text;
                 m_grid.GetCellValue(row, column, text);
@@ -185,7 +186,8 @@ void Shared_VolumeDiscountSetupDialog::SaveDiscounts() {
 }
 
 void Shared_VolumeDiscountSetupDialog::WriteRow(int64_t row, const juxString& fromQuantity,
-                                                const juxString& regularPrice, const juxString& wholesalePrice) {
+                                                const juxString& regularPrice,
+                                                const juxString& wholesalePrice) {
     m_grid.SetCellValue(row, kFromQuantityColumn, fromQuantity);
     m_grid.SetCellValue(row, kRegularPriceColumn, regularPrice);
     m_grid.SetCellValue(row, kWholesalePriceColumn, wholesalePrice);

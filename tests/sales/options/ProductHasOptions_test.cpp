@@ -28,7 +28,11 @@ const HasOptionsCase kCases[] = {
     {"BoltBOffersTheFinish", {}, false, u"102", 1},
     {"WidgetAHasNoLink", {}, false, u"101", 0},
     {"AnInactiveLinkIsNoOption", {{u"103", u"1", u"N"}}, false, u"103", 0},
-    {"OneActiveLinkBesideAnInactiveOneIsEnough", {{u"103", u"1", u"N"}, {u"103", u"2", u"Y"}}, false, u"103", 1},
+    {"OneActiveLinkBesideAnInactiveOneIsEnough",
+     {{u"103", u"1", u"N"}, {u"103", u"2", u"Y"}},
+     false,
+     u"103",
+     1},
     {"ALinkToADeletedGroupStillCounts", {}, true, u"102", 1},
     {"AnUnknownProductHasNone", {}, false, u"999", 0},
 };
@@ -46,10 +50,12 @@ TEST_P(ProductHasOptionsTest, OneActiveLinkOfTheProductMakesOptions) {
                                    {u"ismultiselect", u"N"},
                                    {u"isActive", u"Y"}});
         }
-        AddRow(u"productoptions", {{u"identityitemno", u"102"}, {u"identityoptionno", u"1"}, {u"isActive", u"Y"}});
+        AddRow(u"productoptions",
+               {{u"identityitemno", u"102"}, {u"identityoptionno", u"1"}, {u"isActive", u"Y"}});
         for (const Link& link : entry.links) {
-            AddRow(u"productoptions",
-                   {{u"identityitemno", link.product}, {u"identityoptionno", link.group}, {u"isActive", link.active}});
+            AddRow(u"productoptions", {{u"identityitemno", link.product},
+                                       {u"identityoptionno", link.group},
+                                       {u"isActive", link.active}});
         }
         EXPECT_EQ(ProductHasOptions(entry.product), entry.expected);
     }

@@ -46,7 +46,8 @@ TEST(ProductOptionsDialogTest, OkConfirmsOnlyForAProductAndCancelAlwaysCloses) {
                         event.SetId(1);
                         event.SetSourceId(dialog.GetId());
                     } else {
-                        juxButton& button = source == Source::Ok ? dialog.GetOkButton() : dialog.GetCancelButton();
+                        juxButton& button =
+                            source == Source::Ok ? dialog.GetOkButton() : dialog.GetCancelButton();
                         event.SetId(button.GetCommandId());
                         event.SetText(button.GetText());
                         event.SetSourceId(button.GetId());

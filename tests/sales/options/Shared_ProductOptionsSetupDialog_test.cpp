@@ -122,7 +122,16 @@ const SaveCase kSaveCases[] = {
      1,
      {"2"},
      0},
-    {"CancelWritesNothing", {{u"1", u"Y"}}, {"Size=2", "Wrap=4"}, Button::Cancel, Failure::None, {}, false, 0, {"1"}, 1},
+    {"CancelWritesNothing",
+     {{u"1", u"Y"}},
+     {"Size=2", "Wrap=4"},
+     Button::Cancel,
+     Failure::None,
+     {},
+     false,
+     0,
+     {"1"},
+     1},
     {"ARefusedUpdateKeepsTheDialogOpen",
      {{u"1", u"Y"}},
      {"Size=2", "Wrap=4"},
@@ -171,15 +180,18 @@ class ProductOptionsSetupTest : public ProductRowsTest {
             return;
         }
         for (const auto& [number, name] : {std::pair{u"2", u"Size"}, {u"3", u"Extras"}, {u"4", u"Wrap"}}) {
-            AddRow(u"optionlist",
-                   {{u"identityoptionno", number}, {u"name", name}, {u"ismultiselect", u"Y"}, {u"isActive", u"Y"}});
+            AddRow(u"optionlist", {{u"identityoptionno", number},
+                                   {u"name", name},
+                                   {u"ismultiselect", u"Y"},
+                                   {u"isActive", u"Y"}});
         }
     }
 
     // The event the button sends when clicked.
     static void Send(Shared_ProductOptionsSetupDialog& dialog, Button button, int select) {
-        juxButton* buttons[] = {&dialog.GetAddOneButton(), &dialog.GetRemoveOneButton(), &dialog.GetAddAllButton(),
-                                &dialog.GetRemoveAllButton(), &dialog.GetOkButton(), &dialog.GetCancelButton()};
+        juxButton* buttons[] = {&dialog.GetAddOneButton(), &dialog.GetRemoveOneButton(),
+                                &dialog.GetAddAllButton(), &dialog.GetRemoveAllButton(),
+                                &dialog.GetOkButton(),     &dialog.GetCancelButton()};
         if (select >= 0) {
             juxListBox& from = button == Button::RemoveOne ? dialog.GetItemOptions() : dialog.GetAllOptions();
             from.SetFirstVisibleRow(select);
@@ -235,9 +247,11 @@ TEST_P(ProductOptionsSetupTest, OkRewritesTheProductsLinksToTheItemOptionsOnlyWh
         SCOPED_TRACE(entry.name);
         ClearTable(u"productoptions");
         // Another product's link, never touched.
-        AddRow(u"productoptions", {{u"identityitemno", u"101"}, {u"identityoptionno", u"2"}, {u"isActive", u"Y"}});
+        AddRow(u"productoptions",
+               {{u"identityitemno", u"101"}, {u"identityoptionno", u"2"}, {u"isActive", u"Y"}});
         for (const auto& [group, active] : entry.links) {
-            AddRow(u"productoptions", {{u"identityitemno", u"102"}, {u"identityoptionno", group}, {u"isActive", active}});
+            AddRow(u"productoptions",
+                   {{u"identityitemno", u"102"}, {u"identityoptionno", group}, {u"isActive", active}});
         }
         m_scope->boxes.clear();
         const auto filesBefore = DataFiles();
@@ -265,7 +279,8 @@ TEST_P(ProductOptionsSetupTest, OkRewritesTheProductsLinksToTheItemOptionsOnlyWh
             EXPECT_EQ(EntriesOf(dialog.GetAllOptions()), all);
         }
         EXPECT_EQ(Links(), entry.linksAfter);
-        EXPECT_EQ(ProductRows(u"productoptions", u"101", {u"identityoptionno"}), std::vector<std::string>{"2"});
+        EXPECT_EQ(ProductRows(u"productoptions", u"101", {u"identityoptionno"}),
+                  std::vector<std::string>{"2"});
         EXPECT_EQ(ProductHasOptions(u"102"), entry.hasOptions);
         if (entry.result == 0) {
             EXPECT_EQ(DataFiles(), filesBefore) << "the data file is as it was";

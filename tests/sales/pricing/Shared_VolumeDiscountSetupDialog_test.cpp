@@ -60,14 +60,24 @@ const std::string kConfirm = "Confirm Deletion: Delete selected discount?";
 const std::string kSaveError = "Database Error: Error saving changes.";
 const std::string kMissing = "Missing value: From Quantity must be entered.";
 
-const std::vector<StoredPrice> kFour = {
-    {u"1", u"2.00", u"1.80"}, {u"10", u"1.90", u"1.70"}, {u"50", u"1.80", u"1.60"}, {u"100", u"1.70", u"1.50"}};
+const std::vector<StoredPrice> kFour = {{u"1", u"2.00", u"1.80"},
+                                        {u"10", u"1.90", u"1.70"},
+                                        {u"50", u"1.80", u"1.60"},
+                                        {u"100", u"1.70", u"1.50"}};
 const std::vector<std::string> kFourRows = {"1|2.00|1.80", "10|1.90|1.70", "50|1.80|1.60", "100|1.70|1.50"};
 const std::vector<StoredPrice> kTwo = {{u"10", u"1.90", u"1.70"}, {u"1", u"2.00", u"1.80"}};
 const std::vector<std::string> kTwoRows = {"10|1.90|1.70", "1|2.00|1.80"};
 
 const SetupCase kCases[] = {
-    {"OkWithoutChangesKeepsTheRowsInTheirOrder", kTwo, {}, Finish::Ok, Failure::None, {}, false, 1, kTwoRows,
+    {"OkWithoutChangesKeepsTheRowsInTheirOrder",
+     kTwo,
+     {},
+     Finish::Ok,
+     Failure::None,
+     {},
+     false,
+     1,
+     kTwoRows,
      kTwoRows},
     {"SavingTwoRowsOverFourLeavesExactlyTwo",
      kFour,
@@ -308,7 +318,9 @@ TEST_P(VolumeDiscountSetupTest, TheGridBecomesTheProductsRowsOnlyThroughASuccess
                     AnswerEditor(action.texts, action.exit);
                     break;
                 case Kind::Delete:
-                    Step([this, yes = action.yes] { m_scope->SetQuestionAnswer(yes ? kAnswerYes : kAnswerNo); });
+                    Step([this, yes = action.yes] {
+                        m_scope->SetQuestionAnswer(yes ? kAnswerYes : kAnswerNo);
+                    });
                     ClickRowButton(dialog, action.row, false);
                     break;
                 }
