@@ -7,7 +7,9 @@
 #include "sales/pricing/GetVolumePrice.h"
 #include "sales/pricing/Shared_VolumeDiscountEditDialog.h"
 #include "tests/sales/pricing/ProductRowsFixture.h"
+#include "tests/ui/window/DrawingRecorder.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -385,6 +387,31 @@ TEST_P(VolumeDiscountSetupTest, WithoutAProductNumberAddEditAndOkDoNothing) {
     EXPECT_EQ(dialog.GetResult(), 0);
     EXPECT_EQ(BoxLines(), std::vector<std::string>());
     EXPECT_EQ(Stored(), kTwoRows);
+}
+
+TEST_P(VolumeDiscountSetupTest, PricesShowWithTwoDecimalsAndStayAsStored) {
+    StoreRows({{u"5", u"1.5", u"abc"}});
+    Shared_VolumeDiscountSetupDialog dialog;
+    dialog.SetProductNumber(u"102");
+    std::vector<std::string> shown;
+    RunDialogOverFrame(P(), dialog, [&] {
+        Step([&] {
+            juxDrawable* surface = dialog.GetDrawingSurface(&dialog.GetGrid());
+            ASSERT_NE(surface, nullptr);
+            DrawingRecorder recorder(*surface);
+            dialog.GetGrid().Repaint();
+            const juxRect body = dialog.GetGrid().GetRowRects().at(0);
+            for (const juxDrawnText& text : recorder.texts) {
+                if (text.rect.y >= body.y && text.rect.y < body.y + body.height) {
+                    juxString drawn = text.text;
+                    shown.push_back(drawn.Trim().ToUtf8());
+                }
+            }
+        });
+    });
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "1.50"), shown.end()) << ::testing::PrintToString(shown);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "0.00"), shown.end()) << ::testing::PrintToString(shown);
+    EXPECT_EQ(GridRows(dialog.GetGrid()), std::vector<std::string>{"5|1.5|abc"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, VolumeDiscountSetupTest, JUX_PRODUCT_ROWS_BACKENDS, SalesBackendName);
