@@ -253,7 +253,8 @@ void juxTextArea::KeyLeft(KeyEvent* event) {
         m_firstVisibleLine = std::min(m_firstVisibleLine, m_caret.line);
         ScrollToCaretColumn();
     } else {
-        --m_caret.column;
+        m_caret.column = juxString::CharacterStartBefore(
+            m_lines[static_cast<size_t>(m_caret.line)].text.View(), m_caret.column);
     }
     if (!shift) {
         m_firstVisibleColumn = std::min(m_firstVisibleColumn, m_caret.column);
@@ -290,7 +291,8 @@ void juxTextArea::KeyRight(KeyEvent* event) {
         m_firstVisibleColumn = 0;
         ScrollLinesIntoView();
     } else {
-        ++m_caret.column;
+        m_caret.column = juxString::CharacterEndAfter(m_lines[static_cast<size_t>(m_caret.line)].text.View(),
+                                                      m_caret.column);
         if (shift) {
             ScrollToCaretColumn();
         }
@@ -417,8 +419,9 @@ void juxTextArea::KeyBackspace(KeyEvent*) {
         m_firstVisibleLine = std::min(m_firstVisibleLine, m_caret.line);
     } else {
         juxString& text = m_lines[static_cast<size_t>(m_caret.line)].text;
-        text = text.Left(m_caret.column - 1) + text.Mid(m_caret.column, text.GetLength());
-        --m_caret.column;
+        const int start = juxString::CharacterStartBefore(text.View(), m_caret.column);
+        text = text.Left(start) + text.Mid(m_caret.column, text.GetLength());
+        m_caret.column = start;
         if (m_firstVisibleColumn > 0) {
             --m_firstVisibleColumn;
         }
@@ -438,7 +441,8 @@ void juxTextArea::KeyDelete(KeyEvent*) {
         text += m_lines[static_cast<size_t>(m_caret.line + 1)].text;
         m_lines.erase(m_lines.begin() + m_caret.line + 1);
     } else {
-        text = text.Left(m_caret.column) + text.Mid(m_caret.column + 1, text.GetLength());
+        const int end = juxString::CharacterEndAfter(text.View(), m_caret.column);
+        text = text.Left(m_caret.column) + text.Mid(end, text.GetLength());
         if (m_caret.column == text.GetLength() && m_firstVisibleColumn > 0) {
             --m_firstVisibleColumn;
         }

@@ -73,10 +73,10 @@ int juxTextFieldHelper::KeyLeft(juxString& text, juxComponent*) {
         m_selecting = 0;
     } else if (held.shift) {
         StartSelectionAtCaret();
-        --m_caret;
+        m_caret = juxString::CharacterStartBefore(text.View(), m_caret);
         SelectCaretToAnchor();
     } else {
-        --m_caret;
+        m_caret = juxString::CharacterStartBefore(text.View(), m_caret);
         m_selecting = 0;
     }
     if (m_caret < m_firstVisible) {
@@ -101,10 +101,10 @@ int juxTextFieldHelper::KeyRight(juxString& text, juxComponent*) {
         m_selecting = 0;
     } else if (held.shift) {
         StartSelectionAtCaret();
-        ++m_caret;
+        m_caret = juxString::CharacterEndAfter(text.View(), m_caret);
         SelectCaretToAnchor();
     } else {
-        ++m_caret;
+        m_caret = juxString::CharacterEndAfter(text.View(), m_caret);
         m_selecting = 0;
     }
     if (m_caret > m_lastVisible) {

@@ -212,6 +212,36 @@ TEST_F(SdlPlatformTest, ModalWindowsAndPopupsStayAboveARaisedMainWindow) {
     EXPECT_TRUE(m_platform->DestroyWindow(frame));
 }
 
+// A press on a window that a modal window blocks reaches none of its controls but brings the modal
+// window to the front with the focus, pressed through the X server as a user would (xdotool).
+TEST_F(SdlPlatformTest, APressOnABlockedWindowGivesTheModalWindowTheFocus) {
+    const WindowId frame = m_platform->CreateWindow({WindowKind::Frame, 0, u"", {0, 0, 400, 300}});
+    const WindowId dialog = m_platform->CreateWindow({WindowKind::Dialog, frame, u"", {200, 100, 150, 100}});
+    ASSERT_NE(dialog, 0u) << m_platform->GetLastError();
+    ASSERT_TRUE(m_platform->ShowWindow(frame, ShowMode::Normal));
+    ASSERT_TRUE(m_platform->SetWindowModal(dialog, true));
+    ASSERT_TRUE(m_platform->ShowWindow(dialog, ShowMode::Normal));
+    ASSERT_TRUE(m_platform->SetWindowEnabled(frame, false));
+    ASSERT_TRUE(m_platform->ActivateWindow(frame));
+    ASSERT_TRUE(WaitFor([&](const NativeEvent& event) {
+        return event.type == EventType::FocusIn && event.window == frame;
+    }));
+    Point at{50, 50};
+    ASSERT_TRUE(m_platform->ClientToScreen(frame, at));
+    auto click = Child::Spawn(
+        {"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"}, false, false);
+    ASSERT_TRUE(click) << "xdotool is not installed (scripts/packages/shell.list)";
+    ASSERT_EQ(click->Wait(), 0);
+    bool pressReached = false;
+    EXPECT_TRUE(WaitFor([&](const NativeEvent& event) {
+        pressReached = pressReached || event.type == EventType::MouseDown;
+        return event.type == EventType::FocusIn && event.window == dialog;
+    }));
+    EXPECT_FALSE(pressReached) << "the blocked window takes no press";
+    EXPECT_EQ(m_platform->GetActiveWindow(), dialog);
+    EXPECT_TRUE(m_platform->DestroyWindow(frame));
+}
+
 TEST_F(SdlPlatformTest, TimersArriveThroughTheLoop) {
     // Taken before the timer starts: a tick on time is then never earlier than the interval.
     const uint64_t started = m_platform->Now();

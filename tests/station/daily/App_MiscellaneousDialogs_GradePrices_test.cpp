@@ -78,13 +78,28 @@ TEST_P(GradePricesTest, TheTimeIsCheckedByItsNumbersAndStoredAsFourDigits) {
     struct Case {
         std::u16string hour;
         std::u16string minute;
-        const char* stored; // null: refused
+        const char* stored;                // null: refused
+        std::string box = kInvalidTime;    // the refusal
+        std::u16string price = u"";        // the regular self cash price, else one of the case's own
     };
     const Case cases[] = {
-        {u"0", u"0", nullptr},   {u"", u"", nullptr},     {u"0", u"1", "0001"},  {u"23", u"59", "2359"},
-        {u"24", u"0", nullptr},  {u"1", u"60", nullptr},  {u"7", u"5", "0705"},  {u"14", u"30", "1430"},
-        {u"", u"45", "0045"},    {u"007", u"5", "0705"},  {u" 7", u"5", "0705"}, {u"7a", u"5", "0705"},
-        {u"-1", u"30", nullptr}, {u"12", u"-1", nullptr},
+        {u"0", u"0", nullptr},
+        {u"", u"", nullptr},
+        {u"0", u"1", "0001"},
+        {u"23", u"59", "2359"},
+        {u"24", u"0", nullptr},
+        {u"1", u"60", nullptr},
+        {u"7", u"5", "0705"},
+        {u"14", u"30", "1430"},
+        {u"", u"45", "0045"},
+        {u"007", u"5", "0705"},
+        {u" 7", u"5", "0705"},
+        {u"7a", u"5", nullptr, "Invalid entry: Price Change Hour must be a number."},
+        {u"7", u"5 min", nullptr, "Invalid entry: Minute must be a number."},
+        {u"7.5", u"5", nullptr},
+        {u"7", u"5", nullptr, "Invalid entry: Regular Self Cash must be a number.", u"3.l9"},
+        {u"-1", u"30", nullptr},
+        {u"12", u"-1", nullptr},
     };
     App_MiscellaneousDialogs_GradePrices_Dialog host;
     Panel& panel = host.GetPanel();
@@ -95,7 +110,8 @@ TEST_P(GradePricesTest, TheTimeIsCheckedByItsNumbersAndStoredAsFourDigits) {
     RunHost(host, [&] {
         for (size_t i = 0; i < std::size(cases); ++i) {
             const Case& entry = cases[i];
-            const std::u16string price = u"3." + juxString::FromInt(static_cast<int>(i)).Str();
+            const std::u16string price =
+                entry.price.empty() ? u"3." + juxString::FromInt(static_cast<int>(i)).Str() : entry.price;
             TypeOver(panel.GetPriceField(0), price);
             TypeOver(panel.GetHourField(), entry.hour);
             TypeOver(panel.GetMinuteField(), entry.minute);
@@ -103,7 +119,7 @@ TEST_P(GradePricesTest, TheTimeIsCheckedByItsNumbersAndStoredAsFourDigits) {
             Step([&, price] {
                 SCOPED_TRACE(juxString(entry.hour).ToUtf8() + ":" + juxString(entry.minute).ToUtf8());
                 if (entry.stored == nullptr) {
-                    boxes.push_back(kInvalidTime);
+                    boxes.push_back(entry.box);
                     EXPECT_EQ(panel.GetHourField().GetText(), juxString(entry.hour)) << "the entry stays";
                     EXPECT_EQ(panel.GetPriceField(0).GetText(), juxString(price));
                 } else {

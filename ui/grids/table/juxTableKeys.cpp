@@ -310,8 +310,8 @@ void juxTable::KeyLeft(KeyEvent* event) {
         while (caret > 0 && value.GetAt(caret - 1) != u' ') {
             --caret;
         }
-    } else if (caret > 0) {
-        --caret;
+    } else {
+        caret = juxString::CharacterStartBefore(value.View(), caret);
     }
     m_caretPosition = caret;
     RepaintGrid();
@@ -333,8 +333,8 @@ void juxTable::KeyRight(KeyEvent* event) {
         while (caret < length && value.GetAt(caret) == u' ') {
             ++caret;
         }
-    } else if (caret < length) {
-        ++caret;
+    } else {
+        caret = juxString::CharacterEndAfter(value.View(), caret);
     }
     m_caretPosition = caret;
     RepaintGrid();
@@ -363,7 +363,8 @@ void juxTable::KeyDelete(KeyEvent*) {
         GetCellValue(m_currentRow, column->key, value);
         const int caret = std::clamp(m_caretPosition, 0, value.GetLength());
         if (caret < value.GetLength()) {
-            value.DeleteAt(caret);
+            const int end = juxString::CharacterEndAfter(value.View(), caret);
+            value = value.Left(caret) + value.Mid(end, value.GetLength() - end);
             m_caretPosition = caret;
             WriteByUser(m_currentRow, m_currentColumn, value);
         }
@@ -392,8 +393,9 @@ void juxTable::KeyBackspace(KeyEvent*) {
     } else if (column->kind == KindText || column->kind == KindNumber) {
         const int caret = std::clamp(m_caretPosition, 0, value.GetLength());
         if (caret > 0) {
-            value.DeleteAt(caret - 1);
-            m_caretPosition = caret - 1;
+            const int start = juxString::CharacterStartBefore(value.View(), caret);
+            value = value.Left(start) + value.Mid(caret, value.GetLength() - caret);
+            m_caretPosition = start;
             WriteByUser(m_currentRow, m_currentColumn, value);
         }
     }
