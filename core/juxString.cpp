@@ -863,46 +863,6 @@ size_t juxString::CutLength(std::u16string_view text, size_t most) {
     return most;
 }
 
-namespace {
-
-bool IsHighSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool IsLowSurrogate(char16_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-} // namespace
-
-int juxString::CharacterStartBefore(std::u16string_view text, int index) {
-    const int length = static_cast<int>(text.size());
-    index = std::clamp(index, 0, length);
-    if (index == 0) {
-        return 0;
-    }
-    --index;
-    if (index > 0 && IsLowSurrogate(text[static_cast<size_t>(index)]) &&
-        IsHighSurrogate(text[static_cast<size_t>(index - 1)])) {
-        --index;
-    }
-    return index;
-}
-
-int juxString::CharacterEndAfter(std::u16string_view text, int index) {
-    const int length = static_cast<int>(text.size());
-    index = std::clamp(index, 0, length);
-    if (index == length) {
-        return length;
-    }
-    ++index;
-    if (index < length && IsHighSurrogate(text[static_cast<size_t>(index - 1)]) &&
-        IsLowSurrogate(text[static_cast<size_t>(index)])) {
-        ++index;
-    }
-    return index;
-}
-
 juxString juxString::Mid(int start, int count) const {
     const int length = GetLength();
     if (IsEmpty() || count == 0 || start < 0 || start >= length) {

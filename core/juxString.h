@@ -171,11 +171,6 @@ class juxString : public juxObject {
     // one unit fewer where the last unit kept would be the high half of a surrogate pair, so no half of
     // a character is ever kept. Every cut of a value to a width goes through it.
     static size_t CutLength(std::u16string_view text, size_t most);
-    // Where a caret at index lands one character back or forward: a surrogate pair is one character, so
-    // the caret never stands between its halves (a lone half counts as a character of its own). Indexes
-    // outside the text are clamped to it first.
-    static int CharacterStartBefore(std::u16string_view text, int index);
-    static int CharacterEndAfter(std::u16string_view text, int index);
     juxString Mid(int start, int count) const;
     juxString Right(int count) const;
     juxString StripLeadingZeros();

@@ -159,7 +159,8 @@ std::vector<juxNumberEntry> App_FuelSalesDialog::NumberEntries() {
     entries.push_back({m_propaneGallonsField.GetText(), propane + m_propaneGallonsCaption.GetText()});
     entries.push_back({m_propaneMoneyField.GetText(), propane + m_propaneMoneyCaption.GetText()});
     for (size_t i = 0; i < kFuelSalesGrades.size(); ++i) {
-        entries.push_back({m_stickFields[i].GetText(), juxString(kFuelSalesGrades[i].name) + u" Stick Reading"});
+        entries.push_back(
+            {m_stickFields[i].GetText(), juxString(kFuelSalesGrades[i].name) + u" Stick Reading"});
     }
     return entries;
 }

@@ -22,7 +22,8 @@ constexpr int kPricesPerGrade = 4;
 // field's column.
 juxString PriceName(size_t field) {
     static constexpr const char16_t* kGrades[] = {u"Regular", u"Plus", u"Super", u"Diesel", u"Propane"};
-    static constexpr const char16_t* kKinds[] = {u" Self Cash", u" Self Credit", u" Full Cash", u" Full Credit"};
+    static constexpr const char16_t* kKinds[] = {u" Self Cash", u" Self Credit", u" Full Cash",
+                                                 u" Full Credit"};
     return juxString(kGrades[field / kPricesPerGrade]) + kKinds[field % kPricesPerGrade];
 }
 
@@ -93,10 +94,9 @@ App_MiscellaneousDialogs_GradePrices::App_MiscellaneousDialogs_GradePrices() {
     Add(&m_minuteField, 3, 12, 1, 1, -1);
 
     Add(&m_grid, 0, 14, 7, 4, -1);
-    juxSetUpImageButton(m_editButton, juxString(u"Edit Selection"), kEditCommand,
-                               juxString(u"edit.gif"), this);
-    juxSetUpImageButton(m_deleteButton, juxString(u"Delete"), kDeleteCommand, juxString(u"delete.gif"),
-                               this);
+    juxSetUpImageButton(m_editButton, juxString(u"Edit Selection"), kEditCommand, juxString(u"edit.gif"),
+                        this);
+    juxSetUpImageButton(m_deleteButton, juxString(u"Delete"), kDeleteCommand, juxString(u"delete.gif"), this);
     Add(&m_editButton, 0, 19, 1, 1, -1);
     Add(&m_deleteButton, 6, 19, 1, 1, -1);
 

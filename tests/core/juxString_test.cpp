@@ -250,28 +250,6 @@ TEST(juxStringTest, CutsNeverKeepHalfACharacter) {
     }
 }
 
-TEST(juxStringTest, CaretStepsNeverStopInsideASurrogatePair) {
-    const std::u16string text = u"a\U0001F600b"; // a, high half, low half, b
-    const struct {
-        std::u16string text;
-        int index, before, after;
-    } cases[] = {
-        {text, 3, 1, 4},  // past the pair back to its start; forward over b
-        {text, 1, 0, 3},  // forward over the whole pair
-        {text, 0, 0, 1},  // at the start nothing is before
-        {text, 4, 3, 4},  // at the end nothing is after
-        {text, 9, 3, 4},  // clamped first
-        {text, -2, 0, 1},
-        {std::u16string{u'a', 0xDC00, u'b'}, 2, 1, 3},  // a lone low half is a character of its own
-        {std::u16string{u'a', 0xD800, u'b'}, 1, 0, 2},  // a lone high half too
-        {std::u16string{0xD83D, 0xDE00, 0xD83D, 0xDE00}, 2, 0, 4},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(juxString::CharacterStartBefore(c.text, c.index), c.before) << WideToUtf8(c.text) << " at " << c.index;
-        EXPECT_EQ(juxString::CharacterEndAfter(c.text, c.index), c.after) << WideToUtf8(c.text) << " at " << c.index;
-    }
-}
-
 TEST(juxStringTest, DoublesToText) {
     struct Case {
         double value;
@@ -318,9 +296,16 @@ TEST(juxStringTest, ZeroAmountsCarryNoSign) {
         const char16_t* expected;
     };
     const Case cases[] = {
-        {-0.0, u"0.00"},     {0.0, u"0.00"},    {-0.001, u"0.00"},  {-0.004999, u"0.00"},
-        {-1e-12, u"0.00"},   {0.004, u"0.00"},  {-0.005, u"-0.01"}, {-0.01, u"-0.01"},
-        {0.1 + 0.2 - 0.3, u"0.00"}, {0.3 - 0.1 - 0.2, u"0.00"},
+        {-0.0, u"0.00"},
+        {0.0, u"0.00"},
+        {-0.001, u"0.00"},
+        {-0.004999, u"0.00"},
+        {-1e-12, u"0.00"},
+        {0.004, u"0.00"},
+        {-0.005, u"-0.01"},
+        {-0.01, u"-0.01"},
+        {0.1 + 0.2 - 0.3, u"0.00"},
+        {0.3 - 0.1 - 0.2, u"0.00"},
     };
     for (const Case& c : cases) {
         juxString formatted;

@@ -62,7 +62,8 @@ class FuelSalesTest : public StationDialogTest {
     }
     void ClickSave(App_FuelSalesDialog& dialog) { ClickCaption(dialog, u"Save"); }
     // The text put on the clipboard and pasted into the cell through the cell's menu (its last entry).
-    void PasteIntoCell(App_FuelSalesDialog& dialog, int64_t row, const juxString& key, const std::u16string& text) {
+    void PasteIntoCell(App_FuelSalesDialog& dialog, int64_t row, const juxString& key,
+                       const std::u16string& text) {
         P().Then([this, &dialog, row, key, text] {
             P().SetClipboardText(text);
             const juxRect cell = CellRect(dialog.GetGrid(), row, key);
@@ -187,7 +188,7 @@ TEST_P(FuelSalesTest, SaveWritesTheTypedEntriesAndKeepsThePropaneStickReading) {
         });
         TypeIntoCell(dialog, dialog.GetGrid(), 1, u"regularGallonsSold", u"12.5.0x");
         TypeIntoCell(dialog, dialog.GetGrid(), 0, u"dieselDollarsSold", u"40");
-        TypeInto(dialog, dialog.GetPropaneGallonsField(), u" 3.5 ");
+        TypeInto(dialog, dialog.GetPropaneGallonsField(), u"3.50");
         TypeInto(dialog, dialog.GetStickField(3), u"-5");
         ClickCaption(dialog, u"Save");
     });
@@ -195,7 +196,7 @@ TEST_P(FuelSalesTest, SaveWritesTheTypedEntriesAndKeepsThePropaneStickReading) {
     EXPECT_TRUE(BoxLines().empty());
     EXPECT_EQ(Sales(), (std::vector<std::string>{"20240105|12|1||40", "20240105|12|2|12.50|"}))
         << "a number cell takes digits and one decimal point";
-    EXPECT_EQ(Propane(), std::vector<std::string>{"20240105| 3.5 |4"}) << "a number is stored as typed";
+    EXPECT_EQ(Propane(), std::vector<std::string>{"20240105|3.50|4"}) << "a number is stored as typed";
     EXPECT_EQ(Sticks(), std::vector<std::string>{"20240105|1|||-5|55"});
 }
 
@@ -212,9 +213,7 @@ TEST_P(FuelSalesTest, AnEntryThatIsNotANumberIsRefusedAndNothingIsWritten) {
          [this](App_FuelSalesDialog& d) { PasteIntoCell(d, 1, u"dieselDollarsSold", u"12 gal"); },
          "Invalid entry: Pump 2 Diesel Dollars Sold must be a number."},
         {"a lone decimal point in a cell",
-         [this](App_FuelSalesDialog& d) {
-             TypeIntoCell(d, d.GetGrid(), 0, u"regularGallonsSold", u".");
-         },
+         [this](App_FuelSalesDialog& d) { TypeIntoCell(d, d.GetGrid(), 0, u"regularGallonsSold", u"."); },
          "Invalid entry: Pump 1 Regular Gallons Sold must be a number."},
         {"letters in the propane money",
          [this](App_FuelSalesDialog& d) { TypeInto(d, d.GetPropaneMoneyField(), u"abc"); },

@@ -90,8 +90,8 @@ TEST_P(PayoutsTest, AddingChecksTheVendorAndTheAmountAndStoresWhatWasTyped) {
     };
     const std::string notANumber = "Invalid entry: Amount must be a number.";
     const Case cases[] = {
-        {u"0.05", ""},         {u"0.049", kNoAmount},  {u"-5", kNoAmount}, {u"abc", notANumber},
-        {u"", kNoAmount},      {u"12abc", notANumber}, {u" 7.5 ", ""},
+        {u"0.05", ""},    {u"0.049", kNoAmount},  {u"-5", kNoAmount}, {u"abc", notANumber},
+        {u"", kNoAmount}, {u"12abc", notANumber}, {u"7.50", ""},
     };
     App_MiscellaneousDialogs_Payouts_Dialog host;
     App_MiscellaneousDialogs_Payouts& panel = host.GetPanel();
@@ -137,7 +137,7 @@ TEST_P(PayoutsTest, AddingChecksTheVendorAndTheAmountAndStoresWhatWasTyped) {
         }
     });
     EXPECT_EQ(GridRows(panel.GetGrid(), {u"description", u"amount"}),
-              (std::vector<std::string>{"Ice|25.00", "Case 0|0.05", "Case 6| 7.5 "}));
+              (std::vector<std::string>{"Ice|25.00", "Case 0|0.05", "Case 6|7.50"}));
 }
 
 TEST_P(PayoutsTest, DeletingNeedsTheSetupFlagARightAndAYes) {

@@ -18,20 +18,14 @@ namespace {
 
 const std::u16string kTyped = u"\u20ac 12 \u2014 caf\u00e9 \U0001F600";
 
-using Script = std::function<void(platform::HeadlessPlatform&)>;
-
-void TypeTheCharacters(platform::HeadlessPlatform& p) {
-    p.TypeText(kTyped);
-}
-
 template <typename Control>
 juxString TypeInto(const std::function<void(Control&)>& prepare,
-                   const std::function<juxString(Control&)>& read, const Script& script = TypeTheCharacters) {
+                   const std::function<juxString(Control&)>& read) {
     ControlInFrame<Control> setup(300, 24);
     prepare(setup.control);
     auto& p = setup.Platform();
     p.Click(setup.Frame(), 10, 10);
-    script(p);
+    p.TypeText(kTyped);
     juxString got;
     p.Then([&] { got = read(setup.control); });
     setup.Run();
@@ -68,36 +62,73 @@ TEST(TypedCharactersTest, EveryTypedCharacterArrivesUnlessTheKindRefusesIt) {
 }
 
 // An emoji is two UTF-16 units: the caret keys, Backspace and Delete step over both at once, so no half
-// of one is ever left in the text or split by what is typed next.
-TEST(TypedCharactersTest, CaretBackspaceAndDeleteTakeASurrogatePairAsOneCharacter) {
-    const Script edit = [](platform::HeadlessPlatform& p) {
-        p.TypeText(u"a\U0001F600\U0001F600b");
-        p.Key(platform::vk::End);
-        p.Key(platform::vk::Left);
-        p.Key(platform::vk::Back); // "a😀b", the caret before "b"
-        p.Key(platform::vk::Left);
-        p.Key(platform::vk::Delete); // "ab"
-        p.TypeText(u"\U0001F600");
-        p.Key(platform::vk::Left, {.shift = true});
-        p.TypeText(u"c"); // the selected emoji replaced
-        p.Key(platform::vk::Right);
-        p.Key(platform::vk::Home);
-        p.Key(platform::vk::Right);
-        p.TypeText(u"-"); // after "a", not inside anything
+// of one is ever left in the text or split by what is typed next. The text after each step, in each kind
+// of field.
+struct EditStep {
+    std::function<void(platform::HeadlessPlatform&)> keys;
+    std::u16string text;
+};
+
+const std::vector<EditStep>& SurrogateEditSteps() {
+    using platform::vk::Back;
+    using platform::vk::Delete;
+    using platform::vk::End;
+    using platform::vk::Home;
+    using platform::vk::Left;
+    using platform::vk::Right;
+    static const std::vector<EditStep> steps = {
+        {[](auto& p) { p.TypeText(u"a\U0001F600\U0001F600b"); }, u"a\U0001F600\U0001F600b"},
+        {[](auto& p) {
+             p.Key(End);
+             p.Key(Left);
+             p.Key(Back);
+         },
+         u"a\U0001F600b"},
+        {[](auto& p) {
+             p.Key(Left);
+             p.Key(Delete);
+         },
+         u"ab"},
+        {[](auto& p) { p.TypeText(u"\U0001F600"); }, u"a\U0001F600b"},
+        {[](auto& p) {
+             p.Key(Left, {.shift = true});
+             p.TypeText(u"c");
+         },
+         u"acb"},
+        {[](auto& p) {
+             p.Key(Home);
+             p.Key(Right);
+             p.TypeText(u"-");
+         },
+         u"a-cb"},
     };
-    const std::u16string expected = u"a-cb";
-    EXPECT_EQ(TypeInto<juxTextField>([](juxTextField&) {}, [](juxTextField& f) { return f.GetText(); }, edit)
-                  .Str(),
-              expected)
-        << "text field";
-    EXPECT_EQ(
-        TypeInto<juxTextArea>([](juxTextArea&) {}, [](juxTextArea& a) { return a.GetText(); }, edit).Str(),
-        expected)
-        << "text area";
-    EXPECT_EQ(TypeInto<juxMaskedField>([](juxMaskedField&) {}, [](juxMaskedField& f) { return f.GetText(); },
-                                       edit)
-                  .Str(),
-              expected)
+    return steps;
+}
+
+template <typename Control>
+std::vector<std::u16string> EditTexts(const std::function<juxString(Control&)>& read) {
+    ControlInFrame<Control> setup(300, 24);
+    auto& p = setup.Platform();
+    // Into the field by the keyboard: a click's caret is settled at a later paint, which would move it
+    // between the keys.
+    p.Key(platform::vk::Tab);
+    std::vector<std::u16string> texts;
+    for (const EditStep& step : SurrogateEditSteps()) {
+        step.keys(p);
+        p.Then([&] { texts.push_back(read(setup.control).Str()); });
+    }
+    setup.Run();
+    return texts;
+}
+
+TEST(TypedCharactersTest, CaretBackspaceAndDeleteTakeASurrogatePairAsOneCharacter) {
+    std::vector<std::u16string> expected;
+    for (const EditStep& step : SurrogateEditSteps()) {
+        expected.push_back(step.text);
+    }
+    EXPECT_EQ(EditTexts<juxTextField>([](juxTextField& f) { return f.GetText(); }), expected) << "text field";
+    EXPECT_EQ(EditTexts<juxTextArea>([](juxTextArea& a) { return a.GetText(); }), expected) << "text area";
+    EXPECT_EQ(EditTexts<juxMaskedField>([](juxMaskedField& f) { return f.GetText(); }), expected)
         << "plain field of the editing engine";
 }
 

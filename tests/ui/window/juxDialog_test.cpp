@@ -132,8 +132,8 @@ TEST(juxDialogTest, ANestedModalWindowBlocksAndStaysAboveEveryEarlierWindow) {
         p.Click(first.GetHandle(), CellX(0), kCellY);
         p.Then([&] {
             EXPECT_EQ(p.GetActiveWindow(), second.GetHandle()) << "a press on the first dialog";
-            EXPECT_EQ(p.GetStackingOrder(),
-                      (std::vector<platform::WindowId>{frame.GetHandle(), first.GetHandle(), second.GetHandle()}));
+            EXPECT_EQ(p.GetStackingOrder(), (std::vector<platform::WindowId>{
+                                                frame.GetHandle(), first.GetHandle(), second.GetHandle()}));
         });
         p.Then([&] { second.Close(); });
         p.Then([&] {

@@ -1,4 +1,5 @@
 // The table grid's keys, typing by column kind, the caret, the choice list's keys, focus and the wheel.
+#include "core/juxCharacterSteps.h"
 #include "core/juxUtilities.h"
 #include "ui/grids/table/juxTable.h"
 #include "ui/window/KeyEvent.h"
@@ -311,7 +312,7 @@ void juxTable::KeyLeft(KeyEvent* event) {
             --caret;
         }
     } else {
-        caret = juxString::CharacterStartBefore(value.View(), caret);
+        caret = juxCharacterStartBefore(value.View(), caret);
     }
     m_caretPosition = caret;
     RepaintGrid();
@@ -334,7 +335,7 @@ void juxTable::KeyRight(KeyEvent* event) {
             ++caret;
         }
     } else {
-        caret = juxString::CharacterEndAfter(value.View(), caret);
+        caret = juxCharacterEndAfter(value.View(), caret);
     }
     m_caretPosition = caret;
     RepaintGrid();
@@ -363,7 +364,7 @@ void juxTable::KeyDelete(KeyEvent*) {
         GetCellValue(m_currentRow, column->key, value);
         const int caret = std::clamp(m_caretPosition, 0, value.GetLength());
         if (caret < value.GetLength()) {
-            const int end = juxString::CharacterEndAfter(value.View(), caret);
+            const int end = juxCharacterEndAfter(value.View(), caret);
             value = value.Left(caret) + value.Mid(end, value.GetLength() - end);
             m_caretPosition = caret;
             WriteByUser(m_currentRow, m_currentColumn, value);
@@ -393,7 +394,7 @@ void juxTable::KeyBackspace(KeyEvent*) {
     } else if (column->kind == KindText || column->kind == KindNumber) {
         const int caret = std::clamp(m_caretPosition, 0, value.GetLength());
         if (caret > 0) {
-            const int start = juxString::CharacterStartBefore(value.View(), caret);
+            const int start = juxCharacterStartBefore(value.View(), caret);
             value = value.Left(start) + value.Mid(caret, value.GetLength() - caret);
             m_caretPosition = start;
             WriteByUser(m_currentRow, m_currentColumn, value);
