@@ -6,6 +6,7 @@
 
 #include "platform/window/VirtualKey.h"
 #include "tests/station/StationDialogFixture.h"
+#include "tests/ui/window/MenuFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -70,13 +71,7 @@ class FuelSalesTest : public StationDialogTest {
             P().Advance(600);
             P().RightClick(dialog.GetHandle(), cell.x + cell.width / 2, cell.y + cell.height / 2);
             P().Then([this] {
-                platform::WindowId menu = 0;
-                for (platform::WindowId window : P().GetWindows()) {
-                    platform::HeadlessPlatform::WindowInfo info;
-                    if (P().GetWindowInfo(window, info) && info.kind == platform::WindowKind::Popup) {
-                        menu = window;
-                    }
-                }
+                const platform::WindowId menu = NewestPopup(P());
                 ASSERT_NE(menu, 0u) << "the cell's menu is open";
                 P().Key(platform::vk::Up, {}, menu);
                 P().Key(platform::vk::Return, {}, menu);
