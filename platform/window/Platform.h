@@ -67,7 +67,9 @@ class Platform {
     // The window's icon from pixels (copied); an empty view removes it.
     virtual bool SetWindowIcon(WindowId window, const PixelView& icon) = 0;
     // A disabled window receives no mouse, wheel, key or text events (they are dropped; the key state
-    // still follows them) but still gets Expose, Resized and close requests, and still presents.
+    // still follows them) but still gets Expose, Resized and close requests, and still presents. A
+    // button press on it raises the visible modal window that became modal last (SetWindowModal) and
+    // gives that window the focus, as a desktop does for a window waiting on its dialog.
     virtual bool SetWindowEnabled(WindowId window, bool enabled) = 0;
     virtual bool IsWindowEnabled(WindowId window) = 0;
     // Raises the window and gives it the keyboard focus; false for a hidden window.

@@ -128,6 +128,20 @@ template <class Record> class WindowTree {
         }
         return true;
     }
+    // The visible modal window that became modal last: the one every other window of the program waits
+    // for, which a press on a blocked window brings to the front. 0 when no modal window is visible.
+    template <class IsVisible> WindowId TopModal(IsVisible isVisible) const {
+        WindowId top = 0;
+        uint64_t topRank = 0;
+        for (const auto& [id, rank] : m_modalRank) {
+            const Record* window = Find(id);
+            if (window != nullptr && isVisible(*window) && rank > topRank) {
+                top = id;
+                topRank = rank;
+            }
+        }
+        return top;
+    }
     // The visible windows bottom to top; isVisible(id, record) says which are.
     template <class IsVisible> std::vector<WindowId> StackingOrder(IsVisible isVisible) const {
         std::vector<StackEntry> raised;

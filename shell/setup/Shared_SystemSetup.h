@@ -11,8 +11,8 @@ class Shared_SystemSetup : public juxSetupDialog {
     Shared_SystemSetup();
     ~Shared_SystemSetup() override;
 
-    // 900 x 600, the panel filling the content pane; without the right OtherSetups the error box "No
-    // access allowed" and the dialog never shows.
+    // 940 x 600 (wide enough for every label of the panel), the panel filling the content pane; without
+    // the right OtherSetups the error box "No access allowed" and the dialog never shows.
     void Build(WindowEvent* event) override;
 
     shared_SystemSetupPanel& GetPanel() { return m_panel; }

@@ -5,6 +5,7 @@
 #include "core/juxApplication.h"
 #include "db/juxDatabase.h"
 #include "db/juxScopedRecordset.h"
+#include "station/daily/GridNumberEntries.h"
 #include "station/setup/App_SetupList.h"
 #include "station/setup/GetAssetTypeName.h"
 #include "ui/controls/juxTablePanel.h"
@@ -144,6 +145,11 @@ void App_AssetsDialog::SaveAssets() {
     // No active asset type lists no row: the day's stored rows are not the screen's to delete.
     if (m_grid.GetRowCount() == 0) {
         Close();
+        return;
+    }
+    std::vector<juxNumberEntry> amounts;
+    AppendGridNumberEntries(m_grid, kNameColumn, juxString(), amounts);
+    if (!juxCheckNumberEntries(*this, amounts)) {
         return;
     }
     juxDatabase* database = g_theApp().GetDatabase();

@@ -38,7 +38,8 @@ class App_AssetsDialog : public juxDialog, public juxMouseHandler {
     // Empties every row's amount.
     void ClearAmounts();
     // Writes the grid as the date's rows; closes when written, else shows the save error and stays open.
-    // With no row listed (no active asset type) nothing stored is changed and the dialog closes.
+    // With no row listed (no active asset type) nothing stored is changed and the dialog closes. An
+    // amount that is not a number is refused first with a box naming its asset type; nothing is written.
     void SaveAssets();
 
     const juxString& GetDate() const { return m_date; }

@@ -1,6 +1,7 @@
 // The "Fuel Sales" dialog: one business day's sales per pump and grade (gallons and money), the day's
 // propane sales and the tank stick readings, for the date the dashboard passes. Every value is stored as
-// typed, as text: the dialog computes, checks and converts nothing.
+// typed, as text: the dialog computes and converts nothing, and checks only that every entry is a number
+// (or empty) before it writes anything.
 //
 // The grid has one row per active pump of fuelpumps, in the order the table returns them, and keeps its
 // rows in its own local store; the dialog reads and writes fuel_sales, propane_sales and stickreading
@@ -19,12 +20,14 @@
 
 #include "ui/controls/juxButton.h"
 #include "ui/controls/juxLabel.h"
+#include "ui/controls/juxNumberEntries.h"
 #include "ui/controls/juxTextField.h"
 #include "ui/grids/table/juxTable.h"
 #include "ui/window/juxDialog.h"
 #include "ui/window/juxMouseHandler.h"
 
 #include <array>
+#include <vector>
 
 class App_FuelSalesDialog : public juxDialog, public juxMouseHandler {
   public:
@@ -49,7 +52,8 @@ class App_FuelSalesDialog : public juxDialog, public juxMouseHandler {
     // Empties every grade cell and the six fields.
     void ClearEntries();
     // Writes the day in three stages; closes on success, else shows the save error and stays open with the
-    // entries (stages written before the failing one stay written). True when all three were written.
+    // entries (stages written before the failing one stay written). An entry that is not a number is
+    // refused first with its own box, naming it, and nothing is written. True when all three were written.
     bool SaveSales();
 
     const juxString& GetDate() const { return m_date; }
@@ -67,6 +71,8 @@ class App_FuelSalesDialog : public juxDialog, public juxMouseHandler {
     void LoadFuelSales();
     void LoadPropaneSales();
     void LoadStickReadings();
+    // The grid's number cells and the six fields, named for the refusal box.
+    std::vector<juxNumberEntry> NumberEntries();
     bool SaveFuelSales();
     bool SavePropaneSales();
     bool SaveStickReadings();

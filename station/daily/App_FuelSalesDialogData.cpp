@@ -7,6 +7,7 @@
 #include "db/juxDatabase.h"
 #include "db/juxScopedRecordset.h"
 #include "station/daily/FuelSalesGrades.h"
+#include "station/daily/GridNumberEntries.h"
 
 #include <cstdint>
 #include <utility>
@@ -151,7 +152,23 @@ void App_FuelSalesDialog::LoadStickReadings() {
     }
 }
 
+std::vector<juxNumberEntry> App_FuelSalesDialog::NumberEntries() {
+    std::vector<juxNumberEntry> entries;
+    AppendGridNumberEntries(m_grid, juxString(kFuelSalesPumpKey), juxString(u"Pump "), entries);
+    const juxString propane(u"Propane ");
+    entries.push_back({m_propaneGallonsField.GetText(), propane + m_propaneGallonsCaption.GetText()});
+    entries.push_back({m_propaneMoneyField.GetText(), propane + m_propaneMoneyCaption.GetText()});
+    for (size_t i = 0; i < kFuelSalesGrades.size(); ++i) {
+        entries.push_back(
+            {m_stickFields[i].GetText(), juxString(kFuelSalesGrades[i].name) + u" Stick Reading"});
+    }
+    return entries;
+}
+
 bool App_FuelSalesDialog::SaveSales() {
+    if (!juxCheckNumberEntries(*this, NumberEntries())) {
+        return false;
+    }
     if (SaveFuelSales() && SavePropaneSales() && SaveStickReadings()) {
         Close();
         return true;

@@ -39,8 +39,9 @@ class App_MiscellaneousDialogs_AccountCharges : public DailyEntryPanel {
     App_MiscellaneousDialogs_AccountCharges();
     ~App_MiscellaneousDialogs_AccountCharges() override;
 
-    // Refuses a missing customer or an amount below 0.05 with an error box; after a yes to the
-    // confirmation appends the charge, saves it (the grid reports a failed save) and empties the entry.
+    // Refuses a missing customer, an amount that is not a number or one below 0.05 with an error box;
+    // after a yes to the confirmation appends the charge, saves it (the grid reports a failed save) and
+    // empties the entry.
     void AddCharge();
     // The grid's current row, after a yes/no confirmation.
     void DeleteCharge();

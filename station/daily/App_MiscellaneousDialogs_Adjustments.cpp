@@ -9,6 +9,7 @@
 #include "station/daily/DailyPanelParts.h"
 #include "station/daily/PriceAdjustment.h"
 #include "station/setup/App_SetupList.h"
+#include "ui/controls/juxNumberEntries.h"
 #include "ui/grids/search/Shared_ChoiceList.h"
 #include "ui/window/ChangeEvent.h"
 
@@ -83,6 +84,12 @@ void App_MiscellaneousDialogs_Adjustments::AddAdjustment() {
     const juxString itemNumber = GetLookupKey(m_itemField);
     if (itemNumber.IsEmpty()) {
         ShowError(juxString(u"An item must be selected first!"), juxString(u"Please select an item"));
+        return;
+    }
+    if (!juxCheckNumberEntries(*this, {{m_soldUnitsField.GetText(), m_soldUnitsCaption.GetText()},
+                                       {m_unitsPerPackageField.GetText(), m_unitsPerPackageCaption.GetText()},
+                                       {m_unitPriceField.GetText(), m_unitPriceCaption.GetText()},
+                                       {m_packagePriceField.GetText(), m_packagePriceCaption.GetText()}})) {
         return;
     }
     if (m_soldUnitsField.GetText().ToLong() <= 0) {

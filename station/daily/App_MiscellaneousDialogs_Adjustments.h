@@ -31,7 +31,8 @@ class App_MiscellaneousDialogs_Adjustments : public DailyEntryPanel, public juxD
     App_MiscellaneousDialogs_Adjustments();
     ~App_MiscellaneousDialogs_Adjustments() override;
 
-    // Refuses a missing item or sold units not above 0 (as a whole number) with an error box; else
+    // Refuses a missing item, a quantity or price that is not a number (naming its field), or sold units
+    // not above 0 (as a whole number) with an error box; else
     // appends the row with the logged-in employee, saves it (the grid reports a failed save) and empties
     // the entry.
     void AddAdjustment();

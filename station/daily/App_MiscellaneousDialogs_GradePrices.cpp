@@ -6,6 +6,9 @@
 #include "core/juxDateTime.h"
 #include "station/daily/DailyPanelParts.h"
 #include "station/setup/App_SetupList.h"
+#include "ui/controls/juxNumberEntries.h"
+
+#include <vector>
 
 namespace {
 
@@ -14,6 +17,15 @@ constexpr int kCentred = 4;
 constexpr int kGradeRows[] = {5, 6, 7, 8, 10};
 constexpr const char16_t* kGradeCaptions[] = {u"Regular:", u"Plus:", u"Super:", u"Diesel:", u"Propane:"};
 constexpr int kPricesPerGrade = 4;
+
+// "Regular Self Cash" for the first price field: the grade, then the service and the payment of the
+// field's column.
+juxString PriceName(size_t field) {
+    static constexpr const char16_t* kGrades[] = {u"Regular", u"Plus", u"Super", u"Diesel", u"Propane"};
+    static constexpr const char16_t* kKinds[] = {u" Self Cash", u" Self Credit", u" Full Cash",
+                                                 u" Full Credit"};
+    return juxString(kGrades[field / kPricesPerGrade]) + kKinds[field % kPricesPerGrade];
+}
 
 bool IsValidTime(int32_t hour, int32_t minute) {
     if (hour == 0) {
@@ -82,10 +94,9 @@ App_MiscellaneousDialogs_GradePrices::App_MiscellaneousDialogs_GradePrices() {
     Add(&m_minuteField, 3, 12, 1, 1, -1);
 
     Add(&m_grid, 0, 14, 7, 4, -1);
-    juxSetUpImageButton(m_editButton, juxString(u"Edit Selection"), kEditCommand,
-                               juxString(u"edit.gif"), this);
-    juxSetUpImageButton(m_deleteButton, juxString(u"Delete"), kDeleteCommand, juxString(u"delete.gif"),
-                               this);
+    juxSetUpImageButton(m_editButton, juxString(u"Edit Selection"), kEditCommand, juxString(u"edit.gif"),
+                        this);
+    juxSetUpImageButton(m_deleteButton, juxString(u"Delete"), kDeleteCommand, juxString(u"delete.gif"), this);
     Add(&m_editButton, 0, 19, 1, 1, -1);
     Add(&m_deleteButton, 6, 19, 1, 1, -1);
 
@@ -115,9 +126,21 @@ void App_MiscellaneousDialogs_GradePrices::ReloadGrid() {
 }
 
 void App_MiscellaneousDialogs_GradePrices::SavePrices() {
+    // The time is read as whole numbers and every price is stored as typed: letters in either would be
+    // read as 0 or as their leading digits.
+    std::vector<juxNumberEntry> entries = {{m_hourField.GetText(), m_hourCaption.GetText()},
+                                           {m_minuteField.GetText(), m_minuteCaption.GetText()}};
+    for (size_t i = 0; i < m_priceFields.size(); ++i) {
+        entries.push_back({m_priceFields[i].GetText(), PriceName(i)});
+    }
+    if (!juxCheckNumberEntries(*this, entries)) {
+        return;
+    }
     const int32_t hour = m_hourField.GetText().ToLong();
     const int32_t minute = m_minuteField.GetText().ToLong();
-    if (!IsValidTime(hour, minute)) {
+    // "7.5" would be read as 7: a part of an hour or minute is no time.
+    const bool whole = !m_hourField.GetText().Contains(u".", 1) && !m_minuteField.GetText().Contains(u".", 1);
+    if (!whole || !IsValidTime(hour, minute)) {
         ShowError(juxString(u"The price change time is invalid!"),
                   juxString(u"Please enter a valid price change time"));
         return;

@@ -35,7 +35,9 @@ class App_MiscellaneousDialogs_GradePrices : public juxTablePanel,
 
     // date "YYYYMMDD": shown beside the fields, the entry emptied, the grid bound to the day's rows.
     void SetDate(const juxString& date);
-    // Refuses a time that is not 00:01 to 23:59 with an error box; else writes the entry over the edited
+    // Refuses an hour, minute or price that is not a number (naming the field, "Regular Self Cash") and
+    // a time that is not 00:01 to 23:59 in whole hours and minutes with an error box; else writes the
+    // entry over the edited
     // row, or over the day's row of that time, or as a new row. Once saved the entry is emptied and the
     // grid ordered by time; a refused write keeps the entry and the editing for another try.
     void SavePrices();

@@ -8,6 +8,7 @@
 #include "core/juxRegisteredServices.h"
 #include "station/daily/DailyPanelParts.h"
 #include "station/setup/App_SetupList.h"
+#include "ui/controls/juxNumberEntries.h"
 #include "ui/grids/search/Shared_ChoiceList.h"
 
 namespace {
@@ -67,6 +68,9 @@ void App_MiscellaneousDialogs_Payouts::AddPaidout() {
         return;
     }
     const juxString amount = m_amountField.GetText();
+    if (!juxCheckNumberEntries(*this, {{amount, m_amountCaption.GetText()}})) {
+        return;
+    }
     if (amount.ToDouble() < kSmallestAmount) {
         ShowError(juxString(u"An amount must be entered first!"), juxString(u"Please enter an amount"));
         return;

@@ -1,7 +1,7 @@
 // The money-out panel of one day: the paid-outs of table paidouts to vendors, listed in a grid bound to
 // the day's rows, with a vendor, a description and an amount to add one more, and the deletion of the
 // selected one. Each add or delete is written at once. The vendor stays chosen after an add, so several
-// paid-outs to one vendor take one choice. Amounts are stored as typed; only their value is tested.
+// paid-outs to one vendor take one choice. Amounts are stored as typed, once they are numbers.
 //
 // Deletion needs the general setup's payment-deletion flag and the administrator or payment-deletion
 // right of the logged-in user, then a confirmation. The vendor's "+" runs the vendor setup screen in
@@ -27,7 +27,8 @@ class App_MiscellaneousDialogs_Payouts : public DailyEntryPanel {
     App_MiscellaneousDialogs_Payouts();
     ~App_MiscellaneousDialogs_Payouts() override;
 
-    // Refuses a missing vendor or an amount below 0.05 with an error box; else appends the row, saves it
+    // Refuses a missing vendor, an amount that is not a number or one below 0.05 with an error box (each
+    // its own); else appends the row, saves it
     // (the grid reports a failed save) and empties the entry.
     void AddPaidout();
     // The grid's current row, after the permission check and a yes/no confirmation.

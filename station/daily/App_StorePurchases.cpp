@@ -115,6 +115,10 @@ void App_StorePurchases::NewInvoice() {
 }
 
 void App_StorePurchases::OnSave() {
+    // A value that is not a number is the user's to mend: its own box, no database error after it.
+    if (!CheckStoreNumbers(m_grid, *this)) {
+        return;
+    }
     if (SaveInvoice()) {
         Close();
         return;

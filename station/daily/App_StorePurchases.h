@@ -79,7 +79,8 @@ class App_StorePurchases : public juxDialog {
     // number, then the header, then the lines. False after a refusal (its box shown) or a database
     // failure; once the header is written the screen holds its number, so the next save updates it.
     bool SaveInvoice();
-    // Closes when SaveInvoice succeeded; else shows "Error saving changes" and stays open as typed.
+    // Closes when SaveInvoice succeeded; else shows "Error saving changes" and stays open as typed. A typed
+    // value that is not a number (CheckStoreNumbers) is refused before, with its own box only.
     void OnSave();
 
     // ---- State ----------------------------------------------------------------------------------------

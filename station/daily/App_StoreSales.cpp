@@ -110,6 +110,10 @@ void App_StoreSales::FillStoredDay() {
 }
 
 void App_StoreSales::OnSave() {
+    // A value that is not a number is the user's to mend: its own box, no database error after it.
+    if (!CheckStoreNumbers(m_grid, *this)) {
+        return;
+    }
     if (SaveSales()) {
         Close();
         return;

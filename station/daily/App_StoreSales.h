@@ -48,7 +48,8 @@ class App_StoreSales : public juxDialog {
     // unit prices and department amounts put into their lines as stored (of two rows of one line the
     // later wins; a row without a line changes nothing; stored product amounts are not read).
     void SetDate(const juxString& day);
-    // Closes when SaveSales succeeded; else shows "Error saving changes" and stays open as typed.
+    // Closes when SaveSales succeeded; else shows "Error saving changes" and stays open as typed. A typed
+    // value that is not a number (CheckStoreNumbers) is refused before, with its own box only.
     void OnSave();
     // Checks, then writes the product rows and then the department rows; true when both were written
     // back. An empty day shows "Date not set!" and a failed check its box; nothing is written then.

@@ -6,6 +6,7 @@
 #include "db/juxDatabase.h"
 #include "db/juxScopedRecordset.h"
 #include "ui/controls/juxLabel.h"
+#include "ui/controls/juxNumberEntries.h"
 #include "ui/grids/grouped/juxGroupItemControl.h"
 #include "ui/window/juxComponent.h"
 
@@ -90,6 +91,19 @@ bool CheckStoreLines(const juxGroupItemControl& grid, juxComponent& owner, std::
         }
     }
     return true;
+}
+
+bool CheckStoreNumbers(const juxGroupItemControl& grid, juxComponent& owner) {
+    std::vector<juxNumberEntry> entries;
+    for (const juxGroupItemControl::ItemRow& row : grid.GetRows()) {
+        if (row.isGroup == 0) {
+            entries.push_back({row.quantity, row.description + u" Quantity"});
+            entries.push_back({row.unitPrice, row.description + u" Unit Price"});
+        } else if (row.hasItems == 0) {
+            entries.push_back({row.amount, row.description + u" Amount"});
+        }
+    }
+    return juxCheckNumberEntries(owner, entries);
 }
 
 bool HasStoreLine(const juxGroupItemControl& grid, bool department, const juxString& key) {

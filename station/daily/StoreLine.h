@@ -49,6 +49,13 @@ void LoadStoreEntry(juxGroupItemControl& grid, juxLabel& messageLabel);
 // department line with an amount above 0; every other line is skipped.
 bool CheckStoreLines(const juxGroupItemControl& grid, juxComponent& owner, std::vector<StoreLine>& lines);
 
+// Before anything else of a save: every value the user can type into the grid (a product line's
+// quantity and unit price, the amount of a department line without products) is empty or a number, else
+// the error box of juxCheckNumberEntries names the first that is not ("Coffee Quantity must be a
+// number.", shown on owner) and the answer is false. The grid keeps letters as typed, and the checks
+// above would read them as 0 or as their leading number.
+bool CheckStoreNumbers(const juxGroupItemControl& grid, juxComponent& owner);
+
 // True when the grid has a department line (department) or a product line (!department) whose key equals
 // key as text, letter case ignored.
 bool HasStoreLine(const juxGroupItemControl& grid, bool department, const juxString& key);

@@ -1,6 +1,7 @@
 // The text area's text: lines in and out, the selection, the clipboard and the keys.
 #include "ui/controls/juxTextArea.h"
 
+#include "core/juxCharacterSteps.h"
 #include "core/juxClipboard.h"
 #include "core/juxUtilities.h"
 #include "ui/window/KeyEvent.h"
@@ -253,7 +254,8 @@ void juxTextArea::KeyLeft(KeyEvent* event) {
         m_firstVisibleLine = std::min(m_firstVisibleLine, m_caret.line);
         ScrollToCaretColumn();
     } else {
-        --m_caret.column;
+        m_caret.column =
+            juxCharacterStartBefore(m_lines[static_cast<size_t>(m_caret.line)].text.View(), m_caret.column);
     }
     if (!shift) {
         m_firstVisibleColumn = std::min(m_firstVisibleColumn, m_caret.column);
@@ -290,7 +292,8 @@ void juxTextArea::KeyRight(KeyEvent* event) {
         m_firstVisibleColumn = 0;
         ScrollLinesIntoView();
     } else {
-        ++m_caret.column;
+        m_caret.column =
+            juxCharacterEndAfter(m_lines[static_cast<size_t>(m_caret.line)].text.View(), m_caret.column);
         if (shift) {
             ScrollToCaretColumn();
         }
@@ -417,8 +420,9 @@ void juxTextArea::KeyBackspace(KeyEvent*) {
         m_firstVisibleLine = std::min(m_firstVisibleLine, m_caret.line);
     } else {
         juxString& text = m_lines[static_cast<size_t>(m_caret.line)].text;
-        text = text.Left(m_caret.column - 1) + text.Mid(m_caret.column, text.GetLength());
-        --m_caret.column;
+        const int start = juxCharacterStartBefore(text.View(), m_caret.column);
+        text = text.Left(start) + text.Mid(m_caret.column, text.GetLength());
+        m_caret.column = start;
         if (m_firstVisibleColumn > 0) {
             --m_firstVisibleColumn;
         }
@@ -438,7 +442,8 @@ void juxTextArea::KeyDelete(KeyEvent*) {
         text += m_lines[static_cast<size_t>(m_caret.line + 1)].text;
         m_lines.erase(m_lines.begin() + m_caret.line + 1);
     } else {
-        text = text.Left(m_caret.column) + text.Mid(m_caret.column + 1, text.GetLength());
+        const int end = juxCharacterEndAfter(text.View(), m_caret.column);
+        text = text.Left(m_caret.column) + text.Mid(end, text.GetLength());
         if (m_caret.column == text.GetLength() && m_firstVisibleColumn > 0) {
             --m_firstVisibleColumn;
         }

@@ -2,6 +2,7 @@
 // The mouse and the keyboard dialog are in juxTextFieldMouse.cpp, drawing in juxTextFieldPaint.cpp.
 #include "ui/controls/juxTextField.h"
 
+#include "core/juxCharacterSteps.h"
 #include "core/juxClipboard.h"
 #include "ui/controls/juxTextFieldHelper.h"
 #include "ui/window/ChangeEvent.h"
@@ -186,10 +187,10 @@ void juxTextField::KeyLeft(KeyEvent* event) {
         m_selecting = 0;
     } else if (shift) {
         StartShiftSelection();
-        --m_caret;
+        m_caret = juxCharacterStartBefore(m_text.View(), m_caret);
         SelectCaretToAnchor();
     } else {
-        --m_caret;
+        m_caret = juxCharacterStartBefore(m_text.View(), m_caret);
         m_selecting = 0;
     }
     m_firstVisible = std::min(m_firstVisible, m_caret);
@@ -214,10 +215,10 @@ void juxTextField::KeyRight(KeyEvent* event) {
         m_selecting = 0;
     } else if (shift) {
         StartShiftSelection();
-        ++m_caret;
+        m_caret = juxCharacterEndAfter(m_text.View(), m_caret);
         SelectCaretToAnchor();
     } else {
-        ++m_caret;
+        m_caret = juxCharacterEndAfter(m_text.View(), m_caret);
         m_selecting = 0;
     }
     if (m_caret > m_lastVisible) {
@@ -316,8 +317,9 @@ void juxTextField::KeyBackspace(KeyEvent*) {
     if (m_caret == 0) {
         return;
     }
-    m_text.DeleteAt(m_caret - 1);
-    --m_caret;
+    const int start = juxCharacterStartBefore(m_text.View(), m_caret);
+    m_text = m_text.Left(start) + m_text.Mid(m_caret, m_text.GetLength() - m_caret);
+    m_caret = start;
     if (m_firstVisible > 0) {
         m_scrollNeeded = 1;
     }
@@ -332,7 +334,8 @@ void juxTextField::KeyDelete(KeyEvent*) {
     if (m_caret >= m_text.GetLength()) {
         return;
     }
-    m_text.DeleteAt(m_caret);
+    const int end = juxCharacterEndAfter(m_text.View(), m_caret);
+    m_text = m_text.Left(m_caret) + m_text.Mid(end, m_text.GetLength() - end);
     if (m_caret == m_text.GetLength() && m_firstVisible > 0) {
         --m_firstVisible;
     }

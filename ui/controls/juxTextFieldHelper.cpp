@@ -3,6 +3,7 @@
 // clipboard in juxTextFieldHelperClipboard.cpp, drawing in juxTextFieldHelperPaint.cpp.
 #include "ui/controls/juxTextFieldHelper.h"
 
+#include "core/juxCharacterSteps.h"
 #include "core/juxApplication.h"
 #include "core/juxClipboard.h"
 #include "core/juxUtilities.h"
@@ -308,8 +309,9 @@ int juxTextFieldHelper::KeyBackspace(juxString& text, juxComponent*) {
         return 1;
     }
     if (!IsMaskKind()) {
-        text.DeleteAt(m_caret - 1);
-        --m_caret;
+        const int start = juxCharacterStartBefore(text.View(), m_caret);
+        text = text.Left(start) + text.Mid(m_caret, text.GetLength() - m_caret);
+        m_caret = start;
     } else {
         m_caret = std::min(m_caret, m_mask.GetLength());
         if (m_caret == 0) {
@@ -338,7 +340,8 @@ int juxTextFieldHelper::KeyDelete(juxString& text, juxComponent*) {
         return 1;
     }
     if (!IsMaskKind()) {
-        text.DeleteAt(m_caret);
+        const int end = juxCharacterEndAfter(text.View(), m_caret);
+        text = text.Left(m_caret) + text.Mid(end, text.GetLength() - end);
     } else {
         text = EmptyMask();
         m_caret = 0;

@@ -2,6 +2,7 @@
 // selections (Shift), and the mouse, whose caret positions are settled at the host's next focused paint.
 #include "ui/controls/juxTextFieldHelper.h"
 
+#include "core/juxCharacterSteps.h"
 #include "ui/window/juxComponent.h"
 
 #include <algorithm>
@@ -73,10 +74,10 @@ int juxTextFieldHelper::KeyLeft(juxString& text, juxComponent*) {
         m_selecting = 0;
     } else if (held.shift) {
         StartSelectionAtCaret();
-        --m_caret;
+        m_caret = juxCharacterStartBefore(text.View(), m_caret);
         SelectCaretToAnchor();
     } else {
-        --m_caret;
+        m_caret = juxCharacterStartBefore(text.View(), m_caret);
         m_selecting = 0;
     }
     if (m_caret < m_firstVisible) {
@@ -101,10 +102,10 @@ int juxTextFieldHelper::KeyRight(juxString& text, juxComponent*) {
         m_selecting = 0;
     } else if (held.shift) {
         StartSelectionAtCaret();
-        ++m_caret;
+        m_caret = juxCharacterEndAfter(text.View(), m_caret);
         SelectCaretToAnchor();
     } else {
-        ++m_caret;
+        m_caret = juxCharacterEndAfter(text.View(), m_caret);
         m_selecting = 0;
     }
     if (m_caret > m_lastVisible) {

@@ -485,6 +485,14 @@ void HeadlessPlatform::PlayInput(NativeEvent event, Modifiers modifiers) {
     }
     event.keys = m_inputState;
     if (!window->enabled || !window->visible) {
+        // A press on a window that a modal window blocks brings the modal window to the front.
+        if (event.type == EventType::MouseDown && window->visible) {
+            const WindowId modal = m_windows.TopModal([](const Window& shown) { return shown.visible; });
+            if (modal != 0 && modal != event.window) {
+                m_windows.Raise(modal);
+                MoveFocus(modal);
+            }
+        }
         m_keys = m_inputState;
         return;
     }

@@ -231,10 +231,29 @@ struct SdlPlatform::Impl {
         event.window = id;
         event.keys = inputState;
         if (!window->enabled) {
+            if (event.type == EventType::MouseDown) {
+                RaiseBlockingModal(id);
+            }
             keys = inputState;
             return;
         }
         Push(event);
+    }
+
+    // A press on a window that a modal window blocks brings the modal window to the front with the
+    // focus. A window manager may have raised the pressed window over it meanwhile, out of our model of
+    // the stacking, so the modal window is taken out of the model and raised again with what stands
+    // above it.
+    void RaiseBlockingModal(WindowId pressed) {
+        const WindowId modal = windows.TopModal(IsShown);
+        Window* window = Find(modal);
+        if (window == nullptr || modal == pressed) {
+            return;
+        }
+        windows.Raise(modal);
+        std::erase(stacked, modal);
+        Restack();
+        SDL_SetWindowInputFocus(window->handle.get());
     }
 
     void PushKeyboard(NativeEvent event, Uint32 sdlWindow) {

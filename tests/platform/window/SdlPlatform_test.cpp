@@ -212,6 +212,44 @@ TEST_F(SdlPlatformTest, ModalWindowsAndPopupsStayAboveARaisedMainWindow) {
     EXPECT_TRUE(m_platform->DestroyWindow(frame));
 }
 
+// A press on a window that a modal window blocks reaches none of its controls but brings the modal
+// window to the front with the focus, pressed through the X server as a user would (xdotool).
+TEST_F(SdlPlatformTest, APressOnABlockedWindowGivesTheModalWindowTheFocus) {
+    bool pressReached = false;
+    // Answers events until want holds the focus and nothing more came for half a second (the server and
+    // SDL settle a focus change in several steps); bounded so a broken backend fails instead of hanging.
+    auto focusSettlesOn = [&](WindowId want) {
+        const auto asked = std::chrono::steady_clock::now();
+        NativeEvent event;
+        while (std::chrono::steady_clock::now() - asked < std::chrono::seconds(20)) {
+            if (m_platform->WaitEvent(event, 500)) {
+                pressReached = pressReached || event.type == EventType::MouseDown;
+            } else if (m_platform->GetActiveWindow() == want) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const WindowId frame = m_platform->CreateWindow({WindowKind::Frame, 0, u"", {0, 0, 400, 300}});
+    const WindowId dialog = m_platform->CreateWindow({WindowKind::Dialog, frame, u"", {200, 100, 150, 100}});
+    ASSERT_NE(dialog, 0u) << m_platform->GetLastError();
+    ASSERT_TRUE(m_platform->ShowWindow(frame, ShowMode::Normal));
+    ASSERT_TRUE(m_platform->SetWindowModal(dialog, true));
+    ASSERT_TRUE(m_platform->ShowWindow(dialog, ShowMode::Normal));
+    ASSERT_TRUE(m_platform->SetWindowEnabled(frame, false));
+    ASSERT_TRUE(m_platform->ActivateWindow(frame));
+    ASSERT_TRUE(focusSettlesOn(frame)) << "the blocked window holds the focus before the press";
+    Point at{50, 50};
+    ASSERT_TRUE(m_platform->ClientToScreen(frame, at));
+    auto click = Child::Spawn(
+        {"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"}, false, false);
+    ASSERT_TRUE(click) << "xdotool is not installed (scripts/packages/shell.list)";
+    ASSERT_EQ(click->Wait(), 0);
+    EXPECT_TRUE(focusSettlesOn(dialog)) << "the press gave the modal window the focus";
+    EXPECT_FALSE(pressReached) << "the blocked window takes no press";
+    EXPECT_TRUE(m_platform->DestroyWindow(frame));
+}
+
 TEST_F(SdlPlatformTest, TimersArriveThroughTheLoop) {
     // Taken before the timer starts: a tick on time is then never earlier than the interval.
     const uint64_t started = m_platform->Now();

@@ -41,4 +41,32 @@ TEST(WindowTreeTest, StackingKeepsOwnedModalAndPopupWindowsAbove) {
     }
 }
 
+// The window a press on a blocked window brings to the front: the shown modal window that became modal
+// last.
+TEST(WindowTreeTest, TheTopModalWindowIsTheLastShownToBecomeModal) {
+    struct Record {
+        platform::WindowKind kind = platform::WindowKind::Dialog;
+        WindowId owner = 0;
+        bool visible = true;
+    };
+    platform::WindowTree<Record> tree;
+    const auto visible = [](const Record& record) { return record.visible; };
+    const WindowId frame = tree.Insert(Record{platform::WindowKind::Frame});
+    EXPECT_EQ(tree.TopModal(visible), 0u) << "no modal window";
+    const WindowId first = tree.Insert(Record{platform::WindowKind::Dialog, frame});
+    const WindowId second = tree.Insert(Record{platform::WindowKind::Dialog, frame});
+    tree.SetModal(second, true);
+    tree.SetModal(first, true);
+    EXPECT_EQ(tree.TopModal(visible), first) << "the order of becoming modal, not of creation";
+    tree.Raise(second);
+    EXPECT_EQ(tree.TopModal(visible), first) << "raising does not change it";
+    tree.Find(first)->visible = false;
+    EXPECT_EQ(tree.TopModal(visible), second) << "a hidden modal window is passed over";
+    tree.SetModal(second, false);
+    EXPECT_EQ(tree.TopModal(visible), 0u);
+    tree.Find(first)->visible = true;
+    tree.Erase(first);
+    EXPECT_EQ(tree.TopModal(visible), 0u) << "a destroyed window is forgotten";
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "SetupScreenFixture.h"
 #include "db/juxApplicationDatabase.h"
+#include "tests/ui/window/SurfaceFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,7 @@ TEST_P(SystemSetupTest, ADatabaseWithoutTheRowShowsTheDefaultsAndSaveAddsIt) {
         P().Then([&] {
             const auto info = m_scope->Info(dialog.GetHandle());
             EXPECT_EQ(info.title, u"Global Application Settings");
-            EXPECT_EQ(info.bounds.width + 16, 900);
+            EXPECT_EQ(info.bounds.width + 16, 940);
             EXPECT_EQ(info.bounds.height + 39, 600);
             std::vector<std::string> items;
             for (int i = 0; i < panel.GetDatePart(0).GetItemCount(); ++i) {
@@ -130,6 +131,41 @@ TEST_P(SystemSetupTest, ADatabaseWithoutTheRowShowsTheDefaultsAndSaveAddsIt) {
     EXPECT_EQ(Stored({u"dateformatpart1", u"dateformatpart2", u"dateformatpart3", u"telephoneformat",
                       u"currencyname", u"currencysymbol", u"weeksPerSchedule", u"starthour", u"startminute"}),
               std::vector<std::string>{"MONTH|DAY|YEAR|(###) ###-####|Dollar|$|1||"});
+}
+
+// Every label of the dialog, painted in the cell its layout gives it, keeps all of its ink (nothing cut at
+// the cell's edge) and stands inside the dialog: "Ex. (###) ###-####" among them, whose cell ends at the
+// settings' fill column.
+TEST_P(SystemSetupTest, EveryLabelFitsItsCellAndTheDialog) {
+    Shared_SystemSetup dialog;
+    const bool open = RunDialog(dialog, [&] {
+        P().Then([&] {
+            const std::vector<juxLabel*> labels = ControlsOf<juxLabel>(dialog);
+            ASSERT_NE(FindByCaption(dialog, u"Ex. (###) ###-####"), nullptr);
+            for (juxLabel* label : labels) {
+                const juxRect cell = label->GetBounds();
+                SCOPED_TRACE(label->GetText().ToUtf8() + " in a cell " + std::to_string(cell.width) +
+                             " wide");
+                EXPECT_LE(cell.x + cell.width, dialog.GetClientWidth()) << "inside the dialog";
+                // Ink: the pixels not of the label's background (its corner shows it) inside the cell's
+                // right and bottom edges, which the drawing leaves out.
+                auto ink = [label, &cell](int width) {
+                    TestSurface surface(width, cell.height);
+                    label->Paint(&surface.Surface(), juxRect(0, 0, width, cell.height));
+                    const juxColor background = surface.At(0, 0);
+                    int count = 0;
+                    for (int y = 0; y < cell.height - 1; ++y) {
+                        for (int x = 0; x < width - 1; ++x) {
+                            count += surface.At(x, y) != background;
+                        }
+                    }
+                    return count;
+                };
+                EXPECT_EQ(ink(cell.width), ink(2000)) << "nothing of the text cut at the cell's edge";
+            }
+        });
+    });
+    EXPECT_TRUE(open);
 }
 
 TEST_P(SystemSetupTest, SaveStoresTheInputAndTheApplicationSeesItAtOnce) {

@@ -4,7 +4,9 @@
 // save on the MariaDB test server.
 #include "station/daily/App_FuelSalesDialog.h"
 
+#include "platform/window/VirtualKey.h"
 #include "tests/station/StationDialogFixture.h"
+#include "tests/ui/window/MenuFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +62,22 @@ class FuelSalesTest : public StationDialogTest {
         }
     }
     void ClickSave(App_FuelSalesDialog& dialog) { ClickCaption(dialog, u"Save"); }
+    // The text put on the clipboard and pasted into the cell through the cell's menu (its last entry).
+    void PasteIntoCell(App_FuelSalesDialog& dialog, int64_t row, const juxString& key,
+                       const std::u16string& text) {
+        P().Then([this, &dialog, row, key, text] {
+            P().SetClipboardText(text);
+            const juxRect cell = CellRect(dialog.GetGrid(), row, key);
+            P().Advance(600);
+            P().RightClick(dialog.GetHandle(), cell.x + cell.width / 2, cell.y + cell.height / 2);
+            P().Then([this] {
+                const platform::WindowId menu = NewestPopup(P());
+                ASSERT_NE(menu, 0u) << "the cell's menu is open";
+                P().Key(platform::vk::Up, {}, menu);
+                P().Key(platform::vk::Return, {}, menu);
+            });
+        });
+    }
 };
 
 // One case of the day's load and save: what is stored, what the user does in the open dialog, whether
@@ -165,7 +183,7 @@ TEST_P(FuelSalesTest, SaveWritesTheTypedEntriesAndKeepsThePropaneStickReading) {
         });
         TypeIntoCell(dialog, dialog.GetGrid(), 1, u"regularGallonsSold", u"12.5.0x");
         TypeIntoCell(dialog, dialog.GetGrid(), 0, u"dieselDollarsSold", u"40");
-        TypeInto(dialog, dialog.GetPropaneGallonsField(), u"abc");
+        TypeInto(dialog, dialog.GetPropaneGallonsField(), u"3.50");
         TypeInto(dialog, dialog.GetStickField(3), u"-5");
         ClickCaption(dialog, u"Save");
     });
@@ -173,8 +191,52 @@ TEST_P(FuelSalesTest, SaveWritesTheTypedEntriesAndKeepsThePropaneStickReading) {
     EXPECT_TRUE(BoxLines().empty());
     EXPECT_EQ(Sales(), (std::vector<std::string>{"20240105|12|1||40", "20240105|12|2|12.50|"}))
         << "a number cell takes digits and one decimal point";
-    EXPECT_EQ(Propane(), std::vector<std::string>{"20240105|abc|4"});
+    EXPECT_EQ(Propane(), std::vector<std::string>{"20240105|3.50|4"}) << "a number is stored as typed";
     EXPECT_EQ(Sticks(), std::vector<std::string>{"20240105|1|||-5|55"});
+}
+
+// An entry that is not a number (a cell holds what was pasted into it, and a lone "." typed) is refused
+// at Save with a box naming it, before anything is written; the dialog stays open as typed.
+TEST_P(FuelSalesTest, AnEntryThatIsNotANumberIsRefusedAndNothingIsWritten) {
+    struct Case {
+        const char* name;
+        std::function<void(App_FuelSalesDialog&)> enter;
+        std::string box;
+    };
+    const std::vector<Case> cases = {
+        {"letters pasted into a cell",
+         [this](App_FuelSalesDialog& d) { PasteIntoCell(d, 1, u"dieselDollarsSold", u"12 gal"); },
+         "Invalid entry: Pump 2 Diesel Dollars Sold must be a number."},
+        {"a lone decimal point in a cell",
+         [this](App_FuelSalesDialog& d) { TypeIntoCell(d, d.GetGrid(), 0, u"regularGallonsSold", u"."); },
+         "Invalid entry: Pump 1 Regular Gallons Sold must be a number."},
+        {"letters in the propane money",
+         [this](App_FuelSalesDialog& d) { TypeInto(d, d.GetPropaneMoneyField(), u"abc"); },
+         "Invalid entry: Propane Dollars Sold must be a number."},
+        {"a stick reading with a unit",
+         [this](App_FuelSalesDialog& d) { TypeInto(d, d.GetStickField(2), u"41in"); },
+         "Invalid entry: Super Stick Reading must be a number."},
+    };
+    AddPump(u"1");
+    AddPump(u"2");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boxes().clear();
+        App_FuelSalesDialog dialog(kDay);
+        const bool open = RunDialog(dialog, [&] {
+            TypeIntoCell(dialog, dialog.GetGrid(), 0, u"plusGallonsSold", u"8");
+            c.enter(dialog);
+            ClickCaption(dialog, u"Save");
+            P().Then([&] {
+                EXPECT_EQ(BoxLines(), std::vector<std::string>{c.box});
+                EXPECT_EQ(Column(dialog.GetGrid(), u"plusGallonsSold"), (std::vector<std::string>{"8", ""}));
+            });
+        });
+        EXPECT_TRUE(open) << "refused, not closed by the save";
+        EXPECT_TRUE(Sales().empty());
+        EXPECT_TRUE(Propane().empty());
+        EXPECT_TRUE(Sticks().empty());
+    }
 }
 
 TEST_P(FuelSalesTest, CancelWritesNothingAndReopeningShowsTheStoredValues) {

@@ -91,11 +91,17 @@ TEST_P(AccountChargesTest, AChargeNeedsACustomerAnAmountAndAYes) {
         int answer;
         bool asked;
         bool written;
+        std::string refusal = kNoAmount; // the box when nothing is asked
     };
+    const std::string notANumber = "Invalid entry: Amount must be a number.";
     const Case cases[] = {
-        {u"0.04", kAnswerYes, false, false}, {u"", kAnswerYes, false, false},
-        {u"abc", kAnswerYes, false, false},  {u"25.00", kAnswerNo, true, false},
-        {u"25.00", kAnswerYes, true, true},  {u"0.05", kAnswerYes, true, true},
+        {u"0.04", kAnswerYes, false, false},
+        {u"", kAnswerYes, false, false},
+        {u"abc", kAnswerYes, false, false, notANumber},
+        {u"12abc", kAnswerYes, false, false, notANumber},
+        {u"25.00", kAnswerNo, true, false},
+        {u"25.00", kAnswerYes, true, true},
+        {u"0.05", kAnswerYes, true, true},
     };
     const std::vector<std::string> balances = Balances();
     App_MiscellaneousDialogs_AccountCharges_Dialog host;
@@ -123,7 +129,7 @@ TEST_P(AccountChargesTest, AChargeNeedsACustomerAnAmountAndAYes) {
             ClickCaption(u"^ Add Charge");
             Step([&, description] {
                 SCOPED_TRACE(juxString(entry.amount).ToUtf8());
-                boxes.push_back(entry.asked ? kConfirmCharge : kNoAmount);
+                boxes.push_back(entry.asked ? kConfirmCharge : entry.refusal);
                 EXPECT_EQ(BoxLines(), boxes);
                 if (entry.written) {
                     expected.push_back("20240305|55|" + juxString(description).ToUtf8() + "|" +
@@ -140,7 +146,7 @@ TEST_P(AccountChargesTest, AChargeNeedsACustomerAnAmountAndAYes) {
         }
     });
     EXPECT_EQ(GridRows(panel.GetGrid(), {u"itemdescription", u"amount"}),
-              (std::vector<std::string>{"|60.00", "Case 4|25.00", "Case 5|0.05"}));
+              (std::vector<std::string>{"|60.00", "Case 5|25.00", "Case 6|0.05"}));
     EXPECT_EQ(Balances(), balances) << "a charge changes no balance";
 }
 

@@ -110,6 +110,20 @@ TEST_P(AdjustmentsTest, AddingNeedsAnItemAndSoldUnitsAndStoresWhatWasTyped) {
     App_MiscellaneousDialogs_Adjustments_Dialog host;
     App_MiscellaneousDialogs_Adjustments& panel = host.GetPanel();
     host.SetDate(kStationDay);
+    // Each refused before anything is stored; a field that holds no number is named.
+    const struct {
+        const char16_t* sold;
+        const char16_t* perPackage;
+        const char16_t* packagePrice;
+        std::string box;
+    } refused[] = {
+        {u"", nullptr, nullptr, kNoQuantity},
+        {u"0", nullptr, nullptr, kNoQuantity},
+        {u"-1", nullptr, nullptr, kNoQuantity},
+        {u"abc", nullptr, nullptr, "Invalid entry: Sold Units must be a number."},
+        {u"3", u"2 units", nullptr, "Invalid entry: Units Per Package must be a number."},
+        {u"3", u"", u"5.00$", "Invalid entry: Price Per Package must be a number."},
+    };
     std::vector<std::string> boxes;
     RunHost(host, [&] {
         Enter(panel, u"5", nullptr, nullptr, nullptr);
@@ -125,12 +139,12 @@ TEST_P(AdjustmentsTest, AddingNeedsAnItemAndSoldUnitsAndStoresWhatWasTyped) {
             EXPECT_EQ(panel.GetUnitPriceField().GetText(), u"2.00");
             EXPECT_EQ(Shown(panel), "|") << "a price set by the pick computes nothing";
         });
-        for (const char16_t* sold : {u"", u"0", u"-1", u"abc"}) {
-            Enter(panel, sold, nullptr, nullptr, nullptr);
+        for (const auto& entry : refused) {
+            Enter(panel, entry.sold, entry.perPackage, nullptr, entry.packagePrice);
             ClickCaption(u"^ Add");
-            Step([&, sold] {
-                boxes.push_back(kNoQuantity);
-                EXPECT_EQ(BoxLines(), boxes) << juxString(sold).ToUtf8();
+            Step([&, current = &entry] {
+                boxes.push_back(current->box);
+                EXPECT_EQ(BoxLines(), boxes) << juxString(current->sold).ToUtf8();
                 EXPECT_EQ(StoredAdjustments(), std::vector<std::string>{kFixtureAdjustment});
             });
         }

@@ -39,12 +39,16 @@ class GradePricesTest : public DailyDialogTest {
         }
         return {};
     }
-    // A stored row of date at time whose prices are the column names with suffix, stored by user 3.
-    void AddPriceRow(const char16_t* time, const std::u16string& suffix,
-                     const juxString& date = kStationDay) {
+    // Price i of a numbered set of prices: "<set>.<i as two digits>", so that each price tells its set and
+    // its field apart and is a number ("1.00" to "1.19").
+    static std::string SetPrice(int set, size_t i) {
+        return std::to_string(set) + "." + (i < 10 ? "0" : "") + std::to_string(i);
+    }
+    // A stored row of date at time with the prices of the set, stored by user 3.
+    void AddPriceRow(const char16_t* time, int set, const juxString& date = kStationDay) {
         std::vector<StationColumnValue> values = {{u"stime", time}, {u"identityemployeeno", u"3"}};
-        for (const char16_t* column : Panel::kPriceColumns) {
-            values.emplace_back(column, column + suffix);
+        for (size_t i = 0; i < Panel::kPriceColumns.size(); ++i) {
+            values.emplace_back(Panel::kPriceColumns[i], Utf8ToWide(SetPrice(set, i)));
         }
         AddDayRow(Panel::kTable, values, date);
     }
@@ -55,11 +59,11 @@ class GradePricesTest : public DailyDialogTest {
         }
         return joined;
     }
-    // The prices AddPriceRow stores with suffix.
-    static std::string NamedPrices(const std::string& suffix) {
+    // The prices AddPriceRow stores for the set.
+    static std::string NamedPrices(int set) {
         std::vector<std::string> prices;
-        for (const char16_t* column : Panel::kPriceColumns) {
-            prices.push_back(juxString(column).ToUtf8() + suffix);
+        for (size_t i = 0; i < Panel::kPriceColumns.size(); ++i) {
+            prices.push_back(SetPrice(set, i));
         }
         return Joined(prices);
     }
@@ -78,13 +82,28 @@ TEST_P(GradePricesTest, TheTimeIsCheckedByItsNumbersAndStoredAsFourDigits) {
     struct Case {
         std::u16string hour;
         std::u16string minute;
-        const char* stored; // null: refused
+        const char* stored;             // null: refused
+        std::string box = kInvalidTime; // the refusal
+        std::u16string price = u"";     // the regular self cash price, else one of the case's own
     };
     const Case cases[] = {
-        {u"0", u"0", nullptr},   {u"", u"", nullptr},     {u"0", u"1", "0001"},  {u"23", u"59", "2359"},
-        {u"24", u"0", nullptr},  {u"1", u"60", nullptr},  {u"7", u"5", "0705"},  {u"14", u"30", "1430"},
-        {u"", u"45", "0045"},    {u"007", u"5", "0705"},  {u" 7", u"5", "0705"}, {u"7a", u"5", "0705"},
-        {u"-1", u"30", nullptr}, {u"12", u"-1", nullptr},
+        {u"0", u"0", nullptr},
+        {u"", u"", nullptr},
+        {u"0", u"1", "0001"},
+        {u"23", u"59", "2359"},
+        {u"24", u"0", nullptr},
+        {u"1", u"60", nullptr},
+        {u"7", u"5", "0705"},
+        {u"14", u"30", "1430"},
+        {u"", u"45", "0045"},
+        {u"007", u"5", "0705"},
+        {u" 7", u"5", "0705"},
+        {u"7a", u"5", nullptr, "Invalid entry: Price Change Hour must be a number."},
+        {u"7", u"5 min", nullptr, "Invalid entry: Minute must be a number."},
+        {u"7.5", u"5", nullptr},
+        {u"7", u"5", nullptr, "Invalid entry: Regular Self Cash must be a number.", u"3.l9"},
+        {u"-1", u"30", nullptr},
+        {u"12", u"-1", nullptr},
     };
     App_MiscellaneousDialogs_GradePrices_Dialog host;
     Panel& panel = host.GetPanel();
@@ -95,7 +114,8 @@ TEST_P(GradePricesTest, TheTimeIsCheckedByItsNumbersAndStoredAsFourDigits) {
     RunHost(host, [&] {
         for (size_t i = 0; i < std::size(cases); ++i) {
             const Case& entry = cases[i];
-            const std::u16string price = u"3." + juxString::FromInt(static_cast<int>(i)).Str();
+            const std::u16string price =
+                entry.price.empty() ? u"3." + juxString::FromInt(static_cast<int>(i)).Str() : entry.price;
             TypeOver(panel.GetPriceField(0), price);
             TypeOver(panel.GetHourField(), entry.hour);
             TypeOver(panel.GetMinuteField(), entry.minute);
@@ -103,7 +123,7 @@ TEST_P(GradePricesTest, TheTimeIsCheckedByItsNumbersAndStoredAsFourDigits) {
             Step([&, price] {
                 SCOPED_TRACE(juxString(entry.hour).ToUtf8() + ":" + juxString(entry.minute).ToUtf8());
                 if (entry.stored == nullptr) {
-                    boxes.push_back(kInvalidTime);
+                    boxes.push_back(entry.box);
                     EXPECT_EQ(panel.GetHourField().GetText(), juxString(entry.hour)) << "the entry stays";
                     EXPECT_EQ(panel.GetPriceField(0).GetText(), juxString(price));
                 } else {
@@ -126,9 +146,9 @@ TEST_P(GradePricesTest, TheTimeIsCheckedByItsNumbersAndStoredAsFourDigits) {
 }
 
 TEST_P(GradePricesTest, SavingOverwritesTheDaysRowOfThatTimeAndKeepsTheGridInTimeOrder) {
-    AddPriceRow(u"1400", u"-b");
-    AddPriceRow(u"0800", u"-a");
-    AddPriceRow(u"0800", u"-next", u"20240306");
+    AddPriceRow(u"1400", 2);
+    AddPriceRow(u"0800", 1);
+    AddPriceRow(u"0800", 9, u"20240306");
     App_MiscellaneousDialogs_GradePrices_Dialog host;
     Panel& panel = host.GetPanel();
     host.SetDate(kStationDay);
@@ -139,7 +159,7 @@ TEST_P(GradePricesTest, SavingOverwritesTheDaysRowOfThatTimeAndKeepsTheGridInTim
         TypeOver(panel.GetHourField(), u"8");
         TypeOver(panel.GetMinuteField(), u"0");
         TypeOver(panel.GetPriceField(0), u"2.99");
-        TypeOver(panel.GetPriceField(19), u"x");
+        TypeOver(panel.GetPriceField(19), u"4.5");
         ClickCaption(u"Save");
         // Another user saves a new time between the two.
         Step([&] { g_theApp().SetCurrentUser(u"14", u"John Doe"); });
@@ -152,12 +172,11 @@ TEST_P(GradePricesTest, SavingOverwritesTheDaysRowOfThatTimeAndKeepsTheGridInTim
     std::vector<std::string> stored = StoredTimes();
     std::sort(stored.begin(), stored.end());
     EXPECT_EQ(stored, (std::vector<std::string>{"20240305|0800|12|2.99", "20240305|0930|14|",
-                                                "20240305|1400|3|regselfcash-b",
-                                                "20240306|0800|3|regselfcash-next"}));
+                                                "20240305|1400|3|2.00", "20240306|0800|3|9.00"}));
     // Empty fields are stored empty; the other day's 0800 is not this day's.
     std::vector<std::string> first(Panel::kPriceCount);
     first.front() = "2.99";
-    first.back() = "x";
+    first.back() = "4.5";
     std::vector<std::string> second(Panel::kPriceCount);
     second[4] = "3.09";
     EXPECT_EQ(StoredPrices("0800"), Joined(first));
@@ -166,9 +185,9 @@ TEST_P(GradePricesTest, SavingOverwritesTheDaysRowOfThatTimeAndKeepsTheGridInTim
 }
 
 TEST_P(GradePricesTest, EditSelectionTakesTheRowWithAllItsPricesAndSavingRewritesItsTime) {
-    AddPriceRow(u"0800", u"-a");
-    AddPriceRow(u"1400", u"-b");
-    AddPriceRow(u"845", u"-c");
+    AddPriceRow(u"0800", 1);
+    AddPriceRow(u"1400", 2);
+    AddPriceRow(u"845", 3);
     App_MiscellaneousDialogs_GradePrices_Dialog host;
     Panel& panel = host.GetPanel();
     host.SetDate(kStationDay);
@@ -180,8 +199,7 @@ TEST_P(GradePricesTest, EditSelectionTakesTheRowWithAllItsPricesAndSavingRewrite
             EXPECT_EQ(panel.GetEditedTime(), u"0800");
             EXPECT_EQ(panel.GetHourField().GetText(), u"08");
             EXPECT_EQ(panel.GetMinuteField().GetText(), u"00");
-            EXPECT_EQ(FieldPrices(panel), NamedPrices("-a"))
-                << "the fifteen prices the grid does not show too";
+            EXPECT_EQ(FieldPrices(panel), NamedPrices(1)) << "the fifteen prices the grid does not show too";
         });
         TypeOver(panel.GetHourField(), u"9");
         ClickCaption(u"Save");
@@ -198,7 +216,7 @@ TEST_P(GradePricesTest, EditSelectionTakesTheRowWithAllItsPricesAndSavingRewrite
             EXPECT_EQ(panel.GetEditedTime(), u"845");
             EXPECT_EQ(panel.GetHourField().GetText(), u"");
             EXPECT_EQ(panel.GetMinuteField().GetText(), u"");
-            EXPECT_EQ(FieldPrices(panel), NamedPrices("-c"));
+            EXPECT_EQ(FieldPrices(panel), NamedPrices(3));
         });
         TypeOver(panel.GetHourField(), u"8");
         TypeOver(panel.GetMinuteField(), u"45");
@@ -207,11 +225,10 @@ TEST_P(GradePricesTest, EditSelectionTakesTheRowWithAllItsPricesAndSavingRewrite
     EXPECT_EQ(BoxLines(), std::vector<std::string>());
     std::vector<std::string> stored = StoredTimes();
     std::sort(stored.begin(), stored.end());
-    EXPECT_EQ(stored,
-              (std::vector<std::string>{"20240305|0845|12|regselfcash-c", "20240305|0900|12|regselfcash-a",
-                                        "20240305|1400|3|regselfcash-b"}));
-    EXPECT_EQ(StoredPrices("0900"), NamedPrices("-a"));
-    EXPECT_EQ(StoredPrices("0845"), NamedPrices("-c"));
+    EXPECT_EQ(stored, (std::vector<std::string>{"20240305|0845|12|3.00", "20240305|0900|12|1.00",
+                                                "20240305|1400|3|2.00"}));
+    EXPECT_EQ(StoredPrices("0900"), NamedPrices(1));
+    EXPECT_EQ(StoredPrices("0845"), NamedPrices(3));
 }
 
 TEST_P(GradePricesTest, EditSelectionWithoutACurrentRowDoesNothing) {
@@ -237,7 +254,7 @@ TEST_P(GradePricesTest, DeletingAsksFirstAndOnlyAYesDeletes) {
         ClearBoxes();
         AnswerQuestions(answer);
         if (StoredTimes().empty()) {
-            AddPriceRow(u"0800", u"-a");
+            AddPriceRow(u"0800", 1);
         }
         App_MiscellaneousDialogs_GradePrices_Dialog host;
         Panel& panel = host.GetPanel();
@@ -264,7 +281,7 @@ namespace {
 using GradePricesRefusedSaveTest = GradePricesTest;
 
 TEST_P(GradePricesRefusedSaveTest, ARefusedSaveKeepsTheEntryAndTheEditingForAnotherTry) {
-    AddPriceRow(u"0800", u"-a");
+    AddPriceRow(u"0800", 1);
     juxDbSQL& sql = m_env->Sql();
     for (const char16_t* statement :
          {u"CREATE TRIGGER fuel_prices_locked_update BEFORE UPDATE ON fuel_prices BEGIN SELECT "
@@ -295,8 +312,8 @@ TEST_P(GradePricesRefusedSaveTest, ARefusedSaveKeepsTheEntryAndTheEditingForAnot
             EXPECT_TRUE(panel.IsEditing());
             EXPECT_EQ(panel.GetEditedTime(), u"0800");
             EXPECT_EQ(panel.GetHourField().GetText(), u"9");
-            EXPECT_EQ(FieldPrices(panel), NamedPrices("-a"));
-            EXPECT_EQ(StoredTimes(), std::vector<std::string>{"20240305|0800|3|regselfcash-a"});
+            EXPECT_EQ(FieldPrices(panel), NamedPrices(1));
+            EXPECT_EQ(StoredTimes(), std::vector<std::string>{"20240305|0800|3|1.00"});
             EXPECT_EQ(GridTimes(panel), std::vector<std::string>{"0800"}) << "the grid shows what is stored";
             dropTriggers();
         });
@@ -304,8 +321,8 @@ TEST_P(GradePricesRefusedSaveTest, ARefusedSaveKeepsTheEntryAndTheEditingForAnot
     });
     EXPECT_EQ(BoxLines().size(), 1u);
     EXPECT_FALSE(panel.IsEditing());
-    EXPECT_EQ(StoredTimes(), std::vector<std::string>{"20240305|0900|12|regselfcash-a"});
-    EXPECT_EQ(StoredPrices("0900"), NamedPrices("-a"));
+    EXPECT_EQ(StoredTimes(), std::vector<std::string>{"20240305|0900|12|1.00"});
+    EXPECT_EQ(StoredPrices("0900"), NamedPrices(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, GradePricesRefusedSaveTest, ::testing::Values(juxDatabase::TypeSqlite),

@@ -86,10 +86,12 @@ TEST_P(PayoutsTest, TheGridListsEveryRowOfTheDayWithTheVendorsName) {
 TEST_P(PayoutsTest, AddingChecksTheVendorAndTheAmountAndStoresWhatWasTyped) {
     struct Case {
         std::u16string amount;
-        bool accepted;
+        std::string refusal; // empty: accepted
     };
+    const std::string notANumber = "Invalid entry: Amount must be a number.";
     const Case cases[] = {
-        {u"0.05", true}, {u"0.049", false}, {u"-5", false}, {u"abc", false}, {u"", false}, {u"12abc", true},
+        {u"0.05", ""},    {u"0.049", kNoAmount},  {u"-5", kNoAmount}, {u"abc", notANumber},
+        {u"", kNoAmount}, {u"12abc", notANumber}, {u"7.50", ""},
     };
     App_MiscellaneousDialogs_Payouts_Dialog host;
     App_MiscellaneousDialogs_Payouts& panel = host.GetPanel();
@@ -115,12 +117,12 @@ TEST_P(PayoutsTest, AddingChecksTheVendorAndTheAmountAndStoresWhatWasTyped) {
                 SCOPED_TRACE(juxString(entry.amount).ToUtf8());
                 std::vector<std::string> boxes = {kNoVendor};
                 for (size_t before = 0; before <= i; ++before) {
-                    if (!cases[before].accepted) {
-                        boxes.push_back(kNoAmount);
+                    if (!cases[before].refusal.empty()) {
+                        boxes.push_back(cases[before].refusal);
                     }
                 }
                 EXPECT_EQ(BoxLines(), boxes);
-                if (entry.accepted) {
+                if (entry.refusal.empty()) {
                     expected.push_back("20240305|7|" + juxString(description).ToUtf8() + "|" +
                                        juxString(entry.amount).ToUtf8() + "|");
                     EXPECT_EQ(panel.GetDescriptionField().GetText(), u"");
@@ -135,7 +137,7 @@ TEST_P(PayoutsTest, AddingChecksTheVendorAndTheAmountAndStoresWhatWasTyped) {
         }
     });
     EXPECT_EQ(GridRows(panel.GetGrid(), {u"description", u"amount"}),
-              (std::vector<std::string>{"Ice|25.00", "Case 0|0.05", "Case 5|12abc"}));
+              (std::vector<std::string>{"Ice|25.00", "Case 0|0.05", "Case 6|7.50"}));
 }
 
 TEST_P(PayoutsTest, DeletingNeedsTheSetupFlagARightAndAYes) {

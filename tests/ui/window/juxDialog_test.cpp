@@ -122,10 +122,19 @@ TEST(juxDialogTest, ANestedModalWindowBlocksAndStaysAboveEveryEarlierWindow) {
             EXPECT_EQ(p.GetStackingOrder(), stacked) << "raising the main window lowers no modal window";
             p.ActivateWindow(first.GetHandle());
             EXPECT_EQ(p.GetStackingOrder(), stacked);
-            p.ActivateWindow(second.GetHandle());
         });
+        // A press on either blocked window raises the modal window and gives it the focus.
         p.Click(frame.GetHandle(), CellX(0), kCellY);
+        p.Then([&] {
+            EXPECT_EQ(p.GetActiveWindow(), second.GetHandle()) << "a press on the main window";
+            p.ActivateWindow(first.GetHandle());
+        });
         p.Click(first.GetHandle(), CellX(0), kCellY);
+        p.Then([&] {
+            EXPECT_EQ(p.GetActiveWindow(), second.GetHandle()) << "a press on the first dialog";
+            EXPECT_EQ(p.GetStackingOrder(), (std::vector<platform::WindowId>{
+                                                frame.GetHandle(), first.GetHandle(), second.GetHandle()}));
+        });
         p.Then([&] { second.Close(); });
         p.Then([&] {
             EXPECT_EQ(p.GetActiveWindow(), first.GetHandle());
@@ -140,7 +149,7 @@ TEST(juxDialogTest, ANestedModalWindowBlocksAndStaysAboveEveryEarlierWindow) {
         });
         p.RequestClose(frame.GetHandle());
         ASSERT_EQ(frame.Run(), 1);
-        EXPECT_EQ(frameControl.presses, 0) << "clicks on blocked windows are dropped";
+        EXPECT_EQ(frameControl.presses, 0) << "clicks on blocked windows reach none of their controls";
         EXPECT_EQ(firstOther.presses, 0);
     }
 }

@@ -1,4 +1,5 @@
 // The table grid's keys, typing by column kind, the caret, the choice list's keys, focus and the wheel.
+#include "core/juxCharacterSteps.h"
 #include "core/juxUtilities.h"
 #include "ui/grids/table/juxTable.h"
 #include "ui/window/KeyEvent.h"
@@ -310,8 +311,8 @@ void juxTable::KeyLeft(KeyEvent* event) {
         while (caret > 0 && value.GetAt(caret - 1) != u' ') {
             --caret;
         }
-    } else if (caret > 0) {
-        --caret;
+    } else {
+        caret = juxCharacterStartBefore(value.View(), caret);
     }
     m_caretPosition = caret;
     RepaintGrid();
@@ -333,8 +334,8 @@ void juxTable::KeyRight(KeyEvent* event) {
         while (caret < length && value.GetAt(caret) == u' ') {
             ++caret;
         }
-    } else if (caret < length) {
-        ++caret;
+    } else {
+        caret = juxCharacterEndAfter(value.View(), caret);
     }
     m_caretPosition = caret;
     RepaintGrid();
@@ -363,7 +364,8 @@ void juxTable::KeyDelete(KeyEvent*) {
         GetCellValue(m_currentRow, column->key, value);
         const int caret = std::clamp(m_caretPosition, 0, value.GetLength());
         if (caret < value.GetLength()) {
-            value.DeleteAt(caret);
+            const int end = juxCharacterEndAfter(value.View(), caret);
+            value = value.Left(caret) + value.Mid(end, value.GetLength() - end);
             m_caretPosition = caret;
             WriteByUser(m_currentRow, m_currentColumn, value);
         }
@@ -392,8 +394,9 @@ void juxTable::KeyBackspace(KeyEvent*) {
     } else if (column->kind == KindText || column->kind == KindNumber) {
         const int caret = std::clamp(m_caretPosition, 0, value.GetLength());
         if (caret > 0) {
-            value.DeleteAt(caret - 1);
-            m_caretPosition = caret - 1;
+            const int start = juxCharacterStartBefore(value.View(), caret);
+            value = value.Left(start) + value.Mid(caret, value.GetLength() - caret);
+            m_caretPosition = start;
             WriteByUser(m_currentRow, m_currentColumn, value);
         }
     }

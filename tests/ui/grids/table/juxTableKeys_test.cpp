@@ -131,6 +131,10 @@ TEST(juxTableKeysTest, TypingWritesByKindWithOneEventPerWrite) {
          [&](InputGrid& t) { t.grid.KeyBackspace(&plain); }, u"bc", 0, 1},
         {"text Backspace at 0", juxTable::KindText, u"", u"abc", 0,
          [&](InputGrid& t) { t.grid.KeyBackspace(&plain); }, u"abc", 0, 0},
+        {"text Backspace takes a surrogate pair whole", juxTable::KindText, u"", u"a\U0001F600b", 3,
+         [&](InputGrid& t) { t.grid.KeyBackspace(&plain); }, u"ab", 1, 1},
+        {"text Delete takes a surrogate pair whole", juxTable::KindText, u"", u"a\U0001F600b", 1,
+         [&](InputGrid& t) { t.grid.KeyDelete(&plain); }, u"ab", 1, 1},
         {"check blank turns y to N", juxTable::KindCheck, u"", u"y", 0, [](InputGrid& t) { t.Type(u' '); },
          u"N", 0, 1},
         {"check blank turns empty to Y", juxTable::KindCheck, u"", u"", 0, [](InputGrid& t) { t.Type(u' '); },
@@ -215,6 +219,22 @@ TEST(juxTableKeysTest, CaretKeysMoveByCharactersAndByWords) {
             test.grid.KeyLeft(&key);
         }
         EXPECT_EQ(test.grid.GetCaretPosition(), c.expected);
+    }
+    for (const bool right : {false, true}) {
+        SCOPED_TRACE(right ? "Right over a surrogate pair" : "Left over a surrogate pair");
+        InputGrid test;
+        FillRows(test.grid, 1);
+        test.grid.SetValue(u"name", u"a\U0001F600b");
+        test.grid.SetCurrentCell(0, 0);
+        test.grid.m_caretPosition = right ? 1 : 3;
+        test.Paint();
+        KeyEvent key = Key();
+        if (right) {
+            test.grid.KeyRight(&key);
+        } else {
+            test.grid.KeyLeft(&key);
+        }
+        EXPECT_EQ(test.grid.GetCaretPosition(), right ? 3 : 1);
     }
     InputGrid test;
     FillRows(test.grid, 2);
