@@ -1,0 +1,30 @@
+// A long table of cases walked by several tests of a parametrised suite, each test a share of the
+// table in its order: the same checks as one walk over all of it, in tests short enough to run side by
+// side. The suite runs over ::testing::Range(size_t{0}, juxShareCount(cases.size(), perTest)) and each
+// test takes juxShare(cases, GetParam(), perTest).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+inline size_t juxShareCount(size_t cases, size_t perTest) {
+    return (cases + perTest - 1) / perTest;
+}
+
+template <typename Case>
+std::vector<Case> juxShare(const std::vector<Case>& cases, size_t share, size_t perTest) {
+    const size_t first = std::min(cases.size(), share * perTest);
+    const size_t end = std::min(cases.size(), first + perTest);
+    return std::vector<Case>(cases.begin() + static_cast<std::ptrdiff_t>(first),
+                             cases.begin() + static_cast<std::ptrdiff_t>(end));
+}
+
+// The test's name: "Cases1To10" for the first share of ten (counted from 1, as a reader counts rows).
+inline std::string juxShareName(size_t share, size_t perTest, size_t cases) {
+    return "Cases" + std::to_string(share * perTest + 1) + "To" +
+           std::to_string(std::min(cases, (share + 1) * perTest));
+}
