@@ -316,7 +316,7 @@ void ExpectArguments(const ReportCase& c, const ReachedEntry& entry) {
 }
 
 // The Reports menu's entries are walked a share of them per test (see juxTestShares.h).
-constexpr size_t kReportCasesPerTest = 10;
+constexpr size_t kReportCasesPerTest = 20;
 
 class AdminPanelReportsTest : public AdminPanelTest, public ::testing::WithParamInterface<size_t> {
   protected:

@@ -172,7 +172,7 @@ TEST_F(AdminPanelTest, EveryTilePictureIsInTheImagesFolderAndDrawnForTheInstalla
 }
 
 // The tiles are pressed a share of them per test (see juxTestShares.h).
-constexpr size_t kTilesPerTest = 10;
+constexpr size_t kTilesPerTest = 13;
 
 class AdminPanelTilesTest : public AdminPanelTest, public ::testing::WithParamInterface<size_t> {};
 

@@ -237,7 +237,7 @@ void ExpectArguments(const CommandCase& c, const ReachedEntry& entry) {
 }
 
 // The commands are run a share of them per test (see juxTestShares.h).
-constexpr size_t kCommandsPerTest = 26;
+constexpr size_t kCommandsPerTest = 52;
 
 class MenuCommandSharesTest : public MenuCommandTest, public ::testing::WithParamInterface<size_t> {};
 
