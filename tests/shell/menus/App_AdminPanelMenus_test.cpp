@@ -323,11 +323,8 @@ class AdminPanelReportsTest : public AdminPanelTest, public ::testing::WithParam
     std::vector<ReportCase> Cases() const { return juxShare(ReportCases(), GetParam(), kReportCasesPerTest); }
 };
 
-INSTANTIATE_TEST_SUITE_P(Shares, AdminPanelReportsTest,
-                         ::testing::Range(size_t{0}, juxShareCount(ReportCases().size(), kReportCasesPerTest)),
-                         [](const ::testing::TestParamInfo<size_t>& info) {
-                             return juxShareName(info.param, kReportCasesPerTest, ReportCases().size());
-                         });
+INSTANTIATE_TEST_SUITE_P(Shares, AdminPanelReportsTest, juxShares(ReportCases().size(), kReportCasesPerTest),
+                         juxShareNames(ReportCases().size(), kReportCasesPerTest));
 
 // Every entry for a user without ViewReports (then the three behind it with the right): those three
 // show the refusal on the main window before any question; every other entry runs its questions in

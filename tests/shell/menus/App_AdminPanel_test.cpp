@@ -176,11 +176,8 @@ constexpr size_t kTilesPerTest = 13;
 
 class AdminPanelTilesTest : public AdminPanelTest, public ::testing::WithParamInterface<size_t> {};
 
-INSTANTIATE_TEST_SUITE_P(Shares, AdminPanelTilesTest,
-                         ::testing::Range(size_t{0}, juxShareCount(Tiles().size(), kTilesPerTest)),
-                         [](const ::testing::TestParamInfo<size_t>& info) {
-                             return juxShareName(info.param, kTilesPerTest, Tiles().size());
-                         });
+INSTANTIATE_TEST_SUITE_P(Shares, AdminPanelTilesTest, juxShares(Tiles().size(), kTilesPerTest),
+                         juxShareNames(Tiles().size(), kTilesPerTest));
 
 // Every tile pressed: with every right, the screen reached over the panel with its arguments; with no
 // right, a tile that goes through the dispatcher meets the dispatcher's test, the others still open.

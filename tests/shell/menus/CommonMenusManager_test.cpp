@@ -241,11 +241,8 @@ constexpr size_t kCommandsPerTest = 52;
 
 class MenuCommandSharesTest : public MenuCommandTest, public ::testing::WithParamInterface<size_t> {};
 
-INSTANTIATE_TEST_SUITE_P(Shares, MenuCommandSharesTest,
-                         ::testing::Range(size_t{0}, juxShareCount(Cases().size(), kCommandsPerTest)),
-                         [](const ::testing::TestParamInfo<size_t>& info) {
-                             return juxShareName(info.param, kCommandsPerTest, Cases().size());
-                         });
+INSTANTIATE_TEST_SUITE_P(Shares, MenuCommandSharesTest, juxShares(Cases().size(), kCommandsPerTest),
+                         juxShareNames(Cases().size(), kCommandsPerTest));
 
 TEST_P(MenuCommandSharesTest, EveryCommandRunsWithItsRightAndIsTakenByItsOwnHandlerOnly) {
     for (const CommandCase& c : juxShare(Cases(), GetParam(), kCommandsPerTest)) {
