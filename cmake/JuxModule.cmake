@@ -67,6 +67,14 @@ function(jux_add_tests module folder)
     target_compile_definitions(jux_${module}_tests PRIVATE
         JUX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
     jux_target_warnings(jux_${module}_tests)
+    # Not position-independent: the loader then has no pointers to relocate in the executable's data at
+    # each start, about a tenth of a second of every test process in the sanitizer build.
+    target_link_options(jux_${module}_tests PRIVATE -no-pie)
+    if(JUX_SANITIZE)
+        # The sanitizers name their stack frames only when a report is printed (see the script).
+        set_target_properties(jux_${module}_tests PROPERTIES
+            CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/test-launcher)
+    endif()
     gtest_discover_tests(jux_${module}_tests DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
 endfunction()

@@ -147,6 +147,11 @@ std::vector<std::string> CheckSource(const IncludeRules& rules, const std::strin
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
+        // Only a line holding both can match; the expression itself is slow in the test build, and most
+        // lines of a source hold neither.
+        if (line.find('#') == std::string::npos || line.find("include") == std::string::npos) {
+            continue;
+        }
         std::smatch match;
         if (!std::regex_search(line, match, include)) {
             continue;

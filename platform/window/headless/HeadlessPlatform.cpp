@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <utility>
 
 namespace platform {
@@ -153,7 +154,7 @@ void HeadlessPlatform::ApplyBounds(WindowId id, Window& window, const Rect& boun
     const Rect clamped{bounds.x, bounds.y, std::max(bounds.width, 0), std::max(bounds.height, 0)};
     const bool resized = clamped.width != window.bounds.width || clamped.height != window.bounds.height;
     window.bounds = clamped;
-    if (resized || window.pixels.empty()) {
+    if (resized || !window.pixels) {
         ResizeImage(window, Size{clamped.width, clamped.height});
     }
     // A window under construction is not in the map yet and reports nothing.
@@ -173,7 +174,18 @@ void HeadlessPlatform::ApplyBounds(WindowId id, Window& window, const Rect& boun
 void HeadlessPlatform::ResizeImage(Window& window, Size size) {
     // What was presented before a resize is gone, as with a real window surface: the Expose that
     // follows asks for it again.
-    window.pixels.assign(static_cast<size_t>(size.width) * static_cast<size_t>(size.height), 0);
+    // calloc, not a zero-filled vector: a window's image is megabytes, shown and resized at every
+    // dialog of a test, and a large block comes from the system already zeroed, where a fill would
+    // write each pixel (one by one in the unoptimised test build).
+    const size_t count = static_cast<size_t>(size.width) * static_cast<size_t>(size.height);
+    window.pixels.reset();
+    if (count == 0) {
+        return;
+    }
+    window.pixels.reset(static_cast<uint32_t*>(std::calloc(count, sizeof(uint32_t))));
+    if (!window.pixels) {
+        throw std::bad_alloc();
+    }
 }
 
 bool HeadlessPlatform::GetWindowBounds(WindowId id, Rect& bounds) {
@@ -309,7 +321,7 @@ bool HeadlessPlatform::Present(WindowId id, const PixelView& backBuffer, const R
     // One copy per row: the back buffer's rows and the window's are both 32-bit pixels.
     for (int y = clipped.y; y < clipped.y + clipped.height; ++y) {
         const uint8_t* source = backBuffer.pixels + static_cast<size_t>(y) * backBuffer.stride;
-        std::memcpy(window->pixels.data() + static_cast<size_t>(y) * width + clipped.x,
+        std::memcpy(window->pixels.get() + static_cast<size_t>(y) * width + clipped.x,
                     source + static_cast<size_t>(clipped.x) * 4, static_cast<size_t>(clipped.width) * 4);
     }
     return true;
@@ -317,11 +329,11 @@ bool HeadlessPlatform::Present(WindowId id, const PixelView& backBuffer, const R
 
 PixelView HeadlessPlatform::GetPresentedPixels(WindowId id) const {
     const Window* window = Find(id);
-    if (!window || window->pixels.empty()) {
+    if (!window || !window->pixels) {
         return PixelView{};
     }
     return PixelView{window->bounds.width, window->bounds.height, window->bounds.width * 4,
-                     reinterpret_cast<const uint8_t*>(window->pixels.data())};
+                     reinterpret_cast<const uint8_t*>(window->pixels.get())};
 }
 
 // Input.

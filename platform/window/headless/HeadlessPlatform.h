@@ -24,9 +24,11 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -145,6 +147,9 @@ class HeadlessPlatform : public Platform {
     bool IsTextInputOn() const { return m_textInput; }
 
   private:
+    struct PixelsFree {
+        void operator()(uint32_t* pixels) const { std::free(pixels); }
+    };
     struct Window {
         WindowKind kind = WindowKind::Frame;
         WindowId owner = 0;
@@ -155,7 +160,8 @@ class HeadlessPlatform : public Platform {
         bool visible = false;
         bool maximized = false;
         Size icon;
-        std::vector<uint32_t> pixels; // bounds.width x bounds.height
+        // bounds.width x bounds.height, null when that is none; from calloc (see ResizeImage).
+        std::unique_ptr<uint32_t[], PixelsFree> pixels;
     };
 
     struct ScriptItem {

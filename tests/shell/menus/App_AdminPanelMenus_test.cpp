@@ -5,6 +5,7 @@
 // reached with its arguments, the three entries behind ViewReports, and a cancel at each question.
 #include "shell/menus/App_AdminPanel.h"
 
+#include "support/juxTestShares.h"
 #include "tests/shell/menus/AdminPanelFixture.h"
 
 #include <algorithm>
@@ -314,13 +315,24 @@ void ExpectArguments(const ReportCase& c, const ReachedEntry& entry) {
     EXPECT_EQ(a.labelCount, 1);
 }
 
+// The Reports menu's entries are walked a share of them per test (see juxTestShares.h).
+constexpr size_t kReportCasesPerTest = 20;
+
+class AdminPanelReportsTest : public AdminPanelTest, public ::testing::WithParamInterface<size_t> {
+  protected:
+    std::vector<ReportCase> Cases() const { return juxShare(ReportCases(), GetParam(), kReportCasesPerTest); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Shares, AdminPanelReportsTest, juxShares(ReportCases().size(), kReportCasesPerTest),
+                         juxShareNames(ReportCases().size(), kReportCasesPerTest));
+
 // Every entry for a user without ViewReports (then the three behind it with the right): those three
 // show the refusal on the main window before any question; every other entry runs its questions in
 // order (each dialog checked to be the one asked) and reaches its report or screen over the panel.
-TEST_F(AdminPanelTest, EveryReportsEntryAsksItsQuestionsInOrderAndReachesItsReport) {
+TEST_P(AdminPanelReportsTest, EveryReportsEntryAsksItsQuestionsInOrderAndReachesItsReport) {
     for (bool viewReports : {false, true}) {
         LogIn(viewReports ? Only(&U::ViewReports) : AllBut(&U::ViewReports));
-        for (const ReportCase& c : ReportCases()) {
+        for (const ReportCase& c : Cases()) {
             if (viewReports && !c.viewReports) {
                 continue;
             }
@@ -351,9 +363,9 @@ TEST_F(AdminPanelTest, EveryReportsEntryAsksItsQuestionsInOrderAndReachesItsRepo
     }
 }
 
-TEST_F(AdminPanelTest, AReportsQuestionCancelledEndsTheEntryButTheCategoryOfTheProfitFilter) {
+TEST_P(AdminPanelReportsTest, AReportsQuestionCancelledEndsTheEntryButTheCategoryOfTheProfitFilter) {
     LogIn(Only(&U::ViewReports));
-    for (const ReportCase& c : ReportCases()) {
+    for (const ReportCase& c : Cases()) {
         for (size_t cancelled = 0; cancelled < c.asks.size(); ++cancelled) {
             SCOPED_TRACE(Name(c.entry) + ", question " + std::to_string(cancelled + 1) + " cancelled");
             std::vector<Reply> replies(cancelled, Reply::Accept);

@@ -5,6 +5,7 @@
 #include "shell/menus/App_AdminPanel.h"
 
 #include "core/Event.h"
+#include "support/juxTestShares.h"
 #include "tests/shell/menus/AdminPanelFixture.h"
 
 #include <filesystem>
@@ -170,12 +171,20 @@ TEST_F(AdminPanelTest, EveryTilePictureIsInTheImagesFolderAndDrawnForTheInstalla
     EXPECT_EQ(Tile(u"Receive Products")->GetImage(), Tile(u"Received Products Viewer")->GetImage());
 }
 
+// The tiles are pressed a share of them per test (see juxTestShares.h).
+constexpr size_t kTilesPerTest = 13;
+
+class AdminPanelTilesTest : public AdminPanelTest, public ::testing::WithParamInterface<size_t> {};
+
+INSTANTIATE_TEST_SUITE_P(Shares, AdminPanelTilesTest, juxShares(Tiles().size(), kTilesPerTest),
+                         juxShareNames(Tiles().size(), kTilesPerTest));
+
 // Every tile pressed: with every right, the screen reached over the panel with its arguments; with no
 // right, a tile that goes through the dispatcher meets the dispatcher's test, the others still open.
-TEST_F(AdminPanelTest, EachTileOpensItsScreenOrHandsItsCommandToTheDispatcher) {
+TEST_P(AdminPanelTilesTest, EachTileOpensItsScreenOrHandsItsCommandToTheDispatcher) {
     for (bool allRights : {true, false}) {
         LogIn(allRights ? AllBut(nullptr) : UserRights());
-        for (const TileCase& c : Tiles()) {
+        for (const TileCase& c : juxShare(Tiles(), GetParam(), kTilesPerTest)) {
             if (c.kind == Kind::Popup || c.kind == Kind::Exit) {
                 continue;
             }

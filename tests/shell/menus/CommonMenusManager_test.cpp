@@ -6,6 +6,7 @@
 
 #include "core/juxShellOpen.h"
 #include "core/juxUtilities.h"
+#include "support/juxTestShares.h"
 #include "tests/support/CountingDatabase.h"
 #include "tests/shell/menus/MenuCommandFixture.h"
 
@@ -235,8 +236,16 @@ void ExpectArguments(const CommandCase& c, const ReachedEntry& entry) {
     EXPECT_EQ(a.labelCount, 1);
 }
 
-TEST_F(MenuCommandTest, EveryCommandRunsWithItsRightAndIsTakenByItsOwnHandlerOnly) {
-    for (const CommandCase& c : Cases()) {
+// The commands are run a share of them per test (see juxTestShares.h).
+constexpr size_t kCommandsPerTest = 52;
+
+class MenuCommandSharesTest : public MenuCommandTest, public ::testing::WithParamInterface<size_t> {};
+
+INSTANTIATE_TEST_SUITE_P(Shares, MenuCommandSharesTest, juxShares(Cases().size(), kCommandsPerTest),
+                         juxShareNames(Cases().size(), kCommandsPerTest));
+
+TEST_P(MenuCommandSharesTest, EveryCommandRunsWithItsRightAndIsTakenByItsOwnHandlerOnly) {
+    for (const CommandCase& c : juxShare(Cases(), GetParam(), kCommandsPerTest)) {
         SCOPED_TRACE(Trace(c));
         // Every other handler leaves the id alone, with every right granted.
         LogIn(AllBut(nullptr));
@@ -275,8 +284,8 @@ TEST_F(MenuCommandTest, EveryCommandRunsWithItsRightAndIsTakenByItsOwnHandlerOnl
     }
 }
 
-TEST_F(MenuCommandTest, WithoutItsRightACommandShowsTheRefusalOnTheMainFrameAndIsStillTaken) {
-    for (const CommandCase& c : Cases()) {
+TEST_P(MenuCommandSharesTest, WithoutItsRightACommandShowsTheRefusalOnTheMainFrameAndIsStillTaken) {
+    for (const CommandCase& c : juxShare(Cases(), GetParam(), kCommandsPerTest)) {
         SCOPED_TRACE(Trace(c));
         // Every right but the one tested: the command must test that very right.
         LogIn(AllBut(c.right));
