@@ -1,20 +1,15 @@
 // The small "Option Selection" dialog that edits one selection of an option group: its name, its price
-// and weight differences, its quantity and whether it is the group's default. OK needs a name; the other
-// three texts are taken as typed, whatever they hold. It writes nothing to the database: the option
-// setup stores what it hands back.
+// and weight differences, its quantity and whether it is the group's default. OK needs a name ("Selection
+// name must be entered."); the other three texts are taken as typed, whatever they hold. It writes
+// nothing to the database: the option setup stores what it hands back.
 #pragma once
 
-#include "ui/controls/juxButton.h"
+#include "sales/options/OptionRecordEditDialog.h"
 #include "ui/controls/juxCheckBox.h"
 #include "ui/controls/juxLabel.h"
-#include "ui/controls/juxTextField.h"
-#include "ui/window/juxDialog.h"
 
-class Shared_OptionSelectionEditDialog : public juxDialog {
+class Shared_OptionSelectionEditDialog : public OptionRecordEditDialog {
   public:
-    static constexpr int kOkCommand = 1;
-    static constexpr int kCancelCommand = 2;
-
     Shared_OptionSelectionEditDialog();
     ~Shared_OptionSelectionEditDialog() override;
 
@@ -24,17 +19,10 @@ class Shared_OptionSelectionEditDialog : public juxDialog {
     int ShowForSelection(juxComponent* parent, juxString& name, juxString& priceDifference,
                          juxString& weightDifference, juxString& quantity, int& isDefault);
 
-    // 400 x 240, centred, result 0: the four captioned fields and the check box over OK and Cancel.
+    // 400 x 240, titled "Option Selection": the four captioned fields and the check box over OK and
+    // Cancel.
     void Build(WindowEvent* event) override;
-    // Refuses an empty name ("Missing value") and stays open; else result 1 and closes.
-    void OnOK() override;
-    // Result 0 and closes.
-    void OnCancel() override;
-    // OK to OnOK, Cancel to OnCancel.
-    void HandleAction(ActionEvent* event) override;
 
-    int GetResult() const { return m_result; }
-    juxTextField& GetNameField() { return m_nameField; }
     juxTextField& GetPriceDifferenceField() { return m_priceDifferenceField; }
     juxTextField& GetWeightDifferenceField() { return m_weightDifferenceField; }
     juxTextField& GetQuantityField() { return m_quantityField; }
@@ -42,7 +30,6 @@ class Shared_OptionSelectionEditDialog : public juxDialog {
 
   private:
     juxLabel m_nameLabel;
-    juxTextField m_nameField;
     juxLabel m_priceDifferenceLabel;
     juxTextField m_priceDifferenceField;
     juxLabel m_weightDifferenceLabel;
@@ -50,7 +37,4 @@ class Shared_OptionSelectionEditDialog : public juxDialog {
     juxLabel m_quantityLabel;
     juxTextField m_quantityField;
     juxCheckBox m_defaultBox;
-    juxButton m_okButton;
-    juxButton m_cancelButton;
-    int m_result = 0;
 };

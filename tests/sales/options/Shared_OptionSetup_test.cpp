@@ -28,7 +28,7 @@ TEST_P(OptionSetupTest, OnlyAUserWithTheProductsRightSeesTheScreen) {
         m_scope->boxes.clear();
         Shared_OptionSetup screen;
         bool shown = false;
-        const bool open = Run(screen, [&] {
+        Run(screen, [&] {
             Step([&] {
                 shown = FindOpenDialog<Shared_OptionSetup>(P()) == &screen;
                 if (shown) {
@@ -37,7 +37,7 @@ TEST_P(OptionSetupTest, OnlyAUserWithTheProductsRightSeesTheScreen) {
             });
         });
         EXPECT_EQ(shown, right);
-        EXPECT_EQ(open, right);
+        EXPECT_EQ(screen.GetResult(), 0);
         EXPECT_EQ(BoxLines(), right ? Lines() : Lines{"Permission denied: No access allowed"});
     }
 }
