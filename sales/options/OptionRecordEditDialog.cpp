@@ -1,7 +1,6 @@
 // The shared part of the option and selection edit dialogs.
 #include "sales/options/OptionRecordEditDialog.h"
 
-#include "core/Event.h"
 #include "ui/controls/juxTablePanel.h"
 
 OptionRecordEditDialog::OptionRecordEditDialog(const juxString& missingNameText)
@@ -56,12 +55,5 @@ void OptionRecordEditDialog::OnCancel() {
 }
 
 void OptionRecordEditDialog::HandleAction(ActionEvent* event) {
-    if (event == nullptr) {
-        return;
-    }
-    if (event->GetSourceId() == m_okButton.GetId()) {
-        OnOK();
-    } else if (event->GetSourceId() == m_cancelButton.GetId()) {
-        OnCancel();
-    }
+    juxRouteOkCancel(*this, event, kOkCommand, kCancelCommand);
 }
