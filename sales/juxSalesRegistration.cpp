@@ -4,10 +4,12 @@
 
 #include "core/juxRegisteredServices.h"
 #include "sales/invoices/StoredInvoiceTotals.h"
+#include "sales/options/Shared_OptionSetup.h"
 #include "sales/repair/App_GarageRepairInvoiceDialog.h"
 
 void juxRegisterSalesEntries() {
     juxRegisterReport(u"RebuildInvoiceTotals",
                       [](juxComponent*, const juxReportArguments&) { RebuildInvoiceTotals(); });
     juxRegisterScreen(u"App_GarageRepairInvoiceDialog", juxOpenOnStack<App_GarageRepairInvoiceDialog>);
+    juxRegisterScreen(u"Shared_OptionSetup", juxOpenOnStack<Shared_OptionSetup>);
 }
