@@ -57,6 +57,9 @@ struct DatabaseBackendExpectations {
     // A case-blind filter folds letters outside ASCII as juxString does (a store whose UPPER() is not
     // ours folds ASCII only).
     bool foldsBeyondAscii = true;
+    // A backslash in a value reaches the store as itself (SQL Server's literals, spoken to a MariaDB
+    // server standing in for it, lose it).
+    bool keepsBackslashes = true;
 };
 
 // A fresh, empty, connected database of one back-end; Close drops whatever it made.
@@ -377,6 +380,9 @@ TEST_P(DatabaseInterfaceSuite, PatternFiltersMatchTypedTextLiterally) {
         {u"contains", u"ab", {u"9"}},
     };
     for (const auto& c : cases) {
+        if (!Expect().keepsBackslashes && juxString(c.value).Contains(u"\\", 1)) {
+            continue;
+        }
         const uint32_t id = Open(u"suite_items", {{u"name", c.op, c.value}});
         EXPECT_EQ(Column(id, u"qty"), c.qty)
             << juxString(c.op).ToUtf8() << " " << juxString(c.value).ToUtf8();

@@ -103,7 +103,7 @@ class ItemDialogsTest : public SalesTablesTest {
         AddCategory(u"3", u"Labor", u"SERVICE", u"0,128,0", u"255,255,255");
         AddCategory(u"4", u"Old", u"STOCK", u"", u"", u"N");
         AddCategory(u"5", u"Empty", u"STOCK");
-        AddCategory(u"6", u"../secret", u"STOCK");
+        AddCategory(u"6", u"x/../../secret", u"STOCK");
         AddProduct(u"104", u"3001", u"500 ml", u"1", u"2.49", u"bottle.gif");
         AddProduct(u"105", u"3002", u"50% off", u"1", u"5.00");
         AddProduct(u"107", u"3003", u"Fuel_Line", u"1", u"7.25", u"../secret.gif");

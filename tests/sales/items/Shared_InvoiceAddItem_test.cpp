@@ -74,10 +74,10 @@ TEST_P(AddItemTest, OpensWithTheActiveStockCategoriesByNameAndAnEmptyGrid) {
     // A name that would leave the images folder gets no picture; a picture in other letter case is
     // found; a missing one is passed on as named.
     const std::vector<std::string> expected = {
-        "../secret|6||" + defaultColours,
         "Auto|2|" + folder + "/cat_Auto.gif|" + defaultColours,
         "Empty|5|" + folder + "/cat_Empty.gif|" + defaultColours,
         "Tools|1|" + folder + "/CAT_Tools.GIF|255,0,0|255,255,255",
+        "x/../../secret|6||" + defaultColours,
     };
     EXPECT_EQ(categories, expected);
     EXPECT_TRUE(dialog.GetItemGrid().GetEntries().empty());

@@ -91,8 +91,8 @@ TEST_P(ItemEntryTest, OpensListingEveryActiveProductByDescription) {
         categories.push_back(text.ToUtf8() + "=" + value.ToUtf8());
     }
     // The stock categories only, in the order of their texts.
-    EXPECT_EQ(categories, (std::vector<std::string>{"*** SHOW ALL ***=ALLITEMS", "../secret=6", "Auto=2",
-                                                    "Empty=5", "Tools=1"}));
+    EXPECT_EQ(categories, (std::vector<std::string>{"*** SHOW ALL ***=ALLITEMS", "Auto=2", "Empty=5",
+                                                    "Tools=1", "x/../../secret=6"}));
     EXPECT_EQ(dialog.GetCategoryList().GetSelectedIndex(), -1);
 }
 
