@@ -9,6 +9,7 @@
 // or picture name that would leave the images folder draws its button without a picture.
 #pragma once
 
+#include "sales/items/InvoiceItemResult.h"
 #include "ui/controls/juxButton.h"
 #include "ui/controls/juxButtonGrid.h"
 #include "ui/controls/juxButtonMenu.h"
@@ -18,7 +19,7 @@
 
 #include <cstdint>
 
-class Shared_InvoiceAddItem : public juxDialog {
+class Shared_InvoiceAddItem : public juxDialog, public InvoiceItemResult {
   public:
     static constexpr int kCloseCommand = 2;
     static constexpr int kSearchCommand = 3;
@@ -57,17 +58,7 @@ class Shared_InvoiceAddItem : public juxDialog {
     juxButton& GetCloseButton() { return m_closeButton; }
 
     int32_t added = 0;
-    juxString itemNo;
-    juxString deptNo;
-    juxString categoryNo;
-    juxString sku;
-    juxString quantity;
-    juxString unitPrice;
-    juxString description;
-    juxString taxNo;
-    juxString taxPercent;
     juxString discountPercent;
-    int32_t isService = 0;
 
   private:
     // The grid emptied, then one button per active inventory row with column = value.

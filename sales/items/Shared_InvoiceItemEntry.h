@@ -10,6 +10,7 @@
 // parts of one product never go out with another.
 #pragma once
 
+#include "sales/items/InvoiceItemResult.h"
 #include "ui/controls/juxButton.h"
 #include "ui/controls/juxCheckBox.h"
 #include "ui/controls/juxCheckList.h"
@@ -23,7 +24,7 @@
 #include <cstdint>
 #include <vector>
 
-class Shared_InvoiceItemEntry : public juxDialog, public juxMouseHandler {
+class Shared_InvoiceItemEntry : public juxDialog, public juxMouseHandler, public InvoiceItemResult {
   public:
     static constexpr int kAddCommand = 1;
     static constexpr int kCancelCommand = 2;
@@ -81,17 +82,7 @@ class Shared_InvoiceItemEntry : public juxDialog, public juxMouseHandler {
     juxButton& GetFindSkuButton() { return m_findSkuButton; }
 
     int32_t added = 0;
-    juxString itemNo;
-    juxString deptNo;
-    juxString categoryNo;
-    juxString sku;
-    juxString quantity;
-    juxString unitPrice;
-    juxString description;
-    juxString taxNo;
-    juxString taxPercent;
     std::vector<juxString> partNumbers;
-    int32_t isService = 0;
 
   private:
     // The rows of the category chosen, all for none or "*** SHOW ALL ***", sorted by description.

@@ -77,7 +77,14 @@ TEST_P(ItemEntryTest, OpensListingEveryActiveProductByDescription) {
     Shared_InvoiceItemEntry dialog(1, juxString());
     platform::HeadlessPlatform::WindowInfo info;
     std::vector<std::string> categories;
-    Run(dialog, [&] { Step([&] { info = m_scope->Info(dialog.GetHandle()); }); });
+    bool priceShown = false;
+    Run(dialog, [&] {
+        Step([&] {
+            info = m_scope->Info(dialog.GetHandle());
+            priceShown = FindByCaption(dialog, u"Price:") != nullptr;
+        });
+    });
+    EXPECT_TRUE(priceShown);
     EXPECT_EQ(juxString(info.title), u"Select a Product/Service to add to the invoice...");
     EXPECT_EQ(info.bounds.width + Win32Window::kNominalFrameWidth, 900);
     EXPECT_EQ(info.bounds.height + Win32Window::kNominalFrameHeight, 600);
@@ -100,7 +107,9 @@ TEST_P(ItemEntryTest, AnInitialSkuSearchesAndAPresetSkuShowsItsParts) {
     Shared_InvoiceItemEntry dialog(0, u"100");
     dialog.sku = u"3001";
     dialog.quantity = u"3";
-    Run(dialog, [&] {});
+    bool priceShown = true;
+    Run(dialog, [&] { Step([&] { priceShown = FindByCaption(dialog, u"Price:") != nullptr; }); });
+    EXPECT_FALSE(priceShown);
     EXPECT_EQ(Listed(dialog, u"scancode"), (std::vector<std::string>{"1001", "1002"}));
     EXPECT_EQ(Boxes3(dialog), "001");
     EXPECT_EQ(dialog.GetSkuSearchField().GetText(), u"100");
