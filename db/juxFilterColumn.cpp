@@ -63,6 +63,26 @@ juxString MariaDbEscape(const juxString& value) {
     return out;
 }
 
+// The escape character of every LIKE the builder writes. Not the backslash: MariaDB's literals and
+// its default LIKE escape would both read it, so one typed would need escaping twice over.
+constexpr char16_t kLikeEscape = u'!';
+
+// The typed value as a LIKE pattern that matches only itself: the wildcards "%" and "_", SQL Server's
+// character class "[" and the escape character each get the escape character before them. The
+// record-file database compares a "contains" value literally, and the SQL back-ends must agree.
+juxString EscapeLikeValue(const juxString& value, const juxString& dialect) {
+    const bool brackets = dialect.EqualsNoCase(u"SQLSERVER");
+    juxString out;
+    for (int i = 0; i < value.GetLength(); ++i) {
+        const char16_t ch = value.GetAt(i);
+        if (ch == u'%' || ch == u'_' || ch == kLikeEscape || (brackets && ch == u'[')) {
+            out += kLikeEscape;
+        }
+        out += ch;
+    }
+    return out;
+}
+
 } // namespace
 
 juxString EscapeLiteral(const juxString& value, const juxString& dialect, const juxLiteralEscaper& escaper) {
@@ -98,13 +118,7 @@ bool BuildWhereClause(const std::vector<juxFilterColumn>& filters, int caseFold,
         const juxString& op = filter.op;
         if (op.EqualsNoCase(u"contains") || op.EqualsNoCase(u"startsWith") || op.EqualsNoCase(u"endsWith") ||
             op.EqualsNoCase(u"%")) {
-            // MariaDB's LIKE reads a backslash as its escape character: a typed one is doubled first so
-            // that it matches itself.
-            juxString likeValue(value);
-            if (dialect.EqualsNoCase(u"MARIADB")) {
-                likeValue.Replace(u"\\", u"\\\\");
-            }
-            const juxString likeEscaped = EscapeLiteral(likeValue, dialect, escaper);
+            const juxString likeEscaped = EscapeLiteral(EscapeLikeValue(value, dialect), dialect, escaper);
             juxString pattern;
             if (bare) {
                 pattern = value;
@@ -116,6 +130,9 @@ bool BuildWhereClause(const std::vector<juxFilterColumn>& filters, int caseFold,
                 pattern = u"'" + likeEscaped + u"%'";
             }
             text += term + u" LIKE " + pattern;
+            if (!bare) {
+                text += juxString(u" ESCAPE '") + kLikeEscape + u"'";
+            }
         } else if (op == u"<>") {
             text += u"(" + term + u"<>" + literal + u" or " + filter.column + u" IS NULL " + u" )";
         } else if (op == u"=" || op == u">" || op == u">=" || op == u"<" || op == u"<=") {

@@ -57,6 +57,9 @@ struct DatabaseBackendExpectations {
     // A case-blind filter folds letters outside ASCII as juxString does (a store whose UPPER() is not
     // ours folds ASCII only).
     bool foldsBeyondAscii = true;
+    // A backslash in a value reaches the store as itself (SQL Server's literals, spoken to a MariaDB
+    // server standing in for it, lose it).
+    bool keepsBackslashes = true;
 };
 
 // A fresh, empty, connected database of one back-end; Close drops whatever it made.
@@ -352,6 +355,41 @@ TEST_P(DatabaseInterfaceSuite, CaseBlindFiltersFoldBeyondAscii) {
     }
 }
 
+// A typed "contains", "startsWith" or "endsWith" value matches itself: the wildcards of the SQL
+// dialects' LIKE, SQL Server's character class and the escape characters are plain characters there.
+TEST_P(DatabaseInterfaceSuite, PatternFiltersMatchTypedTextLiterally) {
+    MakeItems();
+    AddItems({{{u"50% off", u"1", u"a"}},
+              {{u"500 ml", u"2", u"a"}},
+              {{u"a_b", u"3", u"a"}},
+              {{u"axb", u"4", u"a"}},
+              {{u"x!y", u"5", u"a"}},
+              {{u"x\\y", u"6", u"a"}},
+              {{u"xzy", u"7", u"a"}},
+              {{u"[a]b", u"8", u"a"}},
+              {{u"ab", u"9", u"a"}}});
+    const struct {
+        const char16_t* op;
+        const char16_t* value;
+        std::vector<juxString> qty;
+    } cases[] = {
+        {u"contains", u"50%", {u"1"}},   {u"contains", u"%", {u"1"}},    {u"startsWith", u"50%", {u"1"}},
+        {u"contains", u"_", {u"3"}},     {u"startsWith", u"a_", {u"3"}}, {u"endsWith", u"_b", {u"3"}},
+        {u"contains", u"!", {u"5"}},     {u"endsWith", u"!y", {u"5"}},   {u"contains", u"\\", {u"6"}},
+        {u"startsWith", u"x\\", {u"6"}}, {u"contains", u"[a]", {u"8"}},  {u"startsWith", u"[", {u"8"}},
+        {u"contains", u"ab", {u"9"}},
+    };
+    for (const auto& c : cases) {
+        if (!Expect().keepsBackslashes && juxString(c.value).Contains(u"\\", 1)) {
+            continue;
+        }
+        const uint32_t id = Open(u"suite_items", {{u"name", c.op, c.value}});
+        EXPECT_EQ(Column(id, u"qty"), c.qty)
+            << juxString(c.op).ToUtf8() << " " << juxString(c.value).ToUtf8();
+        m_db->RecordsetClose(id);
+    }
+}
+
 TEST_P(DatabaseInterfaceSuite, NavigationAndBookmarks) {
     MakeItems();
     uint32_t id = Open(u"suite_items");
@@ -411,8 +449,8 @@ TEST_P(DatabaseInterfaceSuite, FindSelectAndSort) {
         const char16_t* name; // the row found; null: none
     };
     const ExactCase exact[] = {
-        {u"qty", u"1", nullptr},         {u"qty", u"10", u"Smith"},  {u"qty", u"7", u"adams"},
-        {u"name", u"SMITH", u"Smith"},   {u"name", u"smithe", nullptr}, {u"name", u"baker", u"Baker"},
+        {u"qty", u"1", nullptr},       {u"qty", u"10", u"Smith"},     {u"qty", u"7", u"adams"},
+        {u"name", u"SMITH", u"Smith"}, {u"name", u"smithe", nullptr}, {u"name", u"baker", u"Baker"},
     };
     for (const ExactCase& c : exact) {
         SCOPED_TRACE(juxString(c.value).ToUtf8());

@@ -19,10 +19,10 @@ TEST(BuildWhereClauseTest, ConditionTexts) {
     const Case cases[] = {
         {{}, 1, u"SQLITE", u""},
         {{Filter(u"isActive", u"<>", u"n")}, 1, u"SQLITE", u"(UPPER(isActive)<>'N' or isActive IS NULL  )"},
-        {{Filter(u"lastname", u"contains", u"ab")}, 1, u"SQLITE", u"UPPER(lastname) LIKE '%AB%'"},
-        {{Filter(u"lastname", u"startsWith", u"ab")}, 0, u"SQLITE", u"lastname LIKE 'ab%'"},
-        {{Filter(u"lastname", u"%", u"ab")}, 0, u"SQLITE", u"lastname LIKE 'ab%'"},
-        {{Filter(u"lastname", u"ENDSWITH", u"ab")}, 0, u"SQLITE", u"lastname LIKE '%ab'"},
+        {{Filter(u"lastname", u"contains", u"ab")}, 1, u"SQLITE", u"UPPER(lastname) LIKE '%AB%' ESCAPE '!'"},
+        {{Filter(u"lastname", u"startsWith", u"ab")}, 0, u"SQLITE", u"lastname LIKE 'ab%' ESCAPE '!'"},
+        {{Filter(u"lastname", u"%", u"ab")}, 0, u"SQLITE", u"lastname LIKE 'ab%' ESCAPE '!'"},
+        {{Filter(u"lastname", u"ENDSWITH", u"ab")}, 0, u"SQLITE", u"lastname LIKE '%ab' ESCAPE '!'"},
         {{Filter(u"quantity", u">=", u"5", 1)}, 1, u"SQLITE", u"UPPER(quantity)>=5"},
         {{Filter(u"invoiceTotal", u">", u"paymentTotal", 1)},
          1,
@@ -35,9 +35,17 @@ TEST(BuildWhereClauseTest, ConditionTexts) {
         {{Filter(u"n", u"=", u"1;DROP TABLE x", 1)}, 0, u"SQLITE", u"n='1;DROP TABLE x'"},
         {{Filter(u"n", u"=", u"1 OR 1=1", 1)}, 0, u"SQLITE", u"n='1 OR 1=1'"},
         {{Filter(u"name", u"=", u"a\\' OR 1=1 -- ")}, 0, u"MARIADB", u"name='a\\\\\\' OR 1=1 -- '"},
-        // A backslash in a LIKE pattern stays a backslash: doubled for the pattern on MariaDB, then escaped.
-        {{Filter(u"name", u"startsWith", u"a\\b'")}, 0, u"MARIADB", u"name LIKE 'a\\\\\\\\b\\'%'"},
-        {{Filter(u"name", u"contains", u"a\\b'")}, 0, u"SQLITE", u"name LIKE '%a\\b''%'"},
+        // The LIKE escape is "!" on every dialect, so a backslash is a plain character of the pattern: on
+        // MariaDB it is escaped for the literal only.
+        {{Filter(u"name", u"startsWith", u"a\\b'")}, 0, u"MARIADB", u"name LIKE 'a\\\\b\\'%' ESCAPE '!'"},
+        {{Filter(u"name", u"contains", u"a\\b'")}, 0, u"SQLITE", u"name LIKE '%a\\b''%' ESCAPE '!'"},
+        // Typed wildcards and the escape character match themselves; "[" is a wildcard on SQL Server only.
+        {{Filter(u"name", u"contains", u"5%_!")}, 0, u"SQLITE", u"name LIKE '%5!%!_!!%' ESCAPE '!'"},
+        {{Filter(u"name", u"endsWith", u"[x]_")}, 0, u"SQLSERVER", u"name LIKE '%![x]!_' ESCAPE '!'"},
+        {{Filter(u"name", u"contains", u"[x]%")}, 0, u"MARIADB", u"name LIKE '%[x]!%%' ESCAPE '!'"},
+        {{Filter(u"name", u"startsWith", u"a_")}, 1, u"DB2", u"UPPER(name) LIKE 'A!_%' ESCAPE '!'"},
+        // A numeric pattern filter names a column or a number: it goes in bare, without an escape.
+        {{Filter(u"name", u"contains", u"code", 1)}, 0, u"SQLITE", u"name LIKE code"},
     };
     for (const Case& c : cases) {
         juxString condition(u"stale");

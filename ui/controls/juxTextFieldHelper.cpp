@@ -239,7 +239,8 @@ void juxTextFieldHelper::InsertByKind(juxString& text, char16_t ch) {
             return;
         }
         const int point = text.Find(u".", 0, 1);
-        if (ch == u'.' && point >= 0) {
+        // A whole number (no decimals) takes no point: the digit rule below lets one decimal past.
+        if (ch == u'.' && (point >= 0 || m_maxDecimals == 0)) {
             return;
         }
         if (ch != u'.' && point >= 0 && m_caret > point) {

@@ -80,6 +80,7 @@ DatabaseBackend OdbcBackend(OdbcStandIn standIn) {
     // stand-in's tables on MariaDB keep three-byte UTF-8.
     backend.expect.storesSupplementaryCharacters = false;
     backend.expect.foldsBeyondAscii = standIn != OdbcStandIn::Sqlite;
+    backend.expect.keepsBackslashes = standIn != OdbcStandIn::MariaDb;
     backend.makeSession = [standIn] { return std::make_unique<OdbcSession>(standIn); };
     return backend;
 }

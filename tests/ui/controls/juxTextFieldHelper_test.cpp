@@ -44,6 +44,8 @@ TEST(juxTextFieldHelperTest, EachKindTakesWhatItsRulesAllowAndIgnoresTheRest) {
          },
          u"912.34", 1},
         {"number: letters and signs are refused", Number2, u"", Type(u"1a-2"), u"12", 2},
+        {"number: no decimals take no point", [](juxTextFieldHelper& editor) { editor.SetNumeric(0); }, u"",
+         Type(u"2.5"), u"25", 2},
         {"e-mail: a second @ is ignored", Email, u"", Type(u"a@b@c"), u"a@bc", 4},
         {"e-mail: a point at the start is ignored", Email, u"", Type(u".a"), u"a", 1},
         {"e-mail: a point after a point is ignored", Email, u"", Type(u"a..b"), u"a.b", 3},
