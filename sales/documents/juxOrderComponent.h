@@ -346,6 +346,11 @@ class juxOrderComponent : public juxComponent {
     void ShowEntryMenu(int screenX, int screenY);
     // The SKU (sku true) or description cell's menu on a line.
     void EditCellThroughMenu(int index, bool sku, int screenX, int screenY);
+    // The SKU or the description of the line while its column is the selected one; null.
+    juxString* TextCellOf(Line& line);
+    // After the editor acted on a text cell: a change marks an SKU for the check and stamps the line;
+    // repaints.
+    void TextCellEdited(Line& line, bool changed);
     // What the caret keys move in: the entry text, or the SKU or description being edited; null.
     juxString* CaretTarget();
     void MoveCaret(int (juxTextFieldHelper::*key)(juxString&, juxComponent*));

@@ -139,6 +139,24 @@ bool juxOrderComponent::MoveSelectionTo(int row) {
     return true;
 }
 
+juxString* juxOrderComponent::TextCellOf(Line& line) {
+    if (m_selectedColumn.EqualsNoCase(u"SKU")) {
+        return &line.sku;
+    }
+    return m_selectedColumn.EqualsNoCase(u"DESCRIPTION") ? &line.description : nullptr;
+}
+
+void juxOrderComponent::TextCellEdited(Line& line, bool changed) {
+    if (changed) {
+        // An edited SKU is looked up when the selection leaves it.
+        if (m_selectedColumn.EqualsNoCase(u"SKU")) {
+            line.skuChanged = 1;
+        }
+        Stamp(line);
+    }
+    Repaint();
+}
+
 void juxOrderComponent::KeyTyped(KeyEvent* event) {
     if (event == nullptr || !m_editable) {
         return;
@@ -162,17 +180,11 @@ void juxOrderComponent::KeyTyped(KeyEvent* event) {
     if (line == nullptr) {
         return;
     }
-    const bool sku = m_selectedColumn.EqualsNoCase(u"SKU");
-    if (sku || m_selectedColumn.EqualsNoCase(u"DESCRIPTION")) {
-        const Typed typed = TypeThroughEditor(m_cellEditor, sku ? line->sku : line->description, ch, paste, this);
-        if (typed == Typed::Nothing) {
-            return;
+    if (juxString* text = TextCellOf(*line)) {
+        const Typed typed = TypeThroughEditor(m_cellEditor, *text, ch, paste, this);
+        if (typed != Typed::Nothing) {
+            TextCellEdited(*line, typed == Typed::Changed);
         }
-        if (typed == Typed::Changed) {
-            line->skuChanged = sku ? 1 : line->skuChanged;
-            Stamp(*line);
-        }
-        Repaint();
         return;
     }
     // A paste text belongs to the two text cells: here Ctrl+V types a "V", which no number takes.
@@ -203,18 +215,11 @@ void juxOrderComponent::EraseInCell(bool backspace) {
     if (line == nullptr) {
         return;
     }
-    const bool sku = m_selectedColumn.EqualsNoCase(u"SKU");
-    if (sku || m_selectedColumn.EqualsNoCase(u"DESCRIPTION")) {
-        juxString& text = sku ? line->sku : line->description;
-        const juxString before = text;
-        if (!(m_cellEditor.*editorKey)(text, this)) {
-            return;
+    if (juxString* text = TextCellOf(*line)) {
+        const juxString before = *text;
+        if ((m_cellEditor.*editorKey)(*text, this)) {
+            TextCellEdited(*line, *text != before);
         }
-        if (text != before) {
-            line->skuChanged = sku ? 1 : line->skuChanged;
-            Stamp(*line);
-        }
-        Repaint();
         return;
     }
     juxString* number = nullptr;
@@ -244,13 +249,7 @@ juxString* juxOrderComponent::CaretTarget() {
         return &m_entryText;
     }
     Line* line = SelectedLine();
-    if (!m_editable || line == nullptr) {
-        return nullptr;
-    }
-    if (m_selectedColumn.EqualsNoCase(u"SKU")) {
-        return &line->sku;
-    }
-    return m_selectedColumn.EqualsNoCase(u"DESCRIPTION") ? &line->description : nullptr;
+    return m_editable && line != nullptr ? TextCellOf(*line) : nullptr;
 }
 
 void juxOrderComponent::MoveCaret(int (juxTextFieldHelper::*key)(juxString&, juxComponent*)) {
