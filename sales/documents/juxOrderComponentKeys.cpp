@@ -7,6 +7,7 @@
 #include "core/juxClipboard.h"
 #include "core/juxDateTime.h"
 #include "core/juxUtilities.h"
+#include "sales/documents/juxNumberCellTyping.h"
 #include "ui/window/FocusEvent.h"
 #include "ui/window/KeyEvent.h"
 
@@ -15,63 +16,6 @@
 #include <utility>
 
 namespace {
-
-// The quantity after a typed digit: a whole number without a leading "0". False when refused.
-bool TypeIntoQuantity(juxString& quantity, char16_t ch) {
-    if (!juxString::IsDigit(ch)) {
-        return false;
-    }
-    if (quantity.ToLong() < 1) {
-        if (ch == u'0') {
-            return false;
-        }
-        quantity = juxString::FromChar(ch);
-    } else {
-        quantity += juxString::FromChar(ch);
-    }
-    return true;
-}
-
-// The unit price after a typed character: digits, at most one ".", a "-" only in front. False when
-// refused.
-bool TypeIntoUnitPrice(juxString& price, char16_t ch) {
-    const double value = price.ToDouble();
-    if (ch == u'-') {
-        if (value != 0.0) {
-            return false;
-        }
-        price = juxString(u"-");
-        return true;
-    }
-    if (ch == u'0') {
-        const bool takes =
-            value > 0.0 || price.StartsWith(u"0.", 1) || price.StartsWith(u"-0.", 1) || price == u"-";
-        if (!takes && !price.IsEmpty() && price.GetAt(0) == u'0') {
-            return false;
-        }
-        price += juxString::FromChar(ch);
-        return true;
-    }
-    if (ch >= u'1' && ch <= u'9') {
-        if (value > 0.0 || price.Contains(u".", 1) || price.StartsWith(u"-", 1)) {
-            price += juxString::FromChar(ch);
-        } else {
-            price = juxString::FromChar(ch);
-        }
-        return true;
-    }
-    if (ch != u'.' || price.Contains(u".", 1)) {
-        return false;
-    }
-    if (price.IsEmpty() || price == u"0") {
-        price = juxString(u"0.");
-    } else if (price == u"-" || price == u"-0") {
-        price = juxString(u"-0.");
-    } else {
-        price += juxString::FromChar(ch);
-    }
-    return true;
-}
 
 // What a typed character did to a text of the cell editor.
 enum class Typed { Nothing, Redraw, Changed };
@@ -190,9 +134,9 @@ void juxOrderComponent::KeyTyped(KeyEvent* event) {
     // A paste text belongs to the two text cells: here Ctrl+V types a "V", which no number takes.
     bool taken = false;
     if (m_selectedColumn.EqualsNoCase(u"QUANTITY")) {
-        taken = TypeIntoQuantity(line->quantity, ch);
+        taken = juxTypeIntoQuantity(line->quantity, ch);
     } else if (m_selectedColumn.EqualsNoCase(u"UNITPRICE")) {
-        taken = TypeIntoUnitPrice(line->unitPrice, ch);
+        taken = juxTypeIntoUnitPrice(line->unitPrice, ch);
     }
     if (taken) {
         Stamp(*line);
