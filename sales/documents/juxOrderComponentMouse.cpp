@@ -161,9 +161,8 @@ void juxOrderComponent::PressGrid(int x, int y) {
     if (InSpan(l.minusColumn, x)) {
         SelectCell(index, m_selectedColumn);
         Repaint();
-        if (m_editable &&
-            AskQuestion(u"Are you sure you want to delete this item?", u"Delete Item?", kQuestionYesNo) ==
-                kAnswerYes) {
+        if (m_editable && AskQuestion(u"Are you sure you want to delete this item?", u"Delete Item?",
+                                      kQuestionYesNo) == kAnswerYes) {
             DeleteSelectedLine();
         }
         return;

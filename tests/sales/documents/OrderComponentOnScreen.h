@@ -5,7 +5,7 @@
 
 #include "core/juxDateTime.h"
 #include "tests/sales/documents/OrderComponentFixture.h"
-#include "tests/ui/controls/ControlInFrame.h"
+#include "tests/sales/documents/DocumentInFrame.h"
 #include "ui/window/juxMenuTracker.h"
 
 #include <gtest/gtest.h>
@@ -18,21 +18,16 @@ using OrderLayout = juxOrderComponent::Layout;
 // The date the fixed clock gives, in the stored form.
 inline constexpr const char* kOrderToday = "20261228";
 
-class OrderScreen {
+class OrderScreen : public DocumentInFrame<TestOrder> {
   public:
-    explicit OrderScreen(int lines = 6, int width = 800) : m_test(width, OrderScreenHeightFor(lines)) {
+    explicit OrderScreen(int lines = 6, int width = 800)
+        : DocumentInFrame(width, OrderScreenHeightFor(lines)) {
         EXPECT_TRUE(SetFixedClock(2026, 12, 28, 9, 30, 0));
         Document().SetListener(&listener);
     }
     ~OrderScreen() { ClearFixedClock(); }
     OrderScreen(const OrderScreen&) = delete;
     OrderScreen& operator=(const OrderScreen&) = delete;
-
-    TestOrder& Document() { return m_test.control; }
-    platform::HeadlessPlatform& P() { return m_test.Platform(); }
-    platform::WindowId Frame() const { return m_test.Frame(); }
-    WindowPlatformScope& Scope() { return m_test.scope; }
-    void Run() { m_test.Run(); }
 
     // A rectangle of the layout, or a line's cell in a column (the line's row within the column's
     // horizontal extent), as last drawn.
@@ -46,43 +41,14 @@ class OrderScreen {
             return juxRect(span.x, row.y, span.width, row.height);
         };
     }
-    // A click at the middle of a rectangle read when the loop reaches it; a second passes first, so two
-    // clicks in a row are not taken for a double click.
-    void Click(std::function<juxRect()> where) {
-        P().Advance(1000);
-        P().Then([this, where] {
-            const juxPoint at = Middle(where());
-            P().Click(Frame(), at.x, at.y);
-        });
-    }
-    void RightClick(std::function<juxRect()> where) {
-        P().Advance(1000);
-        P().Then([this, where] {
-            const juxPoint at = Middle(where());
-            P().RightClick(Frame(), at.x, at.y);
-        });
-    }
-    // The popup windows open now.
-    std::vector<platform::WindowId> Popups() {
-        std::vector<platform::WindowId> popups;
-        for (platform::WindowId window : P().GetWindows()) {
-            platform::HeadlessPlatform::WindowInfo info;
-            if (P().GetWindowInfo(window, info) && info.kind == platform::WindowKind::Popup && info.visible) {
-                popups.push_back(window);
-            }
-        }
-        return popups;
-    }
     // Clicks an item of the one open menu (0 the first).
     void ChooseMenuItem(int item) {
         const std::vector<platform::WindowId> popups = Popups();
         ASSERT_EQ(popups.size(), 1u) << "one menu is open";
-        P().Click(popups[0], 40, juxMenuTracker::kBorder + juxMenuTracker::kItemHeight * item +
-                                     juxMenuTracker::kItemHeight / 2);
+        P().Click(popups[0], 40,
+                  juxMenuTracker::kBorder + juxMenuTracker::kItemHeight * item +
+                      juxMenuTracker::kItemHeight / 2);
     }
 
     TestOrderListener listener;
-
-  private:
-    ControlInFrame<TestOrder> m_test;
 };

@@ -114,16 +114,17 @@ TEST(juxOrderComponentKeysTest, TypingFollowsTheRuleOfEachColumn) {
         }
         s.P().Then([&, i] {
             const juxOrderComponent::Line& line = *d.FindLine(static_cast<int>(i));
-            seen.push_back({(line.*FieldOf(c.column)).ToUtf8(), line.rowDate.ToUtf8(), d.IsModified(),
-                            line.skuChanged});
+            seen.push_back(
+                {(line.*FieldOf(c.column)).ToUtf8(), line.rowDate.ToUtf8(), d.IsModified(), line.skuChanged});
         });
     }
     s.Run();
     ASSERT_EQ(seen.size(), cases.size());
     for (size_t i = 0; i < cases.size(); ++i) {
         const TypingCase& c = cases[i];
-        SCOPED_TRACE(juxString(c.column).ToUtf8() + " \"" + juxString(c.start).ToUtf8() + "\" + " +
-                     (c.typed != nullptr ? "\"" + juxString(c.typed).ToUtf8() + "\"" : std::to_string(c.key)));
+        SCOPED_TRACE(
+            juxString(c.column).ToUtf8() + " \"" + juxString(c.start).ToUtf8() + "\" + " +
+            (c.typed != nullptr ? "\"" + juxString(c.typed).ToUtf8() + "\"" : std::to_string(c.key)));
         EXPECT_EQ(seen[i].text, c.after);
         EXPECT_EQ(seen[i].rowDate, c.changed ? kOrderToday : "20240101");
         EXPECT_EQ(seen[i].modified, c.changed ? 1 : 0);
@@ -162,7 +163,9 @@ TEST(juxOrderComponentKeysTest, TabWalksTheCellsWithoutTheEmployeeColumn) {
     AddOrderLine(d, u"B");
     std::vector<std::string> seen;
     const auto record = [&] {
-        s.P().Then([&] { seen.push_back(std::to_string(d.GetSelectedLine()) + " " + d.GetSelectedColumn().ToUtf8()); });
+        s.P().Then([&] {
+            seen.push_back(std::to_string(d.GetSelectedLine()) + " " + d.GetSelectedColumn().ToUtf8());
+        });
     };
     s.Click(s.Cell(0, &OrderLayout::skuColumn));
     for (int i = 0; i < 5; ++i) {
