@@ -16,7 +16,11 @@
 // One drawing routine (DrawDocument, juxOrderComponentPaint.cpp) serves the screen and every printed
 // page; it stores every rectangle it draws, so a click always refers to what was last drawn.
 //
-// What it deliberately does not do here: the mouse and the keys (the base's defaults answer them).
+// The mouse (juxOrderComponentMouse.cpp) and the keys (juxOrderComponentKeys.cpp) select cells and move
+// between lines also while the document is not editable; every change they make (typing by a rule per
+// column, the entry box, the line and scan buttons, the employee list, the cells' menus) needs the
+// editable flag and sets the modified flag. Leaving an SKU cell whose text was edited first runs
+// CheckSku, and a No to its question keeps the selection where it is.
 #pragma once
 
 #include "core/juxRect.h"
@@ -28,6 +32,9 @@
 #include <cstdint>
 #include <vector>
 
+class FocusEvent;
+class KeyEvent;
+class MouseEvent;
 class OrderComponentListener;
 
 class juxOrderComponent : public juxComponent {
@@ -219,6 +226,42 @@ class juxOrderComponent : public juxComponent {
     // while the lines allow it; repaints.
     void SetFirstVisibleRow(int64_t row) override;
 
+    // The mouse: a press (a double click acts the same) on the scroll strip's halves, the "SHIP TO:"
+    // caption, the entry box, its add button, the scan buttons, the employee list or a cell of a line;
+    // a right press opens the entry box's or the SKU and description cells' menu; each wheel notch of
+    // 120 (the remainder kept for the next event) moves one line up or down.
+    void MousePressed(MouseEvent* event) override;
+    void MouseDoubleClicked(MouseEvent* event) override;
+    void RightMousePressed(MouseEvent* event) override;
+    void MouseWheel(MouseEvent* event) override;
+    // The keys: typing into the entry box or the selected cell, the caret keys in the entry box and the
+    // SKU and description cells, line movement (or, while it is open, movement in the employee list),
+    // Tab over SKU, DESCRIPTION, QUANTITY, UNITPRICE and ITEMTOTAL (0 when the focus may move on), and
+    // Enter to add the entry box's SKU, leave an SKU cell or take the employee list's choice.
+    void KeyTyped(KeyEvent* event) override;
+    void KeyUp(KeyEvent* event) override;
+    void KeyDown(KeyEvent* event) override;
+    void KeyPageUp(KeyEvent* event) override;
+    void KeyPageDown(KeyEvent* event) override;
+    void KeyLeft(KeyEvent* event) override;
+    void KeyRight(KeyEvent* event) override;
+    void KeyHome(KeyEvent* event) override;
+    void KeyEnd(KeyEvent* event) override;
+    void KeyDelete(KeyEvent* event) override;
+    void KeyBackspace(KeyEvent* event) override;
+    void KeyEnter(KeyEvent* event) override;
+    int KeyTab(KeyEvent* event) override;
+    void FocusGained(FocusEvent* event) override;
+    // Closes the employee list.
+    void FocusLost(FocusEvent* event) override;
+
+    // The entry box and the employee list, for the host and tests.
+    const juxString& GetEntryText() const { return m_entryText; }
+    int IsEntryActive() const { return m_entryActive; }
+    int IsEmployeeListOpen() const { return m_employeeListOpen; }
+    int GetSelectedEmployee() const { return m_selectedEmployee; }
+    const juxTextFieldHelper& GetCellEditor() const { return m_cellEditor; }
+
     // The state the document shows, for the host and tests.
     const juxString& GetTitle() const { return m_title; }
     const Totals& GetTotalTexts() const { return m_totals; }
@@ -235,8 +278,38 @@ class juxOrderComponent : public juxComponent {
     // What one drawing works with.
     struct Drawing;
 
+    // The fourteen values the listener hands over for one line.
+    struct ItemValues {
+        juxString itemNumber;
+        juxString sku;
+        juxString partNumber;
+        juxString description;
+        juxString quantity;
+        juxString unitPrice;
+        juxString taxCode;
+        double taxPercent = 0;
+        double discountPercent = 0;
+        juxString passThrough;
+        double optionsPrice = 0;
+        int serviceFlag = 0;
+        juxString rowDate;
+        juxString employeeNumber;
+    };
+    // SelectItem, ScanSku, ScanManufacturerCode and ScanVendorCode.
+    using ItemQuery = int (OrderComponentListener::*)(juxString&, juxString&, juxString&, juxString&,
+                                                      juxString&, juxString&, juxString&, double&, double&,
+                                                      juxString&, double&, int&, juxString&, juxString&);
+
     Mode GetMode() const;
     Line* LineAt(int index);
+    // The listener's answer (0 without one); values holds it when not 0.
+    int AskListener(ItemQuery query, ItemValues& values);
+    // SkuEntered with values.sku carried in; 0 without a listener.
+    int LookUpSku(ItemValues& values);
+    // AddLine with the values.
+    int AddItemLine(const ItemValues& values, int select);
+    // Overwrites the fourteen fields of a line; the flags, amounts and employee name stay.
+    static void WriteItem(Line& line, const ItemValues& values);
     // AddLine without the repaint (Paint keeps its blank line through it).
     int InsertLine(Line line, int select);
 
@@ -250,6 +323,43 @@ class juxOrderComponent : public juxComponent {
     void DrawTotals(Drawing& d);
     void DrawScreenExtras(Drawing& d, int firstLine);
     void DrawEmployeeList(Drawing& d);
+
+    // The editing steps (juxOrderComponentMouse.cpp, juxOrderComponentKeys.cpp).
+
+    // The selected line, null while the selected row is not a line's.
+    Line* SelectedLine() { return LineAt(m_selectedRow); }
+    // Today's date on the line and the modified flag set.
+    void Stamp(Line& line);
+    // The view after the selection moves from the selected row to row: up, it follows when the row
+    // leaves it above; down, when the row passes the last visible row, that row ends the view.
+    void FollowSelection(int row);
+    // The selection to another row of the selected column, once CheckSku lets it leave the selected
+    // cell; the view follows it. False when the check kept it.
+    bool MoveSelectionTo(int row);
+    // The add button and Enter in the entry box: its SKU looked up and added before the trailing blank
+    // line.
+    void AddEntry();
+    // The visible line under a point of the grid (from the "-" buttons to the grid's right edge); -1.
+    int GridLineAt(int x, int y) const;
+    void PressEmployeeList(int x, int y);
+    void PressGrid(int x, int y);
+    void ShowEntryMenu(int screenX, int screenY);
+    // The SKU (sku true) or description cell's menu on a line.
+    void EditCellThroughMenu(int index, bool sku, int screenX, int screenY);
+    // The SKU or the description of the line while its column is the selected one; null.
+    juxString* TextCellOf(Line& line);
+    // After the editor acted on a text cell: a change marks an SKU for the check and stamps the line;
+    // repaints.
+    void TextCellEdited(Line& line, bool changed);
+    // What the caret keys move in: the entry text, or the SKU or description being edited; null.
+    juxString* CaretTarget();
+    void MoveCaret(int (juxTextFieldHelper::*key)(juxString&, juxComponent*));
+    // Backspace (true) or Delete on the entry box or the selected cell.
+    void EraseInCell(bool backspace);
+    // Home, End, the page keys and the line keys while the employee list is open.
+    enum class ListKey { Up, Down, PageUp, PageDown, Home, End };
+    void MoveInEmployeeList(ListKey key);
+    void TakeEmployeeChoice();
 
     std::vector<Line> m_lines;
     // Filled by nothing yet; the drawing treats it as a list of any length (value: the employee number,

@@ -181,6 +181,36 @@ void juxOrderComponent::SelectCell(int row, const juxString& columnKey) {
     }
 }
 
+int juxOrderComponent::AskListener(ItemQuery query, ItemValues& v) {
+    if (m_listener == nullptr) {
+        return 0;
+    }
+    return (m_listener->*query)(v.itemNumber, v.sku, v.partNumber, v.description, v.quantity, v.unitPrice,
+                                v.taxCode, v.taxPercent, v.discountPercent, v.passThrough, v.optionsPrice,
+                                v.serviceFlag, v.rowDate, v.employeeNumber);
+}
+
+int juxOrderComponent::LookUpSku(ItemValues& v) {
+    if (m_listener == nullptr) {
+        return 0;
+    }
+    return m_listener->SkuEntered(v.sku, v.itemNumber, v.description, v.quantity, v.unitPrice, v.taxCode,
+                                  v.taxPercent, v.discountPercent, v.passThrough, v.optionsPrice,
+                                  v.serviceFlag, v.rowDate, v.employeeNumber);
+}
+
+int juxOrderComponent::AddItemLine(const ItemValues& v, int select) {
+    return AddLine(v.itemNumber, v.sku, v.partNumber, v.description, v.quantity, v.unitPrice, v.taxCode,
+                   v.taxPercent, v.discountPercent, v.passThrough, v.optionsPrice, v.serviceFlag, v.rowDate,
+                   v.employeeNumber, select);
+}
+
+void juxOrderComponent::WriteItem(Line& line, const ItemValues& v) {
+    WriteFields(line, v.itemNumber, v.sku, v.partNumber, v.description, v.quantity, v.unitPrice, v.taxCode,
+                v.taxPercent, v.discountPercent, v.passThrough, v.optionsPrice, v.serviceFlag, v.rowDate,
+                v.employeeNumber);
+}
+
 int juxOrderComponent::CheckSku(int row, const juxString& columnKey) {
     const Line* line = FindLine(row);
     if (!columnKey.EqualsNoCase(u"SKU") || line == nullptr || line->skuChanged == 0 || line->sku.IsEmpty() ||
@@ -188,43 +218,24 @@ int juxOrderComponent::CheckSku(int row, const juxString& columnKey) {
         return 1;
     }
     const juxString typed = line->sku;
-    juxString sku = typed;
-    juxString itemNumber;
-    juxString description;
-    juxString quantity;
-    juxString unitPrice;
-    juxString taxCode;
-    double taxPercent = 0;
-    double discountPercent = 0;
-    juxString passThrough;
-    double optionsPrice = 0;
-    int serviceFlag = 0;
-    juxString rowDate;
-    juxString employeeNumber;
-    const int found = m_listener->SkuEntered(sku, itemNumber, description, quantity, unitPrice, taxCode,
-                                             taxPercent, discountPercent, passThrough, optionsPrice,
-                                             serviceFlag, rowDate, employeeNumber);
+    ItemValues found;
+    found.sku = typed;
+    const int answer = LookUpSku(found);
     // The host may have changed the lines while it answered: the row is looked up again.
     Line* answered = LineAt(row);
     if (answered == nullptr) {
         return 1;
     }
-    answered->sku = sku;
-    if (found != 0) {
-        answered->itemNumber = itemNumber;
-        answered->description = description;
-        if (answered->quantity.ToLong() < 1 || !answered->sku.EqualsNoCase(typed)) {
+    answered->sku = found.sku;
+    if (answer != 0) {
+        // The part number stays: the look-up does not give one.
+        const juxString partNumber = answered->partNumber;
+        const juxString quantity = answered->quantity;
+        WriteItem(*answered, found);
+        answered->partNumber = partNumber;
+        if (quantity.ToLong() >= 1 && answered->sku.EqualsNoCase(typed)) {
             answered->quantity = quantity;
         }
-        answered->unitPrice = unitPrice;
-        answered->taxCode = taxCode;
-        answered->taxPercent = taxPercent;
-        answered->discountPercent = discountPercent;
-        answered->passThrough = passThrough;
-        answered->optionsPrice = optionsPrice;
-        answered->serviceFlag = serviceFlag;
-        answered->rowDate = rowDate;
-        answered->employeeNumber = employeeNumber;
         answered->skuChanged = 0;
         return 1;
     }

@@ -6,6 +6,7 @@
 #include "core/juxClipboard.h"
 #include "core/juxUtilities.h"
 #include "platform/window/Platform.h"
+#include "sales/documents/juxNumberCellTyping.h"
 #include "ui/window/KeyEvent.h"
 #include "ui/window/juxWindowSystem.h"
 
@@ -31,64 +32,6 @@ int ColumnIndexOf(const juxString& key) {
 bool CtrlHeld() {
     platform::Platform* platform = juxGetPlatform();
     return platform != nullptr && platform->GetKeyState().ctrl;
-}
-
-// The quantity after a typed digit: never a leading "0". False when the digit is refused.
-bool TypeIntoQuantity(juxString& quantity, char16_t ch) {
-    if (!juxString::IsDigit(ch)) {
-        return false;
-    }
-    const bool positive = quantity.ToLong() > 0;
-    if (ch == u'0') {
-        if (!positive) {
-            return false;
-        }
-        quantity += juxString::FromChar(ch);
-    } else if (positive) {
-        quantity += juxString::FromChar(ch);
-    } else {
-        quantity = juxString::FromChar(ch);
-    }
-    return true;
-}
-
-// The unit price after a typed character: digits, one ".", a "-" only in front. False when refused.
-bool TypeIntoPrice(juxString& price, char16_t ch) {
-    const double value = price.ToDouble();
-    const bool hasPoint = price.Contains(u".", 1);
-    if (ch == u'-') {
-        if (value != 0.0) {
-            return false;
-        }
-        price = juxString(u"-");
-    } else if (ch == u'0') {
-        const bool takes =
-            value > 0.0 || price.StartsWith(u"0.", 1) || price.StartsWith(u"-0.", 1) || price == u"-";
-        if (!takes && !price.IsEmpty() && price.GetAt(0) == u'0') {
-            return false;
-        }
-        price += juxString::FromChar(ch);
-    } else if (ch >= u'1' && ch <= u'9') {
-        if (value > 0.0 || hasPoint || price.StartsWith(u"-", 1)) {
-            price += juxString::FromChar(ch);
-        } else {
-            price = juxString::FromChar(ch);
-        }
-    } else if (ch == u'.') {
-        if (hasPoint) {
-            return false;
-        }
-        if (price.IsEmpty() || price == u"0") {
-            price = juxString(u"0.");
-        } else if (price == u"-" || price == u"-0") {
-            price = juxString(u"-0.");
-        } else {
-            price += juxString::FromChar(ch);
-        }
-    } else {
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -231,13 +174,13 @@ void juxPurchaseOrderComponent::KeyTyped(KeyEvent* event) {
         LineChanged();
     } else if (m_currentColumn.EqualsNoCase(kQuantity)) {
         juxString quantity = line.quantity;
-        if (TypeIntoQuantity(quantity, ch) && quantity != line.quantity) {
+        if (juxTypeIntoQuantity(quantity, ch) && quantity != line.quantity) {
             line.quantity = quantity;
             LineChanged();
         }
     } else if (m_currentColumn.EqualsNoCase(kUnitPrice)) {
         juxString price = line.unitPrice;
-        if (TypeIntoPrice(price, ch) && price != line.unitPrice) {
+        if (juxTypeIntoUnitPrice(price, ch) && price != line.unitPrice) {
             line.unitPrice = price;
             LineChanged();
         }

@@ -58,24 +58,84 @@ class TestOrderListener : public OrderComponentListener {
         }
         return 0;
     }
-    int SelectItem(juxString&, juxString&, juxString&, juxString&, juxString&, juxString&, juxString&,
-                   double&, double&, juxString&, double&, int&, juxString&, juxString&) override {
-        return 0;
+    // What SelectItem and the three scans answer (0: nothing chosen or found) and the item they hand
+    // over; the calls, by name, in order.
+    int itemAnswer = 0;
+    TestOrderItem handedItem = {u"B2", u"200", u"Gadget", u"3", u"4.00", 0};
+    std::vector<std::string> itemCalls;
+    // What EditAddress answers and the address it hands over.
+    int addressAnswer = 0;
+    juxString address[4] = {u"Dock 4", u"1 Quay Road", u"Harbour Town", u"HT1 2AB"};
+
+    int SelectItem(juxString& itemNumber, juxString& sku, juxString& partNumber, juxString& description,
+                   juxString& quantity, juxString& unitPrice, juxString& taxCode, double& taxPercent,
+                   double& discountPercent, juxString& passThrough, double& optionsPrice, int& serviceFlag,
+                   juxString& rowDate, juxString& employeeNumber) override {
+        return HandItem("SelectItem", itemNumber, sku, partNumber, description, quantity, unitPrice, taxCode,
+                        taxPercent, discountPercent, passThrough, optionsPrice, serviceFlag, rowDate,
+                        employeeNumber);
     }
-    int ScanSku(juxString&, juxString&, juxString&, juxString&, juxString&, juxString&, juxString&, double&,
-                double&, juxString&, double&, int&, juxString&, juxString&) override {
-        return 0;
+    int ScanSku(juxString& itemNumber, juxString& sku, juxString& partNumber, juxString& description,
+                juxString& quantity, juxString& unitPrice, juxString& taxCode, double& taxPercent,
+                double& discountPercent, juxString& passThrough, double& optionsPrice, int& serviceFlag,
+                juxString& rowDate, juxString& employeeNumber) override {
+        return HandItem("ScanSku", itemNumber, sku, partNumber, description, quantity, unitPrice, taxCode,
+                        taxPercent, discountPercent, passThrough, optionsPrice, serviceFlag, rowDate,
+                        employeeNumber);
     }
-    int ScanManufacturerCode(juxString&, juxString&, juxString&, juxString&, juxString&, juxString&,
-                             juxString&, double&, double&, juxString&, double&, int&, juxString&,
-                             juxString&) override {
-        return 0;
+    int ScanManufacturerCode(juxString& itemNumber, juxString& sku, juxString& partNumber,
+                             juxString& description, juxString& quantity, juxString& unitPrice,
+                             juxString& taxCode, double& taxPercent, double& discountPercent,
+                             juxString& passThrough, double& optionsPrice, int& serviceFlag,
+                             juxString& rowDate, juxString& employeeNumber) override {
+        return HandItem("ScanManufacturerCode", itemNumber, sku, partNumber, description, quantity, unitPrice,
+                        taxCode, taxPercent, discountPercent, passThrough, optionsPrice, serviceFlag, rowDate,
+                        employeeNumber);
     }
-    int ScanVendorCode(juxString&, juxString&, juxString&, juxString&, juxString&, juxString&, juxString&,
-                       double&, double&, juxString&, double&, int&, juxString&, juxString&) override {
-        return 0;
+    int ScanVendorCode(juxString& itemNumber, juxString& sku, juxString& partNumber, juxString& description,
+                       juxString& quantity, juxString& unitPrice, juxString& taxCode, double& taxPercent,
+                       double& discountPercent, juxString& passThrough, double& optionsPrice,
+                       int& serviceFlag, juxString& rowDate, juxString& employeeNumber) override {
+        return HandItem("ScanVendorCode", itemNumber, sku, partNumber, description, quantity, unitPrice,
+                        taxCode, taxPercent, discountPercent, passThrough, optionsPrice, serviceFlag, rowDate,
+                        employeeNumber);
     }
-    int EditAddress(juxString&, juxString&, juxString&, juxString&) override { return 0; }
+    int EditAddress(juxString& name, juxString& line1, juxString& line2, juxString& line3) override {
+        itemCalls.push_back("EditAddress");
+        if (addressAnswer != 0) {
+            name = address[0];
+            line1 = address[1];
+            line2 = address[2];
+            line3 = address[3];
+        }
+        return addressAnswer;
+    }
+
+  private:
+    int HandItem(const char* call, juxString& itemNumber, juxString& sku, juxString& partNumber,
+                 juxString& description, juxString& quantity, juxString& unitPrice, juxString& taxCode,
+                 double& taxPercent, double& discountPercent, juxString& passThrough, double& optionsPrice,
+                 int& serviceFlag, juxString& rowDate, juxString& employeeNumber) {
+        itemCalls.push_back(call);
+        if (itemAnswer == 0) {
+            return 0;
+        }
+        itemNumber = handedItem.itemNumber;
+        sku = handedItem.sku;
+        partNumber = u"P9";
+        description = handedItem.description;
+        quantity = handedItem.quantity;
+        unitPrice = handedItem.unitPrice;
+        taxCode = u"2";
+        taxPercent = handedItem.taxPercent;
+        discountPercent = 0;
+        passThrough = juxString();
+        optionsPrice = 0;
+        serviceFlag = 1;
+        rowDate = u"20240306";
+        employeeNumber = juxString();
+        return itemAnswer;
+    }
 };
 
 // The document with the state that editing sets (the first visible row, the selected row, a changed
@@ -90,6 +150,8 @@ class TestOrder : public juxOrderComponent {
     void AddEmployee(const juxString& number, const juxString& name) {
         m_employees.emplace_back(name, number);
     }
+    // Where an employee list item was last drawn.
+    const juxRect& EmployeeRow(int item) const { return m_employees[static_cast<size_t>(item)].row; }
 };
 
 // A line by SKU, quantity and price, with tax and discount percents and an options price.

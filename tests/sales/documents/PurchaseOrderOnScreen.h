@@ -5,7 +5,7 @@
 
 #include "core/juxApplication.h"
 #include "sales/documents/juxPurchaseOrderComponent.h"
-#include "tests/ui/controls/ControlInFrame.h"
+#include "tests/sales/documents/DocumentInFrame.h"
 #include "tests/ui/window/DrawingRecorder.h"
 #include "tests/ui/window/SurfaceFixture.h"
 
@@ -69,15 +69,10 @@ inline juxPoint MiddleOfRect(const juxRect& rect) {
 }
 
 // The document in its frame, with script items that aim at the rectangles of its last paint.
-class PurchaseOrderScreen {
+class PurchaseOrderScreen : public DocumentInFrame<PurchaseOrder> {
   public:
     explicit PurchaseOrderScreen(int rows = 6, int width = 700)
-        : m_test(width, PurchaseOrderHeightFor(rows, width)) {}
-
-    PurchaseOrder& Document() { return m_test.control; }
-    platform::HeadlessPlatform& P() { return m_test.Platform(); }
-    platform::WindowId Frame() const { return m_test.Frame(); }
-    void Run() { m_test.Run(); }
+        : DocumentInFrame(width, PurchaseOrderHeightFor(rows, width)) {}
 
     // The cell of a line in a column, as last drawn: the line's row within the header cell's span.
     std::function<juxRect()> Cell(int line, juxRect PurchaseOrder::Layout::*header) {
@@ -87,34 +82,4 @@ class PurchaseOrderScreen {
             return juxRect(column.x, row.y, column.width, row.height);
         };
     }
-    // A click at the middle of a rectangle read when the loop reaches it; a second passes first, so two
-    // clicks in a row are not taken for a double click.
-    void Click(std::function<juxRect()> where) {
-        P().Advance(1000);
-        P().Then([this, where] {
-            const juxPoint at = MiddleOfRect(where());
-            P().Click(Frame(), at.x, at.y);
-        });
-    }
-    void RightClick(std::function<juxRect()> where) {
-        P().Advance(1000);
-        P().Then([this, where] {
-            const juxPoint at = MiddleOfRect(where());
-            P().RightClick(Frame(), at.x, at.y);
-        });
-    }
-    // The popup windows open now.
-    std::vector<platform::WindowId> Popups() {
-        std::vector<platform::WindowId> popups;
-        for (platform::WindowId window : P().GetWindows()) {
-            platform::HeadlessPlatform::WindowInfo info;
-            if (P().GetWindowInfo(window, info) && info.kind == platform::WindowKind::Popup && info.visible) {
-                popups.push_back(window);
-            }
-        }
-        return popups;
-    }
-
-  private:
-    ControlInFrame<PurchaseOrder> m_test;
 };
