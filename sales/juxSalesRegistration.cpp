@@ -4,10 +4,17 @@
 
 #include "core/juxRegisteredServices.h"
 #include "sales/invoices/StoredInvoiceTotals.h"
+#include "sales/pos/App_InvoiceDialog.h"
 #include "sales/repair/App_GarageRepairInvoiceDialog.h"
 
 void juxRegisterSalesEntries() {
     juxRegisterReport(u"RebuildInvoiceTotals",
                       [](juxComponent*, const juxReportArguments&) { RebuildInvoiceTotals(); });
     juxRegisterScreen(u"App_GarageRepairInvoiceDialog", juxOpenOnStack<App_GarageRepairInvoiceDialog>);
+    juxRegisterScreen(u"App_InvoiceDialog", [](juxComponent* parent, const juxScreenArguments& arguments) {
+        App_InvoiceDialog screen(arguments.mode, 0);
+        juxScreenAnswer answer;
+        answer.result = screen.Show(parent);
+        return answer;
+    });
 }
