@@ -4,6 +4,8 @@
 
 #include "core/CASHDRAWERSETTINGS.h"
 #include "core/Event.h"
+#include "ui/window/ChangeEvent.h"
+#include "ui/window/juxWindow.h"
 #include "core/GeneralSetupInfo.h"
 #include "core/juxApplication.h"
 #include "core/juxRegisteredServices.h"
@@ -411,7 +413,7 @@ void App_InvoicePanel::RefreshProductList() {
 }
 
 int App_InvoicePanel::ShowPostedPayments() {
-    if (m_invoiceNumber.AsInteger() < 1) {
+    if (m_invoiceNumber.ToInt64() < 1) {
         return 0;
     }
     juxReportArguments arguments;

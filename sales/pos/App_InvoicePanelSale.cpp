@@ -8,6 +8,7 @@
 #include "core/juxDateTime.h"
 #include "core/juxRegisteredServices.h"
 #include "db/juxTaxLookups.h"
+#include "ui/window/juxWindow.h"
 #include "sales/invoices/GetCustomerTaxRate.h"
 
 #include <vector>
@@ -42,7 +43,7 @@ int App_InvoicePanel::NewSale(const juxString& customerNumber) {
     m_document.ClearModified();
 
     juxString customer = customerNumber;
-    if (customer.AsInteger() < 1 && ChooseCustomer(customer) == 0) {
+    if (customer.ToInt64() < 1 && ChooseCustomer(customer) == 0) {
         m_document.SetPaintEnabled(1);
         return 0;
     }
@@ -78,7 +79,7 @@ int App_InvoicePanel::ChooseCustomer(juxString& customerNumber) {
     arguments.selectMode = 1;
     arguments.pickMode = true;
     const juxScreenAnswer answer = juxOpenScreen(juxString(u"Shared_CustomerSetup"), GetWindow(), arguments);
-    if (answer.picked.AsInteger() <= 0) {
+    if (answer.picked.ToInt64() <= 0) {
         return 0;
     }
     customerNumber = answer.picked;

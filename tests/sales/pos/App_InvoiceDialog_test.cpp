@@ -188,6 +188,9 @@ const std::vector<int> kRowSizes = {23, 1,  23, 1, 23, 23, 23, 1,  23, 1, 23, 1,
                                     23, 23, juxTablePanel::Fill, 23, juxTablePanel::Fill, 10, 23, 1, 23, 6,
                                     25, 6,  23, 1, 23, 1,  23};
 
+constexpr int kFillColumnSize = 441;
+constexpr int kFillRowSize = 76;
+
 TEST_P(SaleScreenLayoutTest, EveryControlStandsInItsCellOfTheSaleView) {
     App_InvoiceDialog screen(1, 0);
     App_InvoicePanel& panel = screen.GetPanel();
@@ -223,11 +226,12 @@ TEST_P(SaleScreenLayoutTest, EveryControlStandsInItsCellOfTheSaleView) {
                 EXPECT_EQ(bounds.y, top.position);
                 EXPECT_EQ(bounds.y + bounds.height, bottom.position + bottom.size);
             }
-            // In this panel size the fill column takes what the fixed ones leave, the two fill rows share
-            // the rest of the height.
-            const auto& fillColumn = view.GetColumns()[3];
-            EXPECT_GT(fillColumn.size, 0);
-            EXPECT_EQ(view.GetRows()[19].size, view.GetRows()[21].size);
+            // On the headless screen (the maximized dialog held to 1280 x 730, insets of 10, gaps of 1) the
+            // fill column takes what the fixed ones leave and the two fill rows share the rest of the
+            // height, the first taking the odd pixel.
+            EXPECT_EQ(view.GetColumns()[3].size, kFillColumnSize);
+            EXPECT_EQ(view.GetRows()[19].size, kFillRowSize + 1);
+            EXPECT_EQ(view.GetRows()[21].size, kFillRowSize);
             EXPECT_EQ(panel.GetCards().GetCurrentCard(), u"InvoiceView");
         });
     });
@@ -295,7 +299,7 @@ TEST_P(SaleScreenLayoutTest, TheCaptionsFollowTheQuoteMode) {
         Run(screen, [&] {
             Step([&] {
                 for (const std::string& caption : c.shown) {
-                    shown.push_back(FindByCaption(screen, juxString::FromUtf8(caption)) != nullptr ? caption
+                    shown.push_back(FindByCaption(screen, Utf8ToWide(caption)) != nullptr ? caption
                                                                                                      : "missing");
                 }
                 saveAsQuote = FindByCaption(screen, u"Save As Quote") != nullptr;
