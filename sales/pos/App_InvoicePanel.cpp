@@ -111,8 +111,8 @@ void App_InvoicePanel::BuildSaleView() {
     for (int width : {150, 5, 90, Fill, 180, 90, 90, 5, 180}) {
         m_saleView.AddColumn(width);
     }
-    for (int height : {23, 1, 23, 1, 23, 23, 23, 1, 23, 1, 23, 1, 23, 10, 23, 1, 23,
-                       23, 23, Fill, 23, Fill, 10, 23, 1, 23, 6, 25, 6, 23, 1, 23, 1, 23}) {
+    for (int height : {23, 1,  23,   1,  23,   23, 23, 1, 23, 1, 23, 1, 23, 10, 23, 1, 23,
+                       23, 23, Fill, 23, Fill, 10, 23, 1, 23, 6, 25, 6, 23, 1,  23, 1, 23}) {
         m_saleView.AddRow(height);
     }
     const struct {
@@ -122,34 +122,20 @@ void App_InvoicePanel::BuildSaleView() {
         int columnSpan;
         int rowSpan;
     } placements[] = {
-        {&m_filterCaption, 0, 0, 1, 1},
-        {&m_allButton, 0, 2, 1, 1},
-        {&m_productsButton, 0, 4, 1, 1},
-        {&m_servicesButton, 0, 5, 1, 1},
-        {&m_chooseItemsButton, 0, 8, 1, 1},
-        {&m_drawerButton, 0, 10, 1, 1},
-        {&m_productList, 2, 0, 5, 13},
-        {&m_document, 0, 14, 7, 20},
-        {&m_createButton, 8, 0, 1, 1},
-        {&m_quickSaleButton, 8, 2, 1, 1},
-        {&m_viewButton, 8, 4, 1, 1},
-        {&m_firstSeparator, 8, 5, 1, 1},
-        {&m_addressCaption, 8, 6, 1, 1},
-        {&m_addressLine1, 8, 8, 1, 1},
-        {&m_addressLine2, 8, 10, 1, 1},
-        {&m_addressLine3, 8, 12, 1, 1},
-        {&m_telephoneLine, 8, 14, 1, 1},
-        {&m_postedPaymentsButton, 8, 16, 1, 1},
-        {&m_deleteItemButton, 8, 17, 1, 1},
-        {&m_itemOptionsButton, 8, 18, 1, 1},
-        {&m_taxExemptBox, 8, 20, 1, 1},
-        {&m_secondSeparator, 8, 22, 1, 1},
-        {&m_saveButton, 8, 23, 1, 1},
-        {&m_saveAsQuoteButton, 8, 25, 1, 1},
-        {&m_voidButton, 8, 27, 1, 1},
-        {&m_printButton, 8, 29, 1, 1},
-        {&m_emailButton, 8, 31, 1, 1},
-        {&m_closeButton, 8, 33, 1, 1},
+        {&m_filterCaption, 0, 0, 1, 1},     {&m_allButton, 0, 2, 1, 1},
+        {&m_productsButton, 0, 4, 1, 1},    {&m_servicesButton, 0, 5, 1, 1},
+        {&m_chooseItemsButton, 0, 8, 1, 1}, {&m_drawerButton, 0, 10, 1, 1},
+        {&m_productList, 2, 0, 5, 13},      {&m_document, 0, 14, 7, 20},
+        {&m_createButton, 8, 0, 1, 1},      {&m_quickSaleButton, 8, 2, 1, 1},
+        {&m_viewButton, 8, 4, 1, 1},        {&m_firstSeparator, 8, 5, 1, 1},
+        {&m_addressCaption, 8, 6, 1, 1},    {&m_addressLine1, 8, 8, 1, 1},
+        {&m_addressLine2, 8, 10, 1, 1},     {&m_addressLine3, 8, 12, 1, 1},
+        {&m_telephoneLine, 8, 14, 1, 1},    {&m_postedPaymentsButton, 8, 16, 1, 1},
+        {&m_deleteItemButton, 8, 17, 1, 1}, {&m_itemOptionsButton, 8, 18, 1, 1},
+        {&m_taxExemptBox, 8, 20, 1, 1},     {&m_secondSeparator, 8, 22, 1, 1},
+        {&m_saveButton, 8, 23, 1, 1},       {&m_saveAsQuoteButton, 8, 25, 1, 1},
+        {&m_voidButton, 8, 27, 1, 1},       {&m_printButton, 8, 29, 1, 1},
+        {&m_emailButton, 8, 31, 1, 1},      {&m_closeButton, 8, 33, 1, 1},
     };
     for (const auto& place : placements) {
         m_saleView.Add(place.control, place.column, place.row, place.columnSpan, place.rowSpan, -1);
@@ -310,8 +296,8 @@ int App_InvoicePanel::SkuLookup(juxString&, juxString&, juxString&, juxString&, 
 }
 
 int App_InvoicePanel::EditItem(juxString&, juxString&, juxString&, juxString&, juxString&, juxString&,
-                               juxString&, juxString&, double&, double&, juxString&, double&, int&, juxString&,
-                               juxString&) {
+                               juxString&, juxString&, double&, double&, juxString&, double&, int&,
+                               juxString&, juxString&) {
     return 0;
 }
 
@@ -328,8 +314,8 @@ int App_InvoicePanel::ScanManufacturerCode(juxString&, juxString&, juxString&, j
 }
 
 int App_InvoicePanel::ScanVendorCode(juxString&, juxString&, juxString&, juxString&, juxString&, juxString&,
-                                     juxString&, juxString&, juxString&, double&, double&, juxString&, double&,
-                                     int&, juxString&, juxString&) {
+                                     juxString&, juxString&, juxString&, double&, double&, juxString&,
+                                     double&, int&, juxString&, juxString&) {
     return 0;
 }
 

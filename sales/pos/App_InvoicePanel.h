@@ -87,12 +87,14 @@ class App_InvoicePanel : public juxTablePanel,
                   juxString& employeeNumber) override;
     int EditItem(juxString& sku, juxString& itemNumber, juxString& description, juxString& quantity,
                  juxString& unitPrice, juxString& wholesalePrice, juxString& lastCost, juxString& taxCode,
-                 double& taxRatePercent, double& discountPercent, juxString& itemOptions, double& optionsPrice,
-                 int& serviceFlag, juxString& lineDate, juxString& employeeNumber) override;
+                 double& taxRatePercent, double& discountPercent, juxString& itemOptions,
+                 double& optionsPrice, int& serviceFlag, juxString& lineDate,
+                 juxString& employeeNumber) override;
     int ScanSku(juxString& itemNumber, juxString& sku, juxString& partNumber, juxString& description,
                 juxString& quantity, juxString& unitPrice, juxString& wholesalePrice, juxString& lastCost,
                 juxString& taxCode, double& taxRatePercent, double& discountPercent, juxString& itemOptions,
-                double& optionsPrice, int& serviceFlag, juxString& lineDate, juxString& employeeNumber) override;
+                double& optionsPrice, int& serviceFlag, juxString& lineDate,
+                juxString& employeeNumber) override;
     int ScanManufacturerCode(juxString& itemNumber, juxString& sku, juxString& partNumber,
                              juxString& description, juxString& quantity, juxString& unitPrice,
                              juxString& wholesalePrice, juxString& lastCost, juxString& taxCode,
@@ -151,8 +153,8 @@ class App_InvoicePanel : public juxTablePanel,
     void BuildSaleView();
     void BuildChooserView();
     // The enabled flags of the screen's group of controls; Choose Items follows Delete Item.
-    void SetSaleControls(int taxExempt, int save, int saveAsQuote, int deleteItem, int itemOptions, int voidSale,
-                         int print, int email, int postedPayments);
+    void SetSaleControls(int taxExempt, int save, int saveAsQuote, int deleteItem, int itemOptions,
+                         int voidSale, int print, int email, int postedPayments);
     // Clear Screen: the screen back to its built state.
     void ClearSale();
     // 1 to go on with what replaces or closes the document.

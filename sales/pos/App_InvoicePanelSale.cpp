@@ -103,14 +103,14 @@ int App_InvoicePanel::SetCustomerBlock(const juxString& customerNumber) {
     telephone.ApplyMask(kTelephoneMask);
     const juxString cityLine = customer.customercity + juxString(u" ") + customer.customerstate +
                                juxString(u" ") + customer.customerzipcode;
-    const juxString billToLine2 =
-        IsYes(customer.isinternationaladdress)
-            ? customer.customeraddressLine2
-            : customer.customercity + juxString(u", ") + customer.customerstate + juxString(u" ") +
-                  customer.customerzipcode;
+    const juxString billToLine2 = IsYes(customer.isinternationaladdress)
+                                      ? customer.customeraddressLine2
+                                      : customer.customercity + juxString(u", ") + customer.customerstate +
+                                            juxString(u" ") + customer.customerzipcode;
     const juxString empty;
-    m_document.SetCustomer(customerNumber, customer.accountno, customer.customername, customer.customeraddress,
-                           billToLine2, telephone, customer.customername, empty, empty, empty);
+    m_document.SetCustomer(customerNumber, customer.accountno, customer.customername,
+                           customer.customeraddress, billToLine2, telephone, customer.customername, empty,
+                           empty, empty);
     ShowCustomerLines(customer.customername, customer.customeraddress, cityLine, telephone);
 
     juxString contactName;

@@ -65,8 +65,8 @@ TEST_P(SaleButtonTest, TheSaleButtonOpensTheSaleScreenForACashierWhoMaySell) {
         EXPECT_EQ(opened, holds);
         if (holds) {
             EXPECT_EQ(title, "Sale");
-            EXPECT_EQ(lines, (std::vector<std::string>{"Walk-in Customer", "P.O.BOX 00000", "Walk-in City ST 00000",
-                                                       "(000) 000-0000"}));
+            EXPECT_EQ(lines, (std::vector<std::string>{"Walk-in Customer", "P.O.BOX 00000",
+                                                       "Walk-in City ST 00000", "(000) 000-0000"}));
             EXPECT_TRUE(BoxLines().empty());
         } else {
             EXPECT_EQ(BoxLines(), (std::vector<std::string>{"Permission denied: No access allowed"}));

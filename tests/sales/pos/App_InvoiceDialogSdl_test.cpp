@@ -62,18 +62,19 @@ TEST_F(SaleScreenSdlTest, TheSaleButtonsScreenStartsAWalkInSale) {
             shown->Close();
         }
     };
-    WhenReady capture(walkInShown,
-                      [&] {
-                          App_InvoicePanel& panel = shown->GetPanel();
-                          for (int line = 1; line <= 3; ++line) {
-                              lines.push_back(panel.GetAddressLine(line).GetText().ToUtf8());
-                          }
-                          lines.push_back(panel.GetTelephoneLine().GetText().ToUtf8());
-                          shown->Repaint();
-                          shot = CaptureWindow(*shown, screenshotError);
-                          closeScreen();
-                      },
-                      closeScreen);
+    WhenReady capture(
+        walkInShown,
+        [&] {
+            App_InvoicePanel& panel = shown->GetPanel();
+            for (int line = 1; line <= 3; ++line) {
+                lines.push_back(panel.GetAddressLine(line).GetText().ToUtf8());
+            }
+            lines.push_back(panel.GetTelephoneLine().GetText().ToUtf8());
+            shown->Repaint();
+            shot = CaptureWindow(*shown, screenshotError);
+            closeScreen();
+        },
+        closeScreen);
     WhenReady quickSale([&] { return Active<App_InvoiceDialog>() != nullptr; },
                         [&] {
                             shown = Active<App_InvoiceDialog>();

@@ -131,14 +131,20 @@ struct Placement {
 
 Placement Captioned(const char16_t* caption, int column, int row) {
     return {nullptr,
-            [caption](App_InvoicePanel&, juxWindow& window) -> juxComponent& { return ByCaption(window, caption); },
-            column, row, 1, 1};
+            [caption](App_InvoicePanel&, juxWindow& window) -> juxComponent& {
+                return ByCaption(window, caption);
+            },
+            column,
+            row,
+            1,
+            1};
 }
 
 juxComponent& Separator(juxWindow& window, size_t which) {
     const std::vector<juxSeparator*> separators = ControlsOf<juxSeparator>(window);
     EXPECT_EQ(separators.size(), 2u);
-    return which < separators.size() ? static_cast<juxComponent&>(*separators[which]) : *window.GetContentPane();
+    return which < separators.size() ? static_cast<juxComponent&>(*separators[which])
+                                     : *window.GetContentPane();
 }
 
 const std::vector<Placement>& Placements() {
@@ -149,24 +155,24 @@ const std::vector<Placement>& Placements() {
         Captioned(u"Services", 0, 5),
         Captioned(u"Choose Items", 0, 8),
         Captioned(u"Open Cash Drawer", 0, 10),
-        {"product list", [](App_InvoicePanel& p, juxWindow&) -> juxComponent& { return p.GetProductList(); }, 2,
-         0, 5, 13},
-        {"document", [](App_InvoicePanel& p, juxWindow&) -> juxComponent& { return p.GetDocument(); }, 0, 14, 7,
-         20},
+        {"product list", [](App_InvoicePanel& p, juxWindow&) -> juxComponent& { return p.GetProductList(); },
+         2, 0, 5, 13},
+        {"document", [](App_InvoicePanel& p, juxWindow&) -> juxComponent& { return p.GetDocument(); }, 0, 14,
+         7, 20},
         Captioned(u"Create Sale/Quote", 8, 0),
         Captioned(u"Quick Sale", 8, 2),
         Captioned(u"View Sale/Quote", 8, 4),
-        {"first separator", [](App_InvoicePanel&, juxWindow& w) -> juxComponent& { return Separator(w, 0); }, 8,
-         5, 1, 1},
+        {"first separator", [](App_InvoicePanel&, juxWindow& w) -> juxComponent& { return Separator(w, 0); },
+         8, 5, 1, 1},
         Captioned(u"Customer Address", 8, 6),
-        {"address line 1", [](App_InvoicePanel& p, juxWindow&) -> juxComponent& { return p.GetAddressLine(1); },
-         8, 8, 1, 1},
-        {"address line 2", [](App_InvoicePanel& p, juxWindow&) -> juxComponent& { return p.GetAddressLine(2); },
-         8, 10, 1, 1},
-        {"address line 3", [](App_InvoicePanel& p, juxWindow&) -> juxComponent& { return p.GetAddressLine(3); },
-         8, 12, 1, 1},
-        {"telephone line", [](App_InvoicePanel& p, juxWindow&) -> juxComponent& { return p.GetTelephoneLine(); },
-         8, 14, 1, 1},
+        {"address line 1",
+         [](App_InvoicePanel& p, juxWindow&) -> juxComponent& { return p.GetAddressLine(1); }, 8, 8, 1, 1},
+        {"address line 2",
+         [](App_InvoicePanel& p, juxWindow&) -> juxComponent& { return p.GetAddressLine(2); }, 8, 10, 1, 1},
+        {"address line 3",
+         [](App_InvoicePanel& p, juxWindow&) -> juxComponent& { return p.GetAddressLine(3); }, 8, 12, 1, 1},
+        {"telephone line",
+         [](App_InvoicePanel& p, juxWindow&) -> juxComponent& { return p.GetTelephoneLine(); }, 8, 14, 1, 1},
         Captioned(u"Posted Payments", 8, 16),
         Captioned(u"Delete Item", 8, 17),
         Captioned(u"Item Options", 8, 18),
@@ -184,9 +190,23 @@ const std::vector<Placement>& Placements() {
 }
 
 const std::vector<int> kColumnSizes = {150, 5, 90, juxTablePanel::Fill, 180, 90, 90, 5, 180};
-const std::vector<int> kRowSizes = {23, 1,  23, 1, 23, 23, 23, 1,  23, 1, 23, 1,  23, 10, 23, 1, 23,
-                                    23, 23, juxTablePanel::Fill, 23, juxTablePanel::Fill, 10, 23, 1, 23, 6,
-                                    25, 6,  23, 1, 23, 1,  23};
+const std::vector<int> kRowSizes = {23, 1,
+                                    23, 1,
+                                    23, 23,
+                                    23, 1,
+                                    23, 1,
+                                    23, 1,
+                                    23, 10,
+                                    23, 1,
+                                    23, 23,
+                                    23, juxTablePanel::Fill,
+                                    23, juxTablePanel::Fill,
+                                    10, 23,
+                                    1,  23,
+                                    6,  25,
+                                    6,  23,
+                                    1,  23,
+                                    1,  23};
 
 constexpr int kFillColumnSize = 441;
 constexpr int kFillRowSize = 76;
@@ -217,7 +237,8 @@ TEST_P(SaleScreenLayoutTest, EveryControlStandsInItsCellOfTheSaleView) {
                 EXPECT_EQ(control.GetColumnSpan(), place.columnSpan);
                 EXPECT_EQ(control.GetRowSpan(), place.rowSpan);
                 const auto& first = view.GetColumns()[static_cast<size_t>(place.column)];
-                const auto& last = view.GetColumns()[static_cast<size_t>(place.column + place.columnSpan - 1)];
+                const auto& last =
+                    view.GetColumns()[static_cast<size_t>(place.column + place.columnSpan - 1)];
                 const auto& top = view.GetRows()[static_cast<size_t>(place.row)];
                 const auto& bottom = view.GetRows()[static_cast<size_t>(place.row + place.rowSpan - 1)];
                 const juxRect bounds = control.GetBounds();
@@ -251,12 +272,12 @@ TEST_P(SaleScreenLayoutTest, TheProductListsColumnsAndTheButtonPictures) {
     std::vector<std::string> columns;
     for (const juxTable::ListBaseColumn& column : screen.GetPanel().GetProductList().GetColumns()) {
         columns.push_back(column.key.ToUtf8() + "|" + column.caption.ToUtf8() + "|" +
-                          std::to_string(column.requestedWidth) + "|" + std::to_string(column.alignment) + "|" +
-                          std::to_string(column.kind) + "|" + std::to_string(column.visible));
+                          std::to_string(column.requestedWidth) + "|" + std::to_string(column.alignment) +
+                          "|" + std::to_string(column.kind) + "|" + std::to_string(column.visible));
     }
-    EXPECT_EQ(columns, (std::vector<std::string>{"scancode|SKU|150|0|1|1", "itemdescription|Product Name|250|0|1|1",
-                                                 "unitprice|Unit Price|100|2|6|1",
-                                                 "AddToInvoice|Add To Invoice|150|2|16|1"}));
+    EXPECT_EQ(columns, (std::vector<std::string>{
+                           "scancode|SKU|150|0|1|1", "itemdescription|Product Name|250|0|1|1",
+                           "unitprice|Unit Price|100|2|6|1", "AddToInvoice|Add To Invoice|150|2|16|1"}));
     const std::vector<std::string> expected = {
         "Products and Services|",
         "Products|",
@@ -300,7 +321,7 @@ TEST_P(SaleScreenLayoutTest, TheCaptionsFollowTheQuoteMode) {
             Step([&] {
                 for (const std::string& caption : c.shown) {
                     shown.push_back(FindByCaption(screen, Utf8ToWide(caption)) != nullptr ? caption
-                                                                                                     : "missing");
+                                                                                          : "missing");
                 }
                 saveAsQuote = FindByCaption(screen, u"Save As Quote") != nullptr;
             });
@@ -489,12 +510,12 @@ TEST_P(SaleScreenTest, CreateSaleFillsTheBlockOfThePickedCustomer) {
         {u"5001", {"Northside Fleet"}, 0},
         {u"5002", {"Lakeview Taxis"}, 1},
         {u"5004",
-         {"Harbour Freight Ltd", "12 Quay Street", "Cork T12 XY34, Ireland", "(353) 123-4567", "Harbour Freight Ltd",
-          "12 Quay Street", "Cork CO T12", "(353) 123-4567"},
+         {"Harbour Freight Ltd", "12 Quay Street", "Cork T12 XY34, Ireland", "(353) 123-4567",
+          "Harbour Freight Ltd", "12 Quay Street", "Cork CO T12", "(353) 123-4567"},
          0},
         {u"5005",
-         {"Main Street Deli", "400 Main Street", "Springfield, IL 62701", "(217) 555-0142", "Main Street Deli",
-          "400 Main Street", "Springfield IL 62701", "(217) 555-0142"},
+         {"Main Street Deli", "400 Main Street", "Springfield, IL 62701", "(217) 555-0142",
+          "Main Street Deli", "400 Main Street", "Springfield IL 62701", "(217) 555-0142"},
          1},
     };
     for (const Case& c : cases) {
@@ -589,6 +610,39 @@ TEST_P(SaleScreenTest, ClearScreenLeavesTheSaleWithoutACustomer) {
     EXPECT_EQ(panel.IsWholesaleCustomer(), 0);
     EXPECT_EQ(CustomerBlock(panel), kEmptyBlock);
     EXPECT_EQ(panel.GetCloseButton().GetText(), u"Close");
+}
+
+// The address entry of the document's listener: the quick customer entry with every field but the e-mail
+// required; OK gives the name and three lines, Cancel leaves them; the sale's customer stays.
+TEST_P(SaleScreenLayoutTest, EditAddressTakesTheQuickCustomerEntry) {
+    for (int answer : {1, 0}) {
+        SCOPED_TRACE(answer);
+        Services().entryAnswer = answer;
+        Services().entryCalls.clear();
+        Services().enteredCustomer.firstname = u"Dana";
+        Services().enteredCustomer.lastname = u"Reyes";
+        Services().enteredCustomer.address = u"9 Elm Road";
+        Services().enteredCustomer.city = u"Dayton";
+        Services().enteredCustomer.state = u"OH";
+        Services().enteredCustomer.zipcode = u"45402";
+        Services().enteredCustomer.telephone = u"9375550100";
+        App_InvoicePanel panel;
+        panel.SetCustomerBlock(u"99999999");
+        std::vector<juxString> lines = {u"kept", u"kept", u"kept", u"kept"};
+        EXPECT_EQ(panel.EditAddress(lines[0], lines[1], lines[2], lines[3]), answer);
+        ASSERT_EQ(Services().entryCalls.size(), 1u);
+        const NAMEADDRESSTELEPHONE& asked = Services().entryCalls[0].entry;
+        EXPECT_EQ((std::vector<int>{asked.nameRequired, asked.addressRequired, asked.cityRequired,
+                                    asked.stateRequired, asked.zipcodeRequired, asked.telephoneRequired,
+                                    asked.emailRequired}),
+                  (std::vector<int>{1, 1, 1, 1, 1, 1, 0}));
+        const std::vector<juxString> expected =
+            answer == 1
+                ? std::vector<juxString>{u"Dana Reyes", u"9 Elm Road", u"Dayton, OH 45402", u"9375550100"}
+                : std::vector<juxString>{u"kept", u"kept", u"kept", u"kept"};
+        EXPECT_EQ(lines, expected);
+        EXPECT_EQ(panel.GetCustomerNumber(), u"99999999");
+    }
 }
 
 // ---- Tax exempt ----------------------------------------------------------------------------------------
@@ -753,7 +807,8 @@ TEST_P(SaleScreenLayoutTest, TheRegisteredNameOpensTheSaleScreenWithQuotesOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SaleScreenTest,
-                         ::testing::Values(juxDatabase::TypeRecordFile, juxDatabase::TypeSqlite), SalesBackendName);
+                         ::testing::Values(juxDatabase::TypeRecordFile, juxDatabase::TypeSqlite),
+                         SalesBackendName);
 INSTANTIATE_TEST_SUITE_P(Sqlite, SaleScreenLayoutTest, ::testing::Values(juxDatabase::TypeSqlite),
                          SalesBackendName);
 

@@ -21,13 +21,14 @@ class SaleScreenTest : public RepairInvoiceTest {
             return;
         }
         LogIn(1);
-        juxRegisterScreen(u"Shared_CustomerSetup", [this](juxComponent*, const juxScreenArguments& arguments) {
-            pickArguments.push_back(arguments);
-            juxScreenAnswer answer;
-            answer.result = 1;
-            answer.picked = picked;
-            return answer;
-        });
+        juxRegisterScreen(u"Shared_CustomerSetup",
+                          [this](juxComponent*, const juxScreenArguments& arguments) {
+                              pickArguments.push_back(arguments);
+                              juxScreenAnswer answer;
+                              answer.result = 1;
+                              answer.picked = picked;
+                              return answer;
+                          });
     }
     void TearDown() override {
         juxClearRegisteredEntries();
@@ -54,16 +55,11 @@ class SaleScreenTest : public RepairInvoiceTest {
 // Payments, CI Choose Items), in that order.
 inline std::vector<std::string> EnabledGroup(juxWindow& window) {
     const std::pair<const char*, std::vector<const char16_t*>> group[] = {
-        {"TE", {u"Set Tax Exempt"}},
-        {"SV", {u"Save", u"Save As Invoice"}},
-        {"SQ", {u"Save As Quote"}},
-        {"DI", {u"Delete Item"}},
-        {"IO", {u"Item Options"}},
-        {"VD", {u"Void Sale", u"Void Sale/Quote"}},
-        {"PR", {u"Print"}},
-        {"EM", {u"Email Invoice"}},
-        {"PP", {u"Posted Payments"}},
-        {"CI", {u"Choose Items"}},
+        {"TE", {u"Set Tax Exempt"}},  {"SV", {u"Save", u"Save As Invoice"}},
+        {"SQ", {u"Save As Quote"}},   {"DI", {u"Delete Item"}},
+        {"IO", {u"Item Options"}},    {"VD", {u"Void Sale", u"Void Sale/Quote"}},
+        {"PR", {u"Print"}},           {"EM", {u"Email Invoice"}},
+        {"PP", {u"Posted Payments"}}, {"CI", {u"Choose Items"}},
     };
     std::vector<std::string> enabled;
     for (const auto& [name, captions] : group) {
