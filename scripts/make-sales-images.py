@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Draws the button pictures of the point-of-sale screens (16 x 16, a few flat colours over a transparent
 ground, as the other button pictures) and writes them as GIF files into assets/images/: the repair
-invoice screen's Save, New Invoice, Edit Invoice and its three item buttons, and the vehicle dialog's
-Show Vehicle Info. The canvas is make-tile-images.py's and the GIF writer make-ui-images.py's (palette
-index 0 is the transparent colour). Run it again after changing a picture; the output is deterministic."""
+invoice screen's Save, New Invoice, Edit Invoice and its three item buttons, the vehicle dialog's Show
+Vehicle Info, and the sale screen's Void, Item Options, Posted Payments and Email. The canvas is
+make-tile-images.py's and the GIF writer make-ui-images.py's (palette index 0 is the transparent colour). Run it again after changing a picture; the output is deterministic."""
 
 import os
 import runpy
@@ -117,6 +117,38 @@ def productinfo(c):
     c.fill(6, 12, 9, 12, W)
 
 
+def invoice_void(c):
+    """An invoice crossed out in red."""
+    sheet(c)
+    c.line(2, 3, 13, 14, R, 2)
+    c.line(13, 3, 2, 14, R, 2)
+
+
+def itemoptions(c):
+    """A line of an invoice with two ticked boxes under it: the choices of an item."""
+    c.box(1, 1, 14, 5, W)
+    c.fill(2, 2, 4, 4, B)
+    for y in (8, 12):
+        c.box(2, y, 5, y + 3, W)
+        c.dot(3, y + 2, GR)
+        c.dot(4, y + 1, GR)
+        c.fill(7, y + 1, 13, y + 2, LG)
+
+
+def payment(c):
+    """A green bank note with a yellow coin."""
+    c.box(0, 3, 12, 10, GR)
+    c.disc(6, 6.5, 2.2, W)
+    c.disc(11.5, 11.5, 3.8, Y)
+
+
+def email(c):
+    """A white envelope with its flap."""
+    c.box(1, 3, 14, 12, W)
+    c.line(1, 3, 7, 8, D)
+    c.line(14, 3, 8, 8, D)
+
+
 PICTURES = {
     "save.gif": save,
     "invoice_new.gif": invoice_new,
@@ -125,6 +157,10 @@ PICTURES = {
     "invoiceitem_edit.gif": invoiceitem_edit,
     "invoiceitem_delete.gif": invoiceitem_delete,
     "productinfo.gif": productinfo,
+    "invoice_void.gif": invoice_void,
+    "itemoptions.gif": itemoptions,
+    "payment.gif": payment,
+    "email.gif": email,
 }
 
 
