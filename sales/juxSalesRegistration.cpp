@@ -4,9 +4,17 @@
 
 #include "core/juxRegisteredServices.h"
 #include "sales/invoices/StoredInvoiceTotals.h"
+#include "sales/payments/PaymentRecords.h"
 #include "sales/repair/App_GarageRepairInvoiceDialog.h"
 
 void juxRegisterSalesEntries() {
+    // The payment services the invoice document and the customer module reach through the table.
+    juxSetPaymentsLoader([](const juxString& customer, const juxString& invoice, double& total) {
+        std::vector<PaymentMethod> payments;
+        LoadPayments(customer, invoice, total, payments);
+        return true;
+    });
+    juxSetInvoicePaymentTotalUpdater(UpdateInvoicePaymentTotal);
     juxRegisterReport(u"RebuildInvoiceTotals",
                       [](juxComponent*, const juxReportArguments&) { RebuildInvoiceTotals(); });
     juxRegisterScreen(u"App_GarageRepairInvoiceDialog", juxOpenOnStack<App_GarageRepairInvoiceDialog>);
