@@ -77,14 +77,15 @@ constexpr CustomerField kFields[] = {
 };
 constexpr const char16_t* kCardNumberColumn = u"creditcardno";
 
-// Filters rows on the active customers row of number and moves to it. The number goes to the numeric
-// filter as the whole number it reads as, so no other text reaches it (a numeric value may also name a
-// column).
+// Filters rows on the active customers row of number and moves to it. The number is compared as the
+// whole number it reads as, written in digits, so " 5001" finds 5001 and no other text reaches the
+// filter; the comparison is a text one, since a value marked numeric names a column on the record-file
+// database.
 bool OpenActiveCustomer(juxDatabase& database, juxScopedRecordset& rows, int32_t number) {
     if (!rows.IsCreated()) {
         return false;
     }
-    database.RecordsetAddFilterColumn(rows.Id(), u"identitycustomerno", u"=", juxString::FromLong(number), 0, 1,
+    database.RecordsetAddFilterColumn(rows.Id(), u"identitycustomerno", u"=", juxString::FromLong(number), 0, 0,
                                       0);
     database.RecordsetAddFilterColumn(rows.Id(), u"isActive", u"<>", u"N", 0, 0, 0);
     return database.RecordsetOpen(rows.Id(), kCustomersTable) && database.RecordsetMoveFirst(rows.Id());
@@ -245,7 +246,7 @@ bool InsertImportedCustomer(CUSTOMERINFO& record, ImportedCustomerOutcome* outco
     if (!rows.IsCreated()) {
         return Refuse(outcome, Kind::Failed, juxString());
     }
-    database->RecordsetAddFilterColumn(rows.Id(), u"identitycustomerno", u"=", number, 0, 1, 0);
+    database->RecordsetAddFilterColumn(rows.Id(), u"identitycustomerno", u"=", number, 0, 0, 0);
     database->RecordsetAddFilterColumn(rows.Id(), u"isActive", u"<>", u"N", 0, 0, 0);
     record.identitycustomerno = number;
     if (!database->RecordsetOpen(rows.Id(), kCustomersTable) || !database->RecordsetAddRow(rows.Id(), -1)) {

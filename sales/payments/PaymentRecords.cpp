@@ -18,7 +18,7 @@ void LoadPayments(const juxString& customerNumber, const juxString& invoiceNumbe
     const int32_t customer = customerNumber.ToLong();
     if (rows.IsCreated() && customer > 0) {
         database->RecordsetAddFilterColumn(rows.Id(), u"identitycustomerno", u"=", juxString::FromLong(customer),
-                                           0, 1, 0);
+                                           0, 0, 0);
     }
     if (!rows.OpenActiveRows(u"payments", u"identityinvoiceno", invoiceNumber)) {
         return;

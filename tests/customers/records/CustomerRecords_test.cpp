@@ -212,7 +212,9 @@ TEST_P(CustomerRecordsTest, AnImportThatCannotBeStoredSafelyInsertsNothing) {
             juxFieldKey::Uninstall();
         }
         CUSTOMERINFO record;
-        record.customername = u"Pat Doe";
+        record.customerfirstname = u"Pat";
+        record.customerlastname = u"Doe";
+        record.customeraddress = u"9 Elm St";
         record.creditcardno = c.card;
         ImportedCustomerOutcome outcome;
         EXPECT_FALSE(InsertImportedCustomer(record, &outcome));
@@ -223,6 +225,7 @@ TEST_P(CustomerRecordsTest, AnImportThatCannotBeStoredSafelyInsertsNothing) {
     // A card text of 64 bytes still fits its column.
     CUSTOMERINFO fits;
     fits.customername = u"Sam Roe";
+    fits.customeraddress = u"8 Elm St";
     fits.creditcardno.Fill(u'4', 64);
     ASSERT_TRUE(InsertImportedCustomer(fits));
     CUSTOMERINFO stored;
@@ -236,6 +239,7 @@ TEST_P(CustomerRecordsTest, WithoutItsCounterOrWithAFailedWriteNoCustomerIsInser
     const std::vector<std::string> before = ReadWholeTable(*m_db, u"customers");
     CUSTOMERINFO record;
     record.customername = u"Pat Doe";
+    record.customeraddress = u"9 Elm St";
     ImportedCustomerOutcome outcome;
     Counting().failUpdateTable = u"customers";
     EXPECT_FALSE(InsertImportedCustomer(record, &outcome));
