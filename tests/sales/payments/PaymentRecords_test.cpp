@@ -78,10 +78,10 @@ TEST_P(PaymentRecordsTest, AnInvoicesActivePaymentsComeBackInTheClearWithTheirTo
     // The card number's row holds only its cipher text.
     EXPECT_THAT(Rows(u"payments", {u"paymentno"}), ::testing::Not(::testing::Contains("4111111111111111")));
 
-    const std::string cash = "1|CASH||||20260105|20.00";
+    const std::string cash = "1|CASH|||20260105|20.00";
     const std::string check = "2|CHK|1051||20260105|15.50";
     const std::string certificate = "3|GCERT|GC-0077||20260105|5.00";
-    const std::string other = "5|OTHER||||20260105|abc";
+    const std::string other = "5|OTHER|||20260105|abc";
     const std::string card = "6|CR|4000123412341234567|1228|20260105|1.25";
     struct Case {
         const char16_t* customer;
@@ -94,7 +94,7 @@ TEST_P(PaymentRecordsTest, AnInvoicesActivePaymentsComeBackInTheClearWithTheirTo
         {u"", u"1234", {cash, check, certificate, other, card}, 41.75},
         {kWorkedSaleCustomer, u"1234", {cash, certificate, other, card}, 26.25},
         {u"99999999", u"1234", {check}, 15.50},
-        {u"0", u"1235", {"7|CASH||||20260105|7.00"}, 7.0},
+        {u"0", u"1235", {"7|CASH|||20260105|7.00"}, 7.0},
         {u"0", u"1236", {}, 0.0},
     };
     // One vector for every call: each call empties it first.
