@@ -2,8 +2,8 @@
 //
 // A plain record: filled column by column by the reader of the subsystem that owns the table, read by
 // screens, search dialogs and reports. Every text holds the column's value as the database returns it;
-// a flag is 1 when the column holds "Y" (RecordFlag in juxBase.h). Fields follow the column order of
-// table customers; a field named unused... is one that no reader fills.
+// a flag is 1 when the column holds "Y" (RecordFlag in juxBase.h). Each field carries the column of
+// its name, in the order in which the customer readers copy them (not the table's own column order).
 #pragma once
 
 #include "core/juxObject.h"
@@ -32,7 +32,7 @@ class CUSTOMERINFO : public juxObject {
     juxString customertelephone;
     juxString customerfax;
     juxString email;
-    juxString unused17;
+    juxString dateofbirth;
     juxString isinternationalshiptoaddress;
     juxString shiptoaddress;
     juxString shiptoaddressLine2;
@@ -49,7 +49,7 @@ class CUSTOMERINFO : public juxObject {
     juxString credittype;
     juxString creditexpdate;
     juxString creditcardowner;
-    juxString unused34;
+    juxString gender;
     juxString customernote;
     juxString appointmentnote;
     juxString tax_exempt;
@@ -73,5 +73,5 @@ class CUSTOMERINFO : public juxObject {
     juxString donotcontact;
     juxString smsno;
     juxString smscarrierno;
-    juxString unused58;
+    juxString doNotConfirmAppointments;
 };

@@ -202,6 +202,14 @@ class juxApplication {
     static juxColor GetHighlightBackgroundColor();
     // id becomes "99999999", the walk-in customer; answers 1.
     static int GetDefaultCustomerId(juxString& id);
+    // The payment type codes of payments.paymenttype (and of the credits' and refunds' paymentMethod),
+    // each a new text; codes are compared ignoring case (juxString::EqualsNoCase).
+    static juxString GetPaymentTypeCash() { return u"CASH"; }
+    static juxString GetPaymentTypeCheck() { return u"CHK"; }
+    static juxString GetPaymentTypeCreditCard() { return u"CR"; }
+    static juxString GetPaymentTypeWire() { return u"WIRE"; }
+    static juxString GetPaymentTypeGiftCertificate() { return u"GCERT"; }
+    static juxString GetPaymentTypeOther() { return u"OTHER"; }
 
     // ---- Log, printers, windows --------------------------------------------------------------------
     // One line "YYYYMMDDHHMMSS: text" in the application log (juxLogLine).

@@ -36,5 +36,15 @@ std::string EncryptToBase64(const juxString& wideText, const juxFieldKey& key);
 juxString DecryptFromBase64(std::string_view base64Text);
 juxString DecryptFromBase64(std::string_view base64Text, const juxFieldKey& key);
 
+// The plain value of a stored secret that older databases may hold in the clear. The text counts as
+// enciphered when it is exactly the base64 form of a whole, non-zero number of 16-byte blocks whose
+// deciphered bytes are valid UTF-8 followed only by zero bytes: then the deciphered text. Anything else
+// (the empty text included) is a plain value and comes back as it stands. Without a key installed a
+// text of the enciphered form gives the empty text, never the cipher text as the value.
+juxString ReadStoredSecret(const juxString& stored);
+// The length in characters of the base64 cipher text of text (0 for the empty text): 24 up to 16 UTF-8
+// bytes, 44 up to 32, 64 up to 48, 88 up to 64. A writer compares it with the width of its column.
+int EncipheredLength(const juxString& text);
+
 std::string JuxStringToUtf8(const juxString& text);
 juxString Utf8ToJuxString(std::string_view bytes);

@@ -6,9 +6,17 @@
 #include "sales/invoices/StoredInvoiceTotals.h"
 #include "sales/options/Shared_OptionSetup.h"
 #include "sales/pos/App_InvoiceDialog.h"
+#include "sales/payments/PaymentRecords.h"
 #include "sales/repair/App_GarageRepairInvoiceDialog.h"
 
 void juxRegisterSalesEntries() {
+    // The payment services the invoice document and the customer module reach through the table.
+    juxSetPaymentsLoader([](const juxString& customer, const juxString& invoice, double& total) {
+        std::vector<PaymentMethod> payments;
+        LoadPayments(customer, invoice, total, payments);
+        return true;
+    });
+    juxSetInvoicePaymentTotalUpdater(UpdateInvoicePaymentTotal);
     juxRegisterReport(u"RebuildInvoiceTotals",
                       [](juxComponent*, const juxReportArguments&) { RebuildInvoiceTotals(); });
     juxRegisterScreen(u"App_GarageRepairInvoiceDialog", juxOpenOnStack<App_GarageRepairInvoiceDialog>);

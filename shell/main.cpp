@@ -5,6 +5,7 @@
 #include "shell/juxProgramRegistration.h"
 
 #include "banking/juxBankingRegistration.h"
+#include "customers/juxCustomerServices.h"
 #include "db/sql/juxDatabaseServices.h"
 #include "employees/juxEmployeeRegistration.h"
 #include "employees/juxEmployeeServices.h"
@@ -31,6 +32,7 @@ void juxRegisterProgram(platform::Platform& platform) {
     juxInstallStandardDialogs();
     // The modules' own, one line each.
     juxInstallEmployeeServices();
+    juxInstallCustomerServices();
     juxInstallInventoryServices();
     juxInstallShellServices();
     juxRegisterEmployeeEntries();

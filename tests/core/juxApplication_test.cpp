@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <utility>
 #include <unistd.h>
 #include <string>
 #include <vector>
@@ -79,6 +80,26 @@ TEST_F(ApplicationTest, ConstructionGivesTheDocumentedDefaults) {
     EXPECT_EQ(juxApplication::GetHighlightBackgroundColor(), juxColor(231, 231, 169));
     EXPECT_EQ(juxApplication::GetDefaultCustomerId(text), 1);
     EXPECT_EQ(text, u"99999999");
+}
+
+TEST(ApplicationPaymentTypesTest, TheSixCodesComeAsNewTextsAndCompareIgnoringCase) {
+    const std::pair<juxString (*)(), const char16_t*> codes[] = {
+        {juxApplication::GetPaymentTypeCash, u"CASH"},
+        {juxApplication::GetPaymentTypeCheck, u"CHK"},
+        {juxApplication::GetPaymentTypeCreditCard, u"CR"},
+        {juxApplication::GetPaymentTypeWire, u"WIRE"},
+        {juxApplication::GetPaymentTypeGiftCertificate, u"GCERT"},
+        {juxApplication::GetPaymentTypeOther, u"OTHER"},
+    };
+    for (const auto& [getter, code] : codes) {
+        juxString text = getter();
+        EXPECT_EQ(text, code);
+        // A new text each time: changing one leaves the next as it was.
+        text.MakeLower();
+        EXPECT_EQ(getter(), code);
+    }
+    EXPECT_TRUE(juxString(u"cr").EqualsNoCase(juxApplication::GetPaymentTypeCreditCard()));
+    EXPECT_FALSE(juxString(u"cr").EqualsNoCase(juxApplication::GetPaymentTypeCheck()));
 }
 
 TEST_F(ApplicationTest, SettingsPathWithoutTheProgramsNameIsRefusedWithABox) {

@@ -1,4 +1,7 @@
 #include "core/juxFieldCipher.h"
+
+#include "core/juxBase64.h"
+#include "core/juxCipher.h"
 #include "support/juxTestPrinters.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +84,51 @@ TEST_F(juxFieldCipherTest, DamagedStoredValuesDecipherWithoutFailing) {
     EXPECT_NE(DecryptFromBase64(other, juxFieldKey(otherBytes)), u"Card 4111 111111");
 }
 
+// A stored secret is its deciphered value only when it has the exact form of cipher text; plain values
+// of older databases come back as they stand.
+TEST_F(juxFieldCipherTest, AStoredSecretIsDecipheredOnlyWhenItIsCipherText) {
+    struct Case {
+        juxString stored;
+        juxString plain;
+    };
+    const Case cases[] = {
+        {Utf8ToJuxString(EncryptToBase64(u"4111111111111111")), u"4111111111111111"},
+        {Utf8ToJuxString(EncryptToBase64(u"Ünïcode 4242 4242 4242 4242 42")), u"Ünïcode 4242 4242 4242 4242 42"},
+        {u"4111111111111111", u"4111111111111111"},
+        {u"", u""},
+        // Base64 of 12 bytes.
+        {u"AAAAAAAAAAAAAAAA", u"AAAAAAAAAAAAAAAA"},
+        {u"not base64 at all!", u"not base64 at all!"},
+        // Cipher text with a blank after it is no longer exactly base64.
+        {Utf8ToJuxString(EncryptToBase64(u"1234") + " "), Utf8ToJuxString(EncryptToBase64(u"1234") + " ")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadStoredSecret(c.stored), c.plain) << c.stored.ToUtf8();
+    }
+    // Whole blocks that decipher to bytes that are no UTF-8, or to text with more than zero bytes after
+    // its end, stay as they are.
+    const std::array<uint8_t, 16> blocks[] = {
+        {0x80, 0x81, 0x82}, {0xc0, 0xaf}, {0xed, 0xa0, 0x80}, {'a', 'b', 0, 'c'}, {'4', '1', 0xf5, 0x80, 0x80}};
+    for (std::array<uint8_t, 16> block : blocks) {
+        juxCipher cipher;
+        ASSERT_TRUE(cipher.SetKey(ExampleKey().GetBytes().data(), 128));
+        ASSERT_TRUE(cipher.EncryptBlock(block.data()));
+        const juxString stored = Utf8ToJuxString(BytesToBase64String(block.data(), block.size()));
+        EXPECT_EQ(ReadStoredSecret(stored), stored) << stored.ToUtf8();
+    }
+}
+
+TEST_F(juxFieldCipherTest, TheEncipheredLengthIsThatOfTheStoredForm) {
+    for (const char16_t* text : {u"", u"7", u"4111111111111111", u"41111111111111111", u"4111 1111 1111 1111 111",
+                                 u"é", u"€€€€€€€€€€€€€€€€€€€€€€", u"😀😀😀😀😀"}) {
+        EXPECT_EQ(static_cast<size_t>(EncipheredLength(text)), EncryptToBase64(text).size())
+            << juxString(text).ToUtf8();
+    }
+    juxString card;
+    EXPECT_EQ(EncipheredLength(card.Fill(u'4', 64)), 88);
+    EXPECT_EQ(EncipheredLength(card.Fill(u'4', 65)), 108);
+}
+
 TEST(juxFieldCipherWithoutKeyTest, NothingIsEncipheredWithoutAnInstalledKey) {
     juxFieldKey::Uninstall();
     ASSERT_EQ(juxFieldKey::GetInstalled(), nullptr);
@@ -98,6 +146,9 @@ TEST(juxFieldCipherWithoutKeyTest, NothingIsEncipheredWithoutAnInstalledKey) {
     EXPECT_TRUE(EncryptToBase64(u"", cipherText));
     EXPECT_EQ(cipherText, "");
     EXPECT_EQ(DecryptFromBase64("ecnbHXgf9C5a3ueIUenrFQ=="), u"");
+    // A stored secret of the enciphered form is not handed out as its value; a plain one is.
+    EXPECT_EQ(ReadStoredSecret(u"ecnbHXgf9C5a3ueIUenrFQ=="), u"");
+    EXPECT_EQ(ReadStoredSecret(u"4111111111111111"), u"4111111111111111");
     // An explicit key still works.
     EXPECT_EQ(DecryptFromBase64("ecnbHXgf9C5a3ueIUenrFQ==", ExampleKey()), u"Card 4111 111111");
 }

@@ -45,6 +45,10 @@ inline void EmptyProgramRegistration() {
     juxSetEmployeeByUserNameLoader({});
     juxSetUserPermissionsLoader({});
     juxSetSupplierInfoLoader({});
+    juxSetCustomerInfoLoader({});
+    juxSetCustomerBalanceUpdater({});
+    juxSetPaymentsLoader({});
+    juxSetInvoicePaymentTotalUpdater({});
     juxSetUserLoginValidator({});
     juxSetDatabaseExportShortcut({});
     juxApplication::SetDatabaseFactory({});

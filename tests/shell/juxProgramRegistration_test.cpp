@@ -6,11 +6,13 @@
 
 #include "core/juxApplication.h"
 #include "core/juxDriveChooser.h"
+#include "core/juxLog.h"
 #include "core/juxMessageBox.h"
 #include "core/juxRegisteredServices.h"
 #include "platform/files/Win32File.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/window/headless/HeadlessPlatform.h"
+#include "support/juxTestFolder.h"
 #include "tests/shell/ProgramEntryNames.h"
 #include "tests/shell/ProgramRegisteredNames.h"
 #include "ui/controls/juxStringInput.h"
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -105,6 +108,25 @@ TEST_F(ProgramRegistrationTest, EveryNameTheMenusOpenIsRegisteredOrListedAsStill
     for (const std::string& name : screens) {
         EXPECT_EQ(registeredReports.count(name), 0u) << name << " is a screen, registered as a report";
     }
+}
+
+// The customer and payment services answer from their modules, not as slots nobody filled (which say
+// so in the log).
+TEST_F(ProgramRegistrationTest, TheCustomerAndPaymentServicesAreFilled) {
+    juxTestFolder folder;
+    const juxString log = Utf8ToWide(folder.File("log.txt"));
+    juxSetApplicationLogPath(log);
+    CUSTOMERINFO customer;
+    double total = -1;
+    juxLoadCustomerInfo(u"5001", customer);
+    juxUpdateCustomerBalance(u"5001", 1.0);
+    EXPECT_TRUE(juxLoadPayments(u"0", u"1234", total));
+    EXPECT_EQ(total, 0.0);
+    juxUpdateInvoicePaymentTotal(u"1234");
+    juxSetApplicationLogPath(juxString());
+    std::ifstream in(folder.File("log.txt"));
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("no service is registered"), std::string::npos) << text;
 }
 
 TEST_F(ProgramRegistrationTest, TheShellsOwnScreensAndTheToolkitAreInPlace) {

@@ -1,0 +1,41 @@
+// The choice list's customer search with the customer module's own reader: the customer picked in the
+// search dialog comes back as the customers row holds it.
+#include "customers/juxCustomerServices.h"
+
+#include "tests/ui/grids/search/SearchFixture.h"
+#include "ui/grids/search/Shared_ChoiceList.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CustomerChoiceListTest : public SearchTest {
+  protected:
+    void SetUp() override {
+        SearchTest::SetUp();
+        if (HasFatalFailure() || IsSkipped()) {
+            return;
+        }
+        juxInstallCustomerServices();
+    }
+    void TearDown() override {
+        juxSetCustomerBalanceUpdater({});
+        SearchTest::TearDown();
+    }
+};
+
+TEST_P(CustomerChoiceListTest, TheCustomerSearchFindsAnActiveCustomer) {
+    Shared_ChoiceList list;
+    CUSTOMERINFO customer;
+    int result = -1;
+    OverFrame([&](juxComponent* parent) { result = list.ChooseCustomer(parent, customer); },
+              {[&](Shared_SearchDialog& open) { Find(open, u"Customer Name", u"=", u"Jane Doe"); },
+               [&](Shared_SearchDialog& open) { DoubleClickRow(open, 0); }});
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(customer.identitycustomerno.Trimmed(), u"4");
+    EXPECT_EQ(customer.customername.Trimmed(), u"Jane Doe");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, CustomerChoiceListTest, JUX_SEARCH_FILE_BACKENDS, SearchBackendName);
+
+} // namespace
