@@ -5,6 +5,7 @@
 #include "shell/juxProgramRegistration.h"
 
 #include "banking/juxBankingRegistration.h"
+#include "banking/juxBankingServices.h"
 #include "db/sql/juxDatabaseServices.h"
 #include "employees/juxEmployeeRegistration.h"
 #include "employees/juxEmployeeServices.h"
@@ -33,6 +34,7 @@ void juxRegisterProgram(platform::Platform& platform) {
     juxInstallEmployeeServices();
     juxInstallInventoryServices();
     juxInstallShellServices();
+    juxInstallBankingServices();
     juxRegisterEmployeeEntries();
     juxRegisterShellEntries();
     juxRegisterStationEntries();
