@@ -1,7 +1,7 @@
 // The limit of the field, checked before a typed character goes in and after a paste.
 #include "banking/cash/LimitedTextField.h"
 
-#include "core/Event.h"
+#include "ui/window/KeyEvent.h"
 
 void LimitedTextField::KeyTyped(KeyEvent* event) {
     if (event == nullptr) {
