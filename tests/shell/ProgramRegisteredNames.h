@@ -45,6 +45,8 @@ inline void EmptyProgramRegistration() {
     juxSetEmployeeByUserNameLoader({});
     juxSetUserPermissionsLoader({});
     juxSetSupplierInfoLoader({});
+    juxSetCashDrawerSettingsLoader({});
+    juxSetCashDrawerTrigger({});
     juxSetUserLoginValidator({});
     juxSetDatabaseExportShortcut({});
     juxApplication::SetDatabaseFactory({});

@@ -4,6 +4,8 @@
 // file printer and its failures, the missing settings file, and the drawer log's lines.
 #include "banking/cash/CashDrawerOpening.h"
 
+#include "banking/juxBankingServices.h"
+#include "core/juxRegisteredServices.h"
 #include "tests/banking/cash/CashDrawerFixture.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +150,9 @@ TEST_P(DrawerOpeningTest, TheReceiptPrinterPrintsOneLineAndOnlyAHandedOverJobIsL
     m_folder.Write("printed", "not a folder");
     TriggerCashDrawer(juxString(), juxString());
     EXPECT_EQ(BoxLines(), std::vector<std::string>{".: Error connecting to the receipt printer."});
+    EXPECT_NE(ReadFile(juxGetApplicationLogPath().ToUtf8()).find("the receipt printer's job failed"),
+              std::string::npos)
+        << "the job failed at its end";
     EXPECT_EQ(DrawerLog(), kLoggedLine);
     EXPECT_EQ(ReadFile(m_folder.File("printed")), "not a folder");
 }
@@ -187,6 +192,26 @@ TEST_P(DrawerOpeningTest, TheLogLinesNameTheUserTheTimeAndTheReason) {
     LogCashDrawerOpening(juxString(), juxString());
     const std::string log = DrawerLog();
     EXPECT_EQ(log.substr(expected.size()), "15/12/2026-09:41:05: Cash Drawer opened by User  jsmith   (User#  12)\r\n");
+}
+
+// The sale screen's two slots, filled by the module's install call, read this file and open this drawer.
+TEST_P(DrawerOpeningTest, TheInstalledSlotsReadTheFileAndOpenTheDrawer) {
+    CASHDRAWERSETTINGS stored = PortSettings(u"COM1", u"27,112,231");
+    stored.openOnInvoiceSave = 1;
+    StoreSettings(stored);
+    juxInstallBankingServices();
+    CASHDRAWERSETTINGS settings;
+    const bool read = juxLoadCashDrawerSettings(settings);
+    const bool triggered = juxTriggerCashDrawer(juxString(), juxString());
+    juxSetCashDrawerSettingsLoader({});
+    juxSetCashDrawerTrigger({});
+    EXPECT_TRUE(read);
+    EXPECT_EQ(settings.openingCodes, u"27,112,231");
+    EXPECT_EQ(settings.openOnInvoiceSave, 1);
+    EXPECT_EQ(settings.requireFullPayment, 0);
+    EXPECT_TRUE(triggered);
+    EXPECT_EQ(Received(), "\x1B\x70\xE7");
+    EXPECT_EQ(DrawerLog(), kLoggedLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DrawerOpeningTest, JUX_EMPLOYEE_FILE_BACKENDS, CashBackendName);
