@@ -151,6 +151,7 @@ void TriggerCashDrawer(const juxString& openedBy, const juxString& reason) {
     }
 }
 
+// The line layout is in docs/formats/cash-drawer.md.
 void LogCashDrawerOpening(const juxString& openedBy, const juxString& reason) {
     juxString who = openedBy.Trimmed();
     if (who.IsEmpty()) {
