@@ -24,7 +24,18 @@ bool SameTerminal(const termios& a, const termios& b) {
            cfgetospeed(&a) == cfgetospeed(&b) && std::equal(std::begin(a.c_cc), std::end(a.c_cc), std::begin(b.c_cc));
 }
 
-using DrawerOpeningTest = CashDrawerTest;
+class DrawerOpeningTest : public CashDrawerTest {
+  protected:
+    // Opens the drawer as the sale screen does; the terminal's settings are the same afterwards.
+    void ExpectOpeningKeepsTheTerminal() {
+        termios before{};
+        ASSERT_EQ(tcgetattr(m_slave, &before), 0);
+        TriggerCashDrawer(juxString(), juxString());
+        termios after{};
+        ASSERT_EQ(tcgetattr(m_slave, &after), 0);
+        EXPECT_TRUE(SameTerminal(before, after));
+    }
+};
 
 TEST_P(DrawerOpeningTest, TheCodesReachThePortAsRawBytes) {
     struct Case {
@@ -43,12 +54,7 @@ TEST_P(DrawerOpeningTest, TheCodesReachThePortAsRawBytes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(juxString(c.codes).ToUtf8());
         StoreSettings(PortSettings(u"COM1", c.codes));
-        termios before{};
-        ASSERT_EQ(tcgetattr(m_slave, &before), 0);
-        TriggerCashDrawer(juxString(), juxString());
-        termios after{};
-        ASSERT_EQ(tcgetattr(m_slave, &after), 0);
-        EXPECT_TRUE(SameTerminal(before, after));
+        ExpectOpeningKeepsTheTerminal();
         EXPECT_EQ(Received(), c.bytes);
         EXPECT_TRUE(Boxes().empty());
         ++logged;
@@ -103,12 +109,7 @@ TEST_P(DrawerOpeningTest, ASuspendedPortRunsOutOfTimeAndReturns) {
     MapPort(u"TimeoutMs", u"100");
     StoreSettings(PortSettings(u"COM1", u"27,112,231"));
     ASSERT_EQ(tcflow(m_slave, TCOOFF), 0);
-    termios before{};
-    ASSERT_EQ(tcgetattr(m_slave, &before), 0);
-    TriggerCashDrawer(juxString(), juxString());
-    termios after{};
-    ASSERT_EQ(tcgetattr(m_slave, &after), 0);
-    EXPECT_TRUE(SameTerminal(before, after));
+    ExpectOpeningKeepsTheTerminal();
     EXPECT_EQ(BoxLines(), std::vector<std::string>{kPortBox});
     const std::vector<std::string> lines = PortLogLines();
     ASSERT_EQ(lines.size(), 1u);
