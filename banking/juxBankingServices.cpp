@@ -6,8 +6,8 @@
 #include "core/juxRegisteredServices.h"
 
 void juxInstallBankingServices() {
-    juxSetCashDrawerSettingsLoader([](CASHDRAWERSETTINGS& settings) { return LoadCashDrawerSettings(settings); });
-    juxSetCashDrawerTrigger([](const juxString& openedBy, const juxString& reason) {
-        TriggerCashDrawer(openedBy, reason);
-    });
+    juxSetCashDrawerSettingsLoader(
+        [](CASHDRAWERSETTINGS& settings) { return LoadCashDrawerSettings(settings); });
+    juxSetCashDrawerTrigger(
+        [](const juxString& openedBy, const juxString& reason) { TriggerCashDrawer(openedBy, reason); });
 }

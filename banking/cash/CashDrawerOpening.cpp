@@ -55,7 +55,8 @@ bool FindPortDevice(const juxString& port, std::string& device, int& timeoutMs, 
     if (!settings.Load(g_theApp().GetSettingsPath())) {
         return true;
     }
-    const juxString timeout = settings.GetValue(juxString(kSettingsSection), juxString(kTimeoutKey)).Trimmed();
+    const juxString timeout =
+        settings.GetValue(juxString(kSettingsSection), juxString(kTimeoutKey)).Trimmed();
     if (!timeout.IsEmpty() && timeout.ToInt() > 0) {
         timeoutMs = timeout.ToInt();
     }
@@ -111,11 +112,13 @@ bool OpenThroughReceiptPrinter() {
     }
     juxString line;
     GetNowDisplayText(line);
-    printer.DrawText(juxString(u"Cash Drawer Opened at ") + line, juxRect(0, 0, 500, 100), kLeftAligned, 1, 1);
+    printer.DrawText(juxString(u"Cash Drawer Opened at ") + line, juxRect(0, 0, 500, 100), kLeftAligned, 1,
+                     1);
     const bool pageEnded = printer.EndPage();
     // The opening counts only once the job reached the printer.
     if (!printer.EndJob() || !pageEnded) {
-        juxApplication::Log(juxString(u"Cash drawer: the receipt printer's job failed: ") + printer.GetLastError());
+        juxApplication::Log(juxString(u"Cash drawer: the receipt printer's job failed: ") +
+                            printer.GetLastError());
         ShowReceiptPrinterError();
         return false;
     }
@@ -140,12 +143,13 @@ void TriggerCashDrawer(const juxString& openedBy, const juxString& reason) {
     CASHDRAWERSETTINGS settings;
     if (!LoadCashDrawerSettings(settings)) {
         ShowErrorMessage(
-            juxString(u"Unable to retrieve Cash Drawer settings, please make sure the cash drawer has been setup."),
+            juxString(
+                u"Unable to retrieve Cash Drawer settings, please make sure the cash drawer has been setup."),
             juxString(u"Database Error."));
         return;
     }
-    const bool opened = settings.connectedToReceiptPrinter != 0 ? OpenThroughReceiptPrinter()
-                                                                : OpenThroughPort(settings);
+    const bool opened =
+        settings.connectedToReceiptPrinter != 0 ? OpenThroughReceiptPrinter() : OpenThroughPort(settings);
     if (opened) {
         LogCashDrawerOpening(openedBy, reason);
     }

@@ -27,7 +27,8 @@ void SetUpButton(juxButton& button, const char16_t* caption, int commandId, cons
 
 } // namespace
 
-Shared_CashDrawerSetup::Shared_CashDrawerSetup() : m_codesField(CashDrawerRecord::CharactersOf(CashDrawerRecord::kCodesBytes)) {}
+Shared_CashDrawerSetup::Shared_CashDrawerSetup()
+    : m_codesField(CashDrawerRecord::CharactersOf(CashDrawerRecord::kCodesBytes)) {}
 
 Shared_CashDrawerSetup::~Shared_CashDrawerSetup() = default;
 
@@ -108,9 +109,10 @@ void Shared_CashDrawerSetup::HandleAction(ActionEvent* event) {
     if (source == m_receiptPrinterBox.GetId()) {
         ApplyEnablingRule();
         if (m_receiptPrinterBox.IsChecked() != 0) {
-            ShowWarning(juxString(u"Make sure your receipt printer is configured to automatically open the cash "
-                                  u"drawer. Consult your printer manual."),
-                        juxString());
+            ShowWarning(
+                juxString(u"Make sure your receipt printer is configured to automatically open the cash "
+                          u"drawer. Consult your printer manual."),
+                juxString());
         }
     } else if (source == m_okButton.GetId()) {
         Save();

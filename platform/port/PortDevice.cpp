@@ -93,7 +93,8 @@ bool WaitWritable(int fd, Clock::time_point deadline, std::string& reason) {
         reason = SystemReason("poll", errno);
         return false;
     }
-    if (ready > 0 && (entry.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0 && (entry.revents & POLLOUT) == 0) {
+    if (ready > 0 && (entry.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0 &&
+        (entry.revents & POLLOUT) == 0) {
         reason = "write: the device hung up or failed";
         return false;
     }
@@ -144,7 +145,7 @@ bool PortDevice::CheckMappedDevice(const std::string& path, std::string& device,
         reason = "resolves to " + target + ", outside /dev/";
         return false;
     }
-    struct stat info{};
+    struct stat info {};
     if (::stat(target.c_str(), &info) != 0) {
         reason = SystemReason("stat", errno);
         return false;
@@ -166,7 +167,7 @@ bool PortDevice::Write(const std::string& device, const uint8_t* bytes, size_t c
         reason = SystemReason("open", errno);
         return false;
     }
-    struct stat info{};
+    struct stat info {};
     if (::fstat(fd, &info) != 0) {
         reason = SystemReason("fstat", errno);
         return false;

@@ -122,7 +122,8 @@ TEST_F(ProgramRegistrationTest, TheCashDrawerSlotsReachTheBankingModule) {
     CASHDRAWERSETTINGS settings;
     juxLoadCashDrawerSettings(settings);
     juxSetApplicationLogPath(previous);
-    EXPECT_EQ(juxTestFolder::ReadAll(folder.File("log.txt")).find("no service is registered"), std::string::npos);
+    EXPECT_EQ(juxTestFolder::ReadAll(folder.File("log.txt")).find("no service is registered"),
+              std::string::npos);
 }
 
 } // namespace

@@ -66,13 +66,17 @@ class CashDrawerTest : public CashierTest {
         settings.openingCodes = codes;
         return settings;
     }
-    void StoreSettings(const CASHDRAWERSETTINGS& settings) { ASSERT_EQ(WriteCashDrawerSettings(settings), 1); }
+    void StoreSettings(const CASHDRAWERSETTINGS& settings) {
+        ASSERT_EQ(WriteCashDrawerSettings(settings), 1);
+    }
     void StoreBytes(const std::string& bytes) {
         std::ofstream(SettingsFile(), std::ios::binary | std::ios::trunc) << bytes;
     }
     std::string SettingsFile() const { return CashDrawerSettingsPath().ToUtf8(); }
     static std::string ReadFile(const std::string& path) { return juxTestFolder::ReadAll(path); }
-    static std::string Fixture() { return ReadFile(std::string(JUX_TEST_DATA_DIR) + "/cash/drawer-com1.dat"); }
+    static std::string Fixture() {
+        return ReadFile(std::string(JUX_TEST_DATA_DIR) + "/cash/drawer-com1.dat");
+    }
 
     // What reached the master since the last call.
     std::string Received() {

@@ -17,11 +17,13 @@
 namespace {
 
 constexpr const char* kPortBox = "Invalid port.: Unable to connect to the cash drawer port.";
-constexpr const char* kLoggedLine = "12/15/2026-09:41:05: Cash Drawer opened by User  jsmith   (User#  12)\r\n";
+constexpr const char* kLoggedLine =
+    "12/15/2026-09:41:05: Cash Drawer opened by User  jsmith   (User#  12)\r\n";
 
 bool SameTerminal(const termios& a, const termios& b) {
-    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
-           cfgetospeed(&a) == cfgetospeed(&b) && std::equal(std::begin(a.c_cc), std::end(a.c_cc), std::begin(b.c_cc));
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+           a.c_lflag == b.c_lflag && cfgetospeed(&a) == cfgetospeed(&b) &&
+           std::equal(std::begin(a.c_cc), std::end(a.c_cc), std::begin(b.c_cc));
 }
 
 class DrawerOpeningTest : public CashDrawerTest {
@@ -101,7 +103,8 @@ TEST_P(DrawerOpeningTest, EveryFailureOfThePortShowsTheBoxAndLogsOnlyTheReason) 
     EXPECT_EQ(ReadFile(regular), "keep me");
     for (const char* name : {"COM7", "PRN", "COM1"}) {
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / name)) << name;
-        EXPECT_FALSE(std::filesystem::exists(g_theApp().GetApplicationFolder().ToUtf8() + "/" + name)) << name;
+        EXPECT_FALSE(std::filesystem::exists(g_theApp().GetApplicationFolder().ToUtf8() + "/" + name))
+            << name;
     }
 }
 
@@ -161,8 +164,9 @@ TEST_P(DrawerOpeningTest, TheReceiptPrinterPrintsOneLineAndOnlyAHandedOverJobIsL
 TEST_P(DrawerOpeningTest, WithoutASettingsFileNothingOpens) {
     std::filesystem::remove(SettingsFile());
     TriggerCashDrawer(juxString(), juxString());
-    EXPECT_EQ(BoxLines(), std::vector<std::string>{"Database Error.: Unable to retrieve Cash Drawer settings, please "
-                                                   "make sure the cash drawer has been setup."});
+    EXPECT_EQ(BoxLines(),
+              std::vector<std::string>{"Database Error.: Unable to retrieve Cash Drawer settings, please "
+                                       "make sure the cash drawer has been setup."});
     EXPECT_TRUE(Received().empty());
     EXPECT_FALSE(std::filesystem::exists(CashDrawerLogPath().ToUtf8()));
 }
@@ -170,7 +174,8 @@ TEST_P(DrawerOpeningTest, WithoutASettingsFileNothingOpens) {
 TEST_P(DrawerOpeningTest, TheLogLinesNameTheUserTheTimeAndTheReason) {
     LogCashDrawerOpening(juxString(), juxString());
     EXPECT_EQ(DrawerLog(), kLoggedLine);
-    EXPECT_EQ(std::filesystem::status(CashDrawerLogPath().ToUtf8()).permissions() & std::filesystem::perms::all,
+    EXPECT_EQ(std::filesystem::status(CashDrawerLogPath().ToUtf8()).permissions() &
+                  std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                   std::filesystem::perms::group_read);
     struct Case {
@@ -180,8 +185,10 @@ TEST_P(DrawerOpeningTest, TheLogLinesNameTheUserTheTimeAndTheReason) {
     };
     const Case cases[] = {
         {u" Bob ", u"", "12/15/2026-09:41:05: Cash Drawer opened by User  Bob\r\n"},
-        {u"   ", u"   ", "12/15/2026-09:41:05: Cash Drawer opened by User  jsmith   (User#  12)   REASON:    \r\n"},
-        {u"Zo\u00EB", u"change", "12/15/2026-09:41:05: Cash Drawer opened by User  Zo\xC3\xAB   REASON: change\r\n"},
+        {u"   ", u"   ",
+         "12/15/2026-09:41:05: Cash Drawer opened by User  jsmith   (User#  12)   REASON:    \r\n"},
+        {u"Zo\u00EB", u"change",
+         "12/15/2026-09:41:05: Cash Drawer opened by User  Zo\xC3\xAB   REASON: change\r\n"},
     };
     std::string expected = kLoggedLine;
     for (const Case& c : cases) {
@@ -192,7 +199,8 @@ TEST_P(DrawerOpeningTest, TheLogLinesNameTheUserTheTimeAndTheReason) {
     UseDateOrder(u"DAY", u"MONTH", u"YEAR");
     LogCashDrawerOpening(juxString(), juxString());
     const std::string log = DrawerLog();
-    EXPECT_EQ(log.substr(expected.size()), "15/12/2026-09:41:05: Cash Drawer opened by User  jsmith   (User#  12)\r\n");
+    EXPECT_EQ(log.substr(expected.size()),
+              "15/12/2026-09:41:05: Cash Drawer opened by User  jsmith   (User#  12)\r\n");
 }
 
 // The sale screen's two slots, filled by the module's install call, read this file and open this drawer.

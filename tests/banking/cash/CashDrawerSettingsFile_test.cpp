@@ -25,9 +25,10 @@ std::string WithUnitAt(std::string bytes, size_t offset, char16_t unit) {
 
 // The eight values as one line.
 std::string Values(const CASHDRAWERSETTINGS& s) {
-    return std::to_string(s.connectedToReceiptPrinter) + "|" + s.port.ToUtf8() + "|" + s.portType.ToUtf8() + "|" +
-           s.openingCodes.ToUtf8() + "|" + s.spareText.ToUtf8() + "|" + std::to_string(s.openOnInvoiceSave) + "|" +
-           std::to_string(s.showOpenDrawerButton) + "|" + std::to_string(s.requireFullPayment);
+    return std::to_string(s.connectedToReceiptPrinter) + "|" + s.port.ToUtf8() + "|" + s.portType.ToUtf8() +
+           "|" + s.openingCodes.ToUtf8() + "|" + s.spareText.ToUtf8() + "|" +
+           std::to_string(s.openOnInvoiceSave) + "|" + std::to_string(s.showOpenDrawerButton) + "|" +
+           std::to_string(s.requireFullPayment);
 }
 
 using DrawerFileTest = CashDrawerTest;
@@ -47,7 +48,8 @@ TEST_P(DrawerFileTest, TheRecordReadsByItsRules) {
     };
     const Case cases[] = {
         {"the example", fixture, true, "0|COM1|Serial Port|27,112,0,25,250||1|1|0"},
-        {"a lower-case y", WithUnitAt(WithUnitAt(fixture, 0, u'y'), 2, 0), true, "0||Serial Port|27,112,0,25,250||1|1|0"},
+        {"a lower-case y", WithUnitAt(WithUnitAt(fixture, 0, u'y'), 2, 0), true,
+         "0||Serial Port|27,112,0,25,250||1|1|0"},
         {"an upper-case Y", WithUnitAt(fixture, 0, u'Y'), true, "1|COM1|Serial Port|27,112,0,25,250||1|1|0"},
         {"an X at 862", WithUnitAt(WithUnitAt(fixture, 862, u'X'), 866, u'n'), true,
          "0|COM1|Serial Port|27,112,0,25,250||1|1|1"},

@@ -61,7 +61,8 @@ TEST_P(DrawerSetupTest, WithoutAFileTheDefaultsShowAndTheReceiptPrinterBoxSwitch
             EXPECT_TRUE(dialog.GetCodesField().GetText().IsEmpty());
             EXPECT_TRUE(BoxLines().empty());
             EXPECT_EQ(Enabled(dialog), (std::vector<int>{1, 1, 1, 1, 1}));
-            EXPECT_EQ(FindByCaption(dialog, juxString(u"Show [Open Drawer] button on invoice screen")), nullptr)
+            EXPECT_EQ(FindByCaption(dialog, juxString(u"Show [Open Drawer] button on invoice screen")),
+                      nullptr)
                 << "the show-button box is not placed";
         });
         ClickCaption(dialog, kReceiptPrinterCaption);
@@ -252,7 +253,8 @@ TEST_P(DrawerSetupTest, TheTileAndTheCommandOpenItBehindOtherSetups) {
     juxSetUserLoggedIn(0);
     g_theApp().SetUserRights(UserRights());
     EXPECT_EQ(opened, 2);
-    EXPECT_EQ(BoxLines(), std::vector<std::string>{"Permission denied: You are not allowed access to this function"});
+    EXPECT_EQ(BoxLines(),
+              std::vector<std::string>{"Permission denied: You are not allowed access to this function"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DrawerSetupTest, JUX_EMPLOYEE_FILE_BACKENDS, CashBackendName);

@@ -16,9 +16,17 @@ using platform::PortDevice;
 
 TEST(PortDeviceTest, EachStoredPortHasItsStandardDeviceAndNoOtherTextHasOne) {
     const std::pair<const char*, const char*> cases[] = {
-        {"COM1", "/dev/ttyS0"}, {"COM4", "/dev/ttyS3"},   {"LPT1", "/dev/lp0"}, {"LPT2", "/dev/lp1"},
-        {"USB1", "/dev/usb/lp0"}, {"USB2", "/dev/usb/lp1"}, {"COM5", ""},        {"com1", ""},
-        {"PRN", ""},            {"", ""},                 {"/dev/ttyS0", ""},
+        {"COM1", "/dev/ttyS0"},
+        {"COM4", "/dev/ttyS3"},
+        {"LPT1", "/dev/lp0"},
+        {"LPT2", "/dev/lp1"},
+        {"USB1", "/dev/usb/lp0"},
+        {"USB2", "/dev/usb/lp1"},
+        {"COM5", ""},
+        {"com1", ""},
+        {"PRN", ""},
+        {"", ""},
+        {"/dev/ttyS0", ""},
     };
     for (const auto& [port, device] : cases) {
         EXPECT_EQ(PortDevice::StandardDevice(port), device) << port;
