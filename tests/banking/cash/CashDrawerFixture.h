@@ -13,10 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -78,15 +80,28 @@ class CashDrawerTest : public CashierTest {
         return ReadFile(std::string(JUX_TEST_DATA_DIR) + "/cash/drawer-com1.dat");
     }
 
-    // What reached the master since the last call.
-    std::string Received() {
+    // What reached the master since the last call. The terminal hands the bytes on asynchronously, so
+    // this waits (up to two seconds) for the expected count, then takes whatever else comes at once.
+    std::string Received(size_t expected = 0) {
         std::string bytes;
-        char buffer[256];
-        ssize_t n = 0;
-        while ((n = ::read(m_master, buffer, sizeof(buffer))) > 0) {
+        const auto start = std::chrono::steady_clock::now();
+        for (;;) {
+            const bool waiting =
+                bytes.size() < expected && std::chrono::steady_clock::now() - start < std::chrono::seconds(2);
+            pollfd entry{m_master, POLLIN, 0};
+            if (::poll(&entry, 1, waiting ? 50 : 20) <= 0) {
+                if (waiting) {
+                    continue;
+                }
+                return bytes;
+            }
+            char buffer[256];
+            const ssize_t n = ::read(m_master, buffer, sizeof(buffer));
+            if (n <= 0) {
+                return bytes;
+            }
             bytes.append(buffer, static_cast<size_t>(n));
         }
-        return bytes;
     }
     std::string DrawerLog() const { return ReadFile(CashDrawerLogPath().ToUtf8()); }
     // The application log's lines about the drawer's port.

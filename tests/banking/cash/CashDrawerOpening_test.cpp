@@ -57,7 +57,7 @@ TEST_P(DrawerOpeningTest, TheCodesReachThePortAsRawBytes) {
         SCOPED_TRACE(juxString(c.codes).ToUtf8());
         StoreSettings(PortSettings(u"COM1", c.codes));
         ExpectOpeningKeepsTheTerminal();
-        EXPECT_EQ(Received(), c.bytes);
+        EXPECT_EQ(Received(c.bytes.size()), c.bytes);
         EXPECT_TRUE(Boxes().empty());
         ++logged;
         EXPECT_EQ(DrawerLog().size(), logged * std::string(kLoggedLine).size());
@@ -219,7 +219,7 @@ TEST_P(DrawerOpeningTest, TheInstalledSlotsReadTheFileAndOpenTheDrawer) {
     EXPECT_EQ(settings.openOnInvoiceSave, 1);
     EXPECT_EQ(settings.requireFullPayment, 0);
     EXPECT_TRUE(triggered);
-    EXPECT_EQ(Received(), "\x1B\x70\xE7");
+    EXPECT_EQ(Received(3), "\x1B\x70\xE7");
     EXPECT_EQ(DrawerLog(), kLoggedLine);
 }
 

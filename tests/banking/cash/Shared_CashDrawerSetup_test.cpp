@@ -192,7 +192,7 @@ TEST_P(DrawerSetupTest, TestOpenWritesTheFileAndSendsTheCodesAndCancelKeepsIt) {
         TypeInto(dialog, dialog.GetCodesField(), u"27,112,231");
         ClickCaption(dialog, u"Test Open Cash Drawer");
         P().Then([&] {
-            EXPECT_EQ(Received(), "\x1B\x70\xE7");
+            EXPECT_EQ(Received(3), "\x1B\x70\xE7");
             EXPECT_EQ(dialog.IsAccepted(), 0);
         });
         ClickCaption(dialog, u"Cancel");
