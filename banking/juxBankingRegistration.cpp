@@ -4,6 +4,7 @@
 #include "banking/accounts/Shared_BankAccountsList.h"
 #include "banking/accounts/Shared_BankTransactions.h"
 #include "banking/accounts/Shared_LoanCalculator.h"
+#include "banking/cash/Shared_CashDrawerSetup.h"
 #include "banking/cash/Shared_CashierOutReportDialog.h"
 #include "banking/cash/Shared_CurrencyDenominationsSetup.h"
 #include "core/juxRegisteredServices.h"
@@ -15,4 +16,5 @@ void juxRegisterBankingEntries() {
     juxRegisterScreen(u"Shared_CashierOutReportDialog", juxOpenOnStack<Shared_CashierOutReportDialog>);
     juxRegisterScreen(u"Shared_CurrencyDenominationsSetup",
                       juxOpenOnStack<Shared_CurrencyDenominationsSetup>);
+    juxRegisterScreen(u"Shared_CashDrawerSetup", juxOpenOnStack<Shared_CashDrawerSetup>);
 }

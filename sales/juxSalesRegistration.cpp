@@ -5,8 +5,8 @@
 #include "core/juxRegisteredServices.h"
 #include "sales/invoices/StoredInvoiceTotals.h"
 #include "sales/options/Shared_OptionSetup.h"
-#include "sales/pos/App_InvoiceDialog.h"
 #include "sales/payments/PaymentRecords.h"
+#include "sales/pos/App_InvoiceDialog.h"
 #include "sales/repair/App_GarageRepairInvoiceDialog.h"
 
 void juxRegisterSalesEntries() {

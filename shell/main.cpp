@@ -5,6 +5,7 @@
 #include "shell/juxProgramRegistration.h"
 
 #include "banking/juxBankingRegistration.h"
+#include "banking/juxBankingServices.h"
 #include "customers/juxCustomerServices.h"
 #include "db/sql/juxDatabaseServices.h"
 #include "employees/juxEmployeeRegistration.h"
@@ -35,6 +36,7 @@ void juxRegisterProgram(platform::Platform& platform) {
     juxInstallCustomerServices();
     juxInstallInventoryServices();
     juxInstallShellServices();
+    juxInstallBankingServices();
     juxRegisterEmployeeEntries();
     juxRegisterShellEntries();
     juxRegisterStationEntries();

@@ -49,6 +49,8 @@ inline void EmptyProgramRegistration() {
     juxSetCustomerBalanceUpdater({});
     juxSetPaymentsLoader({});
     juxSetInvoicePaymentTotalUpdater({});
+    juxSetCashDrawerSettingsLoader({});
+    juxSetCashDrawerTrigger({});
     juxSetUserLoginValidator({});
     juxSetDatabaseExportShortcut({});
     juxApplication::SetDatabaseFactory({});

@@ -15,6 +15,7 @@
 #include "support/juxTestFolder.h"
 #include "tests/shell/ProgramEntryNames.h"
 #include "tests/shell/ProgramRegisteredNames.h"
+#include "tests/support/juxTestFolder.h"
 #include "ui/controls/juxStringInput.h"
 #include "ui/window/juxDialog.h"
 #include "ui/window/juxToolkit.h"
@@ -133,6 +134,17 @@ TEST_F(ProgramRegistrationTest, TheShellsOwnScreensAndTheToolkitAreInPlace) {
     EXPECT_TRUE(juxIsScreenRegistered(juxString(u"Shared_ChangePassword")));
     EXPECT_TRUE(juxIsScreenRegistered(juxString(u"Shared_LanguageTableDialog")));
     EXPECT_EQ(g_theApp().GetPlatform(), &m_platform) << "the toolkit runs on the window layer given";
+}
+
+TEST_F(ProgramRegistrationTest, TheCashDrawerSlotsReachTheBankingModule) {
+    juxTestFolder folder;
+    const juxString previous = juxGetApplicationLogPath();
+    juxSetApplicationLogPath(Utf8ToWide(folder.File("log.txt")));
+    CASHDRAWERSETTINGS settings;
+    juxLoadCashDrawerSettings(settings);
+    juxSetApplicationLogPath(previous);
+    EXPECT_EQ(juxTestFolder::ReadAll(folder.File("log.txt")).find("no service is registered"),
+              std::string::npos);
 }
 
 } // namespace
