@@ -70,6 +70,10 @@ TEST_P(DrawerOpeningTest, EveryFailureOfThePortShowsTheBoxAndLogsOnlyTheReason) 
     const std::string regular = m_folder.Write("regular", "keep me");
     const std::string link = m_folder.File("link-to-regular");
     std::filesystem::create_symlink(regular, link);
+    // The test folder may itself lie under /dev/ (a scratch folder in /dev/shm): a file there passes the
+    // folder check and is refused as no character device.
+    const bool folderUnderDev = std::filesystem::canonical(regular).string().rfind("/dev/", 0) == 0;
+    const char* regularRefusal = folderUnderDev ? "not a character device" : "outside /dev/";
     struct Case {
         const char* name;
         const char16_t* port;
@@ -78,8 +82,8 @@ TEST_P(DrawerOpeningTest, EveryFailureOfThePortShowsTheBoxAndLogsOnlyTheReason) 
     };
     const Case cases[] = {
         {"a missing path", u"COM1", missing, "no-such-device"},
-        {"a regular file", u"COM1", regular, "outside /dev/"},
-        {"a link to a regular file", u"COM1", link, "outside /dev/"},
+        {"a regular file", u"COM1", regular, regularRefusal},
+        {"a link to a regular file", u"COM1", link, regularRefusal},
         {"a relative path", u"COM1", "dev/ttyS0", "not an absolute path"},
         {"COM7", u"COM7", m_slavePath, "not a known port"},
         {"PRN", u"PRN", m_slavePath, "not a known port"},
