@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include <pthread.h>
+
 namespace platform {
 
 namespace {
@@ -21,6 +23,26 @@ struct LibraryState {
 LibraryState& State() {
     static LibraryState state;
     return state;
+}
+
+void* EndByUnwinding(void*) {
+    pthread_exit(nullptr);
+}
+
+// A backend's reader thread ends by pthread_exit or by an asynchronous cancel. The first unwinding in a
+// process loads the unwinder with dlopen, under the loader's lock; a reader cancelled in the middle of
+// that load dies holding the lock, and the next dlclose (sane_exit's) waits for ever. One thread that
+// ends by unwinding before any scan loads the unwinder for good.
+void LoadTheUnwinderOnce() {
+    static const bool loaded = [] {
+        pthread_t thread;
+        if (pthread_create(&thread, nullptr, EndByUnwinding, nullptr) != 0) {
+            return false;
+        }
+        pthread_join(thread, nullptr);
+        return true;
+    }();
+    static_cast<void>(loaded);
 }
 
 std::string Text(SANE_String_Const text) {
@@ -43,6 +65,7 @@ bool ScanLibrary::Open() {
     if (state.open) {
         return true;
     }
+    LoadTheUnwinderOnce();
     SANE_Int version = 0;
     const SANE_Status status = sane_init(&version, nullptr);
     if (status != SANE_STATUS_GOOD) {

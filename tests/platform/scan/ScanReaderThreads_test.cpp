@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include <unistd.h>
@@ -47,7 +48,13 @@ TEST(ScanReaderThreadsTest, ABlockedOrEndedThreadIsQuietABusyOneIsNot) {
     ::close(pipeEnds[1]);
     blocked.join();
     ::close(pipeEnds[0]);
-    EXPECT_TRUE(WaitUntilThreadsAreQuiet(both, std::chrono::milliseconds(0))) << "both have ended";
+    // A joined thread's task can stay listed a moment longer while the kernel finishes it: the limit only
+    // bounds a slow machine.
+    EXPECT_TRUE(WaitUntilThreadsAreQuiet(both, std::chrono::seconds(30))) << "both have ended";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!NewThreads(before, ListProcessThreads()).empty() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     EXPECT_TRUE(NewThreads(before, ListProcessThreads()).empty());
 }
 
