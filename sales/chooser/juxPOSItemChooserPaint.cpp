@@ -4,6 +4,7 @@
 #include "sales/chooser/juxPOSItemChooser.h"
 
 #include "core/juxApplication.h"
+#include "sales/documents/DocumentPainting.h"
 #include "ui/window/juxColorScheme.h"
 #include "ui/window/juxDrawable.h"
 #include "ui/window/juxPaintEnvironment.h"
@@ -30,18 +31,6 @@ constexpr int kButtonGap = 5;
 constexpr int kLeft = 0;
 constexpr int kCentre = 1;
 constexpr int kRight = 2;
-
-void SetDefaultFont(juxDrawable& surface, int bold) {
-    juxString face;
-    juxApplication::GetDefaultFontName(face);
-    surface.SetFont(face, juxApplication::GetDefaultFontSize(), bold, 0, 0);
-}
-
-void DrawTextIn(juxDrawable& surface, const juxString& text, const juxRect& rect, int alignment,
-                const juxColor& color) {
-    surface.SetTextColor(color);
-    surface.DrawText(text, rect, alignment, 1, 1);
-}
 
 // An enabled push button, not pressed, bordered; DrawButton translates a caption without picture.
 void DrawPushButton(juxDrawable& surface, const juxRect& rect, const juxString& caption,

@@ -5,6 +5,7 @@
 #include "sales/documents/juxOrderComponent.h"
 
 #include "core/juxApplication.h"
+#include "sales/documents/DocumentPainting.h"
 #include "ui/window/juxColorScheme.h"
 #include "ui/window/juxDrawable.h"
 #include "ui/window/juxPaintEnvironment.h"
@@ -32,12 +33,6 @@ constexpr int kScrollStripWidth = 18;
 constexpr int kTotalRows = 5;
 // The employee list shows at most this many rows.
 constexpr int kEmployeeListRows = 7;
-
-void DrawTextIn(juxDrawable& surface, const juxString& text, const juxRect& rect, int alignment,
-                const juxColor& color) {
-    surface.SetTextColor(color);
-    surface.DrawText(text, rect, alignment, 1, 1);
-}
 
 void DrawPushButton(juxDrawable& surface, const juxRect& rect, const juxString& caption, int enabled) {
     surface.DrawButton(rect, caption, enabled, 0, 0, 1, juxString(), 0, kWhite, kBlack, 0);

@@ -10,6 +10,7 @@
 #include "core/PrinterRecord.h"
 #include "core/juxApplication.h"
 #include "output/print/juxPrinter.h"
+#include "sales/documents/DocumentPainting.h"
 #include "ui/window/juxColorScheme.h"
 #include "ui/window/juxDrawable.h"
 #include "ui/window/juxPaintEnvironment.h"
@@ -32,19 +33,11 @@ constexpr int kPaperFontSize = 11;
 constexpr int kTitleFontSize = 20;
 
 void SelectFont(juxDrawable& surface, int pointSize) {
-    juxString face;
-    juxApplication::GetDefaultFontName(face);
-    surface.SetFont(face, pointSize, 0, 0, 0);
+    SetDocumentFont(surface, pointSize, 0);
 }
 
 void SelectBaseFont(juxDrawable& surface, int printing) {
     SelectFont(surface, printing ? kPaperFontSize : kScreenFontSize);
-}
-
-void TextIn(juxDrawable& surface, const juxString& text, const juxRect& rect, int alignment,
-            const juxColor& color) {
-    surface.SetTextColor(color);
-    surface.DrawText(text, rect, alignment, 1, 1);
 }
 
 // A line across a rectangle's width at y.
@@ -102,8 +95,8 @@ int juxPurchaseOrderComponent::DrawHeader(juxDrawable& s, const juxRect& area, i
     SelectFont(s, kTitleFontSize);
     const int titleHeight = s.GetTextHeight(u"M");
     const juxRect title(area.x, area.y, area.width, titleHeight);
-    TextIn(s, m_companyName, title, kLeft, kHeaderTextColor);
-    TextIn(s, TranslateLabel(u"PURCHASE ORDER"), title, kRight, kHeaderTextColor);
+    DrawTextIn(s, m_companyName, title, kLeft, kHeaderTextColor);
+    DrawTextIn(s, TranslateLabel(u"PURCHASE ORDER"), title, kRight, kHeaderTextColor);
 
     SelectBaseFont(s, printing);
     const int h = s.GetTextHeight(u"M");
@@ -127,9 +120,9 @@ int juxPurchaseOrderComponent::DrawHeader(juxDrawable& s, const juxRect& area, i
     int y = title.GetBottom() + (printing ? titleHeight / 2 : 5);
     int lastBottom = y - 1;
     for (const Row& row : rows) {
-        TextIn(s, row.left, juxRect(area.x + 10, y, area.width - 20, h), kLeft, kHeaderTextColor);
-        TextIn(s, TranslateLabel(row.label), juxRect(area.x, y, w85, h), kRight, kHeaderTextColor);
-        TextIn(s, row.value, juxRect(area.GetRight() - w15, y, w15, h), kRight, kHeaderTextColor);
+        DrawTextIn(s, row.left, juxRect(area.x + 10, y, area.width - 20, h), kLeft, kHeaderTextColor);
+        DrawTextIn(s, TranslateLabel(row.label), juxRect(area.x, y, w85, h), kRight, kHeaderTextColor);
+        DrawTextIn(s, row.value, juxRect(area.GetRight() - w15, y, w15, h), kRight, kHeaderTextColor);
         lastBottom = y + h - 1;
         y = lastBottom + 1;
     }
@@ -191,7 +184,7 @@ int juxPurchaseOrderComponent::DrawRows(juxDrawable& s, const juxRect& area, int
     for (const auto& each : captions) {
         const juxString caption =
             each.right ? TranslateLabel(each.caption) + u" " : juxString(u" ") + TranslateLabel(each.caption);
-        TextIn(s, caption, each.cell, each.right ? kRight : kLeft, captionColor);
+        DrawTextIn(s, caption, each.cell, each.right ? kRight : kLeft, captionColor);
         s.DrawRectColor(each.cell, kRuleColor);
     }
     s.DrawCaptionFrame(band, kRuleColor, juxString(), kLeft);
@@ -243,21 +236,21 @@ void juxPurchaseOrderComponent::DrawLine(juxDrawable& s, Line& line, int index, 
         return text;
     };
 
-    TextIn(s, juxString(u" ") + line.partNumber, CellOf(l.skuHeader, row), kLeft, text);
+    DrawTextIn(s, juxString(u" ") + line.partNumber, CellOf(l.skuHeader, row), kLeft, text);
 
     const juxRect descriptionCell = CellOf(l.descriptionHeader, row);
     if (isCurrent(kDescription)) {
         s.SetTextColor(text);
         m_cellEditor.Paint(&s, descriptionCell, line.description, IsFocused(), this);
     } else {
-        TextIn(s, juxString(u" ") + line.description, descriptionCell, kLeft, text);
+        DrawTextIn(s, juxString(u" ") + line.description, descriptionCell, kLeft, text);
     }
 
     const juxRect quantityCell = CellOf(l.quantityHeader, row);
     const juxColor quantityColor = numberCellColor(quantityCell, kQuantity);
     // A quantity whose whole number is 0 or less shows nothing; its total still counts.
     if (line.quantity.ToLong() > 0) {
-        TextIn(s, line.quantity + u" ", quantityCell, kRight, quantityColor);
+        DrawTextIn(s, line.quantity + u" ", quantityCell, kRight, quantityColor);
     }
     if (isCurrent(kQuantity)) {
         DrawNumberCaret(s, quantityCell, quantityColor);
@@ -265,14 +258,14 @@ void juxPurchaseOrderComponent::DrawLine(juxDrawable& s, Line& line, int index, 
 
     const juxRect priceCell = CellOf(l.priceHeader, row);
     const juxColor priceColor = numberCellColor(priceCell, kUnitPrice);
-    TextIn(s, line.unitPrice + u" ", priceCell, kRight, priceColor);
+    DrawTextIn(s, line.unitPrice + u" ", priceCell, kRight, priceColor);
     if (isCurrent(kUnitPrice)) {
         DrawNumberCaret(s, priceCell, priceColor);
     }
 
     const juxRect totalCell = CellOf(l.totalHeader, row);
     const juxColor totalColor = numberCellColor(totalCell, kItemTotal);
-    TextIn(s, juxString::FromDouble(line.itemTotal, 2) + u" ", totalCell, kRight, totalColor);
+    DrawTextIn(s, juxString::FromDouble(line.itemTotal, 2) + u" ", totalCell, kRight, totalColor);
 }
 
 void juxPurchaseOrderComponent::DrawFoot(juxDrawable& s, const juxRect& area, const juxRect& strip,
@@ -296,13 +289,13 @@ void juxPurchaseOrderComponent::DrawFoot(juxDrawable& s, const juxRect& area, co
     s.DrawCaptionFrame(l.vendorBox, kRuleColor, TranslateLabel(u"VENDOR:"), kCentred);
     const juxString* vendorTexts[] = {&m_vendorName, &m_vendorLine1, &m_vendorLine2, &m_vendorLine3};
     for (int i = 0; i < 4; ++i) {
-        TextIn(s, *vendorTexts[i], l.vendorRows[i + 1], kCentred, kHeaderTextColor);
+        DrawTextIn(s, *vendorTexts[i], l.vendorRows[i + 1], kCentred, kHeaderTextColor);
     }
 
-    TextIn(s, TranslateLabel(u"Subtotal:"), subtotalLabel, kRight, juxDefaultTextColor());
-    TextIn(s, TranslateLabel(u"Total:"), totalLabel, kRight, juxDefaultTextColor());
-    TextIn(s, m_subtotalText + u" ", subtotalValue, kRight, juxDefaultTextColor());
-    TextIn(s, m_totalText + u" ", totalValue, kRight, juxDefaultTextColor());
+    DrawTextIn(s, TranslateLabel(u"Subtotal:"), subtotalLabel, kRight, juxDefaultTextColor());
+    DrawTextIn(s, TranslateLabel(u"Total:"), totalLabel, kRight, juxDefaultTextColor());
+    DrawTextIn(s, m_subtotalText + u" ", subtotalValue, kRight, juxDefaultTextColor());
+    DrawTextIn(s, m_totalText + u" ", totalValue, kRight, juxDefaultTextColor());
 
     if (!plain) {
         s.DrawRectColor(subtotalValue, kRuleColor);
@@ -319,7 +312,7 @@ void juxPurchaseOrderComponent::DrawFoot(juxDrawable& s, const juxRect& area, co
         const juxString items = juxString(u"ITEMS ") + juxString::FromInt(firstLine + 1) + u"  TO  " +
                                 juxString::FromInt(lastDrawn + 1) + u"  OF  " +
                                 juxString::FromInt(GetLineCount());
-        TextIn(s, items, strip, kCentred, juxDefaultTextColor());
+        DrawTextIn(s, items, strip, kCentred, juxDefaultTextColor());
     }
     s.DrawRectColor(strip, kRuleColor);
 }

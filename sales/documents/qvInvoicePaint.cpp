@@ -3,6 +3,7 @@
 #include "sales/documents/qvInvoice.h"
 
 #include "core/juxApplication.h"
+#include "sales/documents/DocumentPainting.h"
 #include "ui/window/juxColorScheme.h"
 #include "ui/window/juxDrawable.h"
 #include "ui/window/juxPaintEnvironment.h"
@@ -28,18 +29,6 @@ void CutAt(juxRect& rect, int bottom) {
     if (rect.GetBottom() > bottom) {
         rect.height = bottom + 1 - rect.y;
     }
-}
-
-void SetDefaultFont(juxDrawable& surface, int bold) {
-    juxString face;
-    juxApplication::GetDefaultFontName(face);
-    surface.SetFont(face, juxApplication::GetDefaultFontSize(), bold, 0, 0);
-}
-
-void DrawTextIn(juxDrawable& surface, const juxString& text, const juxRect& rect, int alignment,
-                const juxColor& color) {
-    surface.SetTextColor(color);
-    surface.DrawText(text, rect, alignment, 1, 1);
 }
 
 void DrawPlainButton(juxDrawable& surface, const juxRect& rect, const juxString& caption, int enabled,
