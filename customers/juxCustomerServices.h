@@ -4,5 +4,6 @@
 // lower layers' install calls.
 #pragma once
 
-// LoadCustomerInfo and UpdateCustomerBalance (customers/records).
+// LoadCustomerInfo and UpdateCustomerBalance (customers/records) and the quick customer entry
+// (customers/setup).
 void juxInstallCustomerServices();
