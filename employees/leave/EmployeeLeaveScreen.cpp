@@ -87,7 +87,7 @@ void EmployeeLeaveScreen::SelectEmployee() {
     m_grid.Close();
     // Filters of an open that failed would otherwise join the next employee's.
     m_grid.ClearFilters();
-    m_grid.AddFilter(u"EmployeeId", u"=", m_selectedEmployeeNo, 0, 1);
+    m_grid.AddFilter(u"EmployeeId", u"=", m_selectedEmployeeNo, 0, 0);
     m_grid.AddFilter(u"isActive", u"<>", u"N", 0, 0);
     m_grid.OpenTable(m_table, 1);
     m_grid.SetPaintEnabled(1);

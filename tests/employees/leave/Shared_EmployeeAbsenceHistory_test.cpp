@@ -36,15 +36,15 @@ TEST_P(LeaveHistoryTest, ChoosingAnEmployeeShowsItsActiveRowsAndEnablesTheRowCom
     AddLeave(u"20240103", u"9", u"SickLeave", u"2");
     AddLeave(u"20240104", u"8", u"Training", u"3");
     Shared_EmployeeAbsenceHistory screen;
+    const auto enabled = [&] {
+        std::vector<int> flags;
+        for (const char16_t* caption : {u"Select Employee", u"Close", u"Add", u"Modify", u"Delete"}) {
+            juxComponent* control = FindByCaption(screen, caption);
+            flags.push_back(control == nullptr ? -1 : control->IsEnabled());
+        }
+        return flags;
+    };
     RunDialog(screen, [&] {
-        const auto enabled = [&] {
-            std::vector<int> flags;
-            for (const char16_t* caption : {u"Select Employee", u"Close", u"Add", u"Modify", u"Delete"}) {
-                juxComponent* control = FindByCaption(screen, caption);
-                flags.push_back(control == nullptr ? -1 : control->IsEnabled());
-            }
-            return flags;
-        };
         Step([&] {
             const platform::HeadlessPlatform::WindowInfo info = m_scope->Info(screen.GetHandle());
             EXPECT_EQ(info.title, u"Employee Leave History");
