@@ -4,7 +4,15 @@
 #include "employees/leave/Shared_VacationReportDialog.h"
 
 #include "employees/leave/ContainsText.h"
+#include "output/print/juxPrinterRecordManager.h"
+#include "platform/print/PdfReadBack.h"
+#include "platform/print/PrintDestination.h"
+#include "platform/print/PrintDialog.h"
+#include "support/juxTestFolder.h"
 #include "tests/employees/leave/LeaveFixture.h"
+#include "ui/grids/table/juxTableOutput.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -114,6 +122,43 @@ TEST_P(VacationReportTest, OpensOnTheWeekFromTodayAndRefusesMoreThan180Days) {
     });
     EXPECT_EQ(BoxLines(), std::vector<std::string>{"Invalid date range: Please select a date range that is no more "
                                                    "than 180 days between the start and end dates"});
+}
+
+TEST_P(VacationReportTest, PrintSendsTheGridToTheFilePrinter) {
+    juxTestFolder folder;
+    PrintDestination::SetPrintServer(folder.File("no-print-server.sock"));
+    PrintDestination::SetFilePrinterFolder(folder.File("printed"));
+    juxInstallPrinterServices();
+    PrintDialog::SetProvider([](const PrintDialog::Request&, PrintDialog::Answer& answer) {
+        answer.destination = PrintDestination::kFilePrinterName;
+        return true;
+    });
+    AddLeaves({{u"8", u"20240604", u"20240606"}});
+    Shared_VacationReportDialog screen;
+    RunDialog(screen, [&] {
+        ClickTopCaption(u"Print");
+        ClickTopCaption(u"Close");
+    });
+    std::vector<std::string> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.File("printed"), error)) {
+        files.push_back(entry.path().string());
+    }
+    PrintDialog::SetProvider(nullptr);
+    juxSetGridPrintHandler({});
+    PrintDestination::SetPrintServer("");
+    PrintDestination::SetFilePrinterFolder("");
+    ASSERT_EQ(files.size(), 1u);
+    const PdfReadBack pdf = ReadPdf(files[0]);
+    ASSERT_TRUE(pdf.ok);
+    std::string text;
+    for (const PdfWord& word : pdf.words) {
+        text += word.text + " ";
+    }
+    for (const char* expected : {"Vacations Report for period 06/03/2024 to 06/09/2024", "Sun", "Sat",
+                                 "06/02/2024", "06/09/2024", "Ann Lee", "X"}) {
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " in " << text;
+    }
 }
 
 TEST(ContainsTextTest, ComparesWithoutLetterCase) {
