@@ -2,6 +2,9 @@
 #include "employees/juxEmployeeRegistration.h"
 
 #include "core/juxRegisteredServices.h"
+#include "employees/leave/Shared_EmployeeAbsenceHistory.h"
+#include "employees/leave/Shared_EmployeePlannedLeaveTime.h"
+#include "employees/leave/Shared_VacationReportDialog.h"
 #include "employees/records/Shared_EmployeeSetup.h"
 #include "employees/schedule/Shared_EmployeeSchedule.h"
 #include "employees/schedule/Shared_JobTitles.h"
@@ -14,4 +17,7 @@ void juxRegisterEmployeeEntries() {
     juxRegisterScreen(u"Shared_JobTitles", juxOpenOnStack<Shared_JobTitles>);
     juxRegisterScreen(u"Shared_PunchCardDialog", OpenPunchCardDialog);
     juxRegisterScreen(u"Shared_PunchCardRecordsDialog", juxOpenOnStack<Shared_PunchCardRecordsDialog>);
+    juxRegisterScreen(u"Shared_EmployeeAbsenceHistory", juxOpenOnStack<Shared_EmployeeAbsenceHistory>);
+    juxRegisterScreen(u"Shared_EmployeePlannedLeaveTime", juxOpenOnStack<Shared_EmployeePlannedLeaveTime>);
+    juxRegisterScreen(u"Shared_VacationReportDialog", juxOpenOnStack<Shared_VacationReportDialog>);
 }
