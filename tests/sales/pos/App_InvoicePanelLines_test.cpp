@@ -5,6 +5,7 @@
 
 #include "tests/sales/WorkedSale.h"
 #include "tests/sales/pos/SaleScreenFixture.h"
+#include "tests/ui/window/SurfaceFixture.h"
 #include "ui/grids/dialogs/juxGetBarcodeDialog.h"
 #include "sales/items/Shared_InvoiceAddItem.h"
 #include "sales/items/Shared_InvoiceEditItem.h"
@@ -63,6 +64,20 @@ void DoubleClick(App_InvoicePanel& panel, const char16_t* description, int click
         }
     }
     ADD_FAILURE() << "no row " << juxString(description).ToUtf8();
+}
+
+// A press on the line, as the cashier selects it (the document painted first for its rows).
+void SelectLine(qvInvoice& document, int index) {
+    const juxRect bounds = document.GetBounds();
+    TestSurface surface(bounds.x + bounds.width + 1, bounds.y + bounds.height + 1);
+    document.Paint(&surface.Surface(), bounds);
+    const qvInvoice::Line* line = document.FindLine(index);
+    ASSERT_NE(line, nullptr);
+    ASSERT_GT(line->rowRect.width, 0);
+    MouseEvent event;
+    event.SetPosition(line->rowRect.x + line->rowRect.width / 2, line->rowRect.y + line->rowRect.height / 2);
+    document.MousePressed(&event);
+    ASSERT_EQ(document.GetSelectedLine(), index);
 }
 
 // The cashier's changes to a line's quantity and discount, then the document's totals.
@@ -188,7 +203,7 @@ TEST_P(SaleLinesTest, AQuantityPriceRepricesEveryLineOfTheProductAfterAnAdd) {
             afterFirst = Read(panel).prices;
             panel.AddItemToInvoice(u"101", u"", u"4", u"12.50", u"0", u"7");
             afterSecond = Read(panel).prices;
-            // The line added last is the selected one.
+            SelectLine(panel.GetDocument(), 1);
             panel.DeleteSelectedItem();
             afterDelete = Read(panel).prices;
             panel.AddItemToInvoice(u"103", u"", u"2", u"40.00", u"0", u"7");
@@ -213,11 +228,12 @@ TEST_P(SaleLinesTest, OptionsStayInTheirOwnFieldAndAreAddedToEachUnit) {
     };
     const Case cases[] = {
         {"repriced", u"3", 1, "1.79", "1.50", "10.68", {"74.87", "4.50", "2.67", "73.04"}},
-        {"below the row", u"1", 1, "1.99", "1.50", "3.78", {"66.13", "4.50", "1.79", "63.42"}},
-        {"cancelled", u"3", 0, "1.99", "0.00", "6.46", {"70.97", "4.50", "2.35", "68.82"}},
+        {"below the row", u"1", 1, "1.99", "1.50", "3.78", {"68.49", "4.50", "2.14", "66.13"}},
+        {"cancelled", u"3", 0, "1.79", "0.00", "5.81", {"70.37", "4.50", "2.30", "68.17"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        m_scope->boxes.clear();
         picked = kWorkedSaleCustomer;
         Services().optionsAnswer = c.answer;
         Services().chosenOptions = u"11";
@@ -423,6 +439,7 @@ TEST_P(SaleLinesTest, DeleteAsksFirstAndOnYesRemovesTheLine) {
             Step([&] {
                 DoubleClick(panel, u"Widget A");
                 DoubleClick(panel, u"Bolt B");
+                SelectLine(panel.GetDocument(), 1);
             });
             ClickCaption(u"Delete Item");
             Step([&] { shown = Read(panel); });
