@@ -423,6 +423,44 @@ TEST_P(SaleLinesTest, TheEditDialogsQuantityAndEmployeeReachTheLineButNotItsPric
     }
 }
 
+TEST_P(SaleLinesTest, TheLookupButtonsPickFillsTheLineWithTheProductsFlag) {
+    picked = kWorkedSaleCustomer;
+    App_InvoiceDialog screen(0, 0);
+    App_InvoicePanel& panel = screen.GetPanel();
+    Filled filled;
+    int result = -1;
+    Run(screen, [&] {
+        ClickCaption(u"Create Sale");
+        Step([&] { result = Ask(panel, &App_InvoicePanel::SkuLookup, filled); });
+        Step([&] {
+            auto* dialog = FindOpenDialog<Shared_InvoiceAddItem>(P());
+            ASSERT_NE(dialog, nullptr);
+            dialog->SearchItemsByName(u"Service");
+        });
+        Step([&] {
+            auto* dialog = FindOpenDialog<Shared_InvoiceAddItem>(P());
+            ASSERT_NE(dialog, nullptr);
+            for (const juxButtonGrid::Entry& entry : dialog->GetItemGrid().GetEntries()) {
+                if (!entry.captionLines.empty() && entry.captionLines.front() == u"Service S") {
+                    P().Advance(600);
+                    ClickAt(P(), *dialog, entry.bounds);
+                    return;
+                }
+            }
+            ADD_FAILURE() << "no product Service S";
+        });
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(filled.itemNumber, u"103");
+    EXPECT_EQ(filled.sku, u"2001");
+    EXPECT_EQ(filled.description, u"Service S");
+    EXPECT_EQ(filled.quantity, u"1");
+    EXPECT_EQ(filled.unitPrice, u"40.00");
+    EXPECT_DOUBLE_EQ(filled.taxRate, 0.0);
+    EXPECT_EQ(filled.serviceFlag, 1) << "the product's flag";
+    EXPECT_TRUE(filled.employeeNumber.IsEmpty()) << "not written";
+}
+
 // ---- Deleting, the list's clicks and the chooser -------------------------------------------------------
 
 TEST_P(SaleLinesTest, DeleteAsksFirstAndOnYesRemovesTheLine) {
