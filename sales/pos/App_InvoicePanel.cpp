@@ -238,13 +238,15 @@ void App_InvoicePanel::HandleAction(ActionEvent* event) {
             m_saveAsQuoteButton.SetEnabled(0);
         }
     } else if (source == m_viewButton.GetId() || source == m_voidButton.GetId() ||
-               source == m_printButton.GetId() || source == m_emailButton.GetId() ||
-               source == m_deleteItemButton.GetId()) {
-        // Opening, voiding, printing and e-mailing a stored sale and deleting a line come with their own
-        // screens' operations.
+               source == m_printButton.GetId() || source == m_emailButton.GetId()) {
+        // Opening, voiding, printing and e-mailing a stored sale come with their own screens' operations.
+    } else if (source == m_deleteItemButton.GetId()) {
+        DeleteSelectedItem();
     } else if (source == m_itemOptionsButton.GetId()) {
         if (m_document.GetSelectedLine() < 0) {
             ShowError(juxString(u"Please select an item first"), juxString(u"Nothing selected"));
+        } else {
+            EditItemOptions(m_document.GetSelectedLine());
         }
     } else if (source == m_postedPaymentsButton.GetId()) {
         ShowPostedPayments();
@@ -267,56 +269,8 @@ void App_InvoicePanel::HandleDataChange(ChangeEvent* event) {
     }
 }
 
-void App_InvoicePanel::UpdateTotals() {
-    m_document.GetTotals(m_subtotal, m_tax, m_discount, m_total);
-}
-
-// Lines come in from the product list, the chooser and the document's own buttons with the screen's
-// line operations; until then the screen answers that no item was found or picked.
-void App_InvoicePanel::HandleMouse(MouseEvent*) {}
-
-void App_InvoicePanel::ButtonCellClicked(juxTable*, int64_t, const juxString&) {}
-
-void App_InvoicePanel::ItemChosen(juxPOSItemChooser::ChooserItem*) {}
-
 void App_InvoicePanel::ChooserDone() {
     m_cards.ShowCard(juxString(kSaleCard), 0);
-}
-
-int App_InvoicePanel::SkuEntered(juxString&, juxString&, juxString&, juxString&, juxString&, juxString&,
-                                 juxString&, juxString&, double&, double&, juxString&, double&, int&,
-                                 juxString&, juxString&) {
-    return 0;
-}
-
-int App_InvoicePanel::SkuLookup(juxString&, juxString&, juxString&, juxString&, juxString&, juxString&,
-                                juxString&, juxString&, juxString&, double&, double&, juxString&, double&,
-                                int&, juxString&, juxString&) {
-    return 0;
-}
-
-int App_InvoicePanel::EditItem(juxString&, juxString&, juxString&, juxString&, juxString&, juxString&,
-                               juxString&, juxString&, double&, double&, juxString&, double&, int&,
-                               juxString&, juxString&) {
-    return 0;
-}
-
-int App_InvoicePanel::ScanSku(juxString&, juxString&, juxString&, juxString&, juxString&, juxString&,
-                              juxString&, juxString&, juxString&, double&, double&, juxString&, double&, int&,
-                              juxString&, juxString&) {
-    return 0;
-}
-
-int App_InvoicePanel::ScanManufacturerCode(juxString&, juxString&, juxString&, juxString&, juxString&,
-                                           juxString&, juxString&, juxString&, juxString&, double&, double&,
-                                           juxString&, double&, int&, juxString&, juxString&) {
-    return 0;
-}
-
-int App_InvoicePanel::ScanVendorCode(juxString&, juxString&, juxString&, juxString&, juxString&, juxString&,
-                                     juxString&, juxString&, juxString&, double&, double&, juxString&,
-                                     double&, int&, juxString&, juxString&) {
-    return 0;
 }
 
 void App_InvoicePanel::SetSaleControls(int taxExempt, int save, int saveAsQuote, int deleteItem,

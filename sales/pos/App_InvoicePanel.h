@@ -9,9 +9,11 @@
 // read, so its save can never charge the previous sale's customer or a customer whose balance cannot move.
 //
 // Sources by concern: App_InvoicePanel.cpp (building, layout, buttons, states, product list) and
-// App_InvoicePanelSale.cpp (starting a sale, the customer block, tax exemption, the address entry).
+// App_InvoicePanelSale.cpp (starting a sale, the customer block, tax exemption, the address entry) and
+// App_InvoicePanelLines.cpp (adding, editing and deleting lines, quantity prices, options, totals).
 #pragma once
 
+#include "core/INVENTORYINFO.h"
 #include "core/juxString.h"
 #include "sales/chooser/Shared_ItemSelector.h"
 #include "sales/chooser/juxPOSItemChooserListener.h"
@@ -133,6 +135,26 @@ class App_InvoicePanel : public juxTablePanel,
     // The payments report of the saved invoice on screen: 1 when it ran, 0 without an invoice number.
     int ShowPostedPayments();
 
+    // Lines. AddItemToInvoice: the product's line with the given texts, today's date and the customer's
+    // tax rate, then the quantity price and the totals; 1 when the document took the line.
+    int AddItemToInvoice(const juxString& itemNumber, const juxString& partNumber, const juxString& quantity,
+                         const juxString& unitPrice, const juxString& discountPercent,
+                         const juxString& employeeNumber);
+    // Every line of the item gets the quantity price of the item's summed quantity, when one applies.
+    void ApplyVolumePricing(const juxString& itemNumber);
+    // The sale-time options of the line's product, while a sale is open.
+    void EditItemOptions(int lineIndex);
+    // After the cashier's yes, the selected line removed; 1 when removed.
+    int DeleteSelectedItem();
+    // The document's totals copied into the screen's figures.
+    void UpdateTotals();
+    void GetScreenTotals(double& subtotal, double& tax, double& discount, double& total) const {
+        subtotal = m_subtotal;
+        tax = m_tax;
+        discount = m_discount;
+        total = m_total;
+    }
+
     // For the screen's tests and its dialog.
     qvInvoice& GetDocument() { return m_document; }
     juxTable& GetProductList() { return m_productList; }
@@ -159,8 +181,22 @@ class App_InvoicePanel : public juxTablePanel,
     void ClearSale();
     // 1 to go on with what replaces or closes the document.
     int ConfirmSaveChanges();
-    // The document's totals copied into the screen's figures.
-    void UpdateTotals();
+    enum class ScanKind { Sku = 0, ManufacturerCode = 1, VendorCode = 2 };
+    // The scan buttons: a code asked for, the first active product with it sought and the line filled.
+    int ScanCode(ScanKind kind, juxString& itemNumber, juxString& sku, juxString& partNumber,
+                 juxString& description, juxString& quantity, juxString& unitPrice, juxString& wholesalePrice,
+                 juxString& lastCost, juxString& taxCode, double& taxRatePercent, double& discountPercent,
+                 double& optionsPrice, int& serviceFlag, juxString& lineDate);
+    // The customer's price of the product: wholesale for a wholesale customer.
+    juxString PriceFor(const INVENTORYINFO& product) const;
+    // The customer's tax rate for the code (0 while tax exempt), with the code's own percent or the given
+    // one as default.
+    double TaxRateFor(const juxString& taxCode, double defaultPercent);
+    double TaxRateFor(const juxString& taxCode);
+    // Delete Item enabled is the sign of an open sale.
+    int IsSaleOpen() const;
+    // A changed sale is no longer the saved one: Void, Print, Email and Posted Payments off.
+    void DisableSavedSaleButtons();
     // The document's and the screen's customer block emptied.
     void EmptyCustomerBlock();
     void ShowCustomerLines(const juxString& line1, const juxString& line2, const juxString& line3,
