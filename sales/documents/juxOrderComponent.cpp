@@ -1,8 +1,8 @@
 // The order document: construction, the set-up of its header and blocks, and the totals.
 #include "sales/documents/juxOrderComponent.h"
 
-#include "core/juxApplication.h"
 #include "core/juxDateTime.h"
+#include "sales/documents/SellerTelephone.h"
 
 juxOrderComponent::juxOrderComponent() {
     m_className = GetClassName();
@@ -33,11 +33,7 @@ void juxOrderComponent::SetCompanyInfo(const juxString& name, const juxString& a
     m_companyName = name;
     m_companyAddressLine = addressLine;
     m_companyCityLine = cityLine;
-    m_companyTelephone = telephone;
-    juxString mask;
-    if (!m_companyTelephone.IsEmpty() && g_theApp().GetTelephoneFormat(mask) && !mask.IsEmpty()) {
-        m_companyTelephone.ApplyMask(mask);
-    }
+    m_companyTelephone = SellerTelephone(telephone);
     Repaint();
 }
 

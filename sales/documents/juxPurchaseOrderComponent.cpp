@@ -2,8 +2,8 @@
 // and the view.
 #include "sales/documents/juxPurchaseOrderComponent.h"
 
-#include "core/juxApplication.h"
 #include "core/juxDateTime.h"
+#include "sales/documents/SellerTelephone.h"
 
 #include <algorithm>
 
@@ -19,11 +19,7 @@ void juxPurchaseOrderComponent::SetCompanyInfo(const juxString& name, const juxS
     m_companyName = name;
     m_companyAddressLine = addressLine;
     m_companyCityLine = cityLine;
-    m_companyTelephone = telephone;
-    juxString mask;
-    if (!m_companyTelephone.IsEmpty() && g_theApp().GetTelephoneFormat(mask) && !mask.IsEmpty()) {
-        m_companyTelephone.ApplyMask(mask);
-    }
+    m_companyTelephone = SellerTelephone(telephone);
     Repaint();
 }
 

@@ -1,9 +1,9 @@
 // The invoice document: construction, the blocks, the header and the totals.
 #include "sales/documents/qvInvoice.h"
 
-#include "core/juxApplication.h"
 #include "core/juxDateTime.h"
 #include "core/juxRegisteredServices.h"
+#include "sales/documents/SellerTelephone.h"
 #include "sales/invoices/ComputeInvoiceLine.h"
 
 qvInvoice::qvInvoice() {
@@ -17,11 +17,7 @@ qvInvoice::~qvInvoice() {
 void qvInvoice::SetCompanyInfo(const juxString& companyName, const juxString& addressLine,
                                const juxString& cityLine, const juxString& telephone, const juxString& email,
                                const juxString& website) {
-    m_seller = {companyName, addressLine, cityLine, telephone, email, website};
-    juxString mask;
-    if (!m_seller.telephone.IsEmpty() && g_theApp().GetTelephoneFormat(mask) && !mask.IsEmpty()) {
-        m_seller.telephone.ApplyMask(mask);
-    }
+    m_seller = {companyName, addressLine, cityLine, SellerTelephone(telephone), email, website};
     Repaint();
 }
 
