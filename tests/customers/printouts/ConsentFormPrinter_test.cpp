@@ -367,4 +367,151 @@ TEST_F(ConsentFormTest, ThePlaceLineAndTheBirthDateFollowTheRecord) {
     }
 }
 
+// Terms wrap at word boundaries onto lines that start at the left margin, a term's CR LF and LF each
+// start a line, and an empty term takes no space.
+TEST_F(ConsentFormTest, TermsWrapAtWordsAndBreakAtTheirLineBreaks) {
+    AddCustomer({});
+    std::string longTerm;
+    for (int i = 1; i <= 40; ++i) {
+        longTerm += (i > 1 ? " " : "") + std::string(i % 3 == 0 ? "treatment" : i % 3 == 1 ? "w" : "aftercare") +
+                    std::to_string(i);
+    }
+    AddTerm(u"Short one");
+    AddTerm(u"");
+    AddTerm(u"Line one\r\nLine two\nLine three");
+    AddTerm(Utf8ToWide(longTerm));
+    AddTerm(u"Last");
+    PrintConsentForm(nullptr, u"7");
+    const PdfReadBack pdf = Document();
+    ASSERT_EQ(pdf.pages.size(), 1u);
+    const std::vector<Line> lines = Lines(pdf);
+    std::vector<size_t> ticks;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].words.front() == "[") {
+            ticks.push_back(i);
+        }
+    }
+    ASSERT_EQ(ticks.size(), 4u);
+    const double margin = lines[ticks[0]].left;
+    const double rightEdge = pdf.pages[0].width * 0.95;
+
+    EXPECT_EQ(lines[ticks[1]].words, (Words{"[", "]", "Line", "one"}));
+    ASSERT_EQ(ticks[2] - ticks[1], 3u);
+    EXPECT_EQ(lines[ticks[1] + 1].words, (Words{"Line", "two"}));
+    EXPECT_EQ(lines[ticks[1] + 2].words, (Words{"Line", "three"}));
+    const double pitch = lines[ticks[1] + 1].top - lines[ticks[1]].top;
+    ASSERT_GT(pitch, 8);
+    EXPECT_NEAR(lines[ticks[1] + 2].top - lines[ticks[1] + 1].top, pitch, 0.5);
+    EXPECT_NEAR(lines[ticks[1]].top - lines[ticks[0]].top, 2 * pitch, 0.5) << "the empty term takes no space";
+    EXPECT_NEAR(lines[ticks[2]].top - lines[ticks[1]].top, 4 * pitch, 0.5);
+
+    // The long term: all of its words in order over several lines, each continuation at the margin, none
+    // past the right edge, and each line broken only where the next word would not have fitted.
+    Words printed;
+    for (size_t i = ticks[2]; i < ticks[3]; ++i) {
+        printed.insert(printed.end(), lines[i].words.begin() + (i == ticks[2] ? 2 : 0), lines[i].words.end());
+        EXPECT_LE(lines[i].right, rightEdge + 0.5) << i;
+        if (i > ticks[2]) {
+            EXPECT_NEAR(lines[i].left, margin, 0.5) << "continuation at the left margin";
+            EXPECT_NEAR(lines[i].top - lines[i - 1].top, pitch, 0.5);
+        }
+    }
+    EXPECT_EQ(Joined(printed), longTerm);
+    ASSERT_GE(ticks[3] - ticks[2], 3u);
+    for (size_t i = ticks[2]; i + 1 < ticks[3]; ++i) {
+        const PdfWord* next = nullptr;
+        for (const PdfWord& word : pdf.words) {
+            if (word.text == lines[i + 1].words.front()) {
+                next = &word;
+            }
+        }
+        ASSERT_NE(next, nullptr);
+        EXPECT_GT(lines[i].right + (next->xMax - next->xMin) + 3.5, rightEdge) << "wrapped early at " << i;
+    }
+    EXPECT_EQ(lines[ticks[3]].words, (Words{"[", "]", "Last"}));
+    EXPECT_EQ(lines[ticks[3] + 1].words.front(), "Name:");
+}
+
+// Terms enough for several pages: each further page starts at the top margin, nothing passes the
+// bottom margin, the terms keep their order, and the particulars follow the last term.
+TEST_F(ConsentFormTest, ManyTermsContinueOnFurtherPages) {
+    AddCustomer({});
+    for (int i = 1; i <= 45; ++i) {
+        AddTerm(Utf8ToWide("Term number " + std::to_string(i) + " is acknowledged"));
+    }
+    PrintConsentForm(nullptr, u"7");
+    const PdfReadBack pdf = Document();
+    ASSERT_GE(pdf.pages.size(), 2u);
+    const std::vector<Line> lines = Lines(pdf);
+    const double top = pdf.pages[0].height * 0.05;
+    const double bottom = pdf.pages[0].height * 0.95;
+    EXPECT_NEAR(lines.front().top, top, 3) << "the heading at the top margin";
+    int page = 1;
+    Words numbers;
+    for (const Line& line : lines) {
+        if (line.page != page) {
+            page = line.page;
+            EXPECT_NEAR(line.top, top, 3) << "page " << page << " starts at the top margin";
+        }
+        if (line.words.size() > 3 && line.words[2] == "Term") {
+            numbers.push_back(line.words[4]);
+        }
+    }
+    for (const PdfWord& word : pdf.words) {
+        EXPECT_LE(word.yMax, bottom + 1) << word.text << " on page " << word.page;
+    }
+    EXPECT_EQ(page, static_cast<int>(pdf.pages.size()));
+    ASSERT_EQ(numbers.size(), 45u);
+    for (int i = 1; i <= 45; ++i) {
+        EXPECT_EQ(numbers[static_cast<size_t>(i - 1)], std::to_string(i));
+    }
+    const Line* name = LineStarting(lines, {"Name:"});
+    ASSERT_NE(name, nullptr);
+    const Line& lastTerm = *std::find_if(lines.rbegin(), lines.rend(), [](const Line& line) {
+        return line.words.size() > 4 && line.words[4] == "45";
+    });
+    EXPECT_TRUE(name->page > lastTerm.page || (name->page == lastTerm.page && name->top > lastTerm.top));
+    EXPECT_EQ(LineStarting(lines, {"Signature"})->page, page);
+}
+
+// The photo named by a bare file name comes from the images folder and is drawn inside the box of a
+// quarter of the page's width; without the file nothing is drawn in it.
+TEST_F(ConsentFormTest, ThePhotoFromTheImagesFolderFitsItsBox) {
+    AddTerm(u"I consent");
+    AddCustomer({u"7", u"N", u"19800704", u"cust_7.gif"});
+    AddCustomer({u"8", u"N", u"19800704", u"cust_8.gif"});
+    AddPhoto("cust_7.gif");
+    PrintConsentForm(nullptr, u"7");
+    const PdfReadBack pdf = Document();
+    ASSERT_EQ(pdf.pages.size(), 1u);
+    const std::vector<std::pair<int, int>> pictures = PicturesOnFirstPage();
+    ASSERT_EQ(pictures.size(), 1u);
+    ASSERT_GT(pictures[0].second, 0);
+    const double drawnWidth = 72.0 * pictures[0].first / pictures[0].second;
+    EXPECT_LE(drawnWidth, pdf.pages[0].width * 0.9 / 4 + 0.5);
+
+    std::filesystem::remove_all(OutputFolder());
+    PrintConsentForm(nullptr, u"8");
+    ASSERT_EQ(Printed().size(), 1u);
+    EXPECT_TRUE(PicturesOnFirstPage().empty());
+}
+
+TEST(ConsentFormWords, TheWordAtAnIndexKeepsItsLeadingBlanksAndEndsAtABlankOrABreak) {
+    struct Case {
+        const char16_t* text;
+        int start;
+        const char16_t* word;
+    };
+    const Case cases[] = {
+        {u"I agree  to it", 0, u"I"},   {u"I agree  to it", 1, u" agree"}, {u"I agree  to it", 7, u"  to"},
+        {u"I agree  to it", -4, u"I"},  {u"I agree  to it", 14, u""},      {u"I agree  to it", 99, u""},
+        {u"one\r\ntwo", 0, u"one"},     {u"one\r\ntwo", 3, u""},           {u"one\ntwo", 3, u""},
+        {u"one\r\ntwo", 5, u"two"},     {u"  \ntwo", 0, u"  "},            {u"", 0, u""},
+        {u"trailing   ", 8, u"   "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GetNextWord(c.text, c.start), c.word) << juxString(c.text).ToUtf8() << " @" << c.start;
+    }
+}
+
 } // namespace
