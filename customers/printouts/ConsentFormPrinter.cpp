@@ -80,7 +80,8 @@ class ConsentFormPage {
             juxString word = GetNextWord(text, index);
             if (word.IsEmpty()) {
                 // A line break: CR LF counts once.
-                const bool crlf = text.GetAt(index) == u'\r' && index + 1 < length && text.GetAt(index + 1) == u'\n';
+                const bool crlf =
+                    text.GetAt(index) == u'\r' && index + 1 < length && text.GetAt(index + 1) == u'\n';
                 index += crlf ? 2 : 1;
                 pagesStarted = NewLine() && pagesStarted;
                 continue;
@@ -113,15 +114,18 @@ juxString PicturePath(const juxString& fileName) {
 }
 
 juxString Acknowledgement(const juxString& companyName) {
-    return juxString(u"By signing this form, I acknowledge that I have been given the full opportunity to ask any ") +
+    return juxString(u"By signing this form, I acknowledge that I have been given the full opportunity to "
+                     u"ask any ") +
            u"and all questions which I might have had about the services performed on me by " + companyName +
            u", and all of my questions have been answered to my full satisfaction. I specifically " +
-           u"acknowledge that I have been advised on the facts and matters set forth below, and I agree to the " +
+           u"acknowledge that I have been advised on the facts and matters set forth below, and I agree to "
+           u"the " +
            u"following terms:";
 }
 
 // The heading block and the photo beside it.
-void PrintHeading(ConsentFormPage& page, juxPrinter& printer, const juxString& face, const CUSTOMERINFO& customer) {
+void PrintHeading(ConsentFormPage& page, juxPrinter& printer, const juxString& face,
+                  const CUSTOMERINFO& customer) {
     const juxColor grey(58, 58, 58);
     printer.SetTextColor(grey);
     CompanyProfileRecord company;
@@ -157,11 +161,11 @@ void PrintParticulars(ConsentFormPage& page, juxPrinter& printer, const CUSTOMER
     page.Advance(1);
     printer.SetTextColor(juxColor(0, 0, 0));
     page.SetFont(u"Courier New", 10, 0, 0);
-    const juxString placeLine =
-        customer.isinternationaladdress.EqualsNoCase(u"Y")
-            ? juxString(u"                    ") + customer.customeraddressLine2
-            : juxString(u"              City: ") + customer.customercity + u"    State: " + customer.customerstate +
-                  u"   Zipcode: " + customer.customerzipcode;
+    const juxString placeLine = customer.isinternationaladdress.EqualsNoCase(u"Y")
+                                    ? juxString(u"                    ") + customer.customeraddressLine2
+                                    : juxString(u"              City: ") + customer.customercity +
+                                          u"    State: " + customer.customerstate + u"   Zipcode: " +
+                                          customer.customerzipcode;
     const juxString lines[] = {
         juxString(u"              Name: ") + customer.customername,
         juxString(u"           Address: ") + customer.customeraddress,

@@ -83,7 +83,6 @@ class ConsentFormTest : public PrintFixture {
         GetCompanyProfile(m_db, &company);
         ASSERT_EQ(GetProfileText(company.companyName), u"Lone Star Fuel");
 
-
         m_record.printerType = PrinterRecord::kReportPrinter;
         m_record.printerName = u"File Printer";
         juxApplication::SetPrinterRecordLoader([this](const juxString&, std::vector<PrinterRecord>& records) {
@@ -173,7 +172,8 @@ class ConsentFormTest : public PrintFixture {
     }
     static const Line* LineStarting(const std::vector<Line>& lines, const Words& start) {
         for (const Line& line : lines) {
-            if (line.words.size() >= start.size() && std::equal(start.begin(), start.end(), line.words.begin())) {
+            if (line.words.size() >= start.size() &&
+                std::equal(start.begin(), start.end(), line.words.begin())) {
                 return &line;
             }
         }
@@ -190,7 +190,8 @@ class ConsentFormTest : public PrintFixture {
     std::vector<std::pair<int, int>> PicturesOnFirstPage() const {
         const std::string list = m_folder.File("images.txt");
         std::vector<std::pair<int, int>> pictures;
-        EXPECT_EQ(juxRunTool({"pdfimages", "-list", OutputFolder() + "/" + Printed().at(0)}, juxToolRun().Into(list)),
+        EXPECT_EQ(juxRunTool({"pdfimages", "-list", OutputFolder() + "/" + Printed().at(0)},
+                             juxToolRun().Into(list)),
                   0);
         std::istringstream lines(ReadWholeFile(list));
         std::string line;
@@ -233,7 +234,12 @@ TEST_F(ConsentFormTest, RefusalsShowTheirBoxAndPrintNothing) {
         int dialogs;
     };
     const Case cases[] = {
-        {"no term at all", {}, u"7", u"File Printer", {"No consent terms: You have not setup any consent terms"}, 0},
+        {"no term at all",
+         {},
+         u"7",
+         u"File Printer",
+         {"No consent terms: You have not setup any consent terms"},
+         0},
         {"only an inactive term",
          {{u"Withdrawn", u"N"}},
          u"7",
@@ -246,7 +252,12 @@ TEST_F(ConsentFormTest, RefusalsShowTheirBoxAndPrintNothing) {
          u"File Printer",
          {"Consent Form Printer: Error retrieving customer record"},
          0},
-        {"no customer number", {}, u"", u"File Printer", {"Consent Form Printer: Error retrieving customer record"}, 0},
+        {"no customer number",
+         {},
+         u"",
+         u"File Printer",
+         {"Consent Form Printer: Error retrieving customer record"},
+         0},
         {"print dialog cancelled", {}, u"7", u"", {}, 1},
     };
     for (const Case& c : cases) {
@@ -331,7 +342,8 @@ TEST_F(ConsentFormTest, TheHeadingTheTermsAndTheParticularsLinedUp) {
     const std::string fonts = OutputFolder() + "/fonts.txt";
     ASSERT_EQ(juxRunTool({"pdffonts", OutputFolder() + "/" + Printed()[0]}, juxToolRun().Into(fonts)), 0);
     const std::string listed = ReadWholeFile(fonts);
-    for (const char* face : {"LiberationSans-BoldItalic", "LiberationSans-Bold ", "LiberationSans ", "LiberationMono"}) {
+    for (const char* face :
+         {"LiberationSans-BoldItalic", "LiberationSans-Bold ", "LiberationSans ", "LiberationMono"}) {
         EXPECT_NE(listed.find(face), std::string::npos) << face << "\n" << listed;
     }
 }
@@ -347,8 +359,11 @@ TEST_F(ConsentFormTest, ThePlaceLineAndTheBirthDateFollowTheRecord) {
     const Case cases[] = {
         {{u"1", u"y", u"19800704"}, {"Apt", "4", "Kowloon"}, {"Birth", "Date:", "07/04/1980"}},
         {{u"2", u"N", u""}, {"City:", "Austin", "State:", "TX", "Zipcode:", "78702"}, {"Birth", "Date:"}},
-        {{u"3", u"N", u"18991231"}, {"City:", "Austin", "State:", "TX", "Zipcode:", "78702"}, {"Birth", "Date:"}},
-        {{u"4", u"N", u"19000101"}, {"City:", "Austin", "State:", "TX", "Zipcode:", "78702"},
+        {{u"3", u"N", u"18991231"},
+         {"City:", "Austin", "State:", "TX", "Zipcode:", "78702"},
+         {"Birth", "Date:"}},
+        {{u"4", u"N", u"19000101"},
+         {"City:", "Austin", "State:", "TX", "Zipcode:", "78702"},
          {"Birth", "Date:", "01/01/1900"}},
     };
     for (const Case& c : cases) {
@@ -373,7 +388,10 @@ TEST_F(ConsentFormTest, TermsWrapAtWordsAndBreakAtTheirLineBreaks) {
     AddCustomer({});
     std::string longTerm;
     for (int i = 1; i <= 40; ++i) {
-        longTerm += (i > 1 ? " " : "") + std::string(i % 3 == 0 ? "treatment" : i % 3 == 1 ? "w" : "aftercare") +
+        longTerm += (i > 1 ? " " : "") +
+                    std::string(i % 3 == 0   ? "treatment"
+                                : i % 3 == 1 ? "w"
+                                             : "aftercare") +
                     std::to_string(i);
     }
     AddTerm(u"Short one");
@@ -503,10 +521,12 @@ TEST(ConsentFormWords, TheWordAtAnIndexKeepsItsLeadingBlanksAndEndsAtABlankOrABr
         const char16_t* word;
     };
     const Case cases[] = {
-        {u"I agree  to it", 0, u"I"},   {u"I agree  to it", 1, u" agree"}, {u"I agree  to it", 7, u"  to"},
-        {u"I agree  to it", -4, u"I"},  {u"I agree  to it", 14, u""},      {u"I agree  to it", 99, u""},
-        {u"one\r\ntwo", 0, u"one"},     {u"one\r\ntwo", 3, u""},           {u"one\ntwo", 3, u""},
-        {u"one\r\ntwo", 5, u"two"},     {u"  \ntwo", 0, u"  "},            {u"", 0, u""},
+        {u"I agree  to it", 0, u"I"},    {u"I agree  to it", 1, u" agree"},
+        {u"I agree  to it", 7, u"  to"}, {u"I agree  to it", -4, u"I"},
+        {u"I agree  to it", 14, u""},    {u"I agree  to it", 99, u""},
+        {u"one\r\ntwo", 0, u"one"},      {u"one\r\ntwo", 3, u""},
+        {u"one\ntwo", 3, u""},           {u"one\r\ntwo", 5, u"two"},
+        {u"  \ntwo", 0, u"  "},          {u"", 0, u""},
         {u"trailing   ", 8, u"   "},
     };
     for (const Case& c : cases) {

@@ -40,8 +40,9 @@ class CustomerSetupTest : public SchemaBackendTest {
         for (const CustomerSetupTable& table : m_tables) {
             ASSERT_EQ(m_db->CreateTable(table.name), 1);
             for (const char16_t* column : table.columns) {
-                ASSERT_EQ(m_db->AddColumn(table.name, column, juxDatabase::ColumnText, 0, 40, 0, 0, 0, 0, 0, u""),
-                          1);
+                ASSERT_EQ(
+                    m_db->AddColumn(table.name, column, juxDatabase::ColumnText, 0, 40, 0, 0, 0, 0, 0, u""),
+                    1);
             }
         }
         m_counting = std::make_unique<CountingDatabase>(*m_db);
@@ -114,7 +115,8 @@ class CustomerSetupTest : public SchemaBackendTest {
 };
 
 inline std::string CustomerSetupBackendName(const ::testing::TestParamInfo<const char16_t*>& info) {
-    return juxString(info.param) == juxDatabase::TypeRecordFile ? std::string("RecordFile") : std::string("Sqlite");
+    return juxString(info.param) == juxDatabase::TypeRecordFile ? std::string("RecordFile")
+                                                                : std::string("Sqlite");
 }
 
 #define JUX_CUSTOMER_SETUP_BACKENDS ::testing::Values(juxDatabase::TypeRecordFile, juxDatabase::TypeSqlite)

@@ -44,7 +44,9 @@ class ConsentTermsSetupTest : public CustomerSetupTest {
     void AddTerm(const juxString& text, const juxString& active = u"Y") {
         AddRow(*m_db, u"consentterms", {{u"termtext", text}, {u"isActive", active}});
     }
-    std::vector<std::string> StoredTerms() { return ReadRows(*m_db, u"consentterms", {u"termtext", u"isActive"}); }
+    std::vector<std::string> StoredTerms() {
+        return ReadRows(*m_db, u"consentterms", {u"termtext", u"isActive"});
+    }
     std::vector<std::string> ListedTerms(Shared_CustomerConsentTermsSetup& dialog) {
         return Listed(dialog.GetGrid(), u"termtext");
     }
@@ -98,8 +100,9 @@ TEST_P(ConsentTermsSetupTest, EditsStayInTheGridUntilSaveAndEmptyTextsChangeNoth
         ClickCaption(dialog, u"Delete");
         Step([&] {
             EXPECT_EQ(StoredTerms().size(), 3u) << "nothing is written before Save";
-            EXPECT_EQ(ListedTerms(dialog),
-                      (std::vector<std::string>{"I consent to photos", "Aftercare explained\r\nand understood"}));
+            EXPECT_EQ(
+                ListedTerms(dialog),
+                (std::vector<std::string>{"I consent to photos", "Aftercare explained\r\nand understood"}));
         });
         ClickCaption(dialog, u"Save");
     });
@@ -181,7 +184,8 @@ TEST_P(ConsentTermsSetupTest, TheCommandOpensItAndTheDialogTestsOtherSetups) {
     EXPECT_EQ(BoxLines(), std::vector<std::string>{"Permission denied: No access allowed"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ConsentTermsSetupTest, JUX_CUSTOMER_SETUP_BACKENDS, CustomerSetupBackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, ConsentTermsSetupTest, JUX_CUSTOMER_SETUP_BACKENDS,
+                         CustomerSetupBackendName);
 
 // New, Edit and Delete followed by Cancel leave the record-file data file as it was, byte for byte.
 class ConsentTermsCancelTest : public ConsentTermsSetupTest {};

@@ -15,13 +15,16 @@ namespace {
 
 class CustomerTypesTest : public CustomerSetupTest {
   protected:
-    CustomerTypesTest() : CustomerSetupTest({{u"customertypes", {u"customertype"}}, {u"customers", {u"customertype"}}}) {}
+    CustomerTypesTest()
+        : CustomerSetupTest({{u"customertypes", {u"customertype"}}, {u"customers", {u"customertype"}}}) {}
 
     void AddType(const juxString& text, const juxString& active = u"Y") {
         AddRow(*m_db, u"customertypes", {{u"customertype", text}, {u"isActive", active}});
     }
     std::vector<std::string> StoredTypes() { return ReadRows(*m_db, u"customertypes", {u"customertype"}); }
-    static std::vector<std::string> Listed(juxTable& grid) { return CustomerSetupTest::Listed(grid, u"customertype"); }
+    static std::vector<std::string> Listed(juxTable& grid) {
+        return CustomerSetupTest::Listed(grid, u"customertype");
+    }
 };
 
 TEST_P(CustomerTypesTest, NewThenOkHandsBackTheNewTypeAndEveryRowIsListed) {
