@@ -6,6 +6,7 @@
 
 #include "banking/juxBankingRegistration.h"
 #include "banking/juxBankingServices.h"
+#include "customers/juxCustomerRegistration.h"
 #include "customers/juxCustomerServices.h"
 #include "db/sql/juxDatabaseServices.h"
 #include "employees/juxEmployeeRegistration.h"
@@ -42,6 +43,7 @@ void juxRegisterProgram(platform::Platform& platform) {
     juxRegisterStationEntries();
     juxRegisterSalesEntries();
     juxRegisterBankingEntries();
+    juxRegisterCustomerEntries();
 }
 
 // The tests link this file for the registration function, without the entry point.

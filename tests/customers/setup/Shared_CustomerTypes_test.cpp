@@ -3,95 +3,28 @@
 // and what the grid holds unsaved offered when the dialog closes.
 #include "customers/setup/Shared_CustomerTypes.h"
 
-#include "core/juxApplication.h"
-#include "tests/schema/SchemaTestDatabase.h"
-#include "tests/schema/TableRows.h"
-#include "tests/ui/grids/dialogs/StandardDialogDriver.h"
-#include "tests/ui/window/WindowFixture.h"
-#include "ui/grids/dialogs/juxGetValueDialog.h"
-#include "ui/grids/dialogs/juxStandardDialogs.h"
+#include "tests/customers/setup/CustomerSetupFixture.h"
 #include "ui/window/Win32Window.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-class CustomerTypesTest : public SchemaBackendTest {
+class CustomerTypesTest : public CustomerSetupTest {
   protected:
-    void SetUp() override {
-        SchemaBackendTest::SetUp();
-        if (HasFatalFailure() || IsSkipped()) {
-            return;
-        }
-        for (const char16_t* table : {u"customertypes", u"customers"}) {
-            ASSERT_EQ(m_db->CreateTable(table), 1);
-        }
-        ASSERT_EQ(m_db->AddColumn(u"customertypes", u"customertype", juxDatabase::ColumnText, 0, 40, 0, 0, 0, 0, 0,
-                                  u""),
-                  1);
-        ASSERT_EQ(m_db->AddColumn(u"customers", u"customertype", juxDatabase::ColumnText, 0, 40, 0, 0, 0, 0, 0, u""),
-                  1);
-        juxDatabase* db = m_db;
-        juxApplication::SetDatabaseFactory([db](const juxDatabaseRequest&) {
-            // The test's database outlives the application object's hold on it.
-            return juxDatabaseOwner(db, [](juxDatabase*) {});
-        });
-        g_theApp().CreateDatabaseObject(juxString());
-        juxApplication::SetDatabaseFactory({});
-        juxInstallStandardDialogs();
-        m_scope = std::make_unique<WindowPlatformScope>();
-    }
-    void TearDown() override {
-        m_scope.reset();
-        g_theApp().CreateDatabaseObject(juxString());
-        SchemaBackendTest::TearDown();
-    }
-    platform::HeadlessPlatform& P() { return m_scope->Platform(); }
+    CustomerTypesTest()
+        : CustomerSetupTest({{u"customertypes", {u"customertype"}}, {u"customers", {u"customertype"}}}) {}
 
     void AddType(const juxString& text, const juxString& active = u"Y") {
         AddRow(*m_db, u"customertypes", {{u"customertype", text}, {u"isActive", active}});
     }
     std::vector<std::string> StoredTypes() { return ReadRows(*m_db, u"customertypes", {u"customertype"}); }
-    void Step(std::function<void()> step) { P().Then(std::move(step)); }
-    void ClickCaption(juxDialog& dialog, const juxString& caption) {
-        Step([this, &dialog, caption] {
-            juxComponent* control = FindByCaption(dialog, caption);
-            ASSERT_NE(control, nullptr) << caption.ToUtf8();
-            P().Advance(600);
-            ClickControl(P(), dialog, *control);
-        });
-    }
-    void ClickRow(juxDialog& dialog, juxTable& grid, size_t row) {
-        Step([this, &dialog, &grid, row] {
-            const std::vector<juxRect>& lines = grid.GetRowRects();
-            ASSERT_LT(row, lines.size());
-            P().Advance(600);
-            P().Click(dialog.GetHandle(), lines[row].x + lines[row].width / 2, lines[row].y + lines[row].height / 2);
-        });
-    }
-    std::vector<std::string> BoxLines() {
-        std::vector<std::string> lines;
-        for (const RecordedBox& box : m_scope->boxes) {
-            lines.push_back(box.title.ToUtf8() + ": " + box.text.ToUtf8());
-        }
-        return lines;
-    }
     static std::vector<std::string> Listed(juxTable& grid) {
-        std::vector<std::string> cells;
-        for (int64_t row = 0; row < grid.GetRowCount(); ++row) {
-            juxString value;
-            grid.GetCellValue(row, u"customertype", value);
-            cells.push_back(value.Trim().ToUtf8());
-        }
-        return cells;
+        return CustomerSetupTest::Listed(grid, u"customertype");
     }
-
-    std::unique_ptr<WindowPlatformScope> m_scope;
 };
 
 TEST_P(CustomerTypesTest, NewThenOkHandsBackTheNewTypeAndEveryRowIsListed) {
@@ -166,11 +99,40 @@ TEST_P(CustomerTypesTest, EditStoresAndDeleteRemovesTheRowButNotTheCustomersType
     EXPECT_EQ(dialog.GetResult(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, CustomerTypesTest,
-                         ::testing::Values(juxDatabase::TypeRecordFile, juxDatabase::TypeSqlite),
-                         [](const ::testing::TestParamInfo<const char16_t*>& info) {
-                             return juxString(info.param) == juxDatabase::TypeRecordFile ? std::string("RecordFile")
-                                                                                         : std::string("Sqlite");
-                         });
+// An edit the database refuses: the grid's box, the dialog stays; at closing the unsaved edit is offered
+// once more, and Yes stores it once the database takes it again, No leaves the stored type.
+TEST_P(CustomerTypesTest, AFailedSaveIsOfferedAgainWhenTheDialogCloses) {
+    AddType(u"Fleet");
+    for (const int answer : {kAnswerNo, kAnswerYes}) {
+        SCOPED_TRACE(answer);
+        m_scope->boxes.clear();
+        Shared_CustomerTypes dialog;
+        std::vector<std::string> afterFailure;
+        const bool open = RunDialogOverFrame(P(), dialog, [&] {
+            ClickRow(dialog, dialog.GetGrid(), 0);
+            Step([&] { Counting().failUpdateTable = u"customertypes"; });
+            ClickCaption(dialog, u"Edit");
+            ScriptGetValueAnswer(P(), {u"Fleet Accounts"}, DialogExit::Ok);
+            Step([&] {
+                afterFailure = BoxLines();
+                EXPECT_NE(FindOpenDialog<Shared_CustomerTypes>(P()), nullptr) << "the dialog stays";
+                EXPECT_EQ(Listed(dialog.GetGrid()), std::vector<std::string>{"Fleet Accounts"});
+                Counting().failUpdateTable = juxString();
+                m_scope->SetQuestionAnswer(answer);
+                P().RequestClose(dialog.GetHandle());
+            });
+        });
+        EXPECT_FALSE(open);
+        ASSERT_EQ(afterFailure.size(), 1u);
+        EXPECT_EQ(afterFailure[0].rfind("Error saving the changes", 0), 0u) << afterFailure[0];
+        const std::vector<std::string> boxes = BoxLines();
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[1], "Save Confirmation: Would you like to save the changes?");
+        EXPECT_EQ(StoredTypes(), std::vector<std::string>{answer == kAnswerYes ? "Fleet Accounts" : "Fleet"});
+        EXPECT_EQ(dialog.GetResult(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, CustomerTypesTest, JUX_CUSTOMER_SETUP_BACKENDS, CustomerSetupBackendName);
 
 } // namespace
