@@ -11,11 +11,9 @@
 
 #include "core/UserRights.h"
 #include "core/juxDateTime.h"
-#include "core/juxFieldCipher.h"
-#include "core/juxFieldKey.h"
 #include "core/juxRightsGate.h"
 #include "sales/giftcertificates/Shared_GiftCertificate.h"
-#include "schema/ShiftGiftPrepaidTables.h"
+#include "tests/sales/giftcertificates/GiftCertificateRows.h"
 #include "tests/sales/pricing/ProductRowsFixture.h"
 #include "tests/ui/grids/search/SearchDialogDriver.h"
 
@@ -42,16 +40,12 @@ struct GiftCertificateEntry {
 class GiftCertificateScreenTest : public ProductRowsTest {
   protected:
     void SetUp() override {
-        juxFieldKey::Install(juxFieldKey({9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 11, 12, 13, 14, 15, 16}));
+        InstallGiftCertificateTestKey();
         ProductRowsTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) {
             return;
         }
-        for (const juxSchemaTable& table : ShiftGiftPrepaidTables()) {
-            if (juxString(table.name) == u"gift_certificate") {
-                CreateSchemaTable(*m_db, table);
-            }
-        }
+        CreateGiftCertificateTable(*m_db);
         AddFixtureRows();
         ASSERT_TRUE(SetFixedClock(2024, 3, 5, 9, 30));
         LogIn(true);
@@ -126,16 +120,6 @@ class GiftCertificateScreenTest : public ProductRowsTest {
             }
         }
         return numbers;
-    }
-    // A certificate payment as the payment save stores it: the number enciphered.
-    void AddCertificatePayment(const char16_t* amount, const char16_t* number, const char16_t* active) {
-        AddRow(u"payments", {{u"identityinvoiceno", u"1234"},
-                             {u"identitycustomerno", kWorkedSaleCustomer},
-                             {u"sdate", u"20240305"},
-                             {u"amount", amount},
-                             {u"paymenttype", u"GCERT"},
-                             {u"paymentno", Utf8ToJuxString(EncryptToBase64(number))},
-                             {u"isActive", active}});
     }
     std::string Counter() {
         for (const std::string& row : Rows(u"identitykeys", {u"keyname", u"keyvalue"})) {

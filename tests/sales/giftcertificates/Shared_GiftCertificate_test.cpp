@@ -643,10 +643,10 @@ TEST_P(GiftCertificateScreenTest, DeleteAsksAndRemovesOnlyACertificateWithNothin
 // ---- Balance -------------------------------------------------------------------------------------------
 
 TEST_P(GiftCertificateScreenTest, RecalculateBalanceShowsAndStoresWhatTheActivePaymentsRedeemed) {
-    AddCertificatePayment(u"10.00", u"7", u"Y");
-    AddCertificatePayment(u"5.50", u"7", u"Y");
-    AddCertificatePayment(u"20.00", u"7", u"N");
-    AddCertificatePayment(u"3.00", u"8", u"Y");
+    AddCertificatePayment(*m_db, u"GCERT", u"10.00", u"7", u"Y");
+    AddCertificatePayment(*m_db, u"GCERT", u"5.50", u"7", u"Y");
+    AddCertificatePayment(*m_db, u"GCERT", u"20.00", u"7", u"N");
+    AddCertificatePayment(*m_db, u"GCERT", u"3.00", u"8", u"Y");
     Shared_GiftCertificate screen;
     std::string shown;
     Run(screen, [&] {
