@@ -42,6 +42,9 @@ const std::string kValueBox =
     "No value specified for the gift certificate: Please enter the Gift Certificate Value";
 const std::string kFirstNameBox = "Missing entry.: Please enter the first name of the buyer";
 const std::string kLastNameBox = "Missing entry.: Please enter the last name of the buyer";
+// A new certificate without a value.
+const GiftCertificateEntry kNoValue{u"", std::nullopt, u"Dee", u"Fox", u"", u"", u"", u""};
+
 const std::string kDeleteQuestion = "Confirm Deletion: Are you sure you want to delete this certificate?";
 
 Lines Split(const std::string& joined) {
@@ -113,8 +116,10 @@ TEST_P(GiftCertificateScreenTest, OnlyAUserWithTheRightSeesTheScreen) {
 
 // ---- States --------------------------------------------------------------------------------------------
 
-TEST_P(GiftCertificateScreenTest, EachActionLeavesTheScreenInItsState) {
-    const Entry noValue{u"", std::nullopt, u"Dee", u"Fox", u"", u"", u"", u""};
+// The screen after each action of a table: what is enabled, its mode and number, the form, the boxes,
+// whether it is still open, the accepted flag and the stored certificates.
+class GiftCertificateStatesTest : public GiftCertificateScreenTest {
+  protected:
     struct Case {
         const char* name;
         std::function<void(Shared_GiftCertificate&)> steps;
@@ -126,7 +131,27 @@ TEST_P(GiftCertificateScreenTest, EachActionLeavesTheScreenInItsState) {
         int accepted;
         Lines rows;
     };
-    const Case cases[] = {
+    void ExpectStates(const std::vector<Case>& cases) {
+        AnswerQuestions(kAnswerYes);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            m_scope->boxes.clear();
+            Shared_GiftCertificate screen;
+            const bool open = Run(screen, [&] { c.steps(screen); });
+            EXPECT_EQ(Enabled(screen), c.enabled);
+            EXPECT_EQ(Mode(screen), c.mode);
+            EXPECT_EQ(Form(screen), c.form);
+            EXPECT_EQ(BoxLines(), c.boxes);
+            EXPECT_EQ(open, c.open);
+            EXPECT_EQ(screen.GetAccepted(), c.accepted);
+            EXPECT_EQ(Certificates(), c.rows);
+            ResetRows();
+        }
+    }
+};
+
+TEST_P(GiftCertificateStatesTest, OpeningNewSaveFindAndDelete) {
+    ExpectStates({
         {"opening",
          [](Shared_GiftCertificate&) {},
          kEmpty,
@@ -149,8 +174,8 @@ TEST_P(GiftCertificateScreenTest, EachActionLeavesTheScreenInItsState) {
          0,
          kFixtureRows},
         {"a refused save keeps the entries and editing",
-         [this, &noValue](Shared_GiftCertificate& screen) {
-             TypeEntry(screen, noValue);
+         [this](Shared_GiftCertificate& screen) {
+             TypeEntry(screen, kNoValue);
              Press(screen, u"Save");
          },
          kEditing,
@@ -193,6 +218,11 @@ TEST_P(GiftCertificateScreenTest, EachActionLeavesTheScreenInItsState) {
          true,
          0,
          kFixtureRows},
+    });
+}
+
+TEST_P(GiftCertificateStatesTest, CancelCloseAndOk) {
+    ExpectStates({
         {"Cancel while editing discards the certificate",
          [this](Shared_GiftCertificate& screen) {
              TypeEntry(screen, kDeeForEve);
@@ -242,8 +272,8 @@ TEST_P(GiftCertificateScreenTest, EachActionLeavesTheScreenInItsState) {
          1,
          With(kFixtureRows, kDee)},
         {"OnOK with a refused save stays open",
-         [this, &noValue](Shared_GiftCertificate& screen) {
-             TypeEntry(screen, noValue);
+         [this](Shared_GiftCertificate& screen) {
+             TypeEntry(screen, kNoValue);
              Step([&screen] { screen.OnOK(); });
          },
          kEditing,
@@ -265,22 +295,7 @@ TEST_P(GiftCertificateScreenTest, EachActionLeavesTheScreenInItsState) {
          false,
          1,
          kFixtureRows},
-    };
-    AnswerQuestions(kAnswerYes);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        m_scope->boxes.clear();
-        Shared_GiftCertificate screen;
-        const bool open = Run(screen, [&] { c.steps(screen); });
-        EXPECT_EQ(Enabled(screen), c.enabled);
-        EXPECT_EQ(Mode(screen), c.mode);
-        EXPECT_EQ(Form(screen), c.form);
-        EXPECT_EQ(BoxLines(), c.boxes);
-        EXPECT_EQ(open, c.open);
-        EXPECT_EQ(screen.GetAccepted(), c.accepted);
-        EXPECT_EQ(Certificates(), c.rows);
-        ResetRows();
-    }
+    });
 }
 
 TEST_P(GiftCertificateScreenTest, TheRedemptionValueFollowsThePurchaseValueUntilChangedItself) {
@@ -306,7 +321,10 @@ TEST_P(GiftCertificateScreenTest, TheRedemptionValueFollowsThePurchaseValueUntil
 
 // ---- Saving --------------------------------------------------------------------------------------------
 
-TEST_P(GiftCertificateScreenTest, SaveChecksTheEntriesInOrderThenStoresTheCertificate) {
+// Save of what was typed: the boxes, the state after it, the stored rows and the counter, and what Find
+// then shows of a stored certificate.
+class GiftCertificateSaveTest : public GiftCertificateScreenTest {
+  protected:
     struct Case {
         const char* name;
         Entry entry;
@@ -318,7 +336,49 @@ TEST_P(GiftCertificateScreenTest, SaveChecksTheEntriesInOrderThenStoresTheCertif
         // The remaining value Find shows of the stored row.
         std::string remaining;
     };
-    const Case cases[] = {
+    void ExpectSaves(const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            m_scope->boxes.clear();
+            if (c.fault) {
+                c.fault();
+            }
+            Shared_GiftCertificate screen;
+            std::string afterSave;
+            std::string modeAfterSave;
+            std::string found;
+            Run(screen, [&] {
+                TypeEntry(screen, c.entry);
+                Press(screen, u"Save");
+                Check([&] {
+                    afterSave = Enabled(screen);
+                    modeAfterSave = Mode(screen);
+                });
+                if (!c.stored.empty()) {
+                    Find(screen, u"1001");
+                    Check([&] { found = Form(screen); });
+                }
+            });
+            EXPECT_EQ(BoxLines(), c.boxes);
+            EXPECT_EQ(afterSave, c.stored.empty() ? kEditing : kStored);
+            EXPECT_EQ(modeAfterSave, c.stored.empty() ? "new " : "saved 1001");
+            EXPECT_EQ(Certificates(), c.stored.empty() ? kFixtureRows : With(kFixtureRows, c.stored));
+            EXPECT_EQ(Counter(), c.counter);
+            if (!c.stored.empty()) {
+                // What Find shows of it: nothing redeemed, the whole redemption value remaining.
+                const Lines shown = Split(found);
+                ASSERT_EQ(shown.size(), 12u) << found;
+                EXPECT_EQ(shown[0], "1001");
+                EXPECT_EQ(shown[4], "");
+                EXPECT_EQ(shown[5], c.remaining);
+            }
+            ResetRows();
+        }
+    }
+};
+
+TEST_P(GiftCertificateSaveTest, AMissingValueOrBuyerNameIsRefusedInThatOrder) {
+    ExpectSaves({
         {"no purchase value",
          {u"", std::nullopt, u"", u"", u"", u"", u"", u""},
          {},
@@ -340,6 +400,11 @@ TEST_P(GiftCertificateScreenTest, SaveChecksTheEntriesInOrderThenStoresTheCertif
          "",
          "1000",
          ""},
+    });
+}
+
+TEST_P(GiftCertificateSaveTest, ACertificateIsStoredAsTypedWithTheBuyersNamesForMissingRecipientNames) {
+    ExpectSaves({
         {"both recipient names empty: the buyer's",
          {u"30", std::nullopt, u"Dee", u"Fox", u"", u"", u"", u""},
          {},
@@ -368,6 +433,11 @@ TEST_P(GiftCertificateScreenTest, SaveChecksTheEntriesInOrderThenStoresTheCertif
          "1001|20240305|ten|ten||Dee|Fox|Eve|Gray||",
          "1001",
          "0.00"},
+    });
+}
+
+TEST_P(GiftCertificateSaveTest, ADatabaseFaultIsReportedAndKeepsEditing) {
+    ExpectSaves({
         {"no counter row",
          kDeeForEve,
          [this] { ClearTable(u"identitykeys"); },
@@ -396,44 +466,7 @@ TEST_P(GiftCertificateScreenTest, SaveChecksTheEntriesInOrderThenStoresTheCertif
          "",
          "1001",
          ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        m_scope->boxes.clear();
-        if (c.fault) {
-            c.fault();
-        }
-        Shared_GiftCertificate screen;
-        std::string afterSave;
-        std::string modeAfterSave;
-        std::string found;
-        Run(screen, [&] {
-            TypeEntry(screen, c.entry);
-            Press(screen, u"Save");
-            Check([&] {
-                afterSave = Enabled(screen);
-                modeAfterSave = Mode(screen);
-            });
-            if (!c.stored.empty()) {
-                Find(screen, u"1001");
-                Check([&] { found = Form(screen); });
-            }
-        });
-        EXPECT_EQ(BoxLines(), c.boxes);
-        EXPECT_EQ(afterSave, c.stored.empty() ? kEditing : kStored);
-        EXPECT_EQ(modeAfterSave, c.stored.empty() ? "new " : "saved 1001");
-        EXPECT_EQ(Certificates(), c.stored.empty() ? kFixtureRows : With(kFixtureRows, c.stored));
-        EXPECT_EQ(Counter(), c.counter);
-        if (!c.stored.empty()) {
-            // What Find shows of it: nothing redeemed, the whole redemption value remaining.
-            const Lines shown = Split(found);
-            ASSERT_EQ(shown.size(), 12u) << found;
-            EXPECT_EQ(shown[0], "1001");
-            EXPECT_EQ(shown[4], "");
-            EXPECT_EQ(shown[5], c.remaining);
-        }
-        ResetRows();
-    }
+    });
 }
 
 // ---- Finding -------------------------------------------------------------------------------------------
@@ -730,5 +763,7 @@ TEST_P(GiftCertificateScreenTest, TheRegisteredNameOpensTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, GiftCertificateScreenTest, JUX_PRODUCT_ROWS_BACKENDS, SalesBackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, GiftCertificateStatesTest, JUX_PRODUCT_ROWS_BACKENDS, SalesBackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, GiftCertificateSaveTest, JUX_PRODUCT_ROWS_BACKENDS, SalesBackendName);
 
 } // namespace
