@@ -3,6 +3,7 @@
 #include "sales/juxSalesRegistration.h"
 
 #include "core/juxRegisteredServices.h"
+#include "sales/giftcertificates/Shared_GiftCertificate.h"
 #include "sales/invoices/StoredInvoiceTotals.h"
 #include "sales/options/Shared_OptionSetup.h"
 #include "sales/payments/PaymentRecords.h"
@@ -21,6 +22,7 @@ void juxRegisterSalesEntries() {
                       [](juxComponent*, const juxReportArguments&) { RebuildInvoiceTotals(); });
     juxRegisterScreen(u"App_GarageRepairInvoiceDialog", juxOpenOnStack<App_GarageRepairInvoiceDialog>);
     juxRegisterScreen(u"Shared_OptionSetup", juxOpenOnStack<Shared_OptionSetup>);
+    juxRegisterScreen(u"Shared_GiftCertificate", juxOpenOnStack<Shared_GiftCertificate>);
     juxRegisterScreen(u"App_InvoiceDialog", [](juxComponent* parent, const juxScreenArguments& arguments) {
         App_InvoiceDialog screen(arguments.mode, 0);
         juxScreenAnswer answer;

@@ -4,10 +4,8 @@
 // a number without an active certificate gives 0 and writes nothing.
 #include "sales/giftcertificates/GiftCertificateBalance.h"
 
-#include "core/juxFieldCipher.h"
-#include "core/juxFieldKey.h"
-#include "schema/ShiftGiftPrepaidTables.h"
 #include "tests/sales/SalesTablesFixture.h"
+#include "tests/sales/giftcertificates/GiftCertificateRows.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -35,16 +33,12 @@ TEST(CanonicalCertificateNumberTest, DigitsLoseBlanksAndLeadingZerosOtherTextSta
 class GiftCertificateBalanceTest : public SalesTablesTest {
   protected:
     void SetUp() override {
-        juxFieldKey::Install(juxFieldKey({9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 11, 12, 13, 14, 15, 16}));
+        InstallGiftCertificateTestKey();
         SalesTablesTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) {
             return;
         }
-        for (const juxSchemaTable& table : ShiftGiftPrepaidTables()) {
-            if (juxString(table.name) == u"gift_certificate") {
-                CreateSchemaTable(*m_db, table);
-            }
-        }
+        CreateGiftCertificateTable(*m_db);
         // A deleted certificate beside two live ones.
         Certificate(u"6", u"99", u"1.00", u"N");
         Certificate(u"7", u"50", u"", u"Y");
@@ -68,13 +62,7 @@ class GiftCertificateBalanceTest : public SalesTablesTest {
     // One payment carrying a certificate number, enciphered as it was stored.
     void Pay(const char16_t* type, const char16_t* amount, const char16_t* number,
              const char16_t* active = u"Y") {
-        AddRow(u"payments", {{u"identityinvoiceno", u"1234"},
-                             {u"identitycustomerno", kWorkedSaleCustomer},
-                             {u"sdate", u"20240305"},
-                             {u"amount", amount},
-                             {u"paymenttype", type},
-                             {u"paymentno", Utf8ToJuxString(EncryptToBase64(number))},
-                             {u"isActive", active}});
+        AddCertificatePayment(*m_db, type, amount, number, active);
     }
     // Every payment so far marked deleted, past the wrapper.
     void DeletePayments() {

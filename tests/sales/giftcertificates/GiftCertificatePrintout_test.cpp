@@ -6,6 +6,7 @@
 #include "core/juxApplication.h"
 #include "platform/print/PdfReadBack.h"
 #include "platform/print/PrintFixture.h"
+#include "tests/sales/giftcertificates/PrintedLines.h"
 
 #include <gtest/gtest.h>
 
@@ -25,20 +26,6 @@ class GiftCertificatePrintoutTest : public PrintFixture {
     }
     ~GiftCertificatePrintoutTest() override { juxApplication::SetPrinterRecordLoader({}); }
 
-    // The words of one printed line, by the top of the line's first word.
-    static std::vector<std::vector<std::string>> Lines(const PdfReadBack& pdf) {
-        std::vector<std::vector<std::string>> lines;
-        double top = -100;
-        for (const PdfWord& word : pdf.words) {
-            if (word.yMin > top + 2) {
-                lines.emplace_back();
-                top = word.yMin;
-            }
-            lines.back().push_back(word.text);
-        }
-        return lines;
-    }
-
     PrinterRecord m_record;
     const GiftCertificatePrintout m_certificate{u"30", u"Ann", u"Lee", u"Bob", u"Ray", u""};
 };
@@ -57,7 +44,7 @@ TEST_F(GiftCertificatePrintoutTest, TheTitleThenTheFiveIndentedLinesDownThePage)
         {"Note:"},
         {"Signed", "By:", "________________________", "Name:", "____________________________"},
     };
-    EXPECT_EQ(Lines(pdf), expected);
+    EXPECT_EQ(PrintedLines(pdf), expected);
 
     // The lines start at one indent, at least nine blanks of 12-point serif (about 27 points) in from the
     // paper's edge; the title is centred.
