@@ -144,28 +144,19 @@ int App_InvoicePanel::EditAddress(juxString& name, juxString& line1, juxString& 
 }
 
 int App_InvoicePanel::SetTaxExempt(int ticked) {
-    // The document keeps a blank line at its end for typing; only lines with a SKU are stored.
-    std::vector<int> lines;
-    std::vector<juxString> taxCodes;
-    for (int index = 0; index < m_document.GetLineCount(); ++index) {
-        const qvInvoice::Line* line = m_document.FindLine(index);
-        if (line != nullptr && !line->sku.IsEmpty()) {
-            lines.push_back(index);
-            taxCodes.push_back(line->taxCode);
-        }
-    }
+    const std::vector<int> lines = ItemLineIndexes();
     if (lines.empty()) {
         return 0;
     }
-    for (size_t i = 0; i < lines.size(); ++i) {
+    for (int index : lines) {
         if (ticked != 0) {
-            m_document.SetLineTaxRate(lines[i], 0.0);
+            m_document.SetLineTaxRate(index, 0.0);
             continue;
         }
+        const juxString taxCode = m_document.FindLine(index)->taxCode;
         juxString percent;
-        LookupTaxPercent(taxCodes[i], percent);
-        m_document.SetLineTaxRate(lines[i],
-                                  GetCustomerTaxRate(m_customerNumber, 0, taxCodes[i], percent.ToDouble()));
+        LookupTaxPercent(taxCode, percent);
+        m_document.SetLineTaxRate(index, GetCustomerTaxRate(m_customerNumber, 0, taxCode, percent.ToDouble()));
     }
     return 1;
 }

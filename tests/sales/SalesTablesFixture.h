@@ -88,6 +88,26 @@ class SalesTablesTest : public SchemaBackendTest {
                              {u"isActive", active}});
     }
 
+    // Writes of table refused from now on: on SQL by a trigger of that timing and condition, on the
+    // record-file database every update of the table.
+    void Refuse(const juxString& table, const juxString& trigger) {
+        if (m_env.IsSql()) {
+            ASSERT_EQ(m_env.Sql().ExecuteSQL(u"CREATE TRIGGER refused_save " + trigger +
+                                                 u" BEGIN SELECT RAISE(ABORT, 'refused by the test'); END",
+                                             0),
+                      1);
+        } else {
+            Counting().failUpdateTable = table;
+        }
+    }
+    void Allow() {
+        if (m_env.IsSql()) {
+            ASSERT_EQ(m_env.Sql().ExecuteSQL(u"DROP TRIGGER refused_save", 0), 1);
+        } else {
+            Counting().failUpdateTable = juxString();
+        }
+    }
+
     juxTestFolder m_folder;
     std::optional<SalesServiceStandIns> m_services;
 };
