@@ -271,7 +271,7 @@ TEST_P(SaleSaveTest, ABlankNewSaleIsRefusedWhileAStoredOneMayLoseAllItsLines) {
     EXPECT_EQ(blankBoxes,
               RowTexts{"Blank invoice cannot be saved.: Invoice does not contain any items."});
     EXPECT_TRUE(Boxes().empty()) << BoxLines().front();
-    EXPECT_EQ(Headers(), RowTexts{"1001|5001|0.00|0.00|N|Y"}) << "one invoice, saved twice";
+    EXPECT_EQ(Headers(), RowTexts{"1001|5001|0.00|13.53|N|Y"}) << "one invoice, saved twice, paid once";
     EXPECT_EQ(Details(), RowTexts{});
     EXPECT_EQ(ReadBack(panel).total, "0.00");
 }
@@ -346,7 +346,9 @@ TEST_P(SaleSaveTest, TheStoredTextsAreTheDocumentsAndTheScreenShowsThemAfterTheS
     App_InvoicePanel& panel = screen.GetPanel();
     picked = u"5002";
     std::string partShown, discountKept, totalAfterSave, totalAfterSecond;
-    RowTexts balanceAfterSave;
+    RowTexts balanceAfterSave, firstDetails;
+    const std::vector<juxString> columns = {u"scancode",        u"sdate",          u"partnumber", u"taxrate",
+                                            u"discountpercent", u"discountAmount", u"taxAmount"};
     Run(screen, [&] {
         ClickCaption(u"Create Sale");
         Step([&] {
@@ -355,7 +357,8 @@ TEST_P(SaleSaveTest, TheStoredTextsAreTheDocumentsAndTheScreenShowsThemAfterTheS
             qvInvoice::Line* service = panel.GetDocument().FindLine(0);
             service->lineDate = u"2026031";
             service->partNumber = service->description;
-            panel.GetDocument().RecalculateTotals();
+            // The customer's own rate counts for every code: this line is charged none.
+            panel.GetDocument().SetLineTaxRate(0, 0.0);
         });
         ClickCaption(u"Save");
         Step([&] {
@@ -363,13 +366,17 @@ TEST_P(SaleSaveTest, TheStoredTextsAreTheDocumentsAndTheScreenShowsThemAfterTheS
             discountKept = panel.GetDocument().FindLine(0)->discountPercent.ToUtf8();
             totalAfterSave = panel.GetDocument().FindLine(0)->lineTotal.ToUtf8();
             balanceAfterSave = Balances();
+            firstDetails = Details(columns);
             // Saved again unchanged: the stored total and the balance stay.
             panel.SaveInvoice(0);
             totalAfterSecond = panel.GetDocument().FindLine(0)->lineTotal.ToUtf8();
         });
     });
-    EXPECT_EQ(Details({u"scancode", u"sdate", u"partnumber", u"taxrate", u"discountpercent", u"lineTotal"}),
-              (RowTexts{"2001|20260314|Service S|0.00|10.125|898.75", "1002|20260314||8.875|0.00|1088.75"}));
+    EXPECT_EQ(firstDetails, (RowTexts{"2001|20260314|Service S|0.00|10.125|101.25|0.00",
+                                      "1002|20260314||8.875|0.00|0.00|88.75"}));
+    // The second save stored the reloaded lines: the part number equal to the description is gone.
+    EXPECT_EQ(Details(columns), (RowTexts{"2001|20260314||0.00|10.125|101.25|0.00",
+                                          "1002|20260314||8.875|0.00|0.00|88.75"}));
     EXPECT_EQ(partShown, "") << "a part number equal to the description shows empty";
     EXPECT_EQ(discountKept, "10.125");
     EXPECT_EQ(totalAfterSave, "898.75");
@@ -436,7 +443,7 @@ TEST_P(SaleSaveTest, AFailedSaveIsShownAndLeavesTheSaleOnScreenAndNothingStored)
         EXPECT_TRUE(paymentCalls.empty());
         EXPECT_TRUE(Services().drawerOpenings.empty()) << "no drawer after a failed save";
         m_scope->boxes.clear();
-        if (juxString(c.name) == u"the lines refused") {
+        if (std::string(c.name) == "the lines refused") {
             Allow();
         }
     }
@@ -461,7 +468,8 @@ TEST_P(SaleSaveTest, AQuoteIsConfirmedStoredWithoutQuantitiesAndLoadedBackWithTh
     });
     EXPECT_EQ(BoxLines(), RowTexts{"Confirm saving as QUOTE: Are you sure you want to save this invoice as a "
                                    "QUOTE?"});
-    EXPECT_EQ(Headers(), RowTexts{"1001|5001|68.82||Y|Y"});
+    // A quote's header keeps no total: it is owed nothing.
+    EXPECT_EQ(Headers(), RowTexts{"1001|5001||0.00|Y|Y"});
     EXPECT_EQ(Details({u"scancode", u"quantity", u"unitprice", u"quoteQuantity", u"quoteUnitPrice"}),
               (RowTexts{"1001|0|0|2|12.50", "1002|0|0|3|1.99", "2001|0|0|1|40.00"}));
     EXPECT_EQ(shown.lines, (RowTexts{"1001|2|12.50", "1002|3|1.99", "2001|1|40.00"}));
