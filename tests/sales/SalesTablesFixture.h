@@ -31,6 +31,25 @@
 
 using SalesColumnValue = std::pair<juxString, juxString>;
 
+// The schema's tables of a sale, created in database.
+inline void CreateSaleTables(juxDatabase& database) {
+    const char16_t* const wanted[] = {u"inventory",      u"taxcodes",       u"customers",
+                                      u"payments",       u"invoice_header", u"invoice_detail",
+                                      u"volumediscount", u"optionlist",     u"optiondetail",
+                                      u"productoptions", u"employee",       u"identitykeys"};
+    for (std::span<const juxSchemaTable> group :
+         {ProductTables(), CustomerTables(), CardPaymentCashTables(), InvoiceTables(), EmployeeTimeTables(),
+          CounterLookupLanguageTables()}) {
+        for (const juxSchemaTable& table : group) {
+            for (const char16_t* name : wanted) {
+                if (juxString(table.name) == name) {
+                    CreateSchemaTable(database, table);
+                }
+            }
+        }
+    }
+}
+
 class SalesTablesTest : public SchemaBackendTest {
   protected:
     void SetUp() override {
@@ -38,21 +57,7 @@ class SalesTablesTest : public SchemaBackendTest {
         if (HasFatalFailure() || IsSkipped()) {
             return;
         }
-        const char16_t* const wanted[] = {u"inventory",      u"taxcodes",       u"customers",
-                                          u"payments",       u"invoice_header", u"invoice_detail",
-                                          u"volumediscount", u"optionlist",     u"optiondetail",
-                                          u"productoptions", u"employee",       u"identitykeys"};
-        for (std::span<const juxSchemaTable> group :
-             {ProductTables(), CustomerTables(), CardPaymentCashTables(), InvoiceTables(),
-              EmployeeTimeTables(), CounterLookupLanguageTables()}) {
-            for (const juxSchemaTable& table : group) {
-                for (const char16_t* name : wanted) {
-                    if (juxString(table.name) == name) {
-                        CreateSchemaTable(*m_db, table);
-                    }
-                }
-            }
-        }
+        CreateSaleTables(*m_db);
         AttachCountingDatabase(*m_db, SettingsPath());
         ASSERT_NE(g_theApp().GetDatabase(), nullptr);
         m_services.emplace();
