@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr const char16_t* kClearScreen = u"Clear Screen";
-constexpr const char16_t* kClose = u"Close";
 constexpr const char16_t* kAllTitle = u"Products and Services";
 constexpr const char16_t* kPaymentsReport = u"PrintPaymentsByInvoiceReport";
 

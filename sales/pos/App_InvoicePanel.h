@@ -46,6 +46,9 @@ class App_InvoicePanel : public juxTablePanel,
     // The card names.
     static constexpr const char16_t* kSaleCard = u"InvoiceView";
     static constexpr const char16_t* kChooserCard = u"ItemSelectionView";
+    // The last button's two captions: clearing an open sale, or closing the screen.
+    static constexpr const char16_t* kClearScreen = u"Clear Screen";
+    static constexpr const char16_t* kClose = u"Close";
 
     // Reads the drawer settings (the drawer button keeps its visibility when they cannot be read) and the
     // invoice note of the general setup, then builds both cards; quotes allowed, not hosted in a dialog.

@@ -62,7 +62,7 @@ int App_InvoicePanel::NewSale(const juxString& customerNumber) {
     m_document.SetShipVia(juxString(), juxString(), juxString(), juxString());
     m_document.SetEditable(1);
     SetSaleControls(1, 1, m_quotesAllowed != 0 ? 1 : 0, 1, 1, 0, 0, 0, 0);
-    m_closeButton.SetText(juxString(u"Clear Screen"));
+    m_closeButton.SetText(juxString(kClearScreen));
     m_document.SetPaintEnabled(1);
     return 1;
 }
@@ -120,7 +120,7 @@ int App_InvoicePanel::SetCustomerBlock(const juxString& customerNumber) {
     m_document.SetContactInfo(customer.contactname, customer.contactemail, trackingNumber);
 
     m_wholesaleCustomer = IsYes(customer.wholesalecustomer) ? 1 : 0;
-    m_closeButton.SetText(juxString(u"Clear Screen"));
+    m_closeButton.SetText(juxString(kClearScreen));
     return 1;
 }
 

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr const char16_t* kClearScreen = u"Clear Screen";
-constexpr const char16_t* kClose = u"Close";
 constexpr const char16_t* kDatabaseError = u"Database Error";
 constexpr const char16_t* kPaymentDialog = u"Shared_PaymentDialog";
 // More than this many cents unpaid after a save opens the payment dialog.
