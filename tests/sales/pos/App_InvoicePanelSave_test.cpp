@@ -5,6 +5,7 @@
 #include "sales/pos/App_InvoiceDialog.h"
 
 #include "core/EMPLOYEEINFO.h"
+#include "schema/DepartmentShippingCategoryTables.h"
 #include "tests/sales/WorkedSale.h"
 #include "tests/sales/pos/SaleScreenFixture.h"
 #include "tests/ui/grids/search/SearchDialogDriver.h"
@@ -495,6 +496,18 @@ TEST_P(SaleSaveTest, ViewSaleOpensThePickedInvoiceWithItsCustomerAndRep) {
         {"the clerk's invoice", kSaleClerkNumber, false, "clerk1", "Northside Fleet"},
         {"an unknown employee, the customer made inactive", u"99", true, "ADMIN", ""},
     };
+    // The shipping company and code the sale is sent by.
+    for (const juxSchemaTable& table : DepartmentShippingCategoryTables()) {
+        if (juxString(table.name) == u"shipcompany" || juxString(table.name) == u"shipcodes") {
+            CreateSchemaTable(*m_db, table);
+        }
+    }
+    AddRow(u"shipcompany", {{u"identityshipcompanyno", u"3"}, {u"name", u"Fast Freight"}, {u"isActive", u"Y"}});
+    AddRow(u"shipcodes", {{u"identityshipcodeno", u"4"},
+                          {u"identityshipcompanyno", u"3"},
+                          {u"code", u"NDA"},
+                          {u"description", u"Next day"},
+                          {u"isActive", u"Y"}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         g_theApp().SetCurrentUser(c.employee, kSaleClerkName);
@@ -502,7 +515,11 @@ TEST_P(SaleSaveTest, ViewSaleOpensThePickedInvoiceWithItsCustomerAndRep) {
             App_InvoiceDialog first(0, 0);
             Run(first, [&] {
                 ClickCaption(u"Create Sale");
-                Step([&] { RingUpWorkedSale(first.GetPanel(), WorkedSaleVariant::Plain); });
+                Step([&] {
+                    RingUpWorkedSale(first.GetPanel(), WorkedSaleVariant::Plain);
+                    first.GetPanel().GetDocument().SetShipVia(u"3", u"", u"4", u"");
+                    first.GetPanel().GetDocument().SetContactInfo(u"Dana", u"dana@example.com", u"TRK-1");
+                });
                 ClickCaption(u"Save");
             });
         }
@@ -531,6 +548,11 @@ TEST_P(SaleSaveTest, ViewSaleOpensThePickedInvoiceWithItsCustomerAndRep) {
         EXPECT_EQ(shown.payment, "68.82");
         EXPECT_EQ(enabled, kInvoiceState);
         EXPECT_EQ(panel.GetDocument().IsEditable(), 1);
+        juxString company, companyName, code, codeText, contact, email, tracking;
+        panel.GetDocument().GetShipVia(company, companyName, code, codeText);
+        panel.GetDocument().GetContactInfo(contact, email, tracking);
+        EXPECT_EQ((company + u"|" + companyName + u"|" + code + u"|" + codeText).ToUtf8(), "3|Fast Freight|4|NDA");
+        EXPECT_EQ((contact + u"|" + email + u"|" + tracking).ToUtf8(), "Dana|dana@example.com|TRK-1");
     }
 }
 
