@@ -12,12 +12,37 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
 using RowTexts = std::vector<std::string>;
+
+// The bytes of a data file, or of every file below a data folder in name order.
+std::string DataBytes(const juxString& path) {
+    const std::filesystem::path root(path.ToUtf8());
+    std::set<std::filesystem::path> files;
+    if (std::filesystem::is_directory(root)) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            if (entry.is_regular_file()) {
+                files.insert(entry.path());
+            }
+        }
+    } else {
+        files.insert(root);
+    }
+    std::string bytes;
+    for (const std::filesystem::path& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        bytes += file.string() + ":" + std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return bytes;
+}
 
 class SaleSaveTest : public SaleScreenTest {
   protected:
@@ -302,6 +327,7 @@ TEST_P(SaleSaveTest, APriceBelowCostIsAskedAboutAndANoStoresNothing) {
         App_InvoiceDialog screen(0, 0);
         App_InvoicePanel& panel = screen.GetPanel();
         RowTexts headers, details, stock, balances, boxes;
+        std::string dataBefore, dataAfter;
         int result = -1;
         AnswerQuestions(kAnswerYes);
         Run(screen, [&] {
@@ -323,7 +349,13 @@ TEST_P(SaleSaveTest, APriceBelowCostIsAskedAboutAndANoStoresNothing) {
                 line->lastCost = c.lastCost;
                 line->unitPrice = c.price;
                 panel.GetDocument().SetLinePrice(1, c.price);
+                if (!m_env.IsSql()) {
+                    dataBefore = DataBytes(m_env.DataFilePath());
+                }
                 result = panel.SaveInvoice(0);
+                if (!m_env.IsSql()) {
+                    dataAfter = DataBytes(m_env.DataFilePath());
+                }
                 boxes = BoxLines();
             });
         });
@@ -332,6 +364,8 @@ TEST_P(SaleSaveTest, APriceBelowCostIsAskedAboutAndANoStoresNothing) {
         if (c.stored) {
             EXPECT_NE(Details(), details);
         } else {
+            EXPECT_TRUE(dataBefore == dataAfter) << "the record-file data byte for byte";
+            EXPECT_EQ(dataBefore.empty(), m_env.IsSql());
             EXPECT_EQ(Headers(), headers);
             EXPECT_EQ(Details(), details);
             EXPECT_EQ(Stock(), stock);
