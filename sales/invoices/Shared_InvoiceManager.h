@@ -81,6 +81,8 @@ class Shared_InvoiceManager {
     // "SaveInvoice: " + the reason of the last failure, with the database's own text; empty after a
     // success.
     const juxString& GetLastErrorText() const { return m_lastErrorText; }
+    // True when the last save failed because the counter gave no new invoice number.
+    bool NumberDrawFailed() const { return m_numberDrawFailed; }
 
     const juxString& GetInvoiceNumber() const { return m_invoiceNumber; }
     bool IsNewInvoice() const { return m_newInvoice != 0; }
@@ -100,6 +102,7 @@ class Shared_InvoiceManager {
     INVOICEHEADERINFO m_header;
     std::vector<INVOICELINEINFO> m_lines;
     juxString m_lastErrorText;
+    bool m_numberDrawFailed = false;
     // The stored quantities a save of this stored invoice gives back, as read before its first write. A
     // failed save keeps them (its rows may already hold some new lines), so the next attempt gives back
     // this list instead of reading the rows again; Reset and a successful save drop it.

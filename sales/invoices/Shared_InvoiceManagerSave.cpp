@@ -127,6 +127,7 @@ struct Shared_InvoiceManager::WrittenInvoice {
     enum class Stage { NotWritten, HeaderWritten, Written };
     Stage stage = Stage::NotWritten;
     juxString reason;
+    bool numberDrawFailed = false;
     juxString number;
     bool addedHeader = false;
     // Set once the stock to give back is known.
@@ -139,6 +140,7 @@ struct Shared_InvoiceManager::WrittenInvoice {
 
 int Shared_InvoiceManager::SaveInvoice() {
     m_lastErrorText = juxString();
+    m_numberDrawFailed = false;
     juxDatabase* database = g_theApp().GetDatabase();
     if (database == nullptr) {
         m_lastErrorText = u"SaveInvoice: no database is open";
@@ -154,6 +156,7 @@ int Shared_InvoiceManager::SaveInvoice() {
             UndoFailedWrite(*database, written, isNew);
         }
         m_lastErrorText = u"SaveInvoice: " + written.reason;
+        m_numberDrawFailed = written.numberDrawFailed;
         return 0;
     }
     MoveStockAndBalance(written);
@@ -196,6 +199,7 @@ Shared_InvoiceManager::WrittenInvoice Shared_InvoiceManager::WriteInvoice(juxDat
     // A header and rows without a number must never be stored.
     if (isNew && NextIdentityValue(database, kInvoiceCounter, written.number) != 1) {
         written.reason = u"unable to get a new invoice number";
+        written.numberDrawFailed = true;
         return written;
     }
     database.RecordsetSetFieldValue(headerId, u"identityinvoiceno", written.number, -1);

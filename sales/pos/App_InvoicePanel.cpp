@@ -8,14 +8,13 @@
 #include "ui/window/juxWindow.h"
 #include "core/GeneralSetupInfo.h"
 #include "core/juxApplication.h"
+#include "core/juxMessageBox.h"
 #include "core/juxRegisteredServices.h"
 #include "db/juxCompanyProfile.h"
 #include "ui/window/juxPaintEnvironment.h"
 
 namespace {
 
-constexpr const char16_t* kClearScreen = u"Clear Screen";
-constexpr const char16_t* kClose = u"Close";
 constexpr const char16_t* kAllTitle = u"Products and Services";
 constexpr const char16_t* kPaymentsReport = u"PrintPaymentsByInvoiceReport";
 
@@ -208,11 +207,6 @@ int App_InvoicePanel::QueryClose() {
     return ConfirmSaveChanges() > 0 ? 1 : 0;
 }
 
-int App_InvoicePanel::ConfirmSaveChanges() {
-    // Saving the sale comes with the save itself; until then nothing stops a close or a new sale.
-    return 1;
-}
-
 void App_InvoicePanel::HandleAction(ActionEvent* event) {
     if (event == nullptr) {
         return;
@@ -220,8 +214,14 @@ void App_InvoicePanel::HandleAction(ActionEvent* event) {
     const int64_t source = event->GetSourceId();
     if (source == m_taxExemptBox.GetId()) {
         SetTaxExempt(m_taxExemptBox.IsChecked());
-    } else if (source == m_saveButton.GetId() || source == m_saveAsQuoteButton.GetId()) {
-        // Saving comes with the save of the stored invoice from the screen.
+    } else if (source == m_saveButton.GetId()) {
+        SaveInvoice(0);
+    } else if (source == m_saveAsQuoteButton.GetId()) {
+        if (m_quotesAllowed != 0 &&
+            AskQuestion(juxString(u"Are you sure you want to save this invoice as a QUOTE?"),
+                        juxString(u"Confirm saving as QUOTE"), kQuestionYesNo) == kAnswerYes) {
+            SaveInvoice(1);
+        }
     } else if (source == m_closeButton.GetId()) {
         if (m_closeButton.GetText() == kClearScreen) {
             ClearSale();
@@ -237,9 +237,12 @@ void App_InvoicePanel::HandleAction(ActionEvent* event) {
         if (m_quotesAllowed != 0) {
             m_saveAsQuoteButton.SetEnabled(0);
         }
-    } else if (source == m_viewButton.GetId() || source == m_voidButton.GetId() ||
-               source == m_printButton.GetId() || source == m_emailButton.GetId()) {
-        // Opening, voiding, printing and e-mailing a stored sale come with their own screens' operations.
+    } else if (source == m_viewButton.GetId()) {
+        ViewSale();
+    } else if (source == m_voidButton.GetId()) {
+        VoidInvoice();
+    } else if (source == m_printButton.GetId() || source == m_emailButton.GetId()) {
+        // Printing and e-mailing a stored sale come with the receipt and e-mail operations.
     } else if (source == m_deleteItemButton.GetId()) {
         DeleteSelectedItem();
     } else if (source == m_itemOptionsButton.GetId()) {
@@ -286,15 +289,6 @@ void App_InvoicePanel::SetSaleControls(int taxExempt, int save, int saveAsQuote,
     m_printButton.SetEnabled(print);
     m_emailButton.SetEnabled(email);
     m_postedPaymentsButton.SetEnabled(postedPayments);
-}
-
-void App_InvoicePanel::ClearSale() {
-    // Unsaved changes are asked about once the screen can save them.
-    ClearScreen();
-    SetSaleControls(0, 0, 0, 0, 0, 0, 0, 0, 0);
-    if (m_hostedInDialog != 0) {
-        m_closeButton.SetText(juxString(kClose));
-    }
 }
 
 void App_InvoicePanel::ClearScreen() {

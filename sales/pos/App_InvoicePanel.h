@@ -33,6 +33,7 @@
 #include "ui/window/juxTableListener.h"
 
 #include <cstdint>
+#include <vector>
 
 class App_InvoicePanel : public juxTablePanel,
                          public juxActionHandler,
@@ -45,6 +46,9 @@ class App_InvoicePanel : public juxTablePanel,
     // The card names.
     static constexpr const char16_t* kSaleCard = u"InvoiceView";
     static constexpr const char16_t* kChooserCard = u"ItemSelectionView";
+    // The last button's two captions: clearing an open sale, or closing the screen.
+    static constexpr const char16_t* kClearScreen = u"Clear Screen";
+    static constexpr const char16_t* kClose = u"Close";
 
     // Reads the drawer settings (the drawer button keeps its visibility when they cannot be read) and the
     // invoice note of the general setup, then builds both cards; quotes allowed, not hosted in a dialog.
@@ -135,6 +139,22 @@ class App_InvoicePanel : public juxTablePanel,
     // The payments report of the saved invoice on screen: 1 when it ran, 0 without an invoice number.
     int ShowPostedPayments();
 
+    // Storing and reopening. SaveInvoice: the document stored as a sale or a quote (1 when saved), then
+    // shown again as the database holds it; a sale with more than 5 cents unpaid opens the payment
+    // dialog, and the drawer opens when its setting says so. A failure is shown and leaves the screen and
+    // the document as they were, still modified.
+    int SaveInvoice(int asQuote);
+    // The stored invoice of that number on screen (unsaved changes dealt with first); 1 when loaded, its
+    // quote flag in isQuote. A failed read leaves the screen cleared and read-only.
+    int LoadInvoice(juxString invoiceNumber, int& isQuote);
+    // LoadInvoice and the controls of an opened invoice or quote.
+    int OpenInvoice(const juxString& invoiceNumber);
+    // The "View Sale" button: a stored invoice picked from the invoice search and opened.
+    int ViewSale();
+    // After the cashier's yes, the stored invoice on screen voided (stock back, balance off) and the
+    // screen cleared; 1 when voided. A refused void is shown and keeps the invoice on screen.
+    int VoidInvoice();
+
     // Lines. AddItemToInvoice: the product's line with the given texts, today's date and the customer's
     // tax rate, then the quantity price and the totals; 1 when the document took the line.
     int AddItemToInvoice(const juxString& itemNumber, const juxString& partNumber, const juxString& quantity,
@@ -177,10 +197,17 @@ class App_InvoicePanel : public juxTablePanel,
     // The enabled flags of the screen's group of controls; Choose Items follows Delete Item.
     void SetSaleControls(int taxExempt, int save, int saveAsQuote, int deleteItem, int itemOptions,
                          int voidSale, int print, int email, int postedPayments);
-    // Clear Screen: the screen back to its built state.
+    // Clear Screen: after unsaved changes were dealt with, the screen back to its built state.
     void ClearSale();
-    // 1 to go on with what replaces or closes the document.
+    // 1 to go on with what replaces or closes the document: not modified, the cashier's no, or saved.
     int ConfirmSaveChanges();
+    // The document's header and stored lines handed to the invoice manager; 0 when the cashier declined
+    // a price below cost.
+    int CopyDocumentToManager(int asQuote);
+    // No invoice on screen: the group of controls off and Close closes again.
+    void ShowClearedState();
+    // The indexes of the lines that have a SKU, the ones a save stores.
+    std::vector<int> ItemLineIndexes() const;
     enum class ScanKind { Sku = 0, ManufacturerCode = 1, VendorCode = 2 };
     // The scan buttons: a code asked for, the first active product with it sought and the line filled.
     int ScanCode(ScanKind kind, juxString& itemNumber, juxString& sku, juxString& partNumber,

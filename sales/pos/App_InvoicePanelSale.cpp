@@ -62,7 +62,7 @@ int App_InvoicePanel::NewSale(const juxString& customerNumber) {
     m_document.SetShipVia(juxString(), juxString(), juxString(), juxString());
     m_document.SetEditable(1);
     SetSaleControls(1, 1, m_quotesAllowed != 0 ? 1 : 0, 1, 1, 0, 0, 0, 0);
-    m_closeButton.SetText(juxString(u"Clear Screen"));
+    m_closeButton.SetText(juxString(kClearScreen));
     m_document.SetPaintEnabled(1);
     return 1;
 }
@@ -120,7 +120,7 @@ int App_InvoicePanel::SetCustomerBlock(const juxString& customerNumber) {
     m_document.SetContactInfo(customer.contactname, customer.contactemail, trackingNumber);
 
     m_wholesaleCustomer = IsYes(customer.wholesalecustomer) ? 1 : 0;
-    m_closeButton.SetText(juxString(u"Clear Screen"));
+    m_closeButton.SetText(juxString(kClearScreen));
     return 1;
 }
 
@@ -144,28 +144,19 @@ int App_InvoicePanel::EditAddress(juxString& name, juxString& line1, juxString& 
 }
 
 int App_InvoicePanel::SetTaxExempt(int ticked) {
-    // The document keeps a blank line at its end for typing; only lines with a SKU are stored.
-    std::vector<int> lines;
-    std::vector<juxString> taxCodes;
-    for (int index = 0; index < m_document.GetLineCount(); ++index) {
-        const qvInvoice::Line* line = m_document.FindLine(index);
-        if (line != nullptr && !line->sku.IsEmpty()) {
-            lines.push_back(index);
-            taxCodes.push_back(line->taxCode);
-        }
-    }
+    const std::vector<int> lines = ItemLineIndexes();
     if (lines.empty()) {
         return 0;
     }
-    for (size_t i = 0; i < lines.size(); ++i) {
+    for (int index : lines) {
         if (ticked != 0) {
-            m_document.SetLineTaxRate(lines[i], 0.0);
+            m_document.SetLineTaxRate(index, 0.0);
             continue;
         }
+        const juxString taxCode = m_document.FindLine(index)->taxCode;
         juxString percent;
-        LookupTaxPercent(taxCodes[i], percent);
-        m_document.SetLineTaxRate(lines[i],
-                                  GetCustomerTaxRate(m_customerNumber, 0, taxCodes[i], percent.ToDouble()));
+        LookupTaxPercent(taxCode, percent);
+        m_document.SetLineTaxRate(index, GetCustomerTaxRate(m_customerNumber, 0, taxCode, percent.ToDouble()));
     }
     return 1;
 }

@@ -31,6 +31,25 @@
 
 using SalesColumnValue = std::pair<juxString, juxString>;
 
+// The schema's tables of a sale, created in database.
+inline void CreateSaleTables(juxDatabase& database) {
+    const char16_t* const wanted[] = {u"inventory",      u"taxcodes",       u"customers",
+                                      u"payments",       u"invoice_header", u"invoice_detail",
+                                      u"volumediscount", u"optionlist",     u"optiondetail",
+                                      u"productoptions", u"employee",       u"identitykeys"};
+    for (std::span<const juxSchemaTable> group :
+         {ProductTables(), CustomerTables(), CardPaymentCashTables(), InvoiceTables(), EmployeeTimeTables(),
+          CounterLookupLanguageTables()}) {
+        for (const juxSchemaTable& table : group) {
+            for (const char16_t* name : wanted) {
+                if (juxString(table.name) == name) {
+                    CreateSchemaTable(database, table);
+                }
+            }
+        }
+    }
+}
+
 class SalesTablesTest : public SchemaBackendTest {
   protected:
     void SetUp() override {
@@ -38,21 +57,7 @@ class SalesTablesTest : public SchemaBackendTest {
         if (HasFatalFailure() || IsSkipped()) {
             return;
         }
-        const char16_t* const wanted[] = {u"inventory",      u"taxcodes",       u"customers",
-                                          u"payments",       u"invoice_header", u"invoice_detail",
-                                          u"volumediscount", u"optionlist",     u"optiondetail",
-                                          u"productoptions", u"employee",       u"identitykeys"};
-        for (std::span<const juxSchemaTable> group :
-             {ProductTables(), CustomerTables(), CardPaymentCashTables(), InvoiceTables(),
-              EmployeeTimeTables(), CounterLookupLanguageTables()}) {
-            for (const juxSchemaTable& table : group) {
-                for (const char16_t* name : wanted) {
-                    if (juxString(table.name) == name) {
-                        CreateSchemaTable(*m_db, table);
-                    }
-                }
-            }
-        }
+        CreateSaleTables(*m_db);
         AttachCountingDatabase(*m_db, SettingsPath());
         ASSERT_NE(g_theApp().GetDatabase(), nullptr);
         m_services.emplace();
@@ -86,6 +91,26 @@ class SalesTablesTest : public SchemaBackendTest {
                              {u"amount", amount},
                              {u"paymenttype", u"CASH"},
                              {u"isActive", active}});
+    }
+
+    // Writes of table refused from now on: on SQL by a trigger of that timing and condition, on the
+    // record-file database every update of the table.
+    void Refuse(const juxString& table, const juxString& trigger) {
+        if (m_env.IsSql()) {
+            ASSERT_EQ(m_env.Sql().ExecuteSQL(u"CREATE TRIGGER refused_save " + trigger +
+                                                 u" BEGIN SELECT RAISE(ABORT, 'refused by the test'); END",
+                                             0),
+                      1);
+        } else {
+            Counting().failUpdateTable = table;
+        }
+    }
+    void Allow() {
+        if (m_env.IsSql()) {
+            ASSERT_EQ(m_env.Sql().ExecuteSQL(u"DROP TRIGGER refused_save", 0), 1);
+        } else {
+            Counting().failUpdateTable = juxString();
+        }
     }
 
     juxTestFolder m_folder;

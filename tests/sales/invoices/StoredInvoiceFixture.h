@@ -56,26 +56,6 @@ class StoredInvoiceTest : public SalesTablesTest {
         ASSERT_EQ(m_db->RecordsetUpdate(id, -1), 1);
         m_db->RecordsetClose(id);
     }
-
-    // Writes of table refused from now on: on SQL by a trigger of that timing and condition, on the
-    // record-file database every update of the table.
-    void Refuse(const juxString& table, const juxString& trigger) {
-        if (m_env.IsSql()) {
-            ASSERT_EQ(m_env.Sql().ExecuteSQL(u"CREATE TRIGGER refused_save " + trigger +
-                                                 u" BEGIN SELECT RAISE(ABORT, 'refused by the test'); END",
-                                             0),
-                      1);
-        } else {
-            Counting().failUpdateTable = table;
-        }
-    }
-    void Allow() {
-        if (m_env.IsSql()) {
-            ASSERT_EQ(m_env.Sql().ExecuteSQL(u"DROP TRIGGER refused_save", 0), 1);
-        } else {
-            Counting().failUpdateTable = juxString();
-        }
-    }
 };
 
 // The two back-ends the stored-invoice operations are checked on.

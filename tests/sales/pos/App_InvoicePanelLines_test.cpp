@@ -472,6 +472,7 @@ TEST_P(SaleLinesTest, DeleteAsksFirstAndOnYesRemovesTheLine) {
         App_InvoiceDialog screen(0, 0);
         App_InvoicePanel& panel = screen.GetPanel();
         Shown shown;
+        std::vector<std::string> boxes;
         Run(screen, [&] {
             ClickCaption(u"Create Sale");
             Step([&] {
@@ -480,9 +481,14 @@ TEST_P(SaleLinesTest, DeleteAsksFirstAndOnYesRemovesTheLine) {
                 SelectLine(panel.GetDocument(), 1);
             });
             ClickCaption(u"Delete Item");
-            Step([&] { shown = Read(panel); });
+            Step([&] {
+                shown = Read(panel);
+                boxes = BoxLines();
+                // Closed without saving the sale.
+                AnswerQuestions(kAnswerNo);
+            });
         });
-        EXPECT_EQ(BoxLines(), (std::vector<std::string>{"Confirm Deletion: Delete the selected item?"}));
+        EXPECT_EQ(boxes, (std::vector<std::string>{"Confirm Deletion: Delete the selected item?"}));
         EXPECT_EQ(shown.prices.size(), answer == kAnswerYes ? 1u : 2u);
         EXPECT_EQ(shown.footer[0], answer == kAnswerYes ? "12.50" : "14.49");
     }

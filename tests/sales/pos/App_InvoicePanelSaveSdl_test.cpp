@@ -1,0 +1,152 @@
+// A sale saved as a cashier does it, on a real X server through the SDL backend over the sale fixture on
+// SQLite: the screen opens by its name, "Quick Sale" is clicked with the real pointer (xdotool), a SKU is
+// typed into the document's blank line and Tab pressed, "Save" is clicked, the payment dialog is asked
+// for the walk-in sale's total, and a screenshot of the saved sale goes to the build folder. Skipped only
+// when Xvfb cannot start.
+#include "core/UserRights.h"
+#include "core/juxApplication.h"
+#include "core/juxRegisteredServices.h"
+#include "core/juxRightsGate.h"
+#include "sales/juxSalesRegistration.h"
+#include "sales/pos/App_InvoiceDialog.h"
+#include "tests/sales/SalesTablesFixture.h"
+#include "tests/support/juxTestFolder.h"
+#include "tests/ui/grids/dialogs/SdlDialogSteps.h"
+#include "tests/ui/grids/dialogs/StandardDialogDriver.h"
+#include "ui/window/juxTimerManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class SaleSaveSdlTest : public SdlDialogTest {
+  protected:
+    void SetUp() override {
+        SdlDialogTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        ASSERT_TRUE(m_env.Start(juxDatabase::TypeSqlite)) << m_env.Reason();
+        CreateSaleTables(*m_env.Get());
+        AddWorkedSaleRows(*m_env.Get());
+        AttachCountingDatabase(*m_env.Get(), Utf8ToWide(m_folder.File("juxGas/juxGas.ini")));
+        m_services.emplace();
+        UserRights rights;
+        rights.ProcessSales = 1;
+        g_theApp().SetUserRights(rights);
+        g_theApp().SetCurrentUser(kSaleClerkNumber, kSaleClerkName);
+        juxSetUserLoggedIn(1);
+        juxClearRegisteredEntries();
+        juxRegisterSalesEntries();
+        juxRegisterScreen(u"Shared_PaymentDialog", [this](juxComponent*, const juxScreenArguments& arguments) {
+            paymentCalls.push_back(arguments.number.ToUtf8() + "|" + arguments.secondNumber.ToUtf8() + "|" +
+                                   arguments.amount.ToUtf8());
+            return juxScreenAnswer{1, {}};
+        });
+    }
+    void TearDown() override {
+        juxClearRegisteredEntries();
+        juxSetUserLoggedIn(0);
+        g_theApp().SetCurrentUser(juxString(), juxString());
+        g_theApp().SetUserRights(UserRights());
+        m_services.reset();
+        g_theApp().CreateDatabaseObject(Utf8ToWide(m_folder.File("juxGas/juxGas.ini")));
+        m_env.Stop();
+        SdlDialogTest::TearDown();
+    }
+
+    juxTestFolder m_folder;
+    SchemaTestDatabase m_env;
+    std::optional<SalesServiceStandIns> m_services;
+    std::vector<std::string> paymentCalls;
+};
+
+TEST_F(SaleSaveSdlTest, AQuickSaleWithATypedSkuIsSavedAndAsksForItsPayment) {
+    ScreenFrame frame(juxString(u"juxGas"), juxString(u"Main"));
+    App_InvoiceDialog* shown = nullptr;
+    bool found = false;
+    bool clickedQuickSale = false;
+    bool typed = false;
+    bool clickedSave = false;
+    std::string screenshotError;
+    std::unique_ptr<CanvasDevice> shot;
+    std::string invoiceNumber;
+    std::string total;
+
+    const auto closeScreen = [&] {
+        if (shown != nullptr) {
+            shown->Close();
+        }
+    };
+    const auto document = [&]() -> qvInvoice& { return shown->GetPanel().GetDocument(); };
+    WhenReady capture(
+        [&] { return shown != nullptr && !shown->GetPanel().GetInvoiceNumber().IsEmpty(); },
+        [&] {
+            invoiceNumber = shown->GetPanel().GetInvoiceNumber().ToUtf8();
+            total = document().GetFooter().total.ToUtf8();
+            shown->Repaint();
+            shot = CaptureWindow(*shown, screenshotError);
+            closeScreen();
+        },
+        closeScreen);
+    WhenReady save(
+        [&] {
+            const qvInvoice::Line* line = document().FindLine(0);
+            return line != nullptr && line->sku == u"1001" && !line->itemNumber.IsEmpty();
+        },
+        [&] {
+            juxComponent* button = FindByCaption(*shown, u"Save");
+            ASSERT_NE(button, nullptr);
+            clickedSave = XdotoolClick(*shown, *button);
+            juxGetTimerManager().AddTimer(&capture, 5, 100);
+        },
+        closeScreen);
+    WhenReady typeSku(
+        [&] { return document().IsEditable() != 0 && document().GetLineCount() > 0; },
+        [&] {
+            shown->Repaint();
+            const qvInvoice::Line* blank = document().FindLine(0);
+            ASSERT_NE(blank, nullptr);
+            // The document's hit rectangles are in the window's client area.
+            juxPoint screen(blank->skuRect.x + blank->skuRect.width / 2,
+                            blank->skuRect.y + blank->skuRect.height / 2);
+            shown->ClientToScreen(screen);
+            typed = Xdotool({"mousemove", std::to_string(screen.x), std::to_string(screen.y), "click", "1",
+                             "type", "--delay", "30", "1001"}) &&
+                    Xdotool({"key", "Tab"});
+            juxGetTimerManager().AddTimer(&save, 4, 100);
+        },
+        closeScreen);
+    WhenReady quickSale([&] { return Active<App_InvoiceDialog>() != nullptr; },
+                        [&] {
+                            shown = Active<App_InvoiceDialog>();
+                            shown->Repaint();
+                            juxComponent* button = FindByCaption(*shown, u"Quick Sale");
+                            ASSERT_NE(button, nullptr);
+                            clickedQuickSale = XdotoolClick(*shown, *button);
+                            juxGetTimerManager().AddTimer(&typeSku, 3, 100);
+                        },
+                        [] { ADD_FAILURE() << "the sale screen never became active"; });
+
+    frame.onOpened = [&] {
+        juxGetTimerManager().AddTimer(&quickSale, 2, 100);
+        juxOpenScreen(u"App_InvoiceDialog", &frame, {}, &found);
+        frame.Close();
+    };
+    ASSERT_EQ(frame.Run(), 1);
+
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(clickedQuickSale && typed && clickedSave) << "xdotool is not installed";
+    EXPECT_EQ(paymentCalls, std::vector<std::string>{"99999999|1001|13.53"});
+    EXPECT_EQ(invoiceNumber, "1001");
+    EXPECT_EQ(total, "13.53");
+    ASSERT_TRUE(shot) << screenshotError;
+    EXPECT_TRUE(shot->SavePng(juxTestPicturePath("sale-saved.png")));
+}
+
+} // namespace
