@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -155,6 +156,7 @@ struct CardGatewaySettingsValues {
 inline void WriteCardGatewaySettings(const std::string& path, const CardGatewaySettingsValues& values) {
     juxIniFile file;
     if (!file.Load(Utf8ToWide(path))) {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         std::ofstream(path, std::ios::binary) << "[CARDGATEWAY]\r\n";
         ASSERT_TRUE(file.Load(Utf8ToWide(path)));
     }

@@ -55,7 +55,9 @@ class juxAuthorizeNetTest : public ::testing::Test {
         KeepProxiesAway();
         m_settingsPath = m_folder.File("juxGas.ini");
         UseSettings(Peers().live.Url(), Peers().test.Url());
-        g_theApp().CreateDatabaseObject(Utf8ToWide(m_settingsPath));
+        // The settings path the client reads; the log goes to the test's file.
+        g_theApp().Init(u"GASSTATION", Utf8ToWide(m_folder.Path()), Utf8ToWide(m_folder.File("images")),
+                        Utf8ToWide(m_settingsPath));
         juxSetApplicationLogPath(Utf8ToWide(m_folder.File("log.txt")));
         m_boxes.emplace();
     }

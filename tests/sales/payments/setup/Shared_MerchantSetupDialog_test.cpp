@@ -13,6 +13,7 @@
 #include "tests/sales/payments/CardGatewayFixture.h"
 #include "tests/sales/pricing/ProductRowsFixture.h"
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -35,6 +36,10 @@ class MerchantSetupTest : public ProductRowsTest {
         if (HasFatalFailure() || IsSkipped()) {
             return;
         }
+        // The settings path the gateway client reads.
+        std::filesystem::create_directories(m_folder.File("station"));
+        g_theApp().Init(u"GASSTATION", Utf8ToWide(m_folder.File("station")), Utf8ToWide(m_folder.File("images")),
+                        SettingsPath());
         juxFieldKey::Install(juxFieldKey({9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 11, 12, 13, 14, 15, 16}));
         for (const juxSchemaTable& table : BankMerchantAppointmentTables()) {
             if (juxString(table.name) == u"MerchantAccount") {
