@@ -7,6 +7,7 @@
 #include "sales/invoices/StoredInvoiceTotals.h"
 #include "sales/options/Shared_OptionSetup.h"
 #include "sales/payments/PaymentRecords.h"
+#include "sales/payments/setup/Shared_MerchantSetupDialog.h"
 #include "sales/pos/App_InvoiceDialog.h"
 #include "sales/repair/App_GarageRepairInvoiceDialog.h"
 
@@ -23,6 +24,7 @@ void juxRegisterSalesEntries() {
     juxRegisterScreen(u"App_GarageRepairInvoiceDialog", juxOpenOnStack<App_GarageRepairInvoiceDialog>);
     juxRegisterScreen(u"Shared_OptionSetup", juxOpenOnStack<Shared_OptionSetup>);
     juxRegisterScreen(u"Shared_GiftCertificate", juxOpenOnStack<Shared_GiftCertificate>);
+    juxRegisterScreen(u"Shared_MerchantSetupDialog", juxOpenOnStack<Shared_MerchantSetupDialog>);
     juxRegisterScreen(u"App_InvoiceDialog", [](juxComponent* parent, const juxScreenArguments& arguments) {
         App_InvoiceDialog screen(arguments.mode, 0);
         juxScreenAnswer answer;

@@ -10,6 +10,7 @@
 #include "tests/support/juxMessageBoxRecorder.h"
 #include "tests/support/juxNeedService.h"
 #include "tests/support/juxRunTool.h"
+#include "tests/support/juxTestCertificates.h"
 #include "tests/support/juxTestFolder.h"
 #include "tests/support/juxVirtualDisplay.h"
 
@@ -42,42 +43,10 @@ int RunQuietly(const std::vector<std::string>& args) {
     return juxRunTool(args, juxToolRun());
 }
 
-// A certificate authority with a server certificate for 127.0.0.1, and a second authority that signed
-// nothing of the server's.
-struct Certificates {
-    explicit Certificates(const juxTestFolder& folder) {
-        const std::string ec = "ec:" + folder.File("curve.pem");
-        ok = RunQuietly({"openssl", "ecparam", "-name", "prime256v1", "-out", folder.File("curve.pem")}) == 0;
-        for (const char* name : {"ca", "other"}) {
-            ok = ok && RunQuietly({"openssl", "req", "-x509", "-newkey", ec, "-nodes", "-keyout",
-                                   folder.File(std::string(name) + ".key"), "-out",
-                                   folder.File(std::string(name) + ".pem"), "-days", "2", "-subj",
-                                   std::string("/CN=Test ") + name}) == 0;
-        }
-        folder.Write("server.ext", "subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\n");
-        ok =
-            ok &&
-            RunQuietly({"openssl", "req", "-newkey", ec, "-nodes", "-keyout", folder.File("server.key"),
-                        "-out", folder.File("server.csr"), "-subj", "/CN=127.0.0.1"}) == 0 &&
-            RunQuietly({"openssl", "x509", "-req", "-in", folder.File("server.csr"), "-CA",
-                        folder.File("ca.pem"), "-CAkey", folder.File("ca.key"), "-CAcreateserial", "-out",
-                        folder.File("server.pem"), "-days", "2", "-extfile", folder.File("server.ext")}) == 0;
-        ca = folder.File("ca.pem");
-        otherCa = folder.File("other.pem");
-        cert = folder.File("server.pem");
-        key = folder.File("server.key");
-    }
-    bool ok = false;
-    std::string ca;
-    std::string otherCa;
-    std::string cert;
-    std::string key;
-};
-
 // One server of the given mode for one test; its spool shows what arrived.
 class SmtpServer {
   public:
-    SmtpServer(const std::string& mode, const Certificates& certificates) {
+    SmtpServer(const std::string& mode, const juxTestCertificates& certificates) {
         std::filesystem::create_directory(m_spool.Path() + "/spool");
         m_child =
             juxtest::Child::Spawn({kPython, std::string(JUX_TEST_DATA_DIR) + "/output/mail/smtp_server.py",
@@ -108,7 +77,7 @@ class juxEmailTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         s_folder = new juxTestFolder;
-        s_certificates = new Certificates(*s_folder);
+        s_certificates = new juxTestCertificates(*s_folder);
     }
     static void TearDownTestSuite() {
         delete s_certificates;
@@ -133,11 +102,11 @@ class juxEmailTest : public ::testing::Test {
     }
 
     static juxTestFolder* s_folder;
-    static Certificates* s_certificates;
+    static juxTestCertificates* s_certificates;
 };
 
 juxTestFolder* juxEmailTest::s_folder = nullptr;
-Certificates* juxEmailTest::s_certificates = nullptr;
+juxTestCertificates* juxEmailTest::s_certificates = nullptr;
 
 TEST_F(juxEmailTest, APlainRelayDeliversSubjectBodyCopiesAndOneAttachment) {
     SmtpServer server("plain", *s_certificates);
