@@ -13,6 +13,7 @@
 #include "inventory/juxInventoryServices.h"
 #include "output/print/juxPrinterRecordManager.h"
 #include "platform/window/sdl/SdlPlatform.h"
+#include "reports/juxReportsRegistration.h"
 #include "sales/juxSalesRegistration.h"
 #include "shell/juxShellRegistration.h"
 #include "shell/juxStartup.h"
@@ -42,6 +43,7 @@ void juxRegisterProgram(platform::Platform& platform) {
     juxRegisterStationEntries();
     juxRegisterSalesEntries();
     juxRegisterBankingEntries();
+    juxRegisterReportsEntries();
 }
 
 // The tests link this file for the registration function, without the entry point.
