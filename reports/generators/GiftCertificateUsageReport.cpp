@@ -35,8 +35,8 @@ void PrintGiftCertificateUsageReport(juxComponent* parent, const juxString&, con
             const juxString redemption = certificates.Value(u"redemptionvalue");
             const juxString redeemed = certificates.Value(u"redeemedvalue");
             report.SetValue(u"certificateno", certificates.Value(u"identitycertno"));
-            report.SetValue(u"customername",
-                            certificates.Value(u"buyerfirstname") + u" " + certificates.Value(u"buyerlastname"));
+            report.SetValue(u"customername", certificates.Value(u"buyerfirstname") + u" " +
+                                                 certificates.Value(u"buyerlastname"));
             report.SetValue(u"note", certificates.Value(u"note"));
             report.SetValue(u"purchasevalue", certificates.Value(u"purchasevalue"));
             report.SetValue(u"redemptionvalue", redemption);

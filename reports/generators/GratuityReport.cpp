@@ -16,8 +16,8 @@ juxString Widened(const juxString& date, const char16_t* time) {
 void PrintGratuityReport(juxComponent* parent, const juxString& start, const juxString& end,
                          const juxString& employee) {
     juxReportProcedure report(u"Gratuity Report", 20);
-    report.AddHeaderLine(12, u"Collected Tips during " + FormatStoredDate(start) + u"-" + FormatStoredDate(end),
-                         juxString());
+    report.AddHeaderLine(
+        12, u"Collected Tips during " + FormatStoredDate(start) + u"-" + FormatStoredDate(end), juxString());
     report.AddSpacer();
     using P = juxReportProcedure;
     report.AddColumn(u"date", u"Date", 1, P::kCentre, juxMasterDetailReport::KindDate);
