@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -31,8 +32,8 @@
 // What one run of a report showed.
 struct ReportRun {
     bool opened = false;
-    // The preview's window: maximised, and its owner (the frame the report ran over).
-    bool maximized = false;
+    // The preview's window: its client rectangle, and whether the frame the report ran over owns it.
+    platform::Rect bounds;
     bool ownedByFrame = false;
     // The header lines as "left|right", trimmed.
     std::vector<std::string> headers;
@@ -50,10 +51,11 @@ struct ReportRun {
     std::vector<std::string> boxes;
 };
 
-// Whether one of lines holds cells in that order, each standing alone (blanks or the line's ends
-// around it): a printed row "B2 | Chips | 1.50 | 0.90" matched as {"B2", "Chips", "1.50", "0.90"}.
-inline int LineWithCells(const std::vector<std::string>& lines, const std::vector<std::string>& cells) {
-    for (size_t i = 0; i < lines.size(); ++i) {
+// The first of lines from from on that holds cells in that order, each standing alone (blanks or the line's
+// ends around it): a printed row "B2 | Chips | 1.50 | 0.90" matched as {"B2", "Chips", "1.50", "0.90"}.
+inline int LineWithCells(const std::vector<std::string>& lines, const std::vector<std::string>& cells,
+                         int from = 0) {
+    for (size_t i = static_cast<size_t>(std::max(from, 0)); i < lines.size(); ++i) {
         const std::string& line = lines[i];
         size_t at = 0;
         bool all = true;
@@ -79,6 +81,16 @@ inline int LineWithCells(const std::vector<std::string>& lines, const std::vecto
         }
     }
     return -1;
+}
+
+// Whether the printed lines hold no word (a page printed without anything on it).
+inline bool NothingPrinted(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        if (line.find_first_not_of(" \f\t") != std::string::npos) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The report cases of a generator: a runner given the frame to run over.
@@ -110,6 +122,8 @@ class ReportTest : public ReportPrintFixture,
     }
 
     platform::HeadlessPlatform& P() { return m_scope->Platform(); }
+    // Where "Export to Excel" writes.
+    std::string ExportFolder() const { return m_exportFolder.Path(); }
 
     // Runs the report over a frame, presses the buttons in order, looks (while the preview is open),
     // closes the preview and collects what it showed. A step of the test runs inside the preview's loop.
@@ -186,19 +200,15 @@ class ReportTest : public ReportPrintFixture,
         }
         run.drawn = PaintedLines(preview);
         run.rowCount = report.GetRowCount();
-        if (!report.GetColumns().empty()) {
-            const std::string first = report.GetColumns().front().caption.ToUtf8();
-            const std::string firstLine = first.substr(0, first.find('\n'));
-            if (run.rowCount > 0) {
-                run.records = RecordLines(preview, firstLine);
-            }
+        if (run.rowCount > 0) {
+            run.records = RecordLines(preview);
         }
         run.exportButtonShown = report.GetExportButton().width > 0;
         platform::HeadlessPlatform::WindowInfo info;
         if (juxGetPlatform() != nullptr) {
             auto& headless = static_cast<platform::HeadlessPlatform&>(*juxGetPlatform());
             if (headless.GetWindowInfo(preview.GetHandle(), info)) {
-                run.maximized = info.maximized;
+                run.bounds = info.bounds;
                 run.ownedByFrame = info.owner == frame.GetHandle();
             }
         }

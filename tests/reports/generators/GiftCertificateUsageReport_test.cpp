@@ -53,8 +53,6 @@ TEST_P(GiftCertificateUsageReportTest, RowsAndTheUnredeemedTotalOnPaper) {
 }
 
 TEST_P(GiftCertificateUsageReportTest, VariantsOfTheCertificates) {
-    const std::string longName(65, 'b');
-    const std::string longNote(105, 'n');
     struct Case {
         const char* name;
         ReportFixtureOptions options;
@@ -77,17 +75,6 @@ TEST_P(GiftCertificateUsageReportTest, VariantsOfTheCertificates) {
          {{}, {{u"gift_certificate", u"900", {{u"purchasevalue", u"99.00"}}}}, {}},
          {"900|Jo Doe|Birthday|99.00|25.00|10.00", "901|Roe|10.00|10.00|0.00"},
          "25.00"},
-        {"a long buyer name and note",
-         {{},
-          {{u"gift_certificate",
-            u"900",
-            {{u"buyerfirstname", u""},
-             {u"buyerlastname", Utf8ToWide(longName)},
-             {u"note", Utf8ToWide(longNote)}}}},
-          {}},
-         {"900|" + std::string(59, 'b') + "|" + std::string(100, 'n') + "|25.00|25.00|10.00",
-          "901|Roe|10.00|10.00|0.00"},
-         "25.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,6 +83,32 @@ TEST_P(GiftCertificateUsageReportTest, VariantsOfTheCertificates) {
         EXPECT_EQ(run.records, c.records);
         EXPECT_EQ(FooterTotal(run), c.total);
     }
+}
+
+// The cache keeps the first 60 characters of the buyer's name (first name, a blank, last name) and the
+// first 100 of the note as the database gives it (SQL keeps 80 of a note); the export shows what was
+// kept.
+TEST_P(GiftCertificateUsageReportTest, LongNamesAndNotesAreCut) {
+    const std::string first(40, 'a');
+    const std::string last(40, 'b');
+    const std::string note(105, 'n');
+    OpenFixture({{},
+                 {{u"gift_certificate",
+                   u"900",
+                   {{u"buyerfirstname", Utf8ToWide(first)},
+                    {u"buyerlastname", Utf8ToWide(last)},
+                    {u"note", Utf8ToWide(note)}}}},
+                 {}});
+    const std::string stored = Rows(u"gift_certificate", {u"note"}).at(0);
+    ASSERT_GE(stored.size(), 80u);
+    const ReportRun run = Run(RunIt, {"Export to Excel"});
+    // The captions' line breaks stand in their cells, so the rows are the workbook's last two lines.
+    ASSERT_GE(run.workbook.size(), 3u);
+    EXPECT_EQ(run.workbook.front(), "3 6");
+    const std::vector<std::string> rows(run.workbook.end() - 2, run.workbook.end());
+    EXPECT_EQ(rows, (std::vector<std::string>{"t900|t" + first + " " + std::string(19, 'b') + "|t" +
+                                                  stored.substr(0, 100) + "|n25.0|n25.0|n10.0",
+                                              "t901|tRoe|e|n10.0|n10.0|e"}));
 }
 
 TEST_P(GiftCertificateUsageReportTest, NoCertificatesTable) {

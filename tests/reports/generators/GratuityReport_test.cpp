@@ -43,6 +43,13 @@ TEST_P(GratuityReportTest, PeriodsAndEmployees) {
                 {"Print"});
         ASSERT_TRUE(run.opened);
         EXPECT_EQ(run.headers, (std::vector<std::string>{"|Gratuity Report", "|", c.period + "|", "|"}));
+        EXPECT_EQ(run.rowCount, static_cast<int64_t>(c.rows.size()));
+        EXPECT_EQ(run.printedPages, 1);
+        if (c.rows.empty()) {
+            EXPECT_NE(std::find(run.drawn.begin(), run.drawn.end(), "No Records"), run.drawn.end());
+            EXPECT_TRUE(NothingPrinted(run.printed)) << "a blank page without records";
+            continue;
+        }
         const int title = LineHolding(run.printed, "Gratuity Report");
         const int period = LineHolding(run.printed, c.period);
         const int captions = LineWithCells(run.printed, {"Date", "Invoice#", "Gratuity Amount"});
@@ -51,20 +58,14 @@ TEST_P(GratuityReportTest, PeriodsAndEmployees) {
         EXPECT_GT(captions, period);
         int previous = captions;
         for (const std::vector<std::string>& row : c.rows) {
-            const int at = LineWithCells(run.printed, row);
+            const int at = LineWithCells(run.printed, row, previous + 1);
             EXPECT_GT(at, previous) << row[1];
             previous = at;
         }
-        EXPECT_EQ(run.rowCount, static_cast<int64_t>(c.rows.size()));
-        if (c.rows.empty()) {
-            EXPECT_NE(std::find(run.drawn.begin(), run.drawn.end(), "No Records"), run.drawn.end());
-            EXPECT_EQ(LineWithCells(run.printed, {"03/05/2024"}), -1);
-        } else {
-            const int total = LineWithCells(run.printed, {c.total});
-            EXPECT_GT(total, previous) << "the total under the rows";
-            EXPECT_EQ(WordsOf(run.printed.at(static_cast<size_t>(total))),
-                      (std::vector<std::string>{c.total}));
-        }
+        const int total = LineWithCells(run.printed, {c.total}, previous + 1);
+        ASSERT_GT(total, previous) << "the total under the rows";
+        EXPECT_EQ(WordsOf(run.printed.at(static_cast<size_t>(total))), (std::vector<std::string>{c.total}));
+        EXPECT_EQ(LineWithCells(run.printed, {"03/05/2024"}, total), -1) << "no other invoice";
     }
 }
 

@@ -20,7 +20,10 @@ const std::vector<std::string> kCaptions = {"SKU", "Product Name", "Price", "Who
 TEST_P(PriceListTest, ShownPrintedAndExportedSortedByDescriptionWithoutServices) {
     const ReportRun run = Run(PrintPriceList, {"Print", "Export to Excel"});
     ASSERT_TRUE(run.opened);
-    EXPECT_TRUE(run.maximized);
+    // The maximised placement on the 1280 x 1024 screen: the whole width, held to 730 pixels of height.
+    EXPECT_EQ(run.bounds.x, 0) << run.bounds.y << " " << run.bounds.width << " " << run.bounds.height;
+    EXPECT_EQ(run.bounds.width + Win32Window::kNominalFrameWidth, 1280);
+    EXPECT_EQ(run.bounds.height + Win32Window::kNominalFrameHeight, 730);
     EXPECT_TRUE(run.ownedByFrame);
     EXPECT_EQ(run.headers, (std::vector<std::string>{"|Price List", "|"}));
     EXPECT_EQ(run.records, (std::vector<std::string>{"B2|Chips|1.50|0.90", "A1|Soda|2.00|1.20"}));
@@ -38,8 +41,10 @@ TEST_P(PriceListTest, ShownPrintedAndExportedSortedByDescriptionWithoutServices)
 
     EXPECT_EQ(run.workbook, (std::vector<std::string>{"3 4", "tSKU|tProduct Name|tPrice|tWholesale Price",
                                                       "tB2|tChips|n1.5|n0.9", "tA1|tSoda|n2.0|n1.2"}));
-    EXPECT_EQ(run.boxes, (std::vector<std::string>{"View output file: Would you like the program to "
-                                                   "automatically open the exported file"}));
+    EXPECT_EQ(run.boxes,
+              (std::vector<std::string>{
+                  "View output file: Would you like the program to automatically open the exported file",
+                  "Export completed: 1 file(s) exported to folder: " + ExportFolder() + "/"}));
 }
 
 TEST_P(PriceListTest, VariantsOfTheProducts) {
@@ -103,8 +108,7 @@ TEST_P(PriceListTest, NoProductToShow) {
                                                        "No Records"}));
         EXPECT_FALSE(run.exportButtonShown);
         EXPECT_EQ(run.printedPages, 1);
-        EXPECT_EQ(LineWithCells(run.printed, {"Record"}), -1);
-        EXPECT_EQ(LineWithCells(run.printed, {"A1"}), -1);
+        EXPECT_TRUE(NothingPrinted(run.printed));
         EXPECT_TRUE(run.boxes.empty());
     }
 }

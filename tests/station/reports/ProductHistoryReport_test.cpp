@@ -152,9 +152,8 @@ TEST_P(ProductHistoryReportTest, TheLinesOfEachDate) {
     for (const HistoryCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> lines;
-        EXPECT_TRUE(RunHistory(P(), c.item, c.start, u"23001231", [&](juxMasterDetailReportDialog& viewer) {
-            lines = RecordLines(viewer, "Date");
-        }));
+        EXPECT_TRUE(RunHistory(P(), c.item, c.start, u"23001231",
+                               [&](juxMasterDetailReportDialog& viewer) { lines = RecordLines(viewer); }));
         EXPECT_EQ(lines, c.lines);
     }
     EXPECT_TRUE(BoxLines().empty());
@@ -167,9 +166,8 @@ TEST_P(ProductHistoryReportTest, AStrayDateTextStillEnds) {
         {{u"identityitemno", u"101"}, {u"quantity", u"1"}, {u"unitprice", u"1.00"}, {u"amount", u"1.00"}},
         u"2024-03-05");
     std::vector<std::string> lines;
-    EXPECT_TRUE(RunHistory(P(), u"101", u"19000101", u"23001231", [&](juxMasterDetailReportDialog& viewer) {
-        lines = RecordLines(viewer, "Date");
-    }));
+    EXPECT_TRUE(RunHistory(P(), u"101", u"19000101", u"23001231",
+                           [&](juxMasterDetailReportDialog& viewer) { lines = RecordLines(viewer); }));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines.back(), "03/05/2024|3|4.50|10|9.00");
 }
