@@ -35,13 +35,13 @@
 #include "schema/CreateDatabaseTables.h"
 #include "schema/juxSchemaTable.h"
 #include "tests/schema/SchemaTestDatabase.h"
+#include "tests/schema/SharedTestDatabases.h"
 #include "tests/schema/TableRows.h"
 #include "tests/support/CountingDatabase.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -83,77 +83,15 @@ inline std::vector<juxSchemaTable> ReportFixtureTables(const std::vector<juxStri
     return tables;
 }
 
-// One database per back-end and set of omitted tables for the whole test program: its tables made on
-// first use (built once per test run, copied afterwards) and emptied before each test.
-class ReportDatabases : public ::testing::Environment {
-  public:
-    static SchemaTestDatabase* Emptied(const juxString& type, const std::vector<juxString>& omitted,
-                                       std::string& why, bool& serverMissing) {
-        std::string key = type.ToUtf8();
-        for (const juxString& omit : omitted) {
-            key += " -" + omit.ToUtf8();
-        }
-        Entry& entry = All()[key];
-        if (!entry.started) {
-            entry.started = true;
-            entry.database = std::make_unique<SchemaTestDatabase>();
-            if (!entry.database->Start(type)) {
-                entry.why = entry.database->Reason();
-                entry.serverMissing = type == juxDatabase::TypeMariaDb && !entry.database->Server().Facts();
-                entry.database.reset();
-            } else if (!entry.database->CreateTables(ReportFixtureTables(omitted))) {
-                entry.why = entry.database->Reason();
-                entry.database->Stop();
-                entry.database.reset();
-            }
-        }
-        if (!entry.database) {
-            why = entry.why;
-            serverMissing = entry.serverMissing;
-            return nullptr;
-        }
-        if (!entry.database->Reopen()) {
-            why = entry.database->Reason();
-            return nullptr;
-        }
-        juxDatabase& database = *entry.database->Get();
-        for (const juxString& table : ReportFixtureTableNames()) {
-            uint32_t id = 0;
-            if (database.CreateRecordset(id) != 1) {
-                continue;
-            }
-            if (database.RecordsetOpen(id, table) == 1 && database.RecordsetMoveFirst(id) == 1) {
-                database.RecordsetDeleteAll(id, -1);
-                database.RecordsetUpdate(id, -1);
-            }
-            database.RecordsetClose(id);
-        }
-        return entry.database.get();
+// The fixture's database of a back-end and a set of omitted tables, emptied (SharedTestDatabases.h).
+inline SchemaTestDatabase* EmptiedReportDatabase(const juxString& type, const std::vector<juxString>& omitted,
+                                                 std::string& why, bool& serverMissing) {
+    std::string key = "report fixture " + type.ToUtf8();
+    for (const juxString& omit : omitted) {
+        key += " -" + omit.ToUtf8();
     }
-    void TearDown() override {
-        for (auto& [key, entry] : All()) {
-            if (entry.database) {
-                entry.database->Stop();
-            }
-        }
-        All().clear();
-    }
-
-  private:
-    struct Entry {
-        bool started = false;
-        bool serverMissing = false;
-        std::unique_ptr<SchemaTestDatabase> database;
-        std::string why;
-    };
-    static std::map<std::string, Entry>& All() {
-        static std::map<std::string, Entry> entries;
-        return entries;
-    }
-};
-
-inline ::testing::Environment* const g_reportDatabases =
-    ::testing::AddGlobalTestEnvironment(new ReportDatabases);
+    return SharedTestDatabases::Emptied(key, type, ReportFixtureTables(omitted), why, serverMissing);
+}
 
 // One line of invoice_detail as the fixture writes it.
 struct ReportFixtureLine {
@@ -194,7 +132,7 @@ class ReportFixture {
   public:
     bool Open(const juxString& type, std::string& why, bool& serverMissing,
               const ReportFixtureOptions& options = {}) {
-        m_env = ReportDatabases::Emptied(type, options.omittedTables, why, serverMissing);
+        m_env = EmptiedReportDatabase(type, options.omittedTables, why, serverMissing);
         if (m_env == nullptr) {
             return false;
         }
