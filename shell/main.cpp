@@ -14,6 +14,7 @@
 #include "inventory/juxInventoryServices.h"
 #include "output/print/juxPrinterRecordManager.h"
 #include "platform/window/sdl/SdlPlatform.h"
+#include "reports/juxReportsRegistration.h"
 #include "sales/juxSalesRegistration.h"
 #include "shell/juxShellRegistration.h"
 #include "shell/juxStartup.h"
@@ -44,6 +45,7 @@ void juxRegisterProgram(platform::Platform& platform) {
     juxRegisterSalesEntries();
     juxRegisterBankingEntries();
     juxRegisterCustomerEntries();
+    juxRegisterReportsEntries();
 }
 
 // The tests link this file for the registration function, without the entry point.

@@ -197,12 +197,15 @@ int64_t juxMasterDetailReport::DrawPage(juxDrawable& surface, const juxRect& rec
         surface.DrawLineColor(x, captions.y, x, yLine, kRuleGrey);
     }
 
-    if (!printing && rect.width > 150 && rect.height > 50) {
-        m_exportButton = juxRect(rect.x + kButtonLeft, rect.y, kButtonWidth, kButtonHeight);
-        surface.DrawButton(m_exportButton, u"Export to Excel", 1, 0, 0, 1, juxString(), 0, juxColor(),
-                           juxColor(), 0);
-    } else {
-        m_exportButton = juxRect();
+    // A printed page leaves the screen's button where it is: the screen still shows it after Print.
+    if (!printing) {
+        if (rect.width > 150 && rect.height > 50) {
+            m_exportButton = juxRect(rect.x + kButtonLeft, rect.y, kButtonWidth, kButtonHeight);
+            surface.DrawButton(m_exportButton, u"Export to Excel", 1, 0, 0, 1, juxString(), 0, juxColor(),
+                               juxColor(), 0);
+        } else {
+            m_exportButton = juxRect();
+        }
     }
     return first + drawn;
 }

@@ -43,6 +43,7 @@
 #include "schema/CreateDatabaseTables.h"
 #include "schema/juxSchemaTable.h"
 #include "tests/schema/SchemaTestDatabase.h"
+#include "tests/schema/SharedTestDatabases.h"
 #include "tests/schema/TableRows.h"
 #include "tests/support/CountingDatabase.h"
 
@@ -147,77 +148,15 @@ class ScriptedScreens {
     std::map<juxString, std::deque<juxString>> m_scripts;
 };
 
-// One database per back-end for the whole test program: its tables are made on first use (built once per
-// test run, copied from that build afterwards: the schema takes seconds on SQL) and emptied before each
-// test; stopped when the program's tests end.
-class StationDatabases : public ::testing::Environment {
-  public:
+// One database per back-end for the whole test program (SharedTestDatabases.h) with the station tables.
+struct StationDatabases {
     // The back-end's database with the station tables and no rows; null with why when it cannot start.
     // serverMissing: the MariaDB test server is not there (the test skips, or fails under CI=true).
     static SchemaTestDatabase* Emptied(const juxString& type, std::string& why, bool& serverMissing) {
-        auto& entry = All()[type];
-        if (!entry.started) {
-            entry.started = true;
-            entry.database = std::make_unique<SchemaTestDatabase>();
-            if (!entry.database->Start(type)) {
-                entry.why = entry.database->Reason();
-                entry.serverMissing = type == juxDatabase::TypeMariaDb && !entry.database->Server().Facts();
-                entry.database.reset();
-            } else if (!entry.database->CreateTables(StationDayTables())) {
-                entry.why = entry.database->Reason();
-                entry.database->Stop();
-                entry.database.reset();
-            }
-        }
-        if (!entry.database) {
-            why = entry.why;
-            serverMissing = entry.serverMissing;
-            return nullptr;
-        }
-        // A test may have closed it; what is read comes from what was stored.
-        if (!entry.database->Reopen()) {
-            why = entry.database->Reason();
-            return nullptr;
-        }
-        juxDatabase& database = *entry.database->Get();
-        for (const juxSchemaTable& table : StationDayTables()) {
-            uint32_t id = 0;
-            if (database.CreateRecordset(id) != 1) {
-                continue;
-            }
-            if (database.RecordsetOpen(id, juxString(table.name)) == 1 &&
-                database.RecordsetMoveFirst(id) == 1) {
-                database.RecordsetDeleteAll(id, -1);
-                database.RecordsetUpdate(id, -1);
-            }
-            database.RecordsetClose(id);
-        }
-        return entry.database.get();
-    }
-    void TearDown() override {
-        for (auto& [type, entry] : All()) {
-            if (entry.database) {
-                entry.database->Stop();
-            }
-        }
-        All().clear();
-    }
-
-  private:
-    struct Entry {
-        bool started = false;
-        bool serverMissing = false;
-        std::unique_ptr<SchemaTestDatabase> database;
-        std::string why;
-    };
-    static std::map<juxString, Entry>& All() {
-        static std::map<juxString, Entry> entries;
-        return entries;
+        return SharedTestDatabases::Emptied("station " + type.ToUtf8(), type, StationDayTables(), why,
+                                            serverMissing);
     }
 };
-
-inline ::testing::Environment* const g_stationDatabases =
-    ::testing::AddGlobalTestEnvironment(new StationDatabases);
 
 // Which rows of the station day a database starts with.
 enum class StationRows { WholeDay, SetUpOnly };

@@ -8,7 +8,7 @@
 #include "core/juxApplication.h"
 #include "core/juxDateTime.h"
 #include "output/reports/ReportPrintFixture.h"
-#include "tests/station/reports/ReportPrintout.h"
+#include "tests/output/reports/ReportPrintout.h"
 #include "ui/grids/table/juxTable.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "output/reports/juxMasterDetailReportDialog.h"
 #include "platform/files/Win32File.h"
 #include "tests/station/reports/StationReportFixture.h"
-#include "tests/ui/window/DrawingRecorder.h"
+#include "tests/output/reports/PreviewLines.h"
 
 #include <gtest/gtest.h>
 
@@ -36,43 +36,6 @@ bool RunHistory(platform::HeadlessPlatform& p, const juxString& item, const juxS
     p.Then([&] { p.RequestClose(frame.GetHandle()); });
     EXPECT_EQ(frame.Run(), 1);
     return opened;
-}
-
-// The viewer's painted texts, each line (one height) its texts from left to right joined by "|".
-std::vector<std::string> PaintedLines(juxMasterDetailReportDialog& viewer) {
-    juxMasterDetailReport& report = viewer.GetReport();
-    DrawingRecorder recorder(*viewer.GetDrawingSurface(&report));
-    report.Repaint();
-    std::vector<juxDrawnText> texts = recorder.texts;
-    std::stable_sort(texts.begin(), texts.end(), [](const juxDrawnText& a, const juxDrawnText& b) {
-        return a.rect.y != b.rect.y ? a.rect.y < b.rect.y : a.rect.x < b.rect.x;
-    });
-    std::vector<std::string> lines;
-    int y = -1;
-    for (const juxDrawnText& text : texts) {
-        juxString shown = text.text;
-        shown.Trim();
-        if (lines.empty() || text.rect.y != y) {
-            lines.push_back(shown.ToUtf8());
-            y = text.rect.y;
-        } else {
-            lines.back() += "|" + shown.ToUtf8();
-        }
-    }
-    return lines;
-}
-
-// The record lines: as many lines as the report has records, after the captions' line.
-std::vector<std::string> RecordLines(juxMasterDetailReportDialog& viewer) {
-    const std::vector<std::string> lines = PaintedLines(viewer);
-    const auto captions = std::find_if(lines.begin(), lines.end(),
-                                       [](const std::string& line) { return line.rfind("Date|", 0) == 0; });
-    EXPECT_NE(captions, lines.end());
-    const int64_t count = viewer.GetReport().GetRowCount();
-    if (captions == lines.end() || lines.end() - captions <= count) {
-        return {};
-    }
-    return std::vector<std::string>(captions + 1, captions + 1 + count);
 }
 
 // The cache files of the private temporary folder.

@@ -9,7 +9,7 @@
 #include "output/reports/juxGridOutput.h"
 #include "station/reports/StationRangeReportDialog.h"
 #include "tests/station/StationDayFixture.h"
-#include "tests/station/reports/ReportPrintout.h"
+#include "tests/output/reports/ReportPrintout.h"
 #include "tests/ui/grids/dialogs/StandardDialogDriver.h"
 #include "tests/ui/window/WindowFixture.h"
 #include "ui/controls/juxVerticalCalendar.h"

@@ -1,0 +1,19 @@
+// Each report generator adds its line here as it comes, passing the arguments its menu row collects.
+#include "reports/juxReportsRegistration.h"
+
+#include "core/juxRegisteredServices.h"
+#include "reports/generators/GiftCertificateUsageReport.h"
+#include "reports/generators/GratuityReport.h"
+#include "reports/generators/PriceListReport.h"
+
+void juxRegisterReportsEntries() {
+    juxRegisterReport(u"PrintPriceList",
+                      [](juxComponent* parent, const juxReportArguments&) { PrintPriceList(parent); });
+    juxRegisterReport(u"PrintGratuityReport", [](juxComponent* parent, const juxReportArguments& arguments) {
+        PrintGratuityReport(parent, arguments.start, arguments.end, arguments.employee);
+    });
+    juxRegisterReport(u"PrintGiftCertificateUsageReport",
+                      [](juxComponent* parent, const juxReportArguments&) {
+                          PrintGiftCertificateUsageReport(parent, juxString(), juxString());
+                      });
+}
