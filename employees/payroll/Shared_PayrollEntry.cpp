@@ -4,9 +4,9 @@
 #include "core/EMPLOYEEINFO.h"
 #include "core/Event.h"
 #include "employees/payroll/PayrollAmount.h"
+#include "employees/payroll/PayrollFormLayout.h"
 #include "employees/records/EmployeeRecords.h"
 #include "employees/records/Shared_EmployeeSetup.h"
-#include "ui/controls/juxTablePanel.h"
 #include "ui/grids/search/Shared_ChoiceList.h"
 
 namespace {
@@ -34,13 +34,9 @@ Shared_PayrollEntry::Shared_PayrollEntry() = default;
 Shared_PayrollEntry::~Shared_PayrollEntry() = default;
 
 void Shared_PayrollEntry::Build(WindowEvent*) {
-    SetTitle(juxString(u"Payroll Entry"));
-    SetSize(400, 410);
-    SetCentered(1);
-    SetKeysGoToFocusedControl(1);
     m_accepted = 0;
-    juxSetUpImageButton(m_okButton, u"OK", kOkCommand, u"ok.gif", this);
-    juxSetUpImageButton(m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", this);
+    // The employee and the ten amounts.
+    juxTablePanel* pane = LayOutPayrollForm(*this, u"Payroll Entry", 410, 11, m_okButton, m_cancelButton);
 
     const PayrollNames captions = PayrollCaptions();
     m_employeeLabel.SetText(juxString(u"Employee:"));
@@ -51,16 +47,6 @@ void Shared_PayrollEntry::Build(WindowEvent*) {
         m_amountLabels[i + 2].SetText(captions[i]);
     }
 
-    juxTablePanel* pane = GetContentPane();
-    pane->SetInsets(20, 20, 20, 20);
-    for (int column : {juxTablePanel::Fill, 150, 100, 100, juxTablePanel::Fill}) {
-        pane->AddColumn(column);
-    }
-    for (std::size_t i = 0; i <= kPayrollAmountCount; ++i) {
-        pane->AddRow(25);
-    }
-    pane->AddRow(15);
-    pane->AddRow(30);
     m_employeeLabel.SetAlignment(2);
     pane->Add(&m_employeeLabel, 1, 0, 1, 1, -1);
     pane->Add(&m_employeeField, 2, 0, 2, 1, -1);
@@ -70,8 +56,6 @@ void Shared_PayrollEntry::Build(WindowEvent*) {
         pane->Add(&m_amountLabels[i], 1, row, 1, 1, -1);
         pane->Add(&m_amountFields[i], 2, row, 1, 1, -1);
     }
-    pane->Add(&m_okButton, 2, 12, 1, 1, -1);
-    pane->Add(&m_cancelButton, 3, 12, 1, 1, -1);
 
     m_employeeField.SetListHandler(this);
     m_employeeField.SetShowAddButton(1);

@@ -3,7 +3,7 @@
 
 #include "core/Event.h"
 #include "core/juxApplication.h"
-#include "ui/controls/juxTablePanel.h"
+#include "employees/payroll/PayrollFormLayout.h"
 
 namespace {
 
@@ -18,24 +18,9 @@ Shared_PayrollSetup::Shared_PayrollSetup() = default;
 Shared_PayrollSetup::~Shared_PayrollSetup() = default;
 
 void Shared_PayrollSetup::Build(WindowEvent*) {
-    SetTitle(juxString(u"Payroll Setup"));
-    SetSize(400, 340);
-    SetCentered(1);
-    SetKeysGoToFocusedControl(1);
     m_accepted = 0;
-    juxSetUpImageButton(m_okButton, u"OK", kOkCommand, u"ok.gif", this);
-    juxSetUpImageButton(m_cancelButton, u"Cancel", kCancelCommand, u"cancel.gif", this);
-
-    juxTablePanel* pane = GetContentPane();
-    pane->SetInsets(20, 20, 20, 20);
-    for (int column : {juxTablePanel::Fill, 150, 100, 100, juxTablePanel::Fill}) {
-        pane->AddColumn(column);
-    }
-    for (std::size_t i = 0; i < kPayrollNameCount; ++i) {
-        pane->AddRow(25);
-    }
-    pane->AddRow(15);
-    pane->AddRow(30);
+    juxTablePanel* pane = LayOutPayrollForm(*this, u"Payroll Setup", 340, static_cast<int>(kPayrollNameCount),
+                                            m_okButton, m_cancelButton);
     for (std::size_t i = 0; i < kPayrollNameCount; ++i) {
         const int row = static_cast<int>(i);
         m_labels[i].SetText(juxString(kLabels[i]));
@@ -43,8 +28,6 @@ void Shared_PayrollSetup::Build(WindowEvent*) {
         pane->Add(&m_labels[i], 1, row, 1, 1, -1);
         pane->Add(&m_fields[i], 2, row, 2, 1, -1);
     }
-    pane->Add(&m_okButton, 2, 9, 1, 1, -1);
-    pane->Add(&m_cancelButton, 3, 9, 1, 1, -1);
 
     const PayrollNames names = ReadPayrollSetupNames();
     for (std::size_t i = 0; i < kPayrollNameCount; ++i) {

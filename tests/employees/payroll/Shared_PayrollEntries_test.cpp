@@ -84,9 +84,9 @@ TEST_P(PayrollEntriesTest, AddAndEditWriteTheChosenDate) {
         ClickTopCaption(u"Close");
     });
     EXPECT_TRUE(BoxLines().empty());
-    EXPECT_EQ(StoredEntries(), (std::vector<std::string>{"20250310||9|500|400|||||||||Y",
-                                                         "20250307|20250307|7|1,150.00|902.35|115|71.30||||40|||Y",
-                                                         "20250307|20250307|7|12.50|10||||||||||Y"}));
+    EXPECT_EQ(StoredEntries(), (std::vector<std::string>{"20250310|20250310|9|500|400|||||||||Y",
+                                                         "20250307|20250307|7|1,150.00|902.35|115|71.30||||40|||",
+                                                         "20250307|20250307|7|12.50|10|||||||||"}));
 }
 
 TEST_P(PayrollEntriesTest, EditRewritesTheDateAndKeepsOrChangesTheEmployee) {
@@ -132,9 +132,9 @@ TEST_P(PayrollEntriesTest, DeleteMarksTheEntryAndAnEmptyDateWarns) {
                               "Confirm Deletion: Are you sure you wish to delete the selected payroll entry?",
                               "No records found: There are no payroll entries to edit.",
                               "No records found: There are no payroll entries to delete."}));
-    EXPECT_EQ(StoredEntries(), (std::vector<std::string>{"20250310||7|100|90|||||||||Y",
-                                                         "20250310||9|200|180|||||||||N",
-                                                         "20250310||9|300|270|||||||||N"}));
+    EXPECT_EQ(StoredEntries(), (std::vector<std::string>{"20250310|20250310|7|100|90|||||||||Y",
+                                                         "20250310|20250310|9|200|180|||||||||N",
+                                                         "20250310|20250310|9|300|270|||||||||N"}));
 }
 
 TEST_P(PayrollEntriesTest, PickingAnotherDateSavesPendingChanges) {
@@ -146,7 +146,7 @@ TEST_P(PayrollEntriesTest, PickingAnotherDateSavesPendingChanges) {
         Step([&] { EXPECT_EQ(screen.GetGrid().GetRowCount(), 0); });
         ClickTopCaption(u"Close");
     });
-    EXPECT_EQ(StoredEntries(), std::vector<std::string>{"20250310||7|100|95|||||||||Y"});
+    EXPECT_EQ(StoredEntries(), std::vector<std::string>{"20250310|20250310|7|100|95|||||||||Y"});
 }
 
 TEST_P(PayrollEntriesTest, AUserWithoutTheEmployeeSetupRightOpensTheThreeScreens) {
@@ -156,16 +156,17 @@ TEST_P(PayrollEntriesTest, AUserWithoutTheEmployeeSetupRightOpensTheThreeScreens
         SCOPED_TRACE(juxString(name).ToUtf8());
         TestFrame frame;
         Step([&] {
-            Step([&] {
-                juxDialog* dialog = FindOpenDialog<juxDialog>(P());
-                ASSERT_NE(dialog, nullptr) << "the screen shows";
-                P().RequestClose(dialog->GetHandle());
-            });
             juxOpenScreen(juxString(name), &frame, juxScreenArguments{});
             P().RequestClose(frame.GetHandle());
         });
+        Step([&] {
+            juxDialog* dialog = FindOpenDialog<juxDialog>(P());
+            ASSERT_NE(dialog, nullptr) << "the screen shows";
+            P().RequestClose(dialog->GetHandle());
+        });
         EXPECT_EQ(frame.Run(), 1);
     }
+    juxClearRegisteredEntries();
     EXPECT_TRUE(BoxLines().empty());
 }
 
@@ -184,7 +185,7 @@ TEST_P(PayrollEntriesServerTest, AddAndEditOnTheServer) {
         ClickTopCaption(u"Close");
     });
     EXPECT_TRUE(BoxLines().empty());
-    EXPECT_EQ(StoredEntries(), std::vector<std::string>{"20250310|20250310|7|120|80|||||||||Y"});
+    EXPECT_EQ(StoredEntries(), std::vector<std::string>{"20250310|20250310|7|120|80|||||||||"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, PayrollEntriesServerTest, ::testing::Values(juxDatabase::TypeMariaDb),

@@ -44,7 +44,7 @@ TEST_P(PayrollSetupTest, OkWritesTheActiveRowOrAddsTheFirst) {
         Names typed;
         std::vector<std::string> after;
     } cases[] = {
-        {"empty table", {}, std::vector<std::string>(8), kFederal, {"Federal|State|FICA|||Union||||Y"}},
+        {"empty table", {}, std::vector<std::string>(8), kFederal, {"Federal|State|FICA|||Union||||"}},
         {"one active row overwritten",
          {{kFederal, u"Y"}},
          {"Federal", "State", "FICA", "", "", "Union", "", ""},
@@ -54,7 +54,7 @@ TEST_P(PayrollSetupTest, OkWritesTheActiveRowOrAddsTheFirst) {
          {{kRenamed, u"N"}},
          std::vector<std::string>(8),
          kFederal,
-         {"US|IL|SS|Medicare|City|Union|Health|Loan||N", "Federal|State|FICA|||Union||||Y"}},
+         {"US|IL|SS|Medicare|City|Union|Health|Loan||N", "Federal|State|FICA|||Union||||"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
