@@ -58,7 +58,8 @@ double PayrollAmountValue(const juxString& text) {
     const int length = text.GetLength();
     for (int i = 0; i < length; ++i) {
         const char16_t c = text.GetAt(i);
-        if (c == u',' && i > 0 && i + 1 < length && IsDigit(text.GetAt(i - 1)) && IsDigit(text.GetAt(i + 1))) {
+        if (c == u',' && i > 0 && i + 1 < length && IsDigit(text.GetAt(i - 1)) &&
+            IsDigit(text.GetAt(i + 1))) {
             continue;
         }
         plain += c;

@@ -1,8 +1,8 @@
 // The payroll dialogs' shared frame.
 #include "employees/payroll/PayrollFormLayout.h"
 
-juxTablePanel* LayOutPayrollForm(juxDialog& dialog, const char16_t* title, int height, int fieldRows, juxButton& ok,
-                                 juxButton& cancel) {
+juxTablePanel* LayOutPayrollForm(juxDialog& dialog, const char16_t* title, int height, int fieldRows,
+                                 juxButton& ok, juxButton& cancel) {
     dialog.SetTitle(juxString(title));
     dialog.SetSize(400, height);
     dialog.SetCentered(1);

@@ -8,5 +8,5 @@
 #include "ui/window/juxDialog.h"
 
 // The pane, for the caller's labels and fields in rows 0 to fieldRows - 1.
-juxTablePanel* LayOutPayrollForm(juxDialog& dialog, const char16_t* title, int height, int fieldRows, juxButton& ok,
-                                 juxButton& cancel);
+juxTablePanel* LayOutPayrollForm(juxDialog& dialog, const char16_t* title, int height, int fieldRows,
+                                 juxButton& ok, juxButton& cancel);

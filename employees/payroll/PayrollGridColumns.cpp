@@ -7,10 +7,11 @@ constexpr int kStoreWidth = 50;
 
 } // namespace
 
-void AddPayrollGridColumn(juxTable& grid, const char16_t* key, const juxString& caption, int width, int alignment,
-                          int kind, int visible) {
-    grid.AddColumn(juxString(key), caption, width, alignment, 0, kind, juxString(), 9, 2, juxColor(255, 255, 255),
-                   juxColor(0, 0, 0), visible, 0, 0, 0, 0, juxString(), juxString(), kStoreWidth);
+void AddPayrollGridColumn(juxTable& grid, const char16_t* key, const juxString& caption, int width,
+                          int alignment, int kind, int visible) {
+    grid.AddColumn(juxString(key), caption, width, alignment, 0, kind, juxString(), 9, 2,
+                   juxColor(255, 255, 255), juxColor(0, 0, 0), visible, 0, 0, 0, 0, juxString(), juxString(),
+                   kStoreWidth);
 }
 
 void AddPayrollAmountColumns(juxTable& grid, const PayrollNames& captions) {
@@ -23,6 +24,7 @@ void AddPayrollAmountColumns(juxTable& grid, const PayrollNames& captions) {
         } else {
             caption = captions[i - 2];
         }
-        AddPayrollGridColumn(grid, kPayrollAmountColumns[i], caption, 1, kPayrollRight, juxTable::KindText, 1);
+        AddPayrollGridColumn(grid, kPayrollAmountColumns[i], caption, 1, kPayrollRight, juxTable::KindText,
+                             1);
     }
 }

@@ -8,7 +8,7 @@
 constexpr int kPayrollLeft = 0;
 constexpr int kPayrollRight = 2;
 
-void AddPayrollGridColumn(juxTable& grid, const char16_t* key, const juxString& caption, int width, int alignment,
-                          int kind, int visible);
+void AddPayrollGridColumn(juxTable& grid, const char16_t* key, const juxString& caption, int width,
+                          int alignment, int kind, int visible);
 // The ten amount columns, one width unit each, in the order of kPayrollAmountColumns.
 void AddPayrollAmountColumns(juxTable& grid, const PayrollNames& captions);

@@ -4,8 +4,8 @@
 #include "core/juxApplication.h"
 
 const std::array<const char16_t*, kPayrollNameCount> kPayrollNameColumns = {
-    u"Tax1Name", u"Tax2Name", u"Tax3Name", u"Tax4Name", u"Tax5Name", u"Deduction1Name", u"Deduction2Name",
-    u"Deduction3Name"};
+    u"Tax1Name", u"Tax2Name",       u"Tax3Name",       u"Tax4Name",
+    u"Tax5Name", u"Deduction1Name", u"Deduction2Name", u"Deduction3Name"};
 
 const std::array<const char16_t*, kPayrollNameCount> kPayrollDefaultCaptions = {
     u"Tax-1", u"Tax-2", u"Tax-3", u"Tax-4", u"Tax-5", u"Ded-1", u"Ded-2", u"Ded-3"};

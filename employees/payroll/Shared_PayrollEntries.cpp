@@ -55,8 +55,8 @@ void Shared_PayrollEntries::Build(WindowEvent*) {
 
     juxTablePanel* pane = GetContentPane();
     pane->SetInsets(20, 20, 20, 20);
-    for (int column : {juxTablePanel::Fill, juxTablePanel::Fill, juxTablePanel::Fill, 100, juxTablePanel::Fill,
-                       juxTablePanel::Fill}) {
+    for (int column : {juxTablePanel::Fill, juxTablePanel::Fill, juxTablePanel::Fill, 100,
+                       juxTablePanel::Fill, juxTablePanel::Fill}) {
         pane->AddColumn(column);
     }
     for (int row : {130, 5, juxTablePanel::Fill, 5, 30}) {
@@ -70,7 +70,8 @@ void Shared_PayrollEntries::Build(WindowEvent*) {
     pane->Add(&m_okButton, 4, 4, 1, 1, -1);
     pane->Add(&m_closeButton, 5, 4, 1, 1, -1);
 
-    AddPayrollGridColumn(m_grid, kEmployeeColumn, juxString(u"Payee"), 2, kPayrollLeft, juxTable::KindChoice, 1);
+    AddPayrollGridColumn(m_grid, kEmployeeColumn, juxString(u"Payee"), 2, kPayrollLeft, juxTable::KindChoice,
+                         1);
     AddPayrollAmountColumns(m_grid, PayrollCaptions());
     m_grid.SetColumnLookup(juxString(kEmployeeColumn), juxString(u"employee"), juxString(kEmployeeColumn),
                            juxString(u"lastname"), 1);

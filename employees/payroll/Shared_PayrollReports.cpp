@@ -88,7 +88,8 @@ void Shared_PayrollReports::Build(WindowEvent*) {
     m_kind.AddOption(juxString(u"Yearly Report"), kYearlyOption);
     m_kind.SelectByText(juxString(u"Monthly Report"));
 
-    AddPayrollGridColumn(m_grid, kEmployeeColumn, juxString(u"employeeNo"), 1, kPayrollLeft, juxTable::KindText, 0);
+    AddPayrollGridColumn(m_grid, kEmployeeColumn, juxString(u"employeeNo"), 1, kPayrollLeft,
+                         juxTable::KindText, 0);
     AddPayrollGridColumn(m_grid, kNameColumn, juxString(u"Payee"), 2, kPayrollLeft, juxTable::KindText, 1);
     AddPayrollAmountColumns(m_grid, PayrollCaptions());
     m_grid.OpenLocal(1);
@@ -141,7 +142,8 @@ void Shared_PayrollReports::FillReport(const juxString& kind) {
             database->RecordsetAddFilterColumn(recordset.Id(), u"sdate", u">=", from, 0, 0, 0);
             database->RecordsetAddFilterColumn(recordset.Id(), u"sdate", u"<=", to, 0, 0, 0);
         }
-        if (recordset.OpenActiveRows(kPayrollEntriesTable) && database->RecordsetMoveFirst(recordset.Id()) == 1) {
+        if (recordset.OpenActiveRows(kPayrollEntriesTable) &&
+            database->RecordsetMoveFirst(recordset.Id()) == 1) {
             do {
                 const juxString number = recordset.GetFieldValue(kEmployeeColumn).Trimmed();
                 std::array<double, kPayrollAmountCount> amounts{};
@@ -153,7 +155,8 @@ void Shared_PayrollReports::FillReport(const juxString& kind) {
                     for (std::size_t i = 0; i < kPayrollAmountCount; ++i) {
                         juxString sum;
                         m_grid.GetValue(juxString(kPayrollAmountColumns[i]), sum);
-                        m_grid.SetValue(juxString(kPayrollAmountColumns[i]), TwoDecimals(sum.ToDouble() + amounts[i]));
+                        m_grid.SetValue(juxString(kPayrollAmountColumns[i]),
+                                        TwoDecimals(sum.ToDouble() + amounts[i]));
                     }
                     continue;
                 }

@@ -8,8 +8,8 @@
 namespace {
 
 constexpr std::array<const char16_t*, kPayrollNameCount> kLabels = {
-    u"Tax-1 Name:",       u"Tax-2 Name:",       u"Tax-3 Name:",      u"Tax-4 Name:", u"Tax-5 Name:",
-    u"Deduction-1 Name:", u"Deduction-2 Name:", u"Deduction-3 Name:"};
+    u"Tax-1 Name:", u"Tax-2 Name:",       u"Tax-3 Name:",       u"Tax-4 Name:",
+    u"Tax-5 Name:", u"Deduction-1 Name:", u"Deduction-2 Name:", u"Deduction-3 Name:"};
 
 } // namespace
 
@@ -59,12 +59,13 @@ void Shared_PayrollSetup::Save() {
     if (juxDatabase* database = g_theApp().GetDatabase()) {
         juxScopedRecordset recordset(*database);
         // Without an active row the first one is added.
-        const bool ready = OpenActivePayrollSetup(recordset) &&
-                           (database->RecordsetMoveFirst(recordset.Id()) == 1 ||
-                            database->RecordsetAddRow(recordset.Id(), -1) == 1);
+        const bool ready =
+            OpenActivePayrollSetup(recordset) && (database->RecordsetMoveFirst(recordset.Id()) == 1 ||
+                                                  database->RecordsetAddRow(recordset.Id(), -1) == 1);
         if (ready) {
             for (std::size_t i = 0; i < kPayrollNameCount; ++i) {
-                database->RecordsetSetFieldValue(recordset.Id(), kPayrollNameColumns[i], m_fields[i].GetText(), -1);
+                database->RecordsetSetFieldValue(recordset.Id(), kPayrollNameColumns[i],
+                                                 m_fields[i].GetText(), -1);
             }
             saved = database->RecordsetUpdate(recordset.Id(), -1) == 1;
         }

@@ -1,7 +1,7 @@
 // The fixture of the payroll screens' tests: the employee setup's fixture with the payroll setup and
 // entries tables, employees 7 "Ann Lee" and 9 "Bo Park" (active) and 11 "Gone Away" (inactive), the
 // employee counter at 20, and the clock standing at 2025-03-10. Helpers write setup rows and entries
-// past the wrapper, and drive the entry dialog's Employee field and the calendar strip as a user does.
+// past the wrapper, and drive the entry dialog's Employee field and its amounts as a user does.
 #pragma once
 
 #include "core/juxDateTime.h"
@@ -9,8 +9,8 @@
 #include "employees/payroll/Shared_PayrollEntry.h"
 #include "schema/PayrollTables.h"
 #include "tests/employees/records/EmployeeSetupFixture.h"
+#include "tests/ui/grids/dialogs/StandardDialogDriver.h"
 #include "tests/ui/grids/search/SearchDialogDriver.h"
-#include "ui/controls/juxHorizontalCalendar.h"
 
 #include <array>
 #include <string>
@@ -53,7 +53,8 @@ class PayrollTest : public EmployeeSetupTest {
                              {u"isActive", active}});
     }
     // A setup row of the eight names (empty ones left out).
-    void AddSetup(const std::array<const char16_t*, kPayrollNameCount>& names, const juxString& active = u"Y") {
+    void AddSetup(const std::array<const char16_t*, kPayrollNameCount>& names,
+                  const juxString& active = u"Y") {
         std::vector<EmployeeColumnValue> row;
         for (std::size_t i = 0; i < names.size(); ++i) {
             if (names[i][0] != u'\0') {
@@ -64,9 +65,8 @@ class PayrollTest : public EmployeeSetupTest {
         AddRow(kPayrollSetupTable, row);
     }
     void AddEntry(const PayrollEntryRow& entry) {
-        std::vector<EmployeeColumnValue> row = {{u"identityemployeeno", entry.employee},
-                                                {u"sdate", entry.date},
-                                                {u"isActive", entry.active}};
+        std::vector<EmployeeColumnValue> row = {
+            {u"identityemployeeno", entry.employee}, {u"sdate", entry.date}, {u"isActive", entry.active}};
         for (std::size_t i = 0; i < kPayrollAmountCount; ++i) {
             if (entry.amounts[i][0] != u'\0') {
                 row.emplace_back(kPayrollAmountColumns[i], entry.amounts[i]);
@@ -100,21 +100,6 @@ class PayrollTest : public EmployeeSetupTest {
                     entry.GetAmountField(i).SetText(amounts[i]);
                 }
             }
-        });
-    }
-    // A click on a day of the strip's shown month.
-    void ClickStripDay(juxDialog& dialog, juxHorizontalCalendar& calendar, int day) {
-        Step([this, &dialog, &calendar, day] {
-            const auto& places = calendar.GetDayPlaces();
-            size_t first = 0;
-            while (first < places.size() && places[first].state == 0) {
-                ++first;
-            }
-            const size_t place = first + static_cast<size_t>(day - 1);
-            ASSERT_LT(place, places.size());
-            const juxRect& cell = places[place].rect;
-            P().Advance(600);
-            P().Click(dialog.GetHandle(), cell.x + cell.width / 2, cell.y + cell.height / 2);
         });
     }
 };

@@ -54,7 +54,7 @@ TEST_P(PayrollEntriesTest, AddAndEditWriteTheChosenDate) {
             EXPECT_EQ(columns[4].caption, u"Tax-2");
             EXPECT_EQ(columns[10].caption, u"Ded-3");
         });
-        ClickStripDay(screen, screen.GetCalendar(), 7);
+        ClickStripDay(P(), screen, screen.GetCalendar(), 7);
         Step([&] { EXPECT_EQ(screen.GetGrid().GetRowCount(), 0); });
         AddThroughDialog(u"7", {u"1,150.00", u"902.35", u"115", u"71.30", u"", u"", u"", u"40", u"", u""});
         Step([&] {
@@ -84,9 +84,10 @@ TEST_P(PayrollEntriesTest, AddAndEditWriteTheChosenDate) {
         ClickTopCaption(u"Close");
     });
     EXPECT_TRUE(BoxLines().empty());
-    EXPECT_EQ(StoredEntries(), (std::vector<std::string>{"20250310|20250310|9|500|400|||||||||Y",
-                                                         "20250307|20250307|7|1,150.00|902.35|115|71.30||||40|||",
-                                                         "20250307|20250307|7|12.50|10|||||||||"}));
+    EXPECT_EQ(StoredEntries(),
+              (std::vector<std::string>{"20250310|20250310|9|500|400|||||||||Y",
+                                        "20250307|20250307|7|1,150.00|902.35|115|71.30||||40|||",
+                                        "20250307|20250307|7|12.50|10|||||||||"}));
 }
 
 TEST_P(PayrollEntriesTest, EditRewritesTheDateAndKeepsOrChangesTheEmployee) {
@@ -110,7 +111,9 @@ TEST_P(PayrollEntriesTest, DeleteMarksTheEntryAndAnEmptyDateWarns) {
     AddEntry({u"9", u"20250310", {u"300", u"270", u"", u"", u"", u"", u"", u"", u"", u""}, u"N"});
     Shared_PayrollEntries screen;
     RunDialog(screen, [&] {
-        Step([&] { EXPECT_EQ(Shown(screen.GetGrid()), (std::vector<std::string>{"7|100|90|", "9|200|180|"})); });
+        Step([&] {
+            EXPECT_EQ(Shown(screen.GetGrid()), (std::vector<std::string>{"7|100|90|", "9|200|180|"}));
+        });
         ClickGridRow(screen, screen.GetGrid(), 1);
         Step([&] { m_scope->SetQuestionAnswer(kAnswerNo); });
         ClickTopCaption(u"Delete Entry");
@@ -120,7 +123,7 @@ TEST_P(PayrollEntriesTest, DeleteMarksTheEntryAndAnEmptyDateWarns) {
         });
         ClickTopCaption(u"Delete Entry");
         Step([&] { EXPECT_EQ(Shown(screen.GetGrid()), std::vector<std::string>{"7|100|90|"}); });
-        ClickStripDay(screen, screen.GetCalendar(), 11);
+        ClickStripDay(P(), screen, screen.GetCalendar(), 11);
         ClickTopCaption(u"Edit Entry");
         ClickTopCaption(u"Delete Entry");
         ClickTopCaption(u"Add Entry");
@@ -142,7 +145,7 @@ TEST_P(PayrollEntriesTest, PickingAnotherDateSavesPendingChanges) {
     Shared_PayrollEntries screen;
     RunDialog(screen, [&] {
         Step([&] { EXPECT_TRUE(screen.GetGrid().SetValue(u"NetPay", u"95")); });
-        ClickStripDay(screen, screen.GetCalendar(), 11);
+        ClickStripDay(P(), screen, screen.GetCalendar(), 11);
         Step([&] { EXPECT_EQ(screen.GetGrid().GetRowCount(), 0); });
         ClickTopCaption(u"Close");
     });
@@ -152,7 +155,8 @@ TEST_P(PayrollEntriesTest, PickingAnotherDateSavesPendingChanges) {
 TEST_P(PayrollEntriesTest, AUserWithoutTheEmployeeSetupRightOpensTheThreeScreens) {
     LogIn(AllRightsBut(&UserRights::SetupEmployees));
     juxRegisterEmployeeEntries();
-    for (const char16_t* name : {u"Shared_PayrollSetup", u"Shared_PayrollEntries", u"Shared_PayrollReports"}) {
+    for (const char16_t* name :
+         {u"Shared_PayrollSetup", u"Shared_PayrollEntries", u"Shared_PayrollReports"}) {
         SCOPED_TRACE(juxString(name).ToUtf8());
         TestFrame frame;
         Step([&] {

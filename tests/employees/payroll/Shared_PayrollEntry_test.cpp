@@ -37,8 +37,9 @@ TEST_P(PayrollEntryTest, CaptionsComeFromThePayrollSetup) {
             for (std::size_t i = 0; i < kPayrollAmountCount; ++i) {
                 captions.push_back(entry.GetAmountLabel(i).GetText().ToUtf8());
             }
-            EXPECT_EQ(captions, (std::vector<std::string>{"Gross Pay:", "Net Pay:", "Federal", "State", "Tax-3",
-                                                          "Tax-4", "Tax-5", "Union", "Ded-2", "Ded-3"}));
+            EXPECT_EQ(captions,
+                      (std::vector<std::string>{"Gross Pay:", "Net Pay:", "Federal", "State", "Tax-3",
+                                                "Tax-4", "Tax-5", "Union", "Ded-2", "Ded-3"}));
         });
         ClickTopCaption(u"Cancel");
     });
@@ -56,16 +57,29 @@ TEST_P(PayrollEntryTest, OkRefusesTheFirstFailingFieldAndHandsBackWhatWasTyped) 
         {"no employee", u"", {u"100", u"80"}, "Selection missing: Please select an employee"},
         {"no gross pay", u"7", {u"", u"80"}, "Entry missing: Please enter the Gross Pay amount"},
         {"no net pay", u"7", {u"100", u""}, "Entry missing: Please enter the Net Pay amount"},
-        {"a blank gross pay", u"7", {u" ", u"80"},
+        {"a blank gross pay",
+         u"7",
+         {u" ", u"80"},
          "Invalid amount: Gross Pay must be a number, such as 1150.00 or 1,150.00"},
-        {"letters", u"7", {u"abc", u"80"}, "Invalid amount: Gross Pay must be a number, such as 1150.00 or 1,150.00"},
-        {"a comma out of place", u"7", {u"12,5", u"80"},
+        {"letters",
+         u"7",
+         {u"abc", u"80"},
          "Invalid amount: Gross Pay must be a number, such as 1150.00 or 1,150.00"},
-        {"a blank net pay", u"7", {u"100", u"  "},
+        {"a comma out of place",
+         u"7",
+         {u"12,5", u"80"},
+         "Invalid amount: Gross Pay must be a number, such as 1150.00 or 1,150.00"},
+        {"a blank net pay",
+         u"7",
+         {u"100", u"  "},
          "Invalid amount: Net Pay must be a number, such as 1150.00 or 1,150.00"},
-        {"a tax by its name", u"7", {u"100", u"80", u"1.2.3"},
+        {"a tax by its name",
+         u"7",
+         {u"100", u"80", u"1.2.3"},
          "Invalid amount: Federal must be a number, such as 1150.00 or 1,150.00"},
-        {"a deduction by its default caption", u"7", {u"100", u"80", u"", u"", u"", u"", u"", u"", u"", u"x"},
+        {"a deduction by its default caption",
+         u"7",
+         {u"100", u"80", u"", u"", u"", u"", u"", u"", u"", u"x"},
          "Invalid amount: Ded-3 must be a number, such as 1150.00 or 1,150.00"},
         {"grouped thousands", u"7", {u"1,150.00", u"902.35", u"115"}, ""},
         {"negative, a blank tax", u"7", {u"-40.00", u"-40.00", u" "}, ""},
@@ -133,13 +147,13 @@ TEST(PayrollAmountTest, TheAmountRuleAndItsReader) {
         bool amount;
         double value;
     } cases[] = {
-        {u"1150.00", true, 1150.0},  {u"1,150.00", true, 1150.0},  {u"12,345", true, 12345.0},
-        {u" 7 ", true, 7.0},         {u"-40.00", true, -40.0},     {u"1,234,567.5", true, 1234567.5},
-        {u"", false, 0.0},           {u" ", false, 0.0},           {u"abc", false, 0.0},
-        {u"12abc", false, 12.0},     {u"12,5", false, 125.0},      {u"1234,567", false, 1234567.0},
-        {u",150", false, 0.0},       {u"1,", false, 1.0},          {u"1.2.3", false, 1.2},
-        {u"5.", false, 5.0},         {u".5", false, 0.5},          {u"+5", false, 5.0},
-        {u"1,15.00", false, 115.0},  {u"1 150", false, 1.0},
+        {u"1150.00", true, 1150.0}, {u"1,150.00", true, 1150.0}, {u"12,345", true, 12345.0},
+        {u" 7 ", true, 7.0},        {u"-40.00", true, -40.0},    {u"1,234,567.5", true, 1234567.5},
+        {u"", false, 0.0},          {u" ", false, 0.0},          {u"abc", false, 0.0},
+        {u"12abc", false, 12.0},    {u"12,5", false, 125.0},     {u"1234,567", false, 1234567.0},
+        {u",150", false, 0.0},      {u"1,", false, 1.0},         {u"1.2.3", false, 1.2},
+        {u"5.", false, 5.0},        {u".5", false, 0.5},         {u"+5", false, 5.0},
+        {u"1,15.00", false, 115.0}, {u"1 150", false, 1.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(juxString(c.text).ToUtf8());

@@ -4,25 +4,21 @@
 // printer and read back.
 #include "employees/payroll/Shared_PayrollReports.h"
 
-#include "output/print/juxPrinterRecordManager.h"
-#include "platform/print/PdfReadBack.h"
-#include "platform/print/PrintDestination.h"
-#include "platform/print/PrintDialog.h"
-#include "support/juxTestFolder.h"
+#include "tests/employees/PrintedGrids.h"
 #include "tests/employees/payroll/PayrollFixture.h"
-#include "ui/grids/table/juxTableOutput.h"
-
-#include <filesystem>
 
 namespace {
 
-const std::vector<juxString> kReportColumns = {u"EmployeeName", u"GrossPay",   u"NetPay",     u"Tax1Amount",
-                                               u"Tax2Amount",   u"Tax3Amount", u"Tax4Amount", u"Tax5Amount",
-                                               u"Deduction1Amount", u"Deduction2Amount", u"Deduction3Amount"};
+const std::vector<juxString> kReportColumns = {u"EmployeeName",     u"GrossPay",        u"NetPay",
+                                               u"Tax1Amount",       u"Tax2Amount",      u"Tax3Amount",
+                                               u"Tax4Amount",       u"Tax5Amount",      u"Deduction1Amount",
+                                               u"Deduction2Amount", u"Deduction3Amount"};
 
 // Entries A and B of employee 7 in March 2025, C of employee 9 in April.
 const std::vector<PayrollEntryRow> kFixture = {
-    {u"7", u"20250307", {u"1200.00", u"941.20", u"120.00", u"74.40", u"17.40", u"", u"", u"40.00", u"7.00", u""}},
+    {u"7",
+     u"20250307",
+     {u"1200.00", u"941.20", u"120.00", u"74.40", u"17.40", u"", u"", u"40.00", u"7.00", u""}},
     {u"7", u"20250321", {u"1,150.00", u"902.35", u"115", u"71.30", u"16.68", u"", u"", u"40", u"4.67", u""}},
     {u"9", u"20250401", {u"800", u"", u"", u"", u"", u"", u"", u"", u"", u""}},
 };
@@ -36,7 +32,8 @@ class PayrollReportsTest : public PayrollTest {
         }
     }
     // Shows the report of the kind (its option clicked first) and hands the grid to the check.
-    void RunReport(bool yearly, const std::function<void(Shared_PayrollReports&)>& check, int showClicks = 1) {
+    void RunReport(bool yearly, const std::function<void(Shared_PayrollReports&)>& check,
+                   int showClicks = 1) {
         Shared_PayrollReports report;
         RunDialog(report, [&] {
             if (yearly) {
@@ -61,7 +58,8 @@ TEST_P(PayrollReportsTest, TheMonthIsSummedPerEmployee) {
     RunReport(false, [](Shared_PayrollReports& report) {
         EXPECT_EQ(report.GetGrid().GetTitle(), u"Payroll Between 03/01/2025 and 03/31/2025");
         EXPECT_EQ(Shown(report.GetGrid()),
-                  std::vector<std::string>{"Ann Lee|2350.00|1843.55|235.00|145.70|34.08|0.00|0.00|80.00|11.67|0.00"});
+                  std::vector<std::string>{
+                      "Ann Lee|2350.00|1843.55|235.00|145.70|34.08|0.00|0.00|80.00|11.67|0.00"});
     });
     EXPECT_TRUE(BoxLines().empty());
 }
@@ -77,17 +75,26 @@ TEST_P(PayrollReportsTest, WhatCountsAndHowItIsShown) {
         Rows shown;
         int showClicks = 1;
     } cases[] = {
-        {"leap February", 2024, 2, false,
+        {"leap February",
+         2024,
+         2,
+         false,
          {{u"7", u"20240229", {u"10", u"", u"", u"", u"", u"", u"", u"", u"", u""}},
           {u"7", u"20240301", {u"99", u"", u"", u"", u"", u"", u"", u"", u"", u""}}},
          {"Ann Lee|10.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00"}},
-        {"the whole year", 2025, 6, true,
+        {"the whole year",
+         2025,
+         6,
+         true,
          {{u"7", u"20241231", {u"1", u"", u"", u"", u"", u"", u"", u"", u"", u""}},
           {u"7", u"20250101", {u"100", u"", u"", u"", u"", u"", u"", u"", u"", u""}},
           {u"7", u"20251231", {u"50.5", u"", u"", u"", u"", u"", u"", u"", u"", u""}},
           {u"7", u"20260101", {u"1", u"", u"", u"", u"", u"", u"", u"", u"", u""}}},
          {"Ann Lee|150.50|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00"}},
-        {"inactive entries, unknown and inactive employees, twice shown", 2025, 3, false,
+        {"inactive entries, unknown and inactive employees, twice shown",
+         2025,
+         3,
+         false,
          {{u"7", u"20250305", {u"5", u"", u"", u"", u"", u"", u"", u"", u"", u""}, u"N"},
           {u"11", u"20250305", {u"6", u"", u"", u"", u"", u"", u"", u"", u"", u""}},
           {u"1", u"20250305", {u"7", u"", u"", u"", u"", u"", u"", u"", u"", u""}},
@@ -103,8 +110,9 @@ TEST_P(PayrollReportsTest, WhatCountsAndHowItIsShown) {
         SCOPED_TRACE(c.name);
         AddEntries(c.entries);
         ASSERT_TRUE(SetFixedClock(c.year, c.month, 10, 9, 0, 0));
-        RunReport(c.yearly, [&](Shared_PayrollReports& report) { EXPECT_EQ(Shown(report.GetGrid()), c.shown); },
-                  c.showClicks);
+        RunReport(
+            c.yearly, [&](Shared_PayrollReports& report) { EXPECT_EQ(Shown(report.GetGrid()), c.shown); },
+            c.showClicks);
     }
     EXPECT_TRUE(BoxLines().empty());
 }
@@ -117,7 +125,7 @@ TEST(PayrollReportPeriodTest, TheBoundsOfAMonthOrAYear) {
         const char16_t* from;
         const char16_t* to;
     } cases[] = {
-        {u"YEARLY", 2025, 3, u"20250101", u"20251231"}, {u"yearly", 2025, 3, u"20250101", u"20251231"},
+        {u"YEARLY", 2025, 3, u"20250101", u"20251231"},  {u"yearly", 2025, 3, u"20250101", u"20251231"},
         {u"MONTHLY", 2025, 9, u"20250901", u"20250931"}, {u"MONTHLY", 2025, 10, u"20251001", u"20251031"},
         {u"", 2024, 2, u"20240201", u"20240231"},
     };
@@ -138,64 +146,35 @@ TEST_P(PayrollReportsTest, CaptionsAndTheRefusalWithoutAKind) {
         for (const auto& column : report.GetGrid().GetColumns()) {
             captions.push_back(column.caption.ToUtf8() + (column.visible ? "" : " (hidden)"));
         }
-        EXPECT_EQ(captions, (std::vector<std::string>{"Payee", "Gross\nPay", "Net\nPay", "Tax-1", "State", "Tax-3",
-                                                      "Tax-4", "Tax-5", "Union", "Ded-2", "Ded-3",
+        EXPECT_EQ(captions, (std::vector<std::string>{"Payee", "Gross\nPay", "Net\nPay", "Tax-1", "State",
+                                                      "Tax-3", "Tax-4", "Tax-5", "Union", "Ded-2", "Ded-3",
                                                       "employeeNo (hidden)"}));
     });
     // Before Build the kind has no options, so none is selected.
     Shared_PayrollReports report;
     report.ShowReport();
-    EXPECT_EQ(BoxLines(), std::vector<std::string>{"No report option selected: Select Monthly or Yearly report"});
+    EXPECT_EQ(BoxLines(),
+              std::vector<std::string>{"No report option selected: Select Monthly or Yearly report"});
 }
 
 TEST_P(PayrollReportsTest, PrintSendsTheTitleAndTheRowsToTheFilePrinter) {
-    juxTestFolder folder;
-    PrintDestination::SetPrintServer(folder.File("no-print-server.sock"));
-    PrintDestination::SetFilePrinterFolder(folder.File("printed"));
-    juxInstallPrinterServices();
-    PrintDialog::SetProvider([](const PrintDialog::Request&, PrintDialog::Answer& answer) {
-        answer.destination = PrintDestination::kFilePrinterName;
-        return true;
-    });
-    const auto printed = [&] {
-        std::vector<std::string> files;
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.File("printed"), error)) {
-            files.push_back(entry.path().string());
-        }
-        return files;
-    };
-    const auto printReport = [&] {
-        Shared_PayrollReports report;
-        RunDialog(report, [&] {
-            ClickTopCaption(u"Show Report");
-            ClickTopCaption(u"Print");
-            ClickTopCaption(u"Cancel");
-        });
-    };
-    // February: no entries, nothing printed.
-    ASSERT_TRUE(SetFixedClock(2025, 2, 10, 9, 0, 0));
     AddEntries(kFixture);
-    printReport();
-    const std::vector<std::string> none = printed();
-    ASSERT_TRUE(SetFixedClock(2025, 3, 10, 9, 0, 0));
-    printReport();
-    const std::vector<std::string> files = printed();
-    PrintDialog::SetProvider(nullptr);
-    juxSetGridPrintHandler({});
-    PrintDestination::SetPrintServer("");
-    PrintDestination::SetFilePrinterFolder("");
-    EXPECT_TRUE(none.empty());
-    ASSERT_EQ(files.size(), 1u);
-    const PdfReadBack pdf = ReadPdf(files[0]);
-    ASSERT_TRUE(pdf.ok);
-    std::string text;
-    for (const PdfWord& word : pdf.words) {
-        text += word.text + " ";
-    }
-    for (const char* expected : {"Payroll Between 03/01/2025 and 03/31/2025", "Payee", "Ann Lee", "2350.00",
-                                 "1843.55", "11.67"}) {
-        EXPECT_NE(text.find(expected), std::string::npos) << expected << " in " << text;
+    const std::vector<std::string> documents = PrintedGrids([&] {
+        // February has no entries and prints nothing; then March.
+        for (const int month : {2, 3}) {
+            ASSERT_TRUE(SetFixedClock(2025, month, 10, 9, 0, 0));
+            Shared_PayrollReports report;
+            RunDialog(report, [&] {
+                ClickTopCaption(u"Show Report");
+                ClickTopCaption(u"Print");
+                ClickTopCaption(u"Cancel");
+            });
+        }
+    });
+    ASSERT_EQ(documents.size(), 1u);
+    for (const char* expected :
+         {"Payroll Between 03/01/2025 and 03/31/2025", "Payee", "Ann Lee", "2350.00", "1843.55", "11.67"}) {
+        EXPECT_NE(documents[0].find(expected), std::string::npos) << expected << " in " << documents[0];
     }
 }
 

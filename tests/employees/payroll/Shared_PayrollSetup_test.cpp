@@ -128,8 +128,8 @@ TEST_P(PayrollSetupTest, CaptionsFallBackToTheirDefaults) {
     EXPECT_EQ(captions(), defaults) << "empty names";
     ClearTable(kPayrollSetupTable);
     AddSetup({u"Federal", u"State", u"", u"", u"", u"Union", u"", u""});
-    EXPECT_EQ(captions(), (std::vector<std::string>{"Federal", "State", "Tax-3", "Tax-4", "Tax-5", "Union", "Ded-2",
-                                                    "Ded-3"}));
+    EXPECT_EQ(captions(), (std::vector<std::string>{"Federal", "State", "Tax-3", "Tax-4", "Tax-5", "Union",
+                                                    "Ded-2", "Ded-3"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PayrollSetupTest, JUX_EMPLOYEE_SCREEN_BACKENDS, EmployeeBackendName);
