@@ -5,6 +5,9 @@
 #include "employees/leave/Shared_EmployeeAbsenceHistory.h"
 #include "employees/leave/Shared_EmployeePlannedLeaveTime.h"
 #include "employees/leave/Shared_VacationReportDialog.h"
+#include "employees/payroll/Shared_PayrollEntries.h"
+#include "employees/payroll/Shared_PayrollReports.h"
+#include "employees/payroll/Shared_PayrollSetup.h"
 #include "employees/records/Shared_EmployeeSetup.h"
 #include "employees/schedule/Shared_EmployeeSchedule.h"
 #include "employees/schedule/Shared_JobTitles.h"
@@ -20,4 +23,7 @@ void juxRegisterEmployeeEntries() {
     juxRegisterScreen(u"Shared_EmployeeAbsenceHistory", juxOpenOnStack<Shared_EmployeeAbsenceHistory>);
     juxRegisterScreen(u"Shared_EmployeePlannedLeaveTime", juxOpenOnStack<Shared_EmployeePlannedLeaveTime>);
     juxRegisterScreen(u"Shared_VacationReportDialog", juxOpenOnStack<Shared_VacationReportDialog>);
+    juxRegisterScreen(u"Shared_PayrollSetup", juxOpenOnStack<Shared_PayrollSetup>);
+    juxRegisterScreen(u"Shared_PayrollEntries", juxOpenOnStack<Shared_PayrollEntries>);
+    juxRegisterScreen(u"Shared_PayrollReports", juxOpenOnStack<Shared_PayrollReports>);
 }

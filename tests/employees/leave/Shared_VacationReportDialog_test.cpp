@@ -4,15 +4,8 @@
 #include "employees/leave/Shared_VacationReportDialog.h"
 
 #include "employees/leave/ContainsText.h"
-#include "output/print/juxPrinterRecordManager.h"
-#include "platform/print/PdfReadBack.h"
-#include "platform/print/PrintDestination.h"
-#include "platform/print/PrintDialog.h"
-#include "support/juxTestFolder.h"
+#include "tests/employees/PrintedGrids.h"
 #include "tests/employees/leave/LeaveFixture.h"
-#include "ui/grids/table/juxTableOutput.h"
-
-#include <filesystem>
 
 namespace {
 
@@ -125,39 +118,18 @@ TEST_P(VacationReportTest, OpensOnTheWeekFromTodayAndRefusesMoreThan180Days) {
 }
 
 TEST_P(VacationReportTest, PrintSendsTheGridToTheFilePrinter) {
-    juxTestFolder folder;
-    PrintDestination::SetPrintServer(folder.File("no-print-server.sock"));
-    PrintDestination::SetFilePrinterFolder(folder.File("printed"));
-    juxInstallPrinterServices();
-    PrintDialog::SetProvider([](const PrintDialog::Request&, PrintDialog::Answer& answer) {
-        answer.destination = PrintDestination::kFilePrinterName;
-        return true;
-    });
     AddLeaves({{u"8", u"20240604", u"20240606"}});
-    Shared_VacationReportDialog screen;
-    RunDialog(screen, [&] {
-        ClickTopCaption(u"Print");
-        ClickTopCaption(u"Close");
+    const std::vector<std::string> documents = PrintedGrids([&] {
+        Shared_VacationReportDialog screen;
+        RunDialog(screen, [&] {
+            ClickTopCaption(u"Print");
+            ClickTopCaption(u"Close");
+        });
     });
-    std::vector<std::string> files;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.File("printed"), error)) {
-        files.push_back(entry.path().string());
-    }
-    PrintDialog::SetProvider(nullptr);
-    juxSetGridPrintHandler({});
-    PrintDestination::SetPrintServer("");
-    PrintDestination::SetFilePrinterFolder("");
-    ASSERT_EQ(files.size(), 1u);
-    const PdfReadBack pdf = ReadPdf(files[0]);
-    ASSERT_TRUE(pdf.ok);
-    std::string text;
-    for (const PdfWord& word : pdf.words) {
-        text += word.text + " ";
-    }
+    ASSERT_EQ(documents.size(), 1u);
     for (const char* expected : {"Vacations Report for period 06/03/2024 to 06/09/2024", "Sun", "Sat",
                                  "06/02/2024", "06/09/2024", "Ann Lee", "X"}) {
-        EXPECT_NE(text.find(expected), std::string::npos) << expected << " in " << text;
+        EXPECT_NE(documents[0].find(expected), std::string::npos) << expected << " in " << documents[0];
     }
 }
 

@@ -43,24 +43,6 @@ std::vector<std::string> GroupRows(juxCollapsableGrid& grid) {
     return lines;
 }
 
-// A click on day of the strip's shown month, spaced from the last click.
-void ClickStripDay(platform::HeadlessPlatform& p, juxWindow& window, juxHorizontalCalendar& calendar,
-                   int day) {
-    p.Then([&p, &window, &calendar, day] {
-        const auto& places = calendar.GetDayPlaces();
-        size_t first = 0;
-        while (first < places.size() && places[first].state == 0) {
-            ++first;
-        }
-        const size_t place = first + static_cast<size_t>(day - 1);
-        ASSERT_LT(place, places.size());
-        ASSERT_EQ(places[place].state, 1) << "day " << day << " is shown";
-        const juxRect& cell = places[place].rect;
-        p.Advance(600);
-        p.Click(window.GetHandle(), cell.x + cell.width / 2, cell.y + cell.height / 2);
-    });
-}
-
 const std::vector<std::string> kFixtureDay = {
     "Pump 1: Plus|0|0.00|",  "Pump 1: Regular|300|1052.45|3.51",
     "Pump 1: Super|0|0.00|", "Pump 1: Diesel|0|0.00|",

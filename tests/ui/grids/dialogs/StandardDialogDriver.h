@@ -13,6 +13,7 @@
 #include "ui/controls/juxButton.h"
 #include "ui/controls/juxCheckBox.h"
 #include "ui/controls/juxComboBox.h"
+#include "ui/controls/juxHorizontalCalendar.h"
 #include "ui/controls/juxLabel.h"
 #include "ui/controls/juxListBox.h"
 #include "ui/controls/juxMaskedField.h"
@@ -218,6 +219,24 @@ inline void PickCalendarMonth(platform::HeadlessPlatform& p, juxWindow& window,
         ClickAt(p, window, calendar.GetMonthCells()[static_cast<size_t>(month - 1)]);
         p.Key(platform::vk::Delete);
         p.TypeText(juxString::FromInt(year).Str());
+    });
+}
+
+// A click on a day of the calendar strip's shown month, spaced from the last click. Queued.
+inline void ClickStripDay(platform::HeadlessPlatform& p, juxWindow& window, juxHorizontalCalendar& calendar,
+                          int day) {
+    p.Then([&p, &window, &calendar, day] {
+        const auto& places = calendar.GetDayPlaces();
+        size_t first = 0;
+        while (first < places.size() && places[first].state == 0) {
+            ++first;
+        }
+        const size_t place = first + static_cast<size_t>(day - 1);
+        ASSERT_LT(place, places.size());
+        ASSERT_EQ(places[place].state, 1) << "day " << day << " is shown";
+        const juxRect& cell = places[place].rect;
+        p.Advance(600);
+        p.Click(window.GetHandle(), cell.x + cell.width / 2, cell.y + cell.height / 2);
     });
 }
 
