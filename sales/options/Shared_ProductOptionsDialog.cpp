@@ -1,7 +1,40 @@
-// The sale-time options dialog: its OK, Cancel and button handling.
+// The sale-time options dialog: the entry point, the layout, the loading of the product's groups and
+// selections, and its OK, Cancel and button handling.
 #include "sales/options/Shared_ProductOptionsDialog.h"
 
 #include "core/Event.h"
+#include "core/GeneralSetupInfo.h"
+#include "core/juxApplication.h"
+#include "db/juxDatabase.h"
+#include "db/juxScopedRecordset.h"
+#include "sales/options/OptionTables.h"
+#include "sales/pricing/ProductRows.h"
+#include "ui/controls/juxTablePanel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// "Large ( +$1.50 )": the name, the sign of the difference (" +" also for none), the symbol and the
+// amount rounded to two decimals.
+juxString SelectionCaption(const juxString& name, const juxString& priceDifference, const juxString& symbol) {
+    const double difference = priceDifference.ToDouble();
+    juxString amount;
+    amount.SetDouble(std::fabs(difference), 2, 0, u' ');
+    return name + u" (" + (difference < 0 ? u" -" : u" +") + symbol + amount + u" " + u")";
+}
+
+bool IsListed(const std::vector<juxString>& tokens, const juxString& number) {
+    for (const juxString& token : tokens) {
+        if (token.EqualsNoCase(number)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 Shared_ProductOptionsDialog::Shared_ProductOptionsDialog() {
     juxSetUpImageButton(m_okButton, u"OK", kOkCommand, u"ok.gif", this);
@@ -9,6 +42,139 @@ Shared_ProductOptionsDialog::Shared_ProductOptionsDialog() {
 }
 
 Shared_ProductOptionsDialog::~Shared_ProductOptionsDialog() = default;
+
+int Shared_ProductOptionsDialog::ChooseOptions(juxComponent* parent, const juxString& productNumber,
+                                               const juxString& productName, juxString& selections,
+                                               double& optionsPrice) {
+    if (productNumber.ToLong() < 1) {
+        juxComponent& owner = parent != nullptr ? *parent : *this;
+        owner.ShowError(productNumber, juxString(u"Invalid product Number"));
+        return 0;
+    }
+    m_productNumber = productNumber;
+    ReadOptionGroups();
+    if (m_optionGroups.empty()) {
+        return 0;
+    }
+    m_productName = productName;
+    m_selections = selections;
+    m_result = 0;
+    Show(parent);
+    if (m_result != 1) {
+        return 0;
+    }
+    std::vector<juxMultiOptionsTable::Choice> choices;
+    m_optionsTable.GetChoices(choices);
+    selections = juxString();
+    optionsPrice = 0;
+    for (const juxMultiOptionsTable::Choice& choice : choices) {
+        if (!selections.IsEmpty()) {
+            selections = selections + u",";
+        }
+        selections = selections + choice.key;
+        optionsPrice += choice.data.ToDouble();
+    }
+    return 1;
+}
+
+void Shared_ProductOptionsDialog::Build(WindowEvent*) {
+    SetSize(700, 640);
+    SetTitle(juxString(u"Product Options"));
+    SetCentered(1);
+    m_result = 0;
+    juxTablePanel* pane = GetContentPane();
+    pane->SetInsets(20, 20, 20, 20);
+    for (int width : {150, juxTablePanel::Fill, 100, 100}) {
+        pane->AddColumn(width);
+    }
+    for (int height : {juxTablePanel::Fill, 10, 25}) {
+        pane->AddRow(height);
+    }
+    pane->Add(&m_optionsTable, 0, 0, 4, 1, -1);
+    pane->Add(&m_okButton, 2, 2, 1, 1, -1);
+    pane->Add(&m_cancelButton, 3, 2, 1, 1, -1);
+    m_optionsTable.SetTitle(m_productName + u" Options");
+    LoadOptions();
+}
+
+void Shared_ProductOptionsDialog::LoadOptions() {
+    m_optionsTable.RemoveAllRows();
+    if (m_productNumber.ToLong() < 1) {
+        return;
+    }
+    std::vector<juxString> tokens;
+    m_selections.Tokenize(tokens, u",");
+    if (m_optionGroups.empty()) {
+        ReadOptionGroups();
+    }
+    juxDatabase* database = g_theApp().GetDatabase();
+    if (database == nullptr) {
+        return;
+    }
+    GeneralSetupInfo setup;
+    g_theApp().LoadGeneralSetup(setup);
+    juxScopedRecordset groups(*database);
+    if (groups.OpenActiveRows(kOptionListTable)) {
+        for (int more = database->RecordsetMoveFirst(groups.Id()); more != 0;
+             more = database->RecordsetMoveNext(groups.Id())) {
+            juxString group;
+            if (database->RecordsetGetFieldValue(groups.Id(), kGroupColumn, group) == 0) {
+                continue;
+            }
+            group.Trim();
+            const bool attached = std::any_of(m_optionGroups.begin(), m_optionGroups.end(),
+                                              [&](const juxProperty& entry) { return entry.name.EqualsNoCase(group); });
+            if (!attached) {
+                continue;
+            }
+            const bool multiple = groups.GetFieldValue(u"ismultiselect").EqualsNoCase(u"Y");
+            const int groupNumber = group.ToInt();
+            m_optionsTable.AddHeaderRow(groups.GetFieldValue(kNameColumn), juxString());
+            juxScopedRecordset selections(*database);
+            if (!selections.OpenActiveRows(kOptionDetailTable, kGroupColumn, group)) {
+                continue;
+            }
+            for (int row = database->RecordsetMoveFirst(selections.Id()); row != 0;
+                 row = database->RecordsetMoveNext(selections.Id())) {
+                juxString number;
+                if (database->RecordsetGetFieldValue(selections.Id(), kSelectionColumn, number) == 0) {
+                    continue;
+                }
+                // A fixed-width column's blanks are no part of the number handed back.
+                number.Trim();
+                const juxString priceDifference = selections.GetFieldValue(kPriceDifferenceColumn);
+                const juxString caption =
+                    SelectionCaption(selections.GetFieldValue(kNameColumn), priceDifference, setup.currencysymbol);
+                const int chosen = IsListed(tokens, number) ? 1 : 0;
+                if (multiple) {
+                    m_optionsTable.AddValueRow(number, caption, juxString(), chosen, priceDifference);
+                } else {
+                    m_optionsTable.AddOptionRow(number, caption, juxString(), groupNumber, chosen, priceDifference);
+                }
+            }
+        }
+    }
+    m_optionsTable.SetTitle(m_productName + u" Options");
+}
+
+void Shared_ProductOptionsDialog::ReadOptionGroups() {
+    m_optionGroups.clear();
+    juxDatabase* database = g_theApp().GetDatabase();
+    if (database == nullptr) {
+        return;
+    }
+    juxScopedRecordset rows(*database);
+    if (!OpenProductRows(*database, rows, kProductOptionsTable, m_productNumber)) {
+        return;
+    }
+    for (int more = database->RecordsetMoveFirst(rows.Id()); more != 0;
+         more = database->RecordsetMoveNext(rows.Id())) {
+        juxString group;
+        if (database->RecordsetGetFieldValue(rows.Id(), kGroupColumn, group) != 0) {
+            m_optionGroups.emplace_back(group.Trimmed(), juxString());
+        }
+    }
+}
 
 void Shared_ProductOptionsDialog::OnOK() {
     if (m_productNumber.ToInt() <= 0) {
