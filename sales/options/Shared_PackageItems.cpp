@@ -60,8 +60,8 @@ void Shared_PackageItems::Build(WindowEvent*) {
     const juxColor grey(192, 192, 192);
     const juxColor white(255, 255, 255);
     const juxColor black(0, 0, 0);
-    m_grid.AddColumn(kMemberColumn, u"Item", 300, 0, 0, juxTable::KindChoice, juxString(), 9, 0, grey, black, 1,
-                     0, 0, 0, 0, juxString(), juxString(), 0);
+    m_grid.AddColumn(kMemberColumn, u"Item", 300, 0, 0, juxTable::KindChoice, juxString(), 9, 0, grey, black,
+                     1, 0, 0, 0, 0, juxString(), juxString(), 0);
     m_grid.AddColumn(kQuantityColumn, u"Quantity", 70, 2, 1, juxTable::KindNumber, juxString(), 9, 0, white,
                      black, 1, 0, 0, 0, 0, juxString(), juxString(), 0);
     // The package number as a text condition: a numeric condition's value would be read as the name of
@@ -129,8 +129,8 @@ void Shared_PackageItems::DeleteItem() {
     if (!m_grid.GetCurrentRow(row) || !m_grid.GetCellValue(row, kMemberColumn, member)) {
         return;
     }
-    if (AskQuestion(juxString(u"Are you sure you wish to delete selected item?"), juxString(u"Confirm Deletion"),
-                    kQuestionYesNo) == kAnswerYes) {
+    if (AskQuestion(juxString(u"Are you sure you wish to delete selected item?"),
+                    juxString(u"Confirm Deletion"), kQuestionYesNo) == kAnswerYes) {
         m_grid.DeleteCurrentRow();
     }
 }

@@ -122,8 +122,9 @@ void Shared_ProductOptionsDialog::LoadOptions() {
                 continue;
             }
             group.Trim();
-            const bool attached = std::any_of(m_optionGroups.begin(), m_optionGroups.end(),
-                                              [&](const juxProperty& entry) { return entry.name.EqualsNoCase(group); });
+            const bool attached =
+                std::any_of(m_optionGroups.begin(), m_optionGroups.end(),
+                            [&](const juxProperty& entry) { return entry.name.EqualsNoCase(group); });
             if (!attached) {
                 continue;
             }
@@ -143,13 +144,14 @@ void Shared_ProductOptionsDialog::LoadOptions() {
                 // A fixed-width column's blanks are no part of the number handed back.
                 number.Trim();
                 const juxString priceDifference = selections.GetFieldValue(kPriceDifferenceColumn);
-                const juxString caption =
-                    SelectionCaption(selections.GetFieldValue(kNameColumn), priceDifference, setup.currencysymbol);
+                const juxString caption = SelectionCaption(selections.GetFieldValue(kNameColumn),
+                                                           priceDifference, setup.currencysymbol);
                 const int chosen = IsListed(tokens, number) ? 1 : 0;
                 if (multiple) {
                     m_optionsTable.AddValueRow(number, caption, juxString(), chosen, priceDifference);
                 } else {
-                    m_optionsTable.AddOptionRow(number, caption, juxString(), groupNumber, chosen, priceDifference);
+                    m_optionsTable.AddOptionRow(number, caption, juxString(), groupNumber, chosen,
+                                                priceDifference);
                 }
             }
         }

@@ -72,8 +72,8 @@ void Shared_ProductOptionsSetupDialog::Build(WindowEvent*) {
     m_result = 0;
     juxTablePanel* pane = GetContentPane();
     pane->SetInsets(20, 20, 20, 20);
-    for (int width : {juxTablePanel::Fill, juxTablePanel::Fill, 10, 45, 10, juxTablePanel::Fill,
-                      juxTablePanel::Fill}) {
+    for (int width :
+         {juxTablePanel::Fill, juxTablePanel::Fill, 10, 45, 10, juxTablePanel::Fill, juxTablePanel::Fill}) {
         pane->AddColumn(width);
     }
     for (int height : {25, 10, juxTablePanel::Fill, 45, 45, 45, 45, juxTablePanel::Fill, 10, 25}) {

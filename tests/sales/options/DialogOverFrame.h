@@ -20,7 +20,8 @@ struct DialogOverFrameRun {
 };
 
 template <typename Dialog>
-DialogOverFrameRun RunEntryOverFrame(platform::HeadlessPlatform& p, const std::function<int(juxComponent*)>& entry,
+DialogOverFrameRun RunEntryOverFrame(platform::HeadlessPlatform& p,
+                                     const std::function<int(juxComponent*)>& entry,
                                      const std::function<void()>& queueSteps) {
     TestFrame frame;
     DialogOverFrameRun run;

@@ -40,7 +40,8 @@ struct PackageCase {
     int result;
     // identityitemno|quantity per member row the grid shows at the end.
     std::vector<std::string> shown;
-    // identitygroupno|identityitemno|quantity|isActive per stored row; empty: as they were, byte for byte.
+    // identitygroupno|identityitemno|quantity per stored row not marked inactive, in any order; empty: as
+    // they were, byte for byte. The inactive row stays as it is in every case.
     std::vector<std::string> stored;
 };
 
@@ -49,7 +50,14 @@ const std::string kDeleteQuestion = "Confirm Deletion: Are you sure you wish to 
 const std::string kSaveQuestion = ": Save changes?";
 
 const PackageCase kCases[] = {
-    {"TheStoredMembersAreListedAndAnUnchangedOkAsksNothing", {{Act::Ok}}, false, {}, false, 1, kShownAtStart, {}},
+    {"TheStoredMembersAreListedAndAnUnchangedOkAsksNothing",
+     {{Act::Ok}},
+     false,
+     {},
+     false,
+     1,
+     kShownAtStart,
+     {}},
     {"AnAddedProductComesWithQuantityOneAndTwiceGivesTwoRows",
      {{Act::Add, u"103"}, {Act::Add, u"103"}, {Act::Add, u""}, {Act::Ok, u"", kAnswerYes}},
      false,
@@ -57,7 +65,7 @@ const PackageCase kCases[] = {
      false,
      1,
      {"101 Widget A|2", "102 Bolt B|1", "103 Service S|1", "103 Service S|1"},
-     {"110|101|2|Y", "110|102|1|Y", "110|103|1|N", "120|103|5|Y", "110|103|1|", "110|103|1|"}},
+     {"110|101|2", "110|102|1", "120|103|5", "110|103|1", "110|103|1"}},
     {"AnsweringNoToTheDeletionKeepsTheRow",
      {{Act::Select, u"", 0}, {Act::Delete, u"", kAnswerNo}, {Act::Ok}},
      false,
@@ -67,13 +75,16 @@ const PackageCase kCases[] = {
      kShownAtStart,
      {}},
     {"ADeletedMemberLeavesTheTable",
-     {{Act::Select, u"", 0}, {Act::Delete, u"", kAnswerYes}, {Act::Type, u"4", 0}, {Act::Ok, u"", kAnswerYes}},
+     {{Act::Select, u"", 0},
+      {Act::Delete, u"", kAnswerYes},
+      {Act::Type, u"4", 0},
+      {Act::Ok, u"", kAnswerYes}},
      false,
      {kDeleteQuestion, kSaveQuestion},
      false,
      1,
      {"102 Bolt B|4"},
-     {"110|102|4|Y", "110|103|1|N", "120|103|5|Y"}},
+     {"110|102|4", "120|103|5"}},
     {"NoToSavingDropsEveryEditAndStillAnswersOne",
      {{Act::Add, u"102"},
       {Act::Type, u"7", 0},
@@ -217,7 +228,8 @@ class PackageItemsTest : public ProductRowsTest {
             P().Then([this, &dialog, step] {
                 m_scope->SetQuestionAnswer(step.value);
                 P().Advance(600);
-                ClickControl(P(), dialog, *FindByCaption(dialog, step.act == Act::Ok ? u"OK" : u"Delete Item"));
+                ClickControl(P(), dialog,
+                             *FindByCaption(dialog, step.act == Act::Ok ? u"OK" : u"Delete Item"));
             });
             break;
         case Act::CloseBox:
@@ -278,18 +290,17 @@ TEST_P(PackageItemsTest, ThePackagesMembersAreListedEditedAndSavedOnlyWhenConfir
             EXPECT_EQ(Stored(), storedBefore);
             EXPECT_EQ(DataFiles(), filesBefore) << "inventory_groups is as it was";
         } else {
-            std::vector<std::string> stored = Stored();
-            std::vector<std::string> expected = entry.stored;
-            // A new row's isActive is the back-end's own default.
-            for (std::string& row : stored) {
-                if (row.size() >= 2 && row.substr(row.size() - 2) == "|Y" &&
-                    std::count(storedBefore.begin(), storedBefore.end(), row) == 0) {
-                    row.erase(row.size() - 1);
-                }
+            std::vector<std::string> active;
+            std::vector<std::string> inactive;
+            for (const std::string& row : Stored()) {
+                const size_t flag = row.rfind('|');
+                (row.substr(flag + 1) == "N" ? inactive : active).push_back(row.substr(0, flag));
             }
-            std::sort(stored.begin(), stored.end());
+            std::vector<std::string> expected = entry.stored;
+            std::sort(active.begin(), active.end());
             std::sort(expected.begin(), expected.end());
-            EXPECT_EQ(stored, expected);
+            EXPECT_EQ(active, expected);
+            EXPECT_EQ(inactive, std::vector<std::string>{"110|103|1"}) << "nothing is deactivated";
         }
     }
 }

@@ -95,10 +95,10 @@ class ChooseOptionsTest : public ProductRowsTest {
                                    {u"isActive", group[3]}});
         }
         const char16_t* const selections[][5] = {
-            {u"17", u"1", u"Matte", u"0", u"Y"},      {u"12", u"2", u"Large", u"1.5", u"Y"},
-            {u"13", u"2", u"Small", u"", u"Y"},       {u"14", u"2", u"Huge", u"3", u"N"},
+            {u"17", u"1", u"Matte", u"0", u"Y"},         {u"12", u"2", u"Large", u"1.5", u"Y"},
+            {u"13", u"2", u"Small", u"", u"Y"},          {u"14", u"2", u"Huge", u"3", u"N"},
             {u"15", u"3", u"No onions", u"-0.25", u"Y"}, {u"18", u"3", u"Cheese", u"0.40", u"Y"},
-            {u"41", u"4", u"Ghost", u"1", u"Y"},      {u"51", u"5", u"Elsewhere", u"2", u"Y"}};
+            {u"41", u"4", u"Ghost", u"1", u"Y"},         {u"51", u"5", u"Elsewhere", u"2", u"Y"}};
         for (const auto& selection : selections) {
             AddRow(u"optiondetail", {{u"identityselectionno", selection[0]},
                                      {u"identityoptionno", selection[1]},
@@ -181,44 +181,102 @@ struct ChooseCase {
 
 constexpr double kPriceIn = 9.5;
 
-const std::vector<std::string> kReopened = {
-    "# Finish", "( ) Chrome ( +$1.50 )",     "( ) Matte ( +$0.00 )", "# Size",
-    "(*) Large ( +$1.50 )", "( ) Small ( +$0.00 )", "# Extras", "[x] No onions ( -$0.25 )",
-    "[ ] Cheese ( +$0.40 )"};
+const std::vector<std::string> kReopened = {"# Finish", "( ) Chrome ( +$1.50 )",    "( ) Matte ( +$0.00 )",
+                                            "# Size",   "(*) Large ( +$1.50 )",     "( ) Small ( +$0.00 )",
+                                            "# Extras", "[x] No onions ( -$0.25 )", "[ ] Cheese ( +$0.40 )"};
 const std::vector<std::string> kNothingChosen = {
-    "# Finish", "( ) Chrome ( +$1.50 )",     "( ) Matte ( +$0.00 )", "# Size",
-    "( ) Large ( +$1.50 )", "( ) Small ( +$0.00 )", "# Extras", "[ ] No onions ( -$0.25 )",
-    "[ ] Cheese ( +$0.40 )"};
+    "# Finish", "( ) Chrome ( +$1.50 )",    "( ) Matte ( +$0.00 )",
+    "# Size",   "( ) Large ( +$1.50 )",     "( ) Small ( +$0.00 )",
+    "# Extras", "[ ] No onions ( -$0.25 )", "[ ] Cheese ( +$0.40 )"};
 
 const ChooseCase kChooseCases[] = {
     {"ZeroIsRefused", u"0", u"12", {}, DialogExit::Ok, {}, 0, u"12", kPriceIn, {"Invalid product Number: 0"}},
     {"EmptyIsRefused", u"", u"12", {}, DialogExit::Ok, {}, 0, u"12", kPriceIn, {"Invalid product Number: "}},
-    {"TextIsRefused", u"abc", u"12", {}, DialogExit::Ok, {}, 0, u"12", kPriceIn,
+    {"TextIsRefused",
+     u"abc",
+     u"12",
+     {},
+     DialogExit::Ok,
+     {},
+     0,
+     u"12",
+     kPriceIn,
      {"Invalid product Number: abc"}},
     {"OnlyAnInactiveAttachmentShowsNothing", u"101", u"12", {}, DialogExit::Ok, {}, 0, u"12", kPriceIn, {}},
-    {"TheLinesChoicesShowAsChosenAndComeBackWithTheirSum", u"102", u"12,15", {}, DialogExit::Ok, kReopened, 1,
-     u"12,15", 1.5 + -0.25, {}},
-    {"ChoicesComeBackInTableOrderWithoutTheGroupsNoLongerShown", u"102", u"15,41,51,14,11", {},
+    {"TheLinesChoicesShowAsChosenAndComeBackWithTheirSum",
+     u"102",
+     u"12,15",
+     {},
+     DialogExit::Ok,
+     kReopened,
+     1,
+     u"12,15",
+     1.5 + -0.25,
+     {}},
+    {"ChoicesComeBackInTableOrderWithoutTheGroupsNoLongerShown",
+     u"102",
+     u"15,41,51,14,11",
+     {},
      DialogExit::Ok,
      {"# Finish", "(*) Chrome ( +$1.50 )", "( ) Matte ( +$0.00 )", "# Size", "( ) Large ( +$1.50 )",
       "( ) Small ( +$0.00 )", "# Extras", "[x] No onions ( -$0.25 )", "[ ] Cheese ( +$0.40 )"},
-     1, u"11,15", 1.5 + -0.25, {}},
-    {"NothingTickedGivesNoChoicesAndNoPrice", u"102", u"", {}, DialogExit::Ok, kNothingChosen, 1, u"", 0.0, {}},
-    {"CancelLeavesTheLineAsItWas", u"102", u"12,15", {"Chrome"}, DialogExit::Cancel,
+     1,
+     u"11,15",
+     1.5 + -0.25,
+     {}},
+    {"NothingTickedGivesNoChoicesAndNoPrice",
+     u"102",
+     u"",
+     {},
+     DialogExit::Ok,
+     kNothingChosen,
+     1,
+     u"",
+     0.0,
+     {}},
+    {"CancelLeavesTheLineAsItWas",
+     u"102",
+     u"12,15",
+     {"Chrome"},
+     DialogExit::Cancel,
      {"# Finish", "(*) Chrome ( +$1.50 )", "( ) Matte ( +$0.00 )", "# Size", "(*) Large ( +$1.50 )",
       "( ) Small ( +$0.00 )", "# Extras", "[x] No onions ( -$0.25 )", "[ ] Cheese ( +$0.40 )"},
-     0, u"12,15", kPriceIn, {}},
-    {"TheCloseBoxLeavesTheLineAsItWas", u"102", u"12,15", {}, DialogExit::CloseBox, kReopened, 0, u"12,15",
-     kPriceIn, {}},
-    {"OneChoicePerSingleGroupSeveralPerMultipleGroup", u"102", u"",
-     {"Chrome", "Matte", "Large", "Extras", "No onions", "Cheese", "Cheese", "Cheese"}, DialogExit::Ok,
+     0,
+     u"12,15",
+     kPriceIn,
+     {}},
+    {"TheCloseBoxLeavesTheLineAsItWas",
+     u"102",
+     u"12,15",
+     {},
+     DialogExit::CloseBox,
+     kReopened,
+     0,
+     u"12,15",
+     kPriceIn,
+     {}},
+    {"OneChoicePerSingleGroupSeveralPerMultipleGroup",
+     u"102",
+     u"",
+     {"Chrome", "Matte", "Large", "Extras", "No onions", "Cheese", "Cheese", "Cheese"},
+     DialogExit::Ok,
      {"# Finish", "( ) Chrome ( +$1.50 )", "(*) Matte ( +$0.00 )", "# Size", "(*) Large ( +$1.50 )",
       "( ) Small ( +$0.00 )", "# Extras", "[x] No onions ( -$0.25 )", "[x] Cheese ( +$0.40 )"},
-     1, u"17,12,15,18", 0.0 + 1.5 + -0.25 + 0.40, {}},
-    {"TakingBackAChoiceLeavesItOut", u"102", u"12,15", {"No onions", "Small"}, DialogExit::Ok,
+     1,
+     u"17,12,15,18",
+     0.0 + 1.5 + -0.25 + 0.40,
+     {}},
+    {"TakingBackAChoiceLeavesItOut",
+     u"102",
+     u"12,15",
+     {"No onions", "Small"},
+     DialogExit::Ok,
      {"# Finish", "( ) Chrome ( +$1.50 )", "( ) Matte ( +$0.00 )", "# Size", "( ) Large ( +$1.50 )",
       "(*) Small ( +$0.00 )", "# Extras", "[ ] No onions ( -$0.25 )", "[ ] Cheese ( +$0.40 )"},
-     1, u"13", 0.0, {}},
+     1,
+     u"13",
+     0.0,
+     {}},
     {"OnlyAnInactiveGroupOpensAnEmptyTable", u"103", u"41", {}, DialogExit::Ok, {}, 1, u"", 0.0, {}},
 };
 
@@ -258,7 +316,9 @@ TEST_P(ChooseOptionsTest, TheRegisteredChooserIsTheOptionsDialog) {
     std::vector<std::string> view;
     bool opened = false;
     const int result = Choose(
-        [&](juxComponent* parent) { return juxChooseProductOptions(parent, u"102", u"Bolt B", selections, price); },
+        [&](juxComponent* parent) {
+            return juxChooseProductOptions(parent, u"102", u"Bolt B", selections, price);
+        },
         {"Cheese"}, DialogExit::Ok, view, opened);
     juxClearRegisteredEntries();
     EXPECT_TRUE(opened);
