@@ -8,7 +8,7 @@
 #include "db/juxDatabase.h"
 #include "db/juxScopedRecordset.h"
 #include "sales/options/OptionTables.h"
-#include "sales/pricing/ProductRows.h"
+#include "sales/options/ProductHasOptions.h"
 #include "ui/controls/juxTablePanel.h"
 
 #include <algorithm>
@@ -46,9 +46,7 @@ Shared_ProductOptionsDialog::~Shared_ProductOptionsDialog() = default;
 int Shared_ProductOptionsDialog::ChooseOptions(juxComponent* parent, const juxString& productNumber,
                                                const juxString& productName, juxString& selections,
                                                double& optionsPrice) {
-    if (productNumber.ToLong() < 1) {
-        juxComponent& owner = parent != nullptr ? *parent : *this;
-        owner.ShowError(productNumber, juxString(u"Invalid product Number"));
+    if (!CheckProductNumber(parent != nullptr ? *parent : *this, productNumber)) {
         return 0;
     }
     m_productNumber = productNumber;
@@ -161,20 +159,8 @@ void Shared_ProductOptionsDialog::LoadOptions() {
 
 void Shared_ProductOptionsDialog::ReadOptionGroups() {
     m_optionGroups.clear();
-    juxDatabase* database = g_theApp().GetDatabase();
-    if (database == nullptr) {
-        return;
-    }
-    juxScopedRecordset rows(*database);
-    if (!OpenProductRows(*database, rows, kProductOptionsTable, m_productNumber)) {
-        return;
-    }
-    for (int more = database->RecordsetMoveFirst(rows.Id()); more != 0;
-         more = database->RecordsetMoveNext(rows.Id())) {
-        juxString group;
-        if (database->RecordsetGetFieldValue(rows.Id(), kGroupColumn, group) != 0) {
-            m_optionGroups.emplace_back(group.Trimmed(), juxString());
-        }
+    for (const juxString& group : ReadAttachedGroups(m_productNumber)) {
+        m_optionGroups.emplace_back(group, juxString());
     }
 }
 

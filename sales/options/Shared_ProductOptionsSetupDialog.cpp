@@ -9,6 +9,7 @@
 #include "core/juxRightsGate.h"
 #include "db/juxDatabase.h"
 #include "sales/options/OptionTables.h"
+#include "sales/options/ProductHasOptions.h"
 #include "sales/pricing/ProductRows.h"
 #include "ui/controls/juxTablePanel.h"
 
@@ -54,9 +55,7 @@ Shared_ProductOptionsSetupDialog::~Shared_ProductOptionsSetupDialog() = default;
 
 int Shared_ProductOptionsSetupDialog::ShowForItem(juxComponent* parent, const juxString& productNumber,
                                                   const juxString& productName) {
-    if (productNumber.ToLong() < 1) {
-        juxComponent& owner = parent != nullptr ? *parent : *this;
-        owner.ShowError(productNumber, juxString(u"Invalid product Number"));
+    if (!CheckProductNumber(parent != nullptr ? *parent : *this, productNumber)) {
         return 0;
     }
     m_productNumber = productNumber;
@@ -109,14 +108,8 @@ void Shared_ProductOptionsSetupDialog::LoadOptionLists() {
     }
     // The attachments in stored order: group number, then the name its optionlist row gives it.
     std::vector<std::pair<juxString, juxString>> attached;
-    {
-        juxScopedRecordset links(*database);
-        if (OpenProductRows(*database, links, kProductOptionsTable, m_productNumber)) {
-            for (int more = database->RecordsetMoveFirst(links.Id()); more != 0;
-                 more = database->RecordsetMoveNext(links.Id())) {
-                attached.emplace_back(links.GetFieldValue(kGroupColumn).Trimmed(), juxString());
-            }
-        }
+    for (const juxString& group : ReadAttachedGroups(m_productNumber)) {
+        attached.emplace_back(group, juxString());
     }
     juxScopedRecordset groups(*database);
     if (groups.OpenActiveRows(kOptionListTable)) {
