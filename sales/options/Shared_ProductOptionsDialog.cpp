@@ -111,6 +111,8 @@ void Shared_ProductOptionsDialog::LoadOptions() {
     }
     GeneralSetupInfo setup;
     g_theApp().LoadGeneralSetup(setup);
+    // A general setup that cannot be read gives no symbol.
+    const juxString symbol = setup.currencysymbol.IsEmpty() ? juxString(u"$") : setup.currencysymbol;
     juxScopedRecordset groups(*database);
     if (groups.OpenActiveRows(kOptionListTable)) {
         for (int more = database->RecordsetMoveFirst(groups.Id()); more != 0;
@@ -142,8 +144,8 @@ void Shared_ProductOptionsDialog::LoadOptions() {
                 // A fixed-width column's blanks are no part of the number handed back.
                 number.Trim();
                 const juxString priceDifference = selections.GetFieldValue(kPriceDifferenceColumn);
-                const juxString caption = SelectionCaption(selections.GetFieldValue(kNameColumn),
-                                                           priceDifference, setup.currencysymbol);
+                const juxString caption =
+                    SelectionCaption(selections.GetFieldValue(kNameColumn), priceDifference, symbol);
                 const int chosen = IsListed(tokens, number) ? 1 : 0;
                 if (multiple) {
                     m_optionsTable.AddValueRow(number, caption, juxString(), chosen, priceDifference);

@@ -127,14 +127,15 @@ class PackageItemsTest : public ProductRowsTest {
                 CreateSchemaTable(*m_db, table);
             }
         }
-        const char16_t* const products[][4] = {{u"110", u"Oil Change Kit", u"Y", u"Y"},
-                                               {u"120", u"Wiper Pack", u"Y", u"Y"},
-                                               {u"111", u"Old Filter", u"N", u"N"}};
+        const char16_t* const products[][5] = {{u"110", u"9110", u"Oil Change Kit", u"Y", u"Y"},
+                                               {u"120", u"9120", u"Wiper Pack", u"Y", u"Y"},
+                                               {u"111", u"9111", u"Old Filter", u"N", u"N"}};
         for (const auto& product : products) {
             AddRow(u"inventory", {{u"identityitemno", product[0]},
-                                  {u"itemdescription", product[1]},
-                                  {u"groupitem", product[2]},
-                                  {u"isActive", product[3]}});
+                                  {u"scancode", product[1]},
+                                  {u"itemdescription", product[2]},
+                                  {u"groupitem", product[3]},
+                                  {u"isActive", product[4]}});
         }
     }
     void StoreMembers() {

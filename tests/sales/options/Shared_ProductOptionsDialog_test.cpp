@@ -155,6 +155,13 @@ class ChooseOptionsTest : public ProductRowsTest {
                 for (const std::string& caption : clicks) {
                     ClickRow(*dialog, caption);
                 }
+            });
+            // Once the clicks were handled.
+            P().Then([&] {
+                auto* dialog = FindOpenDialog<Shared_ProductOptionsDialog>(P());
+                if (dialog == nullptr || !opened) {
+                    return;
+                }
                 view = TableView(*dialog);
                 P().Advance(600);
                 LeaveDialog(P(), *dialog, exit);
