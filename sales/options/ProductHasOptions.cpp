@@ -40,6 +40,25 @@ std::vector<juxString> ReadAttachedGroups(const juxString& productNumber) {
     return groups;
 }
 
+void ForEachActiveOptionGroup(
+    const std::function<void(juxScopedRecordset& row, const juxString& group)>& visit) {
+    juxDatabase* database = g_theApp().GetDatabase();
+    if (database == nullptr) {
+        return;
+    }
+    juxScopedRecordset groups(*database);
+    if (!groups.OpenActiveRows(kOptionListTable)) {
+        return;
+    }
+    for (int more = database->RecordsetMoveFirst(groups.Id()); more != 0;
+         more = database->RecordsetMoveNext(groups.Id())) {
+        juxString group;
+        if (database->RecordsetGetFieldValue(groups.Id(), kGroupColumn, group) != 0) {
+            visit(groups, group.Trimmed());
+        }
+    }
+}
+
 bool CheckProductNumber(juxComponent& owner, const juxString& productNumber) {
     if (productNumber.ToLong() >= 1) {
         return true;

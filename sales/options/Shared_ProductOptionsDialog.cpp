@@ -113,50 +113,46 @@ void Shared_ProductOptionsDialog::LoadOptions() {
     g_theApp().LoadGeneralSetup(setup);
     // A general setup that cannot be read gives no symbol.
     const juxString symbol = setup.currencysymbol.IsEmpty() ? juxString(u"$") : setup.currencysymbol;
-    juxScopedRecordset groups(*database);
-    if (groups.OpenActiveRows(kOptionListTable)) {
-        for (int more = database->RecordsetMoveFirst(groups.Id()); more != 0;
-             more = database->RecordsetMoveNext(groups.Id())) {
-            juxString group;
-            if (database->RecordsetGetFieldValue(groups.Id(), kGroupColumn, group) == 0) {
-                continue;
-            }
-            group.Trim();
-            const bool attached =
-                std::any_of(m_optionGroups.begin(), m_optionGroups.end(),
-                            [&](const juxProperty& entry) { return entry.name.EqualsNoCase(group); });
-            if (!attached) {
-                continue;
-            }
-            const bool multiple = groups.GetFieldValue(u"ismultiselect").EqualsNoCase(u"Y");
-            const int groupNumber = group.ToInt();
-            m_optionsTable.AddHeaderRow(groups.GetFieldValue(kNameColumn), juxString());
-            juxScopedRecordset selections(*database);
-            if (!selections.OpenActiveRows(kOptionDetailTable, kGroupColumn, group)) {
-                continue;
-            }
-            for (int row = database->RecordsetMoveFirst(selections.Id()); row != 0;
-                 row = database->RecordsetMoveNext(selections.Id())) {
-                juxString number;
-                if (database->RecordsetGetFieldValue(selections.Id(), kSelectionColumn, number) == 0) {
-                    continue;
-                }
-                // A fixed-width column's blanks are no part of the number handed back.
-                number.Trim();
-                const juxString priceDifference = selections.GetFieldValue(kPriceDifferenceColumn);
-                const juxString caption =
-                    SelectionCaption(selections.GetFieldValue(kNameColumn), priceDifference, symbol);
-                const int chosen = IsListed(tokens, number) ? 1 : 0;
-                if (multiple) {
-                    m_optionsTable.AddValueRow(number, caption, juxString(), chosen, priceDifference);
-                } else {
-                    m_optionsTable.AddOptionRow(number, caption, juxString(), groupNumber, chosen,
-                                                priceDifference);
-                }
-            }
+    ForEachActiveOptionGroup([&](juxScopedRecordset& row, const juxString& group) {
+        const bool attached =
+            std::any_of(m_optionGroups.begin(), m_optionGroups.end(),
+                        [&](const juxProperty& entry) { return entry.name.EqualsNoCase(group); });
+        if (!attached) {
+            return;
+        }
+        const bool multiple = row.GetFieldValue(u"ismultiselect").EqualsNoCase(u"Y");
+        m_optionsTable.AddHeaderRow(row.GetFieldValue(kNameColumn), juxString());
+        AddSelections(*database, group, multiple, tokens, symbol);
+    });
+    m_optionsTable.SetTitle(m_productName + u" Options");
+}
+
+void Shared_ProductOptionsDialog::AddSelections(juxDatabase& database, const juxString& group, bool multiple,
+                                                const std::vector<juxString>& chosenNumbers,
+                                                const juxString& symbol) {
+    juxScopedRecordset selections(database);
+    if (!selections.OpenActiveRows(kOptionDetailTable, kGroupColumn, group)) {
+        return;
+    }
+    const int groupNumber = group.ToInt();
+    for (int more = database.RecordsetMoveFirst(selections.Id()); more != 0;
+         more = database.RecordsetMoveNext(selections.Id())) {
+        juxString number;
+        if (database.RecordsetGetFieldValue(selections.Id(), kSelectionColumn, number) == 0) {
+            continue;
+        }
+        // A fixed-width column's blanks are no part of the number handed back.
+        number.Trim();
+        const juxString priceDifference = selections.GetFieldValue(kPriceDifferenceColumn);
+        const juxString caption =
+            SelectionCaption(selections.GetFieldValue(kNameColumn), priceDifference, symbol);
+        const int chosen = IsListed(chosenNumbers, number) ? 1 : 0;
+        if (multiple) {
+            m_optionsTable.AddValueRow(number, caption, juxString(), chosen, priceDifference);
+        } else {
+            m_optionsTable.AddOptionRow(number, caption, juxString(), groupNumber, chosen, priceDifference);
         }
     }
-    m_optionsTable.SetTitle(m_productName + u" Options");
 }
 
 void Shared_ProductOptionsDialog::ReadOptionGroups() {

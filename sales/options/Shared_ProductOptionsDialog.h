@@ -18,6 +18,8 @@
 
 #include <vector>
 
+class juxDatabase;
+
 class Shared_ProductOptionsDialog : public juxDialog {
   public:
     static constexpr int kOkCommand = 1;
@@ -58,6 +60,10 @@ class Shared_ProductOptionsDialog : public juxDialog {
   private:
     // Refills m_optionGroups from the product's active productoptions rows in stored order.
     void ReadOptionGroups();
+    // The group's active selections in stored order as check rows (multiple) or radio rows, chosen when
+    // their number is one of chosenNumbers.
+    void AddSelections(juxDatabase& database, const juxString& group, bool multiple,
+                       const std::vector<juxString>& chosenNumbers, const juxString& symbol);
 
     juxString m_productNumber;
     // Shown in the table's title.

@@ -102,38 +102,21 @@ void Shared_ProductOptionsSetupDialog::LoadOptionLists() {
     if (m_productNumber.ToLong() < 1) {
         return;
     }
-    juxDatabase* database = g_theApp().GetDatabase();
-    if (database == nullptr) {
-        return;
-    }
     // The attachments in stored order: group number, then the name its optionlist row gives it.
     std::vector<std::pair<juxString, juxString>> attached;
     for (const juxString& group : ReadAttachedGroups(m_productNumber)) {
         attached.emplace_back(group, juxString());
     }
-    juxScopedRecordset groups(*database);
-    if (groups.OpenActiveRows(kOptionListTable)) {
-        for (int more = database->RecordsetMoveFirst(groups.Id()); more != 0;
-             more = database->RecordsetMoveNext(groups.Id())) {
-            juxString group;
-            if (database->RecordsetGetFieldValue(groups.Id(), kGroupColumn, group) == 0) {
-                continue;
-            }
-            group.Trim();
-            const juxString name = groups.GetFieldValue(kNameColumn);
-            bool taken = false;
-            for (auto& [number, shownName] : attached) {
-                if (number.EqualsNoCase(group)) {
-                    shownName = name;
-                    taken = true;
-                    break;
-                }
-            }
-            if (!taken) {
-                m_allOptions.AddItem(name, group, 0);
+    ForEachActiveOptionGroup([&](juxScopedRecordset& row, const juxString& group) {
+        const juxString name = row.GetFieldValue(kNameColumn);
+        for (auto& [number, shownName] : attached) {
+            if (number.EqualsNoCase(group)) {
+                shownName = name;
+                return;
             }
         }
-    }
+        m_allOptions.AddItem(name, group, 0);
+    });
     for (const auto& [number, name] : attached) {
         m_itemOptions.AddItem(name, number, 0);
     }

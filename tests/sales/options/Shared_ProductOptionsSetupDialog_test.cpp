@@ -7,11 +7,9 @@
 // (inactive).
 #include "sales/options/Shared_ProductOptionsSetupDialog.h"
 
-#include "core/UserRights.h"
-#include "core/juxRightsGate.h"
 #include "sales/options/ProductHasOptions.h"
 #include "tests/sales/options/DialogOverFrame.h"
-#include "tests/sales/pricing/ProductRowsFixture.h"
+#include "tests/sales/options/OptionRightsFixture.h"
 
 #include <functional>
 #include <string>
@@ -197,10 +195,10 @@ Entries EntriesOf(juxListBox& list) {
     return entries;
 }
 
-class ProductOptionsSetupTest : public ProductRowsTest {
+class ProductOptionsSetupTest : public OptionRightsTest {
   protected:
     void SetUp() override {
-        ProductRowsTest::SetUp();
+        OptionRightsTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) {
             return;
         }
@@ -212,19 +210,6 @@ class ProductOptionsSetupTest : public ProductRowsTest {
                                    {u"ismultiselect", u"Y"},
                                    {u"isActive", group[2]}});
         }
-        LogIn(true);
-    }
-    void TearDown() override {
-        juxSetUserLoggedIn(0);
-        g_theApp().SetUserRights(UserRights());
-        ProductRowsTest::TearDown();
-    }
-
-    static void LogIn(bool setupProducts) {
-        UserRights rights;
-        rights.SetupProducts = setupProducts ? 1 : 0;
-        g_theApp().SetUserRights(rights);
-        juxSetUserLoggedIn(1);
     }
     // The product's links replaced by these; another product's link stays beside them.
     void StoreLinks(const Links& links) {
