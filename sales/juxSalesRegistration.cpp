@@ -6,6 +6,7 @@
 #include "sales/giftcertificates/Shared_GiftCertificate.h"
 #include "sales/invoices/StoredInvoiceTotals.h"
 #include "sales/options/Shared_OptionSetup.h"
+#include "sales/options/Shared_ProductOptionsDialog.h"
 #include "sales/payments/PaymentRecords.h"
 #include "sales/payments/setup/Shared_MerchantSetupDialog.h"
 #include "sales/pos/App_InvoiceDialog.h"
@@ -19,6 +20,12 @@ void juxRegisterSalesEntries() {
         return true;
     });
     juxSetInvoicePaymentTotalUpdater(UpdateInvoicePaymentTotal);
+    // The sale lines' "Item Options": one dialog per call.
+    juxSetProductOptionsChooser([](juxComponent* parent, const juxString& number, const juxString& name,
+                                   juxString& options, double& optionsPrice) {
+        Shared_ProductOptionsDialog dialog;
+        return dialog.ChooseOptions(parent, number, name, options, optionsPrice);
+    });
     juxRegisterReport(u"RebuildInvoiceTotals",
                       [](juxComponent*, const juxReportArguments&) { RebuildInvoiceTotals(); });
     juxRegisterScreen(u"App_GarageRepairInvoiceDialog", juxOpenOnStack<App_GarageRepairInvoiceDialog>);

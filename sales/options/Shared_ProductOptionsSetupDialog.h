@@ -4,12 +4,13 @@
 // product's productoptions rows in place to hold exactly the "Item Options" entries in list order
 // (surplus rows deleted, missing ones appended). Nothing reaches the table before OK.
 //
-// Each list entry shows a group's name and holds its identityoptionno as value. The product form
-// constructs the dialog on its stack, stores the product number and the product's name and shows it.
+// Each list entry shows a group's name and holds its identityoptionno as value; an attached group whose
+// optionlist row is inactive or missing is listed in "Item Options" with an empty text and stays attached
+// through the save. The product form constructs the dialog on its stack and calls ShowForItem. Opening
+// needs the SetupProducts right.
 #pragma once
 
 #include "ui/controls/juxButton.h"
-#include "ui/controls/juxLabel.h"
 #include "ui/controls/juxListBox.h"
 #include "ui/controls/juxTextField.h"
 #include "ui/window/juxDialog.h"
@@ -26,6 +27,19 @@ class Shared_ProductOptionsSetupDialog : public juxDialog {
     // The six buttons with the dialog as their handler, the product field disabled, empty lists.
     Shared_ProductOptionsSetupDialog();
     ~Shared_ProductOptionsSetupDialog() override;
+
+    // A product number that is not a whole number of at least 1: the box "Invalid product Number" with
+    // the number as its text, 0. Otherwise stores the number, shows the name, runs the dialog over
+    // parent and answers its result (1 after a save).
+    int ShowForItem(juxComponent* parent, const juxString& productNumber, const juxString& productName);
+
+    // 700 x 500, centred, result 0: the name field over the two lists and their four buttons, OK and
+    // Cancel; LoadOptionLists. Without SetupProducts: "No access allowed" and the dialog does not open.
+    void Build(WindowEvent* event) override;
+    // "All Options": the active groups not attached, in stored order. "Item Options": the product's
+    // active attachments in stored order, each with its group's name (empty when the group is inactive
+    // or missing). Both empty for a product number not above 0.
+    void LoadOptionLists();
 
     // SaveProductOptions.
     void OnOK() override;
@@ -56,11 +70,8 @@ class Shared_ProductOptionsSetupDialog : public juxDialog {
 
   private:
     juxString m_productNumber;
-    juxLabel m_productLabel;
     // Shows the product's name; display only.
     juxTextField m_productField;
-    juxLabel m_allOptionsLabel;
-    juxLabel m_itemOptionsLabel;
     juxListBox m_allOptions;
     juxListBox m_itemOptions;
     juxButton m_addOneButton;

@@ -10,22 +10,20 @@
 // "5" and "60".
 #pragma once
 
-#include "core/UserRights.h"
-#include "core/juxRightsGate.h"
 #include "sales/options/Shared_OptionEditDialog.h"
 #include "sales/options/Shared_OptionSelectionEditDialog.h"
 #include "sales/options/Shared_OptionSetup.h"
-#include "tests/sales/pricing/ProductRowsFixture.h"
+#include "tests/sales/options/OptionRightsFixture.h"
 
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-class OptionSetupTest : public ProductRowsTest {
+class OptionSetupTest : public OptionRightsTest {
   protected:
     void SetUp() override {
-        ProductRowsTest::SetUp();
+        OptionRightsTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) {
             return;
         }
@@ -40,23 +38,12 @@ class OptionSetupTest : public ProductRowsTest {
         }
         AddSelectionRow(u"31", u"4", u"Bag", u"0.10", u"N");
         AddSelectionRow(u"51", u"5", u"Foil", u"0.20", u"N", u"N");
-        AddRow(u"productoptions", {{u"identityitemno", u"101"}, {u"identityoptionno", u"2"}, {u"isActive", u"Y"}});
-        AddRow(u"identitykeys", {{u"keyname", u"IDENTITYOPTIONNO"}, {u"keyvalue", u"5"}, {u"isActive", u"Y"}});
+        AddRow(u"productoptions",
+               {{u"identityitemno", u"101"}, {u"identityoptionno", u"2"}, {u"isActive", u"Y"}});
+        AddRow(u"identitykeys",
+               {{u"keyname", u"IDENTITYOPTIONNO"}, {u"keyvalue", u"5"}, {u"isActive", u"Y"}});
         AddRow(u"identitykeys",
                {{u"keyname", u"IDENTITYOPTIONSELECTIONNO"}, {u"keyvalue", u"60"}, {u"isActive", u"Y"}});
-        LogIn(true);
-    }
-    void TearDown() override {
-        juxSetUserLoggedIn(0);
-        g_theApp().SetUserRights(UserRights());
-        ProductRowsTest::TearDown();
-    }
-
-    static void LogIn(bool setupProducts) {
-        UserRights rights;
-        rights.SetupProducts = setupProducts ? 1 : 0;
-        g_theApp().SetUserRights(rights);
-        juxSetUserLoggedIn(1);
     }
     void AddSelectionRow(const char16_t* number, const char16_t* group, const char16_t* name,
                          const char16_t* priceDifference, const char16_t* isDefault,
@@ -113,8 +100,9 @@ class OptionSetupTest : public ProductRowsTest {
         juxString caption;
         juxColor background;
         juxColor text;
-        return screen.GetOptionMenu().GetSelectedButton(key, caption, background, text) != 0 ? caption.ToUtf8()
-                                                                                            : "-";
+        return screen.GetOptionMenu().GetSelectedButton(key, caption, background, text) != 0
+                   ? caption.ToUtf8()
+                   : "-";
     }
     // The grid's title, then name|pricediff|isdefaultselection per row.
     static std::vector<std::string> GridView(Shared_OptionSetup& screen) {
@@ -203,7 +191,8 @@ class OptionSetupTest : public ProductRowsTest {
 
     // The open "Option" dialog: seen gets "name|flag" as it opened (when given); the name typed over,
     // the box set and the dialog left.
-    void AnswerOption(const std::u16string& name, bool multiple, DialogExit exit, std::string* seen = nullptr) {
+    void AnswerOption(const std::u16string& name, bool multiple, DialogExit exit,
+                      std::string* seen = nullptr) {
         Step([this, name, multiple, exit, seen] {
             auto* dialog = FindOpenDialog<Shared_OptionEditDialog>(P());
             ASSERT_NE(dialog, nullptr) << "the Option dialog is open";

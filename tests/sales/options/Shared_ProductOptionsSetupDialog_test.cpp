@@ -1,13 +1,16 @@
-// The product options setup of Bolt B (product 102) over the sale fixture: what the four list buttons do
-// to "All Options" and "Item Options", and what OK, Cancel and a failing save leave in productoptions.
-// The dialog runs on the headless backend; its lists are filled and its buttons' events sent by the
-// test, as the buttons send them.
+// The product options setup of Bolt B (product 102) over the sale fixture, opened through ShowForItem on
+// the headless backend: what it loads into "All Options" and "Item Options", what the four list buttons
+// do to them, what OK, Cancel and a failing save leave in productoptions, and who may open it. The
+// buttons' events are sent as the buttons send them.
+//
+// The groups, in stored order: 1 "Finish" (the sale fixture's), 2 "Size", 3 "Extras", 4 "Wrap", 5 "Old"
+// (inactive).
 #include "sales/options/Shared_ProductOptionsSetupDialog.h"
 
 #include "sales/options/ProductHasOptions.h"
-#include "tests/sales/pricing/ProductRowsFixture.h"
+#include "tests/sales/options/DialogOverFrame.h"
+#include "tests/sales/options/OptionRightsFixture.h"
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -26,13 +29,14 @@ struct Press {
 
 // "name=number" per entry.
 using Entries = std::vector<std::string>;
-
-const Entries kGroups = {"Finish=1", "Size=2", "Extras=3", "Wrap=4"};
+// identityoptionno|isActive per productoptions row of the product, in stored order.
+using Links = std::vector<std::pair<const char16_t*, const char16_t*>>;
 
 struct ListCase {
     const char* name;
-    Entries all;
-    Entries item;
+    Links links;
+    Entries allLoaded;
+    Entries itemLoaded;
     std::vector<Press> presses;
     Entries allAfter;
     Entries itemAfter;
@@ -40,45 +44,62 @@ struct ListCase {
 
 const ListCase kListCases[] = {
     {"OneMovesTheHighlightedEntryToTheEnd",
+     {{u"1", u"Y"}},
      {"Size=2", "Extras=3", "Wrap=4"},
      {"Finish=1"},
      {{Button::AddOne, 1}},
      {"Size=2", "Wrap=4"},
      {"Finish=1", "Extras=3"}},
     {"WithoutAHighlightedEntryNothingMoves",
+     {{u"1", u"Y"}, {u"4", u"Y"}},
      {"Size=2", "Extras=3"},
-     {"Finish=1"},
+     {"Finish=1", "Wrap=4"},
      {{Button::AddOne, 2}, {Button::RemoveOne, 5}},
      {"Size=2", "Extras=3"},
-     {"Finish=1"}},
-    {"AnEmptyListGivesNothing", {}, {"Finish=1"}, {{Button::AddOne, 0}, {Button::AddAll}}, {}, {"Finish=1"}},
+     {"Finish=1", "Wrap=4"}},
+    {"AttachmentsKeepTheirOrderAndAnEmptyListGivesNothing",
+     {{u"4", u"Y"}, {u"3", u"Y"}, {u"2", u"Y"}, {u"1", u"Y"}},
+     {},
+     {"Wrap=4", "Extras=3", "Size=2", "Finish=1"},
+     {{Button::AddOne, 0}, {Button::AddAll}},
+     {},
+     {"Wrap=4", "Extras=3", "Size=2", "Finish=1"}},
     {"EveryEntryFollowsTheOnesThereInTheirOrder",
-     {"Wrap=4", "Size=2"},
-     {"Finish=1", "Extras=3"},
+     {{u"3", u"Y"}, {u"1", u"Y"}},
+     {"Size=2", "Wrap=4"},
+     {"Extras=3", "Finish=1"},
      {{Button::AddAll}},
      {},
-     {"Finish=1", "Extras=3", "Wrap=4", "Size=2"}},
+     {"Extras=3", "Finish=1", "Size=2", "Wrap=4"}},
     {"BackOneAndBackAll",
+     {{u"2", u"Y"}, {u"1", u"Y"}, {u"3", u"Y"}},
      {"Wrap=4"},
-     {"Finish=1", "Size=2", "Extras=3"},
+     {"Size=2", "Finish=1", "Extras=3"},
      {{Button::RemoveOne, 0}, {Button::RemoveAll}},
-     {"Wrap=4", "Finish=1", "Size=2", "Extras=3"},
+     {"Wrap=4", "Size=2", "Finish=1", "Extras=3"},
      {}},
-    {"TwoSinglePressesMoveTwoEntries",
-     {"Size=2", "Extras=3", "Wrap=4"},
+    {"WithoutAttachmentsEveryActiveGroupIsOffered",
      {},
-     {{Button::AddOne, 2}, {Button::AddOne, 0}},
-     {"Extras=3"},
+     {"Finish=1", "Size=2", "Extras=3", "Wrap=4"},
+     {},
+     {{Button::AddOne, 3}, {Button::AddOne, 1}},
+     {"Finish=1", "Extras=3"},
      {"Wrap=4", "Size=2"}},
+    {"AnInactiveOrMissingGroupIsListedWithoutAName",
+     {{u"5", u"Y"}, {u"9", u"Y"}, {u"2", u"Y"}, {u"3", u"N"}},
+     {"Finish=1", "Extras=3", "Wrap=4"},
+     {"=5", "=9", "Size=2"},
+     {},
+     {"Finish=1", "Extras=3", "Wrap=4"},
+     {"=5", "=9", "Size=2"}},
 };
 
 enum class Failure { None, Update, Open };
 
 struct SaveCase {
     const char* name;
-    // The product's links before, as identityoptionno|isActive in stored order.
-    std::vector<std::pair<const char16_t*, const char16_t*>> links;
-    Entries item;
+    Links links;
+    std::vector<Press> presses;
     Button finish;
     Failure failure;
     std::vector<std::string> boxes;
@@ -94,7 +115,7 @@ const std::string kSaveError = "Database Error: Error saving changes.";
 const SaveCase kSaveCases[] = {
     {"OneEntryOverTwoLinksKeepsOneRow",
      {{u"1", u"Y"}, {u"2", u"Y"}},
-     {"Extras=3"},
+     {{Button::RemoveAll}, {Button::AddOne, 0}},
      Button::Ok,
      Failure::None,
      {},
@@ -104,7 +125,7 @@ const SaveCase kSaveCases[] = {
      1},
     {"ThreeEntriesOverOneLinkAddTwoInListOrder",
      {{u"1", u"Y"}},
-     {"Wrap=4", "Finish=1", "Size=2"},
+     {{Button::AddOne, 2}, {Button::RemoveOne, 0}, {Button::AddOne, 2}, {Button::AddOne, 0}},
      Button::Ok,
      Failure::None,
      {},
@@ -114,7 +135,7 @@ const SaveCase kSaveCases[] = {
      1},
     {"NoEntriesDeleteEveryActiveLink",
      {{u"1", u"Y"}, {u"2", u"N"}, {u"3", u"Y"}},
-     {},
+     {{Button::RemoveAll}},
      Button::Ok,
      Failure::None,
      {},
@@ -122,9 +143,19 @@ const SaveCase kSaveCases[] = {
      1,
      {"2"},
      0},
+    {"AnInactiveOrMissingGroupStaysAttached",
+     {{u"5", u"Y"}, {u"9", u"Y"}, {u"2", u"Y"}},
+     {},
+     Button::Ok,
+     Failure::None,
+     {},
+     false,
+     1,
+     {"5", "9", "2"},
+     1},
     {"CancelWritesNothing",
      {{u"1", u"Y"}},
-     {"Size=2", "Wrap=4"},
+     {{Button::AddAll}},
      Button::Cancel,
      Failure::None,
      {},
@@ -134,7 +165,7 @@ const SaveCase kSaveCases[] = {
      1},
     {"ARefusedUpdateKeepsTheDialogOpen",
      {{u"1", u"Y"}},
-     {"Size=2", "Wrap=4"},
+     {{Button::AddOne, 0}},
      Button::Ok,
      Failure::Update,
      {kSaveError},
@@ -144,7 +175,7 @@ const SaveCase kSaveCases[] = {
      1},
     {"LinksThatCannotBeOpenedForTheSaveKeepTheDialogOpen",
      {{u"1", u"Y"}, {u"2", u"Y"}},
-     {},
+     {{Button::RemoveAll}},
      Button::Ok,
      Failure::Open,
      {kSaveError},
@@ -153,14 +184,6 @@ const SaveCase kSaveCases[] = {
      {"1", "2"},
      1},
 };
-
-void Fill(juxListBox& list, const Entries& entries) {
-    list.RemoveAllItems();
-    for (const std::string& entry : entries) {
-        const size_t equals = entry.find('=');
-        list.AddItem(Utf8ToWide(entry.substr(0, equals)), Utf8ToWide(entry.substr(equals + 1)), 0);
-    }
-}
 
 Entries EntriesOf(juxListBox& list) {
     Entries entries;
@@ -172,18 +195,30 @@ Entries EntriesOf(juxListBox& list) {
     return entries;
 }
 
-class ProductOptionsSetupTest : public ProductRowsTest {
+class ProductOptionsSetupTest : public OptionRightsTest {
   protected:
     void SetUp() override {
-        ProductRowsTest::SetUp();
+        OptionRightsTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) {
             return;
         }
-        for (const auto& [number, name] : {std::pair{u"2", u"Size"}, {u"3", u"Extras"}, {u"4", u"Wrap"}}) {
-            AddRow(u"optionlist", {{u"identityoptionno", number},
-                                   {u"name", name},
+        const char16_t* const groups[][3] = {
+            {u"2", u"Size", u"Y"}, {u"3", u"Extras", u"Y"}, {u"4", u"Wrap", u"Y"}, {u"5", u"Old", u"N"}};
+        for (const auto& group : groups) {
+            AddRow(u"optionlist", {{u"identityoptionno", group[0]},
+                                   {u"name", group[1]},
                                    {u"ismultiselect", u"Y"},
-                                   {u"isActive", u"Y"}});
+                                   {u"isActive", group[2]}});
+        }
+    }
+    // The product's links replaced by these; another product's link stays beside them.
+    void StoreLinks(const Links& links) {
+        ClearTable(u"productoptions");
+        AddRow(u"productoptions",
+               {{u"identityitemno", u"101"}, {u"identityoptionno", u"2"}, {u"isActive", u"Y"}});
+        for (const auto& [group, active] : links) {
+            AddRow(u"productoptions",
+                   {{u"identityitemno", u"102"}, {u"identityoptionno", group}, {u"isActive", active}});
         }
     }
 
@@ -204,79 +239,83 @@ class ProductOptionsSetupTest : public ProductRowsTest {
         dialog.HandleAction(&event);
     }
 
-    // Shows the dialog for Bolt B over a frame, fills its lists and plays the presses; answers whether it
-    // was still open afterwards.
-    bool Run(Shared_ProductOptionsSetupDialog& dialog, const Entries& all, const Entries& item,
-             const std::vector<Press>& presses, const std::function<void()>& beforePresses = {}) {
-        dialog.SetProductNumber(u"102");
-        dialog.GetProductField().SetText(u"Bolt B");
-        return RunDialogOverFrame(P(), dialog, [&] {
-            P().Then([&] {
-                Fill(dialog.GetAllOptions(), all);
-                Fill(dialog.GetItemOptions(), item);
-                if (beforePresses) {
-                    beforePresses();
-                }
-                for (const Press& press : presses) {
-                    Send(dialog, press.button, press.select);
-                    if (dialog.IsEnded() != 0) {
-                        return;
+    // ShowForItem for the number over a frame; step runs inside the dialog once it is open (it is not
+    // run when none opened).
+    DialogOverFrameRun Run(Shared_ProductOptionsSetupDialog& dialog, const juxString& number,
+                           const std::function<void()>& step) {
+        return RunEntryOverFrame<Shared_ProductOptionsSetupDialog>(
+            P(), [&](juxComponent* parent) { return dialog.ShowForItem(parent, number, u"Bolt B"); },
+            [&] {
+                P().Then([&] {
+                    if (FindOpenDialog<Shared_ProductOptionsSetupDialog>(P()) == &dialog) {
+                        step();
                     }
-                }
+                });
             });
-        });
     }
     std::vector<std::string> Links() { return ProductRows(u"productoptions", u"102", {u"identityoptionno"}); }
 };
 
-TEST_P(ProductOptionsSetupTest, TheArrowButtonsMoveEntriesBetweenTheListsAndWriteNothing) {
-    const std::vector<std::string> linksBefore = Links();
+TEST_P(ProductOptionsSetupTest, TheListsLoadTheProductsGroupsAndTheArrowButtonsMoveThemWritingNothing) {
     for (const ListCase& entry : kListCases) {
         SCOPED_TRACE(entry.name);
+        StoreLinks(entry.links);
+        const std::vector<std::string> linksBefore = Links();
         Shared_ProductOptionsSetupDialog dialog;
-        EXPECT_TRUE(Run(dialog, entry.all, entry.item, entry.presses)) << "the dialog stays open";
+        Entries allLoaded;
+        Entries itemLoaded;
+        const DialogOverFrameRun run = Run(dialog, u"102", [&] {
+            allLoaded = EntriesOf(dialog.GetAllOptions());
+            itemLoaded = EntriesOf(dialog.GetItemOptions());
+            for (const Press& press : entry.presses) {
+                Send(dialog, press.button, press.select);
+            }
+        });
+        EXPECT_TRUE(run.open) << "the dialog stays open";
+        EXPECT_EQ(allLoaded, entry.allLoaded);
+        EXPECT_EQ(itemLoaded, entry.itemLoaded);
         EXPECT_EQ(EntriesOf(dialog.GetAllOptions()), entry.allAfter);
         EXPECT_EQ(EntriesOf(dialog.GetItemOptions()), entry.itemAfter);
+        EXPECT_EQ(run.answer, 0) << "the close box";
+        EXPECT_EQ(Links(), linksBefore);
     }
-    EXPECT_EQ(Links(), linksBefore);
     EXPECT_EQ(BoxLines(), std::vector<std::string>());
 }
 
 TEST_P(ProductOptionsSetupTest, OkRewritesTheProductsLinksToTheItemOptionsOnlyWhenTheUpdateIsAccepted) {
     for (const SaveCase& entry : kSaveCases) {
         SCOPED_TRACE(entry.name);
-        ClearTable(u"productoptions");
-        // Another product's link, never touched.
-        AddRow(u"productoptions",
-               {{u"identityitemno", u"101"}, {u"identityoptionno", u"2"}, {u"isActive", u"Y"}});
-        for (const auto& [group, active] : entry.links) {
-            AddRow(u"productoptions",
-                   {{u"identityitemno", u"102"}, {u"identityoptionno", group}, {u"isActive", active}});
-        }
+        StoreLinks(entry.links);
         m_scope->boxes.clear();
         const auto filesBefore = DataFiles();
         Shared_ProductOptionsSetupDialog dialog;
-        Entries all;
-        for (const std::string& group : kGroups) {
-            if (std::find(entry.item.begin(), entry.item.end(), group) == entry.item.end()) {
-                all.push_back(group);
+        Entries allBefore;
+        Entries itemBefore;
+        Entries allAfter;
+        Entries itemAfter;
+        const DialogOverFrameRun run = Run(dialog, u"102", [&] {
+            for (const Press& press : entry.presses) {
+                Send(dialog, press.button, press.select);
             }
-        }
-        const bool open = Run(dialog, all, entry.item, {{entry.finish}}, [&] {
+            allBefore = EntriesOf(dialog.GetAllOptions());
+            itemBefore = EntriesOf(dialog.GetItemOptions());
             if (entry.failure == Failure::Update) {
                 Counting().failUpdateTable = u"productoptions";
             } else if (entry.failure == Failure::Open) {
                 Counting().failOpenTable = u"productoptions";
             }
+            Send(dialog, entry.finish, -1);
+            Counting().failUpdateTable = juxString();
+            Counting().failOpenTable = juxString();
+            allAfter = EntriesOf(dialog.GetAllOptions());
+            itemAfter = EntriesOf(dialog.GetItemOptions());
         });
-        Counting().failUpdateTable = juxString();
-        Counting().failOpenTable = juxString();
         EXPECT_EQ(BoxLines(), entry.boxes);
-        EXPECT_EQ(open, entry.open);
-        EXPECT_EQ(dialog.GetResult(), entry.result);
-        if (open) {
-            EXPECT_EQ(EntriesOf(dialog.GetItemOptions()), entry.item) << "the lists stay as they were";
-            EXPECT_EQ(EntriesOf(dialog.GetAllOptions()), all);
+        EXPECT_EQ(run.open, entry.open);
+        EXPECT_EQ(run.answer, entry.result);
+        if (entry.open) {
+            EXPECT_EQ(itemAfter, itemBefore) << "the lists stay as they were";
+            EXPECT_EQ(allAfter, allBefore);
         }
         EXPECT_EQ(Links(), entry.linksAfter);
         EXPECT_EQ(ProductRows(u"productoptions", u"101", {u"identityoptionno"}),
@@ -288,19 +327,59 @@ TEST_P(ProductOptionsSetupTest, OkRewritesTheProductsLinksToTheItemOptionsOnlyWh
     }
 }
 
-TEST_P(ProductOptionsSetupTest, WithoutAProductNumberOkDoesNothing) {
-    Shared_ProductOptionsSetupDialog dialog;
-    bool open = RunDialogOverFrame(P(), dialog, [&] {
-        P().Then([&] {
-            dialog.SetProductNumber(u"0");
-            Fill(dialog.GetItemOptions(), {"Size=2"});
-            Send(dialog, Button::Ok, -1);
+TEST_P(ProductOptionsSetupTest, OpeningTwiceAndConfirmingUnchangedKeepsTheSameLinksInTheSameOrder) {
+    StoreLinks({{u"3", u"Y"}, {u"5", u"Y"}, {u"1", u"Y"}, {u"4", u"Y"}});
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Shared_ProductOptionsSetupDialog dialog;
+        Entries shown;
+        const DialogOverFrameRun run = Run(dialog, u"102", [&] {
+            ExpectWindow(dialog, u"Product Options Setup", 700, 500);
+            EXPECT_EQ(dialog.GetProductField().GetText(), u"Bolt B");
+            EXPECT_EQ(dialog.GetProductField().IsEnabled(), 0);
+            EXPECT_EQ(dialog.GetAllOptions().GetTitle(), u"All Options");
+            EXPECT_EQ(dialog.GetItemOptions().GetTitle(), u"Item Options");
+            shown = EntriesOf(dialog.GetItemOptions());
+            P().Advance(600);
+            LeaveDialog(P(), dialog, DialogExit::Ok);
         });
-    });
-    EXPECT_TRUE(open);
-    EXPECT_EQ(dialog.GetResult(), 0);
+        EXPECT_FALSE(run.open);
+        EXPECT_EQ(run.answer, 1);
+        EXPECT_EQ(shown, (Entries{"Extras=3", "=5", "Finish=1", "Wrap=4"}));
+        EXPECT_EQ(Links(), (std::vector<std::string>{"3", "5", "1", "4"}));
+    }
     EXPECT_EQ(BoxLines(), std::vector<std::string>());
-    EXPECT_EQ(Links(), std::vector<std::string>{"1"});
+}
+
+struct RefusalCase {
+    const char* name;
+    const char16_t* product;
+    bool setupProducts;
+    std::vector<std::string> boxes;
+};
+
+const RefusalCase kRefusalCases[] = {
+    {"WithoutTheRight", u"102", false, {"Permission denied: No access allowed"}},
+    {"ZeroIsNoProduct", u"0", true, {"Invalid product Number: 0"}},
+    {"NegativeIsNoProduct", u"-3", true, {"Invalid product Number: -3"}},
+    {"TextIsNoProduct", u"abc", true, {"Invalid product Number: abc"}},
+    {"EmptyIsNoProduct", u"", true, {"Invalid product Number: "}},
+};
+
+TEST_P(ProductOptionsSetupTest, ARefusedOpeningShowsItsBoxAndNoDialog) {
+    for (const RefusalCase& entry : kRefusalCases) {
+        SCOPED_TRACE(entry.name);
+        LogIn(entry.setupProducts);
+        m_scope->boxes.clear();
+        Shared_ProductOptionsSetupDialog dialog;
+        bool stepped = false;
+        const DialogOverFrameRun run = Run(dialog, entry.product, [&] { stepped = true; });
+        EXPECT_FALSE(stepped) << "no dialog opened";
+        EXPECT_FALSE(run.open);
+        EXPECT_EQ(run.answer, 0);
+        EXPECT_EQ(BoxLines(), entry.boxes);
+        EXPECT_EQ(Links(), std::vector<std::string>{"1"});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ProductOptionsSetupTest, JUX_PRODUCT_ROWS_BACKENDS, SalesBackendName);
