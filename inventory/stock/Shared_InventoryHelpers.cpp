@@ -106,7 +106,8 @@ int Shared_InventoryHelpers::FindOrAddEntry(const juxString& itemNo) {
     }
     ItemCountEntry entry;
     entry.itemNo = itemNo;
-    return static_cast<int>(m_cache.insert(place, entry) - m_cache.begin());
+    const auto added = m_cache.insert(place, entry);
+    return static_cast<int>(added - m_cache.begin());
 }
 
 int Shared_InventoryHelpers::FindEntry(const juxString& itemNo) {

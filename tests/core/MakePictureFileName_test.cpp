@@ -8,6 +8,12 @@
 
 namespace {
 
+// "t", a tab, "ab", DEL, U+0001, "z" (a juxString holds no NUL).
+juxString ControlCharacters() {
+    const char16_t text[] = {u't', u'\t', u'a', u'b', 0x7f, 0x01, u'z'};
+    return juxString(std::u16string_view(text, 7));
+}
+
 TEST(MakePictureFileNameTest, OnlySeparatorsAndControlCharactersAreReplaced) {
     struct Case {
         const char16_t* prefix;
@@ -22,7 +28,7 @@ TEST(MakePictureFileNameTest, OnlySeparatorsAndControlCharactersAreReplaced) {
         {u"item_", u"../../x", u"item_.._.._x.gif"},
         {u"item_", u"a\\b", u"item_a_b.gif"},
         {u"item_", u"A.", u"item_A..gif"},
-        {u"item_", juxString(u"t\tab\x7f") + juxString::FromChar(u'\0') + u"z", u"item_t_ab__z.gif"},
+        {u"item_", ControlCharacters(), u"item_t_ab__z.gif"},
         {u"cat_", u"Snacks/Drinks", u"cat_Snacks_Drinks.gif"},
         {u"cat_", u"", u"cat_.gif"},
     };

@@ -65,7 +65,7 @@ TEST_P(ProductWritesTest, AnInsertIsRefusedInWordsOrAddsTheRowUnderANewNumber) {
          "The Barcode [A7] already exists, product not added."},
         {"no new number", u"N2", u"Name", u"identitykeys", false, "Error generating a new product#"},
         {"the write fails", u"N3", u"Name", u"inventory", false, "before"},
-        {"the SKU of a deleted product", u"GONE", u"Back again", nullptr, true, "before"},
+        {"a SKU of blanks", u" ", u"Blank", nullptr, true, "before"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,7 +84,18 @@ TEST_P(ProductWritesTest, AnInsertIsRefusedInWordsOrAddsTheRowUnderANewNumber) {
     Counting().failUpdateTable = juxString();
     // Only the last case wrote a row; the failed write did not use up a row, the counter moved on.
     EXPECT_EQ(Rows(u"inventory", {u"identityitemno", u"itemnumber", u"scancode", u"isActive"}),
-              (std::vector<std::string>{"7||A7|Y", "6||D6|Y", "2||GONE|N", "502|502|GONE|Y"}));
+              (std::vector<std::string>{"7||A7|Y", "6||D6|Y", "2||GONE|N", "502|502||Y"}));
+}
+
+TEST_P(ProductWritesTest, ADeletedProductsSkuIsFreeWhereTheTableAllowsIt) {
+    // The SQL back-ends keep the schema's unique index on scancode over deleted rows too, so there the
+    // database refuses the row: false, with error as it was.
+    const bool free = GetParam() == juxString(juxDatabase::TypeRecordFile);
+    INVENTORYINFO product = Product(u"GONE", u"Back again");
+    juxString error = u"before";
+    EXPECT_EQ(InsertInventoryInfo(product, error), free);
+    EXPECT_EQ(error, u"before");
+    EXPECT_EQ(Rows(u"inventory", {u"scancode", u"isActive"}).size(), free ? 4u : 3u);
 }
 
 TEST_P(ProductWritesTest, AnInsertedRowHoldsTheRecordsTextsFlagsAndASafePictureName) {
