@@ -102,6 +102,21 @@ bool ReadInventoryInfo(uint32_t recordsetId, INVENTORYINFO& out) {
     return true;
 }
 
+bool OpenActiveProductRow(juxScopedRecordset& product, const juxString& itemNo,
+                          const char16_t* notYesColumn) {
+    juxDatabase* database = g_theApp().GetDatabase();
+    if (database == nullptr || !product.IsCreated()) {
+        return false;
+    }
+    const uint32_t id = product.Id();
+    database->RecordsetAddFilterColumn(id, u"identityitemno", u"=", itemNo, 0, 0, 0);
+    if (notYesColumn != nullptr) {
+        database->RecordsetAddFilterColumn(id, notYesColumn, u"<>", u"Y", 0, 0, 0);
+    }
+    database->RecordsetAddFilterColumn(id, u"isActive", u"<>", u"N", 0, 0, 0);
+    return database->RecordsetOpen(id, kInventoryTable) != 0 && database->RecordsetMoveFirst(id) == 1;
+}
+
 bool LoadInventoryInfo(const juxString& itemNo, INVENTORYINFO& out) {
     return FindActiveProduct(u"identityitemno", itemNo, out);
 }

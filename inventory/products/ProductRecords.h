@@ -7,6 +7,7 @@
 
 #include "core/INVENTORYINFO.h"
 #include "core/juxString.h"
+#include "db/juxScopedRecordset.h"
 
 #include <cstdint>
 
@@ -19,6 +20,11 @@ inline constexpr const char16_t* kReservedSku = u"SHIPPING";
 // by identitysalestaxno ("0" without a valid active one). The unused fields stay as they were. Always
 // true.
 bool ReadInventoryInfo(uint32_t recordsetId, INVENTORYINFO& out);
+
+// Opens product on the active row of inventory whose identityitemno is itemNo and, when notYesColumn
+// is given, whose column of that name is not "Y"; true when it opened on such a row (the first one).
+bool OpenActiveProductRow(juxScopedRecordset& product, const juxString& itemNo,
+                          const char16_t* notYesColumn = nullptr);
 
 // The first active product, in the order the database delivers, whose column equals the text exactly
 // (not trimmed, compared as text). True with out filled; false with out as it was when there is none or

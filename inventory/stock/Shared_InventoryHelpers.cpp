@@ -43,8 +43,8 @@ const std::vector<Source>& SourcesOf(int sum) {
 }
 
 int32_t Clamp(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 // The whole part, toward zero (a value beyond the range saturates, one that is no number is 0).
@@ -57,9 +57,9 @@ int64_t CutToWhole(double value) {
 
 // The first entry of the numerically sorted cache whose number is not below number.
 std::vector<ItemCountEntry>::iterator FirstNotBelow(std::vector<ItemCountEntry>& cache, int64_t number) {
-    return std::lower_bound(cache.begin(), cache.end(), number, [](const ItemCountEntry& entry, int64_t value) {
-        return entry.itemNo.ToInt64() < value;
-    });
+    return std::lower_bound(
+        cache.begin(), cache.end(), number,
+        [](const ItemCountEntry& entry, int64_t value) { return entry.itemNo.ToInt64() < value; });
 }
 
 bool IsPackage(const juxString& groupitem) {
@@ -242,9 +242,9 @@ Shared_InventoryHelpers::LoadPackageShares(const juxString& memberNo) {
     return shares;
 }
 
-Shared_InventoryHelpers::Counts Shared_InventoryHelpers::Count(const juxString& itemNo,
-                                                               const juxString& initialInventory,
-                                                               const std::map<int64_t, PackageShares>& shares) {
+Shared_InventoryHelpers::Counts
+Shared_InventoryHelpers::Count(const juxString& itemNo, const juxString& initialInventory,
+                               const std::map<int64_t, PackageShares>& shares) {
     Counts counts;
     SumOnOrderQuantities(itemNo, counts.onOrder);
     SumReceivedQuantities(itemNo, counts.received);
@@ -255,8 +255,8 @@ Shared_InventoryHelpers::Counts Shared_InventoryHelpers::Count(const juxString& 
         counts.sold = Clamp(int64_t{counts.sold} + share->second.sold);
         counts.returned = Clamp(int64_t{counts.returned} + share->second.returned);
     }
-    counts.calculated = Clamp(int64_t{initialInventory.ToLong()} + counts.received - counts.sold +
-                              counts.returned);
+    counts.calculated =
+        Clamp(int64_t{initialInventory.ToLong()} + counts.received - counts.sold + counts.returned);
     counts.onOrder = Clamp(std::max<int64_t>(int64_t{counts.onOrder} - counts.received, 0));
     return counts;
 }
@@ -269,17 +269,11 @@ bool Shared_InventoryHelpers::RecountItem(const juxString& itemNo, int& sold, in
     }
     Shared_InventoryHelpers helpers;
     juxScopedRecordset product(*database);
-    if (!product.IsCreated()) {
-        return false;
-    }
-    const uint32_t id = product.Id();
-    database->RecordsetAddFilterColumn(id, u"identityitemno", u"=", itemNo, 0, 0, 0);
-    database->RecordsetAddFilterColumn(id, u"isActive", u"<>", u"N", 0, 0, 0);
-    database->RecordsetAddFilterColumn(id, u"isService", u"<>", u"Y", 0, 0, 0);
-    if (database->RecordsetOpen(id, kInventoryTable) == 0 || database->RecordsetMoveFirst(id) != 1 ||
+    if (!OpenActiveProductRow(product, itemNo, u"isService") ||
         IsPackage(product.GetFieldValue(u"groupitem"))) {
         return false;
     }
+    const uint32_t id = product.Id();
     const Counts counts =
         helpers.Count(itemNo, product.GetFieldValue(u"initialinventory"), helpers.LoadPackageShares(itemNo));
     sold = counts.sold;
@@ -287,7 +281,8 @@ bool Shared_InventoryHelpers::RecountItem(const juxString& itemNo, int& sold, in
     received = counts.received;
     returned = counts.returned;
     calculated = counts.calculated;
-    if (database->RecordsetSetFieldValue(id, u"calculatedinventory", juxString::FromInt(calculated), 0) == 0) {
+    if (database->RecordsetSetFieldValue(id, u"calculatedinventory", juxString::FromInt(calculated), 0) ==
+        0) {
         return false;
     }
     database->RecordsetSetFieldValue(id, u"onorderinventory", juxString::FromInt(onOrder), 0);
@@ -314,15 +309,17 @@ void Shared_InventoryHelpers::RebuildAllItems() {
         database->RecordsetAddFilterColumn(id, u"isService", u"<>", u"Y", 0, 0, 0);
         if (database->RecordsetOpen(id, kInventoryTable) != 0) {
             int changed = 0;
-            for (int more = database->RecordsetMoveFirst(id); more == 1; more = database->RecordsetMoveNext(id)) {
+            for (int more = database->RecordsetMoveFirst(id); more == 1;
+                 more = database->RecordsetMoveNext(id)) {
                 if (IsPackage(products.GetFieldValue(u"groupitem"))) {
                     continue;
                 }
                 const Counts counts = helpers.Count(products.GetFieldValue(u"identityitemno"),
                                                     products.GetFieldValue(u"initialinventory"), shares);
-                database->RecordsetSetFieldValue(id, u"calculatedinventory", juxString::FromInt(counts.calculated),
+                database->RecordsetSetFieldValue(id, u"calculatedinventory",
+                                                 juxString::FromInt(counts.calculated), 0);
+                database->RecordsetSetFieldValue(id, u"onorderinventory", juxString::FromInt(counts.onOrder),
                                                  0);
-                database->RecordsetSetFieldValue(id, u"onorderinventory", juxString::FromInt(counts.onOrder), 0);
                 ++changed;
             }
             written = changed == 0 || database->RecordsetUpdate(id, 0) != 0;

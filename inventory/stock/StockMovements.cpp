@@ -46,8 +46,7 @@ void MovePackageMembers(juxDatabase& database, const juxString& packageNo, int q
         const juxString memberNo = members.GetFieldValue(u"identityitemno");
         const double perPackage = members.GetFieldValue(u"quantity").ToDouble();
         juxScopedRecordset member(database);
-        if (member.OpenActiveRows(kInventoryTable, u"identityitemno", memberNo) &&
-            database.RecordsetMoveFirst(member.Id()) == 1) {
+        if (OpenActiveProductRow(member, memberNo)) {
             MoveStockColumns(database, member.Id(), perPackage * quantity);
         }
     }
@@ -65,8 +64,7 @@ bool AdjustInventoryQuantity(const juxString& itemNo, int quantity) {
     }
     {
         juxScopedRecordset product(*database);
-        if (!product.OpenActiveRows(kInventoryTable, u"identityitemno", itemNo) ||
-            database->RecordsetMoveFirst(product.Id()) != 1) {
+        if (!OpenActiveProductRow(product, itemNo)) {
             return false;
         }
         if (!product.GetFieldValue(u"groupitem").EqualsNoCase(u"Y")) {
@@ -86,17 +84,12 @@ bool ReceiveInventoryQuantity(const juxString& itemNo, int quantity) {
         return false;
     }
     juxScopedRecordset product(*database);
-    if (!product.IsCreated()) {
+    if (!OpenActiveProductRow(product, itemNo, u"groupitem")) {
         return false;
     }
     const uint32_t id = product.Id();
-    database->RecordsetAddFilterColumn(id, u"identityitemno", u"=", itemNo, 0, 0, 0);
-    database->RecordsetAddFilterColumn(id, u"groupitem", u"<>", u"Y", 0, 0, 0);
-    database->RecordsetAddFilterColumn(id, u"isActive", u"<>", u"N", 0, 0, 0);
-    if (database->RecordsetOpen(id, kInventoryTable) == 0 || database->RecordsetMoveFirst(id) != 1) {
-        return false;
-    }
-    double onOrder = product.GetFieldValue(u"onorderinventory").ToDouble() - std::abs(static_cast<double>(quantity));
+    double onOrder =
+        product.GetFieldValue(u"onorderinventory").ToDouble() - std::abs(static_cast<double>(quantity));
     if (onOrder < 0) {
         onOrder = 0;
     }

@@ -45,7 +45,7 @@ TEST(MakePictureFileNameTest, ThePlainNameCheckRefusesWhatLeavesTheFolder) {
         const char16_t* name;
         bool plain;
     };
-    const Case cases[] = {{u"a/b", false}, {u"a\\b", false}, {u".", false},       {u"..", false},
+    const Case cases[] = {{u"a/b", false}, {u"a\\b", false}, {u".", false},          {u"..", false},
                           {u"", false},    {u"...", true},   {u"item_A..gif", true}, {u"x y.gif", true}};
     for (const Case& c : cases) {
         EXPECT_EQ(IsPlainFileName(c.name), c.plain) << juxString(c.name).ToUtf8();

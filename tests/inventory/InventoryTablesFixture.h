@@ -26,8 +26,9 @@ class InventoryTablesTest : public SalesTablesTest {
         const char16_t* const wanted[] = {u"inventory_groups", u"purchase_order",   u"received_inventory",
                                           u"store_purchases",  u"store_item_sales", u"returns",
                                           u"shippings"};
-        for (std::span<const juxSchemaTable> group : {ProductTables(), VendorPurchasingTables(),
-                                                       StoreAssetGarageTables(), ChargeReturnShipmentTables()}) {
+        for (std::span<const juxSchemaTable> group :
+             {ProductTables(), VendorPurchasingTables(), StoreAssetGarageTables(),
+              ChargeReturnShipmentTables()}) {
             for (const juxSchemaTable& table : group) {
                 for (const char16_t* name : wanted) {
                     if (juxString(table.name) == name) {
@@ -36,17 +37,28 @@ class InventoryTablesTest : public SalesTablesTest {
                 }
             }
         }
-        AddRow(u"identitykeys", {{u"keyname", u"IDENTITYITEMNO"}, {u"keyvalue", u"500"}, {u"isActive", u"Y"}});
+        AddRow(u"identitykeys",
+               {{u"keyname", u"IDENTITYITEMNO"}, {u"keyvalue", u"500"}, {u"isActive", u"Y"}});
         juxInstallInventoryServices();
     }
 
     // An active product: its number and SKU, then further columns.
     void AddProduct(const juxString& number, const juxString& sku, std::vector<SalesColumnValue> more = {}) {
-        more.insert(more.begin(), {{u"identityitemno", number}, {u"scancode", sku}, {u"itemdescription", sku}});
-        if (std::none_of(more.begin(), more.end(), [](const SalesColumnValue& v) { return v.first == u"isActive"; })) {
+        more.insert(more.begin(),
+                    {{u"identityitemno", number}, {u"scancode", sku}, {u"itemdescription", sku}});
+        if (std::none_of(more.begin(), more.end(),
+                         [](const SalesColumnValue& v) { return v.first == u"isActive"; })) {
             more.push_back({u"isActive", u"Y"});
         }
         AddRow(u"inventory", more);
+    }
+    // One member row of a package.
+    void Member(const juxString& package, const juxString& item, const juxString& quantity,
+                const juxString& active) {
+        AddRow(u"inventory_groups", {{u"identitygroupno", package},
+                                     {u"identityitemno", item},
+                                     {u"quantity", quantity},
+                                     {u"isActive", active}});
     }
     // actualinventory / calculatedinventory / onorderinventory of each product, "number:a/c/o".
     std::vector<std::string> Stock() {

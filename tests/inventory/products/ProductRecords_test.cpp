@@ -22,9 +22,13 @@ class ProductRecordsTest : public InventoryTablesTest {
         if (HasFatalFailure() || IsSkipped()) {
             return;
         }
-        AddRow(u"taxcodes", {{u"identitysalestaxno", u"1"}, {u"taxname", u"Eight"}, {u"taxpercent", u"8"},
+        AddRow(u"taxcodes", {{u"identitysalestaxno", u"1"},
+                             {u"taxname", u"Eight"},
+                             {u"taxpercent", u"8"},
                              {u"isActive", u"Y"}});
-        AddRow(u"taxcodes", {{u"identitysalestaxno", u"3"}, {u"taxname", u"Gone"}, {u"taxpercent", u"9"},
+        AddRow(u"taxcodes", {{u"identitysalestaxno", u"3"},
+                             {u"taxname", u"Gone"},
+                             {u"taxpercent", u"9"},
                              {u"isActive", u"N"}});
         AddProduct(u"1", u"SHIPPING", {{u"manufacturercode", u"SHIPPING"}, {u"vendorcode", u"SHIPPING"}});
         AddProduct(u"2", u"GONE",
@@ -90,14 +94,40 @@ TEST_P(ProductRecordsTest, EachLookupFindsOnlyAnActiveRowOfExactlyThatText) {
 
 // Every field of the record, in declared order.
 std::string AllFields(const INVENTORYINFO& r) {
-    const juxString texts[] = {r.picturefilename, r.identityitemno, r.scancode, r.manufacturerCode,
-                               r.vendorCode, r.itemdescription, r.make, r.style, r.weight, r.itemsize,
-                               r.color, r.iconbkcolor, r.iconfgcolor, r.location, r.identitysalestaxno,
-                               r.taxpercent, r.identitydeptno, r.identitycategoryno, r.commissionrate,
-                               r.CommissionMethod, r.unitprice, r.wholesalePrice, r.lastcost, r.returnprice,
-                               r.unusedText, r.initialinventory, r.actualinventory, r.calculatedinventory,
-                               r.onorderinventory, r.maxquantity, r.minquantity, r.reorderlevel_aboveminimum,
-                               r.lastvendorno, r.sortorder};
+    const juxString texts[] = {r.picturefilename,
+                               r.identityitemno,
+                               r.scancode,
+                               r.manufacturerCode,
+                               r.vendorCode,
+                               r.itemdescription,
+                               r.make,
+                               r.style,
+                               r.weight,
+                               r.itemsize,
+                               r.color,
+                               r.iconbkcolor,
+                               r.iconfgcolor,
+                               r.location,
+                               r.identitysalestaxno,
+                               r.taxpercent,
+                               r.identitydeptno,
+                               r.identitycategoryno,
+                               r.commissionrate,
+                               r.CommissionMethod,
+                               r.unitprice,
+                               r.wholesalePrice,
+                               r.lastcost,
+                               r.returnprice,
+                               r.unusedText,
+                               r.initialinventory,
+                               r.actualinventory,
+                               r.calculatedinventory,
+                               r.onorderinventory,
+                               r.maxquantity,
+                               r.minquantity,
+                               r.reorderlevel_aboveminimum,
+                               r.lastvendorno,
+                               r.sortorder};
     std::string all;
     for (const juxString& text : texts) {
         all += juxString(text).Trim().ToUtf8() + "|";
@@ -111,17 +141,41 @@ std::string AllFields(const INVENTORYINFO& r) {
 
 TEST_P(ProductRecordsTest, AFoundRowFillsEveryFieldAndAMissTouchesNone) {
     AddProduct(u"20", u"FULL",
-               {{u"picturefilename", u"item_FULL.gif"}, {u"manufacturercode", u"MF"}, {u"vendorcode", u"VF"},
-                {u"make", u"mk"}, {u"style", u"st"}, {u"weight", u"2.5"}, {u"itemsize", u"L"},
-                {u"color", u"red"}, {u"iconbkcolor", u"1,2,3"}, {u"iconfgcolor", u"4,5,6"},
-                {u"location", u"shelf"}, {u"identitysalestaxno", u"1"}, {u"identitydeptno", u"4"},
-                {u"identitycategoryno", u"5"}, {u"commissionrate", u"2"}, {u"commissionMethod", u"A"},
-                {u"unitprice", u"3.50"}, {u"wholesaleprice", u"2.00"}, {u"lastcost", u"1.00"},
-                {u"returnprice", u"3.00"}, {u"initialinventory", u"10"}, {u"actualinventory", u"9.00"},
-                {u"calculatedinventory", u"8"}, {u"onorderinventory", u"2"}, {u"maxquantity", u"20"},
-                {u"minquantity", u"1"}, {u"reorderlevel_aboveminimum", u"3"}, {u"lastvendorno", u"6"},
-                {u"sortorder", u"9"}, {u"isService", u"N"}, {u"groupitem", u"y"}, {u"taxable", u"Y"},
-                {u"commissionable", u"Y"}, {u"allowModifiers", u"Y"}, {u"doNotPrintToKitchen", u"Y"}});
+               {{u"picturefilename", u"item_FULL.gif"},
+                {u"manufacturercode", u"MF"},
+                {u"vendorcode", u"VF"},
+                {u"make", u"mk"},
+                {u"style", u"st"},
+                {u"weight", u"2.5"},
+                {u"itemsize", u"L"},
+                {u"color", u"red"},
+                {u"iconbkcolor", u"1,2,3"},
+                {u"iconfgcolor", u"4,5,6"},
+                {u"location", u"shelf"},
+                {u"identitysalestaxno", u"1"},
+                {u"identitydeptno", u"4"},
+                {u"identitycategoryno", u"5"},
+                {u"commissionrate", u"2"},
+                {u"commissionMethod", u"A"},
+                {u"unitprice", u"3.50"},
+                {u"wholesaleprice", u"2.00"},
+                {u"lastcost", u"1.00"},
+                {u"returnprice", u"3.00"},
+                {u"initialinventory", u"10"},
+                {u"actualinventory", u"9.00"},
+                {u"calculatedinventory", u"8"},
+                {u"onorderinventory", u"2"},
+                {u"maxquantity", u"20"},
+                {u"minquantity", u"1"},
+                {u"reorderlevel_aboveminimum", u"3"},
+                {u"lastvendorno", u"6"},
+                {u"sortorder", u"9"},
+                {u"isService", u"N"},
+                {u"groupitem", u"y"},
+                {u"taxable", u"Y"},
+                {u"commissionable", u"Y"},
+                {u"allowModifiers", u"Y"},
+                {u"doNotPrintToKitchen", u"Y"}});
     INVENTORYINFO record;
     record.unusedText = u"u";
     record.unusedNumber = 4;

@@ -110,9 +110,9 @@ TEST_P(ProductWritesTest, AnInsertedRowHoldsTheRecordsTextsFlagsAndASafePictureN
     juxString error;
     ASSERT_TRUE(InsertInventoryInfo(product, error));
     EXPECT_EQ(product.identityitemno, u"501");
-    EXPECT_EQ(Rows(u"inventory", {u"identityitemno", u"itemnumber", u"picturefilename", u"isService", u"taxable",
-                                  u"groupitem", u"doNotPrintToKitchen", u"unitprice", u"initialinventory",
-                                  u"identitysalestaxno", u"isActive"})
+    EXPECT_EQ(Rows(u"inventory", {u"identityitemno", u"itemnumber", u"picturefilename", u"isService",
+                                  u"taxable", u"groupitem", u"doNotPrintToKitchen", u"unitprice",
+                                  u"initialinventory", u"identitysalestaxno", u"isActive"})
                   .back(),
               "501|501|item_.._.._x.gif|Y|Y|N||4.25|12|1|Y");
     INVENTORYINFO found;
@@ -134,7 +134,8 @@ TEST_P(ProductWritesTest, ARenameIsRefusedOrCarriedToTheActiveHistoryRows) {
         {"the same SKU apart from case and blanks", u"A7 ", u"a7", false, ""},
         {"a SKU an active product has", u"A7", u"D6", false,
          "Cannot rename SKU: New SKU is already used on another product"},
-        {"the reserved SKU", u"A7", u" Shipping", false, "Cannot rename SKU: SHIPPING is a reserved SKU name"},
+        {"the reserved SKU", u"A7", u" Shipping", false,
+         "Cannot rename SKU: SHIPPING is a reserved SKU name"},
         {"an unknown old SKU", u"NOPE", u"Z", false, ""},
     };
     const std::vector<std::string> before = Skus();
@@ -153,10 +154,10 @@ TEST_P(ProductWritesTest, ARenameIsRefusedOrCarriedToTheActiveHistoryRows) {
     juxMessageBoxRecorder boxes;
     EXPECT_TRUE(RenameInventorySku(u" A7", u"B7 "));
     EXPECT_TRUE(boxes.boxes.empty());
-    EXPECT_EQ(Skus(), (std::vector<std::string>{
-                          "received_inventory:B7|Y", "received_inventory:A7|N", "invoice_detail:B7|Y",
-                          "invoice_detail:A7|N", "returns:B7|Y", "returns:A7|N", "shippings:B7|Y",
-                          "shippings:A7|N", "inventory:B7|Y", "inventory:D6|Y", "inventory:GONE|N"}));
+    EXPECT_EQ(Skus(), (std::vector<std::string>{"received_inventory:B7|Y", "received_inventory:A7|N",
+                                                "invoice_detail:B7|Y", "invoice_detail:A7|N", "returns:B7|Y",
+                                                "returns:A7|N", "shippings:B7|Y", "shippings:A7|N",
+                                                "inventory:B7|Y", "inventory:D6|Y", "inventory:GONE|N"}));
     INVENTORYINFO found;
     ASSERT_TRUE(FindInventoryInfoByScancode(u"B7", found));
     EXPECT_EQ(found.identityitemno, u"7");

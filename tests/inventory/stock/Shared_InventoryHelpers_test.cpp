@@ -55,13 +55,27 @@ class InventoryRecountTest : public InventoryTablesTest {
         AddProduct(u"25", u"D", {{u"initialinventory", u"1"}});
         History(u"store_purchases", u"25", u"5", {{u"isDepartment", u"Y"}});
         // 26: no history.
-        AddProduct(u"26", u"N", {{u"initialinventory", u"4"}, {u"calculatedinventory", u"9"},
-                                 {u"onorderinventory", u"9"}});
+        AddProduct(
+            u"26", u"N",
+            {{u"initialinventory", u"4"}, {u"calculatedinventory", u"9"}, {u"onorderinventory", u"9"}});
         // 27, 28: never recounted.
         AddProduct(u"27", u"S", {{u"isService", u"Y"}, {u"calculatedinventory", u"x"}});
         AddProduct(u"28", u"P", {{u"groupitem", u" y "}, {u"calculatedinventory", u"x"}});
         History(u"received_inventory", u"27", u"3");
         History(u"received_inventory", u"28", u"3");
+        // 30: a package of 0.5 of 31 and 2 of 32, three sold and one returned; 33 an inactive package
+        // holding 31 too, and an inactive membership of 32 in 30.
+        AddProduct(u"30", u"PK", {{u"groupitem", u"Y"}});
+        AddProduct(u"31", u"M1", {{u"initialinventory", u"5"}});
+        AddProduct(u"32", u"M2", {{u"initialinventory", u"5"}});
+        AddProduct(u"33", u"PX", {{u"groupitem", u"Y"}, {u"isActive", u"N"}});
+        Member(u"30", u"31", u"0.5", u"Y");
+        Member(u"30", u"32", u"2", u"Y");
+        Member(u"30", u"32", u"1", u"N");
+        Member(u"33", u"31", u"1", u"Y");
+        History(u"invoice_detail", u"30", u"3", {{u"itemStatus", u""}});
+        History(u"returns", u"30", u"1");
+        History(u"invoice_detail", u"33", u"4", {{u"itemStatus", u""}});
     }
     void History(const juxString& table, const juxString& item, const juxString& quantity,
                  std::vector<SalesColumnValue> more = {}, const juxString& active = u"Y") {
@@ -72,8 +86,8 @@ class InventoryRecountTest : public InventoryTablesTest {
     }
     // The stored texts of calculatedinventory / onorderinventory / actualinventory.
     std::string Stored(const juxString& item) {
-        for (const std::string& row :
-             Rows(u"inventory", {u"identityitemno", u"calculatedinventory", u"onorderinventory", u"actualinventory"})) {
+        for (const std::string& row : Rows(u"inventory", {u"identityitemno", u"calculatedinventory",
+                                                          u"onorderinventory", u"actualinventory"})) {
             if (row.rfind(item.ToUtf8() + "|", 0) == 0) {
                 return row.substr(item.GetLength() + 1);
             }
@@ -102,6 +116,9 @@ TEST_P(InventoryRecountTest, ARecountSetsTheCountedAndOnOrderStockFromTheHistory
         {"a service", u"27", false, "-9|-9|-9|-9|-9", "x||"},
         {"a package", u"28", false, "-9|-9|-9|-9|-9", "x||"},
         {"an unknown product", u"99", false, "-9|-9|-9|-9|-9", "missing"},
+        {"a package is never recounted itself", u"30", false, "-9|-9|-9|-9|-9", "||"},
+        {"half of each of three packages, cut per package total", u"31", true, "1|0|0|0|4", "4|0|"},
+        {"two of each package sold and returned", u"32", true, "6|0|0|2|1", "1|0|"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,8 +129,8 @@ TEST_P(InventoryRecountTest, ARecountSetsTheCountedAndOnOrderStockFromTheHistory
         int calculated = -9;
         EXPECT_EQ(Shared_InventoryHelpers::RecountItem(c.item, sold, onOrder, received, returned, calculated),
                   c.recounted);
-        EXPECT_EQ(std::to_string(sold) + "|" + std::to_string(onOrder) + "|" + std::to_string(received) + "|" +
-                      std::to_string(returned) + "|" + std::to_string(calculated),
+        EXPECT_EQ(std::to_string(sold) + "|" + std::to_string(onOrder) + "|" + std::to_string(received) +
+                      "|" + std::to_string(returned) + "|" + std::to_string(calculated),
                   c.outputs);
         EXPECT_EQ(Stored(c.item), c.stored);
     }
@@ -149,13 +166,13 @@ TEST_P(InventoryRecountTest, ARebuildAsksWritesEveryProductInOneUpdateAndSaysHow
         const char* name;
         int answer;
         bool failUpdate;
-        const char* box; // the box after the question, "" for none
+        const char* box;    // the box after the question, "" for none
         const char* worked; // product 20 afterwards
     };
     const Case cases[] = {
         {"answered no", kAnswerNo, false, "", "||55.00"},
-        {"the update fails", kAnswerYes, true, "Error|Database Error|The inventory could not be rebuilt: ",
-         "||55.00"},
+        {"the update fails", kAnswerYes, true,
+         "Error|Database Error|The inventory could not be rebuilt: ", "||55.00"},
         {"answered yes", kAnswerYes, false, "Warning|Done!|All items have been rebuilt successfully",
          "12|3|55.00"},
     };
@@ -170,7 +187,8 @@ TEST_P(InventoryRecountTest, ARebuildAsksWritesEveryProductInOneUpdateAndSaysHow
         ASSERT_GE(boxes.boxes.size(), 1u);
         EXPECT_EQ(boxes.boxes[0].kind, juxMessageBoxKind::Question);
         EXPECT_EQ(boxes.boxes[0].title, u"Continue with rebuilding the inventory?");
-        EXPECT_EQ(boxes.boxes[0].text, u"All users must be logged off the software before proceeding. Proceed?");
+        EXPECT_EQ(boxes.boxes[0].text,
+                  u"All users must be logged off the software before proceeding. Proceed?");
         std::string after;
         if (boxes.boxes.size() > 1) {
             const juxRecordedBox& box = boxes.boxes[1];
@@ -180,11 +198,14 @@ TEST_P(InventoryRecountTest, ARebuildAsksWritesEveryProductInOneUpdateAndSaysHow
         EXPECT_EQ(after.substr(0, std::string(c.box).size()), c.box);
         EXPECT_LE(boxes.boxes.size(), 2u);
         EXPECT_EQ(Counting().updates, c.answer == kAnswerYes ? 1 : 0);
+        // Grouped queries, the package rows and their members, one pass over inventory: never one
+        // query per product.
+        EXPECT_LE(Counting().opened, c.answer == kAnswerYes ? 9 : 0);
         EXPECT_EQ(Stored(u"20"), c.worked);
     }
     EXPECT_EQ(Rows(u"inventory", {u"identityitemno", u"calculatedinventory", u"onorderinventory"}),
               (std::vector<std::string>{"20|12|3", "21|6|0", "22|1|0", "23|3|0", "24|7|0", "7|-3|0", "25|1|0",
-                                        "26|4|0", "27|x|", "28|x|"}));
+                                        "26|4|0", "27|x|", "28|x|", "30||", "31|4|0", "32|1|0", "33||"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, InventoryRecountTest, JUX_SALES_BACKENDS, SalesBackendName);

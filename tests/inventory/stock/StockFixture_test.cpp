@@ -27,15 +27,19 @@ class StockFixtureTest : public InventoryTablesTest {
             return;
         }
         AddWorkedSaleRows(*m_db);
-        AddProduct(u"7", u"A7", {{u"initialinventory", u"10"}, {u"actualinventory", u"10"},
-                                 {u"calculatedinventory", u""}, {u"onorderinventory", u""}});
-        AddProduct(u"8", u"B8", {{u"initialinventory", u"0"}, {u"actualinventory", u"0"},
-                                 {u"calculatedinventory", u"0"}, {u"onorderinventory", u""}});
+        AddProduct(u"7", u"A7",
+                   {{u"initialinventory", u"10"},
+                    {u"actualinventory", u"10"},
+                    {u"calculatedinventory", u""},
+                    {u"onorderinventory", u""}});
+        AddProduct(u"8", u"B8",
+                   {{u"initialinventory", u"0"},
+                    {u"actualinventory", u"0"},
+                    {u"calculatedinventory", u"0"},
+                    {u"onorderinventory", u""}});
         AddProduct(u"9", u"P9", {{u"groupitem", u"Y"}});
-        AddRow(u"inventory_groups",
-               {{u"identitygroupno", u"9"}, {u"identityitemno", u"7"}, {u"quantity", u"2"}, {u"isActive", u"Y"}});
-        AddRow(u"inventory_groups",
-               {{u"identitygroupno", u"9"}, {u"identityitemno", u"8"}, {u"quantity", u"0.5"}, {u"isActive", u"Y"}});
+        Member(u"9", u"7", u"2", u"Y");
+        Member(u"9", u"8", u"0.5", u"Y");
     }
 
     // The stock texts of A and B: "actual/calculated/on order".
@@ -108,10 +112,13 @@ TEST_P(StockFixtureTest, TheStockTextsAfterEachStep) {
          "10//8.00", "0/0/4.00"},
         {"2 received on one invoice",
          [&] {
-             AddRow(u"received_inventory", {{u"identityitemno", u"7"}, {u"scancode", u"A7"}, {u"quantity", u"5"},
+             AddRow(
+                 u"received_inventory",
+                 {{u"identityitemno", u"7"}, {u"scancode", u"A7"}, {u"quantity", u"5"}, {u"isActive", u"Y"}});
+             AddRow(u"received_inventory", {{u"identityitemno", u"8"},
+                                            {u"scancode", u"B8"},
+                                            {u"quantity", u"2.5"},
                                             {u"isActive", u"Y"}});
-             AddRow(u"received_inventory", {{u"identityitemno", u"8"}, {u"scancode", u"B8"},
-                                            {u"quantity", u"2.5"}, {u"isActive", u"Y"}});
              EXPECT_TRUE(ReceiveInventoryQuantity(u"7", juxString(u"5").ToLong()));
              EXPECT_TRUE(ReceiveInventoryQuantity(u"8", juxString(u"2.5").ToLong()));
          },
@@ -123,13 +130,17 @@ TEST_P(StockFixtureTest, TheStockTextsAfterEachStep) {
              invoiceNumber = m_invoice.GetInvoiceNumber();
          },
          "8.00/-2.00/3.00", "1.00/1.00/2.00"},
-        {"4 the invoice saved again with A x 1 and P x 2", [&] { SaveSale({{u"7", u"1"}, {u"9", u"2"}}); },
+        {"4 the invoice saved again with A x 1 and P x 2",
+         [&] {
+             SaveSale({{u"7", u"1"}, {u"9", u"2"}});
+         },
          "10.00/0.00/3.00", "1.00/1.00/2.00"},
         // The returns screen's save takes the place of these two writes once it is built.
         {"5 a return of A x 1",
          [&] {
-             AddRow(u"returns", {{u"identityitemno", u"7"}, {u"scancode", u"A7"}, {u"quantity", u"1"},
-                                 {u"isActive", u"Y"}});
+             AddRow(
+                 u"returns",
+                 {{u"identityitemno", u"7"}, {u"scancode", u"A7"}, {u"quantity", u"1"}, {u"isActive", u"Y"}});
              EXPECT_TRUE(AdjustInventoryQuantity(u"7", 1));
          },
          "11.00/1.00/3.00", "1.00/1.00/2.00"},
@@ -153,8 +164,10 @@ TEST_P(StockFixtureTest, TheStockTextsAfterEachStep) {
          "0.00/0.00/0.00"},
         {"10 A and B recounted",
          [&] {
-             EXPECT_TRUE(Shared_InventoryHelpers::RecountItem(u"7", sold, onOrder, received, returned, calculated));
-             EXPECT_TRUE(Shared_InventoryHelpers::RecountItem(u"8", sold, onOrder, received, returned, calculated));
+             EXPECT_TRUE(
+                 Shared_InventoryHelpers::RecountItem(u"7", sold, onOrder, received, returned, calculated));
+             EXPECT_TRUE(
+                 Shared_InventoryHelpers::RecountItem(u"8", sold, onOrder, received, returned, calculated));
          },
          "16.00/16/0", "0.00/0/0"},
     };

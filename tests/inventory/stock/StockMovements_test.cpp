@@ -21,11 +21,14 @@ class StockMovementsTest : public InventoryTablesTest {
         if (HasFatalFailure() || IsSkipped()) {
             return;
         }
-        AddProduct(u"10", u"A", {{u"actualinventory", u"10"}, {u"calculatedinventory", u""},
-                                 {u"onorderinventory", u"3.00"}});
+        AddProduct(
+            u"10", u"A",
+            {{u"actualinventory", u"10"}, {u"calculatedinventory", u""}, {u"onorderinventory", u"3.00"}});
         AddProduct(u"11", u"B", {{u"actualinventory", u"0"}, {u"calculatedinventory", u"0"}});
-        AddProduct(u"12", u"S", {{u"isService", u"Y"}, {u"actualinventory", u"1"}, {u"calculatedinventory", u"1"}});
-        AddProduct(u"9", u"P", {{u"groupitem", u"Y"}, {u"actualinventory", u"5"}, {u"calculatedinventory", u"5"}});
+        AddProduct(u"12", u"S",
+                   {{u"isService", u"Y"}, {u"actualinventory", u"1"}, {u"calculatedinventory", u"1"}});
+        AddProduct(u"9", u"P",
+                   {{u"groupitem", u"Y"}, {u"actualinventory", u"5"}, {u"calculatedinventory", u"5"}});
         AddProduct(u"13", u"Q", {{u"groupitem", u"y"}});
         AddProduct(u"14", u"GONE", {{u"actualinventory", u"4"}, {u"isActive", u"N"}});
         Member(u"9", u"10", u"2", u"Y");
@@ -34,18 +37,12 @@ class StockMovementsTest : public InventoryTablesTest {
         Member(u"9", u"99", u"1", u"Y");
         Member(u"13", u"10", u"1", u"N");
     }
-    void Member(const juxString& package, const juxString& item, const juxString& quantity,
-                const juxString& active) {
-        AddRow(u"inventory_groups", {{u"identitygroupno", package},
-                                     {u"identityitemno", item},
-                                     {u"quantity", quantity},
-                                     {u"isActive", active}});
-    }
     // Every column of the package rows, as stored.
     std::vector<std::string> PackageRows() {
         std::vector<std::string> rows;
         for (const std::string& row : ReadWholeTable(*m_db, u"inventory")) {
-            if (row.find("scancode=P|") != std::string::npos || row.find("scancode=Q|") != std::string::npos) {
+            if (row.find("scancode=P|") != std::string::npos ||
+                row.find("scancode=Q|") != std::string::npos) {
                 rows.push_back(row);
             }
         }
@@ -68,19 +65,55 @@ TEST_P(StockMovementsTest, EachMovementChangesExactlyTheStockItShould) {
         {"three sold", false, u"10", -3, true, {"10|7.00|-3.00|3.00", "11|0|0|", "12|1|1|"}},
         {"two packages sold", false, u"9", -2, true, {"10|3.00|-7.00|3.00", "11|-1.00|-1.00|", "12|1|1|"}},
         {"the package sale voided", false, u"9", 2, true, {"10|7.00|-3.00|3.00", "11|0.00|0.00|", "12|1|1|"}},
-        {"a package without active members", false, u"13", -4, true,
+        {"a package without active members",
+         false,
+         u"13",
+         -4,
+         true,
          {"10|7.00|-3.00|3.00", "11|0.00|0.00|", "12|1|1|"}},
-        {"a service moves too", false, u"12", -1, true, {"10|7.00|-3.00|3.00", "11|0.00|0.00|", "12|0.00|0.00|"}},
-        {"a deleted product", false, u"14", 1, false, {"10|7.00|-3.00|3.00", "11|0.00|0.00|", "12|0.00|0.00|"}},
-        {"an unknown product", false, u"98", 1, false, {"10|7.00|-3.00|3.00", "11|0.00|0.00|", "12|0.00|0.00|"}},
+        {"a service moves too",
+         false,
+         u"12",
+         -1,
+         true,
+         {"10|7.00|-3.00|3.00", "11|0.00|0.00|", "12|0.00|0.00|"}},
+        {"a deleted product",
+         false,
+         u"14",
+         1,
+         false,
+         {"10|7.00|-3.00|3.00", "11|0.00|0.00|", "12|0.00|0.00|"}},
+        {"an unknown product",
+         false,
+         u"98",
+         1,
+         false,
+         {"10|7.00|-3.00|3.00", "11|0.00|0.00|", "12|0.00|0.00|"}},
         {"receiving nothing", true, u"10", 0, true, {"10|7.00|-3.00|3.00", "11|0.00|0.00|", "12|0.00|0.00|"}},
         {"five received", true, u"10", 5, true, {"10|12.00|2.00|0.00", "11|0.00|0.00|", "12|0.00|0.00|"}},
-        {"the received line deleted", true, u"10", -5, true,
+        {"the received line deleted",
+         true,
+         u"10",
+         -5,
+         true,
          {"10|7.00|-3.00|0.00", "11|0.00|0.00|", "12|0.00|0.00|"}},
-        {"received into a package", true, u"9", 3, false, {"10|7.00|-3.00|0.00", "11|0.00|0.00|", "12|0.00|0.00|"}},
-        {"received into a deleted product", true, u"14", 3, false,
+        {"received into a package",
+         true,
+         u"9",
+         3,
+         false,
          {"10|7.00|-3.00|0.00", "11|0.00|0.00|", "12|0.00|0.00|"}},
-        {"one received into a product without on-order", true, u"11", 1, true,
+        {"received into a deleted product",
+         true,
+         u"14",
+         3,
+         false,
+         {"10|7.00|-3.00|0.00", "11|0.00|0.00|", "12|0.00|0.00|"}},
+        {"one received into a product without on-order",
+         true,
+         u"11",
+         1,
+         true,
          {"10|7.00|-3.00|0.00", "11|1.00|1.00|0.00", "12|0.00|0.00|"}},
     };
     const std::vector<std::string> packages = PackageRows();
