@@ -1,6 +1,7 @@
 // The picture import: open-file dialog, the GIF check, and the copy by temporary name and rename.
 #include "core/ImportGifImage.h"
 
+#include "core/MakePictureFileName.h"
 #include "core/juxApplication.h"
 #include "core/juxFile.h"
 #include "core/juxMessageBox.h"
@@ -11,12 +12,6 @@
 #include <vector>
 
 namespace {
-
-// A name that stays inside the images folder: no separator, not "." or "..".
-bool IsPlainFileName(const juxString& name) {
-    return !name.IsEmpty() && !name.Contains(u"/", 1) && !name.Contains(u"\\", 1) && name != u"." &&
-           name != u"..";
-}
 
 bool IsSameFile(const juxString& a, const juxString& b) {
     std::error_code error;
@@ -50,7 +45,7 @@ juxString ImportGifImageInto(juxNativeWindow owner, const juxString& imagesFolde
         juxShowError(0, u"Only GIF files are currently supported.", u"Unsupported image file");
         return juxString();
     }
-    if (!IsPlainFileName(targetName)) {
+    if (!CheckPictureFileName(targetName, u"ImportGifImage")) {
         return juxString();
     }
     juxFile::CreateFolder(imagesFolder + u"/");

@@ -2,6 +2,7 @@
 #include "sales/items/Shared_InvoiceAddItem.h"
 
 #include "core/Event.h"
+#include "core/MakePictureFileName.h"
 #include "core/juxApplication.h"
 #include "core/juxColor.h"
 #include "core/juxRegisteredServices.h"
@@ -103,7 +104,7 @@ void Shared_InvoiceAddItem::LoadCategories() {
     const juxString imagesFolder = g_theApp().GetImagesFolder();
     for (int more = database->RecordsetMoveFirst(id); more == 1; more = database->RecordsetMoveNext(id)) {
         const juxString name = categories.GetFieldValue(u"categoryname");
-        m_categoryMenu.AddButton(juxResolvePicturePath(imagesFolder, u"cat_" + name + u".gif"), name,
+        m_categoryMenu.AddButton(juxResolvePicturePath(imagesFolder, MakePictureFileName(u"cat_", name)), name,
                                  categories.GetFieldValue(u"identitycategoryno"), 0,
                                  juxColor(categories.GetFieldValue(u"iconbkcolor")),
                                  juxColor(categories.GetFieldValue(u"iconfgcolor")));

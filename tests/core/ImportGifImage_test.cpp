@@ -4,6 +4,8 @@
 // and keep the old picture.
 #include "core/ImportGifImage.h"
 
+#include "core/MakePictureFileName.h"
+#include "core/juxLog.h"
 #include "core/juxMessageBox.h"
 #include "platform/files/Win32File.h"
 #include "support/juxMessageBoxRecorder.h"
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -106,6 +109,22 @@ TEST_F(ImportGifImageTest, NothingIsImportedAndTheOldPictureStays) {
     }
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes[0], u"Unsupported image file: Only GIF files are currently supported.");
+}
+
+TEST_F(ImportGifImageTest, ASafePictureNameOfAnUnusualSkuIsImportedAndARefusedNameIsLogged) {
+    const std::string gif = m_folder.Write("photo.gif", m_gif);
+    const juxString name = MakePictureFileName(u"item_", u"A.");
+    EXPECT_EQ(Import(gif, name), Images() + u"/item_A..gif");
+    EXPECT_EQ(juxTestFolder::ReadAll(m_folder.File("images/item_A..gif")), m_gif);
+
+    const juxString log = Utf8ToWide(m_folder.File("log.txt"));
+    juxSetApplicationLogPath(log);
+    EXPECT_TRUE(Import(gif, u"..").IsEmpty());
+    juxSetApplicationLogPath(juxString());
+    const std::string text = juxTestFolder::ReadAll(log.ToUtf8());
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    EXPECT_NE(text.find("ImportGifImage"), std::string::npos) << text;
+    EXPECT_EQ(ImageFiles(), std::vector<std::string>{"item_A..gif"});
 }
 
 } // namespace

@@ -51,6 +51,12 @@ class SupplierRecordsTest : public SchemaBackendTest {
     }
     void TearDown() override {
         juxSetSupplierInfoLoader({});
+        // The install call filled the product slots too.
+        juxSetInventoryInfoLoader({});
+        juxSetInventoryScancodeFinder({});
+        juxSetInventoryManufacturerCodeFinder({});
+        juxSetInventoryVendorCodeFinder({});
+        juxSetInventoryQuantityAdjuster({});
         // Leaves the application object without a database object.
         g_theApp().CreateDatabaseObject(SettingsPath());
         SchemaBackendTest::TearDown();

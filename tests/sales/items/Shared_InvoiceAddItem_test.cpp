@@ -71,13 +71,13 @@ TEST_P(AddItemTest, OpensWithTheActiveStockCategoriesByNameAndAnEmptyGrid) {
                              "|" + Rgb(entry.background) + "|" + Rgb(entry.text));
     }
     const std::string defaultColours = Rgb(defaults.background) + "|" + Rgb(defaults.text);
-    // A name that would leave the images folder gets no picture; a picture in other letter case is
-    // found; a missing one is passed on as named.
+    // A name with separators gets the safe picture name inside the images folder; a picture in other
+    // letter case is found; a missing one is passed on as named.
     const std::vector<std::string> expected = {
         "Auto|2|" + folder + "/cat_Auto.gif|" + defaultColours,
         "Empty|5|" + folder + "/cat_Empty.gif|" + defaultColours,
         "Tools|1|" + folder + "/CAT_Tools.GIF|255,0,0|255,255,255",
-        "x/../../secret|6||" + defaultColours,
+        "x/../../secret|6|" + folder + "/cat_x_.._.._secret.gif|" + defaultColours,
     };
     EXPECT_EQ(categories, expected);
     EXPECT_TRUE(dialog.GetItemGrid().GetEntries().empty());

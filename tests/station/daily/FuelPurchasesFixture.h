@@ -97,6 +97,12 @@ class FuelPurchasesTest : public SetupListTest {
     }
     void TearDown() override {
         juxSetSupplierInfoLoader({});
+        // The install call filled the product slots too.
+        juxSetInventoryInfoLoader({});
+        juxSetInventoryScancodeFinder({});
+        juxSetInventoryManufacturerCodeFinder({});
+        juxSetInventoryVendorCodeFinder({});
+        juxSetInventoryQuantityAdjuster({});
         g_theApp().SetCurrentUser(juxString(), juxString());
         FuelTaxList().clear();
         SetupListTest::TearDown();

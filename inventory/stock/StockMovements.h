@@ -1,0 +1,23 @@
+// The running stock of one product: sales, voids and returns move actualinventory and
+// calculatedinventory by a signed whole quantity (a package moves its active members instead), goods
+// received from a vendor move them too and lower onorderinventory. The values are kept, never
+// recomputed here (Shared_InventoryHelpers rebuilds them from the history), and are written with two
+// decimals ("7.00", "-2.00").
+#pragma once
+
+#include "core/juxString.h"
+
+inline constexpr const char16_t* kInventoryGroupsTable = u"inventory_groups";
+
+// Adds quantity to the stock of the active product itemNo; 0 touches nothing and answers true. A
+// package (groupitem "Y") is left as it is and each of its active members moves by its member quantity
+// times quantity; a member that is missing or cannot be written is passed over. When the member list
+// cannot be opened a warning "Error saving changes: " + the database's text, titled "Database Update
+// Error", is shown and nothing moves. False when the product is not found or its row was not written.
+bool AdjustInventoryQuantity(const juxString& itemNo, int quantity);
+
+// Adds quantity to the stock of the active product itemNo that is not a package, and lowers its
+// on-order quantity by the size of quantity, never below 0 (a deleted received line, a negative
+// quantity, lowers it too). 0 answers true. False when there is no such product or its row was not
+// written.
+bool ReceiveInventoryQuantity(const juxString& itemNo, int quantity);

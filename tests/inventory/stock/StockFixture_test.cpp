@@ -1,0 +1,191 @@
+// One product's stock through its life, from the purchase order to the recount, on every back-end:
+// products A (item 7) and B (item 8) and the package P (item 9: 2 of A and 0.5 of B). The sale, its
+// second save, its void, the rebuild and the recount run the real functions; the purchase order, the
+// received shipment and the return write here what their screens write (their rows and their stock
+// movement), until those screens' own saves can take their place with the same expected texts.
+#include "inventory/stock/Shared_InventoryHelpers.h"
+#include "inventory/stock/StockMovements.h"
+#include "sales/invoices/Shared_InvoiceManager.h"
+#include "tests/inventory/InventoryTablesFixture.h"
+#include "tests/sales/WorkedSaleInvoice.h"
+#include "tests/support/juxMessageBoxRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class StockFixtureTest : public InventoryTablesTest {
+  protected:
+    void SetUp() override {
+        InventoryTablesTest::SetUp();
+        if (HasFatalFailure() || IsSkipped()) {
+            return;
+        }
+        AddWorkedSaleRows(*m_db);
+        AddProduct(u"7", u"A7",
+                   {{u"initialinventory", u"10"},
+                    {u"actualinventory", u"10"},
+                    {u"calculatedinventory", u""},
+                    {u"onorderinventory", u""}});
+        AddProduct(u"8", u"B8",
+                   {{u"initialinventory", u"0"},
+                    {u"actualinventory", u"0"},
+                    {u"calculatedinventory", u"0"},
+                    {u"onorderinventory", u""}});
+        AddProduct(u"9", u"P9", {{u"groupitem", u"Y"}});
+        Member(u"9", u"7", u"2", u"Y");
+        Member(u"9", u"8", u"0.5", u"Y");
+    }
+
+    // The stock texts of A and B: "actual/calculated/on order".
+    std::pair<std::string, std::string> StockOfAAndB() {
+        std::pair<std::string, std::string> stock{"missing", "missing"};
+        for (const std::string& row : Rows(u"inventory", {u"identityitemno", u"actualinventory",
+                                                          u"calculatedinventory", u"onorderinventory"})) {
+            std::string texts = row.substr(row.find('|') + 1);
+            std::replace(texts.begin(), texts.end(), '|', '/');
+            if (row.rfind("7|", 0) == 0) {
+                stock.first = texts;
+            } else if (row.rfind("8|", 0) == 0) {
+                stock.second = texts;
+            }
+        }
+        return stock;
+    }
+    void SetColumnOf(const juxString& table, const juxString& item, const juxString& column,
+                     const juxString& value) {
+        uint32_t id = 0;
+        ASSERT_EQ(m_db->CreateRecordset(id), 1);
+        m_db->RecordsetAddFilterColumn(id, u"identityitemno", u"=", item, 0, 0, 0);
+        ASSERT_EQ(m_db->RecordsetOpen(id, table), 1);
+        for (int more = m_db->RecordsetMoveFirst(id); more == 1; more = m_db->RecordsetMoveNext(id)) {
+            ASSERT_EQ(m_db->RecordsetSetFieldValue(id, column, value, 0), 1);
+        }
+        ASSERT_EQ(m_db->RecordsetUpdate(id, 0), 1);
+        m_db->RecordsetClose(id);
+    }
+    void SaleLine(const juxString& item, const juxString& sku, const juxString& quantity) {
+        m_invoice.AddLine(item, sku, juxString(), 0, juxString(), sku, quantity, u"1.00", juxString(),
+                          juxString(), quantity, u"1.00", u"0", u"0", u"0.00", juxString(), u"2",
+                          kWorkedSaleCustomer, u"0", kWorkedSaleDate, juxString(), u"0.00", juxString());
+    }
+    void SaveSale(const std::vector<std::pair<const char16_t*, const char16_t*>>& lines) {
+        SetWorkedSaleHeader(m_invoice);
+        m_invoice.ClearLines();
+        for (const auto& [item, quantity] : lines) {
+            SaleLine(item, item == juxString(u"7") ? u"A7" : u"P9", quantity);
+        }
+        ASSERT_EQ(m_invoice.SaveInvoice(), 1) << m_invoice.GetLastErrorText().ToUtf8();
+    }
+
+    Shared_InvoiceManager m_invoice;
+};
+
+TEST_P(StockFixtureTest, TheStockTextsAfterEachStep) {
+    juxMessageBoxRecorder boxes;
+    boxes.SetQuestionAnswer(kAnswerYes);
+    juxString invoiceNumber;
+    int sold = 0;
+    int onOrder = 0;
+    int received = 0;
+    int returned = 0;
+    int calculated = 0;
+    struct Step {
+        const char* name;
+        std::function<void()> run;
+        std::string a;
+        std::string b;
+    };
+    const std::vector<Step> steps = {
+        {"1 the purchase order first saved",
+         [&] {
+             AddRow(u"purchase_order", {{u"identityitemno", u"7"}, {u"quantity", u"8"}, {u"isActive", u"Y"}});
+             AddRow(u"purchase_order", {{u"identityitemno", u"8"}, {u"quantity", u"4"}, {u"isActive", u"Y"}});
+             SetColumnOf(u"inventory", u"7", u"onorderinventory", u"8.00");
+             SetColumnOf(u"inventory", u"8", u"onorderinventory", u"4.00");
+         },
+         "10//8.00", "0/0/4.00"},
+        {"2 received on one invoice",
+         [&] {
+             AddRow(
+                 u"received_inventory",
+                 {{u"identityitemno", u"7"}, {u"scancode", u"A7"}, {u"quantity", u"5"}, {u"isActive", u"Y"}});
+             AddRow(u"received_inventory", {{u"identityitemno", u"8"},
+                                            {u"scancode", u"B8"},
+                                            {u"quantity", u"2.5"},
+                                            {u"isActive", u"Y"}});
+             EXPECT_TRUE(ReceiveInventoryQuantity(u"7", juxString(u"5").ToLong()));
+             EXPECT_TRUE(ReceiveInventoryQuantity(u"8", juxString(u"2.5").ToLong()));
+         },
+         "15.00/5.00/3.00", "2.00/2.00/2.00"},
+        {"3 a new invoice of A x 3 and P x 2",
+         [&] {
+             m_invoice.NewInvoice();
+             SaveSale({{u"7", u"3"}, {u"9", u"2"}});
+             invoiceNumber = m_invoice.GetInvoiceNumber();
+         },
+         "8.00/-2.00/3.00", "1.00/1.00/2.00"},
+        {"4 the invoice saved again with A x 1 and P x 2",
+         [&] {
+             SaveSale({{u"7", u"1"}, {u"9", u"2"}});
+         },
+         "10.00/0.00/3.00", "1.00/1.00/2.00"},
+        // The returns screen's save takes the place of these two writes once it is built.
+        {"5 a return of A x 1",
+         [&] {
+             AddRow(
+                 u"returns",
+                 {{u"identityitemno", u"7"}, {u"scancode", u"A7"}, {u"quantity", u"1"}, {u"isActive", u"Y"}});
+             EXPECT_TRUE(AdjustInventoryQuantity(u"7", 1));
+         },
+         "11.00/1.00/3.00", "1.00/1.00/2.00"},
+        {"6 B's received line deleted",
+         [&] {
+             SetColumnOf(u"received_inventory", u"8", u"isActive", u"N");
+             EXPECT_TRUE(ReceiveInventoryQuantity(u"8", -juxString(u"2.5").ToLong()));
+         },
+         "11.00/1.00/3.00", "-1.00/-1.00/0.00"},
+        {"7 every item rebuilt", [&] { Shared_InventoryHelpers::RebuildAllItems(); }, "11.00/11/3",
+         "-1.00/-1/4"},
+        {"8 the purchase order voided",
+         [&] {
+             SetColumnOf(u"purchase_order", u"7", u"isActive", u"N");
+             SetColumnOf(u"purchase_order", u"8", u"isActive", u"N");
+             SetColumnOf(u"inventory", u"7", u"onorderinventory", u"0.00");
+             SetColumnOf(u"inventory", u"8", u"onorderinventory", u"0.00");
+         },
+         "11.00/11/0.00", "-1.00/-1/0.00"},
+        {"9 the invoice voided", [&] { EXPECT_EQ(VoidInvoiceRows(invoiceNumber), 1); }, "16.00/16.00/0.00",
+         "0.00/0.00/0.00"},
+        {"10 A and B recounted",
+         [&] {
+             EXPECT_TRUE(
+                 Shared_InventoryHelpers::RecountItem(u"7", sold, onOrder, received, returned, calculated));
+             EXPECT_TRUE(
+                 Shared_InventoryHelpers::RecountItem(u"8", sold, onOrder, received, returned, calculated));
+         },
+         "16.00/16/0", "0.00/0/0"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.run();
+        if (HasFatalFailure()) {
+            return;
+        }
+        const auto [a, b] = StockOfAAndB();
+        EXPECT_EQ(a, step.a);
+        EXPECT_EQ(b, step.b);
+    }
+    // The rebuild's closing box said it worked.
+    ASSERT_EQ(boxes.boxes.size(), 2u);
+    EXPECT_EQ(boxes.boxes[1].title, u"Done!");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, StockFixtureTest, JUX_SALES_BACKENDS, SalesBackendName);
+
+} // namespace
