@@ -11,6 +11,7 @@
 #include "db/sql/juxDatabaseServices.h"
 #include "employees/juxEmployeeRegistration.h"
 #include "employees/juxEmployeeServices.h"
+#include "inventory/juxInventoryRegistration.h"
 #include "inventory/juxInventoryServices.h"
 #include "output/print/juxPrinterRecordManager.h"
 #include "platform/window/sdl/SdlPlatform.h"
@@ -45,6 +46,7 @@ void juxRegisterProgram(platform::Platform& platform) {
     juxRegisterSalesEntries();
     juxRegisterBankingEntries();
     juxRegisterCustomerEntries();
+    juxRegisterInventoryEntries();
     juxRegisterReportsEntries();
 }
 
