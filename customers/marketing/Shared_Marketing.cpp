@@ -1,0 +1,186 @@
+// The marketing mailing labels: layout, the in-memory filter over the customers recordset, printing.
+#include "customers/marketing/Shared_Marketing.h"
+
+#include "core/Event.h"
+#include "core/juxApplication.h"
+#include "customers/marketing/CustomerFilterModes.h"
+#include "db/juxDatabase.h"
+#include "ui/controls/juxTablePanel.h"
+
+namespace {
+
+bool IsYes(const juxString& flag) {
+    return flag.CompareNoCase(u"Y") == 0;
+}
+
+} // namespace
+
+Shared_Marketing::Shared_Marketing() = default;
+
+Shared_Marketing::~Shared_Marketing() {
+    CloseRecordset();
+}
+
+void Shared_Marketing::Build(WindowEvent*) {
+    SetSize(900, 1000);
+    SetTitle(juxString(u"Marketing Mailing Labels"));
+    juxSetUpImageButton(m_printButton, u"Print", kPrintCommand, u"print.gif", this);
+    juxSetUpImageButton(m_closeButton, u"Close", kCloseCommand, u"close.gif", this);
+    juxSetUpImageButton(m_filterButton, u"Filter", kFilterCommand, u"filter.gif", this);
+    m_maleBox.SetText(juxString(u"Male"));
+    m_femaleBox.SetText(juxString(u"Female"));
+    AddCustomerFilterModes(
+        m_modes, {kAllCustomersMode, kByZipcodeMode, kByStateMode, kByAreaCodeMode, kByGenderMode}, this);
+    m_zipcodeCaption.SetText(juxString(u"Zipcode:"));
+    m_stateCaption.SetText(juxString(u"State:"));
+    m_areaCodeCaption.SetText(juxString(u"Area Code:"));
+
+    juxTablePanel* pane = GetContentPane();
+    pane->SetInsets(20, 20, 20, 20);
+    for (int column : {10, 140, 10, juxTablePanel::Fill, juxTablePanel::Fill, 90, 140, 10}) {
+        pane->AddColumn(column);
+    }
+    for (int row : {10, 25, 25, 25, 25, 25, 15, juxTablePanel::Fill, 10, 30}) {
+        pane->AddRow(row);
+    }
+    pane->Add(&m_modes, 1, 1, 1, 5, -1);
+    pane->Add(&m_zipcodeCaption, 4, 1, 1, 1, -1);
+    pane->Add(&m_zipcodeField, 5, 1, 1, 1, -1);
+    pane->Add(&m_stateCaption, 4, 2, 1, 1, -1);
+    pane->Add(&m_stateField, 5, 2, 1, 1, -1);
+    pane->Add(&m_areaCodeCaption, 4, 3, 1, 1, -1);
+    pane->Add(&m_areaCodeField, 5, 3, 1, 1, -1);
+    pane->Add(&m_maleBox, 5, 4, 1, 1, -1);
+    pane->Add(&m_femaleBox, 6, 4, 1, 1, -1);
+    pane->Add(&m_filterButton, 5, 5, 2, 1, -1);
+    pane->Add(&m_labels, 0, 7, 8, 1, -1);
+    pane->Add(&m_printButton, 0, 9, 2, 1, -1);
+    pane->Add(&m_closeButton, 6, 9, 2, 1, -1);
+
+    m_printButton.SetEnabled(0);
+    EnableCustomerFilterEntries(
+        {&m_zipcodeField, &m_stateField, &m_areaCodeField, nullptr, &m_maleBox, &m_femaleBox},
+        kAllCustomersMode);
+
+    CloseRecordset();
+    juxDatabase* database = g_theApp().GetDatabase();
+    if (database == nullptr || database->CreateRecordset(m_recordsetId) != 1) {
+        return;
+    }
+    database->RecordsetAddFilterColumn(m_recordsetId, u"isActive", u"<>", u"N", 0, 0, 0);
+    m_recordsetOpen = database->RecordsetOpen(m_recordsetId, u"customers") == 1;
+    if (!m_recordsetOpen) {
+        database->RecordsetClose(m_recordsetId);
+    }
+}
+
+int Shared_Marketing::CanClose(WindowEvent* event) {
+    CloseRecordset();
+    return juxDialog::CanClose(event);
+}
+
+void Shared_Marketing::OnOK() {
+    Close();
+}
+
+void Shared_Marketing::OnCancel() {
+    Close();
+}
+
+void Shared_Marketing::HandleAction(ActionEvent* event) {
+    if (event == nullptr) {
+        return;
+    }
+    const int command = static_cast<int>(event->GetId());
+    switch (command) {
+    case kPrintCommand:
+        PrintLabels();
+        return;
+    case kCloseCommand:
+        Close();
+        return;
+    case kFilterCommand:
+        FilterCustomers();
+        return;
+    default:
+        EnableCustomerFilterEntries(
+            {&m_zipcodeField, &m_stateField, &m_areaCodeField, nullptr, &m_maleBox, &m_femaleBox}, command);
+    }
+}
+
+void Shared_Marketing::FilterCustomers() {
+    int count = 0;
+    m_labels.SetPaintEnabled(0);
+    m_labels.ClearLabels();
+    m_labels.SetAddressLayout();
+    const juxString zipcode = m_zipcodeField.GetText();
+    const juxString state = m_stateField.GetText();
+    const juxString areaCode = m_areaCodeField.GetText();
+    const int mode = m_modes.GetSelectedValue();
+    juxDatabase* database = g_theApp().GetDatabase();
+    if (m_recordsetOpen && database != nullptr && database->RecordsetMoveFirst(m_recordsetId) == 1) {
+        do {
+            if (!IsYes(Field(u"includeinmailinglist")) || !Matches(mode, zipcode, state, areaCode)) {
+                continue;
+            }
+            const juxString name = Field(u"customername");
+            const juxString street = Field(u"customeraddress");
+            if (IsYes(Field(u"isinternationaladdress"))) {
+                m_labels.AddTextLabel(name, street, Field(u"customeraddressLine2"), juxString(), 1);
+            } else {
+                const juxString cityLine = Field(u"customercity") + u", " + Field(u"customerstate") + u" " +
+                                           Field(u"customerzipcode");
+                m_labels.AddTextLabel(name, street, cityLine, juxString(), 1);
+            }
+            ++count;
+        } while (database->RecordsetMoveNext(m_recordsetId) == 1);
+    }
+    m_printButton.SetEnabled(count > 0 ? 1 : 0);
+    m_labels.SetPaintEnabled(1);
+}
+
+bool Shared_Marketing::Matches(int mode, const juxString& zipcode, const juxString& state,
+                               const juxString& areaCode) {
+    switch (mode) {
+    case kByZipcodeMode:
+        return Field(u"customerzipcode").CompareNoCase(zipcode) == 0;
+    case kByStateMode:
+        return Field(u"customerstate").CompareNoCase(state) == 0;
+    case kByAreaCodeMode:
+        return !areaCode.IsEmpty() && Field(u"customertelephone").StartsWith(areaCode, 1);
+    case kByGenderMode: {
+        const juxString gender = Field(u"gender");
+        return (m_maleBox.IsChecked() != 0 && gender.CompareNoCase(u"M") == 0) ||
+               (m_femaleBox.IsChecked() != 0 && gender.CompareNoCase(u"F") == 0);
+    }
+    default:
+        return true;
+    }
+}
+
+juxString Shared_Marketing::Field(const char16_t* column) {
+    juxString value;
+    if (juxDatabase* database = g_theApp().GetDatabase()) {
+        database->RecordsetGetFieldValue(m_recordsetId, column, value);
+    }
+    // The record-file database pads texts to their width.
+    return value.Trimmed();
+}
+
+void Shared_Marketing::PrintLabels() {
+    if (m_labels.BeginPrint() == 0) {
+        return;
+    }
+    m_labels.PrintLabels();
+    m_labels.EndPrint();
+}
+
+void Shared_Marketing::CloseRecordset() {
+    if (!m_recordsetOpen) {
+        return;
+    }
+    if (juxDatabase* database = g_theApp().GetDatabase()) {
+        database->RecordsetClose(m_recordsetId);
+    }
+    m_recordsetOpen = false;
+}
