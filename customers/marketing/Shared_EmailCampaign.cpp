@@ -12,7 +12,7 @@
 #include "output/mail/EmailSetupRecord.h"
 #include "output/mail/juxEmail.h"
 #include "output/mail/juxEmailSetupFile.h"
-#include "ui/controls/juxFileDialog.h"
+#include "ui/grids/dialogs/juxFileDialog.h"
 #include "ui/controls/juxTablePanel.h"
 
 #include <utility>

@@ -6,6 +6,7 @@
 // holding a line break that reaches nobody else, and the Browse and setup buttons.
 #include "customers/marketing/Shared_EmailCampaign.h"
 
+#include "core/juxMessageBox.h"
 #include "core/juxRegisteredServices.h"
 #include "output/mail/EmailSetupRecord.h"
 #include "output/mail/juxEmailSetupFile.h"
@@ -13,7 +14,7 @@
 #include "support/juxRunTool.h"
 #include "support/juxVirtualDisplay.h"
 #include "tests/customers/marketing/MarketingFixture.h"
-#include "ui/controls/juxFileDialog.h"
+#include "ui/grids/dialogs/juxFileDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {

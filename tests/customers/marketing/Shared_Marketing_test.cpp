@@ -6,9 +6,11 @@
 
 #include "core/UserRights.h"
 #include "core/juxRegisteredServices.h"
+#include "core/juxRightsGate.h"
 #include "customers/juxCustomerRegistration.h"
 #include "shell/menus/CommonMenusManager.h"
 #include "tests/customers/marketing/MarketingFixture.h"
+#include "ui/window/juxWindowSystem.h"
 
 #include <gtest/gtest.h>
 
