@@ -2,6 +2,7 @@
 #include "customers/marketing/CustomerFilterModes.h"
 
 #include "ui/controls/juxCheckBox.h"
+#include "ui/controls/juxLabel.h"
 #include "ui/controls/juxRadioButton.h"
 #include "ui/controls/juxTextField.h"
 
@@ -32,6 +33,28 @@ template <typename Control> void EnableIf(Control* control, bool enabled) {
 }
 
 } // namespace
+
+void PlaceCustomerFilterEntries(juxTablePanel& pane, const CustomerFilterEntries& entries,
+                                const CustomerFilterCaptions& captions) {
+    const struct {
+        juxLabel* caption;
+        const char16_t* text;
+        juxTextField* field;
+    } rows[] = {{captions.zipcode, u"Zipcode:", entries.zipcode},
+                {captions.state, u"State:", entries.state},
+                {captions.areaCode, u"Area Code:", entries.areaCode}};
+    int row = 1;
+    for (const auto& entry : rows) {
+        entry.caption->SetText(juxString(entry.text));
+        pane.Add(entry.caption, 4, row, 1, 1, -1);
+        pane.Add(entry.field, 5, row, 1, 1, -1);
+        ++row;
+    }
+    entries.male->SetText(juxString(u"Male"));
+    entries.female->SetText(juxString(u"Female"));
+    pane.Add(entries.male, 5, row, 1, 1, -1);
+    pane.Add(entries.female, 6, row, 1, 1, -1);
+}
 
 void AddCustomerFilterModes(juxRadioButton& group, std::initializer_list<CustomerFilterMode> modes,
                             juxActionHandler* handler) {

@@ -5,10 +5,13 @@
 #pragma once
 
 #include "core/juxString.h"
+#include "ui/controls/juxTablePanel.h"
 
+#include <array>
 #include <initializer_list>
 
 class juxCheckBox;
+class juxLabel;
 class juxActionHandler;
 class juxRadioButton;
 class juxTextField;
@@ -32,6 +35,22 @@ struct CustomerFilterEntries {
     juxCheckBox* female = nullptr;
 };
 
+// The captions beside the zip code, state and area code fields.
+struct CustomerFilterCaptions {
+    juxLabel* zipcode = nullptr;
+    juxLabel* state = nullptr;
+    juxLabel* areaCode = nullptr;
+};
+
+// The content pane's columns of both screens: the option group in column 1, the captions in 4, the
+// entries in 5 and 6.
+inline constexpr std::array<int, 8> kCustomerFilterColumns = {
+    10, 140, 10, juxTablePanel::Fill, juxTablePanel::Fill, 90, 140, 10};
+
+// Names the captions and the two gender boxes, and places the zip code, state and area code rows (rows
+// 1 to 3, caption and field) and the boxes (row 4) in the pane.
+void PlaceCustomerFilterEntries(juxTablePanel& pane, const CustomerFilterEntries& entries,
+                                const CustomerFilterCaptions& captions);
 // Adds the options of the modes given, in that order, selects "All Customers" and sends the group's
 // actions to handler (not owned).
 void AddCustomerFilterModes(juxRadioButton& group, std::initializer_list<CustomerFilterMode> modes,

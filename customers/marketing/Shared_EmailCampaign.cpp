@@ -62,36 +62,24 @@ void Shared_EmailCampaign::Build(WindowEvent*) {
     juxSetUpImageButton(m_browseButton, u"Browse", kBrowseCommand, u"select.gif", this);
     juxSetUpImageButton(m_emailSetupButton, u"Email Server Setup", kEmailSetupCommand, u"emailsetup.gif",
                         this);
-    m_maleBox.SetText(juxString(u"Male"));
-    m_femaleBox.SetText(juxString(u"Female"));
     AddCustomerFilterModes(m_modes,
                            {kAllCustomersMode, kByZipcodeMode, kByStateMode, kByAreaCodeMode, kByGenderMode,
                             kInactiveCustomersMode},
                            this);
-    m_zipcodeCaption.SetText(juxString(u"Zipcode:"));
-    m_stateCaption.SetText(juxString(u"State:"));
-    m_areaCodeCaption.SetText(juxString(u"Area Code:"));
     m_inactiveSinceCaption.SetText(juxString(u"Inactive Since: (YYYYMMDD)"));
     m_subjectCaption.SetText(juxString(u"Email Subject:"));
     m_messageFileCaption.SetText(juxString(u"Message File:"));
 
     juxTablePanel* pane = GetContentPane();
     pane->SetInsets(20, 20, 20, 20);
-    for (int column : {10, 140, 10, juxTablePanel::Fill, juxTablePanel::Fill, 90, 140, 10}) {
+    for (int column : kCustomerFilterColumns) {
         pane->AddColumn(column);
     }
     for (int row : {10, 25, 25, 25, 25, 25, 25, 15, 25, 25, 15, juxTablePanel::Fill, 10, 30}) {
         pane->AddRow(row);
     }
     pane->Add(&m_modes, 1, 1, 1, 6, -1);
-    pane->Add(&m_zipcodeCaption, 4, 1, 1, 1, -1);
-    pane->Add(&m_zipcodeField, 5, 1, 1, 1, -1);
-    pane->Add(&m_stateCaption, 4, 2, 1, 1, -1);
-    pane->Add(&m_stateField, 5, 2, 1, 1, -1);
-    pane->Add(&m_areaCodeCaption, 4, 3, 1, 1, -1);
-    pane->Add(&m_areaCodeField, 5, 3, 1, 1, -1);
-    pane->Add(&m_maleBox, 5, 4, 1, 1, -1);
-    pane->Add(&m_femaleBox, 6, 4, 1, 1, -1);
+    PlaceCustomerFilterEntries(*pane, Entries(), {&m_zipcodeCaption, &m_stateCaption, &m_areaCodeCaption});
     pane->Add(&m_inactiveSinceCaption, 4, 5, 1, 1, -1);
     pane->Add(&m_inactiveSinceField, 5, 5, 2, 1, -1);
     pane->Add(&m_filterButton, 5, 6, 2, 1, -1);
@@ -105,9 +93,7 @@ void Shared_EmailCampaign::Build(WindowEvent*) {
     pane->Add(&m_emailSetupButton, 3, 13, 2, 1, -1);
     pane->Add(&m_closeButton, 6, 13, 2, 1, -1);
 
-    EnableCustomerFilterEntries(
-        {&m_zipcodeField, &m_stateField, &m_areaCodeField, &m_inactiveSinceField, &m_maleBox, &m_femaleBox},
-        kAllCustomersMode);
+    EnableCustomerFilterEntries(Entries(), kAllCustomersMode);
     ListCustomers(kAllCustomersMode);
 }
 
@@ -142,9 +128,7 @@ void Shared_EmailCampaign::HandleAction(ActionEvent* event) {
         juxOpenScreen(juxString(u"Shared_EmailSetup"), this);
         return;
     default:
-        EnableCustomerFilterEntries({&m_zipcodeField, &m_stateField, &m_areaCodeField, &m_inactiveSinceField,
-                                     &m_maleBox, &m_femaleBox},
-                                    command);
+        EnableCustomerFilterEntries(Entries(), command);
     }
 }
 

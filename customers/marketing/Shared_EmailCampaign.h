@@ -17,6 +17,7 @@
 #include "ui/controls/juxTextField.h"
 #include "ui/grids/table/juxTable.h"
 #include "ui/window/juxDialog.h"
+#include "customers/marketing/CustomerFilterModes.h"
 
 class Shared_EmailCampaign : public juxDialog {
   public:
@@ -56,6 +57,10 @@ class Shared_EmailCampaign : public juxDialog {
     juxTextField& GetMessageFileField() { return m_messageFileField; }
 
   private:
+    CustomerFilterEntries Entries() {
+        return {&m_zipcodeField,       &m_stateField, &m_areaCodeField,
+                &m_inactiveSinceField, &m_maleBox,    &m_femaleBox};
+    }
     // Binds the grid to the customers with the base filters and the mode's own.
     void ListCustomers(int mode);
     // Fills the grid's local store with the customers without an invoice since the date.

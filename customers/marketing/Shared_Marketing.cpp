@@ -27,40 +27,26 @@ void Shared_Marketing::Build(WindowEvent*) {
     juxSetUpImageButton(m_printButton, u"Print", kPrintCommand, u"print.gif", this);
     juxSetUpImageButton(m_closeButton, u"Close", kCloseCommand, u"close.gif", this);
     juxSetUpImageButton(m_filterButton, u"Filter", kFilterCommand, u"filter.gif", this);
-    m_maleBox.SetText(juxString(u"Male"));
-    m_femaleBox.SetText(juxString(u"Female"));
     AddCustomerFilterModes(
         m_modes, {kAllCustomersMode, kByZipcodeMode, kByStateMode, kByAreaCodeMode, kByGenderMode}, this);
-    m_zipcodeCaption.SetText(juxString(u"Zipcode:"));
-    m_stateCaption.SetText(juxString(u"State:"));
-    m_areaCodeCaption.SetText(juxString(u"Area Code:"));
 
     juxTablePanel* pane = GetContentPane();
     pane->SetInsets(20, 20, 20, 20);
-    for (int column : {10, 140, 10, juxTablePanel::Fill, juxTablePanel::Fill, 90, 140, 10}) {
+    for (int column : kCustomerFilterColumns) {
         pane->AddColumn(column);
     }
     for (int row : {10, 25, 25, 25, 25, 25, 15, juxTablePanel::Fill, 10, 30}) {
         pane->AddRow(row);
     }
     pane->Add(&m_modes, 1, 1, 1, 5, -1);
-    pane->Add(&m_zipcodeCaption, 4, 1, 1, 1, -1);
-    pane->Add(&m_zipcodeField, 5, 1, 1, 1, -1);
-    pane->Add(&m_stateCaption, 4, 2, 1, 1, -1);
-    pane->Add(&m_stateField, 5, 2, 1, 1, -1);
-    pane->Add(&m_areaCodeCaption, 4, 3, 1, 1, -1);
-    pane->Add(&m_areaCodeField, 5, 3, 1, 1, -1);
-    pane->Add(&m_maleBox, 5, 4, 1, 1, -1);
-    pane->Add(&m_femaleBox, 6, 4, 1, 1, -1);
+    PlaceCustomerFilterEntries(*pane, Entries(), {&m_zipcodeCaption, &m_stateCaption, &m_areaCodeCaption});
     pane->Add(&m_filterButton, 5, 5, 2, 1, -1);
     pane->Add(&m_labels, 0, 7, 8, 1, -1);
     pane->Add(&m_printButton, 0, 9, 2, 1, -1);
     pane->Add(&m_closeButton, 6, 9, 2, 1, -1);
 
     m_printButton.SetEnabled(0);
-    EnableCustomerFilterEntries(
-        {&m_zipcodeField, &m_stateField, &m_areaCodeField, nullptr, &m_maleBox, &m_femaleBox},
-        kAllCustomersMode);
+    EnableCustomerFilterEntries(Entries(), kAllCustomersMode);
 
     CloseRecordset();
     juxDatabase* database = g_theApp().GetDatabase();
@@ -103,8 +89,7 @@ void Shared_Marketing::HandleAction(ActionEvent* event) {
         FilterCustomers();
         return;
     default:
-        EnableCustomerFilterEntries(
-            {&m_zipcodeField, &m_stateField, &m_areaCodeField, nullptr, &m_maleBox, &m_femaleBox}, command);
+        EnableCustomerFilterEntries(Entries(), command);
     }
 }
 

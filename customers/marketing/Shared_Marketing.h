@@ -15,6 +15,7 @@
 #include "ui/controls/juxTextField.h"
 #include "output/labels/juxMailingLabels.h"
 #include "ui/window/juxDialog.h"
+#include "customers/marketing/CustomerFilterModes.h"
 
 #include <cstdint>
 
@@ -50,6 +51,9 @@ class Shared_Marketing : public juxDialog {
     juxTextField& GetAreaCodeField() { return m_areaCodeField; }
 
   private:
+    CustomerFilterEntries Entries() {
+        return {&m_zipcodeField, &m_stateField, &m_areaCodeField, nullptr, &m_maleBox, &m_femaleBox};
+    }
     bool Matches(int mode, const juxString& zipcode, const juxString& state, const juxString& areaCode);
     juxString Field(const char16_t* column);
     void CloseRecordset();

@@ -126,7 +126,8 @@ TEST_P(CustomerMailMergeTest, LettersPrintForEveryActiveCustomerOrTheOneThePrevi
         }
     }
     EXPECT_EQ(Text(all[0]).find("Dee"), std::string::npos);
-    EXPECT_EQ(Text(all[0]).find('<'), std::string::npos) << "every tag replaced";
+    EXPECT_EQ(Text(all[0]).find("&lt;"), std::string::npos)
+        << "every tag replaced (pdftotext escapes brackets)";
 
     for (const std::vector<PdfReadBack>* one : {&third, &thirdAgain, &afterRefusedFile}) {
         ASSERT_EQ(one->size(), 1u);

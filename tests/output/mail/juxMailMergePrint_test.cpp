@@ -130,7 +130,7 @@ TEST_F(juxMailMergePrintTest, EachLetterTakesThePagesItsLinesNeedUnderItsCustome
 }
 
 // The current row's letter alone, the row staying current; the letter's tags take that row's values
-// (one pass: a text that is no tag stays as typed).
+// (a text that is no tag stays as typed; pdftotext escapes its brackets).
 TEST_F(juxMailMergePrintTest, TheCurrentLetterIsThePreviewedRowsWithItsTagsReplaced) {
     PutMarker();
     const uint32_t id = m_database.OpenActiveCustomers();
@@ -145,7 +145,7 @@ TEST_F(juxMailMergePrintTest, TheCurrentLetterIsThePreviewedRowsWithItsTagsRepla
     for (const std::string& word : pdf.WordsOn(1)) {
         text += (text.empty() ? "" : " ") + word;
     }
-    EXPECT_NE(text.find("Hi Bob Baker of Shelbyville, Mx! <Unknown> 555-0102 Bob@example.com"),
+    EXPECT_NE(text.find("Hi Bob Baker of Shelbyville, Mx! &lt;Unknown&gt; 555-0102 Bob@example.com"),
               std::string::npos)
         << text;
     EXPECT_EQ(m_database.CurrentLastName(id), juxString(u"Baker")) << "the row stays current";
