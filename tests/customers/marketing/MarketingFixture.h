@@ -1,8 +1,8 @@
-// The fixture of the marketing screens: the customers and invoice tables of the schema on one back-end
-// (record file or SQLite) holding customers that cover each mailing flag, gender, state, zip code,
-// telephone and address kind; the application bound to that database; the headless backend with the
-// boxes recorded; the file printer behind a print dialog that always chooses it; and the helpers that
-// pick a filter mode and read the names a screen lists.
+// The fixture of the marketing screens (over the customer setup's): the customers and invoice tables of the
+// schema on one back-end (record file or SQLite) holding customers that cover each mailing flag, gender,
+// state, zip code, telephone and address kind; the application bound to that database; the headless backend
+// with the boxes recorded; the file printer behind a print dialog that always chooses it; and the helpers
+// that pick a filter mode and read the names a screen lists.
 #pragma once
 
 #include "core/PrinterRecord.h"
@@ -15,6 +15,7 @@
 #include "schema/InvoiceTables.h"
 #include "schema/juxSchemaTable.h"
 #include "support/juxTestFolder.h"
+#include "tests/customers/setup/CustomerSetupFixture.h"
 #include "tests/schema/SchemaTestDatabase.h"
 #include "tests/schema/TableRows.h"
 #include "tests/ui/grids/dialogs/StandardDialogDriver.h"
@@ -70,10 +71,12 @@ inline const std::vector<MarketingCustomer> kMarketingCustomers = {
      u"n", u"9 Main St", u"", u"Chicago"},
 };
 
-class MarketingTest : public SchemaBackendTest {
+class MarketingTest : public CustomerSetupTest {
   protected:
+    MarketingTest() : CustomerSetupTest({}) {}
+
     void SetUp() override {
-        SchemaBackendTest::SetUp();
+        CustomerSetupTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) {
             return;
         }
@@ -83,16 +86,6 @@ class MarketingTest : public SchemaBackendTest {
         for (const MarketingCustomer& customer : kMarketingCustomers) {
             AddCustomer(customer);
         }
-        juxDatabase* db = m_db;
-        juxApplication::SetDatabaseFactory([db](const juxDatabaseRequest&) {
-            // The test's database outlives the application object's hold on it.
-            return juxDatabaseOwner(db, [](juxDatabase*) {});
-        });
-        g_theApp().CreateDatabaseObject(juxString());
-        juxApplication::SetDatabaseFactory({});
-        juxInstallStandardDialogs();
-        m_scope = std::make_unique<WindowPlatformScope>();
-
         PrintDestination::SetPrintServer(m_printing.File("no-print-server.sock"));
         PrintDestination::SetFilePrinterFolder(PrintedFolder());
         PrintDialog::SetProvider([this](const PrintDialog::Request&, PrintDialog::Answer& answer) {
@@ -114,10 +107,8 @@ class MarketingTest : public SchemaBackendTest {
         PrintDialog::SetProvider(nullptr);
         PrintDestination::SetPrintServer("");
         PrintDestination::SetFilePrinterFolder("");
-        m_scope.reset();
-        g_theApp().CreateDatabaseObject(juxString());
         juxFieldKey::Uninstall();
-        SchemaBackendTest::TearDown();
+        CustomerSetupTest::TearDown();
     }
 
     void AddCustomer(const MarketingCustomer& customer) {
@@ -139,16 +130,6 @@ class MarketingTest : public SchemaBackendTest {
                 {u"customercity", customer.city}});
     }
 
-    platform::HeadlessPlatform& P() { return m_scope->Platform(); }
-    void Step(std::function<void()> step) { P().Then(std::move(step)); }
-    void ClickCaption(juxDialog& dialog, const juxString& caption) {
-        Step([this, &dialog, caption] {
-            juxComponent* control = FindByCaption(dialog, caption);
-            ASSERT_NE(control, nullptr) << caption.ToUtf8();
-            P().Advance(600);
-            ClickControl(P(), dialog, *control);
-        });
-    }
     // A click on the option of that caption where the group's last paint drew it.
     void ChooseMode(juxDialog& dialog, juxRadioButton& modes, const juxString& caption) {
         Step([this, &dialog, &modes, caption] {
@@ -162,7 +143,6 @@ class MarketingTest : public SchemaBackendTest {
             FAIL() << caption.ToUtf8() << " is no option";
         });
     }
-    std::vector<std::string> BoxLines() const { return m_scope->BoxLines(); }
 
     std::string PrintedFolder() const { return m_printing.File("printed"); }
     // The documents printed so far, read back in the order of their names.
@@ -205,7 +185,6 @@ class MarketingTest : public SchemaBackendTest {
         return text;
     }
 
-    std::unique_ptr<WindowPlatformScope> m_scope;
     juxTestFolder m_printing;
     int printDialogs = 0;
 };

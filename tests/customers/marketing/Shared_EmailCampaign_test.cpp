@@ -112,15 +112,8 @@ class EmailCampaignTest : public MarketingTest {
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         ASSERT_TRUE(SaveEmailSetup(record));
     }
-    static Names Listed(Shared_EmailCampaign& dialog) {
-        Names names;
-        juxTable& grid = dialog.GetGrid();
-        for (int64_t row = 0; row < grid.GetRowCount(); ++row) {
-            juxString name;
-            grid.GetCellValue(row, u"customername", name);
-            names.push_back(name.Trimmed().ToUtf8());
-        }
-        return names;
+    static Names ListedNames(Shared_EmailCampaign& dialog) {
+        return Listed(dialog.GetGrid(), u"customername");
     }
     void Enter(Shared_EmailCampaign& dialog, const juxString& subject, const juxString& file) {
         Step([&dialog, subject, file] {
@@ -164,7 +157,7 @@ TEST_P(EmailCampaignTest, EachModeListsTheCustomersWhoMayBeContacted) {
     const bool open = RunDialogOverFrame(P(), dialog, [&] {
         Step([&] {
             EXPECT_EQ(juxString(m_scope->Info(dialog.GetHandle()).title), u"Customer Email Campaign");
-            atOpening = Listed(dialog);
+            atOpening = ListedNames(dialog);
         });
         for (const Case& c : cases) {
             ChooseMode(dialog, dialog.GetModes(), c.mode);
@@ -177,7 +170,7 @@ TEST_P(EmailCampaignTest, EachModeListsTheCustomersWhoMayBeContacted) {
                 dynamic_cast<juxCheckBox*>(FindByCaption(dialog, u"Female"))->SetChecked(c.female ? 1 : 0);
             });
             ClickCaption(dialog, u"Filter");
-            Step([&] { listed.push_back(Listed(dialog)); });
+            Step([&] { listed.push_back(ListedNames(dialog)); });
         }
     });
     EXPECT_TRUE(open);
@@ -299,7 +292,7 @@ TEST_P(EmailCampaignTest, AnAddressHoldingALineBreakReachesNoOtherRecipient) {
         ChooseMode(dialog, dialog.GetModes(), u"By Zipcode");
         Step([&] { dialog.GetZipcodeField().SetText(u"97201"); });
         ClickCaption(dialog, u"Filter");
-        Step([&] { listed = Listed(dialog); });
+        Step([&] { listed = ListedNames(dialog); });
         Enter(dialog, u"Spring sale", Utf8ToWide(messageFile));
         ClickCaption(dialog, u"Email");
     });
