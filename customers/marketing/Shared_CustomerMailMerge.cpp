@@ -6,15 +6,12 @@
 #include "core/juxApplication.h"
 #include "core/juxFile.h"
 #include "db/juxCompanyProfile.h"
-#include "db/juxDatabase.h"
 #include "platform/files/Win32File.h"
 #include "ui/controls/juxTablePanel.h"
 
 Shared_CustomerMailMerge::Shared_CustomerMailMerge() = default;
 
-Shared_CustomerMailMerge::~Shared_CustomerMailMerge() {
-    CloseRecordset();
-}
+Shared_CustomerMailMerge::~Shared_CustomerMailMerge() = default;
 
 void Shared_CustomerMailMerge::Build(WindowEvent*) {
     SetSize(900, 1000);
@@ -38,11 +35,6 @@ void Shared_CustomerMailMerge::Build(WindowEvent*) {
     pane->Add(&m_printCustomerButton, 2, 2, 1, 1, -1);
     pane->Add(&m_closeButton, 4, 2, 1, 1, -1);
 
-    CloseRecordset();
-    juxDatabase* database = g_theApp().GetDatabase();
-    if (database == nullptr || database->CreateRecordset(m_recordsetId) != 1) {
-        return;
-    }
     m_mailMerge.SetNameColumn(u"customername");
     m_mailMerge.SetFirstNameColumn(u"customerfirstname");
     m_mailMerge.SetLastNameColumn(u"customerlastname");
@@ -54,18 +46,15 @@ void Shared_CustomerMailMerge::Build(WindowEvent*) {
     m_mailMerge.SetFaxColumn(u"customerfax");
     m_mailMerge.SetEmailColumn(u"email");
     CompanyProfileRecord company;
-    GetCompanyProfile(database, &company);
+    GetCompanyProfile(g_theApp().GetDatabase(), &company);
     const juxString companyName = GetProfileText(company.companyName);
     m_mailMerge.SetSender(companyName, companyName, GetProfileText(company.address),
                           GetProfileText(company.address2), GetProfileText(company.telephone),
                           GetProfileText(company.fax), GetProfileText(company.email));
 
-    database->RecordsetAddFilterColumn(m_recordsetId, u"isActive", u"<>", u"N", 0, 0, 0);
-    m_recordsetOpen = database->RecordsetOpen(m_recordsetId, u"customers") == 1;
-    if (m_recordsetOpen) {
-        m_mailMerge.SetRecordset(m_recordsetId);
-    } else {
-        database->RecordsetClose(m_recordsetId);
+    // Without the recordset the component stays unbound and prints nothing.
+    if (m_customers.Open()) {
+        m_mailMerge.SetRecordset(m_customers.GetId());
     }
 }
 
@@ -118,21 +107,11 @@ void Shared_CustomerMailMerge::LoadLetterFile() {
 }
 
 void Shared_CustomerMailMerge::CloseMerge() {
-    CloseRecordset();
+    m_customers.Close();
     Close();
 }
 
 void Shared_CustomerMailMerge::CancelMerge() {
-    CloseRecordset();
+    m_customers.Close();
     Close();
-}
-
-void Shared_CustomerMailMerge::CloseRecordset() {
-    if (!m_recordsetOpen) {
-        return;
-    }
-    if (juxDatabase* database = g_theApp().GetDatabase()) {
-        database->RecordsetClose(m_recordsetId);
-    }
-    m_recordsetOpen = false;
 }

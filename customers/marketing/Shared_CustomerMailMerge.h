@@ -6,6 +6,7 @@
 // letter is loaded. The sender block is the company profile's.
 #pragma once
 
+#include "customers/marketing/ActiveCustomersRecordset.h"
 #include "output/mail/juxMailMerge.h"
 #include "ui/controls/juxButton.h"
 #include "ui/window/juxDialog.h"
@@ -20,7 +21,6 @@ class Shared_CustomerMailMerge : public juxDialog {
     static constexpr int kPrintAllCommand = 4;
 
     Shared_CustomerMailMerge();
-    // Closes a recordset still open.
     ~Shared_CustomerMailMerge() override;
 
     // 900 x 1000, the buttons, the component given its columns and sender block and bound to the active
@@ -40,10 +40,7 @@ class Shared_CustomerMailMerge : public juxDialog {
     juxMailMerge& GetMailMerge() { return m_mailMerge; }
 
   private:
-    void CloseRecordset();
-
-    uint32_t m_recordsetId = 0;
-    bool m_recordsetOpen = false;
+    ActiveCustomersRecordset m_customers;
     juxMailMerge m_mailMerge;
     juxButton m_loadButton;
     juxButton m_printAllButton;

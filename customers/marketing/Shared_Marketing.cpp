@@ -17,9 +17,7 @@ bool IsYes(const juxString& flag) {
 
 Shared_Marketing::Shared_Marketing() = default;
 
-Shared_Marketing::~Shared_Marketing() {
-    CloseRecordset();
-}
+Shared_Marketing::~Shared_Marketing() = default;
 
 void Shared_Marketing::Build(WindowEvent*) {
     SetSize(900, 1000);
@@ -48,20 +46,12 @@ void Shared_Marketing::Build(WindowEvent*) {
     m_printButton.SetEnabled(0);
     EnableCustomerFilterEntries(Entries(), kAllCustomersMode);
 
-    CloseRecordset();
-    juxDatabase* database = g_theApp().GetDatabase();
-    if (database == nullptr || database->CreateRecordset(m_recordsetId) != 1) {
-        return;
-    }
-    database->RecordsetAddFilterColumn(m_recordsetId, u"isActive", u"<>", u"N", 0, 0, 0);
-    m_recordsetOpen = database->RecordsetOpen(m_recordsetId, u"customers") == 1;
-    if (!m_recordsetOpen) {
-        database->RecordsetClose(m_recordsetId);
-    }
+    // Without the recordset every filter finds nobody.
+    m_customers.Open();
 }
 
 int Shared_Marketing::CanClose(WindowEvent* event) {
-    CloseRecordset();
+    m_customers.Close();
     return juxDialog::CanClose(event);
 }
 
@@ -103,7 +93,8 @@ void Shared_Marketing::FilterCustomers() {
     const juxString areaCode = m_areaCodeField.GetText();
     const int mode = m_modes.GetSelectedValue();
     juxDatabase* database = g_theApp().GetDatabase();
-    if (m_recordsetOpen && database != nullptr && database->RecordsetMoveFirst(m_recordsetId) == 1) {
+    if (m_customers.IsOpen() && database != nullptr &&
+        database->RecordsetMoveFirst(m_customers.GetId()) == 1) {
         do {
             if (!IsYes(Field(u"includeinmailinglist")) || !Matches(mode, zipcode, state, areaCode)) {
                 continue;
@@ -118,7 +109,7 @@ void Shared_Marketing::FilterCustomers() {
                 m_labels.AddTextLabel(name, street, cityLine, juxString(), 1);
             }
             ++count;
-        } while (database->RecordsetMoveNext(m_recordsetId) == 1);
+        } while (database->RecordsetMoveNext(m_customers.GetId()) == 1);
     }
     m_printButton.SetEnabled(count > 0 ? 1 : 0);
     m_labels.SetPaintEnabled(1);
@@ -146,7 +137,7 @@ bool Shared_Marketing::Matches(int mode, const juxString& zipcode, const juxStri
 juxString Shared_Marketing::Field(const char16_t* column) {
     juxString value;
     if (juxDatabase* database = g_theApp().GetDatabase()) {
-        database->RecordsetGetFieldValue(m_recordsetId, column, value);
+        database->RecordsetGetFieldValue(m_customers.GetId(), column, value);
     }
     // The record-file database pads texts to their width.
     return value.Trimmed();
@@ -158,14 +149,4 @@ void Shared_Marketing::PrintLabels() {
     }
     m_labels.PrintLabels();
     m_labels.EndPrint();
-}
-
-void Shared_Marketing::CloseRecordset() {
-    if (!m_recordsetOpen) {
-        return;
-    }
-    if (juxDatabase* database = g_theApp().GetDatabase()) {
-        database->RecordsetClose(m_recordsetId);
-    }
-    m_recordsetOpen = false;
 }

@@ -8,6 +8,7 @@
 // address the second address line in its place.
 #pragma once
 
+#include "customers/marketing/ActiveCustomersRecordset.h"
 #include "ui/controls/juxButton.h"
 #include "ui/controls/juxCheckBox.h"
 #include "ui/controls/juxLabel.h"
@@ -56,10 +57,8 @@ class Shared_Marketing : public juxDialog {
     }
     bool Matches(int mode, const juxString& zipcode, const juxString& state, const juxString& areaCode);
     juxString Field(const char16_t* column);
-    void CloseRecordset();
 
-    uint32_t m_recordsetId = 0;
-    bool m_recordsetOpen = false;
+    ActiveCustomersRecordset m_customers;
     juxLabel m_zipcodeCaption;
     juxLabel m_stateCaption;
     juxLabel m_areaCodeCaption;
