@@ -7,6 +7,8 @@
 #include "db/juxDatabase.h"
 #include "ui/controls/juxTablePanel.h"
 
+#include <vector>
+
 namespace {
 
 bool IsYes(const juxString& flag) {
@@ -147,6 +149,15 @@ void Shared_Marketing::PrintLabels() {
     if (m_labels.BeginPrint() == 0) {
         return;
     }
+    // The sheet empties itself as it prints; the labels of the last filter stay on the screen and for
+    // the next "Print".
+    const std::vector<juxMailingLabels::MailingLabel> filtered = m_labels.GetLabels();
     m_labels.PrintLabels();
     m_labels.EndPrint();
+    m_labels.SetPaintEnabled(0);
+    m_labels.ClearLabels();
+    for (const juxMailingLabels::MailingLabel& label : filtered) {
+        m_labels.AddTextLabel(label.line1, label.line2, label.line3, label.line4, label.copies);
+    }
+    m_labels.SetPaintEnabled(1);
 }

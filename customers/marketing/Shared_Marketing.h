@@ -41,7 +41,7 @@ class Shared_Marketing : public juxDialog {
 
     // Replaces the labels with those of the matching customers; "Print" enabled when there is one.
     void FilterCustomers();
-    // When the print dialog gives a printer: every label, then the job ends.
+    // When the print dialog gives a printer: every label, then the job ends; the labels stay.
     void PrintLabels();
 
     juxMailingLabels& GetLabelSheet() { return m_labels; }

@@ -106,7 +106,8 @@ TEST_P(MarketingLabelsTest, EachModeLabelsTheMatchingCustomersOnTheMailingList) 
 }
 
 // The modes enable only their own entries and leave the labels alone; the labels say the city line or,
-// for an international address, the second address line; "Print" prints them on one sheet.
+// for an international address, the second address line; "Print" prints them on one sheet and keeps
+// them for the next print.
 TEST_P(MarketingLabelsTest, OnlyFilterRebuildsTheLabelsAndPrintPrintsTheirLines) {
     Shared_Marketing dialog;
     struct Seen {
@@ -121,6 +122,7 @@ TEST_P(MarketingLabelsTest, OnlyFilterRebuildsTheLabelsAndPrintPrintsTheirLines)
     Seen afterMode;
     std::vector<std::string> ann;
     std::vector<std::string> fay;
+    size_t labelsAfterPrint = 0;
     auto look = [&dialog](Seen& seen) {
         seen.print = dialog.GetPrintButton().IsEnabled();
         seen.zipcode = dialog.GetZipcodeField().IsEnabled();
@@ -145,6 +147,9 @@ TEST_P(MarketingLabelsTest, OnlyFilterRebuildsTheLabelsAndPrintPrintsTheirLines)
         Step([&] { look(afterMode); });
         ChooseMode(dialog, dialog.GetModes(), u"All Customers");
         ClickCaption(dialog, u"Print");
+        Step([&] { labelsAfterPrint = dialog.GetLabelSheet().GetLabels().size(); });
+        // A second print prints the same sheet again.
+        ClickCaption(dialog, u"Print");
     });
     EXPECT_TRUE(open);
     EXPECT_EQ(atStart.print, 0);
@@ -158,10 +163,12 @@ TEST_P(MarketingLabelsTest, OnlyFilterRebuildsTheLabelsAndPrintPrintsTheirLines)
         << "the second address line is not printed";
     EXPECT_EQ(fay, (std::vector<std::string>{"Fay Fox", "8 Nathan Rd", "Kowloon Hong Kong", ""}));
 
-    EXPECT_EQ(printDialogs, 1);
+    EXPECT_EQ(labelsAfterPrint, 5u) << "the labels stay on the sheet";
+    EXPECT_EQ(printDialogs, 2);
     const std::vector<PdfReadBack> printed = PrintedDocuments();
-    ASSERT_EQ(printed.size(), 1u);
+    ASSERT_EQ(printed.size(), 2u);
     ASSERT_EQ(printed[0].pages.size(), 1u);
+    EXPECT_EQ(Text(printed[1]), Text(printed[0]));
     const std::string text = Text(printed[0]);
     for (const char* line : {"Ann Archer", "1 Elm St", "Springfield, IL 62701", "Fay Fox", "8 Nathan Rd",
                              "Kowloon Hong Kong", "Hal Hill", "Chicago, IL 62701", "Gus Gray", "Eve Evans"}) {
