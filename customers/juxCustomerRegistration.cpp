@@ -2,8 +2,14 @@
 #include "customers/juxCustomerRegistration.h"
 
 #include "core/juxRegisteredServices.h"
+#include "customers/marketing/Shared_CustomerMailMerge.h"
+#include "customers/marketing/Shared_EmailCampaign.h"
+#include "customers/marketing/Shared_Marketing.h"
 #include "customers/setup/Shared_CustomerConsentTermsSetup.h"
 
 void juxRegisterCustomerEntries() {
     juxRegisterScreen(u"Shared_CustomerConsentTermsSetup", juxOpenOnStack<Shared_CustomerConsentTermsSetup>);
+    juxRegisterScreen(u"Shared_CustomerMailMerge", juxOpenOnStack<Shared_CustomerMailMerge>);
+    juxRegisterScreen(u"Shared_EmailCampaign", juxOpenOnStack<Shared_EmailCampaign>);
+    juxRegisterScreen(u"Shared_Marketing", juxOpenOnStack<Shared_Marketing>);
 }

@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr const char16_t* kPlaceholders[] = {u"<Title>", u"<First Name>",   u"<Last Name>", u"<Street>",
-                                             u"<City>",  u"<State>",        u"<Zipcode>",   u"<Telephone>",
-                                             u"<Fax>",   u"<Email Address>"};
-
 // The page's text lines: inset 20 from the area's sides and bottom; a line is drawn only when it ends
 // on or above the bottom row.
 class LetterPage {
@@ -111,7 +107,7 @@ juxMailMerge::Values juxMailMerge::ReadValues(Missing missing) {
         if (database != nullptr && !m_columns[i].IsEmpty()) {
             database->RecordsetGetFieldValue(m_recordsetId, m_columns[i], values[i]);
         } else if (missing == Missing::Placeholder) {
-            values[i] = kPlaceholders[i];
+            values[i] = kTags[i];
         }
     }
     return values;
@@ -177,17 +173,17 @@ void juxMailMerge::Paint(juxDrawable* surface, juxRect rect) {
     surface->SetTextColor(juxDefaultTextColor());
     surface->FillDefaultBackground(area);
     const Values values = ReadValues(Missing::Placeholder);
-    DrawLetterPage(*surface, area, &values, 0);
+    DrawLetterPage(*surface, area, values, true, 0);
     surface->DrawBorder(rect, 1);
 }
 
-size_t juxMailMerge::DrawLetterPage(juxDrawable& surface, const juxRect& area, const Values* values,
-                                    size_t firstLine) {
+size_t juxMailMerge::DrawLetterPage(juxDrawable& surface, const juxRect& area, const Values& values,
+                                    bool upperBlock, size_t firstLine) {
     LetterPage page(surface, area);
     const int lineHeight = page.LineHeight();
     int y = area.y + 20;
-    if (values != nullptr) {
-        const Values& v = *values;
+    if (upperBlock) {
+        const Values& v = values;
         juxString today;
         GetTodayDate(today);
         if (page.Draw(y, TranslateLabel(u"Date: ") + FormatStoredDate(today), 0)) {
@@ -226,5 +222,5 @@ size_t juxMailMerge::DrawLetterPage(juxDrawable& surface, const juxRect& area, c
         senderTop -= lineHeight;
     }
     const int highestSenderTop = senderTop + lineHeight;
-    return DrawLetterLines(surface, page.X(), y, page.Width(), highestSenderTop - y, firstLine);
+    return DrawLetterLines(surface, page.X(), y, page.Width(), highestSenderTop - y, values, firstLine);
 }

@@ -4,6 +4,9 @@
 // sender's block (the station's company details) at the foot of the page. The arrow, page and
 // Home/End keys move the recordset's current row and the preview follows.
 //
+// The letter text's tags ("<Title>", "<First Name>" ... "<Email Address>") stand for the values of the
+// current row; each tag is wrapped as one word.
+//
 // The recordset belongs to the caller (the mail-merge screen opens and closes it); this component only
 // moves its current row. Until one is bound, and for columns not named, the preview shows placeholders
 // ("<First Name>", ...) and nothing prints; printed letters show empty texts for columns not named.
@@ -64,10 +67,12 @@ class juxMailMerge : public juxComponent {
     // at the next drawing, and the preview repaints.
     void LoadLetter(const juxString& path);
 
-    // The letter of the first row, or of every row, as one print job on the printer the print dialog
-    // chooses. Nothing without a bound recordset or a letter file. Each letter starts on a new page and
-    // takes the pages its lines need.
+    // The letter of the first row, of the current row (the one the preview shows, which stays current)
+    // or of every row, as one print job on the printer the print dialog chooses. Nothing without a
+    // bound recordset or a letter file. Each letter starts on a new page and takes the pages its lines
+    // need.
     void PrintFirstLetter();
+    void PrintCurrentLetter();
     void PrintAllLetters();
 
     void Paint(juxDrawable* surface, juxRect rect) override;
@@ -109,6 +114,10 @@ class juxMailMerge : public juxComponent {
         kSenderCount
     };
     using Values = std::array<juxString, kValueCount>;
+    // The tag of each value in a letter text, and its placeholder while unbound.
+    static constexpr std::array<const char16_t*, kValueCount> kTags = {
+        u"<Title>", u"<First Name>", u"<Last Name>", u"<Street>", u"<City>",
+        u"<State>", u"<Zipcode>",    u"<Telephone>", u"<Fax>",    u"<Email Address>"};
     // What a column not named (or every column while unbound) shows.
     enum class Missing { Placeholder, Empty };
 
@@ -117,15 +126,22 @@ class juxMailMerge : public juxComponent {
     // Runs a move of the database on the bound recordset and repaints; nothing while unbound.
     void MoveRow(int (juxDatabase::*move)(uint32_t));
 
-    // One letter page inside area: the upper block when values is not null, the sender block, and the
-    // letter lines from firstLine on. Answers the index of the first letter line not drawn.
-    size_t DrawLetterPage(juxDrawable& surface, const juxRect& area, const Values* values, size_t firstLine);
+    // One letter page inside area: the upper block from values when upperBlock, the sender block, and
+    // the letter lines from firstLine on with their tags replaced by values. Answers the index of the
+    // first letter line not drawn.
+    size_t DrawLetterPage(juxDrawable& surface, const juxRect& area, const Values& values, bool upperBlock,
+                          size_t firstLine);
     // Reads the letter file into lines wrapped to width in the surface's current font.
     void WrapLetter(juxDrawable& surface, int width);
-    // The letter lines from firstLine, one below the other from y, while they end inside the height;
-    // wraps first when the lines are not current. Answers the index of the first line not drawn.
-    size_t DrawLetterLines(juxDrawable& surface, int x, int y, int width, int height, size_t firstLine);
-    void PrintLetters(bool all);
+    // The letter lines from firstLine, one below the other from y, while they end inside the height,
+    // each tag ("<First Name>" ...) replaced by its value; wraps first when the lines are not current.
+    // Answers the index of the first line not drawn.
+    size_t DrawLetterLines(juxDrawable& surface, int x, int y, int width, int height, const Values& values,
+                           size_t firstLine);
+    enum class Letters { First, Current, All };
+    void PrintLetters(Letters letters);
+    // The line with each tag replaced by its value.
+    static juxString MergeTags(const juxString& line, const Values& values);
     // The current row's letter on as many pages as it needs; false when a page was refused.
     bool PrintLetter(juxPrinter& printer);
     bool HasLetterFile() const;

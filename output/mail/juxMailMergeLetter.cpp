@@ -6,6 +6,8 @@
 #include "platform/files/Win32File.h"
 #include "ui/window/juxDrawable.h"
 
+#include <string_view>
+
 namespace {
 
 // Blanks, tabs and the printable characters of ASCII other than letters and digits end a word. Other
@@ -28,6 +30,16 @@ bool ReadLetterText(const juxString& path, juxString& text) {
         text += line;
     }
     return true;
+}
+
+// The tag that starts at index of text, or -1.
+template <typename Tags> int TagAt(std::u16string_view text, size_t index, const Tags& tags) {
+    for (size_t tag = 0; tag < tags.size(); ++tag) {
+        if (text.substr(index).starts_with(tags[tag])) {
+            return static_cast<int>(tag);
+        }
+    }
+    return -1;
 }
 
 } // namespace
@@ -74,8 +86,14 @@ void juxMailMerge::WrapLetter(juxDrawable& surface, int width) {
         line = juxString();
         word = juxString();
     };
-    for (const char16_t ch : text.View()) {
-        if (ch == u'\n') {
+    const std::u16string_view chars = text.View();
+    for (size_t index = 0; index < chars.size(); ++index) {
+        const char16_t ch = chars[index];
+        // A tag is one word, so that its blank never splits it over two lines.
+        if (const int tag = ch == u'<' ? TagAt(chars, index, kTags) : -1; tag >= 0) {
+            word += kTags[static_cast<size_t>(tag)];
+            index += std::u16string_view(kTags[static_cast<size_t>(tag)]).size() - 1;
+        } else if (ch == u'\n') {
             endLine();
         } else if (EndsWord(ch)) {
             // The blank or mark that ended a word goes with it, to this line or the next.
@@ -100,7 +118,7 @@ void juxMailMerge::WrapLetter(juxDrawable& surface, int width) {
 }
 
 size_t juxMailMerge::DrawLetterLines(juxDrawable& surface, int x, int y, int width, int height,
-                                     size_t firstLine) {
+                                     const Values& values, size_t firstLine) {
     if (HasLetterFile() && !m_linesCurrent) {
         WrapLetter(surface, width);
     }
@@ -113,9 +131,24 @@ size_t juxMailMerge::DrawLetterLines(juxDrawable& surface, int x, int y, int wid
         if (rect.GetBottom() > lowestRow) {
             break;
         }
-        surface.DrawText(m_letterLines[line], rect, 0, 1, 1);
+        surface.DrawText(MergeTags(m_letterLines[line], values), rect, 0, 1, 1);
         // Each line starts on the last row of the one above.
         top = rect.GetBottom();
     }
     return line;
+}
+
+juxString juxMailMerge::MergeTags(const juxString& line, const Values& values) {
+    // One pass: a value that reads like a tag stays as it is.
+    const std::u16string_view chars = line.View();
+    juxString merged;
+    for (size_t index = 0; index < chars.size(); ++index) {
+        if (const int tag = chars[index] == u'<' ? TagAt(chars, index, kTags) : -1; tag >= 0) {
+            merged += values[static_cast<size_t>(tag)];
+            index += std::u16string_view(kTags[static_cast<size_t>(tag)]).size() - 1;
+        } else {
+            merged += chars[index];
+        }
+    }
+    return merged;
 }

@@ -1,4 +1,4 @@
-// The mail-merge letters on paper: one print job for the first row or for every row of the bound
+// The mail-merge letters on paper: one print job for the first, the current or every row of the bound
 // recordset, each letter on its own pages inside the report printer's margins.
 #include "output/mail/juxMailMerge.h"
 
@@ -10,14 +10,18 @@
 #include "platform/files/Win32File.h"
 
 void juxMailMerge::PrintFirstLetter() {
-    PrintLetters(false);
+    PrintLetters(Letters::First);
+}
+
+void juxMailMerge::PrintCurrentLetter() {
+    PrintLetters(Letters::Current);
 }
 
 void juxMailMerge::PrintAllLetters() {
-    PrintLetters(true);
+    PrintLetters(Letters::All);
 }
 
-void juxMailMerge::PrintLetters(bool all) {
+void juxMailMerge::PrintLetters(Letters letters) {
     juxDatabase* database = g_theApp().GetDatabase();
     if (!m_recordsetBound || !HasLetterFile() || database == nullptr) {
         return;
@@ -27,9 +31,15 @@ void juxMailMerge::PrintLetters(bool all) {
     if (!printer.Open(juxString()) || !printer.StartJob()) {
         return;
     }
-    if (database->RecordsetMoveFirst(m_recordsetId) == 1) {
+    if (letters == Letters::Current) {
+        // The row stays where the preview has it; a recordset without rows has no letter.
+        int64_t rows = 0;
+        if (database->RecordsetGetRowCount(m_recordsetId, rows) == 1 && rows > 0) {
+            PrintLetter(printer);
+        }
+    } else if (database->RecordsetMoveFirst(m_recordsetId) == 1) {
         bool printing = PrintLetter(printer);
-        while (all && printing && database->RecordsetMoveNext(m_recordsetId) == 1) {
+        while (letters == Letters::All && printing && database->RecordsetMoveNext(m_recordsetId) == 1) {
             printing = PrintLetter(printer);
         }
     }
@@ -62,7 +72,7 @@ bool juxMailMerge::PrintLetter(juxPrinter& printer) {
         juxRect area;
         printer.GetPageRect(area, static_cast<int>(record.leftMargin), static_cast<int>(record.topMargin),
                             static_cast<int>(record.rightMargin), static_cast<int>(record.bottomMargin));
-        const size_t drawnTo = DrawLetterPage(printer, area, firstPage ? &values : nullptr, nextLine);
+        const size_t drawnTo = DrawLetterPage(printer, area, values, firstPage, nextLine);
         printer.EndPage();
         if (drawnTo == nextLine && !firstPage) {
             break;

@@ -129,6 +129,28 @@ TEST_F(juxMailMergePrintTest, EachLetterTakesThePagesItsLinesNeedUnderItsCustome
     }
 }
 
+// The current row's letter alone, the row staying current; the letter's tags take that row's values
+// (a text that is no tag stays as typed; pdftotext escapes its brackets).
+TEST_F(juxMailMergePrintTest, TheCurrentLetterIsThePreviewedRowsWithItsTagsReplaced) {
+    PutMarker();
+    const uint32_t id = m_database.OpenActiveCustomers();
+    merge.SetRecordset(id);
+    ASSERT_EQ(m_database.Get().RecordsetMoveNext(id), 1);
+    merge.LoadLetter(
+        Letter("Hi <First Name> <Last Name> of <City>, <Title>! <Unknown> <Fax> <Email Address>\n"));
+    merge.PrintCurrentLetter();
+    const PdfReadBack pdf = Document();
+    ASSERT_EQ(pdf.pages.size(), 1u);
+    std::string text;
+    for (const std::string& word : pdf.WordsOn(1)) {
+        text += (text.empty() ? "" : " ") + word;
+    }
+    EXPECT_NE(text.find("Hi Bob Baker of Shelbyville, Mx! &lt;Unknown&gt; 555-0102 Bob@example.com"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(m_database.CurrentLastName(id), juxString(u"Baker")) << "the row stays current";
+}
+
 TEST_F(juxMailMergePrintTest, AReadOnlyLetterHeldOpenElsewherePrintsItsText) {
     PutMarker();
     merge.SetRecordset(m_database.OpenActiveCustomers());

@@ -6,7 +6,8 @@ Usage: smtp_server.py MODE SPOOL [CERT KEY]
 Prints the port it listens on (127.0.0.1) and then serves until killed. Each message is written to
 SPOOL/NNN.eml with the envelope in SPOOL/NNN.env (MAIL FROM and RCPT TO, one per line), its decoded
 headers in NNN.sum, its text in NNN.body and each attachment in NNN.attK (type, file name, bytes); each
-AUTH attempt appends "auth tls=<0|1>" to SPOOL/events. The user "station" with "s3cret" logs in.
+AUTH attempt appends "auth tls=<0|1>" to SPOOL/events. The user "station" with "s3cret" logs in. While
+SPOOL/refuse exists, RCPT TO its address (the file's first line) gets a 550 reply.
 """
 import email
 import email.policy
@@ -29,6 +30,17 @@ def event(text):
 
 
 class Handler:
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        try:
+            with open(os.path.join(spool, "refuse")) as f:
+                refused = f.readline().strip()
+        except FileNotFoundError:
+            refused = None
+        if refused and address.lower() == refused.lower():
+            return "550 No such user here"
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
+
     async def handle_DATA(self, server, session, envelope):
         counter[0] += 1
         base = os.path.join(spool, "%03d" % counter[0])
