@@ -6,6 +6,7 @@
 #include "sales/pos/App_InvoiceDialog.h"
 
 #include "core/EMPLOYEEINFO.h"
+#include "core/juxBase64.h"
 #include "output/mail/EmailSetupRecord.h"
 #include "output/mail/juxEmail.h"
 #include "output/mail/juxEmailSetupFile.h"
@@ -40,6 +41,24 @@ constexpr const char16_t* kAddress = u"fleet@example.test";
 std::string FileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The bytes of the attachment as the message carries them (base64), before any reader decodes its text.
+std::string AttachedBytes(const std::string& message, const std::string& name) {
+    const size_t header = message.find("filename=\"" + name + "\"");
+    const size_t start = header == std::string::npos ? header : message.find("\r\n\r\n", header);
+    if (start == std::string::npos) {
+        return {};
+    }
+    const size_t end = message.find("\r\n--", start + 4);
+    std::string encoded;
+    for (const char c : message.substr(start + 4, end - start - 4)) {
+        if (c != '\r' && c != '\n') {
+            encoded += c;
+        }
+    }
+    const std::vector<uint8_t> bytes = Base64Decode(Utf8ToWide(encoded));
+    return std::string(bytes.begin(), bytes.end());
 }
 
 // A plain-relay SMTP server on 127.0.0.1 for one test; its spool shows what arrived.
@@ -209,9 +228,10 @@ void ExpectInOrder(const std::string& text, const std::vector<std::string>& piec
     }
 }
 
-TEST_F(SalePrintTest, TheReceiptPrintsTheSaleAsTheScreenShowsIt) {
+TEST_P(SalePrintTest, TheReceiptPrintsTheSaleAsTheScreenShowsIt) {
     stationRecord = true;
     receiptFlag = 1;
+    // pdftotext reads the item amounts after the items, the totals' values after the last line.
     struct Case {
         const char* name;
         WorkedSaleVariant variant;
@@ -220,14 +240,12 @@ TEST_F(SalePrintTest, TheReceiptPrintsTheSaleAsTheScreenShowsIt) {
     const Case cases[] = {
         {"plain",
          WorkedSaleVariant::Plain,
-         {"INVOICE No: 1001", "STAFF ID: 7-clerk1", "DATE: 03/14/2026", "**** ITEMS ****", "Widget A (L1001)",
-          "24.36", "Bolt B (L1002)", "6.46", "Service S (L2001)", "38.00", "Subtotal:", "70.97", "Discount:",
-          "4.50", "Tax:", "2.35", "Total:", "68.82", "Thank you for your visit!"}},
+         {"Your Company Name", "Street Address", "City, ST 00000", "(000) 000-0000", "Northside Fleet",
+          "INVOICE No: 1001", "STAFF ID: 7-clerk1", "DATE: 03/14/2026", "**** ITEMS ****", "Widget A (L1001)",
+          "Bolt B (L1002)", "Service S (L2001)", "24.36 6.46 38.00", "Subtotal:", "Discount:", "Tax:", "Total:",
+          "Thank you for your visit!", "70.97 4.50 2.35 68.82"}},
         // Options are priced per unit: the lines add up to the printed total.
-        {"options",
-         WorkedSaleVariant::Options,
-         {"Widget A (L1001)", "24.36", "Bolt B (L1002)", "10.68", "Service S (L2001)", "38.00", "Total:",
-          "73.04"}},
+        {"options", WorkedSaleVariant::Options, {"Widget A (L1001)", "24.36 10.68 38.00", "74.87 4.50 2.67 73.04"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -245,7 +263,7 @@ TEST_F(SalePrintTest, TheReceiptPrintsTheSaleAsTheScreenShowsIt) {
     }
 }
 
-TEST_F(SalePrintTest, TheStationPrintersReceiptFlagChoosesReceiptOrPage) {
+TEST_P(SalePrintTest, TheStationPrintersReceiptFlagChoosesReceiptOrPage) {
     struct Case {
         const char* name;
         bool stationRecord;
@@ -309,7 +327,7 @@ class SaleEmailTest : public SalePrintTest {
     }
 };
 
-TEST_F(SaleEmailTest, EachRefusalShowsItsBoxAndSendsNothing) {
+TEST_P(SaleEmailTest, EachRefusalShowsItsBoxAndSendsNothing) {
     SmtpServer server;
     ASSERT_FALSE(server.port.empty());
     struct Case {
@@ -384,7 +402,7 @@ TEST_F(SaleEmailTest, EachRefusalShowsItsBoxAndSendsNothing) {
     }
 }
 
-TEST_F(SaleEmailTest, TheInvoiceGoesToTheCustomerWithThePageAttached) {
+TEST_P(SaleEmailTest, TheInvoiceGoesToTheCustomerWithThePageAttached) {
     SmtpServer server;
     ASSERT_FALSE(server.port.empty());
     WriteEmailSetup(server.port, false);
@@ -406,8 +424,10 @@ TEST_F(SaleEmailTest, TheInvoiceGoesToTheCustomerWithThePageAttached) {
     ASSERT_TRUE(server.Received(1));
     EXPECT_EQ(server.Message(1, "env"), "office@station.example\nfleet@example.test\n");
     EXPECT_NE(server.Message(1, "sum").find("subject=Invoice\n"), std::string::npos);
-    EXPECT_EQ(server.Message(1, "body"), "Please see the attached invoice.\n\nThank you for your business!");
-    EXPECT_EQ(server.Message(1, "att0"), "text/html\ninvoice.html\n" + expectedPage);
+    // The note dialog gives its lines back joined by CR LF.
+    EXPECT_EQ(server.Message(1, "body"), "Please see the attached invoice.\r\n\r\nThank you for your business!");
+    EXPECT_EQ(server.Message(1, "att0").rfind("text/html\ninvoice.html\n", 0), 0u);
+    EXPECT_EQ(AttachedBytes(server.Message(1, "eml"), "invoice.html"), expectedPage);
     EXPECT_TRUE(server.Received(2));
     const std::vector<std::string> boxes = BoxLines();
     EXPECT_EQ(std::count(boxes.begin(), boxes.end(), ": Email sent to fleet@example.test"), 2);
@@ -417,7 +437,7 @@ TEST_F(SaleEmailTest, TheInvoiceGoesToTheCustomerWithThePageAttached) {
     EXPECT_FALSE(std::filesystem::exists(m_files.File("station/invoice.html")));
 }
 
-TEST_F(SaleEmailTest, ARefusingServerAndAnAddressThatIsNotOneSendNothing) {
+TEST_P(SaleEmailTest, ARefusingServerAndAnAddressThatIsNotOneSendNothing) {
     struct Case {
         const char* name;
         const char16_t* address;
@@ -447,7 +467,7 @@ TEST_F(SaleEmailTest, ARefusingServerAndAnAddressThatIsNotOneSendNothing) {
     }
 }
 
-TEST_F(SaleEmailTest, TheMailProgramGetsThePrivatePageAndTheAddress) {
+TEST_P(SaleEmailTest, TheMailProgramGetsThePrivatePageAndTheAddress) {
     const std::string record = m_files.File("argv");
     const std::string program = m_files.Write(
         "xdg-email", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + record + "'\nexit 0\n");
@@ -474,5 +494,9 @@ TEST_F(SaleEmailTest, TheMailProgramGetsThePrivatePageAndTheAddress) {
     EXPECT_EQ(status.st_mode & 0777, 0700u);
     std::filesystem::remove_all(std::filesystem::path(pages[0]).parent_path());
 }
+
+// The invoice is saved on SQLite; the other back-ends' saving is the save tests' concern.
+INSTANTIATE_TEST_SUITE_P(Sqlite, SalePrintTest, ::testing::Values(juxDatabase::TypeSqlite), SalesBackendName);
+INSTANTIATE_TEST_SUITE_P(Sqlite, SaleEmailTest, ::testing::Values(juxDatabase::TypeSqlite), SalesBackendName);
 
 } // namespace
