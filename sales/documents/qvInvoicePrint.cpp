@@ -208,10 +208,9 @@ void qvInvoice::PrintDocument(juxDrawable& surface, const juxRect& page, int fir
     const int totalsTop = h0 + areaTop;
     SetDocumentFont(surface, kPaperPointSize, 0);
     surface.SetTextColor(textColor);
-    surface.DrawTextMultiLine(m_header.note,
-                              juxRect(skuCell.x, totalsTop, skuWidth + descriptionWidth,
-                                      page.GetBottom() + 1 - totalsTop),
-                              kLeft);
+    surface.DrawTextMultiLine(
+        m_header.note,
+        juxRect(skuCell.x, totalsTop, skuWidth + descriptionWidth, page.GetBottom() + 1 - totalsTop), kLeft);
 
     // The address boxes.
     const Address* addresses[] = {&m_billTo, &m_shipTo};
@@ -245,8 +244,8 @@ void qvInvoice::PrintDocument(juxDrawable& surface, const juxRect& page, int fir
                    textColor);
         totalY = totalRows[i].GetBottom() + 1;
     }
-    DrawTextIn(surface, juxString(u"Email: ") + m_seller.email, juxRect(page.x, totalRows[0].y, page.width, h10),
-               kLeft, textColor);
+    DrawTextIn(surface, juxString(u"Email: ") + m_seller.email,
+               juxRect(page.x, totalRows[0].y, page.width, h10), kLeft, textColor);
     DrawTextIn(surface, juxString(u"Website: ") + m_seller.website,
                juxRect(page.x, totalRows[1].y, page.width, h10), kLeft, textColor);
 }

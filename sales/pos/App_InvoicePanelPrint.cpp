@@ -35,7 +35,8 @@ constexpr int kLeft = 0;
 constexpr int kRight = 2;
 constexpr int kCentre = 4;
 
-constexpr const char16_t* kDefaultMessage = u"Please see the attached invoice.\n\nThank you for your business!";
+constexpr const char16_t* kDefaultMessage =
+    u"Please see the attached invoice.\n\nThank you for your business!";
 
 std::vector<juxString> StoredPaymentTypes(const juxString& invoiceNumber) {
     double total = 0;
@@ -83,7 +84,8 @@ class MailedPageFolder {
         }
         file.Close();
         std::error_code error;
-        std::filesystem::permissions(page, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+        std::filesystem::permissions(page,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::replace, error);
         return error ? juxString() : Utf8ToWide(page.string());
     }
@@ -162,7 +164,8 @@ void App_InvoicePanel::PrintReceipt() {
     }
     heading(juxString(), kLeft);
     heading(juxString(u"INVOICE No: ") + m_invoiceNumber, kLeft);
-    heading(juxString(u"STAFF ID:   ") + g_theApp().GetCurrentUserNumber() + u"-" + g_theApp().GetCurrentUserName(),
+    heading(juxString(u"STAFF ID:   ") + g_theApp().GetCurrentUserNumber() + u"-" +
+                g_theApp().GetCurrentUserName(),
             kLeft);
     heading(juxString(u"DATE:       ") + date, kLeft);
 
@@ -193,11 +196,12 @@ void App_InvoicePanel::PrintReceipt() {
     const struct {
         const char16_t* label;
         double value;
-    } totals[] = {{u"Subtotal: ", m_subtotal}, {u"Discount: ", m_discount}, {u"Tax: ", m_tax}, {u"Total: ", m_total}};
+    } totals[] = {
+        {u"Subtotal: ", m_subtotal}, {u"Discount: ", m_discount}, {u"Tax: ", m_tax}, {u"Total: ", m_total}};
     for (const auto& total : totals) {
         printer.AddCell(juxString(total.label), 0, 1, kRight, face, kReceiptSize, 1, 0);
-        printer.AddCell(juxString::FromDouble(total.value, 2).PadLeft(10, u' '), 1, 1, kRight, face, kReceiptSize,
-                        1, 0);
+        printer.AddCell(juxString::FromDouble(total.value, 2).PadLeft(10, u' '), 1, 1, kRight, face,
+                        kReceiptSize, 1, 0);
         printer.EndRow();
     }
     printer.EndRow();

@@ -38,7 +38,8 @@ class InvoicePrintTest : public PrintFixture {
         });
         // The application and images folders of this test; "logo.gif" is looked for in the latter.
         g_theApp().GetPaths(m_saved[0], m_saved[1], m_saved[2], m_saved[3]);
-        g_theApp().Init(m_saved[0], Utf8ToWide(m_folder.Path()), Utf8ToWide(m_folder.File("images")), m_saved[3]);
+        g_theApp().Init(m_saved[0], Utf8ToWide(m_folder.Path()), Utf8ToWide(m_folder.File("images")),
+                        m_saved[3]);
     }
     ~InvoicePrintTest() override {
         juxApplication::SetPrinterRecordLoader({});
@@ -48,8 +49,8 @@ class InvoicePrintTest : public PrintFixture {
     // A numbered, read-only document of the company and customer used here.
     static void Fill(qvInvoice& document, const juxString& number = u"1001", int quote = 0) {
         document.SetEditable(0);
-        document.SetCompanyInfo(u"Corner Fuel", u"1 Main Street", u"Springfield IL 62701", u"", u"office@corner.test",
-                                u"corner.test");
+        document.SetCompanyInfo(u"Corner Fuel", u"1 Main Street", u"Springfield IL 62701", u"",
+                                u"office@corner.test", u"corner.test");
         document.SetCustomer(u"5001", u"A-77", u"Fleet Co", u"9 Depot Road", u"Suite 2", u"Shelbyville",
                              u"Fleet Yard", u"10 Yard Lane", u"", u"Ogdenville");
         document.SetInvoiceHeader(number, u"20240305", u"Paid at the pump", u"", u"", quote);
@@ -58,7 +59,8 @@ class InvoicePrintTest : public PrintFixture {
         for (int i = 1; i <= count; ++i) {
             juxString sku = u"S";
             sku += juxString().SetInt(i, 3, u'0');
-            document.AddLine(u"", sku, u"", u"Row", u"1", u"2.00", u"", u"", u"", 0, 0, u"", 0, 0, u"", u"", u"", 0);
+            document.AddLine(u"", sku, u"", u"Row", u"1", u"2.00", u"", u"", u"", 0, 0, u"", 0, 0, u"", u"",
+                             u"", 0);
         }
     }
     static std::vector<int> LineNumbers(const PdfReadBack& pdf, int page) {
@@ -142,9 +144,10 @@ TEST_F(InvoicePrintTest, LinesRunOnToASecondPageWithTheWholeFrameOnEach) {
     for (int page = 1; page <= 2; ++page) {
         SCOPED_TRACE(page);
         const std::vector<std::string> words = pdf.WordsOn(page);
-        for (const char* word : {"Corner", "INVOICE", "DATE:", "INVOICE#", "ACCOUNT#:", "SHIP", "REP:",
-                                 "METHOD(S):", "BILL", "Fleet", "Shelbyville", "Ogdenville", "Subtotal:",
-                                 "Due:", "Email:", "office@corner.test", "Website:", "corner.test", "Paid"}) {
+        for (const char* word :
+             {"Corner", "INVOICE", "DATE:", "INVOICE#", "ACCOUNT#:", "SHIP", "REP:", "METHOD(S):", "BILL",
+              "Fleet", "Shelbyville", "Ogdenville", "Subtotal:", "Due:", "Email:", "office@corner.test",
+              "Website:", "corner.test", "Paid"}) {
             EXPECT_GE(Count(words, word), 1) << word;
         }
         EXPECT_EQ(Count(words, "1001"), 1) << "the number once per page";
@@ -159,9 +162,10 @@ TEST_F(InvoicePrintTest, QuoteCaptionsPaymentTypesAndTheCellsThatStayEmpty) {
         EXPECT_EQ(invoice.ToUtf8(), "1002");
         return std::vector<juxString>{u"CASH", u"CHECK"};
     });
-    document.AddLine(u"", u"Q1", u"PN-9", u"Hose", u"0", u"7.25", u"", u"", u"", 0, 0, u"", 0, 0, u"", u"", u"",
+    document.AddLine(u"", u"Q1", u"PN-9", u"Hose", u"0", u"7.25", u"", u"", u"", 0, 0, u"", 0, 0, u"", u"",
+                     u"", 0);
+    document.AddLine(u"", u"Q2", u"", u"Clamp", u"3", u"1.10", u"", u"", u"", 0, 0, u"", 0, 0, u"", u"", u"",
                      0);
-    document.AddLine(u"", u"Q2", u"", u"Clamp", u"3", u"1.10", u"", u"", u"", 0, 0, u"", 0, 0, u"", u"", u"", 0);
     document.AddLine(u"", u"", u"", u"Not shown", u"", u"", u"", u"", u"", 0, 0, u"", 0, 0, u"", u"", u"", 0);
     document.Print();
     const PdfReadBack pdf = Document();
@@ -202,8 +206,8 @@ class InvoiceHtmlTest : public InvoicePrintTest {
         document.SetCustomer(u"5001", u"A-77", u"Fleet \"Co\"", u"9 Depot Road", u"Suite 2", u"Shelbyville",
                              u"Fleet Yard", u"10 Yard Lane", u"", u"Ogdenville");
         document.SetInvoiceHeader(u"1001", u"20240305", u"Thanks <script>x</script>", u"", u"", 0);
-        document.AddLine(u"", u"1001", u"P<7>", u"<b>Bolt</b> & \"nut\" 'café'", u"2", u"1.50", u"", u"", u"", 0,
-                         0, u"", 0, 0, u"", u"", u"", 0);
+        document.AddLine(u"", u"1001", u"P<7>", u"<b>Bolt</b> & \"nut\" 'café'", u"2", u"1.50", u"", u"", u"",
+                         0, 0, u"", 0, 0, u"", u"", u"", 0);
         document.AddLine(u"", u"2001", u"", u"Service", u"1", u"40.00", u"", u"", u"", 0, 0, u"", 0, 0, u"",
                          u"", u"", 0);
     }
@@ -235,7 +239,8 @@ TEST_F(InvoiceHtmlTest, TheSellerBlockTheBlankLineAndADocumentWithoutLines) {
         EXPECT_NE(page.find(cell), std::string::npos);
         EXPECT_EQ(page.find("Corner &amp; Sons"), std::string::npos) << "no seller name beside the logo";
         EXPECT_EQ(page.find("1 Main Street"), std::string::npos);
-        EXPECT_NE(page.find("</td><td align=\"right\"><p>"), std::string::npos) << "the element and nothing else";
+        EXPECT_NE(page.find("</td><td align=\"right\"><p>"), std::string::npos)
+            << "the element and nothing else";
         std::filesystem::remove(m_folder.File("images/logo.gif"));
     }
     {
@@ -245,10 +250,12 @@ TEST_F(InvoiceHtmlTest, TheSellerBlockTheBlankLineAndADocumentWithoutLines) {
         document.AddLine(u"", u"", u"", u"", u"", u"", u"", u"", u"", 0, 0, u"", 0, 0, u"", u"", u"", 0);
         ASSERT_EQ(document.BuildHtmlInvoice(Utf8ToWide(path)), 1);
         const std::string page = FileBytes(path);
-        const std::string blank = "<tr><td width=\"20%\" align=\"left\"></td><td width=\"35%\" align=\"left\"></td>";
+        const std::string blank =
+            "<tr><td width=\"20%\" align=\"left\"></td><td width=\"35%\" align=\"left\"></td>";
         const size_t row = page.find(blank);
         ASSERT_NE(row, std::string::npos) << "the blank line is a row of its own";
-        EXPECT_EQ(page.find("<tr>", row + 4), page.find("<tr>", page.find("</table>", row))) << "the last one";
+        EXPECT_EQ(page.find("<tr>", row + 4), page.find("<tr>", page.find("</table>", row)))
+            << "the last one";
     }
     {
         std::filesystem::remove(path);

@@ -67,8 +67,8 @@ class SmtpServer {
     SmtpServer() {
         std::filesystem::create_directory(m_spool.Path() + "/spool");
         m_child = juxtest::Child::Spawn(
-            {kPython, std::string(JUX_TEST_DATA_DIR) + "/output/mail/smtp_server.py", "plain", Spool()}, false,
-            true);
+            {kPython, std::string(JUX_TEST_DATA_DIR) + "/output/mail/smtp_server.py", "plain", Spool()},
+            false, true);
         if (m_child) {
             port = m_child->ReadLine();
         }
@@ -96,11 +96,12 @@ class SalePrintTest : public SaleScreenTest {
         if (HasFatalFailure() || IsSkipped()) {
             return;
         }
-        juxRegisterScreen(u"Shared_PaymentDialog", [this](juxComponent*, const juxScreenArguments& arguments) {
-            AddPayment(arguments.secondNumber, arguments.number, arguments.amount);
-            juxUpdateInvoicePaymentTotal(arguments.secondNumber);
-            return juxScreenAnswer{1, {}};
-        });
+        juxRegisterScreen(u"Shared_PaymentDialog",
+                          [this](juxComponent*, const juxScreenArguments& arguments) {
+                              AddPayment(arguments.secondNumber, arguments.number, arguments.amount);
+                              juxUpdateInvoicePaymentTotal(arguments.secondNumber);
+                              return juxScreenAnswer{1, {}};
+                          });
         juxSetEmployeeInfoLoader([](const juxString& number, EMPLOYEEINFO& employee) {
             if (number != kSaleClerkNumber) {
                 return false;
@@ -112,8 +113,8 @@ class SalePrintTest : public SaleScreenTest {
         picked = kWorkedSaleCustomer;
         g_theApp().GetPaths(m_saved[0], m_saved[1], m_saved[2], m_saved[3]);
         std::filesystem::create_directories(m_files.File("station/images"));
-        g_theApp().Init(m_saved[0], Utf8ToWide(m_files.File("station")), Utf8ToWide(m_files.File("station/images")),
-                        m_saved[3]);
+        g_theApp().Init(m_saved[0], Utf8ToWide(m_files.File("station")),
+                        Utf8ToWide(m_files.File("station/images")), m_saved[3]);
         PrintDestination::SetPrintServer(m_files.File("no-print-server.sock"));
         PrintDestination::SetFilePrinterFolder(m_files.File("printed"));
         juxApplication::SetPrinterRecordLoader([this](const juxString&, std::vector<PrinterRecord>& records) {
@@ -242,10 +243,12 @@ TEST_P(SalePrintTest, TheReceiptPrintsTheSaleAsTheScreenShowsIt) {
          WorkedSaleVariant::Plain,
          {"Your Company Name", "Street Address", "City, ST 00000", "(000) 000-0000", "Northside Fleet",
           "INVOICE No: 1001", "STAFF ID: 7-clerk1", "DATE: 03/14/2026", "**** ITEMS ****", "Widget A (L1001)",
-          "Bolt B (L1002)", "Service S (L2001)", "24.36 6.46 38.00", "Subtotal:", "Discount:", "Tax:", "Total:",
-          "Thank you for your visit!", "70.97 4.50 2.35 68.82"}},
+          "Bolt B (L1002)", "Service S (L2001)", "24.36 6.46 38.00",
+          "Subtotal:", "Discount:", "Tax:", "Total:", "Thank you for your visit!", "70.97 4.50 2.35 68.82"}},
         // Options are priced per unit: the lines add up to the printed total.
-        {"options", WorkedSaleVariant::Options, {"Widget A (L1001)", "24.36 10.68 38.00", "74.87 4.50 2.67 73.04"}},
+        {"options",
+         WorkedSaleVariant::Options,
+         {"Widget A (L1001)", "24.36 10.68 38.00", "74.87 4.50 2.67 73.04"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -341,15 +344,25 @@ TEST_P(SaleEmailTest, EachRefusalShowsItsBoxAndSendsNothing) {
     };
     const Case cases[] = {
         {"never saved", {}, false, false, ": Customer# and/or Invoice# not set", false, false},
-        {"walk-in without a row", {}, true, true, "Database error: Unable to retrieve the customer information",
-         false, false},
+        {"walk-in without a row",
+         {},
+         true,
+         true,
+         "Database error: Unable to retrieve the customer information",
+         false,
+         false},
         {"no address", [](SaleEmailTest& t) { t.SetCustomerEmail(kWorkedSaleCustomer, u""); }, true, false,
          "Missing Email Address: There is no email address stored for this customer", false, false},
-        {"no setup", [](SaleEmailTest&) { std::filesystem::remove(GetEmailSetupPath().ToUtf8()); }, true, false,
-         ": Error retrieving email profile", false, false},
+        {"no setup", [](SaleEmailTest&) { std::filesystem::remove(GetEmailSetupPath().ToUtf8()); }, true,
+         false, ": Error retrieving email profile", false, false},
         {"message cancelled", {}, true, false, "", true, false},
-        {"page not written", {}, true, false,
-         "Error sending email: The invoice page could not be written. Nothing was sent.", false, true},
+        {"page not written",
+         {},
+         true,
+         false,
+         "Error sending email: The invoice page could not be written. Nothing was sent.",
+         false,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -417,15 +430,14 @@ TEST_P(SaleEmailTest, TheInvoiceGoesToTheCustomerWithThePageAttached) {
             Step([&] { pagesDuringSend = PagesInTemp(); });
             ClickCaption(u"OK");
         }
-        Step([&] {
-            expectedPage = "\xEF\xBB\xBF" + panel.GetDocument().GetHtmlInvoice().ToUtf8();
-        });
+        Step([&] { expectedPage = "\xEF\xBB\xBF" + panel.GetDocument().GetHtmlInvoice().ToUtf8(); });
     });
     ASSERT_TRUE(server.Received(1));
     EXPECT_EQ(server.Message(1, "env"), "office@station.example\nfleet@example.test\n");
     EXPECT_NE(server.Message(1, "sum").find("subject=Invoice\n"), std::string::npos);
     // The note dialog gives its lines back joined by CR LF.
-    EXPECT_EQ(server.Message(1, "body"), "Please see the attached invoice.\r\n\r\nThank you for your business!");
+    EXPECT_EQ(server.Message(1, "body"),
+              "Please see the attached invoice.\r\n\r\nThank you for your business!");
     EXPECT_EQ(server.Message(1, "att0").rfind("text/html\ninvoice.html\n", 0), 0u);
     EXPECT_EQ(AttachedBytes(server.Message(1, "eml"), "invoice.html"), expectedPage);
     EXPECT_TRUE(server.Received(2));
@@ -469,8 +481,9 @@ TEST_P(SaleEmailTest, ARefusingServerAndAnAddressThatIsNotOneSendNothing) {
 
 TEST_P(SaleEmailTest, TheMailProgramGetsThePrivatePageAndTheAddress) {
     const std::string record = m_files.File("argv");
-    const std::string program = m_files.Write(
-        "xdg-email", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + record + "'\nexit 0\n");
+    const std::string program =
+        m_files.Write("xdg-email", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + record +
+                                       "'\nexit 0\n");
     chmod(program.c_str(), 0755);
     juxEmail::SetMailProgram(program);
     WriteEmailSetup("25", true);
