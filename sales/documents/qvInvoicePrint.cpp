@@ -9,6 +9,7 @@
 #include "core/juxResolvePicturePath.h"
 #include "output/print/juxPrinter.h"
 #include "sales/documents/DocumentPainting.h"
+#include "sales/documents/DocumentPrinting.h"
 #include "ui/window/juxColorScheme.h"
 #include "ui/window/juxDrawable.h"
 #include "ui/window/juxPaintEnvironment.h"
@@ -42,19 +43,6 @@ void qvInvoice::Print() {
     }
     // The line totals come from the totals; a document printed before it was painted would have none.
     RecalculateTotals();
-    PrinterRecord record;
-    juxApplication::GetReportPrinter(record);
-    juxPrinter printer;
-    if (!printer.Open(record.printerName)) {
-        return;
-    }
-    if (!printer.StartJob()) {
-        Repaint();
-        return;
-    }
-    juxRect page;
-    printer.GetPageRect(page, record);
-
     juxString paymentMethods;
     if (m_paymentTypesReader) {
         for (const juxString& type : m_paymentTypesReader(m_header.invoiceNumber)) {
@@ -64,23 +52,15 @@ void qvInvoice::Print() {
             paymentMethods += type;
         }
     }
-
-    int firstLine = 0;
-    while (firstLine < GetLineCount()) {
-        if (!printer.StartPage()) {
-            break;
-        }
-        int linesPerPage = 0;
-        PrintDocument(printer, page, firstLine, linesPerPage, paymentMethods);
-        printer.EndPage();
-        // A page with room for no line would come out the same again and again: it is printed once.
-        if (linesPerPage <= 0) {
-            break;
-        }
-        firstLine += linesPerPage;
+    const bool opened = PrintDocumentPages(
+        GetLineCount(), [&](juxPrinter& printer, const juxRect& page, const PrinterRecord&, int firstLine) {
+            int linesPerPage = 0;
+            PrintDocument(printer, page, firstLine, linesPerPage, paymentMethods);
+            return linesPerPage;
+        });
+    if (opened) {
+        Repaint();
     }
-    printer.EndJob();
-    Repaint();
 }
 
 void qvInvoice::PrintDocument(juxDrawable& surface, const juxRect& page, int firstLine, int& linesPerPage,

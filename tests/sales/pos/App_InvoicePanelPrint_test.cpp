@@ -165,29 +165,11 @@ class SalePrintTest : public SaleScreenTest {
         ASSERT_TRUE(SaveEmailSetup(record));
     }
 
-    // The worked sale rung up as the cashier does (see the save tests), then saved as invoice 1001.
-    void RingUpAndSave(App_InvoicePanel& panel, WorkedSaleVariant variant) {
-        Step([this, &panel, variant] {
-            panel.AddItemToInvoice(u"101", u"", u"2", u"12.50", u"10", u"7");
-            if (variant == WorkedSaleVariant::Plain) {
-                panel.AddItemToInvoice(u"102", u"", u"1", u"1.99", u"0", u"7");
-                panel.GetDocument().FindLine(1)->quantity = u"3";
-            } else {
-                Services().optionsAnswer = 1;
-                Services().chosenOptions = u"11";
-                Services().chosenOptionsPrice = 1.50;
-                panel.AddItemToInvoice(u"102", u"", u"3", u"1.99", u"0", u"7");
-                panel.EditItemOptions(1);
-            }
-            panel.AddItemToInvoice(u"103", u"", u"1", u"40.00", u"5", u"7");
-            panel.GetDocument().RecalculateTotals();
-            panel.UpdateTotals();
-        });
-        ClickCaption(u"Save");
-    }
+    // The worked sale rung up and saved as invoice 1001 (the next saved is 1002).
     void OpenSavedSale(App_InvoicePanel& panel, WorkedSaleVariant variant = WorkedSaleVariant::Plain) {
         ClickCaption(u"Create Sale");
-        RingUpAndSave(panel, variant);
+        Step([this, &panel, variant] { RingUpWorkedSale(panel, variant); });
+        ClickCaption(u"Save");
     }
 
     std::vector<std::string> Printed() const {
@@ -264,6 +246,34 @@ TEST_P(SalePrintTest, TheReceiptPrintsTheSaleAsTheScreenShowsIt) {
         });
         ExpectInOrder(PrintedText(), c.pieces);
     }
+}
+
+TEST_P(SalePrintTest, UnsavedChangesAreAskedAboutAndAnsweredNoPrintAsTheyStand) {
+    stationRecord = true;
+    receiptFlag = 1;
+    AnswerQuestions(kAnswerNo);
+    App_InvoiceDialog screen(0, 0);
+    App_InvoicePanel& panel = screen.GetPanel();
+    int modified = -1;
+    std::vector<std::string> boxesInPreview;
+    Run(screen, [&] {
+        OpenSavedSale(panel);
+        // A line with only a SKU, typed after the save.
+        Step([&] {
+            panel.GetDocument().AddLine(u"", u"123", u"", u"", u"1", u"2.00", u"", u"", u"", 0, 0, u"", 0, 0,
+                                        u"", u"", u"", 0);
+        });
+        ClickCaption(u"Print");
+        Step([&] { boxesInPreview = BoxLines(); });
+        ClickCaption(u"Print");
+        ClickCaption(u"Close");
+        Step([&] { modified = panel.GetDocument().IsModified(); });
+    });
+    EXPECT_EQ(
+        std::count(boxesInPreview.begin(), boxesInPreview.end(), "Warning: Save the changes to the invoice?"),
+        1);
+    EXPECT_EQ(modified, 1) << "not saved";
+    ExpectInOrder(PrintedText(), {"Service S (L2001)", "(L123)", "24.36 6.46 38.00 2.00"});
 }
 
 TEST_P(SalePrintTest, TheStationPrintersReceiptFlagChoosesReceiptOrPage) {
