@@ -3,6 +3,7 @@
 // four totals. The markup is fixed; every text taken from the document is escaped, so a name, address,
 // description or note typed or imported with markup reaches the customer as text. Captions are not
 // translated: the page goes to the customer, not to the station's user.
+// The layout, the encoding and the escaping are in docs/formats/invoice-html.md.
 #include "sales/documents/qvInvoice.h"
 
 #include "core/juxApplication.h"

@@ -437,7 +437,11 @@ TEST_P(SaleEmailTest, TheInvoiceGoesToTheCustomerWithThePageAttached) {
         OpenSavedSale(panel);
         for (int send = 0; send < 2; ++send) {
             ClickCaption(u"Email Invoice");
-            Step([&] { pagesDuringSend = PagesInTemp(); });
+            Step([&] {
+                for (const std::string& page : PagesInTemp()) {
+                    pagesDuringSend.push_back(page);
+                }
+            });
             ClickCaption(u"OK");
         }
         Step([&] { expectedPage = "\xEF\xBB\xBF" + panel.GetDocument().GetHtmlInvoice().ToUtf8(); });
@@ -453,9 +457,12 @@ TEST_P(SaleEmailTest, TheInvoiceGoesToTheCustomerWithThePageAttached) {
     EXPECT_TRUE(server.Received(2));
     const std::vector<std::string> boxes = BoxLines();
     EXPECT_EQ(std::count(boxes.begin(), boxes.end(), ": Email sent to fleet@example.test"), 2);
-    ASSERT_EQ(pagesDuringSend.size(), 1u) << "the page is written when the message is asked for";
-    EXPECT_FALSE(std::filesystem::exists(pagesDuringSend[0])) << "and removed after the send";
-    EXPECT_EQ(pagesDuringSend[0].rfind(juxFile::GetTempFolder().ToUtf8(), 0), 0u);
+    ASSERT_EQ(pagesDuringSend.size(), 2u) << "one page for each send, there while the message is asked for";
+    EXPECT_NE(pagesDuringSend[0], pagesDuringSend[1]) << "a file of its own each time";
+    for (const std::string& page : pagesDuringSend) {
+        EXPECT_FALSE(std::filesystem::exists(page)) << "removed after the send";
+        EXPECT_EQ(page.rfind(juxFile::GetTempFolder().ToUtf8(), 0), 0u);
+    }
     EXPECT_FALSE(std::filesystem::exists(m_files.File("station/invoice.html")));
 }
 
