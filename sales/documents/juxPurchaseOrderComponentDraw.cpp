@@ -11,6 +11,7 @@
 #include "core/juxApplication.h"
 #include "output/print/juxPrinter.h"
 #include "sales/documents/DocumentPainting.h"
+#include "sales/documents/DocumentPrinting.h"
 #include "ui/window/juxColorScheme.h"
 #include "ui/window/juxDrawable.h"
 #include "ui/window/juxPaintEnvironment.h"
@@ -336,34 +337,17 @@ void juxPurchaseOrderComponent::Print() {
     if (m_lines.empty()) {
         return;
     }
-    PrinterRecord record;
-    juxApplication::GetReportPrinter(record);
-    juxPrinter printer;
-    if (!printer.Open(record.printerName)) {
-        return;
-    }
-    if (!printer.StartJob()) {
+    const bool opened =
+        PrintDocumentPages(GetLineCount(), [this](juxPrinter& printer, const juxRect& page,
+                                                  const PrinterRecord& record, int firstLine) {
+            // The record's flag after its receipt-printer flag asks for plain pages.
+            const int plain = record.reservedFlag != 0 ? 1 : 0;
+            int drawn = 0;
+            juxRect area = page;
+            DrawDocument(&printer, area, firstLine, 1, &drawn, plain);
+            return drawn;
+        });
+    if (opened) {
         Repaint();
-        return;
     }
-    juxRect page;
-    printer.GetPageRect(page, record);
-    // The record's flag after its receipt-printer flag asks for plain pages.
-    const int plain = record.reservedFlag != 0 ? 1 : 0;
-    int next = 0;
-    while (next < GetLineCount()) {
-        if (!printer.StartPage()) {
-            break;
-        }
-        int drawn = 0;
-        DrawDocument(&printer, page, next, 1, &drawn, plain);
-        printer.EndPage();
-        // A page with no room for a row would never get through the lines: it is printed once.
-        if (drawn <= 0) {
-            break;
-        }
-        next += drawn;
-    }
-    printer.EndJob();
-    Repaint();
 }

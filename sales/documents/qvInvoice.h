@@ -18,7 +18,9 @@
 // (qvInvoiceKeys.cpp) go through the cell editor; every move of the selection or the edited cell first
 // commits the cell (SetEditColumn), which resolves a typed SKU before anything moves.
 //
-// What it deliberately does not do here: printing and the HTML page.
+// On paper (qvInvoicePrint.cpp) it prints as a full invoice or quote page on the report printer, as many
+// pages as its lines need; as HTML (qvInvoiceHtml.cpp) it writes the page the sale screen mails. Both read
+// only the document's fields.
 #pragma once
 
 #include "core/juxRect.h"
@@ -26,6 +28,7 @@
 #include "ui/controls/juxTextFieldHelper.h"
 #include "ui/window/juxComponent.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -280,6 +283,28 @@ class qvInvoice : public juxComponent {
     void GetTotals(double& subtotal, double& tax, double& discount, double& total);
     const Footer& GetFooter() const { return m_footer; }
 
+    // The payment types of an invoice's stored payments, in the order loaded (the host reads them; the
+    // document knows no database).
+    using PaymentTypesReader = std::function<std::vector<juxString>(const juxString& invoiceNumber)>;
+    void SetPaymentTypesReader(PaymentTypesReader reader) { m_paymentTypesReader = std::move(reader); }
+
+    // Paper. Print: "Invoice# not set" (empty title) for a number whose whole-number value is not above 0;
+    // nothing for a document without lines, a printer not opened or a job not started; else every line on
+    // as many pages of the report printer as it takes. A page with room for no line is printed once and
+    // ends the job.
+    void Print();
+    // One page into the page rectangle from the line at firstLine; linesPerPage := the line places the
+    // page has. Draws through the surface only; the document is not changed.
+    void PrintDocument(juxDrawable& surface, const juxRect& page, int firstLine, int& linesPerPage,
+                       const juxString& paymentMethods);
+    // The HTML page written to the file as UTF-8 with a byte-order mark, every text from the document
+    // escaped for HTML. 0 for a document without lines (no file written); else 1 when the file was
+    // written, 0 when the write failed.
+    int BuildHtmlInvoice(const juxString& path);
+    // The text BuildHtmlInvoice writes (without the byte-order mark) from the totals as they stand; empty
+    // without lines.
+    juxString GetHtmlInvoice() const;
+
     // The screen: painting, the pointer, the wheel, the auto-repeat timer and the keys.
     void Paint(juxDrawable* surface, juxRect rect) override;
     void MousePressed(MouseEvent* event) override;
@@ -379,4 +404,5 @@ class qvInvoice : public juxComponent {
     juxString m_customerNumber;
     Address m_billTo;
     Address m_shipTo;
+    PaymentTypesReader m_paymentTypesReader;
 };

@@ -241,8 +241,10 @@ void App_InvoicePanel::HandleAction(ActionEvent* event) {
         ViewSale();
     } else if (source == m_voidButton.GetId()) {
         VoidInvoice();
-    } else if (source == m_printButton.GetId() || source == m_emailButton.GetId()) {
-        // Printing and e-mailing a stored sale come with the receipt and e-mail operations.
+    } else if (source == m_printButton.GetId()) {
+        PrintSale();
+    } else if (source == m_emailButton.GetId()) {
+        EmailInvoice();
     } else if (source == m_deleteItemButton.GetId()) {
         DeleteSelectedItem();
     } else if (source == m_itemOptionsButton.GetId()) {

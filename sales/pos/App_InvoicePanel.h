@@ -10,7 +10,8 @@
 //
 // Sources by concern: App_InvoicePanel.cpp (building, layout, buttons, states, product list) and
 // App_InvoicePanelSale.cpp (starting a sale, the customer block, tax exemption, the address entry) and
-// App_InvoicePanelLines.cpp (adding, editing and deleting lines, quantity prices, options, totals).
+// App_InvoicePanelLines.cpp (adding, editing and deleting lines, quantity prices, options, totals) and
+// App_InvoicePanelPrint.cpp (the receipt or the invoice page, and the mailed invoice).
 #pragma once
 
 #include "core/INVENTORYINFO.h"
@@ -154,6 +155,19 @@ class App_InvoicePanel : public juxTablePanel,
     // After the cashier's yes, the stored invoice on screen voided (stock back, balance off) and the
     // screen cleared; 1 when voided. A refused void is shown and keeps the invoice on screen.
     int VoidInvoice();
+
+    // Handing the sale to the customer. PrintSale (the "Print" button): unsaved changes dealt with first
+    // (0 when the save they asked for failed; answered no, the document prints unsaved), then
+    // PrintInvoice; else 1. PrintInvoice: nothing without lines; the receipt when the station printer's
+    // record has the receipt flag, else the document's full page (both arguments unused). PrintReceipt:
+    // the receipt laid out for the table printer and shown in its preview, which prints it.
+    int PrintSale();
+    void PrintInvoice(int notUsed1, int notUsed2);
+    void PrintReceipt();
+    // The "Email Invoice" button: the HTML page mailed to the customer's address. 0 when stopped by a
+    // failed save, a customer row that cannot be read or a missing address; else 1 (sent, refused by
+    // the server, cancelled, or a number, the page or the e-mail setup missing, each after its box).
+    int EmailInvoice();
 
     // Lines. AddItemToInvoice: the product's line with the given texts, today's date and the customer's
     // tax rate, then the quantity price and the totals; 1 when the document took the line.

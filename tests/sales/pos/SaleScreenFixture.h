@@ -8,6 +8,7 @@
 #include "core/juxRegisteredServices.h"
 #include "core/juxRightsGate.h"
 #include "sales/pos/App_InvoiceDialog.h"
+#include "tests/sales/WorkedSale.h"
 #include "tests/sales/repair/RepairInvoiceFixture.h"
 
 #include <string>
@@ -43,6 +44,26 @@ class SaleScreenTest : public RepairInvoiceTest {
         rights.ProcessSales = processSales;
         g_theApp().SetUserRights(rights);
         juxSetUserLoggedIn(1);
+    }
+
+    // The worked sale rung up on the open sale as the cashier does: Widget A 2 at 10 %, Bolt B and the
+    // service at 5 %. Plain: B added once and its quantity typed as 3 (no quantity price); options: B
+    // added at 3 (repriced to 1.79) and given "Chrome" through its options.
+    void RingUpWorkedSale(App_InvoicePanel& panel, WorkedSaleVariant variant) {
+        panel.AddItemToInvoice(u"101", u"", u"2", u"12.50", u"10", u"7");
+        if (variant == WorkedSaleVariant::Plain) {
+            panel.AddItemToInvoice(u"102", u"", u"1", u"1.99", u"0", u"7");
+            panel.GetDocument().FindLine(1)->quantity = u"3";
+        } else {
+            Services().optionsAnswer = 1;
+            Services().chosenOptions = u"11";
+            Services().chosenOptionsPrice = 1.50;
+            panel.AddItemToInvoice(u"102", u"", u"3", u"1.99", u"0", u"7");
+            panel.EditItemOptions(1);
+        }
+        panel.AddItemToInvoice(u"103", u"", u"1", u"40.00", u"5", u"7");
+        panel.GetDocument().RecalculateTotals();
+        panel.UpdateTotals();
     }
 
     // What the customers screen answers next: a customer number, or empty for a cancelled pick.
