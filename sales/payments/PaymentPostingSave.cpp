@@ -69,7 +69,12 @@ struct CertificateWrite {
 int RedeemAndWrite(juxDatabase& database, bool lockFirst, const juxString& certificate, double amount,
                    const juxString& paymentNumber, const ColumnValues& values, CertificateWrite& result,
                    juxString& error) {
-    if (lockFirst) {
+    // Only digits name a certificate (a server could read "7a" as 7).
+    bool digits = !certificate.IsEmpty();
+    for (char16_t c : certificate.View()) {
+        digits = digits && c >= u'0' && c <= u'9';
+    }
+    if (lockFirst && digits) {
         juxScopedRecordset lock(database);
         if (lock.OpenActiveRows(u"gift_certificate", u"identitycertno", certificate)) {
             database.RecordsetMoveFirst(lock.Id());

@@ -149,6 +149,40 @@ class PaymentPostingTest : public SalesTablesTest {
         }
         m_db->RecordsetClose(id);
     }
+    void ClearTable(const juxString& table) {
+        uint32_t id = 0;
+        ASSERT_EQ(m_db->CreateRecordset(id), 1);
+        ASSERT_EQ(m_db->RecordsetOpen(id, table), 1);
+        while (m_db->RecordsetMoveFirst(id) == 1) {
+            ASSERT_EQ(m_db->RecordsetDeleteCurrentRow(id, -1), 1);
+            ASSERT_EQ(m_db->RecordsetUpdate(id, -1), 1);
+        }
+        m_db->RecordsetClose(id);
+    }
+    // Back to the start of a case of a table: no payments, saved cards, accounts or certificates, 5001
+    // owing 100.00, nothing paid on 1001, no requests or boxes yet (the payment counter runs on).
+    void StartCase() {
+        for (const char16_t* table : {u"payments", u"customercreditcards", u"MerchantAccount", u"gift_certificate"}) {
+            ClearTable(table);
+        }
+        SetColumn(u"customers", u"identitycustomerno", kWorkedSaleCustomer, u"customerbalance", u"100.00");
+        SetColumn(u"invoice_header", u"", u"", u"paymentTotal", u"0.00");
+        m_requestsBefore = s_gateway->live.Count();
+        m_boxes.emplace();
+        m_authorization = u"old";
+        m_transaction = u"old";
+    }
+    // The payment number of the newest active payment.
+    std::string LastPaymentNumber() {
+        std::string last;
+        for (const std::string& row : Rows(u"payments", {u"identitypaymentno", u"isActive"})) {
+            const std::vector<std::string> parts = Split(row);
+            if (parts[1] != "N" && (last.empty() || std::stoll(parts[0]) > std::stoll(last))) {
+                last = parts[0];
+            }
+        }
+        return last;
+    }
     // A counter without rows hands out nothing.
     void DropCounter(const juxString& name) {
         uint32_t id = 0;
@@ -169,12 +203,12 @@ class PaymentPostingTest : public SalesTablesTest {
                            u"123", fee, m_authorization, m_transaction);
     }
 
-    // Each active payment as "payment#|customer|amount|type|number (deciphered)|expiry|auth|transaction|
+    // Each active payment as "customer|amount|type|number (deciphered)|expiry|auth|transaction|
     // gateway|processor|fee".
     std::vector<std::string> Payments() {
         std::vector<std::string> lines;
         for (const std::string& row :
-             Rows(u"payments", {u"identitypaymentno", u"identitycustomerno", u"amount", u"paymenttype", u"paymentno",
+             Rows(u"payments", {u"identitycustomerno", u"amount", u"paymenttype", u"paymentno",
                                 u"paymentexpdate", u"paymentauthcode", u"paymenttranscode", u"paymentgateway",
                                 u"paymentprocessorcode", u"creditCardAdditionalFee", u"isActive"})) {
             std::vector<std::string> parts = Split(row);
@@ -182,7 +216,7 @@ class PaymentPostingTest : public SalesTablesTest {
                 continue;
             }
             parts.pop_back();
-            parts[4] = parts[4].empty() ? "" : DecryptFromBase64(parts[4]).ToUtf8();
+            parts[3] = parts[3].empty() ? "" : DecryptFromBase64(parts[3]).ToUtf8();
             std::string line;
             for (size_t i = 0; i < parts.size(); ++i) {
                 line += (i == 0 ? "" : "|") + parts[i];
