@@ -7,6 +7,7 @@
 #include "core/juxMessageBox.h"
 #include "core/juxRegisteredServices.h"
 #include "db/juxScopedRecordset.h"
+#include "db/sql/juxDbSQL.h"
 #include "sales/giftcertificates/GiftCertificateBalance.h"
 #include "sales/payments/PaymentPostingParts.h"
 #include "sales/payments/PaymentRecords.h"
@@ -108,7 +109,16 @@ bool DeletePayment(const juxString& paymentNumber) {
     }
     const double amount = payment.amount.ToDouble();
     if (payment.type == juxApplication::GetPaymentTypeGiftCertificate()) {
-        UpdateGiftCertificateRedeemedValue(payment.number, -amount);
+        // Locked like a redemption, so that one running at another workstation is not overwritten.
+        const auto work = [&] {
+            UpdateGiftCertificateRedeemedValue(payment.number, -amount);
+            return 1;
+        };
+        if (auto* sql = dynamic_cast<juxDbSQL*>(database)) {
+            sql->RunLocked(work);
+        } else {
+            work();
+        }
     }
     if (IsAccountCustomer(payment.customer)) {
         juxUpdateCustomerBalance(payment.customer, amount);

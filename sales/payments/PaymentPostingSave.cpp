@@ -151,17 +151,20 @@ bool SavePayment(const juxString& customerNumber, const juxString& invoiceNumber
     const juxString number = isCertificate ? CanonicalCertificateNumber(reference) : reference;
     const juxString amountText = juxString::FromDouble(amount.ToDouble(), 2);
     const double amountValue = amountText.ToDouble();
-    if (isCertificate) {
+    juxDatabase* database = g_theApp().GetDatabase();
+    if (database == nullptr) {
+        return false;
+    }
+    auto* sql = dynamic_cast<juxDbSQL*>(database);
+    // On the SQL back-ends the check runs only inside the locked write: an unlocked recalculation
+    // would write back a sum that misses another workstation's redemption still in its transaction.
+    if (isCertificate && sql == nullptr) {
         double remaining = 0;
         GetGiftCertificateBalance(number, remaining);
         if (ExceedsCertificate(amount.ToDouble(), remaining)) {
             ShowInsufficientFunds();
             return false;
         }
-    }
-    juxDatabase* database = g_theApp().GetDatabase();
-    if (database == nullptr) {
-        return false;
     }
     std::string cipherText;
     if (!EncryptToBase64(number, cipherText)) {
@@ -217,7 +220,6 @@ bool SavePayment(const juxString& customerNumber, const juxString& invoiceNumber
     bool written = false;
     if (isCertificate) {
         CertificateWrite result;
-        auto* sql = dynamic_cast<juxDbSQL*>(database);
         const auto work = [&] {
             return RedeemAndWrite(*database, sql != nullptr, number, amountValue, paymentNumber, values, result,
                                   error);

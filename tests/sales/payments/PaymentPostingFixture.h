@@ -128,7 +128,7 @@ class PaymentPostingTest : public SalesTablesTest {
                                     {u"isActive", active}});
     }
     void DeactivateMerchantAccounts() { SetColumn(u"MerchantAccount", u"", u"", u"isActive", u"N"); }
-    void AddCertificate(const char16_t* number, const char16_t* value) {
+    void AddCertificate(const juxString& number, const juxString& value) {
         AddRow(u"gift_certificate", {{u"identitycertno", number},
                                      {u"redemptionvalue", value},
                                      {u"redeemedvalue", u"0.00"},
@@ -237,9 +237,9 @@ class PaymentPostingTest : public SalesTablesTest {
         const std::vector<std::string> rows = Rows(u"invoice_header", {u"paymentTotal"});
         return rows.empty() ? "<none>" : rows.front();
     }
-    std::string Redeemed(const char16_t* certificate) {
+    std::string Redeemed(const juxString& certificate) {
         for (const std::string& row : Rows(u"gift_certificate", {u"identitycertno", u"redeemedvalue"})) {
-            if (Split(row)[0] == juxString(certificate).ToUtf8()) {
+            if (Split(row)[0] == certificate.ToUtf8()) {
                 return Split(row)[1];
             }
         }

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
@@ -311,7 +312,11 @@ TEST_P(PostingTest, TwoWorkstationsSpendingOneCertificateAtOnceGetItOnce) {
     if (!m_env.IsMariaDb()) {
         GTEST_SKIP() << "two workstations share a database server";
     }
-    AddCertificate(u"7", u"50.00");
+    // Several rounds, each certificate contested by both at once, so that a missing lock shows.
+    constexpr int kCertificates = 10;
+    for (int certificate = 1; certificate <= kCertificates; ++certificate) {
+        AddCertificate(juxString::FromInt(certificate), u"50.00");
+    }
     int go[2];
     ASSERT_EQ(::pipe(go), 0);
     std::vector<pid_t> children;
@@ -335,12 +340,15 @@ TEST_P(PostingTest, TwoWorkstationsSpendingOneCertificateAtOnceGetItOnce) {
                 g_theApp().CreateDatabaseObject(SettingsPath());
                 char start = 0;
                 if (::read(go[0], &start, 1) >= 0) {
-                    juxString authorization;
-                    juxString transaction;
-                    result << (SavePayment(kWorkedSaleCustomer, kPostingInvoice, u"20260105", u"30.00", u"GCERT",
-                                           u"7", u"", u"", u"", u"", authorization, transaction)
-                                   ? "accepted"
-                                   : "refused");
+                    for (int certificate = 1; certificate <= kCertificates; ++certificate) {
+                        juxString authorization;
+                        juxString transaction;
+                        if (SavePayment(kWorkedSaleCustomer, kPostingInvoice, u"20260105", u"30.00", u"GCERT",
+                                        juxString::FromInt(certificate), u"", u"", u"", u"", authorization,
+                                        transaction)) {
+                            result << certificate << "\n";
+                        }
+                    }
                 }
                 db.CloseDatabase();
             }
@@ -356,14 +364,24 @@ TEST_P(PostingTest, TwoWorkstationsSpendingOneCertificateAtOnceGetItOnce) {
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     }
-    std::vector<std::string> results;
+    std::vector<std::string> accepted;
     for (int child = 0; child < 2; ++child) {
-        results.push_back(juxTestFolder::ReadAll(m_folder.File("result" + std::to_string(child) + ".txt")));
+        for (const std::string& line :
+             Split(juxTestFolder::ReadAll(m_folder.File("result" + std::to_string(child) + ".txt")), '\n')) {
+            if (!line.empty()) {
+                accepted.push_back(line);
+            }
+        }
     }
-    EXPECT_THAT(results, UnorderedElementsAreArray({"accepted", "refused"}));
-    EXPECT_EQ(Payments().size(), 1u);
-    EXPECT_EQ(Redeemed(u"7"), "30.00");
-    EXPECT_EQ(Balance(), "70.00");
+    std::sort(accepted.begin(), accepted.end(), [](const std::string& a, const std::string& b) {
+        return std::stoi(a) < std::stoi(b);
+    });
+    EXPECT_THAT(accepted, ElementsAre("1", "2", "3", "4", "5", "6", "7", "8", "9", "10"));
+    EXPECT_EQ(Payments().size(), static_cast<size_t>(kCertificates));
+    for (int certificate = 1; certificate <= kCertificates; ++certificate) {
+        EXPECT_EQ(Redeemed(juxString::FromInt(certificate)), "30.00") << certificate;
+    }
+    EXPECT_EQ(Balance(), "-200.00");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PostingTest, JUX_SALES_BACKENDS, SalesBackendName);
