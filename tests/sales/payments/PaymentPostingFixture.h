@@ -87,7 +87,9 @@ class PaymentPostingTest : public SalesTablesTest {
         m_boxes.reset();
         if (s_gateway != nullptr && s_gateway->Ready() && !m_folder.Path().empty()) {
             const std::string log = juxTestFolder::ReadAll(m_folder.File("log.txt"));
-            for (const char* secret : {"4111111111111111", "x_card_num", "mk-Secret", "x_tran_key"}) {
+            // The tests' card numbers: 4111..., the fake's cases 4000 0000 0000 0xxx, a 19-digit one.
+            for (const char* secret : {"4111111111111111", "400000000000", "4000123412341234", "x_card_num",
+                                       "mk-Secret", "x_tran_key"}) {
                 EXPECT_EQ(log.find(secret), std::string::npos) << secret << " in the log:\n" << log;
             }
         }

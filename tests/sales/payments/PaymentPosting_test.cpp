@@ -4,6 +4,7 @@
 // written is voided; a gift certificate is never spent twice, also by two workstations at once.
 #include "sales/payments/PaymentPosting.h"
 
+#include "platform/window/headless/HeadlessPlatform.h"
 #include "tests/sales/payments/PaymentPostingFixture.h"
 
 #include <gmock/gmock.h>
@@ -185,6 +186,22 @@ TEST_P(PostingTest, AChargeTheGatewayDidNotApproveRecordsNothing) {
             EXPECT_EQ(Field(sent[1], "x_amount"), "<absent>");
         }
     }
+}
+
+TEST_P(PostingTest, TheWaitCursorShowsOnlyWhileTheGatewayIsAsked) {
+    AddMerchantAccount();
+    platform::HeadlessPlatform headless;
+    platform::Platform* before = g_theApp().GetPlatform();
+    g_theApp().SetPlatform(&headless);
+    std::vector<platform::CursorShape> shapes;
+    m_boxes.reset();
+    m_boxes.emplace([&](const juxRecordedBox&) { shapes.push_back(headless.GetCursorShape()); });
+    // The client's transport box comes during the request, the posting's own after it.
+    EXPECT_FALSE(Save(kWorkedSaleCustomer, u"100.00", u"CR", u"4000000000000051"));
+    g_theApp().SetPlatform(before);
+    ASSERT_EQ(Boxes().size(), 2u);
+    EXPECT_THAT(shapes, ElementsAre(platform::CursorShape::Wait, platform::CursorShape::Arrow));
+    EXPECT_EQ(headless.GetCursorShape(), platform::CursorShape::Arrow);
 }
 
 TEST_P(PostingTest, AnApprovalWithoutTransactionIdIsRecordedAndTheCashierTold) {
