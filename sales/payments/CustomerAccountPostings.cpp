@@ -67,10 +67,11 @@ bool AddAccountRow(const char16_t* table, const char16_t* counter, const char16_
 bool AddCustomerCredit(const juxString& customerNumber, const juxString& date, const juxString& reason,
                        double amount, const juxString& paymentMethod) {
     const juxString amountText = juxString::FromDouble(amount, 2);
-    return AddAccountRow(u"credits", u"IDENTITYCREDITNO", u"identitycreditno", u"Error generating a new Credit#",
-                         customerNumber.Trimmed(),
-                         {{u"sdate", date}, {u"amount", amountText}, {u"reason", reason}, {u"paymentMethod", paymentMethod}},
-                         -amountText.ToDouble());
+    return AddAccountRow(
+        u"credits", u"IDENTITYCREDITNO", u"identitycreditno", u"Error generating a new Credit#",
+        customerNumber.Trimmed(),
+        {{u"sdate", date}, {u"amount", amountText}, {u"reason", reason}, {u"paymentMethod", paymentMethod}},
+        -amountText.ToDouble());
 }
 
 bool AddCustomerRefund(const juxString& customerNumber, const juxString& date, const juxString& reason,
@@ -86,8 +87,8 @@ bool AddCustomerRefund(const juxString& customerNumber, const juxString& date, c
         return false;
     }
     const juxString amountText = juxString::FromDouble(amount, 2);
-    return AddAccountRow(u"refunds", u"IDENTITYREFUNDNO", u"identityrefundno", u"Error generating a new Refund#",
-                         customerNumber.Trimmed(),
+    return AddAccountRow(u"refunds", u"IDENTITYREFUNDNO", u"identityrefundno",
+                         u"Error generating a new Refund#", customerNumber.Trimmed(),
                          {{u"sdate", date},
                           {u"amount", amountText},
                           {u"reason", reason},
@@ -110,8 +111,12 @@ juxString SaveAddress(const juxString& ownerKind, const juxString& ownerNumber, 
     }
     const uint32_t id = rows.Id();
     const std::pair<const char16_t*, juxString> match[] = {
-        {u"addressOwner", ownerKind}, {u"addressOwnerId", ownerNumber}, {u"addressType", addressType},
-        {u"address", address},        {u"city", city},                  {u"state", state},
+        {u"addressOwner", ownerKind},
+        {u"addressOwnerId", ownerNumber},
+        {u"addressType", addressType},
+        {u"address", address},
+        {u"city", city},
+        {u"state", state},
         {u"zipcode", zipCode},
     };
     for (const auto& [column, value] : match) {
@@ -124,16 +129,24 @@ juxString SaveAddress(const juxString& ownerKind, const juxString& ownerNumber, 
         return rows.GetFieldValue(u"identityaddressno").Trimmed();
     }
     juxString number;
-    if (database->RecordsetAddRow(id, -1) != 1 || NextIdentityValue(*database, u"IDENTITYADDRESSNO", number) != 1) {
+    if (database->RecordsetAddRow(id, -1) != 1 ||
+        NextIdentityValue(*database, u"IDENTITYADDRESSNO", number) != 1) {
         return juxString();
     }
     juxString today;
     GetTodayDate(today);
     const std::pair<const char16_t*, juxString> values[] = {
-        {u"identityaddressno", number}, {u"addressowner", ownerKind}, {u"addressownerid", ownerNumber},
-        {u"addressname", name},         {u"address", address},        {u"city", city},
-        {u"state", state},              {u"zipcode", zipCode},        {u"sdate", today},
-        {u"addresstype", addressType},  {u"isActive", u"Y"},
+        {u"identityaddressno", number},
+        {u"addressowner", ownerKind},
+        {u"addressownerid", ownerNumber},
+        {u"addressname", name},
+        {u"address", address},
+        {u"city", city},
+        {u"state", state},
+        {u"zipcode", zipCode},
+        {u"sdate", today},
+        {u"addresstype", addressType},
+        {u"isActive", u"Y"},
     };
     bool written = true;
     for (const auto& [column, value] : values) {

@@ -39,10 +39,11 @@ bool UndoCharge(const StoredPayment& payment) {
     }
     if (payment.transactionId.Trimmed().IsEmpty()) {
         // The gateway refuses a void without an id: only the merchant account can refund it.
-        return juxAskQuestion(0,
-                              u"This card payment cannot be voided here. Refund it at the gateway, then delete it. "
-                              u"Delete it now?",
-                              kNotVoidedTitle, kQuestionYesNo) == kAnswerYes;
+        return juxAskQuestion(
+                   0,
+                   u"This card payment cannot be voided here. Refund it at the gateway, then delete it. "
+                   u"Delete it now?",
+                   kNotVoidedTitle, kQuestionYesNo) == kAnswerYes;
     }
     juxString loginId;
     juxString key;
@@ -103,7 +104,8 @@ bool DeletePayment(const juxString& paymentNumber) {
         if (!UndoCharge(payment)) {
             return false;
         }
-        if (database->RecordsetDeleteCurrentRow(row.Id(), -1) != 1 || database->RecordsetUpdate(row.Id(), -1) != 1) {
+        if (database->RecordsetDeleteCurrentRow(row.Id(), -1) != 1 ||
+            database->RecordsetUpdate(row.Id(), -1) != 1) {
             return false;
         }
     }
@@ -152,7 +154,8 @@ bool SaveCustomerCreditCard(const juxString& customerNumber, const juxString& ca
         return true;
     }
     std::string cipherText;
-    if (!EncryptToBase64(cardNumber, cipherText) || cipherText.empty() || database->RecordsetAddRow(id, -1) != 1) {
+    if (!EncryptToBase64(cardNumber, cipherText) || cipherText.empty() ||
+        database->RecordsetAddRow(id, -1) != 1) {
         return false;
     }
     const std::pair<const char16_t*, juxString> values[] = {

@@ -89,7 +89,8 @@ GatewayOutcome VoidCharge(const juxString& loginId, const juxString& key, const 
 }
 
 GatewayOutcome CreditCharge(const juxString& loginId, const juxString& key, const juxString& transactionId,
-                            const juxString& cardNumber, const juxString& expiryDate, const juxString& amount) {
+                            const juxString& cardNumber, const juxString& expiryDate,
+                            const juxString& amount) {
     juxAuthorizeNet client = LiveClient(loginId, key);
     bool answered = false;
     {

@@ -47,4 +47,5 @@ GatewayOutcome ChargeCard(const juxString& loginId, const juxString& key, const 
                           const juxString& cardNumber, const juxString& expiryDate, const juxString& zip);
 GatewayOutcome VoidCharge(const juxString& loginId, const juxString& key, const juxString& transactionId);
 GatewayOutcome CreditCharge(const juxString& loginId, const juxString& key, const juxString& transactionId,
-                            const juxString& cardNumber, const juxString& expiryDate, const juxString& amount);
+                            const juxString& cardNumber, const juxString& expiryDate,
+                            const juxString& amount);

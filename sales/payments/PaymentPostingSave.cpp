@@ -20,7 +20,8 @@ namespace {
 
 constexpr const char16_t* kDatabaseErrorTitle = u"Database Error";
 constexpr const char16_t* kNotApprovedTitle = u"Card not approved";
-constexpr const char16_t* kCardChargedPrefix = u"The card was charged, but the payment could not be recorded.";
+constexpr const char16_t* kCardChargedPrefix =
+    u"The card was charged, but the payment could not be recorded.";
 
 using ColumnValues = std::vector<std::pair<const char16_t*, juxString>>;
 
@@ -104,7 +105,8 @@ void VoidUnrecordedCharge(const juxString& loginId, const juxString& key, const 
     if (voided.Approved()) {
         text += u" The charge was voided.";
     } else {
-        text += u" The charge could not be voided: void transaction ID " + transactionId + u" at the gateway.";
+        text +=
+            u" The charge could not be voided: void transaction ID " + transactionId + u" at the gateway.";
     }
     ShowPostingError(text, kDatabaseErrorTitle);
 }
@@ -112,9 +114,10 @@ void VoidUnrecordedCharge(const juxString& loginId, const juxString& key, const 
 // The answer of a charge that was not approved: the box, and the void of a held charge.
 void RefuseCharge(const GatewayOutcome& charge, const juxString& loginId, const juxString& key) {
     if (!charge.answered) {
-        ShowPostingError(u"No answer from the card gateway: the payment was not recorded. The charge may still "
-                         u"have reached the gateway; check the merchant account before charging the card again.",
-                         u"Card not charged");
+        ShowPostingError(
+            u"No answer from the card gateway: the payment was not recorded. The charge may still "
+            u"have reached the gateway; check the merchant account before charging the card again.",
+            u"Card not charged");
         return;
     }
     if (charge.responseCode.Trimmed() != u"4") {
@@ -221,8 +224,8 @@ bool SavePayment(const juxString& customerNumber, const juxString& invoiceNumber
     if (isCertificate) {
         CertificateWrite result;
         const auto work = [&] {
-            return RedeemAndWrite(*database, sql != nullptr, number, amountValue, paymentNumber, values, result,
-                                  error);
+            return RedeemAndWrite(*database, sql != nullptr, number, amountValue, paymentNumber, values,
+                                  result, error);
         };
         // Two workstations redeeming one certificate take turns: check and redemption are one step.
         const int done = sql != nullptr ? sql->RunLocked(work) : work();
@@ -258,9 +261,10 @@ bool SavePayment(const juxString& customerNumber, const juxString& invoiceNumber
     }
     UpdateInvoicePaymentTotal(invoiceNumber);
     if (charged && transactionId.IsEmpty()) {
-        ShowPostingError(u"The card was charged, but the gateway returned no transaction ID; a refund can only be "
-                         u"made at the gateway.",
-                         u"Card charged");
+        ShowPostingError(
+            u"The card was charged, but the gateway returned no transaction ID; a refund can only be "
+            u"made at the gateway.",
+            u"Card charged");
     }
     return true;
 }

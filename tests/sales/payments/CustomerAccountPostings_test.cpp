@@ -26,12 +26,12 @@ TEST_P(AccountPostingTest, ACreditLowersAndARefundRaisesTheBalance) {
     EXPECT_EQ(Balance(), "90.00");
 
     ASSERT_TRUE(AddCustomerRefund(kWorkedSaleCustomer, u"20260106", u"Overcharge", 1, u"1234", 25.0, u"CHK"));
-    ASSERT_TRUE(AddCustomerRefund(kWorkedSaleCustomer, u"20260106", u"Refund for returns invoice# 9", 0, u"", 5.555,
-                                  u"CASH"));
+    ASSERT_TRUE(AddCustomerRefund(kWorkedSaleCustomer, u"20260106", u"Refund for returns invoice# 9", 0, u"",
+                                  5.555, u"CASH"));
     std::vector<std::string> refunds;
     for (const std::string& row :
-         Rows(u"refunds", {u"identityrefundno", u"identitycustomerno", u"identityemployeeno", u"sdate", u"reason",
-                           u"amount", u"creditrefund", u"refundno", u"paymentMethod"})) {
+         Rows(u"refunds", {u"identityrefundno", u"identitycustomerno", u"identityemployeeno", u"sdate",
+                           u"reason", u"amount", u"creditrefund", u"refundno", u"paymentMethod"})) {
         std::vector<std::string> parts = Split(row);
         EXPECT_NE(parts[7], "1234") << "the reference is kept enciphered";
         parts[7] = parts[7].empty() ? "" : DecryptFromBase64(parts[7]).ToUtf8();
@@ -41,8 +41,9 @@ TEST_P(AccountPostingTest, ACreditLowersAndARefundRaisesTheBalance) {
         }
         refunds.push_back(line);
     }
-    EXPECT_THAT(refunds, UnorderedElementsAre("31|5001|7|20260106|Overcharge|25.00|Y|1234|CHK",
-                                              "32|5001|7|20260106|Refund for returns invoice# 9|5.56|N||CASH"));
+    EXPECT_THAT(refunds,
+                UnorderedElementsAre("31|5001|7|20260106|Overcharge|25.00|Y|1234|CHK",
+                                     "32|5001|7|20260106|Refund for returns invoice# 9|5.56|N||CASH"));
     EXPECT_EQ(Balance(), "120.56");
     EXPECT_THAT(Boxes(), IsEmpty());
 }
@@ -85,16 +86,19 @@ TEST_P(AccountPostingTest, AFailingWriteLeavesTheBalance) {
 }
 
 TEST_P(AccountPostingTest, AnAddressIsFoundByEverythingButItsName) {
-    const juxString first = SaveAddress(u"C", u"5001", u"S", u"Dock 4", u"1 Main St.", u"Plano", u"TX", u"75001");
+    const juxString first =
+        SaveAddress(u"C", u"5001", u"S", u"Dock 4", u"1 Main St.", u"Plano", u"TX", u"75001");
     EXPECT_EQ(first, u"41");
-    EXPECT_EQ(SaveAddress(u"C", u"5001", u"S", u"Another name", u"1 Main St.", u"Plano", u"TX", u"75001"), first);
+    EXPECT_EQ(SaveAddress(u"C", u"5001", u"S", u"Another name", u"1 Main St.", u"Plano", u"TX", u"75001"),
+              first);
     EXPECT_EQ(SaveAddress(u"C", u"5001", u"B", u"Dock 4", u"1 Main St.", u"Plano", u"TX", u"75001"), u"42");
     EXPECT_THAT(Rows(u"addresses", {u"identityaddressno", u"addressowner", u"addressownerid", u"addressname",
                                     u"address", u"city", u"state", u"zipcode", u"addresstype", u"isActive"}),
                 UnorderedElementsAre("41|C|5001|Dock 4|1 Main St.|Plano|TX|75001|S|Y",
                                      "42|C|5001|Dock 4|1 Main St.|Plano|TX|75001|B|Y"));
     DropCounter(u"IDENTITYADDRESSNO");
-    EXPECT_EQ(SaveAddress(u"C", u"5001", u"M", u"Dock 4", u"1 Main St.", u"Plano", u"TX", u"75001"), juxString());
+    EXPECT_EQ(SaveAddress(u"C", u"5001", u"M", u"Dock 4", u"1 Main St.", u"Plano", u"TX", u"75001"),
+              juxString());
     EXPECT_EQ(Rows(u"addresses", {u"identityaddressno"}).size(), 2u);
 }
 

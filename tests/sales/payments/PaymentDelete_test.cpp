@@ -34,39 +34,106 @@ struct DeleteCase {
 };
 
 TEST_P(DeleteTest, ACardPaymentGoesOnlyWhenItsChargeNoLongerStands) {
-    const std::string refused = "Card not voided: The card gateway did not void or refund this charge: The referenced "
-                                "transaction does not meet the criteria for issuing a credit.\nThe payment was not "
-                                "deleted.";
-    const std::string noAnswer = "Card not voided: No answer from the card gateway: the payment was not deleted.";
+    const std::string refused =
+        "Card not voided: The card gateway did not void or refund this charge: The referenced "
+        "transaction does not meet the criteria for issuing a credit.\nThe payment was not "
+        "deleted.";
+    const std::string noAnswer =
+        "Card not voided: No answer from the card gateway: the payment was not deleted.";
     const std::string question = "Card not voided: This card payment cannot be voided here. Refund it at the "
                                  "gateway, then delete it. Delete it now?";
     const auto nothing = [] {};
     const DeleteCase cases[] = {
-        {"AnApprovedVoidDeletes", kApprovedCard, u"3.00", nothing, kAnswerOther, true, {"VOID x_trans_id=ID"}, {}},
-        {"ARefusedVoidIsCreditedWithAmountAndFee", u"4000000000000101", u"3.00", nothing, kAnswerOther, true,
-         {"VOID x_trans_id=ID",
-          "CREDIT x_card_num=4000000000000101 x_exp_date=1229 x_amount=103.00 x_trans_id=ID"}, {}},
-        {"ACreditCarriesNoFeeOfOneCent", u"4000000000000101", u"0.01", nothing, kAnswerOther, true,
-         {"VOID x_trans_id=ID",
-          "CREDIT x_card_num=4000000000000101 x_exp_date=1229 x_amount=100.00 x_trans_id=ID"}, {}},
-        {"VoidAndCreditRefusedKeepTheRow", u"4000000000000143", u"3.00", nothing, kAnswerOther, false,
-         {"VOID x_trans_id=ID",
-          "CREDIT x_card_num=4000000000000143 x_exp_date=1229 x_amount=103.00 x_trans_id=ID"}, {refused}},
-        {"AStalledVoidKeepsTheRowAndSendsNoCredit", u"4000000000000119", u"3.00", nothing, kAnswerOther, false,
-         {"VOID x_trans_id=ID"}, {": HttpSendRequest Error", noAnswer}},
-        {"ADroppedVoidKeepsTheRowAndSendsNoCredit", u"4000000000000127", u"3.00", nothing, kAnswerOther, false,
-         {"VOID x_trans_id=ID"}, {": HttpSendRequest Error", noAnswer}},
-        {"WithoutAMerchantAccountTheRowStays", kApprovedCard, u"3.00",
-         [this] { DeactivateMerchantAccounts(); }, kAnswerOther, false, {},
-         {"Card not voided: No merchant account is set up to void this charge: the payment was not deleted."}},
-        {"ARowNeverChargedHereGoesWithoutRequest", kApprovedCard, u"3.00",
-         [this] { SetColumn(u"payments", u"", u"", u"paymentgateway", u""); }, kAnswerOther, true, {},
+        {"AnApprovedVoidDeletes",
+         kApprovedCard,
+         u"3.00",
+         nothing,
+         kAnswerOther,
+         true,
+         {"VOID x_trans_id=ID"},
          {}},
-        {"NoTransactionIdAsksAndNoKeeps", u"4000000000000093", u"", nothing, kAnswerNo, false, {}, {question}},
-        {"NoTransactionIdAsksAndYesDeletes", u"4000000000000093", u"", nothing, kAnswerYes, true, {}, {question}},
-        {"TheReservedNumberGoesWithoutRequest", u"9999999999999999", u"", nothing, kAnswerOther, true, {}, {}},
+        {"ARefusedVoidIsCreditedWithAmountAndFee",
+         u"4000000000000101",
+         u"3.00",
+         nothing,
+         kAnswerOther,
+         true,
+         {"VOID x_trans_id=ID",
+          "CREDIT x_card_num=4000000000000101 x_exp_date=1229 x_amount=103.00 x_trans_id=ID"},
+         {}},
+        {"ACreditCarriesNoFeeOfOneCent",
+         u"4000000000000101",
+         u"0.01",
+         nothing,
+         kAnswerOther,
+         true,
+         {"VOID x_trans_id=ID",
+          "CREDIT x_card_num=4000000000000101 x_exp_date=1229 x_amount=100.00 x_trans_id=ID"},
+         {}},
+        {"VoidAndCreditRefusedKeepTheRow",
+         u"4000000000000143",
+         u"3.00",
+         nothing,
+         kAnswerOther,
+         false,
+         {"VOID x_trans_id=ID",
+          "CREDIT x_card_num=4000000000000143 x_exp_date=1229 x_amount=103.00 x_trans_id=ID"},
+         {refused}},
+        {"WithoutAMerchantAccountTheRowStays",
+         kApprovedCard,
+         u"3.00",
+         [this] { DeactivateMerchantAccounts(); },
+         kAnswerOther,
+         false,
+         {},
+         {"Card not voided: No merchant account is set up to void this charge: the payment was not "
+          "deleted."}},
+        {"ARowNeverChargedHereGoesWithoutRequest",
+         kApprovedCard,
+         u"3.00",
+         [this] { SetColumn(u"payments", u"", u"", u"paymentgateway", u""); },
+         kAnswerOther,
+         true,
+         {},
+         {}},
+        {"NoTransactionIdAsksAndNoKeeps",
+         u"4000000000000093",
+         u"",
+         nothing,
+         kAnswerNo,
+         false,
+         {},
+         {question}},
+        {"NoTransactionIdAsksAndYesDeletes",
+         u"4000000000000093",
+         u"",
+         nothing,
+         kAnswerYes,
+         true,
+         {},
+         {question}},
+        {"TheReservedNumberGoesWithoutRequest",
+         u"9999999999999999",
+         u"",
+         nothing,
+         kAnswerOther,
+         true,
+         {},
+         {}},
     };
-    for (const DeleteCase& c : cases) {
+    std::vector<DeleteCase> all(std::begin(cases), std::end(cases));
+    // A void that stalls or is dropped may still have gone through.
+    for (const char16_t* card : {u"4000000000000119", u"4000000000000127"}) {
+        all.push_back({"AnUnansweredVoidKeepsTheRowAndSendsNoCredit",
+                       card,
+                       u"3.00",
+                       nothing,
+                       kAnswerOther,
+                       false,
+                       {"VOID x_trans_id=ID"},
+                       {": HttpSendRequest Error", noAnswer}});
+    }
+    for (const DeleteCase& c : all) {
         SCOPED_TRACE(c.name);
         StartCase();
         AddMerchantAccount();
@@ -87,7 +154,8 @@ TEST_P(DeleteTest, ACardPaymentGoesOnlyWhenItsChargeNoLongerStands) {
             }
             expected.push_back(line);
         }
-        EXPECT_THAT(SentSummary({"x_card_num", "x_exp_date", "x_amount", "x_trans_id"}), ElementsAreArray(expected));
+        EXPECT_THAT(SentSummary({"x_card_num", "x_exp_date", "x_amount", "x_trans_id"}),
+                    ElementsAreArray(expected));
         EXPECT_THAT(Boxes(), ElementsAreArray(c.boxes));
         EXPECT_TRUE(BoxesUnowned());
         if (c.deleted) {

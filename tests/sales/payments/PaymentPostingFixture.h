@@ -63,11 +63,11 @@ class PaymentPostingTest : public SalesTablesTest {
             AttachDatabaseItself();
         }
         std::filesystem::create_directories(m_folder.File("station"));
-        g_theApp().Init(u"GASSTATION", Utf8ToWide(m_folder.File("station")), Utf8ToWide(m_folder.File("images")),
-                        SettingsPath());
+        g_theApp().Init(u"GASSTATION", Utf8ToWide(m_folder.File("station")),
+                        Utf8ToWide(m_folder.File("images")), SettingsPath());
         KeepProxiesAway();
-        WriteCardGatewaySettings(SettingsPath().ToUtf8(),
-                                 {s_gateway->live.Url(), s_gateway->live.Url(), "", s_gateway->certificates.ca, "2"});
+        WriteCardGatewaySettings(SettingsPath().ToUtf8(), {s_gateway->live.Url(), s_gateway->live.Url(), "",
+                                                           s_gateway->certificates.ca, "2"});
         juxSetApplicationLogPath(Utf8ToWide(m_folder.File("log.txt")));
         ASSERT_TRUE(SalesServiceStandIns::UpdateCustomerBalance(kWorkedSaleCustomer, 100.0));
         AddRow(u"invoice_header", {{u"identityinvoiceno", kPostingInvoice},
@@ -76,8 +76,9 @@ class PaymentPostingTest : public SalesTablesTest {
                                    {u"paymentTotal", u"0.00"},
                                    {u"isQuote", u"N"},
                                    {u"isActive", u"Y"}});
-        for (const auto& [name, value] : {std::pair{u"IDENTITYPAYMENTNO", u"500"}, std::pair{u"IDENTITYCREDITNO", u"20"},
-                                          std::pair{u"IDENTITYREFUNDNO", u"30"}, std::pair{u"IDENTITYADDRESSNO", u"40"}}) {
+        for (const auto& [name, value] :
+             {std::pair{u"IDENTITYPAYMENTNO", u"500"}, std::pair{u"IDENTITYCREDITNO", u"20"},
+              std::pair{u"IDENTITYREFUNDNO", u"30"}, std::pair{u"IDENTITYADDRESSNO", u"40"}}) {
             AddRow(u"identitykeys", {{u"keyname", name}, {u"keyvalue", value}, {u"isActive", u"Y"}});
         }
         m_requestsBefore = s_gateway->live.Count();
@@ -101,8 +102,9 @@ class PaymentPostingTest : public SalesTablesTest {
     void CreatePostingTables() {
         const char16_t* const wanted[] = {u"credits",   u"refunds",         u"customercreditcards",
                                           u"addresses", u"MerchantAccount", u"gift_certificate"};
-        for (std::span<const juxSchemaTable> group : {CardPaymentCashTables(), SetupSecurityTables(),
-                                                      BankMerchantAppointmentTables(), ShiftGiftPrepaidTables()}) {
+        for (std::span<const juxSchemaTable> group :
+             {CardPaymentCashTables(), SetupSecurityTables(), BankMerchantAppointmentTables(),
+              ShiftGiftPrepaidTables()}) {
             for (const juxSchemaTable& table : group) {
                 for (const char16_t* name : wanted) {
                     if (juxString(table.name) == name) {
@@ -115,9 +117,8 @@ class PaymentPostingTest : public SalesTablesTest {
     // The application's database object becomes the SQL database itself (not owned).
     void AttachDatabaseItself() {
         juxDatabase* itself = m_db;
-        juxApplication::SetDatabaseFactory([itself](const juxDatabaseRequest&) {
-            return juxDatabaseOwner(itself, [](juxDatabase*) {});
-        });
+        juxApplication::SetDatabaseFactory(
+            [itself](const juxDatabaseRequest&) { return juxDatabaseOwner(itself, [](juxDatabase*) {}); });
         g_theApp().CreateDatabaseObject(SettingsPath());
         juxApplication::SetDatabaseFactory({});
     }
@@ -137,8 +138,8 @@ class PaymentPostingTest : public SalesTablesTest {
                                      {u"isActive", u"Y"}});
     }
     // Sets column of every row whose keyColumn is key (every row for an empty key column).
-    void SetColumn(const juxString& table, const juxString& keyColumn, const juxString& key, const juxString& column,
-                   const juxString& value) {
+    void SetColumn(const juxString& table, const juxString& keyColumn, const juxString& key,
+                   const juxString& column, const juxString& value) {
         uint32_t id = 0;
         ASSERT_EQ(m_db->CreateRecordset(id), 1);
         if (!keyColumn.IsEmpty()) {
@@ -164,7 +165,8 @@ class PaymentPostingTest : public SalesTablesTest {
     // Back to the start of a case of a table: no payments, saved cards, accounts or certificates, 5001
     // owing 100.00, nothing paid on 1001, no requests or boxes yet (the payment counter runs on).
     void StartCase() {
-        for (const char16_t* table : {u"payments", u"customercreditcards", u"MerchantAccount", u"gift_certificate"}) {
+        for (const char16_t* table :
+             {u"payments", u"customercreditcards", u"MerchantAccount", u"gift_certificate"}) {
             ClearTable(table);
         }
         SetColumn(u"customers", u"identitycustomerno", kWorkedSaleCustomer, u"customerbalance", u"100.00");
@@ -199,8 +201,9 @@ class PaymentPostingTest : public SalesTablesTest {
     }
 
     // SavePayment for invoice 1001 on 2026-01-05; the codes it hands back are kept.
-    bool Save(const juxString& customer, const juxString& amount, const juxString& type, const juxString& reference,
-              const juxString& fee = juxString(), const juxString& expiry = u"1229") {
+    bool Save(const juxString& customer, const juxString& amount, const juxString& type,
+              const juxString& reference, const juxString& fee = juxString(),
+              const juxString& expiry = u"1229") {
         return SavePayment(customer, kPostingInvoice, u"20260105", amount, type, reference, expiry, u"75001",
                            u"123", fee, m_authorization, m_transaction);
     }
@@ -262,7 +265,8 @@ class PaymentPostingTest : public SalesTablesTest {
     // The requests the fake received during this test.
     std::vector<GatewayRequest> Sent() const {
         std::vector<GatewayRequest> all = s_gateway->live.Requests();
-        return std::vector<GatewayRequest>(all.begin() + static_cast<std::ptrdiff_t>(m_requestsBefore), all.end());
+        return std::vector<GatewayRequest>(all.begin() + static_cast<std::ptrdiff_t>(m_requestsBefore),
+                                           all.end());
     }
     // Each request of this test as its x_type and the named fields, e.g. "VOID x_trans_id=6001".
     std::vector<std::string> SentSummary(const std::vector<std::string>& names) const {

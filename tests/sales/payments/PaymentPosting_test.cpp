@@ -46,24 +46,94 @@ struct SaveCase {
 
 TEST_P(PostingTest, EachPaymentStoresItsRowChargesOnlyWhatItShouldAndMovesTheBalance) {
     const SaveCase cases[] = {
-        {"ACardChargesAmountPlusFee", true, u"5001", u"100.00", u"CR", kApprovedCard, u"3.00", "103.00",
-         "5001|100.00|CR|4111111111111111|1229|AUTH|ID|Authorize.Net|Authorize.Net|3.00", "0.00",
+        {"ACardChargesAmountPlusFee",
+         true,
+         u"5001",
+         u"100.00",
+         u"CR",
+         kApprovedCard,
+         u"3.00",
+         "103.00",
+         "5001|100.00|CR|4111111111111111|1229|AUTH|ID|Authorize.Net|Authorize.Net|3.00",
+         "0.00",
          {"4111111111111111|1229|N"}},
-        {"AFeeOfOneCentIsNotCharged", true, u"5001", u"100.00", u"CR", kApprovedCard, u"0.01", "100.00",
-         "5001|100.00|CR|4111111111111111|1229|AUTH|ID|Authorize.Net|Authorize.Net|0.01", "0.00",
+        {"AFeeOfOneCentIsNotCharged",
+         true,
+         u"5001",
+         u"100.00",
+         u"CR",
+         kApprovedCard,
+         u"0.01",
+         "100.00",
+         "5001|100.00|CR|4111111111111111|1229|AUTH|ID|Authorize.Net|Authorize.Net|0.01",
+         "0.00",
          {"4111111111111111|1229|N"}},
-        {"TheReservedNumberSendsNothingAndIsNoSavedCard", true, u"5001", u"40.00", u"CR", u"9999999999999999",
-         u"", "", "5001|40.00|CR|9999999999999999|1229|||||", "60.00", {}},
-        {"WithoutAnAccountNothingIsSent", false, u"5001", u"40.00", u"CR", kApprovedCard, u"1.00", "",
-         "5001|40.00|CR|4111111111111111|1229|||||1.00", "60.00", {"4111111111111111|1229|N"}},
-        {"AWalkInPaymentMovesNoBalanceAndSavesNoCard", true, u"99999999", u"40.00", u"CR", kApprovedCard, u"",
-         "40.00", "99999999|40.00|CR|4111111111111111|1229|AUTH|ID|Authorize.Net|Authorize.Net|", "100.00", {}},
-        {"ACheckNumberIsSavedWithoutExpiry", true, u"5001", u"25.5", u"CHK", u"1234", u"", "",
-         "5001|25.50|CHK|1234||||||", "74.50", {"1234||N"}},
-        {"CustomerZeroMovesNoBalance", true, u"0", u"40.00", u"CASH", u"", u"", "", "0|40.00|CASH|||||||",
-         "100.00", {}},
-        {"NoCustomerMovesNoBalance", true, u"", u"40.00", u"CASH", u"", u"", "", "|40.00|CASH|||||||",
-         "100.00", {}},
+        {"TheReservedNumberSendsNothingAndIsNoSavedCard",
+         true,
+         u"5001",
+         u"40.00",
+         u"CR",
+         u"9999999999999999",
+         u"",
+         "",
+         "5001|40.00|CR|9999999999999999|1229|||||",
+         "60.00",
+         {}},
+        {"WithoutAnAccountNothingIsSent",
+         false,
+         u"5001",
+         u"40.00",
+         u"CR",
+         kApprovedCard,
+         u"1.00",
+         "",
+         "5001|40.00|CR|4111111111111111|1229|||||1.00",
+         "60.00",
+         {"4111111111111111|1229|N"}},
+        {"AWalkInPaymentMovesNoBalanceAndSavesNoCard",
+         true,
+         u"99999999",
+         u"40.00",
+         u"CR",
+         kApprovedCard,
+         u"",
+         "40.00",
+         "99999999|40.00|CR|4111111111111111|1229|AUTH|ID|Authorize.Net|Authorize.Net|",
+         "100.00",
+         {}},
+        {"ACheckNumberIsSavedWithoutExpiry",
+         true,
+         u"5001",
+         u"25.5",
+         u"CHK",
+         u"1234",
+         u"",
+         "",
+         "5001|25.50|CHK|1234||||||",
+         "74.50",
+         {"1234||N"}},
+        {"CustomerZeroMovesNoBalance",
+         true,
+         u"0",
+         u"40.00",
+         u"CASH",
+         u"",
+         u"",
+         "",
+         "0|40.00|CASH|||||||",
+         "100.00",
+         {}},
+        {"NoCustomerMovesNoBalance",
+         true,
+         u"",
+         u"40.00",
+         u"CASH",
+         u"",
+         u"",
+         "",
+         "|40.00|CASH|||||||",
+         "100.00",
+         {}},
     };
     for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,8 +164,9 @@ TEST_P(PostingTest, EachPaymentStoresItsRowChargesOnlyWhatItShouldAndMovesTheBal
         EXPECT_THAT(Payments(), ElementsAre(row));
         // The number is stored only enciphered.
         for (const std::string& stored : Rows(u"payments", {u"paymentno"})) {
-            EXPECT_EQ(stored.find(juxString(c.reference).IsEmpty() ? "\x01" : juxString(c.reference).ToUtf8()),
-                      std::string::npos);
+            EXPECT_EQ(
+                stored.find(juxString(c.reference).IsEmpty() ? "\x01" : juxString(c.reference).ToUtf8()),
+                std::string::npos);
         }
         EXPECT_EQ(Balance(), c.balance);
         EXPECT_EQ(PaymentTotal(), Split(c.row)[1]);
@@ -121,7 +192,8 @@ TEST_P(PostingTest, ASavedNumberIsRefreshedNotAddedAndADeactivatedCardComesBack)
     for (const std::string& card : Rows(u"customercreditcards", {u"creditcardno", u"creditcardexpdate",
                                                                  u"deactivated", u"identityemployeeno"})) {
         std::vector<std::string> parts = Split(card);
-        cards.push_back(DecryptFromBase64(parts[0]).ToUtf8() + "|" + parts[1] + "|" + parts[2] + "|" + parts[3]);
+        cards.push_back(DecryptFromBase64(parts[0]).ToUtf8() + "|" + parts[1] + "|" + parts[2] + "|" +
+                        parts[3]);
     }
     EXPECT_THAT(cards, UnorderedElementsAreArray({"ab12|0130|N|7", "5678||N|7"}));
     EXPECT_EQ(Balance(), "70.00");
@@ -153,15 +225,25 @@ struct RefusedCharge {
 
 TEST_P(PostingTest, AChargeTheGatewayDidNotApproveRecordsNothing) {
     const std::string noAnswer =
-        "Card not charged: No answer from the card gateway: the payment was not recorded. The charge may still have "
+        "Card not charged: No answer from the card gateway: the payment was not recorded. The charge may "
+        "still have "
         "reached the gateway; check the merchant account before charging the card again.";
     const RefusedCharge cases[] = {
-        {"Declined", u"4000000000000002", {"Card not approved: The card was not approved: This transaction has been "
-                                           "declined."}, false},
-        {"Invalid", u"4000000000000028", {"Card not approved: The card was not approved: The credit card number is "
-                                          "invalid."}, false},
-        {"HeldIsVoided", u"4000000000000036", {"Card not approved: The card gateway held this charge for review. The "
-                                               "payment was not recorded and the held charge was voided."}, true},
+        {"Declined",
+         u"4000000000000002",
+         {"Card not approved: The card was not approved: This transaction has been "
+          "declined."},
+         false},
+        {"Invalid",
+         u"4000000000000028",
+         {"Card not approved: The card was not approved: The credit card number is "
+          "invalid."},
+         false},
+        {"HeldIsVoided",
+         u"4000000000000036",
+         {"Card not approved: The card gateway held this charge for review. The "
+          "payment was not recorded and the held charge was voided."},
+         true},
         {"Stalled", u"4000000000000044", {": HttpSendRequest Error", noAnswer}, false},
         {"Closed", u"4000000000000051", {": HttpSendRequest Error", noAnswer}, false},
         {"EmptyAnswer", u"4000000000000069", {noAnswer}, false},
@@ -207,8 +289,9 @@ TEST_P(PostingTest, TheWaitCursorShowsOnlyWhileTheGatewayIsAsked) {
 TEST_P(PostingTest, AnApprovalWithoutTransactionIdIsRecordedAndTheCashierTold) {
     AddMerchantAccount();
     ASSERT_TRUE(Save(kWorkedSaleCustomer, u"100.00", u"CR", u"4000000000000093"));
-    EXPECT_THAT(Boxes(), ElementsAre("Card charged: The card was charged, but the gateway returned no transaction ID; "
-                                     "a refund can only be made at the gateway."));
+    EXPECT_THAT(Boxes(),
+                ElementsAre("Card charged: The card was charged, but the gateway returned no transaction ID; "
+                            "a refund can only be made at the gateway."));
     EXPECT_THAT(Payments(),
                 ElementsAre("5001|100.00|CR|4000000000000093|1229|||Authorize.Net|Authorize.Net|"));
     EXPECT_EQ(Balance(), "0.00");
@@ -230,17 +313,19 @@ TEST_P(PostingTest, AnApprovedChargeWhoseRowCannotBeWrittenIsVoidedAndAFailingCo
     EXPECT_EQ(sent[0], "AUTH_CAPTURE x_amount=103.00");
     const std::string id = Split(sent[1], '=').back();
     EXPECT_EQ(sent[1], "VOID x_trans_id=" + id);
-    EXPECT_THAT(Boxes(), ElementsAre("Database Error: The card was charged, but the payment could not be recorded. "
-                                     "The charge was voided."));
+    EXPECT_THAT(Boxes(),
+                ElementsAre("Database Error: The card was charged, but the payment could not be recorded. "
+                            "The charge was voided."));
     EXPECT_TRUE(m_authorization.IsEmpty() && m_transaction.IsEmpty());
 
     m_boxes.emplace();
     EXPECT_FALSE(Save(kWorkedSaleCustomer, u"100.00", u"CR", u"4000000000000101"));
     sent = SentSummary({"x_trans_id"});
     ASSERT_EQ(sent.size(), 4u);
-    EXPECT_THAT(Boxes(), ElementsAre("Database Error: The card was charged, but the payment could not be recorded. "
-                                     "The charge could not be voided: void transaction ID " +
-                                     Split(sent[3], '=').back() + " at the gateway."));
+    EXPECT_THAT(Boxes(),
+                ElementsAre("Database Error: The card was charged, but the payment could not be recorded. "
+                            "The charge could not be voided: void transaction ID " +
+                            Split(sent[3], '=').back() + " at the gateway."));
 
     // Cash that cannot be stored says so.
     m_boxes.emplace();
@@ -268,8 +353,9 @@ TEST_P(PostingTest, AGiftCertificateCoversUpToOneCentMoreThanItHasLeft) {
     AddMerchantAccount();
     AddCertificate(u"7", u"45.00");
     EXPECT_FALSE(Save(kWorkedSaleCustomer, u"45.02", u"GCERT", u"7"));
-    EXPECT_THAT(Boxes(), ElementsAre("Insufficient gift card funds: The entered gift card does not have enough funds "
-                                     "to cover this payment amount"));
+    EXPECT_THAT(Boxes(),
+                ElementsAre("Insufficient gift card funds: The entered gift card does not have enough funds "
+                            "to cover this payment amount"));
     EXPECT_THAT(Payments(), IsEmpty());
     EXPECT_EQ(Balance(), "100.00");
 
@@ -351,9 +437,8 @@ TEST_P(PostingTest, TwoWorkstationsSpendingOneCertificateAtOnceGetItOnce) {
             std::ofstream result(out);
             if (m_env.Server().Open(db) == 1) {
                 juxDatabase* own = &db;
-                juxApplication::SetDatabaseFactory([own](const juxDatabaseRequest&) {
-                    return juxDatabaseOwner(own, [](juxDatabase*) {});
-                });
+                juxApplication::SetDatabaseFactory(
+                    [own](const juxDatabaseRequest&) { return juxDatabaseOwner(own, [](juxDatabase*) {}); });
                 g_theApp().CreateDatabaseObject(SettingsPath());
                 char start = 0;
                 if (::read(go[0], &start, 1) >= 0) {
@@ -390,9 +475,8 @@ TEST_P(PostingTest, TwoWorkstationsSpendingOneCertificateAtOnceGetItOnce) {
             }
         }
     }
-    std::sort(accepted.begin(), accepted.end(), [](const std::string& a, const std::string& b) {
-        return std::stoi(a) < std::stoi(b);
-    });
+    std::sort(accepted.begin(), accepted.end(),
+              [](const std::string& a, const std::string& b) { return std::stoi(a) < std::stoi(b); });
     EXPECT_THAT(accepted, ElementsAre("1", "2", "3", "4", "5", "6", "7", "8", "9", "10"));
     EXPECT_EQ(Payments().size(), static_cast<size_t>(kCertificates));
     for (int certificate = 1; certificate <= kCertificates; ++certificate) {
