@@ -1,0 +1,270 @@
+// Recording one payment: the checks, the payment number, the card charge, the row (with the gift
+// certificate's redemption in one locked transaction on the SQL back-ends), and what follows a stored row.
+#include "sales/payments/PaymentPosting.h"
+
+#include "core/juxApplication.h"
+#include "core/juxFieldCipher.h"
+#include "core/juxRegisteredServices.h"
+#include "db/juxScopedRecordset.h"
+#include "db/sql/juxDbSQL.h"
+#include "db/sql/juxIdentityKeys.h"
+#include "sales/giftcertificates/GiftCertificateBalance.h"
+#include "sales/payments/PaymentPostingParts.h"
+#include "sales/payments/PaymentRecords.h"
+#include "sales/payments/setup/MerchantAccount.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char16_t* kDatabaseErrorTitle = u"Database Error";
+constexpr const char16_t* kNotApprovedTitle = u"Card not approved";
+constexpr const char16_t* kCardChargedPrefix =
+    u"The card was charged, but the payment could not be recorded.";
+
+using ColumnValues = std::vector<std::pair<const char16_t*, juxString>>;
+
+// True when the amount is more than 0.01 above what the certificate has left.
+bool ExceedsCertificate(double amount, double remaining) {
+    return amount > remaining + 0.01 + 1e-9;
+}
+
+void ShowInsufficientFunds() {
+    ShowPostingError(u"The entered gift card does not have enough funds to cover this payment amount",
+                     u"Insufficient gift card funds");
+}
+
+juxString LastError(juxDatabase& database) {
+    juxString text;
+    database.GetLastErrorText(text);
+    return text;
+}
+
+// Appends the row to a recordset that holds no other row (filtered on the new payment number) and
+// writes it. On failure error receives the database's last error text.
+bool WritePaymentRow(juxDatabase& database, const juxString& paymentNumber, const ColumnValues& values,
+                     juxString& error) {
+    juxScopedRecordset rows(database);
+    bool written = rows.OpenActiveRows(u"payments", u"identitypaymentno", paymentNumber) &&
+                   database.RecordsetAddRow(rows.Id(), -1) == 1;
+    for (const auto& [column, value] : values) {
+        written = written && database.RecordsetSetFieldValue(rows.Id(), column, value, -1) == 1;
+    }
+    written = written && database.RecordsetUpdate(rows.Id(), -1) == 1;
+    if (!written) {
+        error = LastError(database);
+    }
+    return written;
+}
+
+// The certificate check and the row as one step: outcome of the write, and whether the certificate
+// refused the amount (nothing written then).
+struct CertificateWrite {
+    bool written = false;
+    bool refused = false;
+};
+
+// Reads the certificate row first (on a locked transaction this takes its lock), sums its payments,
+// and only while the remaining value covers the amount writes the row and the new redeemed value.
+int RedeemAndWrite(juxDatabase& database, bool lockFirst, const juxString& certificate, double amount,
+                   const juxString& paymentNumber, const ColumnValues& values, CertificateWrite& result,
+                   juxString& error) {
+    // Only digits name a certificate (a server could read "7a" as 7).
+    bool digits = !certificate.IsEmpty();
+    for (char16_t c : certificate.View()) {
+        digits = digits && c >= u'0' && c <= u'9';
+    }
+    if (lockFirst && digits) {
+        juxScopedRecordset lock(database);
+        if (lock.OpenActiveRows(u"gift_certificate", u"identitycertno", certificate)) {
+            database.RecordsetMoveFirst(lock.Id());
+        }
+    }
+    double remaining = 0;
+    RecalculateGiftCertificate(certificate, remaining);
+    if (ExceedsCertificate(amount, remaining)) {
+        result.refused = true;
+        return 0;
+    }
+    if (!WritePaymentRow(database, paymentNumber, values, error)) {
+        return 0;
+    }
+    UpdateGiftCertificateRedeemedValue(certificate, amount);
+    result.written = true;
+    return 1;
+}
+
+// The void of an approved charge whose row could not be written, and the box that says what became of it.
+void VoidUnrecordedCharge(const juxString& loginId, const juxString& key, const juxString& transactionId) {
+    juxString text(kCardChargedPrefix);
+    GatewayOutcome voided;
+    if (!transactionId.IsEmpty()) {
+        voided = VoidCharge(loginId, key, transactionId);
+    }
+    if (voided.Approved()) {
+        text += u" The charge was voided.";
+    } else {
+        text +=
+            u" The charge could not be voided: void transaction ID " + transactionId + u" at the gateway.";
+    }
+    ShowPostingError(text, kDatabaseErrorTitle);
+}
+
+// The answer of a charge that was not approved: the box, and the void of a held charge.
+void RefuseCharge(const GatewayOutcome& charge, const juxString& loginId, const juxString& key) {
+    if (!charge.answered) {
+        ShowPostingError(
+            u"No answer from the card gateway: the payment was not recorded. The charge may still "
+            u"have reached the gateway; check the merchant account before charging the card again.",
+            u"Card not charged");
+        return;
+    }
+    if (charge.responseCode.Trimmed() != u"4") {
+        ShowPostingError(u"The card was not approved: " + charge.reasonText, kNotApprovedTitle);
+        return;
+    }
+    // Held for review: no record will ever settle it, so it must not stand.
+    const juxString held = charge.transactionId;
+    const GatewayOutcome voided = held.IsEmpty() ? GatewayOutcome() : VoidCharge(loginId, key, held);
+    juxString text(u"The card gateway held this charge for review. The payment was not recorded");
+    if (voided.Approved()) {
+        text += u" and the held charge was voided.";
+    } else {
+        text += u" and the held charge could not be voided: transaction ID " + held + u".";
+    }
+    ShowPostingError(text, kNotApprovedTitle);
+}
+
+} // namespace
+
+bool SavePayment(const juxString& customerNumber, const juxString& invoiceNumber, const juxString& date,
+                 const juxString& amount, const juxString& type, const juxString& reference,
+                 const juxString& expiryDate, const juxString& zip, const juxString& /*securityCode*/,
+                 const juxString& fee, juxString& authorizationCode, juxString& transactionId) {
+    authorizationCode = juxString();
+    transactionId = juxString();
+    // A longer number would be cut by its column and never decipher again.
+    if (EncipheredLength(reference) > kStoredCardNumberWidth) {
+        ShowPostingError(u"The card or reference number is too long.", juxString());
+        return false;
+    }
+    const bool isCertificate = type == juxApplication::GetPaymentTypeGiftCertificate();
+    const bool isCard = type == juxApplication::GetPaymentTypeCreditCard();
+    const juxString number = isCertificate ? CanonicalCertificateNumber(reference) : reference;
+    const juxString amountText = juxString::FromDouble(amount.ToDouble(), 2);
+    const double amountValue = amountText.ToDouble();
+    juxDatabase* database = g_theApp().GetDatabase();
+    if (database == nullptr) {
+        return false;
+    }
+    auto* sql = dynamic_cast<juxDbSQL*>(database);
+    // On the SQL back-ends the check runs only inside the locked write: an unlocked recalculation
+    // would write back a sum that misses another workstation's redemption still in its transaction.
+    if (isCertificate && sql == nullptr) {
+        double remaining = 0;
+        GetGiftCertificateBalance(number, remaining);
+        if (ExceedsCertificate(amount.ToDouble(), remaining)) {
+            ShowInsufficientFunds();
+            return false;
+        }
+    }
+    std::string cipherText;
+    if (!EncryptToBase64(number, cipherText)) {
+        ShowPostingError(u"The payment could not be recorded: the number could not be enciphered.",
+                         kDatabaseErrorTitle);
+        return false;
+    }
+    // The number comes before the charge, so a charge never waits for a number that cannot be had.
+    juxString paymentNumber;
+    if (NextIdentityValue(*database, u"IDENTITYPAYMENTNO", paymentNumber) != 1) {
+        ShowPostingError(u"The payment could not be recorded: " + LastError(*database), kDatabaseErrorTitle);
+        return false;
+    }
+
+    juxString loginId;
+    juxString key;
+    juxString gatewayCode;
+    bool charged = false;
+    if (isCard && number != kReservedCardNumber && LoadMerchantAccount(loginId, key, gatewayCode)) {
+        const GatewayOutcome charge =
+            ChargeCard(loginId, key, ChargedAmount(amountValue, fee.ToDouble()), number, expiryDate, zip);
+        if (!charge.Approved()) {
+            RefuseCharge(charge, loginId, key);
+            return false;
+        }
+        charged = true;
+        authorizationCode = charge.authorizationCode;
+        transactionId = charge.transactionId;
+    } else {
+        gatewayCode = juxString();
+    }
+
+    const ColumnValues values = {
+        {u"identitycustomerno", customerNumber},
+        {u"identityemployeeno", g_theApp().GetCurrentUserNumber()},
+        {u"identityinvoiceno", invoiceNumber},
+        {u"identitypaymentno", paymentNumber},
+        {u"sdate", date},
+        {u"createddate", date},
+        {u"amount", amountText},
+        {u"paymenttype", type},
+        {u"paymentno", Utf8ToWide(cipherText)},
+        {u"paymentexpdate", expiryDate},
+        {u"paymentauthcode", authorizationCode},
+        {u"paymenttranscode", transactionId},
+        {u"paymentgateway", gatewayCode},
+        {u"paymentprocessorcode", gatewayCode},
+        {u"creditCardAdditionalFee", fee},
+        // Every back-end's active-row filter must see the new row (a null isActive is not seen).
+        {u"isActive", u"Y"},
+    };
+    juxString error;
+    bool written = false;
+    if (isCertificate) {
+        CertificateWrite result;
+        const auto work = [&] {
+            return RedeemAndWrite(*database, sql != nullptr, number, amountValue, paymentNumber, values,
+                                  result, error);
+        };
+        // Two workstations redeeming one certificate take turns: check and redemption are one step.
+        const int done = sql != nullptr ? sql->RunLocked(work) : work();
+        written = done == 1 && result.written;
+        if (result.refused) {
+            ShowInsufficientFunds();
+            return false;
+        }
+        if (!written && error.IsEmpty()) {
+            error = LastError(*database);
+        }
+    } else {
+        written = WritePaymentRow(*database, paymentNumber, values, error);
+    }
+    if (!written) {
+        if (charged) {
+            VoidUnrecordedCharge(loginId, key, transactionId);
+            authorizationCode = juxString();
+            transactionId = juxString();
+        } else {
+            ShowPostingError(u"The payment could not be recorded: " + error, kDatabaseErrorTitle);
+        }
+        return false;
+    }
+
+    // The reserved number is no card and is not kept among the saved ones.
+    const bool keepsNumber = !number.IsEmpty() && !(isCard && number == kReservedCardNumber);
+    if (keepsNumber && IsAccountCustomer(customerNumber)) {
+        SaveCustomerCreditCard(customerNumber, number, expiryDate);
+    }
+    if (IsAccountCustomer(customerNumber)) {
+        juxUpdateCustomerBalance(customerNumber.Trimmed(), -amountValue);
+    }
+    UpdateInvoicePaymentTotal(invoiceNumber);
+    if (charged && transactionId.IsEmpty()) {
+        ShowPostingError(
+            u"The card was charged, but the gateway returned no transaction ID; a refund can only be "
+            u"made at the gateway.",
+            u"Card charged");
+    }
+    return true;
+}
