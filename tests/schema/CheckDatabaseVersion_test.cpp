@@ -291,16 +291,21 @@ TEST_P(DateIndexRebuildTest, RebuildAddsTheDateIndexesAndKeepsRowsAndVersion) {
     ASSERT_TRUE(env.CreateTables(older.Tables())) << env.Reason();
     ASSERT_EQ(StoreDatabaseVersion(&db, kProgramVersion), 1);
     std::vector<juxString> dated;
+    int number = 0;
     for (const DateIndex& index : kDateIndexes) {
         if (std::find(dated.begin(), dated.end(), juxString(index.table)) != dated.end()) {
             continue;
         }
         dated.emplace_back(index.table);
-        int certificate = 7000;
         for (const char16_t* day : {u"20240305", u"20240306"}) {
             std::vector<std::pair<juxString, juxString>> values{{u"sdate", day}};
-            if (dated.back() == u"gift_certificate") {
-                values.emplace_back(u"identitycertno", juxString::FromInt(++certificate));
+            // Numbers of their own in the columns of unique indexes.
+            for (const juxSchemaTable& table : older.Tables()) {
+                for (const juxSchemaIndex& unique : table.indexes) {
+                    if (dated.back() == table.name && unique.unique) {
+                        values.emplace_back(unique.column, juxString::FromInt(7000 + ++number));
+                    }
+                }
             }
             AddRow(db, index.table, values);
         }

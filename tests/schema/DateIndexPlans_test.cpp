@@ -90,12 +90,14 @@ TEST_P(DateIndexPlanTest, DayAndPeriodFiltersUseTheirIndexes) {
         EXPECT_EQ(ColumnValues(m_env.Sql(), DetailQuery(kOneDayPeriod, u"SQLITE"), u"juxuid").size(), 300u);
         return;
     }
-    // 100 days of 1,000 lines.
+    // 100 days of 1,000 lines (the server's recursion limit may be low, so the numbers come from a join).
     Exec(u"INSERT INTO invoice_detail(juxuid, sdate, updatedatetime, isactive, quantity) "
-         u"WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 99999) "
+         u"WITH d(v) AS (SELECT 0 UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 "
+         u"UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) "
          u"SELECT CONCAT('u', i), DATE_FORMAT(DATE_ADD('2024-01-01', INTERVAL i DIV 1000 DAY), '%Y%m%d'), "
          u"CONCAT(DATE_FORMAT(DATE_ADD('2024-01-01', INTERVAL i DIV 1000 DAY), '%Y%m%d'), "
-         u"LPAD(6 + (i MOD 1000) DIV 70, 2, '0'), LPAD(i MOD 60, 2, '0'), '00000'), 'Y', '1' FROM n");
+         u"LPAD(6 + (i MOD 1000) DIV 70, 2, '0'), LPAD(i MOD 60, 2, '0'), '00000'), 'Y', '1' "
+         u"FROM (SELECT a.v + 10 * b.v + 100 * c.v + 1000 * e.v + 10000 * f.v AS i FROM d a, d b, d c, d e, d f) n");
     Exec(u"ANALYZE TABLE invoice_detail");
     const std::vector<std::string> keys =
         ColumnValues(m_env.Sql(), u"EXPLAIN " + DetailQuery(kOneDayPeriod, u"MARIADB"), u"key");
