@@ -221,7 +221,7 @@ void Generate(juxDatabase& db) {
 
 juxString ReportYearGenerator::Day(int day) {
     const std::chrono::year_month_day date(DayDate(day));
-    char text[9];
+    char text[32];
     std::snprintf(text, sizeof text, "%04d%02u%02u", static_cast<int>(date.year()),
                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
     return Utf8ToWide(text);

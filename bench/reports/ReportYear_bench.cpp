@@ -55,7 +55,7 @@ using ReportRunner = std::function<void(juxComponent* parent)>;
 // One timed case: a report (or, without one, the filtered open of its table by itself), the filters
 // and amount column whose figures the back-ends must agree on, and the direct query of the same rows.
 struct ReportBenchCase {
-    std::string report;
+    std::string title;
     std::string name;
     const char16_t* table;
     std::vector<Filter> filters;
@@ -65,6 +65,8 @@ struct ReportBenchCase {
     double goalSeconds = 1.0;
     ReportRunner report = {};
 };
+
+double Median(std::vector<double> values);
 
 class BenchFrame : public juxFrame {};
 
@@ -139,7 +141,7 @@ int64_t OpenFiltered(juxDatabase& db, const ReportBenchCase& c) {
     uint32_t id = 0;
     db.CreateRecordset(id);
     for (const Filter& filter : c.filters) {
-        db.RecordsetAddFilterColumn(id, filter.column, filter.op, filter.value, 0);
+        db.RecordsetAddFilterColumn(id, filter.column, filter.op, filter.value, 0, 0, 0);
     }
     db.RecordsetOpen(id, c.table);
     int64_t count = 0;
@@ -153,7 +155,7 @@ Figures InterfaceFigures(juxDatabase& db, const ReportBenchCase& c) {
     uint32_t id = 0;
     db.CreateRecordset(id);
     for (const Filter& filter : c.filters) {
-        db.RecordsetAddFilterColumn(id, filter.column, filter.op, filter.value, 0);
+        db.RecordsetAddFilterColumn(id, filter.column, filter.op, filter.value, 0, 0, 0);
     }
     db.RecordsetOpen(id, c.table);
     Figures figures;
@@ -341,7 +343,7 @@ void BM_ReportYear(benchmark::State& state) {
                     cases[i].report ? TimeReport(cases[i].report)
                                     : Time([&] { benchmark::DoNotOptimize(OpenFiltered(*db, cases[i])); });
                 figures[i].push_back(InterfaceFigures(*db, cases[i]));
-                lines.push_back({cases[i].report, cases[i].name, backend.name, median, direct[i],
+                lines.push_back({cases[i].title, cases[i].name, backend.name, median, direct[i],
                                  cases[i].goalSeconds});
             }
             g_theApp().CreateDatabaseObject(settings);
@@ -354,7 +356,7 @@ void BM_ReportYear(benchmark::State& state) {
         for (const Figures& f : figures[i]) {
             if (!(f == directFigures[i])) {
                 std::fprintf(stderr, "%s / %s: the back-ends differ (%lld rows, %.2f against %lld rows, %.2f)\n",
-                             cases[i].report.c_str(), cases[i].name.c_str(), static_cast<long long>(f.rows), f.sum,
+                             cases[i].title.c_str(), cases[i].name.c_str(), static_cast<long long>(f.rows), f.sum,
                              static_cast<long long>(directFigures[i].rows), directFigures[i].sum);
                 agree = false;
             }
