@@ -196,64 +196,54 @@ Figures DirectQuery(SqliteDatabase& sqlite, const ReportBenchCase& c) {
     return figures;
 }
 
+// The direct query of the filters' rows: the plain column compared, as SQLite can use its indexes.
+juxString DirectSql(const char16_t* table, const std::vector<Filter>& filters, const char16_t* orderBy = nullptr) {
+    juxString sql = u"SELECT * FROM " + juxString(table);
+    const char16_t* joiner = u" WHERE ";
+    for (const Filter& filter : filters) {
+        const juxString term = juxString(filter.column) + filter.op + u"'" + filter.value + u"'";
+        sql += joiner + (juxString(filter.op) == u"<>" ? u"(" + term + u" OR " + filter.column + u" IS NULL)" : term);
+        joiner = u" AND ";
+    }
+    return orderBy != nullptr ? sql + u" ORDER BY " + orderBy : sql;
+}
+
+ReportBenchCase Case(std::string title, std::string name, const char16_t* table, std::vector<Filter> filters,
+                     const char16_t* amount, double goal, ReportRunner report = {}, const char16_t* orderBy = nullptr) {
+    filters.push_back({u"isActive", u"<>", u"N"});
+    juxString direct = DirectSql(table, filters, orderBy);
+    return {std::move(title), std::move(name), table, std::move(filters), amount, std::move(direct), goal,
+            std::move(report)};
+}
+
+// The stamps of whole days from first to last.
+std::vector<Filter> Period(const juxString& first, const juxString& last) {
+    return {{u"updatedatetime", u">=", first + u"000000000"}, {u"updatedatetime", u"<=", last + u"235959999"}};
+}
+
 std::vector<ReportBenchCase> Cases() {
     const juxString last = ReportYearGenerator::Day(ReportYearGenerator::kDays - 1);
     const juxString first = ReportYearGenerator::Day(0);
-    const juxString monthStart = last.Left(6) + u"01";
-    const juxString active = u" AND (isActive<>'N' OR isActive IS NULL)";
-    const juxString monthFirst = monthStart;
+    const juxString month = last.Left(6) + u"01";
+    std::vector<Filter> employeeMonth = Period(month, last);
+    employeeMonth.insert(employeeMonth.begin(), {u"tipPaidToEmployeeNo", u"=", u"1"});
     return {
-        {"price list", "all products", u"inventory",
-         {{u"isActive", u"<>", u"N"}, {u"isService", u"<>", u"Y"}}, u"unitprice",
-         u"SELECT * FROM inventory WHERE (isService<>'Y' OR isService IS NULL)" + active +
-             u" ORDER BY itemdescription",
-         1.0, [](juxComponent* parent) { PrintPriceList(parent); }},
-        {"gratuity report", "last month", u"invoice_header",
-         {{u"updatedatetime", u">=", monthStart + u"000000000"},
-          {u"updatedatetime", u"<=", last + u"235959999"},
-          {u"isActive", u"<>", u"N"}},
-         u"tipAmountCalculated",
-         u"SELECT * FROM invoice_header WHERE updatedatetime>='" + monthStart + u"000000000' AND updatedatetime<='" +
-             last + u"235959999'" + active,
-         1.0, [monthFirst, last](juxComponent* parent) { PrintGratuityReport(parent, monthFirst, last, u""); }},
-        {"gratuity report", "busiest employee, last month", u"invoice_header",
-         {{u"tipPaidToEmployeeNo", u"=", u"1"},
-          {u"updatedatetime", u">=", monthStart + u"000000000"},
-          {u"updatedatetime", u"<=", last + u"235959999"},
-          {u"isActive", u"<>", u"N"}},
-         u"tipAmountCalculated",
-         u"SELECT * FROM invoice_header WHERE tipPaidToEmployeeNo='1' AND updatedatetime>='" + monthStart +
-             u"000000000' AND updatedatetime<='" + last + u"235959999'" + active,
-         1.0, [monthFirst, last](juxComponent* parent) { PrintGratuityReport(parent, monthFirst, last, u"1"); }},
-        {"gratuity report", "whole year", u"invoice_header",
-         {{u"updatedatetime", u">=", first + u"000000000"},
-          {u"updatedatetime", u"<=", last + u"235959999"},
-          {u"isActive", u"<>", u"N"}},
-         u"tipAmountCalculated",
-         u"SELECT * FROM invoice_header WHERE updatedatetime>='" + first + u"000000000' AND updatedatetime<='" +
-             last + u"235959999'" + active,
-         0.0, [first, last](juxComponent* parent) { PrintGratuityReport(parent, first, last, u""); }},
-        {"gift cert. usage", "all certificates", u"gift_certificate", {{u"isActive", u"<>", u"N"}},
-         u"redeemedvalue", u"SELECT * FROM gift_certificate WHERE (isActive<>'N' OR isActive IS NULL)", 1.0,
-         [](juxComponent* parent) { PrintGiftCertificateUsageReport(parent, u"", u""); }},
-        {"open invoice_detail", "one day by sdate", u"invoice_detail",
-         {{u"sdate", u"=", last}, {u"isActive", u"<>", u"N"}}, u"taxamount",
-         u"SELECT * FROM invoice_detail WHERE sdate='" + last + u"'" + active},
-        {"open invoice_detail", "last month by updatedatetime", u"invoice_detail",
-         {{u"updatedatetime", u">=", monthStart + u"000000000"},
-          {u"updatedatetime", u"<=", last + u"235959999"},
-          {u"isActive", u"<>", u"N"}},
-         u"taxamount",
-         u"SELECT * FROM invoice_detail WHERE updatedatetime>='" + monthStart + u"000000000' AND updatedatetime<='" +
-             last + u"235959999'" + active},
-        {"open invoice_detail", "whole year by updatedatetime", u"invoice_detail",
-         {{u"updatedatetime", u">=", first + u"000000000"},
-          {u"updatedatetime", u"<=", last + u"235959999"},
-          {u"isActive", u"<>", u"N"}},
-         u"taxamount",
-         u"SELECT * FROM invoice_detail WHERE updatedatetime>='" + first + u"000000000' AND updatedatetime<='" +
-             last + u"235959999'" + active,
-         0.0},
+        Case("price list", "all products", u"inventory", {{u"isService", u"<>", u"Y"}}, u"unitprice", 1.0,
+             [](juxComponent* parent) { PrintPriceList(parent); }, u"itemdescription"),
+        Case("gratuity report", "last month", u"invoice_header", Period(month, last), u"tipAmountCalculated", 1.0,
+             [month, last](juxComponent* parent) { PrintGratuityReport(parent, month, last, u""); }),
+        Case("gratuity report", "employee 1, last month", u"invoice_header", employeeMonth, u"tipAmountCalculated",
+             1.0, [month, last](juxComponent* parent) { PrintGratuityReport(parent, month, last, u"1"); }),
+        Case("gratuity report", "whole year", u"invoice_header", Period(first, last), u"tipAmountCalculated", 0.0,
+             [first, last](juxComponent* parent) { PrintGratuityReport(parent, first, last, u""); }),
+        Case("gift cert. usage", "all certificates", u"gift_certificate", {}, u"redeemedvalue", 1.0,
+             [](juxComponent* parent) { PrintGiftCertificateUsageReport(parent, u"", u""); }),
+        Case("open invoice_detail", "one day by sdate", u"invoice_detail", {{u"sdate", u"=", last}}, u"taxamount",
+             1.0),
+        Case("open invoice_detail", "last month by updatedatetime", u"invoice_detail", Period(month, last),
+             u"taxamount", 1.0),
+        Case("open invoice_detail", "whole year by updatedatetime", u"invoice_detail", Period(first, last),
+             u"taxamount", 0.0),
     };
 }
 
