@@ -241,9 +241,14 @@ std::string ReportYearGenerator::Prepare(std::string& why) {
     if (std::filesystem::exists(done)) {
         return folder;
     }
-    std::filesystem::remove_all(folder);
+    // The record file takes the longest to make: a finished one is kept while SQLite's is made again.
+    const std::filesystem::path recordFileDone = std::filesystem::path(folder) / "complete-record-file";
     std::filesystem::create_directories(folder);
-    {
+    std::filesystem::remove(SqlitePath(folder).ToUtf8());
+    if (!std::filesystem::exists(recordFileDone)) {
+        for (const char* extension : {".jdb", ".jwr", ".log"}) {
+            std::filesystem::remove(folder + "/year" + extension);
+        }
         juxDb recordFile;
         if (recordFile.CreateDatabase(RecordFilePath(folder), u"", u"", -1, u"", u"") != 1 ||
             recordFile.OpenDatabase(RecordFilePath(folder), u"", -1, u"", u"") != 1) {
@@ -252,6 +257,7 @@ std::string ReportYearGenerator::Prepare(std::string& why) {
         }
         Generate(recordFile);
         recordFile.CloseDatabase();
+        std::ofstream(recordFileDone) << kVersionText << "\n";
     }
     {
         juxDbSQL sqlite;
