@@ -93,6 +93,24 @@ juxString EscapeLiteral(const juxString& value, const juxString& dialect, const 
     return escaped.Replace(u"'", u"''");
 }
 
+bool IsDigitsOnlyTextFilter(const juxFilterColumn& filter) {
+    if (filter.numeric != 0) {
+        return false;
+    }
+    const juxString& op = filter.op;
+    if (op != u"=" && op != u"<>" && op != u"<" && op != u"<=" && op != u">" && op != u">=") {
+        return false;
+    }
+    const int length = filter.value.GetLength();
+    for (int i = 0; i < length; ++i) {
+        const char16_t ch = filter.value.GetAt(i);
+        if (ch < u'0' || ch > u'9') {
+            return false;
+        }
+    }
+    return length > 0;
+}
+
 bool BuildWhereClause(const std::vector<juxFilterColumn>& filters, int caseFold, const juxString& dialect,
                       juxString& condition, const juxLiteralEscaper& escaper) {
     condition = juxString();
@@ -110,7 +128,8 @@ bool BuildWhereClause(const std::vector<juxFilterColumn>& filters, int caseFold,
             text += u" and ";
         }
         first = false;
-        const juxString term = caseFold ? u"UPPER(" + filter.column + u")" : filter.column;
+        const juxString term =
+            caseFold && !IsDigitsOnlyTextFilter(filter) ? u"UPPER(" + filter.column + u")" : filter.column;
         const juxString escaped = EscapeLiteral(value, dialect, escaper);
         // A numeric value goes in bare only when it cannot be anything but a number or a column name.
         const bool bare = filter.numeric && (IsPlainNumber(value) || IsColumnName(value));

@@ -61,8 +61,14 @@ using juxLiteralEscaper = std::function<juxString(const juxString&)>;
 juxString EscapeLiteral(const juxString& value, const juxString& dialect,
                         const juxLiteralEscaper& escaper = {});
 
+// A filter compared as text (numeric 0) with "=", "<>", "<", "<=", ">" or ">=" whose value is one or
+// more ASCII digits and nothing else. Upper-casing moves no stored value to the other side of such a
+// comparison (it changes no digit, and a letter of either case sorts after every digit), so the bare
+// column serves it and an index on the column can.
+bool IsDigitsOnlyTextFilter(const juxFilterColumn& filter);
+
 // The condition text of the filters, without the word WHERE; empty for no filters. With caseFold the
-// column is wrapped in UPPER() and the value upper-cased. A filter whose column is not a plain
+// column is wrapped in UPPER() and the value upper-cased, except for IsDigitsOnlyTextFilter filters. A filter whose column is not a plain
 // identifier is refused: the result is false and the text is left empty.
 bool BuildWhereClause(const std::vector<juxFilterColumn>& filters, int caseFold, const juxString& dialect,
                       juxString& condition, const juxLiteralEscaper& escaper = {});

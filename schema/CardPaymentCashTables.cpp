@@ -48,6 +48,7 @@ constexpr juxSchemaIndex kPaymentsIndexes[] = {
     SchemaIndex(u"sdate"),
     SchemaIndex(u"identityinvoiceno"),
     SchemaIndex(u"identitycustomerno"),
+    SchemaIndex(u"updatedatetime"),
 };
 
 // identityrefundno from the counter "IDENTITYREFUNDNO".
@@ -115,8 +116,9 @@ constexpr juxSchemaColumn kCurrencyDenominations[] = {
     SchemaText(u"denomination12", 10),
 };
 
-constexpr juxSchemaIndex kByDateAndCustomer[] = {SchemaIndex(u"sdate"), SchemaIndex(u"identitycustomerno")};
-constexpr juxSchemaIndex kByDate[] = {SchemaIndex(u"sdate")};
+constexpr juxSchemaIndex kByDateAndCustomer[] = {SchemaIndex(u"sdate"), SchemaIndex(u"identitycustomerno"),
+                                                 SchemaIndex(u"updatedatetime")};
+constexpr juxSchemaIndex kByDate[] = {SchemaIndex(u"sdate"), SchemaIndex(u"updatedatetime")};
 
 constexpr juxSchemaTable kTables[] = {
     {u"customercreditcards", kCustomerCreditCards, kCustomerCreditCardsIndexes},

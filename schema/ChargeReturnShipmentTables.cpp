@@ -13,6 +13,7 @@ constexpr juxSchemaColumn kCustomerOtherCharges[] = {
 constexpr juxSchemaIndex kCustomerOtherChargesIndexes[] = {
     SchemaIndex(u"sdate"),
     SchemaIndex(u"identitycustomerno"),
+    SchemaIndex(u"updatedatetime"),
 };
 
 // One row per return document; identityinvoiceno from the counter "IDENTITYINVOICENO", so a
@@ -51,7 +52,7 @@ constexpr juxSchemaColumn kReturns[] = {
 };
 constexpr juxSchemaIndex kReturnsIndexes[] = {
     SchemaIndex(u"sdate"),          SchemaIndex(u"identityinvoiceno"), SchemaIndex(u"identitycustomerno"),
-    SchemaIndex(u"identityitemno"), SchemaIndex(u"scancode"),
+    SchemaIndex(u"identityitemno"), SchemaIndex(u"scancode"),          SchemaIndex(u"updatedatetime"),
 };
 
 // Read and written by no screen; kept in every database.

@@ -83,6 +83,7 @@ constexpr juxSchemaColumn kPunchCards[] = {
     SchemaText(u"sdate", 10),      SchemaText(u"CreatedDate", 10), SchemaInteger(u"identityemployeeno").Key(),
     SchemaText(u"punchInTime", 4), SchemaText(u"punchOutTime", 4),
 };
+constexpr juxSchemaIndex kPunchCardsIndexes[] = {SchemaIndex(u"CreatedDate")};
 
 // One row per employee: each day of up to four weeks as 96 "Y"/"N" flags, one per quarter hour.
 constexpr juxSchemaColumn kEmployeeSchedule[] = {
@@ -122,7 +123,7 @@ constexpr juxSchemaColumn kEmployeeSchedule[] = {
 
 constexpr juxSchemaTable kTables[] = {
     {u"employee", kEmployee, kEmployeeIndexes},    {u"job_titles", kJobTitles, kJobTitlesIndexes},
-    {u"PaidCommissions", kPaidCommissions, {}},    {u"PunchCards", kPunchCards, {}},
+    {u"PaidCommissions", kPaidCommissions, {}},    {u"PunchCards", kPunchCards, kPunchCardsIndexes},
     {u"employee_schedule", kEmployeeSchedule, {}},
 };
 

@@ -50,6 +50,7 @@ constexpr juxSchemaIndex kInvoiceHeaderIndexes[] = {
     SchemaIndex(u"sdate"),
     SchemaUniqueIndex(u"identityinvoiceno"),
     SchemaIndex(u"identitycustomerno"),
+    SchemaIndex(u"updatedatetime"),
 };
 
 // One row per line of an invoice or quote. A quote line keeps its values in quoteQuantity and
@@ -102,6 +103,7 @@ constexpr juxSchemaIndex kInvoiceDetailIndexes[] = {
     SchemaIndex(u"identityinvoiceno"),
     SchemaIndex(u"identityitemno"),
     SchemaIndex(u"scancode"),
+    SchemaIndex(u"updatedatetime"),
 };
 
 constexpr juxSchemaTable kTables[] = {

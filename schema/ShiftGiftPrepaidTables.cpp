@@ -125,6 +125,8 @@ constexpr juxSchemaColumn kGiftCertificate[] = {
 };
 constexpr juxSchemaIndex kGiftCertificateIndexes[] = {
     SchemaUniqueIndex(u"identitycertno"),
+    SchemaIndex(u"sdate"),
+    SchemaIndex(u"updatedatetime"),
 };
 
 // Read and written by no screen; kept in every database.

@@ -100,6 +100,7 @@ constexpr juxSchemaIndex kReceivedInventoryIndexes[] = {
     SchemaIndex(u"sdate"),
     SchemaIndex(u"identityitemno"),
     SchemaIndex(u"scancode"),
+    SchemaIndex(u"updatedatetime"),
 };
 
 constexpr juxSchemaTable kTables[] = {

@@ -54,6 +54,50 @@ TEST(BuildWhereClauseTest, ConditionTexts) {
     }
 }
 
+// A text comparison with a value of digits only keeps the bare column, so an index on it can serve the
+// filter; anything else keeps its UPPER() term.
+TEST(BuildWhereClauseTest, DigitsOnlyTextComparisonsNameTheBareColumn) {
+    struct Case {
+        juxFilterColumn filter;
+        const char16_t* expected;
+    };
+    const Case cases[] = {
+        {Filter(u"updatedatetime", u">=", u"20240305000000000"), u"updatedatetime>='20240305000000000'"},
+        {Filter(u"updatedatetime", u"<", u"20240306000000000"), u"updatedatetime<'20240306000000000'"},
+        {Filter(u"updatedatetime", u"<=", u"1"), u"updatedatetime<='1'"},
+        {Filter(u"updatedatetime", u">", u"0"), u"updatedatetime>'0'"},
+        {Filter(u"sdate", u"=", u"20240305"), u"sdate='20240305'"},
+        {Filter(u"identitycustomerno", u"<>", u"0"), u"(identitycustomerno<>'0' or identitycustomerno IS NULL  )"},
+        {Filter(u"sdate", u"=", u"2024-03-05"), u"UPPER(sdate)='2024-03-05'"},
+        {Filter(u"sdate", u"=", u" 20240305"), u"UPPER(sdate)=' 20240305'"},
+        {Filter(u"sdate", u"=", u"-1"), u"UPPER(sdate)='-1'"},
+        {Filter(u"scancode", u"=", u"a1"), u"UPPER(scancode)='A1'"},
+        {Filter(u"isActive", u"<>", u"n"), u"(UPPER(isActive)<>'N' or isActive IS NULL  )"},
+        {Filter(u"quantity", u">=", u"5", 1), u"UPPER(quantity)>=5"},
+        {Filter(u"scancode", u"contains", u"12"), u"UPPER(scancode) LIKE '%12%' ESCAPE '!'"},
+        {Filter(u"scancode", u"startsWith", u"12"), u"UPPER(scancode) LIKE '12%' ESCAPE '!'"},
+        {Filter(u"identitycustomerno", u"=", u""), u"UPPER(identitycustomerno)=''"},
+        // Full-width digits are no ASCII digits.
+        {Filter(u"sdate", u"=", u"\uFF11"), u"UPPER(sdate)='\uFF11'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(juxString(c.expected).ToUtf8());
+        juxString condition;
+        ASSERT_TRUE(BuildWhereClause({c.filter}, 1, juxString(u"SQLITE"), condition));
+        EXPECT_EQ(condition, c.expected);
+        // Without case folding every term is the bare column already.
+        ASSERT_TRUE(BuildWhereClause({c.filter}, 0, juxString(u"SQLITE"), condition));
+        EXPECT_FALSE(condition.Contains(u"UPPER(", 1)) << condition.ToUtf8();
+    }
+    juxString condition;
+    ASSERT_TRUE(BuildWhereClause({Filter(u"updatedatetime", u">=", u"20240305000000000"),
+                                  Filter(u"updatedatetime", u"<", u"20240306000000000"),
+                                  Filter(u"isActive", u"<>", u"n")},
+                                 1, juxString(u"MARIADB"), condition));
+    EXPECT_EQ(condition, u"updatedatetime>='20240305000000000' and updatedatetime<'20240306000000000' and "
+                         u"(UPPER(isActive)<>'N' or isActive IS NULL  )");
+}
+
 TEST(BuildWhereClauseTest, RefusesNamesAndOperatorsThatAreNotPlain) {
     juxString condition(u"stale");
     EXPECT_FALSE(BuildWhereClause({Filter(u"a=1 or b", u"=", u"1")}, 0, juxString(u"SQLITE"), condition));

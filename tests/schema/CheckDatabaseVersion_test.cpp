@@ -3,6 +3,7 @@
 // C locale and a decimal-comma one, that the check writes nothing, and the upgrade road it starts.
 #include "schema/CheckDatabaseVersion.h"
 
+#include "DateIndexes.h"
 #include "SchemaTestDatabase.h"
 #include "TableRows.h"
 #include "core/juxApplication.h"
@@ -271,6 +272,75 @@ TEST(CheckDatabaseVersionDamage, ADataFileWhoseTablesCannotBeReadIsNotCalledOutd
     }
     env.Stop();
 }
+
+// A database at the program's version, made before the date indexes, with rows in every dated table:
+// the rebuild (the same steps as the login card's) adds the indexes, keeps every row and the stored
+// version, and the version check stays silent, so no version step is needed.
+class DateIndexRebuildTest : public ::testing::TestWithParam<const char16_t*> {};
+
+TEST_P(DateIndexRebuildTest, RebuildAddsTheDateIndexesAndKeepsRowsAndVersion) {
+    SchemaTestDatabase env;
+    if (!env.Start(GetParam())) {
+        JUX_REQUIRE_MARIADB(env.Server().Facts(), env.Reason());
+        FAIL() << env.Reason();
+    }
+    juxDatabase& db = *env.Get();
+    juxFieldKey::Install(juxFieldKey({1, 4, 1, 4, 2, 1, 3, 5, 6, 2, 3, 7, 3, 0, 9, 5}));
+    const SchemaWithoutDateIndexes older;
+    ASSERT_EQ(older.Removed(), std::size(kDateIndexes));
+    ASSERT_TRUE(env.CreateTables(older.Tables())) << env.Reason();
+    ASSERT_EQ(StoreDatabaseVersion(&db, kProgramVersion), 1);
+    std::vector<juxString> dated;
+    int number = 0;
+    for (const DateIndex& index : kDateIndexes) {
+        if (std::find(dated.begin(), dated.end(), juxString(index.table)) != dated.end()) {
+            continue;
+        }
+        dated.emplace_back(index.table);
+        for (const char16_t* day : {u"20240305", u"20240306"}) {
+            std::vector<std::pair<juxString, juxString>> values{{u"sdate", day}};
+            // Numbers of their own in the columns of unique indexes.
+            for (const juxSchemaTable& table : older.Tables()) {
+                for (const juxSchemaIndex& unique : table.indexes) {
+                    if (dated.back() == table.name && unique.unique) {
+                        values.emplace_back(unique.column, juxString::FromInt(7000 + ++number));
+                    }
+                }
+            }
+            AddRow(db, index.table, values);
+        }
+    }
+    for (const DateIndex& index : kDateIndexes) {
+        ASSERT_EQ(env.Index(index.table, index.column), SchemaTestDatabase::IndexKind::Missing)
+            << juxString(index.table).ToUtf8() << "." << juxString(index.column).ToUtf8();
+    }
+    {
+        ApplicationScope app(db);
+        TestFrame frame;
+        ASSERT_EQ(CheckDatabaseVersion(kProgramVersion), 1) << "the same version asks for no rebuild";
+        CreateDatabaseTables(&db);
+        InsertDefaultRows(&db);
+        EXPECT_EQ(db.RebuildDatabase(), 1);
+        EXPECT_EQ(StoreDatabaseVersion(&db, kProgramVersion), 1);
+        EXPECT_EQ(CheckDatabaseVersion(kProgramVersion), 1);
+        EXPECT_TRUE(app.Boxes().empty());
+    }
+    ASSERT_TRUE(env.Reopen());
+    for (const DateIndex& index : kDateIndexes) {
+        EXPECT_EQ(env.Index(index.table, index.column), SchemaTestDatabase::IndexKind::Plain)
+            << juxString(index.table).ToUtf8() << "." << juxString(index.column).ToUtf8();
+    }
+    for (const juxString& table : dated) {
+        EXPECT_EQ(ReadRows(db, table, {u"sdate"}), (std::vector<std::string>{"20240305", "20240306"}))
+            << table.ToUtf8();
+    }
+    EXPECT_EQ(ReadRows(db, u"databaseversion", {u"versionno"}), std::vector<std::string>{"11.97"});
+    juxFieldKey::Uninstall();
+    env.Stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DateIndexRebuildTest,
+                         ::testing::Values(juxDatabase::TypeSqlite, juxDatabase::TypeMariaDb), SchemaBackendName);
 
 INSTANTIATE_TEST_SUITE_P(Backends, CheckDatabaseVersionTest,
                          ::testing::Values(juxDatabase::TypeRecordFile, juxDatabase::TypeSqlite),
