@@ -11,16 +11,13 @@
 #include "output/mail/EmailSetupRecord.h"
 #include "output/mail/juxEmailSetupFile.h"
 #include "support/juxNeedService.h"
-#include "support/juxRunTool.h"
-#include "support/juxVirtualDisplay.h"
+#include "support/juxTestSmtpServer.h"
 #include "tests/customers/marketing/MarketingFixture.h"
 #include "ui/grids/dialogs/juxFileDialog.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -29,47 +26,7 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-// Debian's own interpreter, which the python3-aiosmtpd package serves.
-constexpr const char* kPython = "/usr/bin/python3";
 const std::string kMessage = "Spring sale: ten percent off every car wash.";
-
-// The plain relay of the mail tests for one test; its spool shows what arrived.
-class CampaignSmtpServer {
-  public:
-    CampaignSmtpServer() {
-        std::filesystem::create_directory(Spool());
-        m_child = juxtest::Child::Spawn(
-            {kPython, std::string(JUX_TEST_DATA_DIR) + "/output/mail/smtp_server.py", "plain", Spool()},
-            false, true);
-        if (m_child) {
-            port = m_child->ReadLine();
-        }
-    }
-    std::string Spool() const { return m_folder.Path() + "/spool"; }
-    // RCPT TO this address gets a 550 reply from now on.
-    void Refuse(const std::string& address) const { m_folder.Write("spool/refuse", address + "\n"); }
-    // A file of the n-th message (1 first): "env", "sum", "body", "att0" ...
-    std::string Message(int n, const std::string& part) const {
-        char name[32];
-        std::snprintf(name, sizeof name, "/%03d.", n);
-        return juxTestFolder::ReadAll(Spool() + name + part);
-    }
-    // The envelope's recipients of every message received, in order.
-    std::vector<std::string> Recipients() const {
-        std::vector<std::string> recipients;
-        for (int n = 1; !Message(n, "env").empty(); ++n) {
-            const std::string envelope = Message(n, "env");
-            recipients.push_back(envelope.substr(envelope.find('\n') + 1));
-        }
-        return recipients;
-    }
-
-    std::string port;
-
-  private:
-    juxTestFolder m_folder;
-    std::unique_ptr<juxtest::Child> m_child;
-};
 
 class EmailCampaignTest : public MarketingTest {
   protected:
@@ -97,15 +54,12 @@ class EmailCampaignTest : public MarketingTest {
         MarketingTest::TearDown();
     }
 
-    static bool MailServerAvailable() {
-        return juxRunTool({kPython, "-c", "import aiosmtpd"}, juxToolRun()) == 0;
-    }
     // The station's e-mail setup for the server, sent by the mail program when mailClient.
-    static void WriteSetup(const CampaignSmtpServer& server, bool mailClient) {
+    static void WriteSetup(const juxTestSmtpServer& server, bool mailClient) {
         EmailSetupRecord record;
         ASSERT_TRUE(record.SetText(EmailSetupRecord::kSenderAddress, u"office@lonestar.test"));
         ASSERT_TRUE(record.SetText(EmailSetupRecord::kSmtpHost, u"127.0.0.1"));
-        ASSERT_TRUE(record.SetText(EmailSetupRecord::kSmtpPort, Utf8ToWide(server.port)));
+        ASSERT_TRUE(record.SetText(EmailSetupRecord::kSmtpPort, Utf8ToWide(server.Port())));
         record.SetUsesMailClient(mailClient);
         record.SetUsesSsl(false);
         const std::string path = GetEmailSetupPath().ToUtf8();
@@ -187,9 +141,9 @@ TEST_P(EmailCampaignTest, EachModeListsTheCustomersWhoMayBeContacted) {
 
 // The checks before sending, each stopping with its box and nothing sent, then the campaign itself.
 TEST_P(EmailCampaignTest, EveryListedAddressReceivesTheMessageFileOnceTheChecksPass) {
-    JUX_NEED_SERVICE(MailServerAvailable(), "python3-aiosmtpd is not installed");
-    CampaignSmtpServer server;
-    ASSERT_FALSE(server.port.empty());
+    JUX_NEED_SERVICE(juxTestSmtpServer::Available(), "python3-aiosmtpd is not installed");
+    juxTestSmtpServer server;
+    ASSERT_FALSE(server.Port().empty());
     std::filesystem::remove(GetEmailSetupPath().ToUtf8());
     Shared_EmailCampaign dialog;
     std::vector<std::string> afterMailClient;
@@ -232,7 +186,7 @@ TEST_P(EmailCampaignTest, EveryListedAddressReceivesTheMessageFileOnceTheChecksP
 }
 
 TEST_P(EmailCampaignTest, ARefusedRecipientAsksWhetherToGoOnOrReportsTheLastRow) {
-    JUX_NEED_SERVICE(MailServerAvailable(), "python3-aiosmtpd is not installed");
+    JUX_NEED_SERVICE(juxTestSmtpServer::Available(), "python3-aiosmtpd is not installed");
     struct Case {
         const char* refused;
         int answer;
@@ -255,8 +209,8 @@ TEST_P(EmailCampaignTest, ARefusedRecipientAsksWhetherToGoOnOrReportsTheLastRow)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.refused) + " answer " + std::to_string(c.answer));
-        CampaignSmtpServer server;
-        ASSERT_FALSE(server.port.empty());
+        juxTestSmtpServer server;
+        ASSERT_FALSE(server.Port().empty());
         WriteSetup(server, false);
         server.Refuse(c.refused);
         m_scope->boxes.clear();
@@ -277,13 +231,13 @@ TEST_P(EmailCampaignTest, ARefusedRecipientAsksWhetherToGoOnOrReportsTheLastRow)
 // A stored address with a line break and a second address fails its own send; the next customer still
 // receives exactly one message addressed to nobody else.
 TEST_P(EmailCampaignTest, AnAddressHoldingALineBreakReachesNoOtherRecipient) {
-    JUX_NEED_SERVICE(MailServerAvailable(), "python3-aiosmtpd is not installed");
+    JUX_NEED_SERVICE(juxTestSmtpServer::Available(), "python3-aiosmtpd is not installed");
     AddCustomer({u"9", u"Ivy Ito", u"Ivy", u"ivy@example.test\r\nevil@example.test", u"Y", u"N", u"Y", u"F",
                  u"OR", u"97201", u"5035550000", u"N", u"1 Rose St", u"", u"Portland"});
     AddCustomer({u"10", u"Jon Jay", u"Jon", u"jon@example.test", u"Y", u"N", u"Y", u"M", u"OR", u"97201",
                  u"5035550001", u"N", u"2 Rose St", u"", u"Portland"});
-    CampaignSmtpServer server;
-    ASSERT_FALSE(server.port.empty());
+    juxTestSmtpServer server;
+    ASSERT_FALSE(server.Port().empty());
     WriteSetup(server, false);
     m_scope->SetQuestionAnswer(kAnswerYes);
     Shared_EmailCampaign dialog;

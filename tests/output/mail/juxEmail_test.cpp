@@ -9,10 +9,9 @@
 #include "platform/net/SmtpSender.h"
 #include "tests/support/juxMessageBoxRecorder.h"
 #include "tests/support/juxNeedService.h"
-#include "tests/support/juxRunTool.h"
 #include "tests/support/juxTestCertificates.h"
 #include "tests/support/juxTestFolder.h"
-#include "tests/support/juxVirtualDisplay.h"
+#include "tests/support/juxTestSmtpServer.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +21,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,44 +32,6 @@ constexpr const char* kPassword = "s3cret";
 const std::u16string kSendPrefix = u"Error sending email, please check your email configuration information "
                                    u"to make sure they are correct:\n";
 const std::u16string kAttachmentPrefix = u"Failed to add the attachment to the email:\n";
-
-// Debian's own interpreter, which the python3-aiosmtpd package serves (another python3 may come first on
-// PATH).
-constexpr const char* kPython = "/usr/bin/python3";
-
-int RunQuietly(const std::vector<std::string>& args) {
-    return juxRunTool(args, juxToolRun());
-}
-
-// One server of the given mode for one test; its spool shows what arrived.
-class SmtpServer {
-  public:
-    SmtpServer(const std::string& mode, const juxTestCertificates& certificates) {
-        std::filesystem::create_directory(m_spool.Path() + "/spool");
-        m_child =
-            juxtest::Child::Spawn({kPython, std::string(JUX_TEST_DATA_DIR) + "/output/mail/smtp_server.py",
-                                   mode, Spool(), certificates.cert, certificates.key},
-                                  false, true);
-        if (m_child) {
-            port = m_child->ReadLine();
-        }
-    }
-    std::string Spool() const { return m_spool.Path() + "/spool"; }
-    // A file of the n-th message (1 first): "env", "sum", "body", "att0" ...
-    std::string Message(int n, const std::string& part) const {
-        char name[32];
-        std::snprintf(name, sizeof name, "/%03d.", n);
-        return juxTestFolder::ReadAll(Spool() + name + part);
-    }
-    bool Received(int n) const { return !Message(n, "env").empty(); }
-    std::string Events() const { return juxTestFolder::ReadAll(Spool() + "/events"); }
-
-    std::string port;
-
-  private:
-    juxTestFolder m_spool;
-    std::unique_ptr<juxtest::Child> m_child;
-};
 
 class juxEmailTest : public ::testing::Test {
   protected:
@@ -85,18 +45,17 @@ class juxEmailTest : public ::testing::Test {
     }
     void SetUp() override {
         JUX_NEED_SERVICE(s_certificates->ok, "openssl could not make the test certificates");
-        JUX_NEED_SERVICE(RunQuietly({kPython, "-c", "import aiosmtpd"}) == 0,
-                         "python3-aiosmtpd is not installed");
+        JUX_NEED_SERVICE(juxTestSmtpServer::Available(), "python3-aiosmtpd is not installed");
         juxSetSmtpTrustedCertificates(s_certificates->ca);
     }
     void TearDown() override { juxSetSmtpTrustedCertificates(""); }
 
     // A juxEmail set up for the server: SSL as given, the user name only when asked for.
-    static juxEmail Mail(const SmtpServer& server, int useSsl, bool withUser,
+    static juxEmail Mail(const juxTestSmtpServer& server, int useSsl, bool withUser,
                          const char* password = kPassword) {
         juxEmail mail;
         mail.Configure(0, useSsl, juxString(u"office@station.example"), juxString(u"127.0.0.1"),
-                       Utf8ToWide(server.port), withUser ? Utf8ToWide(kUser) : juxString(),
+                       Utf8ToWide(server.Port()), withUser ? Utf8ToWide(kUser) : juxString(),
                        withUser ? Utf8ToWide(password) : juxString(), juxString());
         return mail;
     }
@@ -109,13 +68,13 @@ juxTestFolder* juxEmailTest::s_folder = nullptr;
 juxTestCertificates* juxEmailTest::s_certificates = nullptr;
 
 TEST_F(juxEmailTest, APlainRelayDeliversSubjectBodyCopiesAndOneAttachment) {
-    SmtpServer server("plain", *s_certificates);
-    ASSERT_FALSE(server.port.empty());
+    juxTestSmtpServer server;
+    ASSERT_FALSE(server.Port().empty());
     juxTestFolder files;
     const std::string invoice = files.Write("invoice 42.html", "<p>Invoice 42</p>\n");
     juxSmtpClient client;
     ASSERT_TRUE(client.SendEmail(0, juxString(u"office@station.example"), juxString(u"127.0.0.1"),
-                                 Utf8ToWide(server.port), juxString(), juxString(),
+                                 Utf8ToWide(server.Port()), juxString(), juxString(),
                                  juxString(u"ann@example.com"), juxString(u"bob@example.com"),
                                  juxString(u"boss@example.com"), juxString(u"Factura 42 – Café"),
                                  juxString(u"Gracias, José.\nLine two."), Utf8ToWide("  " + invoice + " ")))
@@ -132,7 +91,7 @@ TEST_F(juxEmailTest, APlainRelayDeliversSubjectBodyCopiesAndOneAttachment) {
 
     // An attachment path of blanks sends none; of three attachments only the first goes.
     ASSERT_TRUE(client.Send(0, juxString(u"office@station.example"), juxString(u"127.0.0.1"),
-                            Utf8ToWide(server.port), juxString(), juxString(), juxString(u"ann@example.com"),
+                            Utf8ToWide(server.Port()), juxString(), juxString(), juxString(u"ann@example.com"),
                             juxString(u"None"), juxString(u"x"), juxString(u"   ")));
     EXPECT_TRUE(server.Message(2, "att0").empty());
     juxEmail mail = Mail(server, 0, false);
@@ -154,7 +113,7 @@ TEST_F(juxEmailTest, APlainRelayDeliversSubjectBodyCopiesAndOneAttachment) {
 
 TEST_F(juxEmailTest, CredentialsTravelOnlyOverTls) {
     {
-        SmtpServer server("starttls", *s_certificates);
+        juxTestSmtpServer server(juxTestSmtpServer::Mode::StartTls, *s_certificates);
         juxEmail mail = Mail(server, 0, true);
         ASSERT_TRUE(mail.Send(juxString(u"ann@example.com"), juxString(u"Over STARTTLS"), juxString(u"x")))
             << WideToUtf8(mail.GetLastError().View());
@@ -171,7 +130,7 @@ TEST_F(juxEmailTest, CredentialsTravelOnlyOverTls) {
         EXPECT_EQ(log.find("not-the-password-9"), std::string::npos);
     }
     {
-        SmtpServer server("plain", *s_certificates);
+        juxTestSmtpServer server;
         juxEmail mail = Mail(server, 0, true);
         EXPECT_FALSE(mail.Send(juxString(u"ann@example.com"), juxString(u"x"), juxString(u"x")));
         EXPECT_TRUE(mail.GetLastError().StartsWith(juxString(std::u16string_view(kSendPrefix)), 1));
@@ -180,7 +139,7 @@ TEST_F(juxEmailTest, CredentialsTravelOnlyOverTls) {
         EXPECT_FALSE(server.Received(1));
     }
     {
-        SmtpServer server("tls", *s_certificates);
+        juxTestSmtpServer server(juxTestSmtpServer::Mode::Tls, *s_certificates);
         juxEmail mail = Mail(server, 1, true);
         ASSERT_TRUE(mail.Send(juxString(u"ann@example.com"), juxString(u"Implicit TLS"), juxString(u"x")))
             << WideToUtf8(mail.GetLastError().View());
@@ -235,7 +194,7 @@ TEST_F(juxEmailTest, NothingThatCouldAddHeadersOrRecipientsReachesTheServer) {
         {"an option", u"-oQ@x.y", u"x"},
         {"a mailto parameter", u"a@b.c?attach=/etc/passwd", u"x"},
     };
-    SmtpServer server("plain", *s_certificates);
+    juxTestSmtpServer server;
     for (const Injection& c : cases) {
         SCOPED_TRACE(c.name);
         juxEmail mail = Mail(server, 0, false);

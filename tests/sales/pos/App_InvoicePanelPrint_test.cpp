@@ -18,9 +18,8 @@
 #include "tests/sales/pos/SaleScreenFixture.h"
 #include "tests/support/juxFileFaults.h"
 #include "tests/support/juxNeedService.h"
-#include "tests/support/juxRunTool.h"
 #include "tests/support/juxTestFolder.h"
-#include "tests/support/juxVirtualDisplay.h"
+#include "tests/support/juxTestSmtpServer.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +34,6 @@
 
 namespace {
 
-constexpr const char* kPython = "/usr/bin/python3";
 constexpr const char16_t* kAddress = u"fleet@example.test";
 
 std::string FileBytes(const std::string& path) {
@@ -60,33 +58,6 @@ std::string AttachedBytes(const std::string& message, const std::string& name) {
     const std::vector<uint8_t> bytes = Base64Decode(Utf8ToWide(encoded));
     return std::string(bytes.begin(), bytes.end());
 }
-
-// A plain-relay SMTP server on 127.0.0.1 for one test; its spool shows what arrived.
-class SmtpServer {
-  public:
-    SmtpServer() {
-        std::filesystem::create_directory(m_spool.Path() + "/spool");
-        m_child = juxtest::Child::Spawn(
-            {kPython, std::string(JUX_TEST_DATA_DIR) + "/output/mail/smtp_server.py", "plain", Spool()},
-            false, true);
-        if (m_child) {
-            port = m_child->ReadLine();
-        }
-    }
-    std::string Spool() const { return m_spool.Path() + "/spool"; }
-    std::string Message(int n, const std::string& part) const {
-        char name[32];
-        std::snprintf(name, sizeof name, "/%03d.", n);
-        return juxTestFolder::ReadAll(Spool() + name + part);
-    }
-    bool Received(int n) const { return !Message(n, "env").empty(); }
-
-    std::string port;
-
-  private:
-    juxTestFolder m_spool;
-    std::unique_ptr<juxtest::Child> m_child;
-};
 
 // Public: the cases of a table act on the fixture.
 class SalePrintTest : public SaleScreenTest {
@@ -323,8 +294,7 @@ class SaleEmailTest : public SalePrintTest {
         if (HasFatalFailure() || IsSkipped()) {
             return;
         }
-        JUX_NEED_SERVICE(juxRunTool({kPython, "-c", "import aiosmtpd"}, juxToolRun()) == 0,
-                         "python3-aiosmtpd is not installed");
+        JUX_NEED_SERVICE(juxTestSmtpServer::Available(), "python3-aiosmtpd is not installed");
     }
     // The page files under the private temporary folder.
     static std::vector<std::string> PagesInTemp() {
@@ -341,8 +311,8 @@ class SaleEmailTest : public SalePrintTest {
 };
 
 TEST_P(SaleEmailTest, EachRefusalShowsItsBoxAndSendsNothing) {
-    SmtpServer server;
-    ASSERT_FALSE(server.port.empty());
+    juxTestSmtpServer server;
+    ASSERT_FALSE(server.Port().empty());
     struct Case {
         const char* name;
         std::function<void(SaleEmailTest&)> arrange;
@@ -376,7 +346,7 @@ TEST_P(SaleEmailTest, EachRefusalShowsItsBoxAndSendsNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteEmailSetup(server.port, false);
+        WriteEmailSetup(server.Port(), false);
         SetCustomerEmail(kWorkedSaleCustomer, kAddress);
         if (c.arrange) {
             c.arrange(*this);
@@ -426,9 +396,9 @@ TEST_P(SaleEmailTest, EachRefusalShowsItsBoxAndSendsNothing) {
 }
 
 TEST_P(SaleEmailTest, TheInvoiceGoesToTheCustomerWithThePageAttached) {
-    SmtpServer server;
-    ASSERT_FALSE(server.port.empty());
-    WriteEmailSetup(server.port, false);
+    juxTestSmtpServer server;
+    ASSERT_FALSE(server.Port().empty());
+    WriteEmailSetup(server.Port(), false);
     App_InvoiceDialog screen(0, 0);
     App_InvoicePanel& panel = screen.GetPanel();
     std::vector<std::string> pagesDuringSend;
@@ -476,9 +446,9 @@ TEST_P(SaleEmailTest, ARefusingServerAndAnAddressThatIsNotOneSendNothing) {
                           {"header in the address", u"fleet@example.test\r\nBcc: all@example.test", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SmtpServer server;
-        ASSERT_FALSE(server.port.empty());
-        WriteEmailSetup(c.closedPort ? "1" : server.port, false);
+        juxTestSmtpServer server;
+        ASSERT_FALSE(server.Port().empty());
+        WriteEmailSetup(c.closedPort ? "1" : server.Port(), false);
         SetCustomerEmail(kWorkedSaleCustomer, c.address);
         App_InvoiceDialog screen(0, 0);
         App_InvoicePanel& panel = screen.GetPanel();
