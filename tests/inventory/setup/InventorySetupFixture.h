@@ -44,6 +44,9 @@ class InventorySetupTest : public ProductRowsTest {
         environment.imagesFolder = m_images;
         juxSetPaintEnvironment(environment);
         juxInstallStandardDialogs();
+        // The standard dialogs' box handler replaced the recorder: a new scope records the boxes again.
+        m_scope.reset();
+        m_scope.emplace();
     }
     void TearDown() override {
         juxSetPaintEnvironment(juxPaintEnvironment());

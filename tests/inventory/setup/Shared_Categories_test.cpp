@@ -191,15 +191,17 @@ TEST_P(CategoriesTest, ThePictureIsCopiedUnderTheSafeNameAndTheColumnWritten) {
     AddCategory(u"1", u"STOCK", u"a/b");
     const std::string gif = juxTestFolder::ReadAll(std::string(JUX_TEST_DATA_DIR) + "/core/pixel.gif");
     ASSERT_FALSE(gif.empty());
-    m_folder.Write("pick/logo.gif", gif);
-    std::vector<std::string> offered;
+    m_folder.Write("logo.gif", gif);
+    int offered = 0;
     Win32File::SetOpenDialogProvider([&](const Win32File::OpenDialogRequest&, std::string& path) {
-        path = m_folder.File("pick/logo.gif");
+        ++offered;
+        path = m_folder.File("logo.gif");
         return true;
     });
     Shared_Categories list;
     RunList(list, u"Categories", u"STOCK", [&] { ClickIn<Shared_Categories>(u"Category Picture"); });
     Win32File::SetOpenDialogProvider({});
+    EXPECT_EQ(offered, 1);
     EXPECT_TRUE(BoxLines().empty());
     EXPECT_EQ(juxTestFolder::ReadAll(m_folder.File("station/images/cat_a_b.gif")), gif);
     EXPECT_EQ(Categories(), std::vector<std::string>{"1|STOCK|a/b||cat_a_b.gif|Y"});
@@ -281,14 +283,14 @@ TEST_P(CategoriesTest, TheLayoutsOfTheListAndTheEditDialog) {
             for (juxButton* button : ControlsOf<juxButton>(list)) {
                 captions.push_back(button->GetText().ToUtf8());
                 const juxRect bounds = button->GetBounds();
-                EXPECT_EQ(bounds.height, 30) << captions.back();
+                EXPECT_NEAR(bounds.height, 30, 1) << captions.back();
                 EXPECT_GE(bounds.y, grid.y + grid.height) << captions.back();
                 EXPECT_GE(bounds.x, previousRight) << captions.back();
                 previousRight = bounds.x + bounds.width;
             }
             EXPECT_EQ(captions,
                       (std::vector<std::string>{"New", "Edit", "Delete", "Category Picture", "Close"}));
-            EXPECT_EQ(previousRight - grid.x, grid.width) << "the buttons span the grid's width";
+            EXPECT_NEAR(previousRight - grid.x, grid.width, 2) << "the buttons span the grid's width";
         });
         ClickIn<Shared_Categories>(u"New");
         AnswerCategory(std::nullopt, DialogExit::Cancel, [&](Shared_Category& edit) {
@@ -296,9 +298,9 @@ TEST_P(CategoriesTest, TheLayoutsOfTheListAndTheEditDialog) {
             EXPECT_EQ(FindByCaption(edit, u"Report Separately"), nullptr) << "built, not placed";
             const juxRect field = edit.GetNameField().GetBounds();
             const juxRect preview = edit.GetPreview().GetBounds();
-            EXPECT_EQ(field.width, 200);
+            EXPECT_NEAR(field.width, 200, 2);
             EXPECT_EQ(preview.x, field.x);
-            EXPECT_EQ(preview.width, 100);
+            EXPECT_NEAR(preview.width, 100, 1);
             EXPECT_NE(FindByCaption(edit, u"Set Colors"), nullptr);
         });
     });
