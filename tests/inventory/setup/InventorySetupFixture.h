@@ -6,6 +6,7 @@
 // opens a modal dialog acts inside that dialog.
 #pragma once
 
+#include "core/juxRegisteredServices.h"
 #include "inventory/juxInventoryServices.h"
 #include "schema/DepartmentShippingCategoryTables.h"
 #include "tests/sales/pricing/ProductRowsFixture.h"
@@ -50,6 +51,9 @@ class InventorySetupTest : public ProductRowsTest {
     }
     void TearDown() override {
         juxSetPaintEnvironment(juxPaintEnvironment());
+        // The install call filled the module's slots; the sales stand-ins do not cover these two.
+        juxSetDepartmentInfoLoader({});
+        juxSetCategoryNameReader({});
         ProductRowsTest::TearDown();
     }
 
