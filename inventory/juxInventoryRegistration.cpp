@@ -2,6 +2,19 @@
 #include "inventory/juxInventoryRegistration.h"
 
 #include "core/juxRegisteredServices.h"
+#include "inventory/setup/Shared_Categories.h"
+#include "inventory/setup/Shared_DepartmentSetup.h"
 
 void juxRegisterInventoryEntries() {
+    // Categories of the type the opener names, under its title; the answer is the list's accepted flag.
+    // Departments: select mode only for a positive selectMode (-1 is "not given"); picked is the number.
+    juxRegisterScreen(u"Shared_Categories", [](juxComponent* parent, const juxScreenArguments& arguments) {
+        Shared_Categories categories;
+        return juxScreenAnswer{categories.ShowForType(parent, arguments.title, arguments.typeText), juxString()};
+    });
+    juxRegisterScreen(u"Shared_DepartmentSetup", [](juxComponent* parent, const juxScreenArguments& arguments) {
+        Shared_DepartmentSetup setup(arguments.selectMode > 0 ? arguments.selectMode : 0);
+        const int result = setup.Show(parent);
+        return juxScreenAnswer{result, setup.GetSelectedDeptNo()};
+    });
 }

@@ -3,6 +3,8 @@
 
 #include "core/juxRegisteredServices.h"
 #include "inventory/products/ProductRecords.h"
+#include "inventory/setup/CategoryRecords.h"
+#include "inventory/setup/DepartmentRecords.h"
 #include "inventory/stock/StockMovements.h"
 #include "inventory/vendors/SupplierRecords.h"
 
@@ -13,4 +15,7 @@ void juxInstallInventoryServices() {
     juxSetInventoryManufacturerCodeFinder(FindInventoryInfoByManufacturerCode);
     juxSetInventoryVendorCodeFinder(FindInventoryInfoByVendorCode);
     juxSetInventoryQuantityAdjuster(AdjustInventoryQuantity);
+    juxSetDepartmentInfoLoader(LoadDepartmentInfo);
+    // The slot's reader answers nothing: an unknown category leaves the name as it was.
+    juxSetCategoryNameReader([](const juxString& number, juxString& name) { GetCategoryName(number, name); });
 }

@@ -5,5 +5,6 @@
 #pragma once
 
 // LoadSupplierInfo (inventory/vendors); LoadInventoryInfo and the finders by SKU, manufacturer code and
-// vendor code (inventory/products); AdjustInventoryQuantity (inventory/stock).
+// vendor code (inventory/products); AdjustInventoryQuantity (inventory/stock); LoadDepartmentInfo and
+// GetCategoryName (inventory/setup).
 void juxInstallInventoryServices();

@@ -103,6 +103,8 @@ class FuelPurchasesTest : public SetupListTest {
         juxSetInventoryManufacturerCodeFinder({});
         juxSetInventoryVendorCodeFinder({});
         juxSetInventoryQuantityAdjuster({});
+        juxSetDepartmentInfoLoader({});
+        juxSetCategoryNameReader({});
         g_theApp().SetCurrentUser(juxString(), juxString());
         FuelTaxList().clear();
         SetupListTest::TearDown();
