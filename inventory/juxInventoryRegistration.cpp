@@ -2,6 +2,8 @@
 #include "inventory/juxInventoryRegistration.h"
 
 #include "core/juxRegisteredServices.h"
+#include "inventory/products/Shared_InventorySetup.h"
 
 void juxRegisterInventoryEntries() {
+    juxRegisterScreen(u"Shared_InventorySetup", Shared_InventorySetup::Open);
 }
