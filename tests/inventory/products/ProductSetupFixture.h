@@ -96,6 +96,27 @@ class ProductSetupTest : public InventoryTablesTest {
         return "-";
     }
 
+    // Deletes every row of the table, past the wrapper.
+    void ClearTable(const juxString& table) {
+        uint32_t id = 0;
+        ASSERT_EQ(m_db->CreateRecordset(id), 1);
+        ASSERT_EQ(m_db->RecordsetOpen(id, table), 1);
+        m_db->RecordsetDeleteAll(id, -1);
+        EXPECT_EQ(m_db->RecordsetUpdate(id, -1), 1);
+        m_db->RecordsetClose(id);
+    }
+    // The value of the counter "IDENTITYITEMNO".
+    std::string Counter() {
+        for (const std::string& row : Rows(u"identitykeys", {u"keyname", u"keyvalue"})) {
+            if (row.rfind("IDENTITYITEMNO|", 0) == 0) {
+                std::string value = row.substr(15);
+                value.erase(value.find_last_not_of(' ') + 1);
+                return value;
+            }
+        }
+        return std::string();
+    }
+
     // ---- Steps ---------------------------------------------------------------------------------------
 
     void Step(std::function<void()> step) { P().Then(std::move(step)); }
