@@ -9,6 +9,7 @@
 #include "inventory/products/ProductRecords.h"
 #include "ui/controls/juxListFormControllerPanel.h"
 #include "ui/grids/dialogs/juxGetValue.h"
+#include "ui/window/SelectionEvent.h"
 #include "ui/window/juxColorScheme.h"
 
 namespace {

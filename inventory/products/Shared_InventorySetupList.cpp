@@ -150,6 +150,10 @@ void Shared_InventorySetupList::ShowRowInForm(int64_t row) {
     for (const FlagColumn& column : kFlagColumns) {
         product.*column.field = cell(column.column).EqualsNoCase(u"Y") ? 1 : 0;
     }
+    m_loadedStock = std::make_unique<INVENTORYINFO>();
+    for (const TextColumn& column : kStockColumns) {
+        (*m_loadedStock).*column.field = product.*column.field;
+    }
     if (juxListFormControllerPanel* controller = GetController()) {
         controller->ShowEditForm(&product);
     }
@@ -198,7 +202,7 @@ int Shared_InventorySetupList::SaveRecord(juxObject* record) {
 
 void Shared_InventorySetupList::TakeStoredStock(INVENTORYINFO& product) {
     juxDatabase* database = g_theApp().GetDatabase();
-    if (database == nullptr) {
+    if (database == nullptr || m_loadedStock == nullptr) {
         return;
     }
     juxScopedRecordset stored(*database);
@@ -207,9 +211,7 @@ void Shared_InventorySetupList::TakeStoredStock(INVENTORYINFO& product) {
         return;
     }
     for (const TextColumn& column : kStockColumns) {
-        juxString loaded;
-        m_grid.GetValue(column.column, loaded);
-        if (SameQuantity(product.*column.field, loaded)) {
+        if (SameQuantity(product.*column.field, (*m_loadedStock).*column.field)) {
             product.*column.field = stored.GetFieldValue(column.column);
         }
     }

@@ -14,6 +14,8 @@
 #include "ui/controls/juxLabel.h"
 #include "ui/grids/setup/juxSetupListPanel.h"
 
+#include <memory>
+
 class INVENTORYINFO;
 
 class Shared_InventorySetupList : public juxSetupListPanel {
@@ -54,6 +56,8 @@ class Shared_InventorySetupList : public juxSetupListPanel {
     void TakeStoredStock(INVENTORYINFO& product);
 
     const int m_services;
+    // The four stock values of the row as Edit read it (the grid may see later writes on some back-ends).
+    std::unique_ptr<INVENTORYINFO> m_loadedStock;
     juxLabel m_filterLabel;
     juxComboBox m_categories;
     juxButton m_filter;

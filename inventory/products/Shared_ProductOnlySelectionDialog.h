@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/controls/juxButton.h"
+#include "ui/controls/juxTablePanel.h"
 #include "ui/grids/table/juxTable.h"
 #include "ui/window/juxDialog.h"
 #include "ui/window/juxMouseHandler.h"

@@ -160,9 +160,13 @@ class ProductSetupTest : public InventoryTablesTest {
     // Fills the form as a user would leave it: SKU, name, category (by value, "" for none) and the four
     // prices.
     struct Entry {
-        std::u16string sku = u"S1";
-        std::u16string name = u"Cola";
-        std::u16string category = u"1";
+        Entry(std::u16string sku, std::u16string price = {}, std::u16string wholesale = {}, std::u16string cost = {},
+              std::u16string returnPrice = {}, std::u16string name = u"Cola", std::u16string category = u"1")
+            : sku(std::move(sku)), name(std::move(name)), category(std::move(category)), price(std::move(price)),
+              wholesale(std::move(wholesale)), cost(std::move(cost)), returnPrice(std::move(returnPrice)) {}
+        std::u16string sku;
+        std::u16string name;
+        std::u16string category;
         std::u16string price;
         std::u16string wholesale;
         std::u16string cost;

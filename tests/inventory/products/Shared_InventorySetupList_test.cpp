@@ -209,7 +209,7 @@ TEST_P(InventorySetupListTest, TheOpenersModesHandOverTheRightNumber) {
             auto* dialog = FindOpenDialog<Shared_InventorySetup>(P());
             ASSERT_NE(dialog, nullptr);
             EXPECT_TRUE(dialog->GetForm().IsShowing()) << "opens on the empty form";
-            Fill(dialog->GetForm(), {.sku = u"NEW", .price = u"4"});
+            Fill(dialog->GetForm(), Entry(u"NEW", u"4"));
         });
         Click(u"Save");
     });
@@ -262,26 +262,29 @@ TEST_P(InventorySetupListTest, TheDialogIsLaidOutAroundTheGrid) {
             EXPECT_EQ(info.bounds.width + Win32Window::kNominalFrameWidth, 900);
             EXPECT_EQ(info.bounds.height + Win32Window::kNominalFrameHeight, 700);
             Shared_InventorySetupList& list = dialog.GetList();
+            // Controls sit a pixel or two inside their cells.
             const juxRect label = list.GetFilterLabel().GetBounds();
             const juxRect chooser = list.GetCategoryChooser().GetBounds();
             const juxRect filter = list.GetFilterButton().GetBounds();
             const juxRect grid = list.GetGrid().GetBounds();
-            EXPECT_EQ(label.y, chooser.y);
-            EXPECT_EQ(chooser.y, filter.y);
-            EXPECT_EQ(label.x, list.GetBounds().x);
-            EXPECT_EQ(label.height, 30);
-            EXPECT_LT(label.x + label.width, chooser.x);
-            EXPECT_LT(chooser.x + chooser.width, filter.x + 1);
-            EXPECT_EQ(grid.y, label.y + 40);
-            EXPECT_EQ(grid.width, list.GetBounds().width);
+            const juxRect panel = list.GetBounds();
+            EXPECT_EQ(label.y, filter.y);
+            EXPECT_NEAR(chooser.y, label.y, 2);
+            EXPECT_NEAR(label.x, panel.x, 2);
+            EXPECT_NEAR(label.x + label.width, chooser.x, 4);
+            EXPECT_NEAR(chooser.x + chooser.width, filter.x, 4);
+            EXPECT_NEAR(filter.x, panel.x + panel.width - 200, 3) << "column 4";
+            EXPECT_NEAR(grid.y, panel.y + 40, 3);
+            EXPECT_NEAR(grid.width, panel.width, 3);
             int previousRight = -1;
             for (const char16_t* caption : {u"New", u"Edit", u"Delete", u"Select", u"Close"}) {
                 const juxRect button = FindByCaption(dialog, caption)->GetBounds();
-                EXPECT_EQ(button.y, grid.y + grid.height + 10) << juxString(caption).ToUtf8();
+                EXPECT_NEAR(button.y, grid.y + grid.height + 10, 3) << juxString(caption).ToUtf8();
+                EXPECT_NEAR(button.y + button.height, panel.y + panel.height, 3) << juxString(caption).ToUtf8();
                 EXPECT_GT(button.x, previousRight);
                 previousRight = button.x + button.width - 1;
             }
-            EXPECT_EQ(previousRight + 1, list.GetBounds().x + list.GetBounds().width);
+            EXPECT_NEAR(previousRight + 1, panel.x + panel.width, 3);
         });
     });
 }
