@@ -293,16 +293,7 @@ void Shared_InventorySetupForm::LayOutProductForm() {
     AddField(m_makeBox, u"Weight: ", m_weight, 5);
     AddField(m_makeBox, u"Size: ", m_size, 6);
 
-    LayOutBox(m_commissionBox, u"Commissions Configuration", {Fill, 140, 180, Fill, 20}, 4);
-    m_commissionBox.Add(&m_applyCommission, 1, 1, 2, 1, -1);
-    AddLabel(m_commissionBox, u"Apply Commission By:", 1, 2, 1, kRightAligned);
-    m_commissionBox.Add(&m_commissionMethod, 2, 2, 1, 1, -1);
-    m_rateLabel.SetText(juxString(u"Commission Rate:"));
-    m_rateLabel.SetAlignment(kRightAligned);
-    m_commissionBox.Add(&m_rateLabel, 1, 3, 1, 1, -1);
-    m_commissionBox.Add(&m_commissionRate, 2, 3, 1, 1, -1);
-    m_rateHint.SetText(juxString(u"ex, Enter 7.00 for 7%"));
-    m_commissionBox.Add(&m_rateHint, 2, 4, 2, 1, -1);
+    LayOutCommissionBox(u"ex, Enter 7.00 for 7%");
 
     m_levelsPage.SetInsets(10, 10, 10, 10);
     for (int column : {Fill, kGap, Fill}) {
@@ -345,16 +336,7 @@ void Shared_InventorySetupForm::LayOutServiceForm() {
     m_descriptionBox.Add(&m_package, 1, 6, 1, 1, -1);
     m_descriptionBox.Add(&GetToolButton(PackageItems), 1, 7, 1, 1, -1);
 
-    LayOutBox(m_commissionBox, u"Commissions Configuration", {Fill, 140, 180, Fill, 20}, 4);
-    m_commissionBox.Add(&m_applyCommission, 1, 1, 2, 1, -1);
-    AddLabel(m_commissionBox, u"Apply Commission By:", 1, 2, 1, kRightAligned);
-    m_commissionBox.Add(&m_commissionMethod, 2, 2, 1, 1, -1);
-    m_rateLabel.SetText(juxString(u"Commission Rate:"));
-    m_rateLabel.SetAlignment(kRightAligned);
-    m_commissionBox.Add(&m_rateLabel, 1, 3, 1, 1, -1);
-    m_commissionBox.Add(&m_commissionRate, 2, 3, 1, 1, -1);
-    m_rateHint.SetText(juxString(u"e.g. Enter 7.5 for 7.5%"));
-    m_commissionBox.Add(&m_rateHint, 2, 4, 2, 1, -1);
+    LayOutCommissionBox(u"e.g. Enter 7.5 for 7.5%");
 
     LayOutBox(m_priceBox, u"Service Charge", {Fill, 150, Fill}, 4);
     AddLabel(m_priceBox, u"Price:", 1, 1, 1, kLeftAligned);
@@ -364,6 +346,19 @@ void Shared_InventorySetupForm::LayOutServiceForm() {
 
     LayOutInfoPage(m_infoPage, m_descriptionBox, m_commissionBox, m_priceBox);
     m_tabs.AddTab(juxString(u"Service Info"), 1, &m_infoPage, 0, juxString());
+}
+
+void Shared_InventorySetupForm::LayOutCommissionBox(const char16_t* hint) {
+    LayOutBox(m_commissionBox, u"Commissions Configuration", {Fill, 140, 180, Fill, 20}, 4);
+    m_commissionBox.Add(&m_applyCommission, 1, 1, 2, 1, -1);
+    AddLabel(m_commissionBox, u"Apply Commission By:", 1, 2, 1, kRightAligned);
+    m_commissionBox.Add(&m_commissionMethod, 2, 2, 1, 1, -1);
+    m_rateLabel.SetText(juxString(u"Commission Rate:"));
+    m_rateLabel.SetAlignment(kRightAligned);
+    m_commissionBox.Add(&m_rateLabel, 1, 3, 1, 1, -1);
+    m_commissionBox.Add(&m_commissionRate, 2, 3, 1, 1, -1);
+    m_rateHint.SetText(juxString(hint));
+    m_commissionBox.Add(&m_rateHint, 2, 4, 2, 1, -1);
 }
 
 void Shared_InventorySetupForm::PaintIconColors() {

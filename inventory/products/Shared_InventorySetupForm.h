@@ -135,6 +135,8 @@ class Shared_InventorySetupForm : public juxSetupFormPanel,
     // The "Product Info" grid: description box over three columns, picture column, two boxes below.
     void LayOutInfoPage(juxTablePanel& page, juxTablePanel& description, juxTablePanel& lowerLeft,
                         juxTablePanel& lowerRight);
+    // "Apply Commission", the method, the rate and the rate's hint under it.
+    void LayOutCommissionBox(const char16_t* hint);
     void PaintIconColors();
     void SetToolsNeedingAProduct(int enabled);
     void ShowFirstTab();
