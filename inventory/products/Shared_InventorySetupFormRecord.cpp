@@ -3,6 +3,7 @@
 
 #include "core/Event.h"
 #include "core/INVENTORYINFO.h"
+#include "core/MakePictureFileName.h"
 #include "core/juxApplication.h"
 #include "core/juxMessageBox.h"
 #include "db/juxScopedRecordset.h"
@@ -11,6 +12,7 @@
 #include "ui/grids/dialogs/juxGetValue.h"
 #include "ui/window/SelectionEvent.h"
 #include "ui/window/juxColorScheme.h"
+#include "ui/window/juxPaintEnvironment.h"
 
 namespace {
 
@@ -72,7 +74,10 @@ void Shared_InventorySetupForm::LoadRecord(juxObject* object) {
     }
     PaintIconColors();
     m_pictureFile.SetText(record->picturefilename);
-    m_picture.SetImage(record->picturefilename, 0);
+    // A stored name is a file of the images folder; one that would reach outside it shows nothing.
+    m_picture.SetImage(IsPlainFileName(record->picturefilename) ? juxGetImagePath(record->picturefilename)
+                                                                : juxString(),
+                       0);
     m_sku.SetText(record->scancode);
     m_manufacturerCode.SetText(record->manufacturerCode);
     m_vendorCode.SetText(record->vendorCode);
