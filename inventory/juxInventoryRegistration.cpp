@@ -2,10 +2,12 @@
 #include "inventory/juxInventoryRegistration.h"
 
 #include "core/juxRegisteredServices.h"
+#include "inventory/products/Shared_InventorySetup.h"
 #include "inventory/setup/Shared_Categories.h"
 #include "inventory/setup/Shared_DepartmentSetup.h"
 
 void juxRegisterInventoryEntries() {
+    juxRegisterScreen(u"Shared_InventorySetup", Shared_InventorySetup::Open);
     // Categories of the type the opener names, under its title; the answer is the list's accepted flag.
     // Departments: select mode only for a positive selectMode (-1 is "not given"); picked is the number.
     juxRegisterScreen(u"Shared_Categories", [](juxComponent* parent, const juxScreenArguments& arguments) {

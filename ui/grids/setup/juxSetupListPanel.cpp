@@ -16,6 +16,21 @@ constexpr int kStoreWidth = 255;
 } // namespace
 
 juxSetupListPanel::juxSetupListPanel() {
+    LayOut({Fill, 10, 30}, 0);
+}
+
+juxSetupListPanel::juxSetupListPanel(int topRowHeight) {
+    LayOut({topRowHeight, 10, Fill, 10, 30}, 2);
+}
+
+void juxSetupListPanel::LayOut(std::initializer_list<int> rows, int gridRow) {
+    SetInsets(0, 0, 0, 0);
+    for (int column : {100, 100, 100, Fill, 100, 100}) {
+        AddColumn(column);
+    }
+    for (int row : rows) {
+        AddRow(row);
+    }
     const struct {
         juxButton& button;
         const char16_t* caption;
@@ -26,19 +41,12 @@ juxSetupListPanel::juxSetupListPanel() {
         {m_deleteButton, u"Delete", kDeleteCommand, 2}, {m_selectButton, u"Select", kSelectCommand, 4},
         {m_closeButton, u"Close", kCloseCommand, 5},
     };
-    SetInsets(0, 0, 0, 0);
-    for (int column : {100, 100, 100, Fill, 100, 100}) {
-        AddColumn(column);
-    }
-    for (int row : {Fill, 10, 30}) {
-        AddRow(row);
-    }
-    Add(&m_grid, 0, 0, 6, 1, -1);
+    Add(&m_grid, 0, gridRow, 6, 1, -1);
     for (const auto& entry : buttons) {
         entry.button.SetText(juxString(entry.caption));
         entry.button.SetCommandId(entry.command);
         entry.button.SetActionHandler(this);
-        Add(&entry.button, entry.column, 2, 1, 1, -1);
+        Add(&entry.button, entry.column, gridRow + 2, 1, 1, -1);
     }
     m_grid.SetMouseHandler(this);
     SetSelectMode(0);

@@ -15,6 +15,7 @@
 #include "ui/window/juxMouseHandler.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 class juxListFormControllerPanel;
 
@@ -31,6 +32,9 @@ class juxSetupListPanel : public juxListPanel, public juxActionHandler, public j
     // of row 2. Not in select mode: the Select button is hidden.
     juxSetupListPanel();
     ~juxSetupListPanel() override;
+    // The same with a row of the given height above: rows topRowHeight, 10, fill, 10, 30, the grid in row
+    // 2 and the buttons in row 4; the screen's list places its own controls in row 0.
+    explicit juxSetupListPanel(int topRowHeight);
 
     // Stores the flag; the Select button shows only while it is set.
     void SetSelectMode(int selectMode);
@@ -72,6 +76,9 @@ class juxSetupListPanel : public juxListPanel, public juxActionHandler, public j
     juxTable m_grid;
 
   private:
+    // The columns and rows, the grid in row gridRow and the buttons two rows below it.
+    void LayOut(std::initializer_list<int> rows, int gridRow);
+
     juxButton m_newButton;
     juxButton m_editButton;
     juxButton m_deleteButton;
