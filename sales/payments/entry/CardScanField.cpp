@@ -1,7 +1,7 @@
 // The card reader's scan field: the composed and the raw text.
 #include "sales/payments/entry/CardScanField.h"
 
-#include "core/Event.h"
+#include "ui/window/KeyEvent.h"
 #include "sales/payments/entry/UsKeyPositions.h"
 
 namespace {
