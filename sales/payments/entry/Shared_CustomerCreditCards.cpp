@@ -96,6 +96,8 @@ void Shared_CustomerCreditCards::LoadCards() {
         m_table.SetCellValue(row, kCipherColumn, stored);
         m_table.SetCellValue(row, kExpiryColumn, cards.GetFieldValue(u"creditcardexpdate"));
         m_table.SetCellValue(row, kShownColumn, shown);
+        // Each row becomes current as it is added: without a pick, Select takes the last one.
+        m_table.SetCurrentRow(row);
     }
 }
 
