@@ -3,8 +3,8 @@
 
 #include "ui/controls/juxTablePanel.h"
 
-PaymentEntryDialog::PaymentEntryDialog(std::unique_ptr<PaymentEntryPanel> panel, const char16_t* title, int width,
-                                       int height, Layout layout)
+PaymentEntryDialog::PaymentEntryDialog(std::unique_ptr<PaymentEntryPanel> panel, const char16_t* title,
+                                       int width, int height, Layout layout)
     : m_panel(std::move(panel)), m_title(title), m_width(width), m_height(height), m_layout(layout) {}
 
 PaymentEntryDialog::~PaymentEntryDialog() = default;

@@ -7,15 +7,17 @@
 #include "sales/payments/entry/Shared_PaymentOtherPanel.h"
 
 Shared_PaymentCash::Shared_PaymentCash()
-    : PaymentEntryDialog(std::make_unique<Shared_PaymentCashPanel>(), u"Cash Payment", 430, 230, Layout::Cash) {}
+    : PaymentEntryDialog(std::make_unique<Shared_PaymentCashPanel>(), u"Cash Payment", 430, 230,
+                         Layout::Cash) {}
 
 Shared_PaymentCash::~Shared_PaymentCash() = default;
 
 Shared_PaymentCheck::Shared_PaymentCheck()
-    : Shared_PaymentCheck(std::make_unique<Shared_PaymentCheckPanel>(), u"Check Payment Information", 470, 240) {}
+    : Shared_PaymentCheck(std::make_unique<Shared_PaymentCheckPanel>(), u"Check Payment Information", 470,
+                          240) {}
 
-Shared_PaymentCheck::Shared_PaymentCheck(std::unique_ptr<Shared_PaymentCheckPanel> panel, const char16_t* title,
-                                         int width, int height)
+Shared_PaymentCheck::Shared_PaymentCheck(std::unique_ptr<Shared_PaymentCheckPanel> panel,
+                                         const char16_t* title, int width, int height)
     : PaymentEntryDialog(std::move(panel), title, width, height, Layout::Reference) {}
 
 Shared_PaymentCheck::~Shared_PaymentCheck() = default;
@@ -25,8 +27,8 @@ juxString Shared_PaymentCheck::GetReferenceNumber() {
 }
 
 Shared_PaymentGiftCard::Shared_PaymentGiftCard()
-    : Shared_PaymentCheck(std::make_unique<Shared_PaymentGiftCardPanel>(), u"Gift Card Payment Information", 450,
-                          240) {}
+    : Shared_PaymentCheck(std::make_unique<Shared_PaymentGiftCardPanel>(), u"Gift Card Payment Information",
+                          450, 240) {}
 
 Shared_PaymentGiftCard::~Shared_PaymentGiftCard() = default;
 

@@ -61,9 +61,9 @@ void Shared_CustomerCreditCards::Build(WindowEvent*) {
 
     m_table.SetTitle(juxString(kTitle));
     for (const GridColumn& column : kColumns) {
-        m_table.AddColumn(column.key, column.caption, column.width, 0, 0, juxTable::KindText, juxString(), 9, 0,
-                          juxColor(255, 255, 255), juxColor(0, 0, 0), column.visible, 0, 0, 0, 0, juxString(),
-                          juxString(), kStoreWidth);
+        m_table.AddColumn(column.key, column.caption, column.width, 0, 0, juxTable::KindText, juxString(), 9,
+                          0, juxColor(255, 255, 255), juxColor(0, 0, 0), column.visible, 0, 0, 0, 0,
+                          juxString(), juxString(), kStoreWidth);
     }
     LoadCards();
 }

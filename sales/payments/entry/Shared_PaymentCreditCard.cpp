@@ -60,10 +60,11 @@ void Shared_PaymentCreditCard::ConfirmCardEntry() {
     const bool noNumber = number.IsEmpty();
     const bool noExpiry = panel.GetExpirationDate().GetLength() != 4;
     if (noNumber || noExpiry) {
-        if (juxAskQuestion(this,
-                           u"You did not enter a credit card # and/or a credit card expiration date, do you want "
-                           u"to process the payment anyway?",
-                           juxString(u"Confirm processing despite missing info"), kQuestionYesNo) != kAnswerYes) {
+        if (juxAskQuestion(
+                this,
+                u"You did not enter a credit card # and/or a credit card expiration date, do you want "
+                u"to process the payment anyway?",
+                juxString(u"Confirm processing despite missing info"), kQuestionYesNo) != kAnswerYes) {
             return;
         }
         if (noNumber) {

@@ -92,7 +92,8 @@ void Shared_PaymentCreditCardPanel::TakeCard(const juxString& number, const juxS
 }
 
 juxString Shared_PaymentCreditCardPanel::GetCardNumber() const {
-    return m_cardNumber.IsEnabled() == 0 && !m_fullCardNumber.IsEmpty() ? m_fullCardNumber : m_cardNumber.GetText();
+    return m_cardNumber.IsEnabled() == 0 && !m_fullCardNumber.IsEmpty() ? m_fullCardNumber
+                                                                        : m_cardNumber.GetText();
 }
 
 void Shared_PaymentCreditCardPanel::SetTypedCardNumber(const juxString& number) {

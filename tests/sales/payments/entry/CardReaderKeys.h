@@ -53,22 +53,27 @@ inline bool PlaceOnUsKeyboard(char16_t c, PlacedKeyPress& press) {
 inline char16_t ComposeOnLayout(StationLayout layout, char16_t c, const PlacedKeyPress& press) {
     using Key = std::pair<int, bool>;
     static const std::map<Key, char16_t> kGerman = {
-        {{0x1C, false}, u'z'}, {{0x1C, true}, u'Z'}, {{0x1D, false}, u'y'}, {{0x1D, true}, u'Y'},
-        {{0x1F, true}, u'"'},  {{0x20, true}, u'\u00a7'}, {{0x23, true}, u'&'}, {{0x24, true}, u'/'},
-        {{0x25, true}, u'('},  {{0x26, true}, u')'}, {{0x27, true}, u'='}, {{0x2D, false}, u'\u00df'},
-        {{0x2D, true}, u'?'},  {{0x2E, false}, u'\0'}, {{0x2E, true}, u'\0'}, {{0x33, false}, u'\u00f6'},
-        {{0x33, true}, u'\u00d6'}, {{0x38, false}, u'-'}, {{0x38, true}, u'_'},
+        {{0x1C, false}, u'z'},      {{0x1C, true}, u'Z'},      {{0x1D, false}, u'y'},
+        {{0x1D, true}, u'Y'},       {{0x1F, true}, u'"'},      {{0x20, true}, u'\u00a7'},
+        {{0x23, true}, u'&'},       {{0x24, true}, u'/'},      {{0x25, true}, u'('},
+        {{0x26, true}, u')'},       {{0x27, true}, u'='},      {{0x2D, false}, u'\u00df'},
+        {{0x2D, true}, u'?'},       {{0x2E, false}, u'\0'},    {{0x2E, true}, u'\0'},
+        {{0x33, false}, u'\u00f6'}, {{0x33, true}, u'\u00d6'}, {{0x38, false}, u'-'},
+        {{0x38, true}, u'_'},
     };
     static const std::map<Key, char16_t> kFrench = {
-        {{0x04, false}, u'q'}, {{0x04, true}, u'Q'}, {{0x14, false}, u'a'}, {{0x14, true}, u'A'},
-        {{0x1A, false}, u'z'}, {{0x1A, true}, u'Z'}, {{0x1D, false}, u'w'}, {{0x1D, true}, u'W'},
-        {{0x10, false}, u','}, {{0x10, true}, u'?'}, {{0x33, false}, u'm'}, {{0x33, true}, u'M'},
-        {{0x1E, false}, u'&'}, {{0x1F, false}, u'\u00e9'}, {{0x20, false}, u'"'}, {{0x21, false}, u'\''},
-        {{0x22, false}, u'('}, {{0x23, false}, u'-'}, {{0x24, false}, u'\u00e8'}, {{0x25, false}, u'_'},
-        {{0x26, false}, u'\u00e7'}, {{0x27, false}, u'\u00e0'}, {{0x1E, true}, u'1'}, {{0x1F, true}, u'2'},
-        {{0x20, true}, u'3'}, {{0x21, true}, u'4'}, {{0x22, true}, u'5'}, {{0x23, true}, u'6'},
-        {{0x24, true}, u'7'}, {{0x25, true}, u'8'}, {{0x26, true}, u'9'}, {{0x27, true}, u'0'},
-        {{0x38, false}, u'!'}, {{0x38, true}, u'\u00a7'}, {{0x2D, false}, u')'}, {{0x2D, true}, u'\u00b0'},
+        {{0x04, false}, u'q'},      {{0x04, true}, u'Q'},       {{0x14, false}, u'a'},
+        {{0x14, true}, u'A'},       {{0x1A, false}, u'z'},      {{0x1A, true}, u'Z'},
+        {{0x1D, false}, u'w'},      {{0x1D, true}, u'W'},       {{0x10, false}, u','},
+        {{0x10, true}, u'?'},       {{0x33, false}, u'm'},      {{0x33, true}, u'M'},
+        {{0x1E, false}, u'&'},      {{0x1F, false}, u'\u00e9'}, {{0x20, false}, u'"'},
+        {{0x21, false}, u'\''},     {{0x22, false}, u'('},      {{0x23, false}, u'-'},
+        {{0x24, false}, u'\u00e8'}, {{0x25, false}, u'_'},      {{0x26, false}, u'\u00e7'},
+        {{0x27, false}, u'\u00e0'}, {{0x1E, true}, u'1'},       {{0x1F, true}, u'2'},
+        {{0x20, true}, u'3'},       {{0x21, true}, u'4'},       {{0x22, true}, u'5'},
+        {{0x23, true}, u'6'},       {{0x24, true}, u'7'},       {{0x25, true}, u'8'},
+        {{0x26, true}, u'9'},       {{0x27, true}, u'0'},       {{0x38, false}, u'!'},
+        {{0x38, true}, u'\u00a7'},  {{0x2D, false}, u')'},      {{0x2D, true}, u'\u00b0'},
     };
     const std::map<Key, char16_t>* table = layout == StationLayout::German   ? &kGerman
                                            : layout == StationLayout::French ? &kFrench

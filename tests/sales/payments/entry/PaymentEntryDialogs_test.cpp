@@ -38,14 +38,16 @@ class PaymentEntryDialogsTest : public PaymentEntryTest {
     // Every getter the payment dialog reads, as "name=value" joined by "|".
     static std::string Getters(PaymentEntryDialog& dialog) {
         std::string text = "accepted=" + std::to_string(dialog.IsAccepted()) +
-                           "|amount=" + dialog.GetAmount().ToUtf8() + "|date=" + dialog.GetPaymentDate().ToUtf8();
+                           "|amount=" + dialog.GetAmount().ToUtf8() +
+                           "|date=" + dialog.GetPaymentDate().ToUtf8();
         if (auto* check = dynamic_cast<Shared_PaymentCheck*>(&dialog)) {
             text += "|reference=" + check->GetReferenceNumber().ToUtf8();
         }
         if (auto* card = dynamic_cast<Shared_PaymentCreditCard*>(&dialog)) {
-            text += "|card=" + card->GetCardNumber().ToUtf8() + "|expiry=" + card->GetExpirationDate().ToUtf8() +
-                    "|zip=" + card->GetZipCode().ToUtf8() + "|ccv=" + card->GetCCV().ToUtf8() +
-                    "|debit=" + std::to_string(card->IsDebitCard()) + "|fee=" + card->GetAdditionalFee().ToUtf8();
+            text += "|card=" + card->GetCardNumber().ToUtf8() +
+                    "|expiry=" + card->GetExpirationDate().ToUtf8() + "|zip=" + card->GetZipCode().ToUtf8() +
+                    "|ccv=" + card->GetCCV().ToUtf8() + "|debit=" + std::to_string(card->IsDebitCard()) +
+                    "|fee=" + card->GetAdditionalFee().ToUtf8();
         }
         return text;
     }
@@ -65,8 +67,11 @@ TEST_P(PaymentEntryDialogsTest, EachTenderLaysOutTakesItsEntriesAndAnswersItsGet
     const auto check = [] { return std::make_unique<Shared_PaymentCheck>(); };
     const auto gift = [] { return std::make_unique<Shared_PaymentGiftCard>(); };
     const auto other = [] { return std::make_unique<Shared_PaymentOther>(); };
-    const auto card = [] { return std::make_unique<Shared_PaymentCreditCard>(juxString(kWorkedSaleCustomer)); };
-    const std::string cardCancelled = "accepted=0|amount=0|date=20240305|card=|expiry=0|zip=|ccv=|debit=0|fee=";
+    const auto card = [] {
+        return std::make_unique<Shared_PaymentCreditCard>(juxString(kWorkedSaleCustomer));
+    };
+    const std::string cardCancelled =
+        "accepted=0|amount=0|date=20240305|card=|expiry=0|zip=|ccv=|debit=0|fee=";
     const EntryCase cases[] = {
         {"CashCancel", cash, "Cash Payment 430x230", nullptr, u"Cancel", "accepted=0|amount=0|date=20240305"},
         {"CashOk", cash, "Cash Payment 430x230", nullptr, u"OK", "accepted=1|amount=45.10|date=20240305"},
@@ -95,7 +100,8 @@ TEST_P(PaymentEntryDialogsTest, EachTenderLaysOutTakesItsEntriesAndAnswersItsGet
                 layout = TitleAndSize(*dialog);
                 EXPECT_EQ(dialog->GetEntryPanel().GetBalanceLabel().GetText(), u"100.00");
                 EXPECT_EQ(dialog->GetEntryPanel().GetDateField().GetDate(), u"20240305");
-                for (const char16_t* caption : {u"Balance:", u"Payment Amount:", u"Payment Date:", u"OK", u"Cancel"}) {
+                for (const char16_t* caption :
+                     {u"Balance:", u"Payment Amount:", u"Payment Date:", u"OK", u"Cancel"}) {
                     EXPECT_NE(FindByCaption(*dialog, caption), nullptr) << juxString(caption).ToUtf8();
                 }
                 if (entry.referenceCaption != nullptr) {
@@ -156,39 +162,145 @@ struct CardCase {
 
 constexpr const char* kFeeQuestion =
     "Warning: An additional credit card fee of 3% will be automatically added to the payment, proceed?";
-constexpr const char* kMissingQuestion = "Confirm processing despite missing info: You did not enter a credit card "
-                                         "# and/or a credit card expiration date, do you want to process the "
-                                         "payment anyway?";
+constexpr const char* kMissingQuestion =
+    "Confirm processing despite missing info: You did not enter a credit card "
+    "# and/or a credit card expiration date, do you want to process the "
+    "payment anyway?";
 constexpr const char* kExpiryError = ": Please enter the card's expiration date as MMYY.";
 
 TEST_P(PaymentEntryDialogsTest, CardOkAsksForTheFeeAndMissingDetailsAndRefusesAnUnusableExpiry) {
     const std::string notAccepted = "|0|0|";
     const CardCase cases[] = {
-        {"FeeNotApplied", 0, u"3", Merchant::None, u"4111111111111111", u"1227", kAnswerYes, false, {},
+        {"FeeNotApplied",
+         0,
+         u"3",
+         Merchant::None,
+         u"4111111111111111",
+         u"1227",
+         kAnswerYes,
+         false,
+         {},
          "4111111111111111|1227|200|"},
-        {"FeePercentZero", 1, u"0", Merchant::None, u"4111111111111111", u"1227", kAnswerYes, false, {},
+        {"FeePercentZero",
+         1,
+         u"0",
+         Merchant::None,
+         u"4111111111111111",
+         u"1227",
+         kAnswerYes,
+         false,
+         {},
          "4111111111111111|1227|200|"},
-        {"FeePercentNegative", 1, u"-2", Merchant::None, u"4111111111111111", u"1227", kAnswerYes, false, {},
+        {"FeePercentNegative",
+         1,
+         u"-2",
+         Merchant::None,
+         u"4111111111111111",
+         u"1227",
+         kAnswerYes,
+         false,
+         {},
          "4111111111111111|1227|200|"},
-        {"FeeOnYes", 1, u"3", Merchant::None, u"4111111111111111", u"1227", kAnswerYes, false, {kFeeQuestion},
+        {"FeeOnYes",
+         1,
+         u"3",
+         Merchant::None,
+         u"4111111111111111",
+         u"1227",
+         kAnswerYes,
+         false,
+         {kFeeQuestion},
          "4111111111111111|1227|200|6.00"},
-        {"FeeOnNo", 1, u"3", Merchant::None, u"4111111111111111", u"1227", kAnswerNo, true, {kFeeQuestion},
+        {"FeeOnNo",
+         1,
+         u"3",
+         Merchant::None,
+         u"4111111111111111",
+         u"1227",
+         kAnswerNo,
+         true,
+         {kFeeQuestion},
          notAccepted},
-        {"NothingEnteredYes", 0, u"", Merchant::None, u"", u"", kAnswerYes, false, {kMissingQuestion},
+        {"NothingEnteredYes",
+         0,
+         u"",
+         Merchant::None,
+         u"",
+         u"",
+         kAnswerYes,
+         false,
+         {kMissingQuestion},
          "9999999999999999|1299|200|"},
-        {"NothingEnteredNo", 0, u"", Merchant::None, u"", u"", kAnswerNo, true, {kMissingQuestion}, notAccepted},
-        {"MerchantSlashedExpiry", 0, u"", Merchant::SetUp, u"4111111111111111", u"12/19", kAnswerYes, true,
-         {kExpiryError}, notAccepted},
-        {"MerchantMonth13", 0, u"", Merchant::SetUp, u"4111111111111111", u"1327", kAnswerYes, true, {kExpiryError},
+        {"NothingEnteredNo",
+         0,
+         u"",
+         Merchant::None,
+         u"",
+         u"",
+         kAnswerNo,
+         true,
+         {kMissingQuestion},
          notAccepted},
-        {"MerchantNoExpiry", 0, u"", Merchant::SetUp, u"4111111111111111", u"", kAnswerYes, true, {kExpiryError},
+        {"MerchantSlashedExpiry",
+         0,
+         u"",
+         Merchant::SetUp,
+         u"4111111111111111",
+         u"12/19",
+         kAnswerYes,
+         true,
+         {kExpiryError},
          notAccepted},
-        {"MerchantGoodExpiry", 0, u"", Merchant::SetUp, u"4111111111111111", u"1227", kAnswerYes, false, {},
+        {"MerchantMonth13",
+         0,
+         u"",
+         Merchant::SetUp,
+         u"4111111111111111",
+         u"1327",
+         kAnswerYes,
+         true,
+         {kExpiryError},
+         notAccepted},
+        {"MerchantNoExpiry",
+         0,
+         u"",
+         Merchant::SetUp,
+         u"4111111111111111",
+         u"",
+         kAnswerYes,
+         true,
+         {kExpiryError},
+         notAccepted},
+        {"MerchantGoodExpiry",
+         0,
+         u"",
+         Merchant::SetUp,
+         u"4111111111111111",
+         u"1227",
+         kAnswerYes,
+         false,
+         {},
          "4111111111111111|1227|200|"},
-        {"MerchantNoNumberYes", 0, u"", Merchant::SetUp, u"", u"", kAnswerYes, false, {kMissingQuestion},
+        {"MerchantNoNumberYes",
+         0,
+         u"",
+         Merchant::SetUp,
+         u"",
+         u"",
+         kAnswerYes,
+         false,
+         {kMissingQuestion},
          "9999999999999999|1299|200|"},
-        {"NoMerchantSlashedExpiryYes", 0, u"", Merchant::None, u"4111111111111111", u"12/19", kAnswerYes, false,
-         {kMissingQuestion}, "4111111111111111|1299|200|"},
+        {"NoMerchantSlashedExpiryYes",
+         0,
+         u"",
+         Merchant::None,
+         u"4111111111111111",
+         u"12/19",
+         kAnswerYes,
+         false,
+         {kMissingQuestion},
+         "4111111111111111|1299|200|"},
     };
     for (const CardCase& entry : cases) {
         SCOPED_TRACE(entry.name);
@@ -249,7 +361,8 @@ TEST_P(PaymentEntryDialogsTest, SavedCardsAndTheSwipeFillTheNumberMaskedAndKeepI
         Shared_PaymentCreditCardPanel& panel = dialog.GetPanel();
         return std::vector<std::string>{panel.GetCardNumberField().GetText().ToUtf8(),
                                         std::to_string(panel.GetCardNumberField().IsEnabled()),
-                                        panel.GetExpiryField().GetText().ToUtf8(), panel.GetCardNumber().ToUtf8()};
+                                        panel.GetExpiryField().GetText().ToUtf8(),
+                                        panel.GetCardNumber().ToUtf8()};
     };
     const bool open = Run(dialog, [&] {
         TypeInto(dialog, dialog.GetPanel().GetAmountField(), u"50");

@@ -28,7 +28,8 @@ class SavedCardsTest : public PaymentEntryTest {
     // The stored cipher texts of the customer's saved cards, in stored order.
     std::vector<std::string> StoredCiphers() {
         std::vector<std::string> ciphers;
-        for (const std::string& row : Rows(u"customercreditcards", {u"identitycustomerno", u"creditcardno"})) {
+        for (const std::string& row :
+             Rows(u"customercreditcards", {u"identitycustomerno", u"creditcardno"})) {
             if (row.rfind("5001|", 0) == 0) {
                 ciphers.push_back(row.substr(5));
             }
@@ -64,10 +65,9 @@ TEST_P(SavedCardsTest, SelectWithoutAPickTakesTheLastCardAndOnlyItIsDeciphered) 
         Click(dialog, u"Select");
     });
     EXPECT_FALSE(open);
-    EXPECT_EQ(grid, (std::vector<std::string>{"XXXXXXXXXXXX1111|0327|" + ciphers[0],
-                                              "XXXX-XXXX-XXXX-0004|1128|" + ciphers[1],
-                                              "XXXXXXXXXXX0009|0629|" + ciphers[2],
-                                              "XXXXX8899||" + ciphers[3]}));
+    EXPECT_EQ(grid, (std::vector<std::string>{
+                        "XXXXXXXXXXXX1111|0327|" + ciphers[0], "XXXX-XXXX-XXXX-0004|1128|" + ciphers[1],
+                        "XXXXXXXXXXX0009|0629|" + ciphers[2], "XXXXX8899||" + ciphers[3]}));
     EXPECT_EQ(visibleColumns, std::vector<std::string>{"obfuscatedCardNo"});
     EXPECT_EQ(BoxLines(), std::vector<std::string>());
     // The last row was current: the check number.
@@ -106,7 +106,8 @@ TEST_P(SavedCardsTest, NoCardsMeansNothingSelectedAndCancelAcceptsNothing) {
         Click(dialog, u"Cancel");
     });
     EXPECT_FALSE(open);
-    EXPECT_EQ(BoxLines(), std::vector<std::string>{"Nothing selected: Please select the credit card you wish to use"});
+    EXPECT_EQ(BoxLines(),
+              std::vector<std::string>{"Nothing selected: Please select the credit card you wish to use"});
     EXPECT_EQ(dialog.IsAccepted(), 0);
     EXPECT_EQ(dialog.GetSelectedCardNo(0), u"");
 }
