@@ -51,6 +51,9 @@ class Event : public juxObject {
     void SetKeyCode(int code) { m_keyCode = code; }
     char16_t GetKeyChar() const { return m_keyChar; }
     void SetKeyChar(char16_t ch) { m_keyChar = ch; }
+    // A key-down's physical position (USB HID usage id); 0 when unknown or not a key-down.
+    int GetKeyPosition() const { return m_keyPosition; }
+    void SetKeyPosition(int position) { m_keyPosition = position; }
 
     // Key and button states, 0 or 1, as of the event.
     int IsCtrlDown() const { return m_ctrlDown; }
@@ -80,6 +83,7 @@ class Event : public juxObject {
     juxString m_text;
     juxString m_secondText;
     juxNativeWindow m_window = 0;
+    int m_keyPosition = 0;
     int m_keyCode = 0;
     char16_t m_keyChar = 0;
     int m_ctrlDown = 0;

@@ -50,6 +50,9 @@ struct NativeEvent {
     int clickCount = 0;
     int wheelDelta = 0;
     int key = 0;
+    // KeyDown: where the key sits on the keyboard, whatever the layout makes of it (the USB HID usage
+    // id, as SDL's scancodes give it: 4 for the key of A on a US keyboard); 0 when unknown.
+    int keyPosition = 0;
     char16_t character = 0;
     WindowId otherWindow = 0;
     int width = 0;

@@ -94,6 +94,9 @@ class juxComponent : public juxTimerHandler {
 
     // Key operations, routed by the window to the focused component; empty unless said.
     virtual void KeyTyped(KeyEvent* event);
+    // Every key-down that knows its physical position (KeyEvent::GetKeyPosition), before its own
+    // operation below; for a control that reads keys as placed, not as the layout composes them.
+    virtual void KeyPressedAt(KeyEvent*) {}
     virtual void KeyUp(KeyEvent* event);
     virtual void KeyDown(KeyEvent* event);
     virtual void KeyPageUp(KeyEvent* event);

@@ -575,6 +575,10 @@ KeyEvent MakeKeyEvent(juxWindow& window, const platform::NativeEvent& native, in
 
 void juxWindow::DispatchKeyDown(const platform::NativeEvent& native) {
     KeyEvent event = MakeKeyEvent(*this, native, native.key);
+    if (native.keyPosition != 0) {
+        event.SetKeyPosition(native.keyPosition);
+        RouteKey(&event, &juxComponent::KeyPressedAt, true);
+    }
     switch (native.key) {
     case platform::vk::Tab:
         KeyTab(&event);

@@ -648,6 +648,16 @@ void HeadlessPlatform::Key(int vk, Modifiers modifiers, WindowId window) {
     }
 }
 
+void HeadlessPlatform::KeyAt(int position, int vk, Modifiers modifiers, WindowId window) {
+    ScriptItem item;
+    item.event.type = EventType::KeyDown;
+    item.event.window = window;
+    item.event.key = vk;
+    item.event.keyPosition = position;
+    item.modifiers = modifiers;
+    Append(std::move(item));
+}
+
 void HeadlessPlatform::TypeText(std::u16string_view text, Modifiers modifiers, WindowId window) {
     for (char16_t unit : text) {
         ScriptItem item;

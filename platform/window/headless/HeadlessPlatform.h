@@ -121,6 +121,9 @@ class HeadlessPlatform : public Platform {
     // A key-down of the virtual key to the window (0: the active one), followed by the character it
     // types on a US keyboard: letters, digits and the space, and with Ctrl the letter itself.
     void Key(int vk, Modifiers modifiers = {}, WindowId window = 0);
+    // A key-down of the virtual key at the physical position (a USB HID usage id) and nothing typed:
+    // with TypeText after it, a key as another keyboard layout composes it (or a dead key, without).
+    void KeyAt(int position, int vk, Modifiers modifiers = {}, WindowId window = 0);
     // One Text event per UTF-16 code unit, as an input method delivers text.
     void TypeText(std::u16string_view text, Modifiers modifiers = {}, WindowId window = 0);
     // The user clicks the window's close box.

@@ -339,6 +339,7 @@ struct SdlPlatform::Impl {
             NativeEvent event;
             event.type = EventType::KeyDown;
             event.key = vk;
+            event.keyPosition = static_cast<int>(e.key.keysym.scancode);
             PushKeyboard(event, e.key.windowID);
             // SDL types nothing for Ctrl with a letter; the toolkit expects the letter with Ctrl set.
             const bool altGr = (e.key.keysym.mod & (KMOD_ALT | KMOD_MODE)) != 0;

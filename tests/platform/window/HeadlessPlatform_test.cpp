@@ -357,6 +357,31 @@ TEST_F(HeadlessPlatformTest, TypedCharactersKeepAltGrAndGiveCtrlLetters) {
     EXPECT_TRUE(texts[1].keys.ctrl) << "an AltGr character keeps Ctrl";
 }
 
+TEST_F(HeadlessPlatformTest, AKeyAtAPositionCarriesItAndTypesOnlyWhatFollowsIt) {
+    const WindowId frame = ShownFrame();
+    // The key of "6" with Shift, as a layout with a dead key there leaves it, then as one composing "&".
+    m_platform.KeyAt(0x23, '6', {.shift = true});
+    m_platform.KeyAt(0x23, '6', {.shift = true});
+    m_platform.TypeText(u"&", {.shift = true});
+    m_platform.Key('A');
+
+    const std::vector<NativeEvent> events = Drain();
+    const std::vector<NativeEvent> keys = OfType(events, EventType::KeyDown);
+    ASSERT_EQ(keys.size(), 3u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(keys[i].window, frame);
+        EXPECT_EQ(keys[i].keyPosition, 0x23);
+        EXPECT_EQ(keys[i].key, '6');
+        EXPECT_TRUE(keys[i].keys.shift);
+    }
+    EXPECT_EQ(keys[2].keyPosition, 0) << "a key without a position says so";
+    std::u16string typed;
+    for (const NativeEvent& event : OfType(events, EventType::Text)) {
+        typed += event.character;
+    }
+    EXPECT_EQ(typed, u"&a");
+}
+
 TEST_F(HeadlessPlatformTest, WheelMaximizeClipboardAndCursor) {
     const WindowId frame = ShownFrame({10, 10, 100, 100});
     m_platform.Wheel(frame, 4, 4, -1);
