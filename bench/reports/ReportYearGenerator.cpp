@@ -51,12 +51,22 @@ juxString Money(int64_t cents) {
     return juxString::FromDouble(static_cast<double>(cents) / 100.0, 2);
 }
 
+// A stamp later than every row of the year: a filter on it selects none of the rows already stored.
+constexpr const char16_t* kAfterEveryStamp = u"99999999999999999";
+
 class Writer {
   public:
-    explicit Writer(juxDatabase& db) : m_db(db) {}
+    // emptyOpen: the open selects no stored row. An SQL recordset copies every row its open selects
+    // into its local row file, so an open of the whole table each day would copy the year written so
+    // far, again and again; the digits-only stamp filter is served by the stamp's index instead. The
+    // record file's open keeps no copy of the rows (it lists their places), so it opens the table as is.
+    Writer(juxDatabase& db, bool emptyOpen) : m_db(db), m_emptyOpen(emptyOpen) {}
     // One recordset for the table: rows added, then one update.
     void Open(const char16_t* table) {
         m_db.CreateRecordset(m_id);
+        if (m_emptyOpen) {
+            m_db.RecordsetAddFilterColumn(m_id, u"updatedatetime", u">", kAfterEveryStamp, 0, 0, 0);
+        }
         m_db.RecordsetOpen(m_id, table);
     }
     void Row(const std::chrono::sys_seconds& moment, const Values& values) {
@@ -79,6 +89,7 @@ class Writer {
 
   private:
     juxDatabase& m_db;
+    bool m_emptyOpen;
     uint32_t m_id = 0;
 };
 
@@ -87,12 +98,12 @@ std::chrono::sys_days DayDate(int day) {
     return sys_days(year(2024) / December / 31) - days(ReportYearGenerator::kDays - 1 - day);
 }
 
-void Generate(juxDatabase& db) {
+void Generate(juxDatabase& db, bool emptyOpen) {
     CreateSchemaTables(db, DatabaseTables());
     std::mt19937 random(20241231u);
     auto draw = [&](uint32_t below) { return static_cast<int>(random() % below); };
     using namespace std::chrono;
-    Writer writer(db);
+    Writer writer(db, emptyOpen);
 
     // Products: prices in cents, 70 % taxed, 5 % services, 40 categories.
     std::vector<int64_t> prices(ReportYearGenerator::kProducts + 1);
@@ -255,7 +266,7 @@ std::string ReportYearGenerator::Prepare(std::string& why) {
             why = "the record-file database could not be made in " + folder;
             return {};
         }
-        Generate(recordFile);
+        Generate(recordFile, false);
         recordFile.CloseDatabase();
         std::ofstream(recordFileDone) << kVersionText << "\n";
     }
@@ -267,7 +278,7 @@ std::string ReportYearGenerator::Prepare(std::string& why) {
             return {};
         }
         sqlite.ExecuteSQL(u"PRAGMA synchronous=OFF", 0);
-        Generate(sqlite);
+        Generate(sqlite, true);
         sqlite.CloseDatabase();
     }
     std::ofstream(done) << kVersionText << "\n";
