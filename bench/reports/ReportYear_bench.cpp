@@ -83,8 +83,10 @@ juxMasterDetailReportDialog* OpenPreview(const platform::HeadlessPlatform& p) {
 
 // A warm-up and five runs of the report over a frame on the headless backend, each from the report's
 // call until the loop, having painted the preview's first screen, reaches the next step; the preview is
-// closed then. The median; a negative time when no preview opened.
+// closed then, and only then is the next run queued: steps queued ahead would run inside the first
+// preview's loop. The median; a negative time when no preview opened.
 double TimeReport(const ReportRunner& report) {
+    constexpr int kRuns = 6;
     platform::HeadlessPlatform p;
     juxInstallToolkit(&p);
     std::vector<double> seconds;
@@ -92,27 +94,33 @@ double TimeReport(const ReportRunner& report) {
     {
         BenchFrame frame;
         std::chrono::steady_clock::time_point start;
-        for (int run = 0; run < 6; ++run) {
+        std::function<void()> run = [&] {
+            start = std::chrono::steady_clock::now();
             p.Then([&] {
-                start = std::chrono::steady_clock::now();
-                p.Then([&] {
-                    const auto end = std::chrono::steady_clock::now();
-                    juxMasterDetailReportDialog* preview = OpenPreview(p);
-                    if (preview == nullptr) {
-                        opened = false;
-                        return;
-                    }
+                const auto end = std::chrono::steady_clock::now();
+                juxMasterDetailReportDialog* preview = OpenPreview(p);
+                if (preview == nullptr) {
+                    opened = false;
+                } else {
                     seconds.push_back(std::chrono::duration<double>(end - start).count());
                     preview->Close();
+                }
+                // Queued inside the preview's loop, so it runs once that loop has ended.
+                p.Then([&] {
+                    if (opened && seconds.size() < kRuns) {
+                        run();
+                    } else {
+                        p.RequestClose(frame.GetHandle());
+                    }
                 });
-                report(&frame);
             });
-        }
-        p.Then([&] { p.RequestClose(frame.GetHandle()); });
+            report(&frame);
+        };
+        p.Then(run);
         frame.Run();
     }
     juxInstallToolkit(nullptr);
-    if (!opened || seconds.size() != 6) {
+    if (!opened || seconds.size() != kRuns) {
         return -1;
     }
     seconds.erase(seconds.begin());
@@ -313,9 +321,12 @@ void BM_ReportYear(benchmark::State& state) {
     }
     // The application object reads no settings file: the path names none.
     const juxString settings = Utf8ToWide(folder + "/no-settings/juxGas.ini");
-    juxSetMessageBoxHandler([](juxMessageBoxKind, juxNativeWindow, const juxString&, const juxString&, int) {
-        return kAnswerNo;
-    });
+    // A box during a case is answered No and printed: it explains a report that opened no preview.
+    juxSetMessageBoxHandler(
+        [](juxMessageBoxKind, juxNativeWindow, const juxString& text, const juxString& caption, int) {
+            std::fprintf(stderr, "box \"%s\": %s\n", caption.ToUtf8().c_str(), text.ToUtf8().c_str());
+            return kAnswerNo;
+        });
     for (auto _ : state) {
         for (const Backend& backend : Backends()) {
             std::unique_ptr<juxDatabase> db = backend.open(folder);
