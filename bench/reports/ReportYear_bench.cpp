@@ -81,42 +81,34 @@ juxMasterDetailReportDialog* OpenPreview(const platform::HeadlessPlatform& p) {
     return found;
 }
 
-// A warm-up and five runs of the report over a frame on the headless backend, each from the report's
-// call until the loop, having painted the preview's first screen, reaches the next step; the preview is
-// closed then, and only then is the next run queued: steps queued ahead would run inside the first
-// preview's loop. The median; a negative time when no preview opened.
+// A warm-up and five runs of the report, each over a frame of its own on the headless backend, from the
+// report's call until the loop, having painted the preview's first screen, reaches the next step; the
+// preview is closed then, and the frame. The median; a negative time when no preview opened.
 double TimeReport(const ReportRunner& report) {
     constexpr int kRuns = 6;
     platform::HeadlessPlatform p;
     juxInstallToolkit(&p);
     std::vector<double> seconds;
     bool opened = true;
-    {
+    for (int run = 0; run < kRuns && opened; ++run) {
         BenchFrame frame;
         std::chrono::steady_clock::time_point start;
-        std::function<void()> run = [&] {
+        p.Then([&] {
             start = std::chrono::steady_clock::now();
-            p.Then([&] {
-                const auto end = std::chrono::steady_clock::now();
-                juxMasterDetailReportDialog* preview = OpenPreview(p);
-                if (preview == nullptr) {
-                    opened = false;
-                } else {
-                    seconds.push_back(std::chrono::duration<double>(end - start).count());
-                    preview->Close();
-                }
-                // Queued inside the preview's loop, so it runs once that loop has ended.
-                p.Then([&] {
-                    if (opened && seconds.size() < kRuns) {
-                        run();
-                    } else {
-                        p.RequestClose(frame.GetHandle());
-                    }
-                });
-            });
             report(&frame);
-        };
-        p.Then(run);
+        });
+        // Runs inside the preview's loop.
+        p.Then([&] {
+            const auto end = std::chrono::steady_clock::now();
+            juxMasterDetailReportDialog* preview = OpenPreview(p);
+            if (preview == nullptr) {
+                opened = false;
+                return;
+            }
+            seconds.push_back(std::chrono::duration<double>(end - start).count());
+            preview->Close();
+        });
+        p.Then([&] { p.RequestClose(frame.GetHandle()); });
         frame.Run();
     }
     juxInstallToolkit(nullptr);
