@@ -19,7 +19,7 @@
 namespace {
 
 // Raised whenever what the generator writes changes, so that a stored year is made again.
-constexpr const char* kVersionText = "report-year-1";
+constexpr const char* kVersionText = "report-year-2";
 
 using Values = std::vector<std::pair<const char16_t*, juxString>>;
 
@@ -51,12 +51,22 @@ juxString Money(int64_t cents) {
     return juxString::FromDouble(static_cast<double>(cents) / 100.0, 2);
 }
 
+// A stamp later than every row of the year: a filter on it selects none of the rows already stored.
+constexpr const char16_t* kAfterEveryStamp = u"99999999999999999";
+
 class Writer {
   public:
-    explicit Writer(juxDatabase& db) : m_db(db) {}
+    // emptyOpen: the open selects no stored row. An SQL recordset copies every row its open selects
+    // into its local row file, so an open of the whole table each day would copy the year written so
+    // far, again and again; the digits-only stamp filter is served by the stamp's index instead. The
+    // record file's open keeps no copy of the rows (it lists their places), so it opens the table as is.
+    Writer(juxDatabase& db, bool emptyOpen) : m_db(db), m_emptyOpen(emptyOpen) {}
     // One recordset for the table: rows added, then one update.
     void Open(const char16_t* table) {
         m_db.CreateRecordset(m_id);
+        if (m_emptyOpen) {
+            m_db.RecordsetAddFilterColumn(m_id, u"updatedatetime", u">", kAfterEveryStamp, 0, 0, 0);
+        }
         m_db.RecordsetOpen(m_id, table);
     }
     void Row(const std::chrono::sys_seconds& moment, const Values& values) {
@@ -79,6 +89,7 @@ class Writer {
 
   private:
     juxDatabase& m_db;
+    bool m_emptyOpen;
     uint32_t m_id = 0;
 };
 
@@ -87,12 +98,195 @@ std::chrono::sys_days DayDate(int day) {
     return sys_days(year(2024) / December / 31) - days(ReportYearGenerator::kDays - 1 - day);
 }
 
-void Generate(juxDatabase& db) {
+struct Invoice {
+    std::chrono::sys_seconds moment;
+    int number;
+    int customer;
+    int employee;
+    int64_t total;
+    bool voided;
+    int firstItem;
+};
+
+// The products' figures the day's rows are drawn from, indexed by item number.
+struct Catalogue {
+    std::vector<int64_t> prices;
+    std::vector<bool> taxed;
+};
+
+juxString Item(int item) {
+    return juxString::FromInt(item);
+}
+
+juxString Scancode(int item) {
+    return u"P" + juxString::FromInt(100000 + item);
+}
+
+// The set-up rows besides the products: employees (the first 15 on commission), customers and vendors.
+void WriteSetUp(Writer& writer, const std::chrono::sys_seconds& moment) {
+    writer.Open(u"employee");
+    for (int e = 1; e <= ReportYearGenerator::kEmployees; ++e) {
+        const bool commission = e <= ReportYearGenerator::kCommissionEmployees;
+        writer.Row(moment, {{u"identityemployeeno", juxString::FromInt(e)},
+                            {u"employeeid", u"E" + juxString::FromInt(e)},
+                            {u"firstname", u"Employee"},
+                            {u"lastname", juxString::FromInt(e)},
+                            {u"worksoncommission", commission ? u"Y" : u"N"},
+                            {u"commissionrate", commission ? u"5" : u"0"},
+                            {u"payrate", juxString::FromInt(12 + e % 5)}});
+    }
+    writer.Close();
+    writer.Open(u"customers");
+    for (int c = 1; c <= ReportYearGenerator::kCustomers; ++c) {
+        writer.Row(moment, {{u"identitycustomerno", juxString::FromInt(c)},
+                            {u"accountno", u"C" + juxString::FromInt(10000 + c)},
+                            {u"customername", u"Customer " + juxString::FromInt(c)},
+                            {u"customerfirstname", u"Customer"},
+                            {u"customerlastname", juxString::FromInt(c)}});
+    }
+    writer.Close();
+    writer.Open(u"suppliers");
+    for (int v = 1; v <= ReportYearGenerator::kVendors; ++v) {
+        writer.Row(moment, {{u"identitysupplierno", juxString::FromInt(v)},
+                            {u"accountno", u"V" + juxString::FromInt(100 + v)},
+                            {u"suppliername", u"Vendor " + juxString::FromInt(v)},
+                            {u"paymentterm", u"NET30"}});
+    }
+    writer.Close();
+}
+
+// Counters of the day rows that carry their own numbers, kept across the days.
+struct Numbers {
+    int returnDocument = 900000;
+    int refund = 1;
+    int credit = 1;
+    int order = 1;
+};
+
+// The day's rows besides the sales: returns, refunds, credits, received inventory, account charges,
+// paid-outs and punch cards, drawn from their own sequence so the sales rows stay as they were.
+template <typename Draw>
+void WriteDayExtras(Writer& writer, Draw&& draw, int day, const juxString& sdate,
+                    const std::chrono::sys_seconds& opening, const std::vector<Invoice>& invoices,
+                    const Catalogue& catalogue, Numbers& numbers) {
+    using namespace std::chrono;
+    auto during = [&](int slot, int slots) { return opening + seconds(slot * 16 * 3600 / slots + draw(300)); };
+    writer.Open(u"returns");
+    for (int r = 0; r < 4; ++r) {
+        // A line of a sale earlier in the day, returned whole.
+        const Invoice& sale = invoices[static_cast<size_t>(draw(static_cast<uint32_t>(invoices.size() - 1)))];
+        const int item = sale.firstItem;
+        const int64_t price = catalogue.prices[static_cast<size_t>(item)];
+        const int64_t tax = catalogue.taxed[static_cast<size_t>(item)] ? price * 8 / 100 : 0;
+        writer.Row(std::max(sale.moment + minutes(30), during(r, 4)),
+                   {{u"identityinvoiceno", juxString::FromInt(++numbers.returnDocument)},
+                    {u"salesinvoiceno", juxString::FromInt(sale.number)},
+                    {u"identityemployeeno", juxString::FromInt(sale.employee)},
+                    {u"identitycustomerno", juxString::FromInt(sale.customer)},
+                    {u"identityitemno", Item(item)},
+                    {u"scancode", Scancode(item)},
+                    {u"itemdescription", u"Product " + Item(item)},
+                    {u"sdate", sdate},
+                    {u"quantity", u"1"},
+                    {u"unitprice", Money(price)},
+                    {u"optionsprice", Money(0)},
+                    {u"taxamount", Money(tax)},
+                    {u"taxrate", tax ? u"8" : u"0"},
+                    {u"discountpercent", u"0"},
+                    {u"discountamount", Money(0)}});
+    }
+    writer.Close();
+    writer.Open(u"refunds");
+    for (int r = 0; r < 2; ++r) {
+        writer.Row(during(r, 2), {{u"identityrefundno", juxString::FromInt(numbers.refund++)},
+                                  {u"identitycustomerno", juxString::FromInt(1 + draw(ReportYearGenerator::kCustomers))},
+                                  {u"identityemployeeno", juxString::FromInt(1 + draw(ReportYearGenerator::kEmployees))},
+                                  {u"sdate", sdate},
+                                  {u"reason", u"Returned item"},
+                                  {u"amount", Money(500 + draw(4500))},
+                                  {u"creditrefund", u"R"},
+                                  {u"paymentMethod", draw(2) ? u"CASH" : u"CR"}});
+    }
+    writer.Close();
+    writer.Open(u"credits");
+    writer.Row(during(1, 2), {{u"identitycreditno", juxString::FromInt(numbers.credit++)},
+                              {u"identitycustomerno", juxString::FromInt(1 + draw(ReportYearGenerator::kCustomers))},
+                              {u"identityemployeeno", juxString::FromInt(1 + draw(ReportYearGenerator::kEmployees))},
+                              {u"sdate", sdate},
+                              {u"reason", u"Store credit"},
+                              {u"amount", Money(500 + draw(2500))},
+                              {u"paymentMethod", u"CASH"}});
+    writer.Close();
+    writer.Open(u"received_inventory");
+    const int order = numbers.order++;
+    for (int r = 0; r < 20; ++r) {
+        const int item = 1 + draw(ReportYearGenerator::kProducts);
+        writer.Row(opening + hours(1) + minutes(r), {{u"identityemployeeno", juxString::FromInt(1 + day % ReportYearGenerator::kEmployees)},
+                                                     {u"identitysupplierno", juxString::FromInt(1 + draw(ReportYearGenerator::kVendors))},
+                                                     {u"identityorderno", juxString::FromInt(order)},
+                                                     {u"identityitemno", Item(item)},
+                                                     {u"scancode", Scancode(item)},
+                                                     {u"itemdescription", u"Product " + Item(item)},
+                                                     {u"sdate", sdate},
+                                                     {u"quantity", juxString::FromInt(6 * (1 + draw(4)))},
+                                                     {u"unitprice", Money(catalogue.prices[static_cast<size_t>(item)] * 6 / 10)},
+                                                     {u"paymentterm", u"NET30"},
+                                                     {u"invoicenumber", u"R" + juxString::FromInt(order)}});
+    }
+    writer.Close();
+    writer.Open(u"customer_other_charges");
+    for (int c = 0; c < 5; ++c) {
+        writer.Row(during(c, 5), {{u"identitycustomerno", juxString::FromInt(1 + draw(ReportYearGenerator::kCustomers))},
+                                  {u"itemdescription", u"Account charge"},
+                                  {u"buyername", u"Buyer"},
+                                  {u"amount", Money(1000 + draw(9000))},
+                                  {u"sdate", sdate},
+                                  {u"enteredby", u"Employee"}});
+    }
+    writer.Close();
+    writer.Open(u"paidouts");
+    for (int p = 0; p < 3; ++p) {
+        writer.Row(during(p, 3), {{u"sdate", sdate},
+                                  {u"identityemployeeno", juxString::FromInt(1 + draw(ReportYearGenerator::kEmployees))},
+                                  {u"identityvendorno", juxString::FromInt(1 + draw(ReportYearGenerator::kVendors))},
+                                  {u"description", u"Paid out"},
+                                  {u"amount", Money(200 + draw(4800))},
+                                  {u"referenceno", u"PO" + juxString::FromInt(day * 3 + p)},
+                                  {u"paymentMethod", u"CASH"},
+                                  {u"paidbyType", u"CASH"}});
+    }
+    writer.Close();
+    // Each employee works five days of seven (off on two days that shift with the employee), in two
+    // shifts: 06:00-10:00 and 10:30-14:30, moved later by the employee's number of quarter hours mod 32.
+    writer.Open(u"PunchCards");
+    for (int e = 1; e <= ReportYearGenerator::kEmployees; ++e) {
+        if ((day + e) % 7 >= 5) {
+            continue;
+        }
+        const int start = 6 * 60 + 15 * (e % 32);
+        for (int shift = 0; shift < 2; ++shift) {
+            const int in = start + shift * 270;
+            const int out = in + 240;
+            auto hhmm = [](int minute) {
+                char text[8];
+                std::snprintf(text, sizeof text, "%02d%02d", minute / 60, minute % 60);
+                return Utf8ToWide(text);
+            };
+            writer.Row(sys_seconds(DayDate(day)) + minutes(in), {{u"sdate", sdate},
+                                                                 {u"identityemployeeno", juxString::FromInt(e)},
+                                                                 {u"punchInTime", hhmm(in)},
+                                                                 {u"punchOutTime", hhmm(out)}});
+        }
+    }
+    writer.Close();
+}
+
+void Generate(juxDatabase& db, bool emptyOpen) {
     CreateSchemaTables(db, DatabaseTables());
     std::mt19937 random(20241231u);
     auto draw = [&](uint32_t below) { return static_cast<int>(random() % below); };
     using namespace std::chrono;
-    Writer writer(db);
+    Writer writer(db, emptyOpen);
 
     // Products: prices in cents, 70 % taxed, 5 % services, 40 categories.
     std::vector<int64_t> prices(ReportYearGenerator::kProducts + 1);
@@ -112,6 +306,12 @@ void Generate(juxDatabase& db) {
                                              {u"wholesaleprice", Money(prices[item] * 6 / 10)}});
     }
     writer.Close();
+    WriteSetUp(writer, sys_seconds(DayDate(0)));
+    const Catalogue catalogue{prices, taxed};
+    // The rows besides the sales draw from their own sequence, so adding them moved no sales figure.
+    std::mt19937 otherRandom(20240101u);
+    auto drawOther = [&](uint32_t below) { return static_cast<int>(otherRandom() % below); };
+    Numbers numbers;
 
     int invoiceNo = 100000;
     int paymentNo = 500000;
@@ -119,14 +319,6 @@ void Generate(juxDatabase& db) {
     for (int day = 0; day < ReportYearGenerator::kDays; ++day) {
         const juxString sdate = ReportYearGenerator::Day(day);
         const sys_seconds opening = sys_seconds(DayDate(day)) + hours(6);
-        struct Invoice {
-            sys_seconds moment;
-            int number;
-            int customer;
-            int employee;
-            int64_t total;
-            bool voided;
-        };
         std::vector<Invoice> invoices;
         writer.Open(u"invoice_detail");
         for (int i = 0; i < ReportYearGenerator::kInvoicesPerDay; ++i) {
@@ -136,7 +328,8 @@ void Generate(juxDatabase& db) {
                             draw(100) < 70 ? 0 : 1 + draw(ReportYearGenerator::kCustomers),
                             1 + draw(ReportYearGenerator::kEmployees),
                             0,
-                            i == 75};
+                            i == 75,
+                            0};
             for (int line = 0; line < ReportYearGenerator::kLinesPerInvoice; ++line) {
                 // A few products sell often: half the lines go to the first 50.
                 const int item = draw(2) == 0 ? 1 + draw(50) : 1 + draw(ReportYearGenerator::kSoldProducts);
@@ -150,6 +343,9 @@ void Generate(juxDatabase& db) {
                 amount = amount - amount * percent / 100 - money;
                 const int64_t tax = taxed[item] ? amount * 8 / 100 : 0;
                 invoice.total += amount + tax;
+                if (line == 0) {
+                    invoice.firstItem = item;
+                }
                 writer.Row(invoice.moment, {{u"identityinvoiceno", juxString::FromInt(invoice.number)},
                                             {u"identityitemno", juxString::FromInt(item)},
                                             {u"identitycustomerno", juxString::FromInt(invoice.customer)},
@@ -213,6 +409,7 @@ void Generate(juxDatabase& db) {
                                                     {u"note", u"Birthday"}});
         }
         writer.Close();
+        WriteDayExtras(writer, drawOther, day, sdate, opening, invoices, catalogue, numbers);
     }
     ClearFixedClock();
 }
@@ -255,7 +452,7 @@ std::string ReportYearGenerator::Prepare(std::string& why) {
             why = "the record-file database could not be made in " + folder;
             return {};
         }
-        Generate(recordFile);
+        Generate(recordFile, false);
         recordFile.CloseDatabase();
         std::ofstream(recordFileDone) << kVersionText << "\n";
     }
@@ -267,7 +464,7 @@ std::string ReportYearGenerator::Prepare(std::string& why) {
             return {};
         }
         sqlite.ExecuteSQL(u"PRAGMA synchronous=OFF", 0);
-        Generate(sqlite);
+        Generate(sqlite, true);
         sqlite.CloseDatabase();
     }
     std::ofstream(done) << kVersionText << "\n";

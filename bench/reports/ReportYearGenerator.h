@@ -1,6 +1,8 @@
 // A year of sales for the report benchmarks: 365 days that end on 2024-12-31, every figure drawn from a
 // fixed seed, written through the database interface with the clock fixed at each row's moment, one
-// recordset per table and day. The same rows go into a record-file database and an SQLite file under
+// recordset per table and day: the sales (invoices, lines, payments, gift certificates), returns,
+// refunds, credits, received inventory, account charges, paid-outs and punch cards, over products,
+// employees, customers and vendors. The same rows go into a record-file database and an SQLite file under
 // build/bench/report-year/, in a folder named by the generator's version text and a digest of the schema
 // data (tables, columns, indexes), so a change to either makes the year again and otherwise it is reused.
 #pragma once
@@ -18,6 +20,8 @@ class ReportYearGenerator {
     static constexpr int kSoldProducts = 2000;
     static constexpr int kCustomers = 2000;
     static constexpr int kEmployees = 20;
+    static constexpr int kCommissionEmployees = 15;
+    static constexpr int kVendors = 30;
 
     // The folder of this version and schema, made when missing. Empty with why when a file could not be
     // written.

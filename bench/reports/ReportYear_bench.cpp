@@ -81,38 +81,38 @@ juxMasterDetailReportDialog* OpenPreview(const platform::HeadlessPlatform& p) {
     return found;
 }
 
-// A warm-up and five runs of the report over a frame on the headless backend, each from the report's
-// call until the loop, having painted the preview's first screen, reaches the next step; the preview is
-// closed then. The median; a negative time when no preview opened.
+// A warm-up and five runs of the report, each over a frame of its own on the headless backend, from the
+// report's call until the loop, having painted the preview's first screen, reaches the next step; the
+// preview is closed then, and the frame. The median; a negative time when no preview opened.
 double TimeReport(const ReportRunner& report) {
+    constexpr int kRuns = 6;
     platform::HeadlessPlatform p;
     juxInstallToolkit(&p);
     std::vector<double> seconds;
     bool opened = true;
-    {
+    for (int run = 0; run < kRuns && opened; ++run) {
         BenchFrame frame;
         std::chrono::steady_clock::time_point start;
-        for (int run = 0; run < 6; ++run) {
-            p.Then([&] {
-                start = std::chrono::steady_clock::now();
-                p.Then([&] {
-                    const auto end = std::chrono::steady_clock::now();
-                    juxMasterDetailReportDialog* preview = OpenPreview(p);
-                    if (preview == nullptr) {
-                        opened = false;
-                        return;
-                    }
-                    seconds.push_back(std::chrono::duration<double>(end - start).count());
-                    preview->Close();
-                });
-                report(&frame);
-            });
-        }
+        p.Then([&] {
+            start = std::chrono::steady_clock::now();
+            report(&frame);
+        });
+        // Runs inside the preview's loop.
+        p.Then([&] {
+            const auto end = std::chrono::steady_clock::now();
+            juxMasterDetailReportDialog* preview = OpenPreview(p);
+            if (preview == nullptr) {
+                opened = false;
+                return;
+            }
+            seconds.push_back(std::chrono::duration<double>(end - start).count());
+            preview->Close();
+        });
         p.Then([&] { p.RequestClose(frame.GetHandle()); });
         frame.Run();
     }
     juxInstallToolkit(nullptr);
-    if (!opened || seconds.size() != 6) {
+    if (!opened || seconds.size() != kRuns) {
         return -1;
     }
     seconds.erase(seconds.begin());
@@ -313,9 +313,12 @@ void BM_ReportYear(benchmark::State& state) {
     }
     // The application object reads no settings file: the path names none.
     const juxString settings = Utf8ToWide(folder + "/no-settings/juxGas.ini");
-    juxSetMessageBoxHandler([](juxMessageBoxKind, juxNativeWindow, const juxString&, const juxString&, int) {
-        return kAnswerNo;
-    });
+    // A box during a case is answered No and printed: it explains a report that opened no preview.
+    juxSetMessageBoxHandler(
+        [](juxMessageBoxKind, juxNativeWindow, const juxString& text, const juxString& caption, int) {
+            std::fprintf(stderr, "box \"%s\": %s\n", caption.ToUtf8().c_str(), text.ToUtf8().c_str());
+            return kAnswerNo;
+        });
     for (auto _ : state) {
         for (const Backend& backend : Backends()) {
             std::unique_ptr<juxDatabase> db = backend.open(folder);
