@@ -5,6 +5,7 @@
 #include "reports/generators/GiftCertificateUsageReport.h"
 #include "reports/generators/GratuityReport.h"
 #include "reports/generators/PriceListReport.h"
+#include "reports/generators/ProductCostByVendorReport.h"
 #include "reports/generators/StockLevelReports.h"
 #include "reports/generators/StockMovementReports.h"
 
@@ -33,5 +34,9 @@ void juxRegisterReportsEntries() {
     juxRegisterReport(u"PrintReturnedInventoryReport",
                       [](juxComponent* parent, const juxReportArguments& arguments) {
                           PrintReturnedInventoryReport(parent, arguments.start, arguments.end);
+                      });
+    juxRegisterReport(u"PrintProductCostByVendorReport",
+                      [](juxComponent* parent, const juxReportArguments& arguments) {
+                          PrintProductCostByVendorReport(parent, arguments.item);
                       });
 }
