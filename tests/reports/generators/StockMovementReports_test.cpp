@@ -36,8 +36,11 @@ TEST_P(StockMovementReportsTest, ReceivedLatestFirstPrintedAndExported) {
     const int earlier = LineWithCells(run.printed, {"03/05/2024", "3", "A1", "M-A1", "Soda", "12.00", "0.95"});
     EXPECT_GT(later, captions);
     EXPECT_GT(earlier, later);
-    ASSERT_GE(run.workbook.size(), 3u);
-    EXPECT_EQ(run.workbook[2].rfind("t03/06/2024|", 0), 0u) << run.workbook[2];
+    // The export holds the display dates; the price caption keeps its line break (one cell over two lines).
+    EXPECT_EQ(run.workbook,
+              (std::vector<std::string>{"3 7", "tDate|tVendor#|tSKU|tManufacturer SKU|tItem Name|tQuantity|tUnit",
+                                        "Price", "t03/06/2024|t3|tA1|tM-A1|tSoda|n6.0|n0.9",
+                                        "t03/05/2024|t3|tA1|tM-A1|tSoda|n12.0|n0.95"}));
 }
 
 TEST_P(StockMovementReportsTest, PeriodsAndRowsOfBothReports) {
