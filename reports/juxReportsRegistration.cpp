@@ -5,6 +5,9 @@
 #include "reports/generators/GiftCertificateUsageReport.h"
 #include "reports/generators/GratuityReport.h"
 #include "reports/generators/PriceListReport.h"
+#include "reports/generators/ProductCostByVendorReport.h"
+#include "reports/generators/StockLevelReports.h"
+#include "reports/generators/StockMovementReports.h"
 
 void juxRegisterReportsEntries() {
     juxRegisterReport(u"PrintPriceList",
@@ -15,5 +18,25 @@ void juxRegisterReportsEntries() {
     juxRegisterReport(u"PrintGiftCertificateUsageReport",
                       [](juxComponent* parent, const juxReportArguments&) {
                           PrintGiftCertificateUsageReport(parent, juxString(), juxString());
+                      });
+    juxRegisterReport(u"PrintInventoryBelowMinimumReport",
+                      [](juxComponent* parent, const juxReportArguments& arguments) {
+                          PrintInventoryBelowMinimumReport(parent, arguments.category);
+                      });
+    juxRegisterReport(u"PrintCurrentInventoryValueReport",
+                      [](juxComponent* parent, const juxReportArguments& arguments) {
+                          PrintCurrentInventoryValueReport(parent, arguments.category, arguments.item);
+                      });
+    juxRegisterReport(u"PrintReceivedInventoryReport",
+                      [](juxComponent* parent, const juxReportArguments& arguments) {
+                          PrintReceivedInventoryReport(parent, arguments.start, arguments.end);
+                      });
+    juxRegisterReport(u"PrintReturnedInventoryReport",
+                      [](juxComponent* parent, const juxReportArguments& arguments) {
+                          PrintReturnedInventoryReport(parent, arguments.start, arguments.end);
+                      });
+    juxRegisterReport(u"PrintProductCostByVendorReport",
+                      [](juxComponent* parent, const juxReportArguments& arguments) {
+                          PrintProductCostByVendorReport(parent, arguments.item);
                       });
 }

@@ -13,12 +13,12 @@ void juxReportQuery::AddFilter(const juxString& column, const juxString& op, con
     }
 }
 
-bool juxReportQuery::Open(const juxString& table, const juxString& sortColumn) {
+bool juxReportQuery::Open(const juxString& table, const juxString& sortColumn, bool descending) {
     if (!m_created || m_database->RecordsetOpen(m_id, table) != 1) {
         return false;
     }
     if (!sortColumn.IsEmpty()) {
-        m_database->RecordsetSort(m_id, sortColumn, 1, 0);
+        m_database->RecordsetSort(m_id, sortColumn, descending ? 0 : 1, 0);
     }
     return m_database->RecordsetMoveFirst(m_id) == 1;
 }

@@ -20,9 +20,10 @@ class juxReportQuery {
 
     // A filter compared as text; ignored without a recordset.
     void AddFilter(const juxString& column, const juxString& op, const juxString& value);
-    // Opens the recordset on table, sorted by sortColumn (ascending, as text without regard to case)
-    // when one is given, and stands on the first row. False when there is no row to read.
-    bool Open(const juxString& table, const juxString& sortColumn = juxString());
+    // Opens the recordset on table, sorted by sortColumn (ascending, or descending when asked, as text
+    // without regard to case) when one is given, and stands on the first row. False when there is no
+    // row to read.
+    bool Open(const juxString& table, const juxString& sortColumn = juxString(), bool descending = false);
     // Moves to the next row; false when there is none.
     bool Next();
     // The current row's value of column; empty when it cannot be read.
