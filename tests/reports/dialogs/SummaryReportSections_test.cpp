@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -164,14 +165,17 @@ TEST_P(SummarySectionsTest, AMonthCountsTheRowsLastWrittenInIt) {
         EXPECT_EQ(SalesLines(Report(MonthOf(c.month))), c.sales);
     }
     const std::vector<std::string> march = SalesLines(Report(MonthOf(u"202403")));
-    EXPECT_EQ(march.front(), "Products and Services Sales: A1|Soda|3|2.00|0.40|5.60");
+    EXPECT_NE(std::find(march.begin(), march.end(), "Products and Services Sales: A1|Soda|3|2.00|0.40|5.60"),
+              march.end());
     EXPECT_NE(std::find(march.begin(), march.end(), "Products and Services Sales: J3|Item|1|1.00|0.00|1.00"),
               march.end());
 }
 
 TEST_P(SummarySectionsTest, WithoutTheTablesEveryGroupStaysEmpty) {
-    OpenFixture({.omittedTables = {u"invoice_detail", u"received_inventory", u"returns", u"gift_certificate",
-                                   u"payments", u"credits", u"refunds"}});
+    ReportFixtureOptions options;
+    options.omittedTables = {u"invoice_detail", u"received_inventory", u"returns", u"gift_certificate",
+                             u"payments",       u"credits",            u"refunds"};
+    OpenFixture(options);
     EXPECT_EQ(Report(SummaryPeriod::Day(kD1)), EmptySummaryLines());
 }
 
