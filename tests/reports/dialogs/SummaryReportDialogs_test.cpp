@@ -9,6 +9,8 @@
 #include "core/juxApplication.h"
 #include "core/juxBase.h"
 #include "core/juxDateTime.h"
+#include "core/juxRegisteredServices.h"
+#include "reports/juxReportsRegistration.h"
 #include "tests/reports/ReportHarness.h"
 #include "tests/reports/dialogs/SummaryReportGrid.h"
 #include "ui/controls/juxTablePanel.h"
@@ -227,6 +229,49 @@ TEST_P(SummaryDialogsTest, PrintedWithAClosedGroupAndTheTitleOnEveryPage) {
             EXPECT_GE(LineWithCells(lines, {"K119", "Item", "1", "1.00", "0.00", "1.00"}), 0);
             EXPECT_GE(LineWithCells(lines, {"120.00"}), 0);
         }
+    }
+}
+
+// The names the Reports menu opens, as the program registers them.
+TEST_P(SummaryDialogsTest, TheRegisteredNamesOpenTheDialogs) {
+    juxRegisterReportsEntries();
+    const struct {
+        const char16_t* name;
+        std::function<juxDialog*()> open;
+        const char* title;
+    } cases[] = {
+        {u"Shared_DailySalesReports", [&] { return FindOpenDialog<Shared_DailySalesReports>(P()); },
+         "Report for 03/07/2024"},
+        {u"Shared_MonthlySalesReports", [&] { return FindOpenDialog<Shared_MonthlySalesReports>(P()); },
+         "Sales Report for the month of 03/2024"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(juxString(c.name).ToUtf8());
+        TestFrame frame;
+        bool found = false;
+        bool opened = false;
+        P().Then([&] {
+            juxOpenScreen(c.name, &frame, {}, &found);
+            P().RequestClose(frame.GetHandle());
+        });
+        P().Then([&] {
+            juxDialog* dialog = c.open();
+            ASSERT_NE(dialog, nullptr);
+            opened = true;
+            auto* daily = dynamic_cast<Shared_DailySalesReports*>(dialog);
+            auto* monthly = dynamic_cast<Shared_MonthlySalesReports*>(dialog);
+            const juxString title = daily != nullptr ? daily->GetGrid().GetTitle() : monthly->GetGrid().GetTitle();
+            EXPECT_EQ(title.ToUtf8(), c.title);
+            dialog->Close();
+        });
+        EXPECT_EQ(frame.Run(), 1);
+        EXPECT_TRUE(found);
+        EXPECT_TRUE(opened);
+    }
+    juxRegisterScreen(u"Shared_DailySalesReports", {});
+    juxRegisterScreen(u"Shared_MonthlySalesReports", {});
+    for (const char16_t* name : {u"PrintPriceList", u"PrintGratuityReport", u"PrintGiftCertificateUsageReport"}) {
+        juxRegisterReport(name, {});
     }
 }
 
