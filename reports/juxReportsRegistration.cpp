@@ -2,6 +2,8 @@
 #include "reports/juxReportsRegistration.h"
 
 #include "core/juxRegisteredServices.h"
+#include "reports/dialogs/Shared_DailySalesReports.h"
+#include "reports/dialogs/Shared_MonthlySalesReports.h"
 #include "reports/generators/GiftCertificateUsageReport.h"
 #include "reports/generators/GratuityReport.h"
 #include "reports/generators/PriceListReport.h"
@@ -39,4 +41,6 @@ void juxRegisterReportsEntries() {
                       [](juxComponent* parent, const juxReportArguments& arguments) {
                           PrintProductCostByVendorReport(parent, arguments.item);
                       });
+    juxRegisterScreen(u"Shared_DailySalesReports", juxOpenOnStack<Shared_DailySalesReports>);
+    juxRegisterScreen(u"Shared_MonthlySalesReports", juxOpenOnStack<Shared_MonthlySalesReports>);
 }
