@@ -2,9 +2,12 @@
 #include "reports/juxReportsRegistration.h"
 
 #include "core/juxRegisteredServices.h"
+#include "reports/generators/EmployeeReports.h"
 #include "reports/generators/GiftCertificateUsageReport.h"
 #include "reports/generators/GratuityReport.h"
 #include "reports/generators/PriceListReport.h"
+
+#include <utility>
 
 void juxRegisterReportsEntries() {
     juxRegisterReport(u"PrintPriceList",
@@ -16,4 +19,23 @@ void juxRegisterReportsEntries() {
                       [](juxComponent* parent, const juxReportArguments&) {
                           PrintGiftCertificateUsageReport(parent, juxString(), juxString());
                       });
+    // The employee reports: the day reports take the date, the summaries the period.
+    using DayReport = void (*)(juxComponent*, const juxString&);
+    for (const auto& [name, report] : {std::pair<const char16_t*, DayReport>{u"PrintCommissionsReport", PrintCommissionsReport},
+                                       {u"PrintCommissionsAllEmployeesReport", PrintCommissionsAllEmployeesReport},
+                                       {u"PrintJobCountByEmployeeReport", PrintJobCountByEmployeeReport},
+                                       {u"PrintJobCountAllEmployeesReport", PrintJobCountAllEmployeesReport}}) {
+        juxRegisterReport(name, [report](juxComponent* parent, const juxReportArguments& arguments) {
+            report(parent, arguments.date);
+        });
+    }
+    using PeriodReport = void (*)(juxComponent*, const juxString&, const juxString&);
+    for (const auto& [name, report] :
+         {std::pair<const char16_t*, PeriodReport>{u"PrintCommissionsSummaryReport", PrintCommissionsSummaryReport},
+          {u"PrintRevenueSummaryReport", PrintRevenueSummaryReport},
+          {u"PrintJobCountSummaryReport", PrintJobCountSummaryReport}}) {
+        juxRegisterReport(name, [report](juxComponent* parent, const juxReportArguments& arguments) {
+            report(parent, arguments.start, arguments.end);
+        });
+    }
 }
