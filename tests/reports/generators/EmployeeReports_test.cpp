@@ -193,6 +193,106 @@ TEST_P(EmployeeReportsTest, AllEmployeesCommissionsLookEachEmployeeUpOnce) {
     EXPECT_EQ(Counting().opened, 3) << "invoice_detail once, employees 5 and 7 once each";
 }
 
+// A line of invoice_detail added to the fixture (stamped D2 12:00), on day sdate.
+std::vector<ReportColumnValue> ExtraLine(const char16_t* employee, const char16_t* quantity, const char16_t* price,
+                                         const char16_t* sdate = u"20240310",
+                                         std::vector<ReportColumnValue> more = {}) {
+    std::vector<ReportColumnValue> values = {{u"identityinvoiceno", u"200"}, {u"identityemployeeno", employee},
+                                             {u"scancode", u"X9"},          {u"itemdescription", u"Extra"},
+                                             {u"quantity", quantity},       {u"unitprice", price},
+                                             {u"sdate", sdate}};
+    values.insert(values.end(), more.begin(), more.end());
+    return values;
+}
+
+// Small variants of the lines: what each puts in the job-count report of its day (the amounts, the
+// jobs) and in the revenue and job-count summaries of D2, the day the added lines are stamped.
+TEST_P(EmployeeReportsTest, LineVariants) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<ReportColumnValue>> lines;
+        std::vector<std::string> dayRecords; // job count of all employees on 03/10/2024
+        std::string dayFooter;
+        std::vector<std::string> revenueRecords; // revenue summary over D2
+        std::vector<std::string> jobRecords;     // job-count summary over D2
+    };
+    const Case cases[] = {
+        {"quantity 0.5", {ExtraLine(u"5", u"0.5", u"4.00")}, {"5|200|X9|Extra|0.50|0.00"},
+         "Total Jobs: 0|Total Revenue: 0.00", {"5|0.00"}, {"5|0.00"}},
+        {"quantity 2.5", {ExtraLine(u"5", u"2.5", u"1.00")}, {"5|200|X9|Extra|2.50|2.50"},
+         "Total Jobs: 2|Total Revenue: 2.50", {"5|2.50"}, {"5|2.00"}},
+        {"three lines of 3 x 0.111",
+         {ExtraLine(u"5", u"3", u"0.111"), ExtraLine(u"5", u"3", u"0.111"), ExtraLine(u"5", u"3", u"0.111")},
+         {"5|200|X9|Extra|3.00|0.33", "5|200|X9|Extra|3.00|0.33", "5|200|X9|Extra|3.00|0.33"},
+         "Total Jobs: 9|Total Revenue: 0.99", {"5|0.99"}, {"5|9.00"}},
+        {"a money discount and tax",
+         {ExtraLine(u"5", u"2", u"10.00", u"20240310",
+                    {{u"discountpercent", u"0"}, {u"discountamount", u"1.50"}, {u"taxrate", u"8.00"}})},
+         {"5|200|X9|Extra|2.00|19.98"}, "Total Jobs: 2|Total Revenue: 19.98", {"5|19.98"}, {"5|2.00"}},
+        {"an options price", {ExtraLine(u"5", u"2", u"2.00", u"20240310", {{u"optionsprice", u"0.50"}})},
+         {"5|200|X9|Extra|2.00|5.00"}, "Total Jobs: 2|Total Revenue: 5.00", {"5|5.00"}, {"5|2.00"}},
+        {"employees 10 and 9, sorted as text", {ExtraLine(u"9", u"1", u"1.00"), ExtraLine(u"10", u"2", u"1.00")},
+         {"10|200|X9|Extra|2.00|2.00", "9|200|X9|Extra|1.00|1.00"}, "Total Jobs: 3|Total Revenue: 3.00",
+         {"10|2.00", "9|1.00"}, {"10|2.00", "9|1.00"}},
+        {"no employee number", {ExtraLine(u"7", u"1", u"1.00"), ExtraLine(u"", u"1", u"4.00")},
+         // The preview's record lines leave out the empty first cell.
+         {"200|X9|Extra|1.00|4.00", "7|200|X9|Extra|1.00|1.00"}, "Total Jobs: 2|Total Revenue: 5.00",
+         {"4.00", "7|1.00"}, {"1.00", "7|1.00"}},
+        {"a returned and a deleted line",
+         {ExtraLine(u"5", u"1", u"1.00", u"20240310", {{u"itemStatus", u"R"}}),
+          ExtraLine(u"5", u"1", u"1.00", u"20240310", {{u"isActive", u"N"}})},
+         {}, "Total Jobs: 0|Total Revenue: 0.00", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportFixtureOptions options;
+        for (const auto& line : c.lines) {
+            options.extraRows.emplace_back(u"invoice_detail", line);
+        }
+        OpenFixture(options);
+        const ReportRun day = Run([](juxComponent* p) { PrintJobCountAllEmployeesReport(p, u"20240310"); });
+        EXPECT_EQ(day.records, c.dayRecords);
+        EXPECT_EQ(day.footers, std::vector<std::string>{c.dayFooter});
+        const ReportRun revenue = Run([](juxComponent* p) { PrintRevenueSummaryReport(p, kD2, kD2); });
+        EXPECT_EQ(revenue.records, c.revenueRecords);
+        const ReportRun jobs = Run([](juxComponent* p) { PrintJobCountSummaryReport(p, kD2, kD2); });
+        EXPECT_EQ(jobs.records, c.jobRecords);
+    }
+}
+
+// A line changed after the period leaves the summaries and stays in the day reports by its sdate; an
+// employee's commissions on two days make one row; a line without an employee number never counts.
+TEST_P(EmployeeReportsTest, PeriodsFollowTheStampDaysTheDate) {
+    ReportFixtureOptions options;
+    options.extraRows.emplace_back(u"invoice_detail",
+                                   ExtraLine(u"5", u"1", u"1.00", kD1, {{u"commissionamount", u"0.30"}}));
+    // No employee is found for a line without a number: its commission counts nowhere.
+    options.extraRows.emplace_back(u"invoice_detail",
+                                   ExtraLine(u"", u"1", u"1.00", kD1, {{u"commissionamount", u"1.00"}}));
+    OpenFixture(options);
+    const ReportRun day = Run([](juxComponent* p) { PrintCommissionsAllEmployeesReport(p, kD1); });
+    EXPECT_EQ(day.footers, std::vector<std::string>{"Total Commissions:|0.50"});
+    const ReportRun d1 = Run([](juxComponent* p) { PrintCommissionsSummaryReport(p, kD1, kD1); });
+    EXPECT_EQ(d1.records, std::vector<std::string>{"5|0.20"});
+    const ReportRun both = Run([](juxComponent* p) { PrintCommissionsSummaryReport(p, kD1, kD2); });
+    EXPECT_EQ(both.records, std::vector<std::string>{"5|0.50"});
+    EXPECT_EQ(both.footers, std::vector<std::string>{"Total Commissions:|0.50"});
+}
+
+// The commission test ignores letter case; "N" and an empty value refuse the report.
+TEST_P(EmployeeReportsTest, WorksOnCommissionFlag) {
+    const std::pair<const char16_t*, bool> cases[] = {{u"y", true}, {u"N", false}, {u"", false}};
+    for (const auto& [flag, runs] : cases) {
+        SCOPED_TRACE(juxString(flag).ToUtf8());
+        ReportFixtureOptions options;
+        options.changes.push_back({u"employee", u"5", {{u"worksoncommission", flag}}});
+        OpenFixture(options);
+        const ReportRun run = RunReport([](juxComponent* p) { PrintCommissionsReport(p, kD1); }, u"5");
+        EXPECT_EQ(run.opened, runs);
+        EXPECT_EQ(run.boxes.empty(), runs);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, EmployeeReportsTest, JUX_REPORT_FILE_BACKENDS, ReportBackendName);
 
 } // namespace
