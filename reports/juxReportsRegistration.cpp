@@ -4,12 +4,15 @@
 #include "core/juxRegisteredServices.h"
 #include "reports/dialogs/Shared_DailySalesReports.h"
 #include "reports/dialogs/Shared_MonthlySalesReports.h"
+#include "reports/generators/EmployeeReports.h"
 #include "reports/generators/GiftCertificateUsageReport.h"
 #include "reports/generators/GratuityReport.h"
 #include "reports/generators/PriceListReport.h"
 #include "reports/generators/ProductCostByVendorReport.h"
 #include "reports/generators/StockLevelReports.h"
 #include "reports/generators/StockMovementReports.h"
+
+#include <utility>
 
 void juxRegisterReportsEntries() {
     juxRegisterReport(u"PrintPriceList",
@@ -43,4 +46,23 @@ void juxRegisterReportsEntries() {
                       });
     juxRegisterScreen(u"Shared_DailySalesReports", juxOpenOnStack<Shared_DailySalesReports>);
     juxRegisterScreen(u"Shared_MonthlySalesReports", juxOpenOnStack<Shared_MonthlySalesReports>);
+    // The employee reports: the day reports take the date, the summaries the period.
+    using DayReport = void (*)(juxComponent*, const juxString&);
+    for (const auto& [name, report] : {std::pair<const char16_t*, DayReport>{u"PrintCommissionsReport", PrintCommissionsReport},
+                                       {u"PrintCommissionsAllEmployeesReport", PrintCommissionsAllEmployeesReport},
+                                       {u"PrintJobCountByEmployeeReport", PrintJobCountByEmployeeReport},
+                                       {u"PrintJobCountAllEmployeesReport", PrintJobCountAllEmployeesReport}}) {
+        juxRegisterReport(name, [report](juxComponent* parent, const juxReportArguments& arguments) {
+            report(parent, arguments.date);
+        });
+    }
+    using PeriodReport = void (*)(juxComponent*, const juxString&, const juxString&);
+    for (const auto& [name, report] :
+         {std::pair<const char16_t*, PeriodReport>{u"PrintCommissionsSummaryReport", PrintCommissionsSummaryReport},
+          {u"PrintRevenueSummaryReport", PrintRevenueSummaryReport},
+          {u"PrintJobCountSummaryReport", PrintJobCountSummaryReport}}) {
+        juxRegisterReport(name, [report](juxComponent* parent, const juxReportArguments& arguments) {
+            report(parent, arguments.start, arguments.end);
+        });
+    }
 }

@@ -1,17 +1,9 @@
 #include "reports/generators/GratuityReport.h"
 
 #include "core/juxDateTime.h"
+#include "reports/generators/EmployeeReportLines.h"
 #include "reports/generators/juxReportProcedure.h"
 #include "reports/generators/juxReportQuery.h"
-
-namespace {
-
-// A bound of exactly one day widened to the first or last millisecond of the stamps of that day.
-juxString Widened(const juxString& date, const char16_t* time) {
-    return date.GetLength() == 8 ? date + time : date;
-}
-
-} // namespace
 
 void PrintGratuityReport(juxComponent* parent, const juxString& start, const juxString& end,
                          const juxString& employee) {
@@ -33,10 +25,10 @@ void PrintGratuityReport(juxComponent* parent, const juxString& start, const jux
             invoices.AddFilter(u"tipPaidToEmployeeNo", u"=", employee);
         }
         if (!start.IsEmpty()) {
-            invoices.AddFilter(u"updatedatetime", u">=", Widened(start, u"000000000"));
+            invoices.AddFilter(u"updatedatetime", u">=", WidenedStart(start));
         }
         if (!end.IsEmpty()) {
-            invoices.AddFilter(u"updatedatetime", u"<=", Widened(end, u"235959999"));
+            invoices.AddFilter(u"updatedatetime", u"<=", WidenedEnd(end));
         }
         invoices.AddFilter(u"isActive", u"<>", u"N");
         for (bool more = invoices.Open(u"invoice_header"); more; more = invoices.Next()) {

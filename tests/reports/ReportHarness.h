@@ -126,9 +126,11 @@ class ReportTest : public ReportPrintFixture,
     std::string ExportFolder() const { return m_exportFolder.Path(); }
 
     // Runs the report over a frame, presses the buttons in order, looks (while the preview is open),
-    // closes the preview and collects what it showed. A step of the test runs inside the preview's loop.
+    // closes the preview and collects what it showed. A step of the test runs inside the preview's loop;
+    // answer, when given, runs first, inside the loop of what the report asks before its preview.
     ReportRun Run(const ReportRunner& report, const std::vector<std::string>& presses = {},
-                  const std::function<void(juxMasterDetailReportDialog&)>& look = {}) {
+                  const std::function<void(juxMasterDetailReportDialog&)>& look = {},
+                  const std::function<void()>& answer = {}) {
         const std::vector<std::string> printedBefore = Printed();
         m_scope->boxes.clear();
         ReportRun run;
@@ -136,6 +138,9 @@ class ReportTest : public ReportPrintFixture,
         juxMasterDetailReportDialog* preview = nullptr;
         auto& p = P();
         p.Then([&] { report(&frame); });
+        if (answer) {
+            p.Then(answer);
+        }
         p.Then([&] {
             preview = FindOpenDialog<juxMasterDetailReportDialog>(p);
             if (preview == nullptr) {
