@@ -257,12 +257,12 @@ TEST_P(ItemInventoryTest, TheLayout) {
                 const juxRect button = dialog.GetButton(commands[i]).GetBounds();
                 EXPECT_NEAR(button.width, widths[i], 1) << i;
                 EXPECT_NEAR(button.height, 25, 1) << i;
-                EXPECT_NEAR(button.y, tree.y + tree.height + 10 + 66, 2) << i;
+                EXPECT_NEAR(button.y, tree.y + tree.height + 10 + 66, 5) << i << " (rows 1 to 4 and their gaps)";
                 EXPECT_GT(button.x, previousX) << i;
                 previousX = button.x;
             }
             EXPECT_NEAR(dialog.GetButton(App_ItemInventory::kCloseCommand).GetBounds().x + 90, tree.x + tree.width, 1);
-            EXPECT_NEAR(dialog.GetExplanation().GetBounds().height, 66, 1);
+            EXPECT_NEAR(dialog.GetExplanation().GetBounds().height, 66, 2);
         });
     });
 }

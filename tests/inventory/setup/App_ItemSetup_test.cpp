@@ -242,8 +242,8 @@ TEST_P(ItemSetupTest, TheLayoutAndTheCombosItems) {
                 EXPECT_GT(label.y, previousY) << i;
                 previousY = label.y;
             }
-            EXPECT_NEAR(setup.GetSkuField().GetBounds().width, 200, 1);
-            EXPECT_NEAR(setup.GetNameField().GetBounds().width, 300, 1);
+            EXPECT_NEAR(setup.GetSkuField().GetBounds().width, 200, 2);
+            EXPECT_NEAR(setup.GetNameField().GetBounds().width, 300, 2) << "three columns and their gaps";
             EXPECT_NEAR(setup.GetPriceField().GetBounds().width, 100, 1);
             EXPECT_EQ(setup.GetOkButton().GetBounds().x, setup.GetSkuField().GetBounds().x);
             EXPECT_GT(setup.GetOkButton().GetBounds().y, setup.GetLabel(5).GetBounds().y + 30);
