@@ -3,6 +3,7 @@
 
 #include "core/juxRegisteredServices.h"
 #include "inventory/products/Shared_InventorySetup.h"
+#include "inventory/setup/App_ItemInventory.h"
 #include "inventory/setup/Shared_Categories.h"
 #include "inventory/setup/Shared_DepartmentSetup.h"
 
@@ -18,5 +19,10 @@ void juxRegisterInventoryEntries() {
         Shared_DepartmentSetup setup(arguments.selectMode > 0 ? arguments.selectMode : 0);
         const int result = setup.Show(parent);
         return juxScreenAnswer{result, setup.GetSelectedDeptNo()};
+    });
+    // The gas station's department and item tree, run modally over the opener.
+    juxRegisterScreen(u"App_ItemInventory", [](juxComponent* parent, const juxScreenArguments&) {
+        App_ItemInventory tree;
+        return juxScreenAnswer{tree.Show(parent), juxString()};
     });
 }
