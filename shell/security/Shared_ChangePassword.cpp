@@ -9,6 +9,7 @@
 #include "db/juxDatabase.h"
 #include "db/juxScopedRecordset.h"
 #include "shell/security/juxAdministratorPassword.h"
+#include "ui/controls/juxCaptionedFieldRows.h"
 #include "ui/controls/juxTablePanel.h"
 #include "ui/window/juxPaintEnvironment.h"
 
@@ -44,15 +45,11 @@ void Shared_ChangePassword::Build(WindowEvent*) {
     SetCentered(1);
     m_passwordChanged = 0;
 
-    const struct {
-        juxLabel& caption;
-        const char16_t* text;
-        juxTextField& field;
-    } rows[] = {
-        {m_userNameCaption, u"User Name:", m_userName},
-        {m_currentCaption, u"Current Password:", m_currentPassword},
-        {m_newCaption, u"New Password:", m_newPassword},
-        {m_confirmCaption, u"Confirm New Password:", m_confirmation},
+    const juxCaptionedFieldRow rows[] = {
+        {m_userNameCaption, u"User Name:", m_userName, 2},
+        {m_currentCaption, u"Current Password:", m_currentPassword, 2},
+        {m_newCaption, u"New Password:", m_newPassword, 2},
+        {m_confirmCaption, u"Confirm New Password:", m_confirmation, 2},
     };
     m_okButton.SetText(juxString(u"OK"));
     m_okButton.SetCommandId(kOkCommand);
@@ -71,14 +68,8 @@ void Shared_ChangePassword::Build(WindowEvent*) {
     for (int row : {25, 25, 25, 25, 10, 30}) {
         pane->AddRow(row);
     }
-    int row = 0;
-    for (const auto& entry : rows) {
-        entry.caption.SetText(juxString(entry.text));
-        entry.caption.SetAlignment(2);
-        pane->Add(&entry.caption, 0, row, 2, 1, -1);
-        pane->Add(&entry.field, 2, row, 2, 1, -1);
-        ++row;
-    }
+    // Each caption spans the two fill columns.
+    juxAddCaptionedFieldRows(*pane, rows, 0, 0, 2);
     m_currentPassword.SetPasswordMode();
     m_newPassword.SetPasswordMode();
     m_confirmation.SetPasswordMode();

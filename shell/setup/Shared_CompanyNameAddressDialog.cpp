@@ -5,6 +5,7 @@
 #include "core/juxApplication.h"
 #include "db/juxCompanyProfile.h"
 #include "shell/setup/CompanyProfileEdits.h"
+#include "ui/controls/juxCaptionedFieldRows.h"
 #include "ui/controls/juxTablePanel.h"
 
 Shared_CompanyNameAddressDialog::Shared_CompanyNameAddressDialog() = default;
@@ -19,16 +20,11 @@ void Shared_CompanyNameAddressDialog::Build(WindowEvent*) {
 
     CompanyProfileRecord profile;
     GetCompanyProfile(g_theApp().GetDatabase(), &profile);
-    const struct {
-        juxLabel& caption;
-        const char16_t* text;
-        juxTextField& field;
-        juxString value;
-    } rows[] = {
-        {m_nameCaption, kCompanyNameLimit.caption, m_nameField, GetProfileText(profile.companyName)},
-        {m_addressCaption, kAddressLimit.caption, m_addressField, GetProfileText(profile.address)},
-        {m_address2Caption, kAddress2Limit.caption, m_address2Field, GetProfileText(profile.address2)},
-        {m_webSiteCaption, kWebSiteLimit.caption, m_webSiteField, GetProfileText(profile.webSite)},
+    const juxCaptionedFieldRow rows[] = {
+        {m_nameCaption, kCompanyNameLimit.caption, m_nameField, 3},
+        {m_addressCaption, kAddressLimit.caption, m_addressField, 3},
+        {m_address2Caption, kAddress2Limit.caption, m_address2Field, 3},
+        {m_webSiteCaption, kWebSiteLimit.caption, m_webSiteField, 3},
     };
     m_okButton.SetText(juxString(u"OK"));
     m_okButton.SetCommandId(kOkCommand);
@@ -45,15 +41,11 @@ void Shared_CompanyNameAddressDialog::Build(WindowEvent*) {
     for (int row : {25, 25, 25, 25, 10, 30}) {
         pane->AddRow(row);
     }
-    int row = 0;
-    for (const auto& entry : rows) {
-        entry.caption.SetText(juxString(entry.text));
-        entry.caption.SetAlignment(2);
-        entry.field.SetText(entry.value);
-        pane->Add(&entry.caption, 0, row, 1, 1, -1);
-        pane->Add(&entry.field, 1, row, 3, 1, -1);
-        ++row;
-    }
+    m_nameField.SetText(GetProfileText(profile.companyName));
+    m_addressField.SetText(GetProfileText(profile.address));
+    m_address2Field.SetText(GetProfileText(profile.address2));
+    m_webSiteField.SetText(GetProfileText(profile.webSite));
+    juxAddCaptionedFieldRows(*pane, rows, 0, 0);
     pane->Add(&m_okButton, 2, 5, 1, 1, -1);
     pane->Add(&m_cancelButton, 3, 5, 1, 1, -1);
     SetEscapeCancels(1);

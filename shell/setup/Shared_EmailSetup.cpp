@@ -7,6 +7,7 @@
 #include "core/juxNumberText.h"
 #include "output/mail/juxEmailSetupFile.h"
 #include "ui/controls/juxButton.h"
+#include "ui/controls/juxCaptionedFieldRows.h"
 #include "ui/controls/juxTablePanel.h"
 
 #include <string>
@@ -56,12 +57,7 @@ void Shared_EmailSetup::Build(WindowEvent*) {
         pane->AddRow(row);
     }
     pane->Add(&m_ssl, 1, 0, 3, 1, -1);
-    const struct {
-        juxLabel& caption;
-        const char16_t* text;
-        juxTextField& field;
-        int span;
-    } rows[] = {
+    const juxCaptionedFieldRow rows[] = {
         {m_hostCaption, u"Server/Host:", m_host, 4},
         {m_portCaption, u"Port No:", m_port, 1},
         {m_userNameCaption, u"Email Address:", m_userName, 4},
@@ -69,14 +65,7 @@ void Shared_EmailSetup::Build(WindowEvent*) {
         {m_confirmationCaption, u"Confirm Password:", m_confirmation, 4},
         {m_senderCaption, u"From Email:", m_sender, 4},
     };
-    int row = 1;
-    for (const auto& entry : rows) {
-        entry.caption.SetText(juxString(entry.text));
-        entry.caption.SetAlignment(2);
-        pane->Add(&entry.caption, 0, row, 1, 1, -1);
-        pane->Add(&entry.field, 1, row, entry.span, 1, -1);
-        ++row;
-    }
+    juxAddCaptionedFieldRows(*pane, rows, 0, 1);
     pane->Add(&m_okButton, 3, 8, 1, 1, -1);
     pane->Add(&m_cancelButton, 4, 8, 1, 1, -1);
 

@@ -2,6 +2,7 @@
 #include "sales/payments/setup/Shared_CreditCardInfoDialog.h"
 
 #include "core/Event.h"
+#include "ui/controls/juxCaptionedFieldRows.h"
 #include "ui/controls/juxTablePanel.h"
 
 Shared_CreditCardInfoDialog::Shared_CreditCardInfoDialog() {
@@ -26,26 +27,14 @@ void Shared_CreditCardInfoDialog::Build(WindowEvent*) {
     for (int row : {25, 25, 25, 25, 25, 10, 25}) {
         pane->AddRow(row);
     }
-    const struct {
-        juxLabel& caption;
-        const char16_t* text;
-        juxTextField& field;
-        int span;
-    } rows[] = {
+    const juxCaptionedFieldRow rows[] = {
         {m_amountCaption, u"Amount:", m_amount, 1},
         {m_cardNumberCaption, u"Credit Card#:", m_cardNumber, 2},
         {m_expiryCaption, u"Expiration Date:", m_expiry, 1},
         {m_zipCaption, u"Zipcode: (Optional)", m_zip, 1},
         {m_securityCodeCaption, u"CCV: (Optional)", m_securityCode, 1},
     };
-    int row = 0;
-    for (const auto& entry : rows) {
-        entry.caption.SetText(juxString(entry.text));
-        entry.caption.SetAlignment(2);
-        pane->Add(&entry.caption, 1, row, 1, 1, -1);
-        pane->Add(&entry.field, 2, row, entry.span, 1, -1);
-        ++row;
-    }
+    juxAddCaptionedFieldRows(*pane, rows, 1, 0);
     pane->Add(&m_okButton, 2, 6, 1, 1, -1);
     pane->Add(&m_cancelButton, 3, 6, 1, 1, -1);
 }
