@@ -131,21 +131,7 @@ class EmployeeReportMenusTest : public ReportTest {
         p.Then([&] {
             if (auto* preview = FindOpenDialog<juxMasterDetailReportDialog>(p)) {
                 run.opened = true;
-                juxMasterDetailReport& report = preview->GetReport();
-                for (const juxMasterDetailReport::Line& line : report.GetHeaderLines()) {
-                    juxString left = line.leftText;
-                    juxString right = line.rightText;
-                    run.headers.push_back(left.Trim().ToUtf8() + "|" + right.Trim().ToUtf8());
-                }
-                for (const juxMasterDetailReport::Line& line : report.GetFooterLines()) {
-                    juxString left = line.leftText;
-                    juxString right = line.rightText;
-                    run.footers.push_back(left.Trim().ToUtf8() + "|" + right.Trim().ToUtf8());
-                }
-                run.rowCount = report.GetRowCount();
-                platform::HeadlessPlatform::WindowInfo info;
-                run.ownedByFrame = p.GetWindowInfo(preview->GetHandle(), info) &&
-                                           info.owner == frame.GetHandle();
+                Collect(*preview, frame, run);
                 preview->Close();
             }
         });

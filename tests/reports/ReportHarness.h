@@ -202,7 +202,7 @@ class ReportTest : public ReportPrintFixture,
         return count;
     }
 
-  private:
+    // What the open preview shows, into run.
     static void Collect(juxMasterDetailReportDialog& preview, TestFrame& frame, ReportRun& run) {
         juxMasterDetailReport& report = preview.GetReport();
         for (const juxMasterDetailReport::Line& line : report.GetHeaderLines()) {
@@ -231,6 +231,7 @@ class ReportTest : public ReportPrintFixture,
         }
     }
 
+  private:
     void Press(juxMasterDetailReportDialog& preview, const std::string& caption) {
         auto& p = P();
         if (caption == "Export to Excel") {
