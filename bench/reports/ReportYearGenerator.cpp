@@ -19,7 +19,7 @@
 namespace {
 
 // Raised whenever what the generator writes changes, so that a stored year is made again.
-constexpr const char* kVersionText = "report-year-2";
+constexpr const char* kVersionText = "report-year-3";
 
 using Values = std::vector<std::pair<const char16_t*, juxString>>;
 
@@ -342,6 +342,9 @@ void Generate(juxDatabase& db, bool emptyOpen) {
                 const int64_t money = kind >= 10 && kind < 13 ? 100 : 0;
                 amount = amount - amount * percent / 100 - money;
                 const int64_t tax = taxed[item] ? amount * 8 / 100 : 0;
+                // Employees on commission earn 5 % of the line before tax, the rest nothing.
+                const int64_t commission =
+                    invoice.employee <= ReportYearGenerator::kCommissionEmployees ? amount * 5 / 100 : 0;
                 invoice.total += amount + tax;
                 if (line == 0) {
                     invoice.firstItem = item;
@@ -352,6 +355,7 @@ void Generate(juxDatabase& db, bool emptyOpen) {
                                             {u"identityemployeeno", juxString::FromInt(invoice.employee)},
                                             {u"rowId", juxString::FromInt(line + 1)},
                                             {u"scancode", u"P" + juxString::FromInt(100000 + item)},
+                                            {u"itemdescription", u"Product " + juxString::FromInt(item)},
                                             {u"isService", service[item] ? u"Y" : u"N"},
                                             {u"sdate", sdate},
                                             {u"quantity", juxString::FromDouble(halves / 2.0, halves % 2 ? 1 : 0)},
@@ -361,6 +365,7 @@ void Generate(juxDatabase& db, bool emptyOpen) {
                                             {u"discountamount", Money(money)},
                                             {u"taxrate", taxed[item] ? u"8" : u"0"},
                                             {u"taxamount", Money(tax)},
+                                            {u"commissionamount", Money(commission)},
                                             {u"isActive", invoice.voided ? u"N" : u"Y"},
                                             {u"itemStatus", invoice.voided ? u"V" : u""}});
             }

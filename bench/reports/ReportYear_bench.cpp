@@ -2,9 +2,13 @@
 // database with IndexingEnabled "N" and "Y", and SQLite. Each case (ReportBenchCase) runs once to warm up
 // and then five times on one open database; the table gives the median, the median of a direct SQLite
 // query of the same rows on the same file (db/SqliteDatabase.h, beside the interface), their ratio and
-// the goal. The figures of the back-ends (row count and the sum of one amount column) must agree, or the
-// run fails. The first cases are the filtered opens of invoice_detail: one day by sdate, one month and the
-// whole year by updatedatetime; the report cases join the same table.
+// the goal. The figures must agree, or the run fails: the rows the case's filters select (row count and
+// the sum of one amount column, through the interface and the direct query), and for every report its
+// totals line on each back-end (the preview's rows, column totals and footer lines; a summary dialog's
+// group rows and totals). Cases: the report procedure's three reports, the employees' day reports on the
+// last day (the one-employee forms for the busiest employee on commission) and their summaries over the
+// last month and the year, the daily summary dialog of the busiest day and the monthly one of the last
+// month, and the filtered opens of invoice_detail (one day by sdate, one month and the year by stamp).
 #include "ReportYearGenerator.h"
 
 #include "core/juxApplication.h"
@@ -15,9 +19,17 @@
 #include "db/sql/juxDbSQL.h"
 #include "output/reports/juxMasterDetailReportDialog.h"
 #include "platform/window/headless/HeadlessPlatform.h"
+#include "core/EMPLOYEEINFO.h"
+#include "core/juxDateTime.h"
+#include "employees/records/EmployeeRecords.h"
+#include "reports/dialogs/Shared_DailySalesReports.h"
+#include "reports/dialogs/Shared_MonthlySalesReports.h"
+#include "reports/generators/EmployeeReports.h"
 #include "reports/generators/GiftCertificateUsageReport.h"
 #include "reports/generators/GratuityReport.h"
 #include "reports/generators/PriceListReport.h"
+#include "ui/grids/collapsable/juxCollapsableGrid.h"
+#include "ui/window/SelectionEvent.h"
 #include "ui/window/juxFrame.h"
 #include "ui/window/juxToolkit.h"
 #include "ui/window/juxWindowSystem.h"
@@ -51,6 +63,8 @@ struct Filter {
 };
 
 using ReportRunner = std::function<void(juxComponent* parent)>;
+// A timed dialog case: the median (negative when the dialog did not open) and its totals line.
+using DialogRunner = std::function<double(std::string& totals)>;
 
 // One timed case: a report (or, without one, the filtered open of its table by itself), the filters
 // and amount column whose figures the back-ends must agree on, and the direct query of the same rows.
@@ -64,11 +78,45 @@ struct ReportBenchCase {
     // 0: printed without a goal.
     double goalSeconds = 1.0;
     ReportRunner report = {};
+    DialogRunner dialog = {};
 };
 
 double Median(std::vector<double> values);
 
 class BenchFrame : public juxFrame {};
+
+// The preview's totals line: its rows, the totals of its summed columns and its footer lines.
+std::string PreviewTotals(juxMasterDetailReport& report) {
+    std::string text = std::to_string(report.GetRowCount()) + " rows";
+    for (const juxMasterDetailReport::Column& column : report.GetColumns()) {
+        if (column.summed != 0) {
+            text += "; " + column.key.ToUtf8() + " " + juxString::FromDouble(column.total, 2).ToUtf8();
+        }
+    }
+    for (const juxMasterDetailReport::Line& line : report.GetFooterLines()) {
+        text += "; " + line.leftText.ToUtf8() + line.rightText.ToUtf8();
+    }
+    return text;
+}
+
+// A summary grid's totals line: each group's rows and totals.
+std::string GridTotals(const juxCollapsableGrid& grid) {
+    std::string text;
+    for (const juxCollapsableGrid::GridGroup& group : grid.GetGroups()) {
+        int64_t rows = 0;
+        for (const juxCollapsableGrid::GridRow& row : grid.GetRows()) {
+            rows += row.group.EqualsNoCase(group.name) && row.isHeader == 0 && row.isColumnTitles == 0 &&
+                    row.isTotals == 0 && row.isSpacer == 0;
+        }
+        text += (text.empty() ? "" : "; ") + group.name.ToUtf8() + " " + std::to_string(rows) + " rows";
+        for (const juxCollapsableGrid::GridColumn& column : group.columns) {
+            if (column.totals != 0) {
+                text += " " + juxString::FromDouble(column.total, 2).ToUtf8();
+            }
+        }
+    }
+    return text;
+}
 
 // The open preview, null when none is.
 juxMasterDetailReportDialog* OpenPreview(const platform::HeadlessPlatform& p) {
@@ -83,8 +131,9 @@ juxMasterDetailReportDialog* OpenPreview(const platform::HeadlessPlatform& p) {
 
 // A warm-up and five runs of the report, each over a frame of its own on the headless backend, from the
 // report's call until the loop, having painted the preview's first screen, reaches the next step; the
-// preview is closed then, and the frame. The median; a negative time when no preview opened.
-double TimeReport(const ReportRunner& report) {
+// preview is closed then, and the frame. The median; a negative time when no preview opened. totals: the
+// last preview's totals line.
+double TimeReport(const ReportRunner& report, std::string& totals) {
     constexpr int kRuns = 6;
     platform::HeadlessPlatform p;
     juxInstallToolkit(&p);
@@ -106,6 +155,7 @@ double TimeReport(const ReportRunner& report) {
                 return;
             }
             seconds.push_back(std::chrono::duration<double>(end - start).count());
+            totals = PreviewTotals(preview->GetReport());
             preview->Close();
         });
         p.Then([&] { p.RequestClose(frame.GetHandle()); });
@@ -113,6 +163,48 @@ double TimeReport(const ReportRunner& report) {
     }
     juxInstallToolkit(nullptr);
     if (!opened || seconds.size() != kRuns) {
+        return -1;
+    }
+    seconds.erase(seconds.begin());
+    return Median(seconds);
+}
+
+// A summary dialog shown over a frame on the headless backend (opening on the fixed clock's day, not
+// timed), then a warm-up and five runs of select (the calendar's or picker's selection, as its handler
+// gets it), each from the selection until the loop, having painted the rebuilt report, reaches the next
+// step. The median; totals: the grid's totals line after the last run.
+template <typename Dialog>
+double TimeSummaryDialog(const std::function<void(Dialog&)>& select, std::string& totals) {
+    constexpr int kRuns = 6;
+    platform::HeadlessPlatform p;
+    juxInstallToolkit(&p);
+    std::vector<double> seconds;
+    BenchFrame frame;
+    Dialog dialog;
+    bool shown = false;
+    p.Then([&] {
+        shown = true;
+        dialog.Show(&frame);
+    });
+    std::chrono::steady_clock::time_point start;
+    for (int run = 0; run < kRuns; ++run) {
+        p.Then([&] {
+            start = std::chrono::steady_clock::now();
+            select(dialog);
+        });
+        // Runs once the rebuilt report has been painted.
+        p.Then([&] {
+            seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        });
+    }
+    p.Then([&] {
+        totals = GridTotals(dialog.GetGrid());
+        p.RequestClose(dialog.GetHandle());
+        p.RequestClose(frame.GetHandle());
+    });
+    frame.Run();
+    juxInstallToolkit(nullptr);
+    if (!shown || seconds.size() != kRuns) {
         return -1;
     }
     seconds.erase(seconds.begin());
@@ -209,11 +301,76 @@ juxString DirectSql(const char16_t* table, const std::vector<Filter>& filters, c
 }
 
 ReportBenchCase Case(std::string title, std::string name, const char16_t* table, std::vector<Filter> filters,
-                     const char16_t* amount, double goal, ReportRunner report = {}, const char16_t* orderBy = nullptr) {
+                     const char16_t* amount, double goal, ReportRunner report = {}, const char16_t* orderBy = nullptr,
+                     DialogRunner dialog = {}) {
     filters.push_back({u"isActive", u"<>", u"N"});
     juxString direct = DirectSql(table, filters, orderBy);
     return {std::move(title), std::move(name), table, std::move(filters), amount, std::move(direct), goal,
-            std::move(report)};
+            std::move(report), std::move(dialog)};
+}
+
+// The lines the employee reports and the summaries count: not voided, not returned.
+std::vector<Filter> Counted(std::vector<Filter> filters) {
+    filters.push_back({u"itemStatus", u"<>", u"V"});
+    filters.push_back({u"itemStatus", u"<>", u"R"});
+    return filters;
+}
+
+// The first column of the first row of a direct query; empty without rows.
+juxString DirectText(SqliteDatabase& sqlite, const juxString& sql) {
+    SqliteCursor cursor = sqlite.CreateCursor();
+    cursor.Prepare(sql);
+    std::u16string scratch;
+    return cursor.Next() ? juxString(cursor.GetColumnUnits(0, scratch)) : juxString();
+}
+
+// The summary dialogs open on the clock's day and month: the last day of the year, at noon.
+void FixClockOnLastDay() {
+    SetFixedClock(2024, 12, 31, 12, 0, 0);
+}
+
+// The daily summary dialog, from the calendar's selection of day.
+DialogRunner DailySummary(const juxString& day) {
+    return [day](std::string& totals) {
+        FixClockOnLastDay();
+        const double median = TimeSummaryDialog<Shared_DailySalesReports>(
+            [day](Shared_DailySalesReports& dialog) {
+                SelectionEvent event;
+                event.SetSourceId(dialog.GetCalendar().GetId());
+                event.SetNewText(day);
+                dialog.SelectionChanged(&event);
+            },
+            totals);
+        ClearFixedClock();
+        return median;
+    };
+}
+
+// The monthly summary dialog, from the picker's selection of the month it shows (the clock's).
+DialogRunner MonthlySummary() {
+    return [](std::string& totals) {
+        FixClockOnLastDay();
+        const double median = TimeSummaryDialog<Shared_MonthlySalesReports>(
+            [](Shared_MonthlySalesReports& dialog) {
+                SelectionEvent event;
+                event.SetSourceId(dialog.GetPicker().GetId());
+                dialog.SelectionChanged(&event);
+            },
+            totals);
+        ClearFixedClock();
+        return median;
+    };
+}
+
+// A one-employee report for the employee of that number, as after the pick.
+ReportRunner ForEmployee(const juxString& number,
+                         void (*report)(juxComponent*, const EMPLOYEEINFO&, const juxString&), const juxString& day) {
+    return [number, report, day](juxComponent* parent) {
+        EMPLOYEEINFO employee;
+        if (LoadEmployeeInfo(number, employee)) {
+            report(parent, employee, day);
+        }
+    };
 }
 
 // The stamps of whole days from first to last.
@@ -221,12 +378,27 @@ std::vector<Filter> Period(const juxString& first, const juxString& last) {
     return {{u"updatedatetime", u">=", first + u"000000000"}, {u"updatedatetime", u"<=", last + u"235959999"}};
 }
 
-std::vector<ReportBenchCase> Cases() {
+std::vector<ReportBenchCase> Cases(SqliteDatabase& sqlite) {
     const juxString last = ReportYearGenerator::Day(ReportYearGenerator::kDays - 1);
     const juxString first = ReportYearGenerator::Day(0);
     const juxString month = last.Left(6) + u"01";
     std::vector<Filter> employeeMonth = Period(month, last);
     employeeMonth.insert(employeeMonth.begin(), {u"tipPaidToEmployeeNo", u"=", u"1"});
+    // The employee on commission with the most counted lines on the last day, and the day of the year
+    // with the most counted lines (then the largest amount).
+    const juxString busiest = DirectText(
+        sqlite, u"SELECT identityemployeeno FROM invoice_detail WHERE sdate='" + last +
+                    u"' AND isActive<>'N' AND identityemployeeno IN (SELECT identityemployeeno FROM employee WHERE "
+                    u"worksoncommission='Y') GROUP BY identityemployeeno ORDER BY COUNT(*) DESC, "
+                    u"identityemployeeno LIMIT 1");
+    const juxString busiestDay = DirectText(
+        sqlite, u"SELECT sdate FROM invoice_detail WHERE isActive<>'N' GROUP BY sdate ORDER BY COUNT(*) DESC, "
+                u"SUM(unitprice * quantity) DESC, sdate LIMIT 1");
+    const std::string employeeCase = "employee " + busiest.ToUtf8() + ", last day";
+    const std::vector<Filter> lastDay = Counted({{u"sdate", u"=", last}});
+    std::vector<Filter> employeeDay = lastDay;
+    employeeDay.insert(employeeDay.begin(), {u"identityemployeeno", u"=", busiest});
+    const juxString monthEnd = last.Left(6) + u"31";
     return {
         Case("price list", "all products", u"inventory", {{u"isService", u"<>", u"Y"}}, u"unitprice", 1.0,
              [](juxComponent* parent) { PrintPriceList(parent); }, u"itemdescription"),
@@ -238,6 +410,30 @@ std::vector<ReportBenchCase> Cases() {
              [first, last](juxComponent* parent) { PrintGratuityReport(parent, first, last, u""); }),
         Case("gift cert. usage", "all certificates", u"gift_certificate", {}, u"redeemedvalue", 1.0,
              [](juxComponent* parent) { PrintGiftCertificateUsageReport(parent, u"", u""); }),
+        Case("commissions", employeeCase, u"invoice_detail", employeeDay, u"commissionamount", 1.0,
+             ForEmployee(busiest, PrintCommissionsReportFor, last)),
+        Case("commissions, all", "last day", u"invoice_detail", lastDay, u"commissionamount", 1.0,
+             [last](juxComponent* parent) { PrintCommissionsAllEmployeesReport(parent, last); }),
+        Case("job count", employeeCase, u"invoice_detail", employeeDay, u"quantity", 1.0,
+             ForEmployee(busiest, PrintJobCountReportFor, last)),
+        Case("job count, all", "last day", u"invoice_detail", lastDay, u"quantity", 1.0,
+             [last](juxComponent* parent) { PrintJobCountAllEmployeesReport(parent, last); }),
+        Case("commissions summ.", "last month", u"invoice_detail", Counted(Period(month, last)), u"commissionamount",
+             1.0, [month, last](juxComponent* parent) { PrintCommissionsSummaryReport(parent, month, last); }),
+        Case("commissions summ.", "whole year", u"invoice_detail", Counted(Period(first, last)), u"commissionamount",
+             0.0, [first, last](juxComponent* parent) { PrintCommissionsSummaryReport(parent, first, last); }),
+        Case("revenue summary", "last month", u"invoice_detail", Counted(Period(month, last)), u"unitprice", 1.0,
+             [month, last](juxComponent* parent) { PrintRevenueSummaryReport(parent, month, last); }),
+        Case("revenue summary", "whole year", u"invoice_detail", Counted(Period(first, last)), u"unitprice", 0.0,
+             [first, last](juxComponent* parent) { PrintRevenueSummaryReport(parent, first, last); }),
+        Case("job count summary", "last month", u"invoice_detail", Counted(Period(month, last)), u"quantity", 1.0,
+             [month, last](juxComponent* parent) { PrintJobCountSummaryReport(parent, month, last); }),
+        Case("job count summary", "whole year", u"invoice_detail", Counted(Period(first, last)), u"quantity", 0.0,
+             [first, last](juxComponent* parent) { PrintJobCountSummaryReport(parent, first, last); }),
+        Case("daily summary", "busiest day " + busiestDay.ToUtf8(), u"invoice_detail",
+             Counted({{u"sdate", u"=", busiestDay}}), u"unitprice", 1.0, {}, nullptr, DailySummary(busiestDay)),
+        Case("monthly summary", "last month", u"invoice_detail", Counted(Period(month, monthEnd)), u"unitprice", 1.0,
+             {}, nullptr, MonthlySummary()),
         Case("open invoice_detail", "one day by sdate", u"invoice_detail", {{u"sdate", u"=", last}}, u"taxamount",
              1.0),
         Case("open invoice_detail", "last month by updatedatetime", u"invoice_detail", Period(month, last),
@@ -302,10 +498,12 @@ void BM_ReportYear(benchmark::State& state) {
         double goal;
     };
     std::vector<Line> lines;
-    const std::vector<ReportBenchCase> cases = Cases();
-    std::vector<std::vector<Figures>> figures(cases.size());
     SqliteDatabase sqlite;
     sqlite.Open(ReportYearGenerator::SqlitePath(folder));
+    const std::vector<ReportBenchCase> cases = Cases(sqlite);
+    std::vector<std::vector<Figures>> figures(cases.size());
+    // Each report's totals line, one per back-end.
+    std::vector<std::vector<std::string>> totals(cases.size());
     std::vector<double> direct(cases.size());
     std::vector<Figures> directFigures(cases.size());
     for (size_t i = 0; i < cases.size(); ++i) {
@@ -332,9 +530,14 @@ void BM_ReportYear(benchmark::State& state) {
             g_theApp().CreateDatabaseObject(settings);
             juxApplication::SetDatabaseFactory({});
             for (size_t i = 0; i < cases.size(); ++i) {
+                std::string totalsLine;
                 const double median =
-                    cases[i].report ? TimeReport(cases[i].report)
-                                    : Time([&] { benchmark::DoNotOptimize(OpenFiltered(*db, cases[i])); });
+                    cases[i].report   ? TimeReport(cases[i].report, totalsLine)
+                    : cases[i].dialog ? cases[i].dialog(totalsLine)
+                                      : Time([&] { benchmark::DoNotOptimize(OpenFiltered(*db, cases[i])); });
+                if (cases[i].report || cases[i].dialog) {
+                    totals[i].push_back(totalsLine);
+                }
                 figures[i].push_back(InterfaceFigures(*db, cases[i]));
                 lines.push_back({cases[i].title, cases[i].name, backend.name, median, direct[i],
                                  cases[i].goalSeconds});
@@ -353,6 +556,17 @@ void BM_ReportYear(benchmark::State& state) {
                              static_cast<long long>(directFigures[i].rows), directFigures[i].sum);
                 agree = false;
             }
+        }
+        for (size_t b = 1; b < totals[i].size(); ++b) {
+            if (totals[i][b] != totals[i][0]) {
+                std::fprintf(stderr, "%s / %s: the back-ends' totals lines differ:\n  %s\n  %s\n",
+                             cases[i].title.c_str(), cases[i].name.c_str(), totals[i][0].c_str(),
+                             totals[i][b].c_str());
+                agree = false;
+            }
+        }
+        if (!totals[i].empty()) {
+            std::printf("totals %s / %s: %s\n", cases[i].title.c_str(), cases[i].name.c_str(), totals[i][0].c_str());
         }
     }
 #ifdef NDEBUG

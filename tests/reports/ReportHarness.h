@@ -49,6 +49,8 @@ struct ReportRun {
     // The first exported workbook's cells; empty when nothing was exported.
     std::vector<std::string> workbook;
     std::vector<std::string> boxes;
+    // Every box was shown over the frame the report ran over (its owner is the frame's window).
+    bool boxesOverFrame = true;
 };
 
 // The first of lines from from on that holds cells in that order, each standing alone (blanks or the line's
@@ -122,6 +124,9 @@ class ReportTest : public ReportPrintFixture,
     }
 
     platform::HeadlessPlatform& P() { return m_scope->Platform(); }
+    // The boxes shown since they were last cleared, and their lines "title: text".
+    std::vector<RecordedBox>& Boxes() { return m_scope->boxes; }
+    std::vector<std::string> BoxLines() { return m_scope->BoxLines(); }
     // Where "Export to Excel" writes.
     std::string ExportFolder() const { return m_exportFolder.Path(); }
 
@@ -137,7 +142,11 @@ class ReportTest : public ReportPrintFixture,
         TestFrame frame;
         juxMasterDetailReportDialog* preview = nullptr;
         auto& p = P();
-        p.Then([&] { report(&frame); });
+        juxNativeWindow frameWindow{};
+        p.Then([&] {
+            frameWindow = frame.GetHandle();
+            report(&frame);
+        });
         if (answer) {
             p.Then(answer);
         }
@@ -161,6 +170,9 @@ class ReportTest : public ReportPrintFixture,
         p.Then([&] { p.RequestClose(frame.GetHandle()); });
         EXPECT_EQ(frame.Run(), 1);
         run.boxes = m_scope->BoxLines();
+        for (const RecordedBox& box : m_scope->boxes) {
+            run.boxesOverFrame = run.boxesOverFrame && box.owner == frameWindow;
+        }
         const std::vector<std::string> files = Printed();
         if (files.size() > printedBefore.size()) {
             EXPECT_EQ(files.size(), printedBefore.size() + 1) << "one document a print";
@@ -190,7 +202,7 @@ class ReportTest : public ReportPrintFixture,
         return count;
     }
 
-  private:
+    // What the open preview shows, into run.
     static void Collect(juxMasterDetailReportDialog& preview, TestFrame& frame, ReportRun& run) {
         juxMasterDetailReport& report = preview.GetReport();
         for (const juxMasterDetailReport::Line& line : report.GetHeaderLines()) {
@@ -219,6 +231,7 @@ class ReportTest : public ReportPrintFixture,
         }
     }
 
+  private:
     void Press(juxMasterDetailReportDialog& preview, const std::string& caption) {
         auto& p = P();
         if (caption == "Export to Excel") {

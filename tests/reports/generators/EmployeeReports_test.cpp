@@ -150,6 +150,7 @@ TEST_P(EmployeeReportsTest, OnePersonReportsWithoutAPreview) {
     EXPECT_FALSE(bob.opened);
     EXPECT_EQ(bob.boxes,
               std::vector<std::string>{"Invalid employee selected: Selected employee does not work on commission"});
+    EXPECT_TRUE(bob.boxesOverFrame) << "the error box is owned by the report's parent";
 }
 
 TEST_P(EmployeeReportsTest, ChooseReportEmployeeAnswersWhetherOneWasPicked) {
