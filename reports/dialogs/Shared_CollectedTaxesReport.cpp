@@ -77,7 +77,9 @@ void Shared_CollectedTaxesReport::Build(WindowEvent*) {
     m_endCaption.SetText(juxString(u"End Date:"));
     m_endCaption.SetAlignment(0);
     m_heading.SetAlignment(2);
-    m_heading.SetFont(GetDefaultFontName(), 10, 1, 0);
+    juxString face;
+    juxApplication::GetDefaultFontName(face);
+    m_heading.SetFont(face, 10, 1, 0);
     m_totalSalesCaption.SetText(juxString(u"Total Sales:"));
     m_taxExemptCaption.SetText(juxString(u"Tax Exempt Sales:"));
     m_taxableCaption.SetText(juxString(u"Taxable Sales:"));

@@ -35,6 +35,8 @@ class Shared_CollectedTaxesReport : public juxDialog, public juxSelectionHandler
     void OnCancel() override;
     // The four buttons by their component ids; other sources are ignored.
     void HandleAction(ActionEvent* event) override;
+    // The dialog takes no selection events.
+    void HandleSelection(SelectionEvent*) override {}
 
     // The calendars' period, or the error box when the end date lies before the start date.
     void ShowCollectedTaxesReport();

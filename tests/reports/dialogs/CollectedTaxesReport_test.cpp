@@ -6,6 +6,7 @@
 
 #include "core/PrinterRecord.h"
 #include "core/juxApplication.h"
+#include "core/juxBase.h"
 #include "core/juxRegisteredServices.h"
 #include "db/sql/juxDbSQL.h"
 #include "reports/juxReportsRegistration.h"
