@@ -125,8 +125,12 @@ void PrintEmployeeDays(juxLinePrinter& printer, const Employee& employee, const 
         int m = 0;
         int seconds = 0;
         int days = 0;
-        TimeDifference(created, punches.Value(u"punchInTime"), created, punches.Value(u"punchOutTime"), h, m,
-                       seconds, days);
+        const juxString out = punches.Value(u"punchOutTime");
+        // The time difference reads a missing punch-out after a four-digit punch-in as midnight; a
+        // punch still open (or an out time of another length) counts nothing instead.
+        if (out.GetLength() == 4 || out.GetLength() == 6) {
+            TimeDifference(created, punches.Value(u"punchInTime"), created, out, h, m, seconds, days);
+        }
         if (day.IsEmpty()) {
             hours = h;
             minutes = m;

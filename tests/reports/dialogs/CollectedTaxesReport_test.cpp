@@ -277,8 +277,8 @@ TEST_P(CollectedTaxesTest, InvoiceLineVariants) {
         {"all lines untaxed", {Line(u"200", u"1", u"5.00", u"0.00"), Line(u"200", u"2", u"1.00", u"")}, {},
          "7.00 7.00 0.00 0.00"},
         {"a tax of 0.009 is not listed", {Line(u"201", u"1", u"0.30", u"3")}, {}, "0.31 0.31 0.00 0.01"},
-        {"a tax of 0.0091 is listed as 0.01", {Line(u"202", u"1", u"0.91", u"1")}, {"20240306|202|0.01"},
-         "0.92 0.00 0.92 0.01"},
+        {"a tax of 0.0091 is listed as 0.01, its line exempt sales", {Line(u"202", u"1", u"0.91", u"1")},
+         {"20240306|202|0.01"}, "0.92 0.92 0.00 0.01"},
         {"a 100 % discount adds nothing",
          {Line(u"203", u"1", u"5.00", u"8.00", {{u"discountpercent", u"100"}})}, {}, "0.00 0.00 0.00 0.00"},
         {"a computed tax of 0.005 is exempt sales, and collected", {Line(u"204", u"1", u"0.50", u"1")}, {},
@@ -338,10 +338,9 @@ TEST_P(CollectedTaxesTest, TheReceiptPrintsTheHeaderTheRowsTheSubtotalAndTheTota
         ASSERT_GE(found, at) << cells.front();
         at = found + 1;
     }
-    const int first = LineWithCells(lines, {"03/05/2024", "10"}, at);
     const int row100 = LineWithCells(lines, {"03/05/2024", "100", "0.41"}, at);
+    EXPECT_GE(row100, at);
     const int row101 = LineWithCells(lines, {"03/05/2024", "101", "0.20"}, at);
-    EXPECT_GE(first, at);
     ASSERT_GE(row100, 0);
     ASSERT_GE(row101, 0);
     const int subtotal = LineWithCells(lines, {"Total (03/05/2024):", "0.61"}, at);

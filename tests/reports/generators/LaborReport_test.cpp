@@ -127,7 +127,7 @@ TEST_P(LaborReportTest, PunchVariants) {
         ASSERT_GE(title, 0);
         Cells day = {"03/06/2024", "LABOR"};
         day.insert(day.end(), c.day.begin(), c.day.end());
-        EXPECT_GT(LineWithCells(lines, day, title), title);
+        EXPECT_GT(LineWithCells(lines, day, title), title) << ::testing::PrintToString(lines);
         EXPECT_EQ(LineWithCells(lines, {"03/06/2024"}, LineWithCells(lines, day, title) + 1), -1) << "one day line";
     }
 }
