@@ -2,11 +2,13 @@
 #include "reports/juxReportsRegistration.h"
 
 #include "core/juxRegisteredServices.h"
+#include "reports/dialogs/Shared_CollectedTaxesReport.h"
 #include "reports/dialogs/Shared_DailySalesReports.h"
 #include "reports/dialogs/Shared_MonthlySalesReports.h"
 #include "reports/generators/EmployeeReports.h"
 #include "reports/generators/GiftCertificateUsageReport.h"
 #include "reports/generators/GratuityReport.h"
+#include "reports/generators/LaborReport.h"
 #include "reports/generators/PriceListReport.h"
 #include "reports/generators/ProductCostByVendorReport.h"
 #include "reports/generators/StockLevelReports.h"
@@ -46,6 +48,10 @@ void juxRegisterReportsEntries() {
                       });
     juxRegisterScreen(u"Shared_DailySalesReports", juxOpenOnStack<Shared_DailySalesReports>);
     juxRegisterScreen(u"Shared_MonthlySalesReports", juxOpenOnStack<Shared_MonthlySalesReports>);
+    juxRegisterScreen(u"Shared_CollectedTaxesReport", juxOpenOnStack<Shared_CollectedTaxesReport>);
+    juxRegisterReport(u"PrintLaborReport", [](juxComponent* parent, const juxReportArguments& arguments) {
+        PrintLaborReport(parent, arguments.start, arguments.end);
+    });
     // The employee reports: the day reports take the date, the summaries the period.
     using DayReport = void (*)(juxComponent*, const juxString&);
     for (const auto& [name, report] : {std::pair<const char16_t*, DayReport>{u"PrintCommissionsReport", PrintCommissionsReport},

@@ -97,6 +97,13 @@ bool juxPrinter::Open(const juxString& printerName) {
     return true;
 }
 
+bool juxPrinter::SetPageHeight(int heightDots) {
+    if (!m_open) {
+        return Closed(u"juxPrinter::SetPageHeight");
+    }
+    return Result(m_device->SetPageHeight(heightDots), u"juxPrinter::SetPageHeight");
+}
+
 bool juxPrinter::StartJob() {
     if (!m_open) {
         return Closed(u"juxPrinter::StartJob");

@@ -36,6 +36,10 @@ class juxPrinter : public juxDrawable {
     bool Open(const juxString& printerName);
     bool IsOpen() const { return m_open != 0; }
 
+    // The page height in dots of the jobs started from now on (the width kept): a strip as long as what
+    // a roll printer receives. False while a job runs or no printer is open.
+    bool SetPageHeight(int heightDots);
+
     bool StartJob();
     bool StartPage();
     bool EndPage();

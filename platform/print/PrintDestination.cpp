@@ -259,6 +259,16 @@ bool PrintDestination::SubmitToFolder(const std::string& pdfPath, const std::str
     return false;
 }
 
+void PrintDestination::SetPageHeightDots(int heightDots) {
+    if (heightDots <= 0 || heightDots == m_pageHeightDots) {
+        return;
+    }
+    if (m_mediaHeightDots == 0) {
+        m_mediaHeightDots = m_pageHeightDots;
+    }
+    m_pageHeightDots = heightDots;
+}
+
 bool PrintDestination::SubmitToCups(const std::string& pdfPath, const std::string& title, std::string& error,
                                     int copies) const {
     DestPtr dest = FindCupsDest(m_name);
@@ -271,6 +281,11 @@ bool PrintDestination::SubmitToCups(const std::string& pdfPath, const std::strin
     JobOptions options;
     for (int i = 0; i < dest->num_options; ++i) {
         options.Add(dest->options[i].name, dest->options[i].value);
+    }
+    if (m_mediaHeightDots != 0 && m_mediaHeightDots != m_pageHeightDots) {
+        // The page is in points in the PDF; CUPS takes a custom size in points without a unit.
+        const auto points = [](int dots) { return std::to_string((dots * 72 + kDotsPerInch - 1) / kDotsPerInch); };
+        options.Add("media", ("Custom." + points(m_pageWidthDots) + "x" + points(m_pageHeightDots)).c_str());
     }
     if (copies > 1) {
         options.Add("copies", std::to_string(copies).c_str());

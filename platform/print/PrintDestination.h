@@ -55,6 +55,10 @@ class PrintDestination {
     Kind GetKind() const { return m_kind; }
     int GetPageWidthDots() const { return m_pageWidthDots; }
     int GetPageHeightDots() const { return m_pageHeightDots; }
+    // A page of that height (dots, above 0) for the jobs submitted from now on, the width kept: a PDF
+    // page of that height, and a CUPS job asks for it as a custom media size. A roll printer's strip
+    // of any length prints so.
+    void SetPageHeightDots(int heightDots);
 
     // Hands a finished PDF file to the destination: CUPS queues a copy under the title as job name,
     // with more than one copy as collated copies; the file printer moves the file into its folder as
@@ -81,6 +85,8 @@ class PrintDestination {
     Kind m_kind = Kind::File;
     int m_pageWidthDots = kLetterWidthDots;
     int m_pageHeightDots = kLetterHeightDots;
+    // The paper's own height when SetPageHeightDots changed it; 0 otherwise.
+    int m_mediaHeightDots = 0;
     // Print to file: the one file every job writes; empty for the file printer's numbered files.
     std::string m_outputPath;
     mutable std::string m_lastOutputPath;

@@ -148,6 +148,18 @@ bool PrinterDevice::ReplaceCanvas(std::unique_ptr<CanvasDevice> next) {
     return true;
 }
 
+bool PrinterDevice::SetPageHeight(int heightDots) {
+    if (m_job) {
+        return Fail("SetPageHeight", "a document is running");
+    }
+    if (heightDots <= 0) {
+        return Fail("SetPageHeight", "no page of that height");
+    }
+    m_destination.SetPageHeightDots(heightDots);
+    ReplaceCanvas(MakeIdleDevice(GetPhysicalWidth(), GetPhysicalHeight()));
+    return true;
+}
+
 bool PrinterDevice::IsInDoc() const {
     return m_job != nullptr;
 }

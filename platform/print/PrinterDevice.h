@@ -44,6 +44,10 @@ class PrinterDevice {
     void SetCopies(int copies);
     int GetCopies() const { return m_copies; }
 
+    // The page height (dots, above 0) of the documents started from now on, the width kept; false while
+    // a document runs. The destination takes it too (PrintDestination::SetPageHeightDots).
+    bool SetPageHeight(int heightDots);
+
     // title: the job's name at the destination and the PDF's title.
     bool StartDoc(const std::string& title);
     bool StartPage();
