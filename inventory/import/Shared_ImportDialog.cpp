@@ -13,6 +13,8 @@
 #include "ui/window/ChangeEvent.h"
 #include "ui/window/SelectionEvent.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char16_t* kCustomers = u"CUSTOMERS";
@@ -26,11 +28,37 @@ constexpr const char16_t* kValueKey = u"SourceColumnValue";
 constexpr int kLeft = 0;
 constexpr int kFill = juxTablePanel::Fill;
 
+// The mapping grid's cells hold at most this many characters (a longer sample shows cut).
+constexpr int kMappingCellWidth = 255;
+// The least a preview cell holds, so a user can lengthen a short value.
+constexpr int kPreviewCellWidth = 100;
+
+// storeWidth: the characters the grid's local store keeps of a cell.
 void AddGridColumn(juxTable& grid, const juxString& key, const juxString& caption, int width, int editable,
-                   int visible) {
+                   int visible, int storeWidth) {
     grid.AddColumn(key, caption, width, kLeft, editable, juxTable::KindText, juxString(), 0, 0,
-                   juxColor(255, 255, 255), juxColor(0, 0, 0), visible, 0, 0, 0, 0, juxString(), juxString(), 0);
+                   juxColor(255, 255, 255), juxColor(0, 0, 0), visible, 0, 0, 0, 0, juxString(), juxString(),
+                   storeWidth);
 }
+
+// The longest field of each column of a file, so the preview keeps every value whole.
+class FieldWidths : public juxDataImportListener {
+  public:
+    int ImportRow(std::vector<juxString> row) override {
+        if (widths.size() < row.size()) {
+            widths.resize(row.size(), 0);
+        }
+        for (size_t i = 0; i < row.size(); ++i) {
+            widths[i] = std::max(widths[i], row[i].GetLength());
+        }
+        return 1;
+    }
+    int WidthOf(int column) const {
+        const int measured = column >= 1 && column <= static_cast<int>(widths.size()) ? widths[column - 1] : 0;
+        return std::max(measured, kPreviewCellWidth);
+    }
+    std::vector<int> widths;
+};
 
 void SetUpButton(juxButton& button, const char16_t* caption, int command, juxActionHandler* handler) {
     button.SetText(juxString(caption));
@@ -71,9 +99,9 @@ Shared_ImportDialog::~Shared_ImportDialog() = default;
 
 void Shared_ImportDialog::SetUpMappingGrid() {
     m_mappingGrid.SetTitle(u"Column Mappings");
-    AddGridColumn(m_mappingGrid, kTargetKey, u"Target Column", 200, 0, 1);
-    AddGridColumn(m_mappingGrid, kSourceKey, u"Source Column#", 100, 1, 1);
-    AddGridColumn(m_mappingGrid, kValueKey, u"Column Value", 200, 0, 1);
+    AddGridColumn(m_mappingGrid, kTargetKey, u"Target Column", 200, 0, 1, kMappingCellWidth);
+    AddGridColumn(m_mappingGrid, kSourceKey, u"Source Column#", 100, 1, 1, kMappingCellWidth);
+    AddGridColumn(m_mappingGrid, kValueKey, u"Column Value", 200, 0, 1, kMappingCellWidth);
     m_mappingGrid.OpenLocal(0);
     m_mappingGrid.SetDataChangeHandler(this);
 }
@@ -298,14 +326,23 @@ bool Shared_ImportDialog::IsMapped(const juxProperty& mapping) const {
     return mapping.first >= 1 && mapping.first <= m_columnCount;
 }
 
-void Shared_ImportDialog::AddPreviewColumn(const juxProperty& mapping) {
+void Shared_ImportDialog::AddPreviewColumn(const juxProperty& mapping, int storeWidth) {
     if (mapping.value == kCardNumberKey) {
         // What the grid shows, exports and prints is the masked text; the number stays hidden.
-        AddGridColumn(m_previewGrid, kShownCardNumberKey, mapping.name, 100, 0, 1);
-        AddGridColumn(m_previewGrid, kCardNumberKey, mapping.name, 100, 0, 0);
+        AddGridColumn(m_previewGrid, kShownCardNumberKey, mapping.name, 100, 0, 1, storeWidth);
+        AddGridColumn(m_previewGrid, kCardNumberKey, mapping.name, 100, 0, 0, storeWidth);
         return;
     }
-    AddGridColumn(m_previewGrid, mapping.value, mapping.name, 100, 1, 1);
+    AddGridColumn(m_previewGrid, mapping.value, mapping.name, 100, 1, 1, storeWidth);
+}
+
+void Shared_ImportDialog::ReadFile(juxDataImportListener* listener) {
+    juxDataImport import;
+    if (m_fileKind == kWorkbookFile) {
+        import.ImportExcel(m_filePath, kSheet, listener);
+    } else {
+        import.ImportText(m_filePath, m_delimiter.GetText().Trimmed().GetAt(0), listener);
+    }
 }
 
 void Shared_ImportDialog::ImportFile() {
@@ -314,6 +351,9 @@ void Shared_ImportDialog::ImportFile() {
     for (juxProperty& mapping : m_mappings) {
         mapping.first = -1;
     }
+    // The file's field widths first: the preview's local store keeps cells of a fixed width.
+    FieldWidths widths;
+    ReadFile(&widths);
     bool anyMapped = false;
     const int64_t rows = m_mappingGrid.GetRowCount();
     for (int64_t row = 0; row < rows; ++row) {
@@ -328,7 +368,7 @@ void Shared_ImportDialog::ImportFile() {
             if (mapping.name == target.Trimmed()) {
                 mapping.first = source.Trimmed().ToLong();
                 anyMapped = true;
-                AddPreviewColumn(mapping);
+                AddPreviewColumn(mapping, widths.WidthOf(mapping.first));
                 break;
             }
         }
@@ -366,11 +406,8 @@ void Shared_ImportDialog::ImportFile() {
         return;
     }
     m_cards.ShowCard(kCommitDataCard, 0);
-    juxDataImport import;
-    if (m_fileKind == kWorkbookFile) {
-        import.ImportExcel(m_filePath, kSheet, this);
-    } else if (CheckDelimiter()) {
-        import.ImportText(m_filePath, m_delimiter.GetText().Trimmed().GetAt(0), this);
+    if (m_fileKind == kWorkbookFile || CheckDelimiter()) {
+        ReadFile(this);
     }
     m_previewGrid.Repaint();
 }
@@ -381,17 +418,18 @@ int Shared_ImportDialog::ImportRow(std::vector<juxString> row) {
     }
     m_previewGrid.SetPaintEnabled(0);
     m_previewGrid.AppendRow(0);
+    const int64_t added = m_previewGrid.GetRowCount() - 1;
     const int fields = static_cast<int>(row.size());
     for (const juxProperty& mapping : m_mappings) {
         if (mapping.first < 1 || mapping.first > fields) {
             continue;
         }
         const juxString& field = row[mapping.first - 1];
-        m_previewGrid.SetValue(mapping.value, field);
+        m_previewGrid.SetCellValue(added, mapping.value, field);
         if (mapping.value == kCardNumberKey) {
             juxString shown = field;
             ObfuscateCardNumber(shown);
-            m_previewGrid.SetValue(kShownCardNumberKey, shown);
+            m_previewGrid.SetCellValue(added, kShownCardNumberKey, shown);
         }
     }
     m_previewGrid.SetPaintEnabled(1);

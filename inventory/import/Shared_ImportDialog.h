@@ -101,7 +101,9 @@ class Shared_ImportDialog : public juxDialog,
     // The delimiter check of both text-file steps; false after its box.
     bool CheckDelimiter();
     bool IsMapped(const juxProperty& mapping) const;
-    void AddPreviewColumn(const juxProperty& mapping);
+    void AddPreviewColumn(const juxProperty& mapping, int storeWidth);
+    // Every row of the stored file to the listener.
+    void ReadFile(juxDataImportListener* listener);
     void SaveProducts();
     void SaveCustomers();
     void Refuse(int64_t row, const juxString& key, const juxString& reason);

@@ -399,6 +399,7 @@ TEST_P(ImportDialogTest, CustomersStoreDatesNamesGenderAndTheCardEncipheredOnce)
     Shared_ImportDialog dialog;
     std::vector<std::string> shownCards;
     std::vector<std::string> keptCards;
+    std::vector<std::string> report;
     int hiddenVisible = -1;
     Run(dialog, [&] {
         Preview(dialog, u"CUSTOMERS", ImportFixture("customers.txt"),
@@ -426,9 +427,9 @@ TEST_P(ImportDialogTest, CustomersStoreDatesNamesGenderAndTheCardEncipheredOnce)
             EXPECT_EQ(grid.GetColumns()[static_cast<size_t>(shown)].editable, 0);
         });
         Click(u"Save To Database");
-        std::vector<std::string> report;
         ReadAndCloseReport(report);
     });
+    EXPECT_EQ(report.at(1), "Rows refused:|2");
     EXPECT_EQ(hiddenVisible, 0) << "the number itself is never shown";
     ASSERT_EQ(shownCards.size(), 7u);
     EXPECT_EQ(shownCards[0], "XXXXXXXXXXXX1111");
