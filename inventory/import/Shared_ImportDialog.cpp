@@ -14,6 +14,7 @@
 #include "ui/window/SelectionEvent.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -64,6 +65,19 @@ void SetUpButton(juxButton& button, const char16_t* caption, int command, juxAct
     button.SetText(juxString(caption));
     button.SetCommandId(command);
     button.SetActionHandler(handler);
+}
+
+// One unmapped mapping per target column: name = display name, value = column key, first = the source
+// column number, second = the required flag.
+template <typename Column> std::vector<juxProperty> MappingsOf(std::span<const Column> columns) {
+    std::vector<juxProperty> mappings;
+    for (const Column& column : columns) {
+        juxProperty mapping(column.displayName, column.key);
+        mapping.first = -1;
+        mapping.second = column.required ? 1 : 0;
+        mappings.push_back(mapping);
+    }
+    return mappings;
 }
 
 bool IsBlankRow(const std::vector<juxString>& row) {
@@ -198,22 +212,10 @@ void Shared_ImportDialog::HandleSelection(SelectionEvent* event) {
 void Shared_ImportDialog::FillColumnMappings(const juxString& importType) {
     if (importType.EqualsNoCase(kCustomers)) {
         m_mappingGrid.SetTitle(u"Import Customers");
-        m_mappings.clear();
-        for (const CustomerImportColumn& column : CustomerImportColumns()) {
-            juxProperty mapping(column.displayName, column.key);
-            mapping.first = -1;
-            mapping.second = column.required ? 1 : 0;
-            m_mappings.push_back(mapping);
-        }
+        m_mappings = MappingsOf(CustomerImportColumns());
     } else if (importType.EqualsNoCase(kProducts)) {
         m_mappingGrid.SetTitle(u"Import Products");
-        m_mappings.clear();
-        for (const ProductImportColumn& column : ProductImportColumns()) {
-            juxProperty mapping(column.displayName, column.key);
-            mapping.first = -1;
-            mapping.second = column.required ? 1 : 0;
-            m_mappings.push_back(mapping);
-        }
+        m_mappings = MappingsOf(ProductImportColumns());
     } else {
         return;
     }
