@@ -348,6 +348,11 @@ juxString NormalizeDateText(const juxString& text) {
     return Padded(year, 4) + Padded(month, 2) + Padded(day, 2);
 }
 
+juxString DateTextToStoredDate(const juxString& text) {
+    const juxString stored = NormalizeDateText(text);
+    return stored.IsEmpty() ? text : stored;
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Checks and calendar
 

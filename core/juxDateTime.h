@@ -53,6 +53,9 @@ juxString ParseDisplayDate(const juxString& text);
 // month/day/year, day/month/year or year/month/day where the numbers decide it; anything else, or
 // three runs it cannot decide, comes back unchanged.
 juxString NormalizeDateText(const juxString& text);
+// The stored form of a date a user typed or a file held: as NormalizeDateText, except that every text it
+// cannot read (a single run that is not 8 digits included) comes back unchanged, never empty.
+juxString DateTextToStoredDate(const juxString& text);
 
 // Checks and calendar.
 bool IsLeapYear(int year);

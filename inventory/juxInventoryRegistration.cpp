@@ -2,6 +2,7 @@
 #include "inventory/juxInventoryRegistration.h"
 
 #include "core/juxRegisteredServices.h"
+#include "inventory/import/Shared_ImportDialog.h"
 #include "inventory/products/Shared_InventorySetup.h"
 #include "inventory/setup/App_ItemInventory.h"
 #include "inventory/setup/Shared_Categories.h"
@@ -24,5 +25,10 @@ void juxRegisterInventoryEntries() {
     juxRegisterScreen(u"App_ItemInventory", [](juxComponent* parent, const juxScreenArguments&) {
         App_ItemInventory tree;
         return juxScreenAnswer{tree.Show(parent), juxString()};
+    });
+    // The import of customers and products, run modally over the opener.
+    juxRegisterScreen(u"Shared_ImportDialog", [](juxComponent* parent, const juxScreenArguments&) {
+        Shared_ImportDialog import;
+        return juxScreenAnswer{import.Show(parent), juxString()};
     });
 }

@@ -123,7 +123,8 @@ bool ImportTextLines::NextLine(juxString& line) {
     if (m_position >= m_text.size()) {
         return false;
     }
-    const size_t limit = std::min(m_text.size(), m_position + kMaxLineUnits);
+    const size_t limit = m_length == LineLength::Whole ? m_text.size()
+                                                       : std::min(m_text.size(), m_position + kMaxLineUnits);
     size_t end = m_position;
     while (end < limit && m_text[end] != u'\n') {
         ++end;

@@ -3,9 +3,10 @@
 //
 // Character set: the file's bytes are UTF-8 when they are valid UTF-8 (a leading UTF-8 byte-order mark
 // is dropped), else Windows-1252, the single-byte text that station files hold. Line ends: CR LF becomes
-// one line feed; a lone CR stays a character of its line. A line keeps its final line feed and holds at
-// most kMaxLineUnits UTF-16 units; a longer line is continued as the next line (a surrogate pair is never
-// cut).
+// one line feed; a lone CR stays a character of its line. A line keeps its final line feed. By default a
+// line holds at most kMaxLineUnits UTF-16 units and a longer one is continued as the next line (a
+// surrogate pair is never cut), as the mail-merge letter reads; LineLength::Whole gives every line whole,
+// as the data import reads (the file is in memory already).
 //
 // It does not split fields (juxDataImport does).
 #pragma once
@@ -18,6 +19,10 @@
 class ImportTextLines {
   public:
     static constexpr int kMaxLineUnits = 4095;
+    enum class LineLength { Limited, Whole };
+
+    ImportTextLines() = default;
+    explicit ImportTextLines(LineLength length) : m_length(length) {}
 
     // Reads the whole file; false when it cannot be opened or read (then there are no lines).
     bool Open(const juxString& path);
@@ -30,6 +35,7 @@ class ImportTextLines {
     static std::u16string DecodeBytes(std::string_view bytes);
 
   private:
+    LineLength m_length = LineLength::Limited;
     std::u16string m_text;
     size_t m_position = 0;
 };

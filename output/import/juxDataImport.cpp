@@ -3,20 +3,55 @@
 #include "output/import/ImportTextLines.h"
 #include "output/reports/juxExcel.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <system_error>
+
 namespace {
+
+// Whole numbers below 2^53 are exact in a double, so they print as the integer the user typed.
+constexpr double kExactWholeLimit = 9007199254740992.0;
 
 std::vector<juxString> ReadSheetRow(const juxExcel& workbook, const juxString& sheet, int row, int columns) {
     std::vector<juxString> cells;
     cells.reserve(columns);
     for (int column = 0; column < columns; ++column) {
         juxString text;
-        workbook.GetCellText(text, sheet, row, column);
+        double number = 0.0;
+        if (workbook.GetCellNumber(sheet, row, column, number)) {
+            text = juxDataImport::NumberText(number);
+        } else {
+            workbook.GetCellText(text, sheet, row, column);
+        }
         cells.push_back(std::move(text.Trim()));
     }
     return cells;
 }
 
 } // namespace
+
+juxString juxDataImport::NumberText(double value) {
+    if (!std::isfinite(value)) {
+        return juxString::FromDouble(value, 5);
+    }
+    if (value == 0.0) {
+        return juxString(u"0"); // negative zero too
+    }
+    if (value == std::trunc(value) && std::fabs(value) < kExactWholeLimit) {
+        return juxString::FromInt64(static_cast<int64_t>(value));
+    }
+    // Shortest text that reads back as the same double, never with an exponent: 330 characters hold
+    // the longest fixed form of a double.
+    char buffer[400];
+    const std::to_chars_result done = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (done.ec != std::errc()) {
+        return juxString::FromDouble(value, 5);
+    }
+    juxString text;
+    text.AssignUtf8(std::string_view(buffer, static_cast<size_t>(done.ptr - buffer)));
+    return text;
+}
 
 std::vector<juxString> juxDataImport::SplitLine(const juxString& line, char16_t delimiter) {
     std::vector<juxString> fields;
@@ -79,7 +114,7 @@ int juxDataImport::ImportText(const juxString& path, char16_t delimiter, juxData
     if (path.IsEmpty() || !listener) {
         return 0;
     }
-    ImportTextLines lines;
+    ImportTextLines lines(ImportTextLines::LineLength::Whole);
     if (!lines.Open(path)) {
         return 0;
     }
@@ -99,7 +134,7 @@ int juxDataImport::ReadTextColumns(const juxString& path, char16_t delimiter, st
     if (path.IsEmpty()) {
         return 0;
     }
-    ImportTextLines lines;
+    ImportTextLines lines(ImportTextLines::LineLength::Whole);
     juxString line;
     if (!lines.Open(path) || !lines.NextLine(line)) {
         return 0;

@@ -7,7 +7,9 @@
 // delimiters stays empty. The other fields keep their blanks; the last field loses its leading and
 // trailing blanks and then one final carriage return or line feed (so a blank before the line feed
 // stays). Workbook cells are read as juxExcel::GetCellText gives them, each without leading and trailing
-// blanks, one per column of the sheet, the first row included.
+// blanks, one per column of the sheet, the first row included, except number cells: they come as the
+// text a user would have typed (NumberText), so SKUs and barcodes stored as numbers arrive exact. Text
+// lines are read whole, however long.
 //
 // Nothing is shown: a missing or unreadable file, a workbook that cannot be opened or a sheet that does
 // not exist import nothing.
@@ -36,6 +38,10 @@ class juxDataImport {
     // read or is empty.
     int ReadTextColumns(const juxString& path, char16_t delimiter, std::vector<juxString>& out);
 
+    // A number cell's text: a whole number below 2^53 in size as integer text ("12345678905"), any
+    // other value as the shortest decimal text that reads back as the same double, without exponent
+    // ("2.5"); negative zero is "0".
+    static juxString NumberText(double value);
     // One line split as above.
     static std::vector<juxString> SplitLine(const juxString& line, char16_t delimiter);
 };

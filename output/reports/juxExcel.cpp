@@ -93,6 +93,19 @@ juxString& juxExcel::GetCellText(juxString& text, const juxString& sheet, int ro
     return text;
 }
 
+bool juxExcel::GetCellNumber(const juxString& sheet, int row, int column, double& value) const {
+    const platform::WorkbookSheet* found = m_workbook->GetSheet(FindSheet(sheet));
+    if (!found || !platform::Workbook::IsWithinLimits(row, column)) {
+        return false;
+    }
+    const platform::WorkbookCell* cell = found->FindCell(row, column);
+    if (!cell || cell->kind != platform::CellKind::Number) {
+        return false;
+    }
+    value = cell->number;
+    return true;
+}
+
 bool juxExcel::Fail(const char16_t* operation, const char16_t* reason) {
     m_lastError = operation;
     m_lastError += u": ";

@@ -60,6 +60,8 @@ class juxExcel {
     // the empty text for an unknown sheet, a cell beyond the limits or an empty cell. The out text is
     // also the result.
     juxString& GetCellText(juxString& text, const juxString& sheet, int row, int column) const;
+    // True with the value for a number cell (kind 2); false, value unchanged, for any other cell.
+    bool GetCellNumber(const juxString& sheet, int row, int column, double& value) const;
 
     const juxString& GetLastError() const { return m_lastError; }
 

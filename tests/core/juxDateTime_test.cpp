@@ -217,6 +217,22 @@ TEST(juxDateTimeTest, NormalizesFreeFormDates) {
     }
 }
 
+TEST(juxDateTimeTest, TypedDatesToTheStoredFormOrUnchanged) {
+    struct Case {
+        const char16_t* text;
+        const char16_t* stored;
+    };
+    const Case cases[] = {
+        {u"3/5/2024", u"20240305"},   {u"13.05.2024", u"20240513"}, {u"2024-03-05", u"20240305"},
+        {u"20240305", u"20240305"},   {u"3/5/24", u"3/5/24"},       {u"2024-13-05", u"20240513"},
+        {u"13/13/2024", u"13/13/2024"}, {u"2024", u"2024"},         {u"March 5", u"March 5"},
+        {u"1/2/3/2024", u"1/2/3/2024"}, {u"", u""},                 {u"5/3/0999", u"09990503"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DateTextToStoredDate(c.text), c.stored) << juxString(c.text).ToUtf8();
+    }
+}
+
 TEST(juxDateTimeTest, ChecksAndCalendar) {
     EXPECT_TRUE(IsValidDate(2016, 2, 29));
     EXPECT_FALSE(IsValidDate(2015, 2, 29));

@@ -87,16 +87,31 @@ TEST(juxDataImportTest, ACrLfFileGivesTheRowsOfItsLfTwin) {
     EXPECT_EQ(lf.rows, (Rows{{"name", "price "}, {"Café ", "3.25"}, {"", ""}}));
 }
 
-TEST(juxDataImportTest, ALongLineIsContinuedAsTheNextRow) {
+TEST(juxDataImportTest, ALongLineIsOneRow) {
     juxTestFolder folder;
     juxDataImport import;
     const std::string line = std::string(4000, 'a') + "|" + std::string(999, 'b') + "\n";
     RecordingListener listener;
-    EXPECT_EQ(import.ImportText(Utf8ToWide(folder.Write("long.txt", line + "c\n")), u'|', &listener), 3);
-    ASSERT_EQ(listener.rows.size(), 3u);
-    EXPECT_EQ(listener.rows[0], (std::vector<std::string>{std::string(4000, 'a'), std::string(94, 'b')}));
-    EXPECT_EQ(listener.rows[1], (std::vector<std::string>{std::string(905, 'b')}));
-    EXPECT_EQ(listener.rows[2], (std::vector<std::string>{"c"}));
+    const juxString path = Utf8ToWide(folder.Write("long.txt", line + "c\n"));
+    EXPECT_EQ(import.ImportText(path, u'|', &listener), 2);
+    EXPECT_EQ(listener.rows, (Rows{{std::string(4000, 'a'), std::string(999, 'b')}, {"c"}}));
+    std::vector<juxString> columns;
+    EXPECT_EQ(import.ReadTextColumns(path, u'|', columns), 2);
+    EXPECT_EQ(columns[1].GetLength(), 999);
+}
+
+TEST(juxDataImportTest, NumberCellsComeAsTheTextAUserTyped) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {12345678905.0, "12345678905"}, {42.0, "42"}, {2.5, "2.5"}, {-0.0, "0"}, {0.1, "0.1"},
+        {-3.75, "-3.75"}, {9007199254740991.0, "9007199254740991"}, {1e20, "100000000000000000000"},
+        {1e-7, "0.0000001"}, {1.0 / 3.0, "0.3333333333333333"},
+    };
+    for (const auto& one : cases) {
+        EXPECT_EQ(juxDataImport::NumberText(one.value).ToUtf8(), one.text) << one.value;
+    }
 }
 
 TEST(juxDataImportTest, AListenerThatAnswersZeroGetsNoFurtherRow) {
@@ -146,7 +161,7 @@ TEST(juxDataImportTest, WorkbookRowsComeTrimmedTheFirstRowIncluded) {
     RecordingListener listener;
     EXPECT_EQ(import.ImportExcel(workbook, u"Sheet1", &listener), 2);
     EXPECT_EQ(listener.rows,
-              (Rows{{"Name", "Count", "Price", "Date"}, {"Café €", "42", "2.50000", "2024-03-15"}}));
+              (Rows{{"Name", "Count", "Price", "Date"}, {"Café €", "42", "2.5", "2024-03-15"}}));
 
     std::vector<juxString> columns;
     EXPECT_EQ(import.ReadExcelColumns(workbook, u"Sheet1", columns), 4);
