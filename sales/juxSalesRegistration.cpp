@@ -48,14 +48,16 @@ void juxRegisterSalesEntries() {
         answer.result = screen.Show(parent) == 1 ? screen.GetResult() : 0;
         return answer;
     });
-    juxRegisterScreen(u"ShowCustomerCreditDialog", [](juxComponent* parent, const juxScreenArguments& arguments) {
-        juxScreenAnswer answer;
-        answer.result = ShowCustomerCreditDialog(parent, arguments.number) ? 1 : 0;
-        return answer;
-    });
-    juxRegisterScreen(u"ShowCustomerRefundDialog", [](juxComponent* parent, const juxScreenArguments& arguments) {
-        juxScreenAnswer answer;
-        answer.result = ShowCustomerRefundDialog(parent, arguments.number) ? 1 : 0;
-        return answer;
-    });
+    juxRegisterScreen(u"ShowCustomerCreditDialog",
+                      [](juxComponent* parent, const juxScreenArguments& arguments) {
+                          juxScreenAnswer answer;
+                          answer.result = ShowCustomerCreditDialog(parent, arguments.number) ? 1 : 0;
+                          return answer;
+                      });
+    juxRegisterScreen(u"ShowCustomerRefundDialog",
+                      [](juxComponent* parent, const juxScreenArguments& arguments) {
+                          juxScreenAnswer answer;
+                          answer.result = ShowCustomerRefundDialog(parent, arguments.number) ? 1 : 0;
+                          return answer;
+                      });
 }

@@ -10,7 +10,8 @@
 namespace {
 
 // Shows the dialog for the customer; false when there is no such customer or it was not accepted.
-bool RunForCustomer(CustomerAccountEntryDialog& dialog, juxComponent* parent, const juxString& customerNumber) {
+bool RunForCustomer(CustomerAccountEntryDialog& dialog, juxComponent* parent,
+                    const juxString& customerNumber) {
     CUSTOMERINFO customer;
     if (!juxLoadCustomerInfo(customerNumber, customer)) {
         return false;
@@ -27,8 +28,8 @@ bool ShowCustomerCreditDialog(juxComponent* parent, const juxString& customerNum
     if (!RunForCustomer(dialog, parent, customerNumber)) {
         return false;
     }
-    return AddCustomerCredit(customerNumber, dialog.GetDate(), dialog.GetReason(), dialog.GetAmount().ToDouble(),
-                             dialog.GetMethod());
+    return AddCustomerCredit(customerNumber, dialog.GetDate(), dialog.GetReason(),
+                             dialog.GetAmount().ToDouble(), dialog.GetMethod());
 }
 
 bool ShowCustomerRefundDialog(juxComponent* parent, const juxString& customerNumber) {

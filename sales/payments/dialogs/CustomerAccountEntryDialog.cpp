@@ -49,11 +49,13 @@ void CustomerAccountEntryDialog::AddCaption(const char16_t* text, int row) {
 
 void CustomerAccountEntryDialog::Validate() {
     if (m_date.GetDate().IsEmpty()) {
-        juxShowWarning(this, juxString(u"Please select the ") + m_word + u" date", juxString(u"Missing Info"));
+        juxShowWarning(this, juxString(u"Please select the ") + m_word + u" date",
+                       juxString(u"Missing Info"));
         return;
     }
     if (m_amount.GetValue().ToDouble() <= 0) {
-        juxShowWarning(this, juxString(u"Please enter the ") + m_word + u" amount.", juxString(u"Invalid amount"));
+        juxShowWarning(this, juxString(u"Please enter the ") + m_word + u" amount.",
+                       juxString(u"Invalid amount"));
         return;
     }
     m_accepted = 1;

@@ -43,7 +43,8 @@ constexpr GridColumn kColumns[] = {
     {u"approvalstatus", u"invisible", kAlignLeft, juxTable::KindText, 0},
 };
 
-constexpr const char16_t* kCaptions[] = {u"Invoice Total:", u"Payments Total:", u"Balance Due:", u"Change Amount:"};
+constexpr const char16_t* kCaptions[] = {u"Invoice Total:", u"Payments Total:", u"Balance Due:",
+                                         u"Change Amount:"};
 constexpr int kCaptionRows[] = {0, 1, 2, 4};
 
 bool IsNumberSet(const juxString& number) {
@@ -119,7 +120,8 @@ void Shared_PaymentDialog::Build(WindowEvent*) {
         pane->AddRow(row);
     }
     int row = 0;
-    for (juxButton* button : {&m_cashButton, &m_checkButton, &m_cardButton, &m_giftCardButton, &m_otherButton}) {
+    for (juxButton* button :
+         {&m_cashButton, &m_checkButton, &m_cardButton, &m_giftCardButton, &m_otherButton}) {
         pane->Add(button, 0, row++, 1, 1, -1);
     }
     for (size_t i = 0; i < m_captions.size(); ++i) {
@@ -138,7 +140,8 @@ void Shared_PaymentDialog::Build(WindowEvent*) {
     for (const GridColumn& column : kColumns) {
         m_grid.AddColumn(column.key, column.caption, 100 * (juxString(column.key) == u"paymentno" ? 2 : 1),
                          column.alignment, 0, column.kind, juxString(), 9, 0, juxColor(255, 255, 255),
-                         juxColor(0, 0, 0), column.visible, 0, 0, 0, 0, juxString(), juxString(), kStoreWidth);
+                         juxColor(0, 0, 0), column.visible, 0, 0, 0, 0, juxString(), juxString(),
+                         kStoreWidth);
     }
     m_grid.SetSortingEnabled(0);
     // Decided once: a change of the setup or the rights counts from the next opening.

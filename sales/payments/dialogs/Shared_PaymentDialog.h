@@ -17,10 +17,12 @@
 class Shared_PaymentDialog : public juxDialog, public juxTableListener {
   public:
     static constexpr int kQuickCashCount = 10;
-    static constexpr std::array<int, kQuickCashCount> kQuickCashAmounts = {5, 10, 20, 40, 50, 60, 80, 100, 500, 1000};
+    static constexpr std::array<int, kQuickCashCount> kQuickCashAmounts = {5,  10, 20,  40,  50,
+                                                                           60, 80, 100, 500, 1000};
 
     // The invoice total is the invoice's full total before any payment.
-    Shared_PaymentDialog(const juxString& customerNumber, const juxString& invoiceNumber, double invoiceTotal);
+    Shared_PaymentDialog(const juxString& customerNumber, const juxString& invoiceNumber,
+                         double invoiceTotal);
     ~Shared_PaymentDialog() override;
 
     // 700 x 720, centred; the buttons, totals and grid; the payments loaded when the invoice is set.

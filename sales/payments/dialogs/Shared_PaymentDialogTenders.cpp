@@ -21,7 +21,8 @@
 namespace {
 
 constexpr const char16_t* kInvalidAmount = u"Please enter a valid payment amount";
-constexpr const char16_t* kAboveBalance = u"Payment amount exceeds balance amount. Please enter the payment again.";
+constexpr const char16_t* kAboveBalance =
+    u"Payment amount exceeds balance amount. Please enter the payment again.";
 
 juxString Today() {
     juxString today;
@@ -41,12 +42,13 @@ bool PostPayment(const juxString& customerNumber, const juxString& invoiceNumber
     const juxString paymentDate = date.GetLength() == 8 ? date : Today();
     juxString authorizationCode;
     juxString transactionId;
-    return SavePayment(customerNumber, invoiceNumber, paymentDate, amount, type, reference, expiryDate, zipCode,
-                       securityCode, fee, authorizationCode, transactionId);
+    return SavePayment(customerNumber, invoiceNumber, paymentDate, amount, type, reference, expiryDate,
+                       zipCode, securityCode, fee, authorizationCode, transactionId);
 }
 
 double Shared_PaymentDialog::Balance() const {
-    const double balance = GetInvoiceTotalLabel().GetText().ToDouble() - GetPaymentsTotalLabel().GetText().ToDouble();
+    const double balance =
+        GetInvoiceTotalLabel().GetText().ToDouble() - GetPaymentsTotalLabel().GetText().ToDouble();
     return balance > 0.01 ? balance : 0.0;
 }
 
@@ -167,7 +169,8 @@ void Shared_PaymentDialog::QuickCash(int index) {
     if (!MayTender(balance)) {
         return;
     }
-    const double amount = index < 0 ? balance : static_cast<double>(kQuickCashAmounts[static_cast<size_t>(index)]);
+    const double amount =
+        index < 0 ? balance : static_cast<double>(kQuickCashAmounts[static_cast<size_t>(index)]);
     const juxString question =
         juxString(u"Post a ") + CurrencySymbol() + u" " + juxString::FromDouble(amount, 2) + u" ?";
     if (juxAskQuestion(this, question, juxString(u"Confirm Payment..."), kQuestionYesNo) != kAnswerYes) {
