@@ -48,7 +48,9 @@ void CustomerAccountEntryDialog::AddCaption(const char16_t* text, int row) {
 }
 
 void CustomerAccountEntryDialog::Validate() {
-    if (m_date.GetDate().IsEmpty()) {
+    // A cleared date field reads as zeros.
+    const juxString date = m_date.GetDate();
+    if (date.IsEmpty() || date == u"00000000") {
         juxShowWarning(this, juxString(u"Please select the ") + m_word + u" date",
                        juxString(u"Missing Info"));
         return;

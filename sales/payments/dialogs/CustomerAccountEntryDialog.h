@@ -30,7 +30,7 @@ class CustomerAccountEntryDialog : public juxDialog {
 
     void SetCustomerName(const juxString& name) { m_customer.SetText(name); }
     int IsAccepted() const { return m_accepted; }
-    // YYYYMMDD; empty when the field was cleared.
+    // YYYYMMDD; "00000000" when the field was cleared.
     juxString GetDate() const { return m_date.GetDate(); }
     juxString GetAmount() { return m_amount.GetValue(); }
     juxString GetReason() const { return m_reason.GetText(); }

@@ -162,7 +162,8 @@ void Shared_PaymentDialog::Build(WindowEvent*) {
 void Shared_PaymentDialog::LoadOldPayments() {
     m_grid.Close();
     m_grid.ClearFilters();
-    m_grid.AddFilter(u"identityinvoiceno", u"=", m_invoiceNumber, 0, 1);
+    // Compared as text, as the stored invoices are: the number never enters the condition unquoted.
+    m_grid.AddFilter(u"identityinvoiceno", u"=", m_invoiceNumber, 0, 0);
     m_grid.AddFilter(u"isActive", u"<>", u"N", 0, 0);
     m_grid.OpenTable(kPaymentsTable, 1);
     double paid = 0.0;
@@ -180,7 +181,7 @@ void Shared_PaymentDialog::SaveChangeAmount(const juxString& invoiceNumber) {
     if (!header.IsCreated()) {
         return;
     }
-    database->RecordsetAddFilterColumn(header.Id(), u"identityinvoiceno", u"=", invoiceNumber, 0, 1, 0);
+    database->RecordsetAddFilterColumn(header.Id(), u"identityinvoiceno", u"=", invoiceNumber, 0, 0, 0);
     if (!header.OpenActiveRows(u"invoice_header")) {
         return;
     }

@@ -47,8 +47,9 @@ bool PostPayment(const juxString& customerNumber, const juxString& invoiceNumber
 }
 
 double Shared_PaymentDialog::Balance() const {
-    const double balance =
-        GetInvoiceTotalLabel().GetText().ToDouble() - GetPaymentsTotalLabel().GetText().ToDouble();
+    // In whole cents: 100.00 - 99.99 is a hair above 0.01 in binary and must count as paid.
+    const double balance = juxString::RoundValue(2, GetInvoiceTotalLabel().GetText().ToDouble() -
+                                                        GetPaymentsTotalLabel().GetText().ToDouble());
     return balance > 0.01 ? balance : 0.0;
 }
 

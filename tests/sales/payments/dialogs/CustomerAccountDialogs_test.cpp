@@ -89,7 +89,8 @@ TEST_P(CustomerAccountDialogsTest, BothDialogsRefuseAMissingDateOrAmountAndAccep
                               std::to_string(dialog->GetCustomerField().IsEnabled());
                     TypeNow(*dialog, dialog->GetAmountField(), c.amount);
                     if (c.clearDate) {
-                        dialog->GetDateField().Clear();
+                        // As the user's Delete over every digit leaves it.
+                        dialog->GetDateField().SetDate(u"00000000");
                     }
                 });
                 Click(*dialog, c.exit);
@@ -127,7 +128,7 @@ TEST_P(CustomerAccountDialogsTest, TheOpenersRecordOnTheCustomersAccount) {
     EXPECT_TRUE(credited);
     EXPECT_EQ(name, "Northside Fleet");
     EXPECT_EQ(Balance(), "90.00");
-    EXPECT_THAT(Rows(u"credits", {u"identitycustomerno", u"amount", u"paymenttype", u"sdate"}),
+    EXPECT_THAT(Rows(u"credits", {u"identitycustomerno", u"amount", u"paymentMethod", u"sdate"}),
                 ElementsAre("5001|10.00|CASH|20240305"));
 
     bool refunded = false;
@@ -135,7 +136,7 @@ TEST_P(CustomerAccountDialogsTest, TheOpenersRecordOnTheCustomersAccount) {
                  [&] { AcceptWith<Shared_Refund>(u"25.50"); });
     EXPECT_TRUE(refunded);
     EXPECT_EQ(Balance(), "115.50");
-    EXPECT_THAT(Rows(u"refunds", {u"identitycustomerno", u"amount", u"creditrefund", u"paymenttype"}),
+    EXPECT_THAT(Rows(u"refunds", {u"identitycustomerno", u"amount", u"creditrefund", u"paymentMethod"}),
                 ElementsAre("5001|25.50|Y|CASH"));
 
     // Cancelled, or a customer who is not active: nothing recorded; the latter shows nothing.
