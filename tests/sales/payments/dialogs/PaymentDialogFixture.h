@@ -70,14 +70,8 @@ class PaymentDialogTest : public PaymentEntryTest {
     }
     // Back to the start of a case: no payments, nothing owed on the header, no change, no boxes.
     void StartDialogCase() {
-        // As the posting tests' StartCase, but the scope goes on recording the boxes.
-        for (const char16_t* table :
-             {u"payments", u"customercreditcards", u"MerchantAccount", u"gift_certificate"}) {
-            ClearTable(table);
-        }
-        SetColumn(u"customers", u"identitycustomerno", kWorkedSaleCustomer, u"customerbalance", u"100.00");
-        SetColumn(u"invoice_header", u"", u"", u"paymentTotal", u"0.00");
-        m_requestsBefore = s_gateway->live.Count();
+        // The scope goes on recording the boxes.
+        StartCaseRows();
         SetColumn(u"invoice_header", u"", u"", u"lastChangeAmount", u"");
         m_scope->boxes.clear();
         m_scope->SetQuestionAnswer(kAnswerYes);
