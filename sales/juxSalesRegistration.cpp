@@ -8,6 +8,8 @@
 #include "sales/options/Shared_OptionSetup.h"
 #include "sales/options/Shared_ProductOptionsDialog.h"
 #include "sales/payments/PaymentRecords.h"
+#include "sales/payments/dialogs/CustomerAccountDialogs.h"
+#include "sales/payments/dialogs/Shared_PaymentDialog.h"
 #include "sales/payments/setup/Shared_MerchantSetupDialog.h"
 #include "sales/pos/App_InvoiceDialog.h"
 #include "sales/repair/App_GarageRepairInvoiceDialog.h"
@@ -38,4 +40,24 @@ void juxRegisterSalesEntries() {
         answer.result = screen.Show(parent);
         return answer;
     });
+    // An invoice's payments (number: the customer, secondNumber: the invoice, amount: its total), and the
+    // customer's credit and refund (number: the customer).
+    juxRegisterScreen(u"Shared_PaymentDialog", [](juxComponent* parent, const juxScreenArguments& arguments) {
+        Shared_PaymentDialog screen(arguments.number, arguments.secondNumber, arguments.amount.ToDouble());
+        juxScreenAnswer answer;
+        answer.result = screen.Show(parent) == 1 ? screen.GetResult() : 0;
+        return answer;
+    });
+    juxRegisterScreen(u"ShowCustomerCreditDialog",
+                      [](juxComponent* parent, const juxScreenArguments& arguments) {
+                          juxScreenAnswer answer;
+                          answer.result = ShowCustomerCreditDialog(parent, arguments.number) ? 1 : 0;
+                          return answer;
+                      });
+    juxRegisterScreen(u"ShowCustomerRefundDialog",
+                      [](juxComponent* parent, const juxScreenArguments& arguments) {
+                          juxScreenAnswer answer;
+                          answer.result = ShowCustomerRefundDialog(parent, arguments.number) ? 1 : 0;
+                          return answer;
+                      });
 }

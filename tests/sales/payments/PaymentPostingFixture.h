@@ -165,6 +165,13 @@ class PaymentPostingTest : public SalesTablesTest {
     // Back to the start of a case of a table: no payments, saved cards, accounts or certificates, 5001
     // owing 100.00, nothing paid on 1001, no requests or boxes yet (the payment counter runs on).
     void StartCase() {
+        StartCaseRows();
+        m_boxes.emplace();
+        m_authorization = u"old";
+        m_transaction = u"old";
+    }
+    // The rows, balances and request count of StartCase, the boxes left to whoever records them.
+    void StartCaseRows() {
         for (const char16_t* table :
              {u"payments", u"customercreditcards", u"MerchantAccount", u"gift_certificate"}) {
             ClearTable(table);
@@ -172,9 +179,6 @@ class PaymentPostingTest : public SalesTablesTest {
         SetColumn(u"customers", u"identitycustomerno", kWorkedSaleCustomer, u"customerbalance", u"100.00");
         SetColumn(u"invoice_header", u"", u"", u"paymentTotal", u"0.00");
         m_requestsBefore = s_gateway->live.Count();
-        m_boxes.emplace();
-        m_authorization = u"old";
-        m_transaction = u"old";
     }
     // The payment number of the newest active payment.
     std::string LastPaymentNumber() {

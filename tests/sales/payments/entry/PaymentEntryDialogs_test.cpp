@@ -18,17 +18,6 @@ namespace {
 
 class PaymentEntryDialogsTest : public PaymentEntryTest {
   protected:
-    // A click into the field and the text typed over what it held.
-    void TypeInto(juxWindow& window, juxComponent& field, const std::u16string& text) {
-        Step([this, &window, &field, text] {
-            ClickControl(P(), window, field);
-            if (text.empty()) {
-                P().Key(platform::vk::Delete);
-            } else {
-                P().TypeText(text);
-            }
-        });
-    }
     std::string TitleAndSize(juxWindow& window) {
         const platform::HeadlessPlatform::WindowInfo info = m_scope->Info(window.GetHandle());
         return juxString(info.title).ToUtf8() + " " +

@@ -61,6 +61,17 @@ class PaymentEntryTest : public PaymentPostingTest {
             ClickControl(P(), window, *control);
         });
     }
+    // A click into the field and the text typed over what it held.
+    void TypeInto(juxWindow& window, juxComponent& field, const std::u16string& text) {
+        Step([this, &window, &field, text] {
+            ClickControl(P(), window, field);
+            if (text.empty()) {
+                P().Key(platform::vk::Delete);
+            } else {
+                P().TypeText(text);
+            }
+        });
+    }
     bool Run(juxDialog& dialog, const std::function<void()>& steps) {
         return RunDialogOverFrame(P(), dialog, steps);
     }
