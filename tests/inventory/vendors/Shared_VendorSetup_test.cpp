@@ -8,6 +8,7 @@
 #include "core/SUPPLIERINFO.h"
 #include "core/juxRegisteredServices.h"
 #include "inventory/juxInventoryRegistration.h"
+#include "platform/window/VirtualKey.h"
 #include "ui/window/Win32Window.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,10 @@ class VendorSetupDialogTest : public VendorSetupTest {
             P().Advance(600);
             ClickControl(P(), window, field);
         });
-        Step([this, text] { P().TypeText(text); });
+        Step([this, text] {
+            P().Key(platform::vk::Home);
+            P().TypeText(text);
+        });
     }
     // Opens the registered screen as its openers do and plays the steps inside it.
     DialogOverFrameRun Open(const juxScreenArguments& arguments, juxScreenAnswer& answer,
@@ -76,8 +80,8 @@ TEST_P(VendorSetupDialogTest, TheFormRefusesAnEmptyNameAndTheNameOfAnActiveVendo
                               "Duplicate name found: Another supplier with the same name already exists!"}));
     EXPECT_EQ(BoxLines(), boxesAfter) << "the rename shows nothing";
     EXPECT_EQ(formShowing, (std::vector<int>{1, 0, 1}));
-    EXPECT_EQ(Vendors(), (std::vector<std::string>{"20|Fuel Co|Tulsa|OK||9185550100||12", "21|Gone Oil|||||",
-                                                   "22|Fuel Co|Chicago|IL||||", "31|Gone Oil|||||"}));
+    EXPECT_EQ(Vendors(), (std::vector<std::string>{"20|Fuel Co|Tulsa|OK||9185550100||12", "21|Gone Oil||||||",
+                                                   "22|Fuel Co|Chicago|IL||||", "31|Gone Oil||||||"}));
     EXPECT_EQ(Counter(u"IDENTITYSUPPLIERNO"), "31");
 }
 
@@ -143,10 +147,10 @@ TEST_P(VendorSetupDialogTest, EachModeOpenedByNameAnswersWhatItPicked) {
         size_t rows;
     } cases[] = {
         {"pick mode, Save", 1, true, Act::SaveNew, "31", {}, false, 4},
-        {"pick mode, Cancel", 1, true, Act::CancelNew, "", {}, false, 3},
-        {"select mode, double click", 1, false, Act::DoubleClick, "22", {}, false, 3},
-        {"select mode, Select", 1, false, Act::SelectButton, "22", {}, false, 3},
-        {"not given select mode, double click edits", -1, false, Act::DoubleClick, "", {}, true, 3},
+        {"pick mode, Cancel", 1, true, Act::CancelNew, "", {}, false, 4},
+        {"select mode, double click", 1, false, Act::DoubleClick, "22", {}, false, 4},
+        {"select mode, Select", 1, false, Act::SelectButton, "22", {}, false, 4},
+        {"not given select mode, double click edits", -1, false, Act::DoubleClick, "", {}, true, 4},
         {"select mode, Select on an empty list",
          1,
          false,
@@ -208,16 +212,18 @@ TEST_P(VendorSetupDialogTest, EachModeOpenedByNameAnswersWhatItPicked) {
         EXPECT_EQ(answer.picked.ToUtf8(), c.picked);
         EXPECT_EQ(BoxLines(), c.boxes);
         EXPECT_EQ(run.open, c.openAfter);
-        EXPECT_EQ(selectShowing, c.selectMode > 0 ? 1 : 0);
+        EXPECT_EQ(selectShowing, c.selectMode > 0 && !c.pickMode ? 1 : 0);
         EXPECT_EQ(listShowing, c.pickMode ? 0 : 1) << "pick mode never shows the list";
         if (c.act == Act::DoubleClick && c.openAfter) {
             EXPECT_EQ(formShowing, 1) << "the double click edited";
         }
         EXPECT_EQ(Vendors().size(), c.rows);
+        if (c.act == Act::SaveNew) {
+            SUPPLIERINFO picked;
+            ASSERT_TRUE(LoadSupplierInfo(answer.picked, picked));
+            EXPECT_EQ(picked.suppliername.Trimmed(), u"Roadside Ice");
+        }
     }
-    SUPPLIERINFO picked;
-    ASSERT_TRUE(LoadSupplierInfo(u"31", picked));
-    EXPECT_EQ(picked.suppliername.Trimmed(), u"Roadside Ice");
 }
 
 TEST_P(VendorSetupDialogTest, WithoutTheRightNoModeOpens) {
@@ -262,7 +268,7 @@ TEST_P(VendorSetupDialogTest, TheListRefusesAnEmptyNameAndDeleteRemovesTheRow) {
                               "Error: Please enter a vendor name",
                               "Confirm Deletion: Are you sure you want to delete the selected record?",
                               "Confirm Deletion: Are you sure you want to delete the selected record?"}));
-    EXPECT_EQ(Vendors(), (std::vector<std::string>{"21|Gone Oil|||||", "22|Candy Supply|Chicago|IL||||"}));
+    EXPECT_EQ(Vendors(), (std::vector<std::string>{"21|Gone Oil||||||", "22|Candy Supply|Chicago|IL||||"}));
 }
 
 TEST_P(VendorSetupDialogTest, TheListAndFormLayouts) {
