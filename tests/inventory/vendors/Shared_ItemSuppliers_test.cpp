@@ -4,6 +4,7 @@
 #include "inventory/vendors/Shared_ItemSuppliers.h"
 
 #include "VendorSetupFixture.h"
+#include "platform/window/VirtualKey.h"
 #include "ui/window/Win32Window.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,17 @@ class ItemSuppliersTest : public VendorSetupTest {
         EXPECT_EQ(frame.Run(), 1);
         return result;
     }
+    // A click in the middle of a cell as laid out by the last paint.
+    void ClickCell(Shared_ItemSuppliers& dialog, size_t row, size_t column) {
+        Step([this, &dialog, row, column] {
+            juxTable& grid = dialog.GetGrid();
+            const std::vector<juxRect>& lines = grid.GetRowRects();
+            ASSERT_LT(row, lines.size());
+            const juxRect header = grid.GetColumns()[column].headerCellRect;
+            P().Advance(600);
+            P().Click(dialog.GetHandle(), header.x + header.width / 2, lines[row].y + lines[row].height / 2);
+        });
+    }
     // The current row's vendor and price, as a user picks and types them.
     void SetCurrent(Shared_ItemSuppliers& dialog, const juxString& vendor, const juxString& price) {
         Step([&dialog, vendor, price] {
@@ -84,9 +96,16 @@ TEST_P(ItemSuppliersTest, OkWritesEveryRowForTheProduct) {
             dialog.GetGrid().GetDisplayText(u"identitysupplierno", u"20", text);
             shown.push_back(std::to_string(dialog.GetGrid().GetRowCount()) + ":" + text.ToUtf8());
         });
-        // The same vendor twice, a row with no vendor, and the stored row's price changed.
+        // The same vendor twice, a row with no vendor, and the stored row's price changed. The first
+        // row is filled with the keyboard: "C" picks Candy Supply in the Vendor cell, the price is typed.
         Click(u"Add Vendor");
-        SetCurrent(dialog, u"22", u"2.10");
+        ClickCell(dialog, 1, 0);
+        Step([&] { P().TypeText(u"C"); });
+        ClickCell(dialog, 1, 1);
+        Step([&] {
+            P().TypeText(u"2.10");
+            P().Key(platform::vk::Return);
+        });
         Click(u"Add Vendor");
         SetCurrent(dialog, u"22", u"2.05");
         Click(u"Add Vendor");
