@@ -24,7 +24,8 @@ Shared_ItemSuppliers::Shared_ItemSuppliers() {
 
 Shared_ItemSuppliers::~Shared_ItemSuppliers() = default;
 
-int Shared_ItemSuppliers::ShowForItem(juxComponent* parent, const juxString& itemNumber, const juxString& caption) {
+int Shared_ItemSuppliers::ShowForItem(juxComponent* parent, const juxString& itemNumber,
+                                      const juxString& caption) {
     m_itemNumber = itemNumber;
     m_caption = caption;
     Show(parent);
@@ -55,10 +56,10 @@ void Shared_ItemSuppliers::Build(WindowEvent*) {
     const juxColor grey(192, 192, 192);
     const juxColor white(255, 255, 255);
     const juxColor black(0, 0, 0);
-    m_grid.AddColumn(kVendorColumn, u"Vendor", 200, 0, 1, juxTable::KindChoice, juxString(), 9, 0, grey, black, 1,
-                     0, 0, 0, 0, juxString(), juxString(), 0);
-    m_grid.AddColumn(u"price", u"Vendor\nPrice", 100, 2, 1, juxTable::KindNumber, juxString(), 9, 0, white, black,
-                     1, 0, 0, 0, 0, juxString(), juxString(), 0);
+    m_grid.AddColumn(kVendorColumn, u"Vendor", 200, 0, 1, juxTable::KindChoice, juxString(), 9, 0, grey,
+                     black, 1, 0, 0, 0, 0, juxString(), juxString(), 0);
+    m_grid.AddColumn(u"price", u"Vendor\nPrice", 100, 2, 1, juxTable::KindNumber, juxString(), 9, 0, white,
+                     black, 1, 0, 0, 0, 0, juxString(), juxString(), 0);
     // A text condition: the number compared as the table holds it.
     m_grid.AddFilter(kItemColumn, u"=", m_itemNumber, 0, 0);
     m_grid.OpenTable(kItemSuppliersTable, 0);

@@ -22,12 +22,18 @@ Shared_VendorSetupForm::Shared_VendorSetupForm() {
         juxLabel& caption;
         const char16_t* text;
     } captions[] = {
-        {m_accountCaption, u"Your Account No:"}, {m_nameCaption, u"Vendor Name:"},
-        {m_addressCaption, u"Vendor Address:"},  {m_cityCaption, u"City:"},
-        {m_stateCaption, u"State:"},             {m_zipCaption, u"Zipcode:"},
-        {m_telephoneCaption, u"Telephone:"},     {m_faxCaption, u"Fax:"},
-        {m_contactNameCaption, u"Contact Name:"}, {m_emailCaption, u"Contact Email:"},
-        {m_contactPhoneCaption, u"Contact Phone:"}, {m_extensionCaption, u"Ext:"},
+        {m_accountCaption, u"Your Account No:"},
+        {m_nameCaption, u"Vendor Name:"},
+        {m_addressCaption, u"Vendor Address:"},
+        {m_cityCaption, u"City:"},
+        {m_stateCaption, u"State:"},
+        {m_zipCaption, u"Zipcode:"},
+        {m_telephoneCaption, u"Telephone:"},
+        {m_faxCaption, u"Fax:"},
+        {m_contactNameCaption, u"Contact Name:"},
+        {m_emailCaption, u"Contact Email:"},
+        {m_contactPhoneCaption, u"Contact Phone:"},
+        {m_extensionCaption, u"Ext:"},
     };
     for (const auto& entry : captions) {
         entry.caption.SetText(juxString(entry.text));
@@ -54,10 +60,10 @@ Shared_VendorSetupForm::Shared_VendorSetupForm() {
         juxComponent& control;
         int span;
     } rows[] = {
-        {m_accountCaption, m_accountField, 2},     {m_nameCaption, m_nameField, 4},
-        {m_addressCaption, m_addressField, 6},     {m_zipCaption, m_zipField, 1},
-        {m_telephoneCaption, m_telephoneField, 3}, {m_faxCaption, m_faxField, 3},
-        {m_contactNameCaption, m_contactNameField, 4}, {m_emailCaption, m_emailField, 4},
+        {m_accountCaption, m_accountField, 2},           {m_nameCaption, m_nameField, 4},
+        {m_addressCaption, m_addressField, 6},           {m_zipCaption, m_zipField, 1},
+        {m_telephoneCaption, m_telephoneField, 3},       {m_faxCaption, m_faxField, 3},
+        {m_contactNameCaption, m_contactNameField, 4},   {m_emailCaption, m_emailField, 4},
         {m_contactPhoneCaption, m_contactPhoneField, 2},
     };
     int row = 2;
@@ -85,8 +91,9 @@ Shared_VendorSetupForm::Shared_VendorSetupForm() {
 Shared_VendorSetupForm::~Shared_VendorSetupForm() = default;
 
 void Shared_VendorSetupForm::ClearForm() {
-    for (juxTextField* field : {&m_numberField, &m_accountField, &m_nameField, &m_addressField, &m_cityField,
-                                &m_zipField, &m_faxField, &m_contactNameField, &m_extensionField, &m_emailField}) {
+    for (juxTextField* field :
+         {&m_numberField, &m_accountField, &m_nameField, &m_addressField, &m_cityField, &m_zipField,
+          &m_faxField, &m_contactNameField, &m_extensionField, &m_emailField}) {
         field->SetText(juxString());
     }
     m_telephoneField.SetValue(juxString());

@@ -22,8 +22,8 @@ Shared_VendorSetupList::Shared_VendorSetupList() {
     AddTextColumn(u"supplierstate", u"State", 90);
     const juxColor white(255, 255, 255);
     const juxColor black(0, 0, 0);
-    m_grid.AddColumn(u"suppliertelephone", u"Telephone", 100, 0, 0, juxTable::KindTelephone, juxString(), 9, 0,
-                     white, black, 1, 0, 0, 0, 0, juxString(), juxString(), 0);
+    m_grid.AddColumn(u"suppliertelephone", u"Telephone", 100, 0, 0, juxTable::KindTelephone, juxString(), 9,
+                     0, white, black, 1, 0, 0, 0, 0, juxString(), juxString(), 0);
     m_grid.AddFilter(u"isActive", u"<>", u"N", 0, 0);
     m_grid.OpenTable(kSuppliersTable, 0);
 }
@@ -41,7 +41,8 @@ void Shared_VendorSetupList::ShowRowInForm(int64_t row) {
 }
 
 juxString Shared_VendorSetupList::NoRowsToSelectText() const {
-    return u"There are no existing vendors to select; please click on the <New> button to add a vendor first.";
+    return u"There are no existing vendors to select; please click on the <New> button to add a vendor "
+           u"first.";
 }
 
 juxString Shared_VendorSetupList::SelectKeyColumn() const {

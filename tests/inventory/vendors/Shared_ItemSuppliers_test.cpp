@@ -30,8 +30,8 @@ class ItemSuppliersTest : public VendorSetupTest {
     }
     // item|vendor|name at the vendor|price|discontinued of every stored row.
     std::vector<std::string> ItemVendors() {
-        return Rows(u"item_suppliers",
-                    {u"identityitemno", u"identitysupplierno", u"supplieritemname", u"price", u"discontinued"});
+        return Rows(u"item_suppliers", {u"identityitemno", u"identitysupplierno", u"supplieritemname",
+                                        u"price", u"discontinued"});
     }
     // Runs ShowForItem over a frame with the steps inside; answers what it returned.
     int ShowFor(Shared_ItemSuppliers& dialog, const juxString& number, const juxString& name,
@@ -84,7 +84,8 @@ TEST_P(ItemSuppliersTest, AProductWithoutRowsOpensAnEmptyGridUnderItsName) {
     EXPECT_EQ(result, 0);
     EXPECT_EQ(seen, (std::vector<std::string>{"Cola cost by vendor", "Cola cost by vendor", "0"}));
     EXPECT_EQ(BoxLines(),
-              std::vector<std::string>{"Nothing selected: Please select the vendor you wish to delete from this list"});
+              std::vector<std::string>{
+                  "Nothing selected: Please select the vendor you wish to delete from this list"});
 }
 
 TEST_P(ItemSuppliersTest, OkWritesEveryRowForTheProduct) {
@@ -125,7 +126,8 @@ TEST_P(ItemSuppliersTest, OkWritesEveryRowForTheProduct) {
             row = "7||" + row.substr(4);
         }
     }
-    EXPECT_EQ(rows, (std::vector<std::string>{"7|20|FC-1|1.30|N", "7|22||2.10|N", "7|22||2.05|N", "7|||3|N"}));
+    EXPECT_EQ(rows,
+              (std::vector<std::string>{"7|20|FC-1|1.30|N", "7|22||2.10|N", "7|22||2.05|N", "7|||3|N"}));
 }
 
 TEST_P(ItemSuppliersTest, DeleteVendorRemovesTheCurrentRowOnOk) {

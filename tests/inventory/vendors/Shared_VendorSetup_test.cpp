@@ -24,8 +24,9 @@ class VendorSetupDialogTest : public VendorSetupTest {
   protected:
     // number|name|city|state|zip|telephone|contact phone|extension of every stored row.
     std::vector<std::string> Vendors() {
-        return Rows(u"suppliers", {u"identitysupplierno", u"suppliername", u"suppliercity", u"supplierstate",
-                                   u"supplierzipcode", u"suppliertelephone", u"contactphone", u"contactextension"});
+        return Rows(u"suppliers",
+                    {u"identitysupplierno", u"suppliername", u"suppliercity", u"supplierstate",
+                     u"supplierzipcode", u"suppliertelephone", u"contactphone", u"contactextension"});
     }
     // Types into a masked field as a user does, after a click into it.
     void TypeIntoMasked(juxWindow& window, juxMaskedField& field, const std::u16string& text) {
@@ -127,8 +128,9 @@ TEST_P(VendorSetupDialogTest, ZipCodesFillCityAndStateAndTelephonesKeepTheirDigi
                                               "(212) 555-0199", "New York|NY", "3125550100"}));
     EXPECT_EQ(BoxLines(), std::vector<std::string>{});
     const std::vector<std::string> rows =
-        Rows(u"suppliers", {u"identitysupplierno", u"accountno", u"suppliername", u"suppliercity", u"supplierstate",
-                            u"supplierzipcode", u"suppliertelephone", u"contactphone", u"contactextension"});
+        Rows(u"suppliers",
+             {u"identitysupplierno", u"accountno", u"suppliername", u"suppliercity", u"supplierstate",
+              u"supplierzipcode", u"suppliertelephone", u"contactphone", u"contactextension"});
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[3], "31|A-1|Station Parts|New York|NY|10001|3125550100|2125550199|7");
 }
@@ -156,7 +158,8 @@ TEST_P(VendorSetupDialogTest, EachModeOpenedByNameAnswersWhatItPicked) {
          false,
          Act::SelectOnEmptyList,
          "",
-         {"No records found: There are no existing vendors to select; please click on the <New> button to add a "
+         {"No records found: There are no existing vendors to select; please click on the <New> button to "
+          "add a "
           "vendor first."},
          true,
          0},
@@ -204,7 +207,8 @@ TEST_P(VendorSetupDialogTest, EachModeOpenedByNameAnswersWhatItPicked) {
                 Click(u"Select");
             }
             Step([&] {
-                if (auto* setup = FindOpenDialog<Shared_VendorSetup>(P()); setup != nullptr && !setup->IsEnded()) {
+                if (auto* setup = FindOpenDialog<Shared_VendorSetup>(P());
+                    setup != nullptr && !setup->IsEnded()) {
                     formShowing = setup->GetForm().IsShowing();
                 }
             });
@@ -285,8 +289,8 @@ TEST_P(VendorSetupDialogTest, TheListAndFormLayouts) {
             for (const juxTable::ListBaseColumn& column : list.GetGrid().GetColumns()) {
                 columns.push_back(column.key.ToUtf8() + ":" + std::to_string(column.kind));
             }
-            EXPECT_EQ(columns, (std::vector<std::string>{"suppliername:1", "suppliercity:1", "supplierstate:1",
-                                                         "suppliertelephone:15"}));
+            EXPECT_EQ(columns, (std::vector<std::string>{"suppliername:1", "suppliercity:1",
+                                                         "supplierstate:1", "suppliertelephone:15"}));
             const juxRect grid = list.GetGrid().GetBounds();
             const juxRect panel = list.GetBounds();
             EXPECT_NEAR(grid.width, panel.width, 4);
@@ -335,7 +339,8 @@ TEST_P(VendorSetupDialogTest, TheListAndFormLayouts) {
             EXPECT_NEAR(cancel.y, phone.y, 2);
             EXPECT_NEAR(save.x, state.x, 2);
             const std::vector<juxTextField*> fields = ControlsOf<juxTextField>(setup);
-            EXPECT_EQ(std::count(fields.begin(), fields.end(), &form.GetNumberField()), 0) << "built, not placed";
+            EXPECT_EQ(std::count(fields.begin(), fields.end(), &form.GetNumberField()), 0)
+                << "built, not placed";
         });
     });
 }

@@ -37,12 +37,15 @@ class VendorSetupTest : public InventorySetupTest {
             }
         }
         SetCounter(u"IDENTITYSUPPLIERNO", u"30");
-        const char16_t* const states[][2] = {{u"IL", u"Illinois"}, {u"NY", u"New York"}, {u"OK", u"Oklahoma"}};
+        const char16_t* const states[][2] = {
+            {u"IL", u"Illinois"}, {u"NY", u"New York"}, {u"OK", u"Oklahoma"}};
         for (const auto& state : states) {
             AddRow(u"states", {{u"abbreviation", state[0]}, {u"statename", state[1]}, {u"isActive", u"Y"}});
         }
         AddVendor(u"20", u"Fuel Co", u"Y",
-                  {{u"suppliercity", u"Tulsa"}, {u"supplierstate", u"OK"}, {u"suppliertelephone", u"9185550100"},
+                  {{u"suppliercity", u"Tulsa"},
+                   {u"supplierstate", u"OK"},
+                   {u"suppliertelephone", u"9185550100"},
                    {u"contactextension", u"12"}});
         AddVendor(u"21", u"Gone Oil", u"N");
         AddVendor(u"22", u"Candy Supply", u"Y", {{u"suppliercity", u"Chicago"}, {u"supplierstate", u"IL"}});
@@ -64,7 +67,8 @@ class VendorSetupTest : public InventorySetupTest {
     }
     void AddVendor(const juxString& number, const juxString& name, const juxString& active,
                    std::vector<SalesColumnValue> more = {}) {
-        more.insert(more.begin(), {{u"identitysupplierno", number}, {u"suppliername", name}, {u"isActive", active}});
+        more.insert(more.begin(),
+                    {{u"identitysupplierno", number}, {u"suppliername", name}, {u"isActive", active}});
         AddRow(u"suppliers", more);
     }
     // A click on the showing control of that caption in the newest open dialog.
