@@ -7,6 +7,7 @@
 #include "inventory/setup/App_ItemInventory.h"
 #include "inventory/setup/Shared_Categories.h"
 #include "inventory/setup/Shared_DepartmentSetup.h"
+#include "inventory/vendors/Shared_VendorSetup.h"
 
 void juxRegisterInventoryEntries() {
     juxRegisterScreen(u"Shared_InventorySetup", Shared_InventorySetup::Open);
@@ -31,4 +32,6 @@ void juxRegisterInventoryEntries() {
         Shared_ImportDialog import;
         return juxScreenAnswer{import.Show(parent), juxString()};
     });
+    // Vendors: select mode 1 for a positive selectMode, pick mode when asked; picked is the number.
+    juxRegisterScreen(u"Shared_VendorSetup", Shared_VendorSetup::Open);
 }

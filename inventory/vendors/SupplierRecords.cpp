@@ -9,12 +9,6 @@
 
 namespace {
 
-struct SupplierColumn {
-    const char16_t* column;
-    juxString SUPPLIERINFO::*field;
-};
-
-// In the order they are read.
 constexpr std::array<SupplierColumn, 13> kSupplierColumns = {{
     {u"identitysupplierno", &SUPPLIERINFO::identitysupplierno},
     {u"accountno", &SUPPLIERINFO::accountno},
@@ -33,6 +27,10 @@ constexpr std::array<SupplierColumn, 13> kSupplierColumns = {{
 
 } // namespace
 
+std::span<const SupplierColumn> SupplierColumns() {
+    return kSupplierColumns;
+}
+
 bool LoadSupplierInfo(const juxString& number, SUPPLIERINFO& record) {
     juxDatabase* database = g_theApp().GetDatabase();
     if (database == nullptr) {
@@ -43,7 +41,7 @@ bool LoadSupplierInfo(const juxString& number, SUPPLIERINFO& record) {
         database->RecordsetMoveFirst(recordset.Id()) != 1) {
         return false;
     }
-    for (const SupplierColumn& column : kSupplierColumns) {
+    for (const SupplierColumn& column : SupplierColumns()) {
         record.*column.field = recordset.GetFieldValue(column.column);
     }
     return true;
