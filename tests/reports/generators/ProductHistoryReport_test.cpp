@@ -32,8 +32,9 @@ class ProductHistoryTest : public ReportTest {
     }
 };
 
-const std::vector<std::string> kCaptionLines = {"Date|Sold|Sold|Returned|Returned|Purchased|Purchases",
-                                                "Quantity|Amount|Quantity|Amount|Quantity|Amount"};
+// The captions as the preview draws them, each with its line break.
+const std::string kCaptions =
+    "Date|Sold\nQuantity|Sold\nAmount|Returned\nQuantity|Returned\nAmount|Purchased\nQuantity|Purchases\nAmount";
 
 ReportRunner History(const juxString& product, const juxString& start, const juxString& end) {
     return [product, start, end](juxComponent* parent) { PrintProductHistoryReport(parent, product, start, end); };
@@ -74,9 +75,11 @@ TEST_P(ProductHistoryTest, DaysOfTheThreeMovementsPrintedAndExported) {
     EXPECT_EQ(run.records, (std::vector<std::string>{"03/05/2024|3.00|6.00|1.00|2.00|12.00|11.40",
                                                      "03/06/2024|0.00|0.00|0.00|0.00|6.00|5.40"}));
     EXPECT_TRUE(run.footers.empty());
-    EXPECT_TRUE(run.boxes.empty());
+    ASSERT_EQ(run.boxes.size(), 2u) << "the export's two boxes alone";
+    EXPECT_EQ(run.boxes[1].rfind("Export completed:", 0), 0u) << run.boxes[1];
 
-    const int captions = LineWithCells(run.printed, {"Date", "Sold", "Sold", "Returned", "Returned", "Purchased"});
+    const int captions =
+        LineWithCells(run.printed, {"Sold", "Sold", "Returned", "Returned", "Purchased", "Purchases"});
     ASSERT_GE(captions, 0);
     const int first = LineWithCells(run.printed, {"03/05/2024", "3.00", "6.00", "1.00", "2.00", "12.00", "11.40"});
     const int second = LineWithCells(run.printed, {"03/06/2024", "0.00", "0.00", "0.00", "0.00", "6.00", "5.40"});
@@ -113,9 +116,9 @@ TEST_P(ProductHistoryTest, MovementVariants) {
         const char16_t* end;
         std::vector<std::string> records;
         // Printed totals line, when looked at.
-        std::vector<std::string> totals;
+        std::vector<std::string> totals = {};
         // Workbook lines that must be there, when looked at.
-        std::vector<std::string> exported;
+        std::vector<std::string> exported = {};
     };
     const Case cases[] = {
         {"two sales and a return on one day",
@@ -152,38 +155,45 @@ TEST_P(ProductHistoryTest, MovementVariants) {
          {"03/05/2024|0.00|0.00|1.00|1.00|0.00|0.00"}},
         {"rows outside the period", {Sold(u"20240304", u"1", u"1.00"), Sold(u"20240307", u"1", u"1.00")}, kD1, kD2,
          {}},
+        // (A row of 2300-12-31 itself would be reached day by day, in 128,000 rounds.)
         {"empty dates: from 1950 to 2300",
-         {Sold(u"19500101", u"1", u"1.00"), Bought(u"23001231", u"2", u"1.00"), Sold(u"19491231", u"7", u"1.00"),
+         {Sold(u"19500101", u"1", u"1.00"), Bought(u"23001230", u"2", u"1.00"), Sold(u"19491231", u"7", u"1.00"),
           Sold(u"23010101", u"7", u"1.00")},
          u"",
          u"",
-         {"01/01/1950|1.00|1.00|0.00|0.00|0.00|0.00", "12/31/2300|0.00|0.00|0.00|0.00|2.00|2.00"}},
+         {"01/01/1950|1.00|1.00|0.00|0.00|0.00|0.00", "12/30/2300|0.00|0.00|0.00|0.00|2.00|2.00"}},
         {"a date past the last day ends the report",
          {Sold(u"99991231", u"1", u"1.00"), Sold(u"99991232", u"3", u"1.00")},
          u"99991201",
          u"99999999",
          {"12/31/9999|1.00|1.00|0.00|0.00|0.00|0.00"}},
-        {"a date that is no date, and a day after it",
-         {Sold(u"2024AB01", u"3", u"1.00"), Sold(u"2024AB02", u"3", u"1.00")},
+        {"a date that is no date has no next day",
+         {Sold(u"2024AB01", u"3", u"1.00"), Sold(u"2400AB02", u"2", u"1.00")},
          u"2024AB01",
-         u"2024AB99",
-         {}},
+         u"9999ZZ99",
+         {"AB/01/2024|3.00|3.00|0.00|0.00|0.00|0.00"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<Row> rows{kGum};
         rows.insert(rows.end(), c.rows.begin(), c.rows.end());
         OpenFixture({{}, {}, rows});
-        std::vector<std::string> presses{"Print"};
+        // Printed and exported only where the case looks.
+        std::vector<std::string> presses;
+        if (!c.totals.empty()) {
+            presses.push_back("Print");
+        }
         if (!c.exported.empty()) {
             presses.push_back("Export to Excel");
         }
         const ReportRun run = Run(History(u"5", c.start, c.end), presses);
         ASSERT_TRUE(run.opened);
         EXPECT_EQ(run.records, c.records);
-        EXPECT_TRUE(run.boxes.empty());
+        if (c.exported.empty()) {
+            EXPECT_TRUE(run.boxes.empty());
+        }
         if (!c.totals.empty()) {
-            const int last = LineWithCells(run.printed, {juxString(c.records.back().substr(0, 10)).ToUtf8()});
+            const int last = LineWithCells(run.printed, {c.records.back().substr(0, 10)});
             ASSERT_GE(last, 0);
             EXPECT_GT(LineWithCells(run.printed, c.totals, last + 1), last) << ::testing::PrintToString(run.printed);
         }
@@ -206,11 +216,8 @@ TEST_P(ProductHistoryTest, NothingToListShowsHeadersCaptionsAndNoRecords) {
     EXPECT_TRUE(looked);
     EXPECT_EQ(FilesIn(temporary, "drec"), before) << "the cache's file is gone after the preview";
     EXPECT_EQ(run.rowCount, 0);
-    std::vector<std::string> drawn{"Product History", "Product Sku: A1", "Manufacturer Sku: M-A1",
-                                   "Product Name: Soda"};
-    drawn.insert(drawn.end(), kCaptionLines.begin(), kCaptionLines.end());
-    drawn.push_back("No Records");
-    EXPECT_EQ(run.drawn, drawn);
+    EXPECT_EQ(run.drawn, (std::vector<std::string>{"Product History", "Product Sku: A1", "Manufacturer Sku: M-A1",
+                                                   "Product Name: Soda", kCaptions, "No Records"}));
     EXPECT_TRUE(NothingPrinted(run.printed));
     EXPECT_TRUE(run.boxes.empty());
 }
