@@ -89,7 +89,8 @@ double TimeReport(const ReportRunner& report, std::string& figures) {
             const auto end = std::chrono::steady_clock::now();
             juxMasterDetailReportDialog* preview = nullptr;
             for (platform::WindowId window : p.GetWindows()) {
-                if (auto* dialog = dynamic_cast<juxMasterDetailReportDialog*>(juxFindWindowProcedure(window))) {
+                if (auto* dialog =
+                        dynamic_cast<juxMasterDetailReportDialog*>(juxFindWindowProcedure(window))) {
                     preview = dialog;
                 }
             }
@@ -156,19 +157,20 @@ std::vector<StockCase> Cases(SqliteDatabase& sqlite) {
         sqlite, u"SELECT identityitemno FROM received_inventory WHERE " + Active() +
                     u" GROUP BY identityitemno ORDER BY SUM(quantity) DESC, identityitemno LIMIT 1");
     const juxString bestSelling = FirstValue(
-        sqlite, u"SELECT identityitemno FROM invoice_detail WHERE " + Active() + u" AND " + Active(u"itemStatus") +
+        sqlite, u"SELECT identityitemno FROM invoice_detail WHERE " + Active() + u" AND " +
+                    Active(u"itemStatus") +
                     u" GROUP BY identityitemno ORDER BY SUM(quantity) DESC, identityitemno LIMIT 1");
 
-    const juxString products = u"SELECT * FROM inventory WHERE " + Active() + u" AND " + Active(u"isService") +
-                               u" ORDER BY itemdescription";
+    const juxString products = u"SELECT * FROM inventory WHERE " + Active() + u" AND " +
+                               Active(u"isService") + u" ORDER BY itemdescription";
     const auto grouped = [](const char16_t* table, const juxString& more = juxString()) {
-        return u"SELECT identityitemno, SUM(quantity) FROM " + juxString(table) + u" WHERE " + Active() + more +
-               u" GROUP BY identityitemno";
+        return u"SELECT identityitemno, SUM(quantity) FROM " + juxString(table) + u" WHERE " + Active() +
+               more + u" GROUP BY identityitemno";
     };
-    const std::vector<juxString> sums = {
-        grouped(u"received_inventory"), grouped(u"store_purchases", u" AND " + Active(u"isDepartment")),
-        grouped(u"invoice_detail", u" AND " + Active(u"itemStatus")), grouped(u"store_item_sales"),
-        grouped(u"returns")};
+    const std::vector<juxString> sums = {grouped(u"received_inventory"),
+                                         grouped(u"store_purchases", u" AND " + Active(u"isDepartment")),
+                                         grouped(u"invoice_detail", u" AND " + Active(u"itemStatus")),
+                                         grouped(u"store_item_sales"), grouped(u"returns")};
     std::vector<juxString> current{products};
     current.insert(current.end(), sums.begin(), sums.end());
     const auto period = [](const char16_t* table, const juxString& from, const juxString& to) {
@@ -181,32 +183,45 @@ std::vector<StockCase> Cases(SqliteDatabase& sqlite) {
                        u"' AND identitysupplierno='" + juxString::FromInt(vendor) + u"' AND " + Active());
     }
     const auto history = [&](const char16_t* table, const juxString& more = juxString()) {
-        return u"SELECT * FROM " + juxString(table) + u" WHERE identityitemno='" + bestSelling + u"' AND sdate>='" +
-               first + u"' AND sdate<='" + last + u"' AND " + Active() + more + u" ORDER BY sdate";
+        return u"SELECT * FROM " + juxString(table) + u" WHERE identityitemno='" + bestSelling +
+               u"' AND sdate>='" + first + u"' AND sdate<='" + last + u"' AND " + Active() + more +
+               u" ORDER BY sdate";
     };
 
     return {
-        {"below minimum", "all products", [](juxComponent* parent) { PrintInventoryBelowMinimumReport(parent, u""); },
+        {"below minimum",
+         "all products",
+         [](juxComponent* parent) { PrintInventoryBelowMinimumReport(parent, u""); },
          {products}},
         {"current inventory", "all products",
          [](juxComponent* parent) { PrintCurrentInventoryReport(parent, u"", u""); }, current},
-        {"inventory value", "all products",
-         [](juxComponent* parent) { PrintCurrentInventoryValueReport(parent, u"", u""); }, {products}},
-        {"received", "last month",
+        {"inventory value",
+         "all products",
+         [](juxComponent* parent) { PrintCurrentInventoryValueReport(parent, u"", u""); },
+         {products}},
+        {"received",
+         "last month",
          [month, last](juxComponent* parent) { PrintReceivedInventoryReport(parent, month, last); },
          {period(u"received_inventory", month, last)}},
-        {"received", "whole year",
+        {"received",
+         "whole year",
          [first, last](juxComponent* parent) { PrintReceivedInventoryReport(parent, first, last); },
-         {period(u"received_inventory", first, last)}, 0.0},
-        {"returned", "last month",
+         {period(u"received_inventory", first, last)},
+         0.0},
+        {"returned",
+         "last month",
          [month, last](juxComponent* parent) { PrintReturnedInventoryReport(parent, month, last); },
          {period(u"returns", month, last)}},
-        {"returned", "whole year",
+        {"returned",
+         "whole year",
          [first, last](juxComponent* parent) { PrintReturnedInventoryReport(parent, first, last); },
-         {period(u"returns", first, last)}, 0.0},
+         {period(u"returns", first, last)},
+         0.0},
         {"cost by vendor", "product " + mostReceived.ToUtf8() + ", most received",
-         [mostReceived](juxComponent* parent) { PrintProductCostByVendorReport(parent, mostReceived); }, cost},
-        {"product history", "product " + bestSelling.ToUtf8() + ", best-selling, year",
+         [mostReceived](juxComponent* parent) { PrintProductCostByVendorReport(parent, mostReceived); },
+         cost},
+        {"product history",
+         "product " + bestSelling.ToUtf8() + ", best-selling, year",
          [bestSelling, first, last](juxComponent* parent) {
              PrintProductHistoryReport(parent, bestSelling, first, last);
          },
@@ -300,7 +315,8 @@ void BM_InventoryReportYear(benchmark::State& state) {
     juxSetMessageBoxHandler({});
     bool agree = true;
     for (const Line& line : lines) {
-        const Line& firstLine = *std::find_if(lines.begin(), lines.end(), [&](const Line& l) { return l.index == line.index; });
+        const Line& firstLine =
+            *std::find_if(lines.begin(), lines.end(), [&](const Line& l) { return l.index == line.index; });
         if (line.figures != firstLine.figures) {
             std::fprintf(stderr, "%s / %s: %s shows %s, %s shows %s\n", cases[line.index].report.c_str(),
                          cases[line.index].name.c_str(), line.backend.c_str(), line.figures.c_str(),
@@ -313,17 +329,18 @@ void BM_InventoryReportYear(benchmark::State& state) {
 #else
     const char* build = "Debug";
 #endif
-    std::printf("\nStock reports on the report year: %d days, %d products; build %s\n", ReportYearGenerator::kDays,
-                ReportYearGenerator::kProducts, build);
-    std::printf("%-18s %-34s %-30s %10s %10s %7s %6s  %s\n", "report", "case", "back-end and setting", "median ms",
-                "direct ms", "ratio", "goal", "rows and totals");
+    std::printf("\nStock reports on the report year: %d days, %d products; build %s\n",
+                ReportYearGenerator::kDays, ReportYearGenerator::kProducts, build);
+    std::printf("%-18s %-34s %-30s %10s %10s %7s %6s  %s\n", "report", "case", "back-end and setting",
+                "median ms", "direct ms", "ratio", "goal", "rows and totals");
     for (const Line& line : lines) {
         const StockCase& c = cases[line.index];
         const double goal = c.goalSeconds;
         std::printf("%-18s %-34s %-30s %10.1f %10.1f %7.2f %6s  %s\n", c.report.c_str(), c.name.c_str(),
                     line.backend.c_str(), line.median * 1000, direct[line.index] * 1000,
                     line.median / direct[line.index],
-                    line.median < 0 ? "NO PREVIEW" : (goal > 0 ? (line.median < goal ? "met" : "MISSED") : "-"),
+                    line.median < 0 ? "NO PREVIEW"
+                                    : (goal > 0 ? (line.median < goal ? "met" : "MISSED") : "-"),
                     line.figures.c_str());
     }
     if (!agree) {

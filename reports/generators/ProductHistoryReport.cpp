@@ -89,7 +89,8 @@ juxString WholeText(double quantity) {
     return juxString::FromInt64(static_cast<int64_t>(std::trunc(quantity)));
 }
 
-void AppendDay(juxReportProcedure& report, const juxString& day, const std::array<DaySums, kMovementCount>& sums) {
+void AppendDay(juxReportProcedure& report, const juxString& day,
+               const std::array<DaySums, kMovementCount>& sums) {
     if (!report.AppendRow()) {
         return;
     }
@@ -107,8 +108,8 @@ void AppendDay(juxReportProcedure& report, const juxString& day, const std::arra
 // the day on by one, or on to the next day a stream waits for. The dates are not checked, so the day
 // may stop rising (a text past the last calendar day gives no later day); the merge then ends, as it
 // does past the end date: no row after that point could count.
-void MergeByDay(std::array<MovementStream*, kMovementCount>& streams, const juxString& start, const juxString& end,
-                juxReportProcedure& report) {
+void MergeByDay(std::array<MovementStream*, kMovementCount>& streams, const juxString& start,
+                const juxString& end, juxReportProcedure& report) {
     juxString current = start;
     for (;;) {
         std::array<DaySums, kMovementCount> sums{};
@@ -156,7 +157,8 @@ void PrintProductHistoryReport(juxComponent* parent, const juxString& productNum
     MovementStream purchased(u"received_inventory", productNumber, from, to, false);
 
     juxReportProcedure report(u"Product History", 20,
-                              {u"Product Sku: " + product.scancode, u"Manufacturer Sku: " + product.manufacturerCode,
+                              {u"Product Sku: " + product.scancode,
+                               u"Manufacturer Sku: " + product.manufacturerCode,
                                u"Product Name: " + product.itemdescription},
                               15);
     using P = juxReportProcedure;
@@ -169,8 +171,8 @@ void PrintProductHistoryReport(juxComponent* parent, const juxString& productNum
     report.AddColumn(u"Purchases", u"Purchased\nQuantity", 10, P::kRight, kNumber, 1);
     report.AddColumn(u"PurchasesAmount", u"Purchases\nAmount", 10, P::kRight, kNumber, 1);
     report.AddCacheColumn(u"sdate", 10);
-    for (const char16_t* column : {u"sales", u"salesamount", u"returns", u"returnsamount", u"purchases",
-                                   u"purchasesamount"}) {
+    for (const char16_t* column :
+         {u"sales", u"salesamount", u"returns", u"returnsamount", u"purchases", u"purchasesamount"}) {
         report.AddCacheColumn(column, 20);
     }
     report.OpenCache();

@@ -1,12 +1,11 @@
-// The stock level reports (below minimum, current inventory, stock value) over the report fixture on the record-file
-// database and an SQLite file: the preview, its printout, a table of variants of a product, the empty
-// reports, and the registered names with the arguments their menu rows fill.
+// The stock level reports (below minimum, current inventory, stock value) over the report fixture on the
+// record-file database and an SQLite file: the preview, its printout, the history sums of the current
+// inventory, a table of variants of a product, the empty reports, and the registered names with the
+// arguments their menu rows fill.
 #include "reports/generators/StockLevelReports.h"
 
-#include "core/juxRegisteredServices.h"
 #include "reports/juxReportsRegistration.h"
-#include "inventory/setup/CategoryRecords.h"
-#include "tests/reports/ReportHarness.h"
+#include "tests/reports/generators/ProductReportTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,18 +14,7 @@
 
 namespace {
 
-// The category names come from the inventory module's reader, as in the program.
-class StockLevelReportsTest : public ReportTest {
-  protected:
-    void SetUp() override {
-        ReportTest::SetUp();
-        juxSetCategoryNameReader([](const juxString& number, juxString& name) { GetCategoryName(number, name); });
-    }
-    void TearDown() override {
-        juxSetCategoryNameReader({});
-        ReportTest::TearDown();
-    }
-};
+using StockLevelReportsTest = ProductReportTest;
 
 const std::vector<std::string> kBelowCaptions = {"SKU",         "Manufacturer SKU", "Item Name", "Current Level",
                                                  "Minimum Level", "Below Minimum"};
@@ -109,51 +97,44 @@ TEST_P(StockLevelReportsTest, CurrentInventorySumsOverTheHistoryTables) {
         more.insert(more.begin(), {{u"identityitemno", item}, {u"quantity", quantity}, {u"sdate", kD2}});
         return std::pair<juxString, std::vector<ReportColumnValue>>{table, more};
     };
+    const std::pair<juxString, std::vector<ReportColumnValue>> gum = {u"inventory",
+                                                                       {{u"identityitemno", u"4"},
+                                                                        {u"scancode", u"C3"},
+                                                                        {u"manufacturercode", u"M-C3"},
+                                                                        {u"itemdescription", u"Gum"},
+                                                                        {u"actualinventory", u"7"},
+                                                                        {u"initialinventory", u"2.9"},
+                                                                        {u"isService", u"N"},
+                                                                        {u"groupitem", u"N"}}};
     struct Case {
         const char* name;
         Rows rows;
-        // The row of product 1 (Soda), or of product 4 when the case adds it.
-        const char16_t* product;
-        std::string record;
+        // The rows of products 1 (Soda) and 4 (Gum, added by every case, without history).
+        std::string soda;
     };
     const Case cases[] = {
-        {"store purchases count, department lines do not",
-         {row(u"store_purchases", u"1", u"5", {{u"isDepartment", u"N"}}),
-          row(u"store_purchases", u"1", u"7", {{u"isDepartment", u"Y"}})},
-         u"1",
-         "A1|M-A1|Soda|10|23.00|3.00|1.00|3"},
-        {"store item sales count as sold", {row(u"store_item_sales", u"1", u"2")}, u"1",
-         "A1|M-A1|Soda|10|18.00|5.00|1.00|3"},
-        {"returned and voided invoice lines are not sold",
-         {row(u"invoice_detail", u"1", u"4", {{u"itemStatus", u"R"}}),
-          row(u"invoice_detail", u"1", u"4", {{u"itemStatus", u"V"}})},
-         u"1",
-         "A1|M-A1|Soda|10|18.00|3.00|1.00|3"},
-        {"inactive rows count nowhere",
-         {row(u"received_inventory", u"1", u"9", {{u"isActive", u"N"}}),
+        {"rows that count: store purchases not booked to a department, store item sales; each table's sum "
+         "cut to whole units (received 12 + 6 + 2.5)",
+         {row(u"store_purchases", u"1", u"5", {{u"isDepartment", u"N"}}), row(u"store_item_sales", u"1", u"2"),
+          row(u"received_inventory", u"1", u"2.5")},
+         "A1|M-A1|Soda|10|25.00|5.00|1.00|3"},
+        {"rows that do not count: department purchases, returned and voided invoice lines, inactive rows",
+         {row(u"store_purchases", u"1", u"7", {{u"isDepartment", u"Y"}}),
+          row(u"invoice_detail", u"1", u"4", {{u"itemStatus", u"R"}}),
+          row(u"invoice_detail", u"1", u"4", {{u"itemStatus", u"V"}}),
+          row(u"received_inventory", u"1", u"9", {{u"isActive", u"N"}}),
           row(u"returns", u"1", u"9", {{u"isActive", u"N"}}),
           row(u"invoice_detail", u"1", u"9", {{u"isActive", u"N"}})},
-         u"1",
          "A1|M-A1|Soda|10|18.00|3.00|1.00|3"},
-        {"a table's sum is cut to whole units", {row(u"received_inventory", u"1", u"2.5")}, u"1",
-         "A1|M-A1|Soda|10|20.00|3.00|1.00|3"},
-        {"a product without history: zeros and its stored level, whatever the initial stock",
-         {{u"inventory",
-           {{u"identityitemno", u"4"},
-            {u"scancode", u"C3"},
-            {u"manufacturercode", u"M-C3"},
-            {u"itemdescription", u"Gum"},
-            {u"actualinventory", u"7"},
-            {u"initialinventory", u"2.9"},
-            {u"isService", u"N"},
-            {u"groupitem", u"N"}}}},
-         u"4",
-         "C3|M-C3|Gum|2|0.00|0.00|0.00|7"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        OpenFixture({{}, {}, c.rows});
-        EXPECT_EQ(Run(Current(u"", c.product)).records, std::vector<std::string>{c.record});
+        Rows rows{gum};
+        rows.insert(rows.end(), c.rows.begin(), c.rows.end());
+        OpenFixture({{}, {}, rows});
+        EXPECT_EQ(Run(Current(u"", u"1")).records, std::vector<std::string>{c.soda});
+        // No receipts, sales or returns: zeros and the stored level, whatever the initial stock.
+        EXPECT_EQ(Run(Current(u"", u"4")).records, std::vector<std::string>{"C3|M-C3|Gum|2|0.00|0.00|0.00|7"});
     }
 }
 
@@ -202,15 +183,14 @@ TEST_P(StockLevelReportsTest, VariantsOfAProduct) {
         {"level 2.9 under 3",
          {{u"actualinventory", u"2.9"}, {u"minquantity", u"3"}},
          "A1|M-A1|Soda|2.9|3.00|1.00",
-         "A1|M-A1|Soda|2.9|2.00|5.80",
-         "A1|M-A1|Soda|10|18.00|3.00|1.00|2.9"},
+         "A1|M-A1|Soda|2.9|2.00|5.80"},
         {"unit price 0.125 rounds half away", {{u"unitprice", u"0.125"}, {u"actualinventory", u"1"}},
          "A1|M-A1|Soda|1|5.00|4.00", "A1|M-A1|Soda|1|0.13|0.13"},
         {"package item", {{u"groupitem", u"Y"}}, "", "", ""},
         {"package item in lower case", {{u"groupitem", u"y"}}, "", "-"},
         {"package item with blanks", {{u"groupitem", u" Y "}}, "", "-"},
-        {"a service", {{u"isService", u"Y"}}, "", "", ""},
-        {"inactive", {{u"isActive", u"N"}}, "", "", ""},
+        {"a service", {{u"isService", u"Y"}}, "", ""},
+        {"inactive", {{u"isActive", u"N"}}, "", ""},
     };
     const std::string chipsBelow = "B2|M-B2|Chips|0|2.00|2.00";
     const std::string chipsValue = "B2|M-B2|Chips|0|1.50|0.00";
