@@ -11,6 +11,7 @@
 #include "reports/generators/LaborReport.h"
 #include "reports/generators/PriceListReport.h"
 #include "reports/generators/ProductCostByVendorReport.h"
+#include "reports/generators/ProductHistoryReport.h"
 #include "reports/generators/StockLevelReports.h"
 #include "reports/generators/StockMovementReports.h"
 
@@ -45,6 +46,14 @@ void juxRegisterReportsEntries() {
     juxRegisterReport(u"PrintProductCostByVendorReport",
                       [](juxComponent* parent, const juxReportArguments& arguments) {
                           PrintProductCostByVendorReport(parent, arguments.item);
+                      });
+    juxRegisterReport(u"PrintCurrentInventoryReport",
+                      [](juxComponent* parent, const juxReportArguments& arguments) {
+                          PrintCurrentInventoryReport(parent, arguments.category, arguments.item);
+                      });
+    juxRegisterReport(u"PrintProductHistoryReport",
+                      [](juxComponent* parent, const juxReportArguments& arguments) {
+                          PrintProductHistoryReport(parent, arguments.item, arguments.start, arguments.end);
                       });
     juxRegisterScreen(u"Shared_DailySalesReports", juxOpenOnStack<Shared_DailySalesReports>);
     juxRegisterScreen(u"Shared_MonthlySalesReports", juxOpenOnStack<Shared_MonthlySalesReports>);

@@ -8,8 +8,12 @@ constexpr const char16_t* kHeaderFace = u"Courier New";
 
 const juxColor juxReportProcedure::kGrey(58, 58, 58);
 
-juxReportProcedure::juxReportProcedure(const juxString& title, int titleSize) {
+juxReportProcedure::juxReportProcedure(const juxString& title, int titleSize,
+                                       const std::vector<juxString>& subtitles, int subtitleSize) {
     AddHeaderLine(titleSize, juxString(), title);
+    for (const juxString& subtitle : subtitles) {
+        AddHeaderLine(subtitleSize, juxString(), subtitle);
+    }
     AddSpacer();
     m_cacheCreated = m_cache.CreateRecordset(m_cacheId) == 1;
 }

@@ -13,6 +13,7 @@
 #include "output/reports/juxMasterDetailReportDialog.h"
 
 #include <cstdint>
+#include <vector>
 
 class juxComponent;
 
@@ -24,9 +25,11 @@ class juxReportProcedure {
     static constexpr int kSpacerSize = 8;
     static const juxColor kGrey;
 
-    // The dialog with the title line (title at the right, in titleSize points) and the 8-point spacer;
-    // the cache with its recordset created, not yet open.
-    juxReportProcedure(const juxString& title, int titleSize);
+    // The dialog with the title line (title at the right, in titleSize points), the lines of
+    // subtitles (each at the right, in subtitleSize points) and the 8-point spacer; the cache with its
+    // recordset created, not yet open.
+    juxReportProcedure(const juxString& title, int titleSize, const std::vector<juxString>& subtitles = {},
+                       int subtitleSize = 0);
     // Closes the cache recordset, which deletes its file; the cache and the dialog go after it.
     ~juxReportProcedure();
     juxReportProcedure(const juxReportProcedure&) = delete;

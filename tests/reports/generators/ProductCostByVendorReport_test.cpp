@@ -3,10 +3,8 @@
 // product, the totals line over all of them, and the product name from the inventory module's loader.
 #include "reports/generators/ProductCostByVendorReport.h"
 
-#include "core/juxRegisteredServices.h"
-#include "inventory/products/ProductRecords.h"
 #include "reports/juxReportsRegistration.h"
-#include "tests/reports/ReportHarness.h"
+#include "tests/reports/generators/ProductReportTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +13,7 @@
 
 namespace {
 
-class ProductCostByVendorTest : public ReportTest {
-  protected:
-    void SetUp() override {
-        ReportTest::SetUp();
-        juxSetInventoryInfoLoader(LoadInventoryInfo);
-    }
-    void TearDown() override {
-        juxSetInventoryInfoLoader({});
-        ReportTest::TearDown();
-    }
-};
+using ProductCostByVendorTest = ProductReportTest;
 
 ReportRunner CostByVendor(const juxString& product) {
     return [product](juxComponent* parent) { PrintProductCostByVendorReport(parent, product); };

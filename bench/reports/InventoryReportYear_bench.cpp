@@ -1,0 +1,353 @@
+// Speed of the stock reports on the generated year (ReportYearGenerator.h), on the record-file database
+// with IndexingEnabled "N" and "Y" and on SQLite: the three level reports over all products, the received
+// and returned reports over the last month and the whole year, the cost by vendor of the product received
+// most, and the product history of the best-selling product over the year. Each case runs once to warm
+// up and then five times on one open database, from the report's call until its preview has painted its
+// first screen; the table gives the median, the median of direct SQLite queries of the rows the report
+// reads (db/SqliteDatabase.h, beside the interface), their ratio and the goal. Every back-end's preview
+// must show the same rows and column totals, or the run fails.
+#include "ReportYearGenerator.h"
+
+#include "core/juxApplication.h"
+#include "core/juxMessageBox.h"
+#include "core/juxRegisteredServices.h"
+#include "core/juxString.h"
+#include "db/SqliteDatabase.h"
+#include "db/juxDb.h"
+#include "db/sql/juxDbSQL.h"
+#include "inventory/products/ProductRecords.h"
+#include "output/reports/juxMasterDetailReportDialog.h"
+#include "platform/window/headless/HeadlessPlatform.h"
+#include "reports/generators/ProductCostByVendorReport.h"
+#include "reports/generators/ProductHistoryReport.h"
+#include "reports/generators/StockLevelReports.h"
+#include "reports/generators/StockMovementReports.h"
+#include "ui/window/juxFrame.h"
+#include "ui/window/juxToolkit.h"
+#include "ui/window/juxWindowSystem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ReportRunner = std::function<void(juxComponent* parent)>;
+
+struct StockCase {
+    std::string report;
+    std::string name;
+    ReportRunner run;
+    // The direct queries of the rows the report reads.
+    std::vector<juxString> direct;
+    // 0: printed without a goal.
+    double goalSeconds = 1.0;
+};
+
+class BenchFrame : public juxFrame {};
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The preview's rows and the totals of its summed columns.
+std::string PreviewFigures(juxMasterDetailReport& report) {
+    std::string text = std::to_string(report.GetRowCount()) + " rows";
+    for (const juxMasterDetailReport::Column& column : report.GetColumns()) {
+        if (column.summed != 0) {
+            text += "; " + column.key.ToUtf8() + " " + juxString::FromDouble(column.total, 2).ToUtf8();
+        }
+    }
+    return text;
+}
+
+// A warm-up and five runs of the report, each over a frame of its own on the headless backend; the
+// median, negative when no preview opened. figures: the last preview's.
+double TimeReport(const ReportRunner& report, std::string& figures) {
+    constexpr int kRuns = 6;
+    platform::HeadlessPlatform p;
+    juxInstallToolkit(&p);
+    std::vector<double> seconds;
+    bool opened = true;
+    for (int run = 0; run < kRuns && opened; ++run) {
+        BenchFrame frame;
+        std::chrono::steady_clock::time_point start;
+        p.Then([&] {
+            start = std::chrono::steady_clock::now();
+            report(&frame);
+        });
+        // Runs inside the preview's loop, once its first screen is painted.
+        p.Then([&] {
+            const auto end = std::chrono::steady_clock::now();
+            juxMasterDetailReportDialog* preview = nullptr;
+            for (platform::WindowId window : p.GetWindows()) {
+                if (auto* dialog =
+                        dynamic_cast<juxMasterDetailReportDialog*>(juxFindWindowProcedure(window))) {
+                    preview = dialog;
+                }
+            }
+            if (preview == nullptr) {
+                opened = false;
+                return;
+            }
+            seconds.push_back(std::chrono::duration<double>(end - start).count());
+            figures = PreviewFigures(preview->GetReport());
+            preview->Close();
+        });
+        p.Then([&] { p.RequestClose(frame.GetHandle()); });
+        frame.Run();
+    }
+    juxInstallToolkit(nullptr);
+    if (!opened || seconds.size() != kRuns) {
+        return -1;
+    }
+    seconds.erase(seconds.begin());
+    return Median(seconds);
+}
+
+// Every column of every row of the queries read as text; a warm-up, then the median of five runs.
+double TimeDirect(SqliteDatabase& sqlite, const std::vector<juxString>& queries) {
+    const auto once = [&] {
+        std::u16string scratch;
+        for (const juxString& sql : queries) {
+            SqliteCursor cursor = sqlite.CreateCursor();
+            cursor.Prepare(sql);
+            const int columns = cursor.GetColumnCount();
+            while (cursor.Next()) {
+                for (int column = 0; column < columns; ++column) {
+                    benchmark::DoNotOptimize(cursor.GetColumnUnits(column, scratch));
+                }
+            }
+        }
+    };
+    once();
+    std::vector<double> seconds;
+    for (int i = 0; i < 5; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        once();
+        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return Median(seconds);
+}
+
+// The first column of the query's first row.
+juxString FirstValue(SqliteDatabase& sqlite, const juxString& sql) {
+    SqliteCursor cursor = sqlite.CreateCursor();
+    return cursor.Prepare(sql) && cursor.Next() ? cursor.GetColumnText(0) : juxString();
+}
+
+// A text column that is not "N" (a missing value passes, as the interface's "<>" lets it).
+juxString Active(const char16_t* column = u"isActive") {
+    return u"(" + juxString(column) + u"<>'N' OR " + column + u" IS NULL)";
+}
+
+std::vector<StockCase> Cases(SqliteDatabase& sqlite) {
+    const juxString last = ReportYearGenerator::Day(ReportYearGenerator::kDays - 1);
+    const juxString first = ReportYearGenerator::Day(0);
+    const juxString month = last.Left(6) + u"01";
+    const juxString mostReceived = FirstValue(
+        sqlite, u"SELECT identityitemno FROM received_inventory WHERE " + Active() +
+                    u" GROUP BY identityitemno ORDER BY SUM(quantity) DESC, identityitemno LIMIT 1");
+    const juxString bestSelling = FirstValue(
+        sqlite, u"SELECT identityitemno FROM invoice_detail WHERE " + Active() + u" AND " +
+                    Active(u"itemStatus") +
+                    u" GROUP BY identityitemno ORDER BY SUM(quantity) DESC, identityitemno LIMIT 1");
+
+    const juxString products = u"SELECT * FROM inventory WHERE " + Active() + u" AND " +
+                               Active(u"isService") + u" ORDER BY itemdescription";
+    const auto grouped = [](const char16_t* table, const juxString& more = juxString()) {
+        return u"SELECT identityitemno, SUM(quantity) FROM " + juxString(table) + u" WHERE " + Active() +
+               more + u" GROUP BY identityitemno";
+    };
+    const std::vector<juxString> sums = {grouped(u"received_inventory"),
+                                         grouped(u"store_purchases", u" AND " + Active(u"isDepartment")),
+                                         grouped(u"invoice_detail", u" AND " + Active(u"itemStatus")),
+                                         grouped(u"store_item_sales"), grouped(u"returns")};
+    std::vector<juxString> current{products};
+    current.insert(current.end(), sums.begin(), sums.end());
+    const auto period = [](const char16_t* table, const juxString& from, const juxString& to) {
+        return u"SELECT * FROM " + juxString(table) + u" WHERE " + Active() + u" AND sdate>='" + from +
+               u"' AND sdate<='" + to + u"' ORDER BY sdate DESC";
+    };
+    std::vector<juxString> cost{u"SELECT * FROM suppliers WHERE " + Active()};
+    for (int vendor = 1; vendor <= ReportYearGenerator::kVendors; ++vendor) {
+        cost.push_back(u"SELECT * FROM received_inventory WHERE identityitemno='" + mostReceived +
+                       u"' AND identitysupplierno='" + juxString::FromInt(vendor) + u"' AND " + Active());
+    }
+    const auto history = [&](const char16_t* table, const juxString& more = juxString()) {
+        return u"SELECT * FROM " + juxString(table) + u" WHERE identityitemno='" + bestSelling +
+               u"' AND sdate>='" + first + u"' AND sdate<='" + last + u"' AND " + Active() + more +
+               u" ORDER BY sdate";
+    };
+
+    return {
+        {"below minimum",
+         "all products",
+         [](juxComponent* parent) { PrintInventoryBelowMinimumReport(parent, u""); },
+         {products}},
+        {"current inventory", "all products",
+         [](juxComponent* parent) { PrintCurrentInventoryReport(parent, u"", u""); }, current},
+        {"inventory value",
+         "all products",
+         [](juxComponent* parent) { PrintCurrentInventoryValueReport(parent, u"", u""); },
+         {products}},
+        {"received",
+         "last month",
+         [month, last](juxComponent* parent) { PrintReceivedInventoryReport(parent, month, last); },
+         {period(u"received_inventory", month, last)}},
+        {"received",
+         "whole year",
+         [first, last](juxComponent* parent) { PrintReceivedInventoryReport(parent, first, last); },
+         {period(u"received_inventory", first, last)},
+         0.0},
+        {"returned",
+         "last month",
+         [month, last](juxComponent* parent) { PrintReturnedInventoryReport(parent, month, last); },
+         {period(u"returns", month, last)}},
+        {"returned",
+         "whole year",
+         [first, last](juxComponent* parent) { PrintReturnedInventoryReport(parent, first, last); },
+         {period(u"returns", first, last)},
+         0.0},
+        {"cost by vendor", "product " + mostReceived.ToUtf8() + ", most received",
+         [mostReceived](juxComponent* parent) { PrintProductCostByVendorReport(parent, mostReceived); },
+         cost},
+        {"product history",
+         "product " + bestSelling.ToUtf8() + ", best-selling, year",
+         [bestSelling, first, last](juxComponent* parent) {
+             PrintProductHistoryReport(parent, bestSelling, first, last);
+         },
+         {history(u"invoice_detail", u" AND " + Active(u"itemStatus")), history(u"returns"),
+          history(u"received_inventory")}},
+    };
+}
+
+std::unique_ptr<juxDatabase> OpenRecordFile(const std::string& folder, bool indexing) {
+    const std::string settings = folder + (indexing ? "/indexing-y.ini" : "/indexing-n.ini");
+    std::ofstream(settings) << "[Connection]\nIndexingEnabled=" << (indexing ? "Y" : "N") << "\n";
+    auto db = std::make_unique<juxDb>();
+    db->SetSettingsPath(Utf8ToWide(settings));
+    if (db->OpenDatabase(ReportYearGenerator::RecordFilePath(folder), u"", -1, u"", u"") != 1) {
+        return nullptr;
+    }
+    return db;
+}
+
+std::unique_ptr<juxDatabase> OpenSqlite(const std::string& folder) {
+    auto db = std::make_unique<juxDbSQL>();
+    db->SetDatabaseType(juxDatabase::TypeSqlite);
+    if (db->OpenDatabase(ReportYearGenerator::SqlitePath(folder), u"", -1, u"", u"") != 1) {
+        return nullptr;
+    }
+    return db;
+}
+
+void BM_InventoryReportYear(benchmark::State& state) {
+    std::string why;
+    const std::string folder = ReportYearGenerator::Prepare(why);
+    if (folder.empty()) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    SqliteDatabase sqlite;
+    sqlite.Open(ReportYearGenerator::SqlitePath(folder));
+    const std::vector<StockCase> cases = Cases(sqlite);
+    std::vector<double> direct;
+    for (const StockCase& c : cases) {
+        direct.push_back(TimeDirect(sqlite, c.direct));
+    }
+    struct Backend {
+        std::string name;
+        std::function<std::unique_ptr<juxDatabase>()> open;
+    };
+    const std::vector<Backend> backends = {
+        {"record-file IndexingEnabled=N", [&] { return OpenRecordFile(folder, false); }},
+        {"record-file IndexingEnabled=Y", [&] { return OpenRecordFile(folder, true); }},
+        {"SQLite", [&] { return OpenSqlite(folder); }},
+    };
+    // The application object reads no settings file: the path names none.
+    const juxString settings = Utf8ToWide(folder + "/no-settings/juxGas.ini");
+    juxSetMessageBoxHandler(
+        [](juxMessageBoxKind, juxNativeWindow, const juxString& text, const juxString& caption, int) {
+            std::fprintf(stderr, "box \"%s\": %s\n", caption.ToUtf8().c_str(), text.ToUtf8().c_str());
+            return kAnswerNo;
+        });
+    juxSetInventoryInfoLoader(LoadInventoryInfo);
+    struct Line {
+        size_t index;
+        std::string backend;
+        double median;
+        std::string figures;
+    };
+    std::vector<Line> lines;
+    for (auto _ : state) {
+        for (const Backend& backend : backends) {
+            std::unique_ptr<juxDatabase> db = backend.open();
+            if (!db) {
+                state.SkipWithError(("cannot open " + backend.name).c_str());
+                juxSetInventoryInfoLoader({});
+                juxSetMessageBoxHandler({});
+                return;
+            }
+            juxDatabase* raw = db.get();
+            juxApplication::SetDatabaseFactory(
+                [raw](const juxDatabaseRequest&) { return juxDatabaseOwner(raw, [](juxDatabase*) {}); });
+            g_theApp().CreateDatabaseObject(settings);
+            juxApplication::SetDatabaseFactory({});
+            for (size_t i = 0; i < cases.size(); ++i) {
+                std::string figures;
+                const double median = TimeReport(cases[i].run, figures);
+                lines.push_back({i, backend.name, median, figures});
+            }
+            g_theApp().CreateDatabaseObject(settings);
+            db->CloseDatabase();
+        }
+    }
+    juxSetInventoryInfoLoader({});
+    juxSetMessageBoxHandler({});
+    bool agree = true;
+    for (const Line& line : lines) {
+        const Line& firstLine =
+            *std::find_if(lines.begin(), lines.end(), [&](const Line& l) { return l.index == line.index; });
+        if (line.figures != firstLine.figures) {
+            std::fprintf(stderr, "%s / %s: %s shows %s, %s shows %s\n", cases[line.index].report.c_str(),
+                         cases[line.index].name.c_str(), line.backend.c_str(), line.figures.c_str(),
+                         firstLine.backend.c_str(), firstLine.figures.c_str());
+            agree = false;
+        }
+    }
+#ifdef NDEBUG
+    const char* build = "Release";
+#else
+    const char* build = "Debug";
+#endif
+    std::printf("\nStock reports on the report year: %d days, %d products; build %s\n",
+                ReportYearGenerator::kDays, ReportYearGenerator::kProducts, build);
+    std::printf("%-18s %-34s %-30s %10s %10s %7s %6s  %s\n", "report", "case", "back-end and setting",
+                "median ms", "direct ms", "ratio", "goal", "rows and totals");
+    for (const Line& line : lines) {
+        const StockCase& c = cases[line.index];
+        const double goal = c.goalSeconds;
+        std::printf("%-18s %-34s %-30s %10.1f %10.1f %7.2f %6s  %s\n", c.report.c_str(), c.name.c_str(),
+                    line.backend.c_str(), line.median * 1000, direct[line.index] * 1000,
+                    line.median / direct[line.index],
+                    line.median < 0 ? "NO PREVIEW"
+                                    : (goal > 0 ? (line.median < goal ? "met" : "MISSED") : "-"),
+                    line.figures.c_str());
+    }
+    if (!agree) {
+        state.SkipWithError("the back-ends' previews differ");
+    }
+}
+
+BENCHMARK(BM_InventoryReportYear)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
