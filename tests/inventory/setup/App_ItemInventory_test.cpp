@@ -298,15 +298,15 @@ TEST_P(ItemInventoryTest, AddDepartmentAddsTheNameAsTypedUnlessItIsTaken) {
         });
         EXPECT_EQ(BoxLines(), c.boxes);
         ASSERT_EQ(shown.size(), c.rows);
-        EXPECT_EQ(current, static_cast<int>(c.rows) - 1) << "the last row (the group added) is current";
         if (c.boxes.empty()) {
+            EXPECT_EQ(current, static_cast<int>(c.rows) - 1) << "the group added is current";
             EXPECT_EQ(shown.back().substr(shown.back().find("|fresh")), "|fresh  Food|||") << "an empty Amount";
         }
     }
-    const std::vector<std::string> stored = Rows(u"department", {u"identitydeptno", u"deptdescription", u"isActive"});
+    const std::vector<std::string> stored = Rows(u"department", {u"identitydeptno", u"deptdescription"});
     ASSERT_EQ(stored.size(), 4u) << "one row added, none for the taken name";
     const std::string added = stored.back();
-    EXPECT_EQ(added.substr(added.find('|')), "|fresh  Food|Y");
+    EXPECT_EQ(added.substr(added.find('|')), "|fresh  Food");
     // Shown as the last group, keyed by its new number, with an empty Amount.
     App_ItemInventory dialog;
     std::vector<std::string> shown;

@@ -1,0 +1,387 @@
+// The administration panel as a new user meets it, on a real X server through the SDL backend: the
+// program's registration run over the SDL platform, a database made by the schema procedure with its
+// default rows, a user with every right, and the panel over a frame. Tiles are clicked with the real
+// pointer and popup entries chosen with the keys (xdotool): the products setup makes a product that
+// then shows in its list, the daily sales report follows a click on its calendar, and the department
+// and item tree opens from its tile. Screenshots go to the build folder. Skipped only when Xvfb cannot
+// start.
+#include "core/UserRightsColumns.h"
+#include "core/juxApplication.h"
+#include "core/juxDateTime.h"
+#include "core/juxRightsGate.h"
+#include "inventory/products/Shared_InventorySetup.h"
+#include "inventory/setup/App_ItemInventory.h"
+#include "platform/window/sdl/SdlPlatform.h"
+#include "reports/dialogs/Shared_DailySalesReports.h"
+#include "schema/CreateDatabaseTables.h"
+#include "schema/InsertDefaultRows.h"
+#include "shell/juxProgramRegistration.h"
+#include "shell/menus/App_AdminPanel.h"
+#include "support/juxTestFolder.h"
+#include "tests/schema/SchemaTestDatabase.h"
+#include "tests/schema/TableRows.h"
+#include "tests/shell/ProgramRegisteredNames.h"
+#include "tests/support/juxVirtualDisplay.h"
+#include "tests/ui/grids/dialogs/StandardDialogDriver.h"
+#include "tests/ui/window/OpenedFrame.h"
+#include "tests/ui/window/SdlFrameShot.h"
+#include "ui/controls/juxTablePanel.h"
+#include "ui/grids/table/juxTable.h"
+#include "ui/window/juxTimerManager.h"
+#include "ui/window/juxWindowSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The top-level windows the X server shows; a popup menu adds one.
+int ViewableWindows() {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        return -1;
+    }
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    int viewable = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count; ++i) {
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable) {
+                ++viewable;
+            }
+        }
+        XFree(children);
+    }
+    XCloseDisplay(display);
+    return viewable;
+}
+
+// The panel over the whole frame.
+class PanelFrame : public OpenedFrame {
+  public:
+    PanelFrame() { SetTitle(juxString(u"juxGas")); }
+    void Build(WindowEvent*) override {
+        SetSize(1000, 740);
+        juxTablePanel* pane = GetContentPane();
+        pane->AddColumn(juxTablePanel::Fill);
+        pane->AddRow(juxTablePanel::Fill);
+        pane->Add(&panel, 0, 0, 1, 1, -1);
+    }
+    App_AdminPanel panel;
+};
+
+// Steps run one after the other from the frame's timer, in whatever loop runs then (a dialog's, a
+// menu's): each waits until its check holds, then acts once. A step whose check never holds fails the
+// test; then the open windows are closed one a tick, the frame last.
+class Walk : public juxTimerHandler {
+  public:
+    struct Step {
+        std::string name;
+        std::function<bool()> ready;
+        std::function<void()> action;
+    };
+    Walk(platform::SdlPlatform& platform, juxFrame& frame) : m_platform(platform), m_frame(frame) {}
+    void Add(std::string name, std::function<bool()> ready, std::function<void()> action) {
+        m_steps.push_back({std::move(name), std::move(ready), std::move(action)});
+    }
+    void Start() { juxGetTimerManager().AddTimer(this, 7, 100); }
+    void OnTimer(int id) override {
+        if (m_failed) {
+            CloseNewestWindow(id);
+            return;
+        }
+        if (m_next == m_steps.size()) {
+            juxGetTimerManager().KillTimer(this, id);
+            return;
+        }
+        Step& step = m_steps[m_next];
+        if (step.ready()) {
+            m_triesLeft = kTries;
+            ++m_next;
+            step.action();
+        } else if (--m_triesLeft == 0) {
+            ADD_FAILURE() << "never ready: " << step.name;
+            m_failed = true;
+        }
+    }
+    bool Failed() const { return m_failed; }
+
+  private:
+    static constexpr int kTries = 150;
+    void CloseNewestWindow(int id) {
+        auto* active = dynamic_cast<juxWindow*>(juxFindWindowProcedure(m_platform.GetActiveWindow()));
+        if (active != nullptr && active != &m_frame) {
+            active->Close();
+            return;
+        }
+        juxGetTimerManager().KillTimer(this, id);
+        m_frame.Close();
+    }
+
+    platform::SdlPlatform& m_platform;
+    juxFrame& m_frame;
+    std::vector<Step> m_steps;
+    size_t m_next = 0;
+    int m_triesLeft = kTries;
+    bool m_failed = false;
+};
+
+class AdminPanelSdlTest : public juxtest::VirtualDisplayTest {
+  protected:
+    void SetUp() override {
+        VirtualDisplayTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        const std::string application = m_folder.File("juxGas");
+        std::filesystem::create_directories(application + "/images");
+        ASSERT_TRUE(m_tables.Start(juxDatabase::TypeSqlite)) << m_tables.Reason();
+        m_root.emplace("JUXGAS_ROOT", m_folder.Path());
+        const juxString folder = Utf8ToWide(application);
+        g_theApp().Init(u"GASSTATION", folder, folder + u"/images", folder + u"/juxGas.ini");
+        CreateDatabaseTables(m_tables.Get());
+        InsertDefaultRows(m_tables.Get());
+        std::string error;
+        m_platform = platform::SdlPlatform::Open(error);
+        ASSERT_TRUE(m_platform) << error;
+        juxClearRegisteredEntries();
+        juxRegisterProgram(*m_platform);
+        juxDatabase* db = m_tables.Get();
+        juxApplication::SetDatabaseFactory([db](const juxDatabaseRequest&) {
+            return juxDatabaseOwner(db, [](juxDatabase*) {});
+        });
+        g_theApp().CreateDatabaseObject(g_theApp().GetSettingsPath());
+        juxApplication::SetDatabaseFactory({});
+        ASSERT_NE(g_theApp().GetDatabase(), nullptr);
+        UserRights rights;
+        for (const UserRightsColumn& column : kUserRightsColumns) {
+            rights.*column.flag = 1;
+        }
+        g_theApp().SetUserRights(rights);
+        g_theApp().SetCurrentUser(u"1", u"ADMIN");
+        juxSetUserLoggedIn(1);
+        // A click in a narrow field would land on its keyboard button.
+        g_theApp().SetOnScreenKeyboard(0);
+        ASSERT_TRUE(SetFixedClock(2024, 3, 7, 9, 0, 0));
+    }
+    void TearDown() override {
+        ClearFixedClock();
+        g_theApp().SetOnScreenKeyboard(1);
+        juxSetUserLoggedIn(0);
+        g_theApp().SetCurrentUser(juxString(), juxString());
+        g_theApp().SetUserRights(UserRights());
+        // Leaves the application object without a database object.
+        g_theApp().CreateDatabaseObject(g_theApp().GetSettingsPath());
+        EmptyProgramRegistration();
+        m_platform.reset();
+    }
+
+    template <typename Window> Window* Active() {
+        return dynamic_cast<Window*>(juxFindWindowProcedure(m_platform->GetActiveWindow()));
+    }
+    juxButton* Tile(PanelFrame& frame, const char16_t* caption) {
+        for (juxComponent* child : frame.panel.GetChildren()) {
+            auto* tile = dynamic_cast<juxButton*>(child);
+            if (tile != nullptr && tile->GetText() == juxString(caption)) {
+                return tile;
+            }
+        }
+        return nullptr;
+    }
+    // Steps that click the tile and, through its popup, choose the path's entries with the keys: Down to
+    // an entry, Right into a submenu, Return on the last.
+    void ChooseFromTile(Walk& walk, PanelFrame& frame, const char16_t* caption,
+                        App_AdminPanel::Popup popup, const std::vector<const char16_t*>& path) {
+        auto before = std::make_shared<int>(0);
+        walk.Add("the panel shows", [] { return true; }, [this, &frame, caption, before] {
+            juxButton* tile = Tile(frame, caption);
+            ASSERT_NE(tile, nullptr) << juxString(caption).ToUtf8();
+            *before = ViewableWindows();
+            m_clicked = XdotoolClick(frame, *tile) && m_clicked;
+        });
+        const std::vector<App_AdminMenuEntry>* level = &App_AdminPanel::PopupEntries(popup);
+        for (size_t i = 0; i < path.size() && level != nullptr; ++i) {
+            // From no highlight, the n-th Down reaches the n-th entry that is not a separator (a submenu
+            // opened with Right starts on its first).
+            int downs = i == 0 ? 1 : 0;
+            const App_AdminMenuEntry* chosen = nullptr;
+            for (const App_AdminMenuEntry& entry : *level) {
+                if (entry.text != nullptr && juxString(entry.text) == juxString(path[i])) {
+                    chosen = &entry;
+                    break;
+                }
+                downs += entry.text != nullptr ? 1 : 0;
+            }
+            ASSERT_NE(chosen, nullptr) << juxString(path[i]).ToUtf8();
+            const bool last = i + 1 == path.size();
+            walk.Add("a menu opens before " + juxString(path[i]).ToUtf8(),
+                     [before, i] { return ViewableWindows() > *before + static_cast<int>(i); },
+                     [this, downs, last] {
+                         std::vector<std::string> keys = {"key"};
+                         keys.insert(keys.end(), static_cast<size_t>(downs), "Down");
+                         keys.push_back(last ? "Return" : "Right");
+                         m_clicked = Xdotool(keys) && m_clicked;
+                     });
+            level = chosen->submenu;
+        }
+    }
+    void Screenshot(juxWindow& window, const std::string& name) {
+        window.Repaint();
+        std::string why;
+        std::unique_ptr<CanvasDevice> shot = CaptureWindow(window, why);
+        ASSERT_TRUE(shot) << why;
+        EXPECT_TRUE(shot->SavePng(std::string(JUX_BUILD_DIR) + "/" + name));
+    }
+    void Click(juxWindow& window, const char16_t* caption) {
+        juxComponent* control = FindByCaption(window, juxString(caption));
+        ASSERT_NE(control, nullptr) << juxString(caption).ToUtf8();
+        m_clicked = XdotoolClick(window, *control) && m_clicked;
+    }
+    void ClickAndType(juxWindow& window, juxComponent& field, const std::string& text) {
+        m_clicked = XdotoolClick(window, field) && Xdotool({"type", text}) && m_clicked;
+    }
+    void AddRow(const juxString& table, const std::vector<std::pair<juxString, juxString>>& values) {
+        ::AddRow(*m_tables.Get(), table, values);
+    }
+    // Runs the walk over the panel's frame; the frame ends it.
+    void Run(PanelFrame& frame, Walk& walk) {
+        frame.onOpened = [&walk] { walk.Start(); };
+        EXPECT_EQ(frame.Run(), 1);
+        EXPECT_FALSE(walk.Failed());
+        EXPECT_TRUE(m_clicked) << "xdotool is not installed (scripts/packages/shell.list)";
+    }
+
+    juxTestFolder m_folder;
+    SchemaTestDatabase m_tables;
+    std::optional<juxScopedEnv> m_root;
+    std::unique_ptr<platform::SdlPlatform> m_platform;
+    bool m_clicked = true;
+};
+
+TEST_F(AdminPanelSdlTest, ANewProductMadeInTheProductsSetupShowsInItsList) {
+    AddRow(u"categories",
+           {{u"identitycategoryno", u"1"}, {u"categorytype", u"STOCK"}, {u"categoryname", u"Beverages"},
+            {u"isActive", u"Y"}});
+    PanelFrame frame;
+    Walk walk(*m_platform, frame);
+    ChooseFromTile(walk, frame, u"Products and Services", App_AdminPanel::Popup::ProductsAndServices,
+                   {u"Products Setup"});
+    Shared_InventorySetup* setup = nullptr;
+    std::vector<std::string> listed;
+    walk.Add("the products setup opens", [&] { return (setup = Active<Shared_InventorySetup>()) != nullptr; },
+             [&] { Click(*setup, u"New"); });
+    walk.Add("the form shows", [&] { return setup->GetForm().IsShowing(); }, [&] {
+        Shared_InventorySetupForm& form = setup->GetForm();
+        ClickAndType(*setup, form.GetSkuField(), "W126");
+        ClickAndType(*setup, form.GetNameField(), "Walk Soda");
+        ClickAndType(*setup, form.GetPriceField(), "2.49");
+        // The category list takes the first letter typed while it has the focus.
+        form.GetCategoryList().RequestFocus();
+        m_clicked = Xdotool({"type", "b"}) && m_clicked;
+    });
+    walk.Add("the form is filled in",
+             [&] {
+                 Shared_InventorySetupForm& form = setup->GetForm();
+                 return form.GetSkuField().GetText() == juxString(u"W126") &&
+                        form.GetNameField().GetText() == juxString(u"Walk Soda") &&
+                        form.GetPriceField().GetValue().ToDouble() == 2.49 &&
+                        form.GetCategoryList().GetSelectedText().Trim() == juxString(u"Beverages");
+             },
+             [&] {
+                 Screenshot(*setup, "products-setup-new-product.png");
+                 Click(*setup, u"Save");
+             });
+    walk.Add("the list shows the new product",
+             [&] {
+                 if (!setup->GetList().IsShowing()) {
+                     return false;
+                 }
+                 juxTable& grid = setup->GetList().GetGrid();
+                 listed.clear();
+                 for (int64_t row = 0; row < grid.GetRowCount(); ++row) {
+                     juxString sku;
+                     grid.GetCellValue(row, u"scancode", sku);
+                     listed.push_back(sku.Trim().ToUtf8());
+                 }
+                 return listed == std::vector<std::string>{"W126"};
+             },
+             [&] {
+                 Screenshot(*setup, "products-setup-list.png");
+                 Click(*setup, u"Close");
+             });
+    walk.Add("the setup closes", [&] { return Active<Shared_InventorySetup>() == nullptr; }, [&] { frame.Close(); });
+    Run(frame, walk);
+    EXPECT_EQ(ReadRows(*m_tables.Get(), u"inventory",
+                       {u"scancode", u"itemdescription", u"unitprice", u"identitycategoryno", u"isActive"}),
+              std::vector<std::string>{"W126|Walk Soda|2.49|1|Y"});
+}
+
+TEST_F(AdminPanelSdlTest, TheDailySalesReportOpensFromTheReportsTileAndFollowsItsCalendar) {
+    PanelFrame frame;
+    Walk walk(*m_platform, frame);
+    ChooseFromTile(walk, frame, u"Reports", App_AdminPanel::Popup::Reports, {u"Sales Reports", u"Daily Sales Report"});
+    Shared_DailySalesReports* report = nullptr;
+    std::vector<std::string> titles;
+    walk.Add("the daily report opens", [&] { return (report = Active<Shared_DailySalesReports>()) != nullptr; },
+             [&] {
+                 titles.push_back(report->GetGrid().GetTitle().ToUtf8());
+                 const auto& places = report->GetCalendar().GetDayPlaces();
+                 size_t first = 0;
+                 while (first < places.size() && places[first].state == 0) {
+                     ++first;
+                 }
+                 ASSERT_LT(first + 4, places.size());
+                 const juxRect& cell = places[first + 4].rect;
+                 juxPoint at(cell.x + cell.width / 2, cell.y + cell.height / 2);
+                 report->ClientToScreen(at);
+                 m_clicked = Xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"}) &&
+                             m_clicked;
+             });
+    walk.Add("the report is rebuilt for 5 March",
+             [&] { return report->GetGrid().GetTitle() == juxString(u"Report for 03/05/2024"); },
+             [&] {
+                 titles.push_back(report->GetGrid().GetTitle().ToUtf8());
+                 Screenshot(*report, "daily-sales-report.png");
+                 Click(*report, u"Close");
+             });
+    walk.Add("the report closes", [&] { return Active<Shared_DailySalesReports>() == nullptr; },
+             [&] { frame.Close(); });
+    Run(frame, walk);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Report for 03/07/2024", "Report for 03/05/2024"}));
+}
+
+TEST_F(AdminPanelSdlTest, TheDepartmentAndItemTileOpensTheTree) {
+    AddRow(u"department", {{u"identitydeptno", u"1"}, {u"deptdescription", u"Snacks"}, {u"isActive", u"Y"}});
+    PanelFrame frame;
+    Walk walk(*m_platform, frame);
+    App_ItemInventory* tree = nullptr;
+    std::vector<std::string> groups;
+    walk.Add("the panel shows", [] { return true; }, [&] {
+        juxButton* tile = Tile(frame, u"Department and Item Setup");
+        ASSERT_NE(tile, nullptr);
+        m_clicked = XdotoolClick(frame, *tile) && m_clicked;
+    });
+    walk.Add("the tree opens", [&] { return (tree = Active<App_ItemInventory>()) != nullptr; }, [&] {
+        for (const juxGroupItemControl::ItemRow& row : tree->GetTree().GetRows()) {
+            groups.push_back(row.description.ToUtf8());
+        }
+        Screenshot(*tree, "department-and-item-tree.png");
+        Click(*tree, u"Close");
+    });
+    walk.Add("the tree closes", [&] { return Active<App_ItemInventory>() == nullptr; }, [&] { frame.Close(); });
+    Run(frame, walk);
+    EXPECT_EQ(groups, std::vector<std::string>{"Snacks"});
+}
+
+} // namespace
