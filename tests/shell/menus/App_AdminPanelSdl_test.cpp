@@ -21,12 +21,14 @@
 #include "tests/schema/SchemaTestDatabase.h"
 #include "tests/schema/TableRows.h"
 #include "tests/shell/ProgramRegisteredNames.h"
+#include "tests/shell/menus/AdminPanelFixture.h"
 #include "tests/support/juxVirtualDisplay.h"
 #include "tests/ui/grids/dialogs/StandardDialogDriver.h"
 #include "tests/ui/window/OpenedFrame.h"
 #include "tests/ui/window/SdlFrameShot.h"
 #include "ui/controls/juxTablePanel.h"
 #include "ui/grids/table/juxTable.h"
+#include "ui/window/juxMenuTracker.h"
 #include "ui/window/juxTimerManager.h"
 #include "ui/window/juxWindowSystem.h"
 
@@ -34,6 +36,7 @@
 
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -65,6 +68,51 @@ int ViewableWindows() {
     }
     XCloseDisplay(display);
     return viewable;
+}
+
+// The screen rectangle of the topmost popup (an override-redirect window the X server shows), the newest
+// menu or list; empty when none shows.
+juxRect TopPopup() {
+    juxRect found;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        return found;
+    }
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+        // Bottom to top: the last one shown is the topmost.
+        for (unsigned int i = 0; i < count; ++i) {
+            XWindowAttributes a;
+            if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable && a.override_redirect) {
+                found = juxRect(a.x, a.y, a.width, a.height);
+            }
+        }
+        XFree(children);
+    }
+    XCloseDisplay(display);
+    return found;
+}
+
+// The whole screen into the build folder, for a person to see what a walk met.
+void SaveScreen(const std::string& name) {
+    std::string why;
+    const std::optional<juxtest::ScreenImage> screen = juxtest::CaptureScreen(why);
+    if (!screen) {
+        return;
+    }
+    std::unique_ptr<CanvasDevice> shot = CanvasDevice::CreateImage(screen->width, screen->height);
+    for (int y = 0; shot && y < screen->height; ++y) {
+        for (int x = 0; x < screen->width; ++x) {
+            const uint32_t rgb = screen->RgbAt(x, y);
+            shot->SetPixel(x, y, ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
+        }
+    }
+    if (shot) {
+        shot->SavePng(std::string(JUX_BUILD_DIR) + "/" + name);
+    }
 }
 
 // The panel over the whole frame.
@@ -111,11 +159,17 @@ class Walk : public juxTimerHandler {
             ++m_next;
             step.action();
         } else if (--m_triesLeft == 0) {
-            ADD_FAILURE() << "never ready: " << step.name;
+            const std::string shot = std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                                     "-failed.png";
+            SaveScreen(shot);
+            ADD_FAILURE() << "never ready: " << step.name << " (the screen then: " << shot << " in the build folder)"
+                          << (m_state ? " " + m_state() : std::string());
             m_failed = true;
         }
     }
     bool Failed() const { return m_failed; }
+    // What a failure reports besides the step's name.
+    std::function<std::string()> m_state;
 
   private:
     static constexpr int kTries = 150;
@@ -199,8 +253,8 @@ class AdminPanelSdlTest : public juxtest::VirtualDisplayTest {
         }
         return nullptr;
     }
-    // Steps that click the tile and, through its popup, choose the path's entries with the keys: Down to
-    // an entry, Right into a submenu, Return on the last.
+    // Steps that click the tile and choose the path's entries in its popup with the real pointer: a
+    // submenu's entry is hovered, which opens it beside, the last entry clicked.
     void ChooseFromTile(Walk& walk, PanelFrame& frame, const char16_t* caption,
                         App_AdminPanel::Popup popup, const std::vector<const char16_t*>& path) {
         auto before = std::make_shared<int>(0);
@@ -212,26 +266,26 @@ class AdminPanelSdlTest : public juxtest::VirtualDisplayTest {
         });
         const std::vector<App_AdminMenuEntry>* level = &App_AdminPanel::PopupEntries(popup);
         for (size_t i = 0; i < path.size() && level != nullptr; ++i) {
-            // From no highlight, the n-th Down reaches the n-th entry that is not a separator (a submenu
-            // opened with Right starts on its first).
-            int downs = i == 0 ? 1 : 0;
-            const App_AdminMenuEntry* chosen = nullptr;
-            for (const App_AdminMenuEntry& entry : *level) {
-                if (entry.text != nullptr && juxString(entry.text) == juxString(path[i])) {
-                    chosen = &entry;
-                    break;
-                }
-                downs += entry.text != nullptr ? 1 : 0;
-            }
+            const auto found = std::find_if(level->begin(), level->end(), [&](const App_AdminMenuEntry& entry) {
+                return entry.text != nullptr && juxString(entry.text) == juxString(path[i]);
+            });
+            const App_AdminMenuEntry* chosen = found != level->end() ? &*found : nullptr;
             ASSERT_NE(chosen, nullptr) << juxString(path[i]).ToUtf8();
+            const int index = static_cast<int>(chosen - level->data());
             const bool last = i + 1 == path.size();
             walk.Add("a menu opens before " + juxString(path[i]).ToUtf8(),
                      [before, i] { return ViewableWindows() > *before + static_cast<int>(i); },
-                     [this, downs, last] {
-                         std::vector<std::string> keys = {"key"};
-                         keys.insert(keys.end(), static_cast<size_t>(downs), "Down");
-                         keys.push_back(last ? "Return" : "Right");
-                         m_clicked = Xdotool(keys) && m_clicked;
+                     [this, shown = AsMenuEntries(*level), index, last] {
+                         const juxRect menu = TopPopup();
+                         ASSERT_GT(menu.width, 0) << "no menu shows";
+                         const juxRect entry = juxMenuTracker::EntryRect(shown, index, menu.width);
+                         const int x = menu.x + entry.x + entry.width / 2;
+                         const int y = menu.y + entry.y + entry.height / 2;
+                         std::vector<std::string> args = {"mousemove", std::to_string(x), std::to_string(y)};
+                         if (last) {
+                             args.insert(args.end(), {"click", "1"});
+                         }
+                         m_clicked = Xdotool(args) && m_clicked;
                      });
             level = chosen->submenu;
         }
@@ -279,6 +333,7 @@ TEST_F(AdminPanelSdlTest, ANewProductMadeInTheProductsSetupShowsInItsList) {
                    {u"Products Setup"});
     Shared_InventorySetup* setup = nullptr;
     std::vector<std::string> listed;
+    auto windows = std::make_shared<int>(0);
     walk.Add("the products setup opens", [&] { return (setup = Active<Shared_InventorySetup>()) != nullptr; },
              [&] { Click(*setup, u"New"); });
     walk.Add("the form shows", [&] { return setup->GetForm().IsShowing(); }, [&] {
@@ -286,10 +341,24 @@ TEST_F(AdminPanelSdlTest, ANewProductMadeInTheProductsSetupShowsInItsList) {
         ClickAndType(*setup, form.GetSkuField(), "W126");
         ClickAndType(*setup, form.GetNameField(), "Walk Soda");
         ClickAndType(*setup, form.GetPriceField(), "2.49");
-        // The category list takes the first letter typed while it has the focus.
-        form.GetCategoryList().RequestFocus();
-        m_clicked = Xdotool({"type", "b"}) && m_clicked;
+        // A click on the category opens its list below it.
+        *windows = ViewableWindows();
+        m_clicked = XdotoolClick(*setup, form.GetCategoryList()) && m_clicked;
     });
+    walk.Add("the category list opens", [&] { return ViewableWindows() > *windows; }, [&] {
+        // Its first (only) row.
+        const juxRect list = TopPopup();
+        m_clicked = Xdotool({"mousemove", std::to_string(list.x + 30), std::to_string(list.y + 8), "click", "1"}) &&
+                    m_clicked;
+    });
+    walk.m_state = [&] {
+        if (setup == nullptr) {
+            return std::string();
+        }
+        Shared_InventorySetupForm& form = setup->GetForm();
+        return form.GetSkuField().GetText().ToUtf8() + "|" + form.GetNameField().GetText().ToUtf8() + "|" +
+               form.GetPriceField().GetValue().ToUtf8() + "|" + form.GetCategoryList().GetSelectedText().ToUtf8();
+    };
     walk.Add("the form is filled in",
              [&] {
                  Shared_InventorySetupForm& form = setup->GetForm();
