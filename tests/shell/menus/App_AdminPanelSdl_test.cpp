@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,54 +47,40 @@
 
 namespace {
 
-// The top-level windows the X server shows; a popup menu adds one.
-int ViewableWindows() {
+// The popups the X server shows (override-redirect windows: menus and lists) by window, with their
+// screen rectangles.
+std::map<unsigned long, juxRect> Popups() {
+    std::map<unsigned long, juxRect> popups;
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
-        return -1;
-    }
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    int viewable = 0;
-    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
-        for (unsigned int i = 0; i < count; ++i) {
-            XWindowAttributes attributes;
-            if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable) {
-                ++viewable;
-            }
-        }
-        XFree(children);
-    }
-    XCloseDisplay(display);
-    return viewable;
-}
-
-// The screen rectangle of the topmost popup (an override-redirect window the X server shows), the newest
-// menu or list; empty when none shows.
-juxRect TopPopup() {
-    juxRect found;
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        return found;
+        return popups;
     }
     Window root = 0;
     Window parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
     if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
-        // Bottom to top: the last one shown is the topmost.
         for (unsigned int i = 0; i < count; ++i) {
             XWindowAttributes a;
             if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable && a.override_redirect) {
-                found = juxRect(a.x, a.y, a.width, a.height);
+                popups[children[i]] = juxRect(a.x, a.y, a.width, a.height);
             }
         }
         XFree(children);
     }
     XCloseDisplay(display);
-    return found;
+    return popups;
+}
+
+// A popup that shows now and is not among known (then added to them); empty when none is new.
+juxRect NewPopup(std::map<unsigned long, juxRect>& known) {
+    for (const auto& [window, rect] : Popups()) {
+        if (known.count(window) == 0) {
+            known[window] = rect;
+            return rect;
+        }
+    }
+    return juxRect();
 }
 
 // The whole screen into the build folder, for a person to see what a walk met.
@@ -257,11 +244,12 @@ class AdminPanelSdlTest : public juxtest::VirtualDisplayTest {
     // submenu's entry is hovered, which opens it beside, the last entry clicked.
     void ChooseFromTile(Walk& walk, PanelFrame& frame, const char16_t* caption,
                         App_AdminPanel::Popup popup, const std::vector<const char16_t*>& path) {
-        auto before = std::make_shared<int>(0);
-        walk.Add("the panel shows", [] { return true; }, [this, &frame, caption, before] {
+        auto known = std::make_shared<std::map<unsigned long, juxRect>>();
+        auto menu = std::make_shared<juxRect>();
+        walk.Add("the panel shows", [] { return true; }, [this, &frame, caption, known] {
             juxButton* tile = Tile(frame, caption);
             ASSERT_NE(tile, nullptr) << juxString(caption).ToUtf8();
-            *before = ViewableWindows();
+            *known = Popups();
             m_clicked = XdotoolClick(frame, *tile) && m_clicked;
         });
         const std::vector<App_AdminMenuEntry>* level = &App_AdminPanel::PopupEntries(popup);
@@ -269,25 +257,40 @@ class AdminPanelSdlTest : public juxtest::VirtualDisplayTest {
             const auto found = std::find_if(level->begin(), level->end(), [&](const App_AdminMenuEntry& entry) {
                 return entry.text != nullptr && juxString(entry.text) == juxString(path[i]);
             });
-            const App_AdminMenuEntry* chosen = found != level->end() ? &*found : nullptr;
-            ASSERT_NE(chosen, nullptr) << juxString(path[i]).ToUtf8();
-            const int index = static_cast<int>(chosen - level->data());
+            ASSERT_NE(found, level->end()) << juxString(path[i]).ToUtf8();
+            const int index = static_cast<int>(found - level->begin());
             const bool last = i + 1 == path.size();
-            walk.Add("a menu opens before " + juxString(path[i]).ToUtf8(),
-                     [before, i] { return ViewableWindows() > *before + static_cast<int>(i); },
-                     [this, shown = AsMenuEntries(*level), index, last] {
-                         const juxRect menu = TopPopup();
-                         ASSERT_GT(menu.width, 0) << "no menu shows";
-                         const juxRect entry = juxMenuTracker::EntryRect(shown, index, menu.width);
-                         const int x = menu.x + entry.x + entry.width / 2;
-                         const int y = menu.y + entry.y + entry.height / 2;
-                         std::vector<std::string> args = {"mousemove", std::to_string(x), std::to_string(y)};
-                         if (last) {
-                             args.insert(args.end(), {"click", "1"});
-                         }
-                         m_clicked = Xdotool(args) && m_clicked;
-                     });
-            level = chosen->submenu;
+            if (i == 0) {
+                walk.Add("a menu opens before " + juxString(path[i]).ToUtf8(),
+                         [known, menu] { return (*menu = NewPopup(*known)).width > 0; },
+                         [this, menu, shown = AsMenuEntries(*level), index, last] {
+                             const juxRect entry = juxMenuTracker::EntryRect(shown, index, menu->width);
+                             const int x = menu->x + entry.x + entry.width / 2;
+                             const int y = menu->y + entry.y + entry.height / 2;
+                             std::vector<std::string> args = {"mousemove", std::to_string(x), std::to_string(y)};
+                             if (last) {
+                                 args.insert(args.end(), {"click", "1"});
+                             }
+                             m_clicked = Xdotool(args) && m_clicked;
+                         });
+            } else {
+                // In the submenu the hover opened, with the keys: the pointer stays on its entry, so that
+                // leaving it does not close the submenu again. From no highlight the n-th Down reaches the
+                // n-th entry that is not a separator.
+                int presses = 1;
+                for (auto entry = level->begin(); entry != found; ++entry) {
+                    presses += entry->text != nullptr ? 1 : 0;
+                }
+                walk.Add("a menu opens before " + juxString(path[i]).ToUtf8(),
+                         [known, menu] { return (*menu = NewPopup(*known)).width > 0; }, [this, presses, last] {
+                             // Spaced, so that the backend does not take quick presses for a held key.
+                             std::vector<std::string> keys = {"key", "--delay", "150"};
+                             keys.insert(keys.end(), static_cast<size_t>(presses), "Down");
+                             keys.push_back(last ? "Return" : "Right");
+                             m_clicked = Xdotool(keys) && m_clicked;
+                         });
+            }
+            level = found->submenu;
         }
     }
     void Screenshot(juxWindow& window, const std::string& name) {
@@ -333,7 +336,8 @@ TEST_F(AdminPanelSdlTest, ANewProductMadeInTheProductsSetupShowsInItsList) {
                    {u"Products Setup"});
     Shared_InventorySetup* setup = nullptr;
     std::vector<std::string> listed;
-    auto windows = std::make_shared<int>(0);
+    auto known = std::make_shared<std::map<unsigned long, juxRect>>();
+    auto list = std::make_shared<juxRect>();
     walk.Add("the products setup opens", [&] { return (setup = Active<Shared_InventorySetup>()) != nullptr; },
              [&] { Click(*setup, u"New"); });
     walk.Add("the form shows", [&] { return setup->GetForm().IsShowing(); }, [&] {
@@ -342,13 +346,12 @@ TEST_F(AdminPanelSdlTest, ANewProductMadeInTheProductsSetupShowsInItsList) {
         ClickAndType(*setup, form.GetNameField(), "Walk Soda");
         ClickAndType(*setup, form.GetPriceField(), "2.49");
         // A click on the category opens its list below it.
-        *windows = ViewableWindows();
+        *known = Popups();
         m_clicked = XdotoolClick(*setup, form.GetCategoryList()) && m_clicked;
     });
-    walk.Add("the category list opens", [&] { return ViewableWindows() > *windows; }, [&] {
+    walk.Add("the category list opens", [&] { return (*list = NewPopup(*known)).width > 0; }, [&] {
         // Its first (only) row.
-        const juxRect list = TopPopup();
-        m_clicked = Xdotool({"mousemove", std::to_string(list.x + 30), std::to_string(list.y + 8), "click", "1"}) &&
+        m_clicked = Xdotool({"mousemove", std::to_string(list->x + 30), std::to_string(list->y + 8), "click", "1"}) &&
                     m_clicked;
     });
     walk.m_state = [&] {
