@@ -178,27 +178,53 @@ class Walk : public juxTimerHandler {
     bool m_failed = false;
 };
 
+// One database for the suite, made by the schema procedure with its default rows (the costly part); each
+// test adds rows of its own that the others do not look at.
+struct SharedStation {
+    SharedStation() {
+        std::filesystem::create_directories(folder.File("juxGas/images"));
+        started = tables.Start(juxDatabase::TypeSqlite);
+        root.emplace("JUXGAS_ROOT", folder.Path());
+        Init();
+        if (started) {
+            CreateDatabaseTables(tables.Get());
+            InsertDefaultRows(tables.Get());
+        }
+    }
+    void Init() {
+        const juxString application = Utf8ToWide(folder.File("juxGas"));
+        g_theApp().Init(u"GASSTATION", application, application + u"/images", application + u"/juxGas.ini");
+    }
+    juxTestFolder folder;
+    SchemaTestDatabase tables;
+    bool started = false;
+    std::optional<juxScopedEnv> root;
+};
+
 class AdminPanelSdlTest : public juxtest::VirtualDisplayTest {
   protected:
+    static void SetUpTestSuite() {
+        VirtualDisplayTest::SetUpTestSuite();
+        s_station = new SharedStation;
+    }
+    static void TearDownTestSuite() {
+        delete s_station;
+        s_station = nullptr;
+        VirtualDisplayTest::TearDownTestSuite();
+    }
     void SetUp() override {
         VirtualDisplayTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        const std::string application = m_folder.File("juxGas");
-        std::filesystem::create_directories(application + "/images");
-        ASSERT_TRUE(m_tables.Start(juxDatabase::TypeSqlite)) << m_tables.Reason();
-        m_root.emplace("JUXGAS_ROOT", m_folder.Path());
-        const juxString folder = Utf8ToWide(application);
-        g_theApp().Init(u"GASSTATION", folder, folder + u"/images", folder + u"/juxGas.ini");
-        CreateDatabaseTables(m_tables.Get());
-        InsertDefaultRows(m_tables.Get());
+        ASSERT_TRUE(s_station->started) << s_station->tables.Reason();
+        s_station->Init();
         std::string error;
         m_platform = platform::SdlPlatform::Open(error);
         ASSERT_TRUE(m_platform) << error;
         juxClearRegisteredEntries();
         juxRegisterProgram(*m_platform);
-        juxDatabase* db = m_tables.Get();
+        juxDatabase* db = s_station->tables.Get();
         juxApplication::SetDatabaseFactory([db](const juxDatabaseRequest&) {
             return juxDatabaseOwner(db, [](juxDatabase*) {});
         });
@@ -309,7 +335,7 @@ class AdminPanelSdlTest : public juxtest::VirtualDisplayTest {
         m_clicked = XdotoolClick(window, field) && Xdotool({"type", text}) && m_clicked;
     }
     void AddRow(const juxString& table, const std::vector<std::pair<juxString, juxString>>& values) {
-        ::AddRow(*m_tables.Get(), table, values);
+        ::AddRow(*s_station->tables.Get(), table, values);
     }
     // Runs the walk over the panel's frame; the frame ends it.
     void Run(PanelFrame& frame, Walk& walk) {
@@ -319,9 +345,7 @@ class AdminPanelSdlTest : public juxtest::VirtualDisplayTest {
         EXPECT_TRUE(m_clicked) << "xdotool is not installed (scripts/packages/shell.list)";
     }
 
-    juxTestFolder m_folder;
-    SchemaTestDatabase m_tables;
-    std::optional<juxScopedEnv> m_root;
+    static inline SharedStation* s_station = nullptr;
     std::unique_ptr<platform::SdlPlatform> m_platform;
     bool m_clicked = true;
 };
@@ -394,7 +418,7 @@ TEST_F(AdminPanelSdlTest, ANewProductMadeInTheProductsSetupShowsInItsList) {
              });
     walk.Add("the setup closes", [&] { return Active<Shared_InventorySetup>() == nullptr; }, [&] { frame.Close(); });
     Run(frame, walk);
-    EXPECT_EQ(ReadRows(*m_tables.Get(), u"inventory",
+    EXPECT_EQ(ReadRows(*s_station->tables.Get(), u"inventory",
                        {u"scancode", u"itemdescription", u"unitprice", u"identitycategoryno", u"isActive"}),
               std::vector<std::string>{"W126|Walk Soda|2.49|1|Y"});
 }
@@ -445,8 +469,11 @@ TEST_F(AdminPanelSdlTest, TheDepartmentAndItemTileOpensTheTree) {
         m_clicked = XdotoolClick(frame, *tile) && m_clicked;
     });
     walk.Add("the tree opens", [&] { return (tree = Active<App_ItemInventory>()) != nullptr; }, [&] {
+        // Its departments (the suite's other tests may have added products under them).
         for (const juxGroupItemControl::ItemRow& row : tree->GetTree().GetRows()) {
-            groups.push_back(row.description.ToUtf8());
+            if (row.isGroup != 0) {
+                groups.push_back(row.description.ToUtf8());
+            }
         }
         Screenshot(*tree, "department-and-item-tree.png");
         Click(*tree, u"Close");
