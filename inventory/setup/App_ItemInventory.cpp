@@ -114,6 +114,9 @@ void App_ItemInventory::Build(WindowEvent*) {
         u"countable by quantity, while departments are not."));
     m_explanation.SetTextMode(1);
     m_tree.SetTitle(juxString(u"Department and Item setup"));
+    // Quantities and amounts come from the store figures and the product setup; only prices are typed here.
+    m_tree.SetQuantityEditable(0);
+    m_tree.SetAmountEditable(0);
     juxTablePanel* pane = GetContentPane();
     pane->SetInsets(20, 20, 20, 20);
     for (int width : {140, 110, 110, 150, juxTablePanel::Fill, 80, 90}) {

@@ -5,6 +5,7 @@
 #include "inventory/setup/App_ItemSetup.h"
 
 #include "InventorySetupFixture.h"
+#include "tests/ui/grids/dialogs/StandardDialogDriver.h"
 #include "schema/StoreAssetGarageTables.h"
 
 #include <gtest/gtest.h>
@@ -265,6 +266,99 @@ TEST_P(ItemInventoryTest, TheLayout) {
             EXPECT_NEAR(dialog.GetExplanation().GetBounds().height, 66, 2);
         });
     });
+}
+
+TEST_P(ItemInventoryTest, AddDepartmentAddsTheNameAsTypedUnlessItIsTaken) {
+    AddTreeRows();
+    const struct {
+        const char* name;
+        const char16_t* typed;
+        std::vector<std::string> boxes;
+        size_t rows;
+    } cases[] = {
+        {"a taken name", u"Snacks", {"Duplicate department name: Department name already exists"}, 4},
+        {"a new name", u"fresh  Food", {}, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_scope->boxes.clear();
+        App_ItemInventory dialog;
+        std::vector<std::string> shown;
+        int current = -1;
+        Run(dialog, [&] {
+            ClickIn<App_ItemInventory>(u"Add Department");
+            Step([this, &c] { AnswerGetValueDialog(P(), {juxString(c.typed)}, DialogExit::Ok); });
+            Step([&] {
+                current = dialog.GetTree().GetCurrentRowIndex();
+                // The last group takes no amount typed here.
+                dialog.GetTree().SetCurrentCell(static_cast<int>(dialog.GetTree().GetRowCount()) - 1, u"Amount");
+            });
+            Step([this] { P().TypeText(u"12"); });
+            Step([&] { shown = Tree(dialog); });
+        });
+        EXPECT_EQ(BoxLines(), c.boxes);
+        ASSERT_EQ(shown.size(), c.rows);
+        if (c.boxes.empty()) {
+            EXPECT_EQ(current, static_cast<int>(c.rows) - 1) << "the group added is current";
+            EXPECT_EQ(shown.back().substr(shown.back().find("|fresh")), "|fresh  Food|||") << "an empty Amount";
+        }
+    }
+    const std::vector<std::string> stored = Rows(u"department", {u"identitydeptno", u"deptdescription"});
+    ASSERT_EQ(stored.size(), 4u) << "one row added, none for the taken name";
+    const std::string added = stored.back();
+    EXPECT_EQ(added.substr(added.find('|')), "|fresh  Food");
+    // Shown as the last group, keyed by its new number, with an empty Amount.
+    App_ItemInventory dialog;
+    std::vector<std::string> shown;
+    Run(dialog, [&] { Step([&] { shown = Tree(dialog); }); });
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown.back(), "G|" + added.substr(0, added.find('|')) + "|fresh  Food|||0.00")
+        << "after a reload the store sums of the new department are 0";
+}
+
+TEST_P(ItemInventoryTest, QuantitiesAreNotTypedInTheTreeButPricesAre) {
+    AddTreeRows();
+    App_ItemInventory dialog;
+    std::vector<std::string> shown;
+    std::vector<std::u16string> columns;
+    Run(dialog, [&] {
+        // Soda's quantity, then its price.
+        for (const auto& [row, column] :
+             std::vector<std::pair<int, const char16_t*>>{{3, u"Quantity"}, {3, u"UnitPrice"}}) {
+            Step([&dialog, &columns, row, column] {
+                dialog.GetTree().SetCurrentCell(row, column);
+                columns.emplace_back(dialog.GetTree().GetCurrentColumn().View());
+            });
+            Step([this] { P().TypeText(u"9"); });
+        }
+        Step([&] { shown = Tree(dialog); });
+    });
+    EXPECT_EQ(columns, (std::vector<std::u16string>{u"", u"UnitPrice"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"G|1|Snacks|||-50.50", "I|302|Chips|0|2.00|", "G|2|Drinks|||20.00",
+                                               "I|301|Soda|2|1.59|"}));
+}
+
+TEST_P(ItemInventoryTest, ASaveWhoseTableCannotBeOpenedKeepsTheDialogOpen) {
+    AddTreeRows();
+    App_ItemInventory dialog;
+    const bool open = Run(dialog, [&] {
+        Step([&] {
+            dialog.GetTree().SetQuantityOrPrice(u"301", u"UnitPrice", u"2.5");
+            // The table goes after the tree was read: dropped on the SQL back-ends, refused by the
+            // database object on the record file, which has no way to remove a table.
+            if (m_env.IsSql()) {
+                ASSERT_EQ(m_env.Sql().ExecuteSQL(u"DROP TABLE inventory", 0), 1);
+            } else {
+                Counting().failOpenTable = u"inventory";
+            }
+        });
+        ClickIn<App_ItemInventory>(u"Save");
+    });
+    Counting().failOpenTable = juxString();
+    EXPECT_TRUE(open) << "the dialog stays open";
+    EXPECT_EQ(BoxLines(), std::vector<std::string>{"Database error: Error saving changes"});
+    EXPECT_EQ(Rows(u"department", {u"identitydeptno", u"amount"}), (std::vector<std::string>{"1|", "2|", "3|"}))
+        << "nothing written";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ItemInventoryTest, JUX_SALES_BACKENDS, SalesBackendName);

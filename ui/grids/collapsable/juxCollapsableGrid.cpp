@@ -137,7 +137,7 @@ int juxCollapsableGrid::SetCellValueAt(const juxString& group, int row, int colu
     }
     cells[static_cast<size_t>(column)] = text;
     if (columns[static_cast<size_t>(column)].totals != 0) {
-        RecalculateTotals();
+        m_totalsStale = true;
     }
     return 1;
 }
@@ -189,7 +189,17 @@ int juxCollapsableGrid::FindRow(const juxString& group, const juxString& caption
     return -1;
 }
 
-void juxCollapsableGrid::RecalculateTotals() {
+const std::vector<juxCollapsableGrid::GridGroup>& juxCollapsableGrid::GetGroups() const {
+    RefreshTotals();
+    return m_groups;
+}
+
+void juxCollapsableGrid::RefreshTotals() const {
+    if (!m_totalsStale) {
+        return;
+    }
+    m_totalsStale = false;
+    ++m_totalsComputations;
     for (GridGroup& group : m_groups) {
         for (size_t column = 0; column < group.columns.size(); ++column) {
             GridColumn& target = group.columns[column];
@@ -218,6 +228,7 @@ void juxCollapsableGrid::RebuildDisplayList() {
 
 void juxCollapsableGrid::Clear() {
     m_groups.clear();
+    m_totalsStale = false;
     m_rows.clear();
     m_displayLines.clear();
     m_firstVisibleLine = 0;

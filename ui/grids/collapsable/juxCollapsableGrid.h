@@ -73,7 +73,9 @@ class juxCollapsableGrid : public juxComponent {
     // A new last data row of the group (just above its totals line); its index, or -1 without the group.
     int AddRow(const juxString& group);
     // 1 when written; 0 (and no change) without the group or column, or when the row is not a data or
-    // spacer line of that group. A write into a totals column recomputes every total. No repaint.
+    // spacer line of that group. A write into a totals column only marks the totals stale: they are
+    // summed once before the next paint, print or read of the groups, so a report that writes a
+    // thousand rows sums them once. No repaint.
     int SetCellValue(const juxString& group, int row, const juxString& caption, const juxString& text);
     // The cell's text; empty when SetCellValue's conditions fail or the row has no such cell.
     void GetCellValue(juxString& text, const juxString& group, int row, const juxString& caption) const;
@@ -110,7 +112,10 @@ class juxCollapsableGrid : public juxComponent {
     int GetVisibleRowCount() override { return m_pageLines; }
     void SetFirstVisibleRow(int64_t line) override;
 
-    const std::vector<GridGroup>& GetGroups() const { return m_groups; }
+    // With the totals brought up to date.
+    const std::vector<GridGroup>& GetGroups() const;
+    // How often the totals have been summed since the grid was made.
+    int GetTotalsComputations() const { return m_totalsComputations; }
     const std::vector<GridRow>& GetRows() const { return m_rows; }
     // Indexes into GetRows of the lines shown: every header and every other open row.
     const std::vector<int>& GetDisplayLines() const { return m_displayLines; }
@@ -129,7 +134,8 @@ class juxCollapsableGrid : public juxComponent {
     const GridRow* CellRow(const juxString& group, int row) const;
     int SetCellValueAt(const juxString& group, int row, int column, const juxString& text);
     void GetCellValueAt(juxString& text, const juxString& group, int row, int column) const;
-    void RecalculateTotals();
+    // Sums the totals when a write has made them stale.
+    void RefreshTotals() const;
     void RebuildDisplayList();
     // Gives the group's columns x and width over [x, x + width), by weight; the last column takes the rest.
     static void LayOutColumns(GridGroup& group, int x, int width);
@@ -143,7 +149,10 @@ class juxCollapsableGrid : public juxComponent {
     void ShowUpTo(int lastLine);
     int LineCount() const { return static_cast<int>(m_displayLines.size()); }
 
-    std::vector<GridGroup> m_groups;
+    // Mutable for the totals only, which a read of the groups brings up to date (RefreshTotals).
+    mutable std::vector<GridGroup> m_groups;
+    mutable bool m_totalsStale = false;
+    mutable int m_totalsComputations = 0;
     std::vector<GridRow> m_rows;
     std::vector<int> m_displayLines;
     // Below 120 in size, with the sign of the deltas it is left from.

@@ -20,6 +20,7 @@ bool juxCollapsableGrid::PrintRows(juxDrawable* surface, const juxRect& page,
     if (surface == nullptr) {
         return false;
     }
+    RefreshTotals();
     surface->SetTextColor(juxColor(0, 0, 0));
     const int lineHeight = surface->GetTextHeight(juxString());
     const juxString title = TranslateLabel(m_title);

@@ -67,6 +67,7 @@ void juxCollapsableGrid::Paint(juxDrawable* surface, juxRect rect) {
     if (!IsShowing() || IsPaintEnabled() == 0) {
         return;
     }
+    RefreshTotals();
     surface->FillDefaultBackground(rect);
     surface->SetFont(surface->GetDefaultFontName(), surface->GetDefaultFontSize(), 1, 0, 0);
     const int textHeight = surface->GetTextHeight(juxString());

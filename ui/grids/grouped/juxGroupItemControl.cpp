@@ -21,16 +21,21 @@ bool IsItemRow(const juxGroupItemControl::ItemRow& row) {
 bool TakesAmount(const juxGroupItemControl::ItemRow& row) {
     return row.isGroup != 0 && row.hasItems == 0;
 }
-// The cell of the row that Tab stops at: itemColumn on an item's row, the amount on a group that takes
-// one, none (empty) on any other.
-juxString TabStop(const juxGroupItemControl::ItemRow& row, const char16_t* itemColumn) {
-    if (IsItemRow(row)) {
-        return juxString(itemColumn);
-    }
-    return TakesAmount(row) ? juxString(kAmount) : juxString();
+} // namespace
+
+bool juxGroupItemControl::TakesTypedAmount(const ItemRow& row) const {
+    return m_amountEditable && TakesAmount(row);
 }
 
-} // namespace
+// itemColumn on an item's row (the unit price while quantities are switched off), the amount on a group
+// that takes one, none (empty) on any other.
+juxString juxGroupItemControl::TabStop(const ItemRow& row, const char16_t* itemColumn) const {
+    if (IsItemRow(row)) {
+        const bool quantity = juxString(itemColumn).EqualsNoCase(kQuantity);
+        return juxString(quantity && !m_quantityEditable ? kUnitPrice : itemColumn);
+    }
+    return TakesTypedAmount(row) ? juxString(kAmount) : juxString();
+}
 
 const char16_t* const juxGroupItemControl::kHeaderLabels[3] = {u"Quantity", u"Unit Price", u"Amount"};
 
@@ -114,6 +119,18 @@ void juxGroupItemControl::ClearValues() {
     Repaint();
 }
 
+void juxGroupItemControl::SetQuantityEditable(int flag) {
+    m_quantityEditable = flag != 0;
+    CheckCurrentColumn();
+    Repaint();
+}
+
+void juxGroupItemControl::SetAmountEditable(int flag) {
+    m_amountEditable = flag != 0;
+    CheckCurrentColumn();
+    Repaint();
+}
+
 namespace {
 void ApplyAmountRule(juxGroupItemControl::ItemRow& row) {
     row.amount = juxString::FromDouble(row.quantity.ToDouble() * row.unitPrice.ToDouble(), 2);
@@ -194,11 +211,11 @@ void juxGroupItemControl::CheckCurrentColumn() {
     }
     const ItemRow& row = m_rows[static_cast<size_t>(m_currentRow)];
     if (m_currentColumn.EqualsNoCase(kQuantity) || m_currentColumn.EqualsNoCase(kUnitPrice)) {
-        if (!IsItemRow(row)) {
+        if (!IsItemRow(row) || (m_currentColumn.EqualsNoCase(kQuantity) && !m_quantityEditable)) {
             m_currentColumn = juxString();
         }
     } else if (m_currentColumn.EqualsNoCase(kAmount)) {
-        if (!TakesAmount(row)) {
+        if (!TakesTypedAmount(row)) {
             m_currentColumn = juxString();
         }
     } else if (!m_currentColumn.IsEmpty() && !m_currentColumn.EqualsNoCase(kItem)) {
@@ -234,7 +251,7 @@ void juxGroupItemControl::KeyTyped(KeyEvent* event) {
             row.unitPrice += ch;
             Repaint();
         }
-    } else if (m_currentColumn.EqualsNoCase(kAmount) && TakesAmount(row)) {
+    } else if (m_currentColumn.EqualsNoCase(kAmount) && TakesTypedAmount(row)) {
         if (juxString::IsDigit(ch) || (ch == u'.' && !row.amount.Contains(u".", 1))) {
             row.amount += ch;
             Repaint();
@@ -263,7 +280,7 @@ void juxGroupItemControl::EditCurrentCell(bool empty) {
             RecalculateAmount();
             Repaint();
         }
-    } else if (m_currentColumn.EqualsNoCase(kAmount) && TakesAmount(row) && EditCell(row.amount, empty)) {
+    } else if (m_currentColumn.EqualsNoCase(kAmount) && TakesTypedAmount(row) && EditCell(row.amount, empty)) {
         Repaint();
     }
 }
@@ -447,9 +464,10 @@ int juxGroupItemControl::BackwardTab() {
         return 1;
     }
     juxString column;
-    if (m_currentColumn.EqualsNoCase(kUnitPrice)) {
+    if (m_currentColumn.EqualsNoCase(kUnitPrice) && m_quantityEditable) {
         column = juxString(kQuantity);
-    } else if (m_currentColumn.EqualsNoCase(kQuantity) || m_currentColumn.EqualsNoCase(kAmount)) {
+    } else if (m_currentColumn.EqualsNoCase(kQuantity) || m_currentColumn.EqualsNoCase(kUnitPrice) ||
+               m_currentColumn.EqualsNoCase(kAmount)) {
         while (column.IsEmpty() && i > 0) {
             --i;
             column = TabStop(m_rows[static_cast<size_t>(i)], kUnitPrice);

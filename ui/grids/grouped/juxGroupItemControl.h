@@ -2,7 +2,8 @@
 // (products). An item row takes a quantity and a unit price and shows their product as its amount; a
 // group without items takes an amount directly; a group with items only shows the amount the screen set.
 // Values are kept as typed text and converted only when read. The control sends no events: the screen
-// reads every row with GetRow when it saves. It scrolls through the component's built-in scroll bar.
+// reads every row with GetRow when it saves. In-place editing of the Quantity and Amount columns is on
+// until the screen switches it off; the unit price always takes input. It scrolls through the component's built-in scroll bar.
 #pragma once
 
 #include "core/juxColor.h"
@@ -36,6 +37,12 @@ class juxGroupItemControl : public juxComponent {
     // 0 when no row is current or the current group still has items.
     int DeleteCurrentRow();
     void ClearValues();
+    // Off: the user can no longer choose, type into or Tab to the items' Quantity cells (the groups'
+    // Amount cells); the screen still sets them. A current cell in that column is given up.
+    void SetQuantityEditable(int flag);
+    void SetAmountEditable(int flag);
+    bool IsQuantityEditable() const { return m_quantityEditable; }
+    bool IsAmountEditable() const { return m_amountEditable; }
     // "Quantity" or "UnitPrice" of the first item with the key; its amount follows.
     void SetQuantityOrPrice(const juxString& key, const juxString& fieldName, const juxString& value);
     // "Amount" of the first group with the key, also a group with items.
@@ -94,6 +101,9 @@ class juxGroupItemControl : public juxComponent {
   private:
     bool IsValidRow(int row) const { return row >= 0 && row < static_cast<int>(m_rows.size()); }
     bool IsCurrentOnPage() const;
+    // The cell Tab stops at on the row (itemColumn on an item's row), empty for none.
+    juxString TabStop(const ItemRow& row, const char16_t* itemColumn) const;
+    bool TakesTypedAmount(const ItemRow& row) const;
     void ScrollNewRowIntoView(int row);
     void RecalculateAmount();
     // Backspace (drop the last character) or Delete (empty) on the current cell.
@@ -110,6 +120,8 @@ class juxGroupItemControl : public juxComponent {
     juxColor m_highlightColor;
     juxColor m_highlightTextColor;
     juxString m_caption;
+    bool m_quantityEditable = true;
+    bool m_amountEditable = true;
     int m_firstVisibleRow = 0;
     int m_lastVisibleRow = -1;
     int m_pageRows = 0;

@@ -123,9 +123,10 @@ void juxGroupItemControl::Paint(juxDrawable* surface, juxRect rect) {
         };
         if (row.isGroup != 0) {
             DrawValueCell(surface, cellOf(m_amountColumnRect), row.amount, isCurrent(u"Amount"),
-                          row.hasItems == 0);
+                          row.hasItems == 0 && m_amountEditable);
         } else {
-            DrawValueCell(surface, cellOf(m_quantityColumnRect), row.quantity, isCurrent(u"Quantity"), true);
+            DrawValueCell(surface, cellOf(m_quantityColumnRect), row.quantity, isCurrent(u"Quantity"),
+                          m_quantityEditable);
             DrawValueCell(surface, cellOf(m_unitPriceColumnRect), row.unitPrice, isCurrent(u"UnitPrice"),
                           true);
             DrawValueCell(surface, cellOf(m_amountColumnRect), row.amount, isCurrent(u"Amount"), false);

@@ -342,4 +342,53 @@ TEST(juxCollapsableGridViewTest, TheScrollBarsRowsAreTheDisplayLinesAndTabMovesO
     EXPECT_EQ(firstLines, (std::vector<int>{10, 10, 10, 43}));
 }
 
+// Writes into a totals column leave the totals stale; the paint, the print or a read of the groups that
+// follows sums them once, and shows the same figures as a sum after every write would.
+TEST(juxCollapsableGridViewTest, TotalsAreSummedOnceBeforeThePaintPrintOrReadThatShowsThem) {
+    enum class Reader { Paint, Print, Groups };
+    const struct {
+        const char* name;
+        Reader reader;
+    } cases[] = {{"paint", Reader::Paint}, {"print", Reader::Print}, {"read of the groups", Reader::Groups}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Tall enough to paint all 40 rows and the totals line.
+        PaintedGrid painted(juxRect(2, 3, 425, 1400));
+        juxCollapsableGrid& grid = painted.grid;
+        AddFuel(grid, 0);
+        // The figure the reader shows: the painted or printed totals text, or the group's total.
+        const auto read = [&]() -> std::string {
+            if (c.reader == Reader::Groups) {
+                return juxString::FromDouble(grid.GetGroups()[0].columns[1].total, 2).ToUtf8();
+            }
+            if (c.reader == Reader::Paint) {
+                painted.Paint();
+            } else {
+                painted.recorder.Clear();
+                EXPECT_TRUE(grid.PrintRows(&painted.Surface().Surface(), juxRect(0, 0, 425, 2000),
+                                           [] { return true; }));
+            }
+            const std::vector<juxString> texts = painted.recorder.Texts();
+            return texts.empty() ? std::string() : juxString(texts.back()).Trim().ToUtf8();
+        };
+        for (int i = 0; i < 40; ++i) {
+            const int row = grid.AddRow(u"Fuel");
+            grid.SetCellValue(u"Fuel", row, u"Grade", u"r" + juxString::FromInt(i));
+            grid.SetCellValue(u"Fuel", row, u"Amount", u"1.25");
+        }
+        EXPECT_EQ(grid.GetTotalsComputations(), 0) << "40 writes, nothing summed yet";
+        EXPECT_EQ(read(), "50.00");
+        EXPECT_EQ(read(), "50.00");
+        EXPECT_EQ(grid.GetTotalsComputations(), 1) << "summed once for two reads";
+        // A write into a column without totals leaves them as they are; one into the totals column
+        // is seen by the next reader.
+        grid.SetCellValue(u"Fuel", grid.FindRow(u"Fuel", u"Grade", u"r0"), u"Grade", u"first");
+        EXPECT_EQ(read(), "50.00");
+        EXPECT_EQ(grid.GetTotalsComputations(), 1);
+        grid.SetCellValue(u"Fuel", grid.FindRow(u"Fuel", u"Grade", u"first"), u"Amount", u"-0.75");
+        EXPECT_EQ(read(), "48.00");
+        EXPECT_EQ(grid.GetTotalsComputations(), 2);
+    }
+}
+
 } // namespace

@@ -333,4 +333,80 @@ TEST(juxGroupItemControlTest, ColumnsFollowTheControlsWidth) {
     });
 }
 
+// Rows: 0 Fuel, 1 Snacks (items), 2 Chips, 3 Candy, 4 Drinks, 5 Tobacco (items), 6 Cigars. With a column
+// switched off, a click or Tab never makes its cells current and typing leaves them as the screen set them.
+TEST(juxGroupItemControlTest, SwitchedOffColumnsTakeNoInput) {
+    struct SwitchCase {
+        const char* name;
+        bool quantity;
+        bool amount;
+        int row;
+        const char16_t* clicked; // the column clicked on the row
+        const char16_t* columnAfterClick;
+        bool shiftTab;
+        int rowAfterTab;
+        const char16_t* columnAfterTab;
+        const char16_t* quantityAfter; // of row 2 after typing "7" into the cell clicked, then Tab
+        const char16_t* amountAfter;   // of Fuel
+    };
+    const std::vector<SwitchCase> cases = {
+        {"both on", true, true, 2, u"Quantity", u"Quantity", false, 2, u"UnitPrice", u"57", u"3"},
+        {"quantity off: its click chooses nothing", false, true, 2, u"Quantity", u"", false, 2, u"UnitPrice",
+         u"5", u"3"},
+        {"quantity off: Tab goes price to price", false, true, 2, u"UnitPrice", u"UnitPrice", false, 3,
+         u"UnitPrice", u"5", u"3"},
+        {"quantity off: Shift+Tab from a price to the group amount", false, true, 2, u"UnitPrice", u"UnitPrice",
+         true, 0, u"Amount", u"5", u"3"},
+        {"amount off: its click chooses nothing", true, false, 0, u"Amount", u"", false, 2, u"Quantity", u"5",
+         u"3"},
+        {"amount off: Tab passes the group without items", true, false, 3, u"UnitPrice", u"UnitPrice", false, 6,
+         u"Quantity", u"5", u"3"},
+        {"both off: Shift+Tab before the first price leaves the grid", false, false, 2, u"UnitPrice",
+         u"UnitPrice", true, 2, u"", u"5", u"3"},
+    };
+    for (const SwitchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowPlatformScope scope;
+        GridFrame f(scope);
+        juxString afterClick = u"?";
+        f.Run([&] {
+            f.AddFixture();
+            f.grid.SetQuantityOrPrice(u"CHIPS", u"Quantity", u"5");
+            f.grid.SetAmount(u"FUEL", u"Amount", u"3");
+            f.grid.SetQuantityEditable(c.quantity ? 1 : 0);
+            f.grid.SetAmountEditable(c.amount ? 1 : 0);
+            f.grid.SetCurrentCell(-1, juxString());
+            f.p.Then([&] {
+                const juxString column(c.clicked);
+                const juxRect cell = column == u"Quantity" ? f.grid.GetQuantityColumnRect()
+                                     : column == u"Amount" ? f.grid.GetAmountColumnRect()
+                                                           : f.grid.GetUnitPriceColumnRect();
+                const juxRect row = f.grid.GetRows()[static_cast<size_t>(c.row)].bounds;
+                f.p.Click(f.frame.GetHandle(), cell.x + 5, row.y + row.height / 2);
+                f.p.TypeText(u"7");
+                f.p.Then([&] {
+                    afterClick = f.grid.GetCurrentColumn();
+                    KeyEvent tab;
+                    tab.SetShiftDown(c.shiftTab ? 1 : 0);
+                    f.grid.KeyTab(&tab);
+                });
+            });
+        });
+        EXPECT_EQ(afterClick, juxString(c.columnAfterClick));
+        EXPECT_EQ(f.grid.GetCurrentRowIndex(), c.rowAfterTab);
+        EXPECT_EQ(f.grid.GetCurrentColumn(), juxString(c.columnAfterTab));
+        EXPECT_EQ(f.grid.GetRows()[2].quantity, juxString(c.quantityAfter));
+        EXPECT_EQ(f.grid.GetRows()[0].amount, juxString(c.amountAfter)) << "SetAmount still reaches it";
+    }
+    // Switched off while a cell of the column is current: the cell is given up.
+    juxGroupItemControl grid;
+    grid.AddGroup(u"FUEL", u"Fuel");
+    grid.SetCurrentCell(0, u"Amount");
+    EXPECT_EQ(grid.GetCurrentColumn(), juxString(u"Amount"));
+    grid.SetAmountEditable(0);
+    EXPECT_TRUE(grid.GetCurrentColumn().IsEmpty());
+    EXPECT_FALSE(grid.IsAmountEditable());
+    EXPECT_TRUE(grid.IsQuantityEditable());
+}
+
 } // namespace
