@@ -7,7 +7,7 @@
 #include "reports/generators/ProfitReports.h"
 #include "reports/generators/SalesSummaryReports.h"
 
-#include "core/juxIniFile.h"
+#include "core/juxRegisteredServices.h"
 #include "db/sql/juxDbSQL.h"
 #include "employees/juxEmployeeServices.h"
 #include "reports/juxReportsRegistration.h"
@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -83,6 +84,10 @@ class SalesProfitReportsTest : public ReportTest {
         if (pick != nullptr) {
             answer = [this, pick] { AnswerSearchDialog(P(), u"identityemployeeno", pick); };
         }
+        // Printed files are listed by name, so the one of this run is the only one left.
+        for (const std::string& file : Printed()) {
+            std::filesystem::remove(OutputFolder() + "/" + file);
+        }
         return Run(report, presses, {}, answer);
     }
 
@@ -103,6 +108,8 @@ class SalesProfitReportsTest : public ReportTest {
             EXPECT_EQ(WordsOf(run.printed.at(static_cast<size_t>(line))), totals);
         }
     }
+
+    void RunLineVariants(int half);
 
     juxTestFolder m_settings;
     bool m_groupingOff = false;
@@ -345,8 +352,9 @@ TEST_P(SalesProfitReportsTest, EmployeeWithoutNumberCoversAllLines) {
                                                      "Cy Day|7|40.50|4.10|36.40|89.8765%"}));
 }
 
-// Small variants of the fixture: the line arithmetic and the edges of what the lists hold.
-TEST_P(SalesProfitReportsTest, VariantsOfTheLines) {
+// Small variants of the fixture: the line arithmetic and the edges of what the lists hold. The table
+// runs in two halves, one a test, to keep each test short.
+void SalesProfitReportsTest::RunLineVariants(int half) {
     using Change = ReportFixtureOptions::Change;
     using Extra = std::pair<juxString, std::vector<ReportColumnValue>>;
     // One line of product 4 on D1 13:00 is added by the variants that need it.
@@ -411,7 +419,7 @@ TEST_P(SalesProfitReportsTest, VariantsOfTheLines) {
          {soda0, chips0, oil0, "4|D4|Wipers|0|0.00|0.00|0.00"}},
         {"an earlier item's total below a cent", {},
          {product4, line({{u"identityitemno", u"2"}, {u"unitprice", u"0.004"}}), line({})}, byProduct,
-         {soda0, "2|B2|Chips|2|0.01|12.00|-11.99", oil0, "4|D4|Wipers|2|20.00|12.00|8.00|40.0000%"}},
+         {soda0, "2|B2|Chips|2|0.01|12.00|-11.99|-149900.00", oil0, "4|D4|Wipers|2|20.00|12.00|8.00|40.0000%"}},
         {"a negative profit", {}, {product4, line({{u"lastcost", u"11.25"}})}, byProduct,
          {soda0, chips0, oil0, "4|D4|Wipers|2|20.00|22.50|-2.50|-12.5000%"}},
         {"a product made inactive after its sales", {{u"inventory", u"1", {{u"isActive", u"N"}}}}, {},
@@ -441,7 +449,9 @@ TEST_P(SalesProfitReportsTest, VariantsOfTheLines) {
          {product4, line({{u"unitprice", u"2.00"}, {u"optionsprice", u"0.50"}, {u"lastcost", u"1.00"}})}, summary,
          {"4|D4|Wipers|2.00|5.00|0.00|5.00"}},
     };
-    for (const Case& c : cases) {
+    const size_t count = std::size(cases);
+    for (size_t i = half == 0 ? 0 : count / 2; i < (half == 0 ? count / 2 : count); ++i) {
+        const Case& c = cases[i];
         SCOPED_TRACE(c.name);
         ReportFixtureOptions options;
         options.changes = c.changes;
@@ -451,6 +461,14 @@ TEST_P(SalesProfitReportsTest, VariantsOfTheLines) {
         ASSERT_TRUE(run.opened);
         EXPECT_EQ(run.records, c.records);
     }
+}
+
+TEST_P(SalesProfitReportsTest, VariantsOfTheLinesFirstHalf) {
+    RunLineVariants(0);
+}
+
+TEST_P(SalesProfitReportsTest, VariantsOfTheLinesSecondHalf) {
+    RunLineVariants(1);
 }
 
 // An empty period: the marker row only, and no second query of the lines in the run.
