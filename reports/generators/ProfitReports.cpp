@@ -49,6 +49,15 @@ void SetFigures(P& report, const SalesProfitRow& row) {
     }
 }
 
+// The group reports' columns: the group's name, then the figures; the cache opened.
+void AddGroupColumns(P& report, const char16_t* key, const char16_t* caption) {
+    report.AddColumn(key, caption, 2, P::kCentre, R::KindText);
+    AddFigureColumns(report, u"Sales Total", u"Cost Total", u"Profit");
+    report.AddCacheColumn(key, 40);
+    AddFigureCacheColumns(report);
+    report.OpenCache();
+}
+
 void AddGroupRow(P& report, const juxString& column, const SalesProfitRow& row) {
     if (report.AppendRow()) {
         report.SetValue(column, row.groupName);
@@ -113,11 +122,7 @@ int PrintProfitByCategoryReport(juxComponent* parent, const juxString& start, co
         period += u" By Employee# " + employeeNo;
     }
     AddPeriodLines(report, period);
-    report.AddColumn(u"category", u"Category", 2, P::kCentre, R::KindText);
-    AddFigureColumns(report, u"Sales Total", u"Cost Total", u"Profit");
-    report.AddCacheColumn(u"category", 40);
-    AddFigureCacheColumns(report);
-    report.OpenCache();
+    AddGroupColumns(report, u"category", u"Category");
     {
         SalesProfitCache cache;
         juxReportQuery categories;
@@ -142,11 +147,7 @@ int PrintProfitByEmployeeReport(juxComponent* parent, const juxString& start, co
                                 const juxString& employeeNo) {
     P report(u"Profit Report By Employee", 20);
     AddPeriodLines(report, PeriodText(start, end));
-    report.AddColumn(u"employee", u"Employee", 2, P::kCentre, R::KindText);
-    AddFigureColumns(report, u"Sales Total", u"Cost Total", u"Profit");
-    report.AddCacheColumn(u"employee", 40);
-    AddFigureCacheColumns(report);
-    report.OpenCache();
+    AddGroupColumns(report, u"employee", u"Employee");
     {
         juxReportQuery employees;
         employees.AddFilter(u"isActive", u"<>", u"N");
