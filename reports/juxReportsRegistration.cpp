@@ -12,6 +12,8 @@
 #include "reports/generators/PriceListReport.h"
 #include "reports/generators/ProductCostByVendorReport.h"
 #include "reports/generators/ProductHistoryReport.h"
+#include "reports/generators/ProfitReports.h"
+#include "reports/generators/SalesSummaryReports.h"
 #include "reports/generators/StockLevelReports.h"
 #include "reports/generators/StockMovementReports.h"
 
@@ -76,6 +78,28 @@ void juxRegisterReportsEntries() {
          {std::pair<const char16_t*, PeriodReport>{u"PrintCommissionsSummaryReport", PrintCommissionsSummaryReport},
           {u"PrintRevenueSummaryReport", PrintRevenueSummaryReport},
           {u"PrintJobCountSummaryReport", PrintJobCountSummaryReport}}) {
+        juxRegisterReport(name, [report](juxComponent* parent, const juxReportArguments& arguments) {
+            report(parent, arguments.start, arguments.end);
+        });
+    }
+    // The profit reports and the sales summaries: the period, and the sku, category and employee a
+    // menu row asks (empty when it asks none).
+    juxRegisterReport(u"PrintProfitByProductReport", [](juxComponent* parent, const juxReportArguments& arguments) {
+        PrintProfitByProductReport(parent, arguments.start, arguments.end, arguments.sku, arguments.category,
+                                   arguments.employee);
+    });
+    juxRegisterReport(u"PrintProfitByCategoryReport", [](juxComponent* parent, const juxReportArguments& arguments) {
+        PrintProfitByCategoryReport(parent, arguments.start, arguments.end, arguments.category, arguments.employee);
+    });
+    juxRegisterReport(u"PrintProfitByEmployeeReport", [](juxComponent* parent, const juxReportArguments& arguments) {
+        PrintProfitByEmployeeReport(parent, arguments.start, arguments.end, arguments.employee);
+    });
+    using SummaryReport = int (*)(juxComponent*, const juxString&, const juxString&);
+    for (const auto& [name, report] :
+         {std::pair<const char16_t*, SummaryReport>{u"PrintSalesSummaryReport", PrintSalesSummaryReport},
+          {u"PrintSalesSummaryByEmployeeReport", PrintSalesSummaryByEmployeeReport},
+          {u"PrintProductPopularityReport", PrintProductPopularityReport},
+          {u"PrintSalesSummaryByInvoiceReport", PrintSalesSummaryByInvoiceReport}}) {
         juxRegisterReport(name, [report](juxComponent* parent, const juxReportArguments& arguments) {
             report(parent, arguments.start, arguments.end);
         });
