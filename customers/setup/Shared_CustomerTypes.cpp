@@ -4,6 +4,7 @@
 #include "core/Event.h"
 #include "ui/controls/juxTablePanel.h"
 #include "ui/grids/dialogs/juxGetValue.h"
+#include "ui/grids/table/juxTableCurrentRowSteps.h"
 
 namespace {
 
@@ -119,29 +120,12 @@ void Shared_CustomerTypes::NewType() {
 }
 
 void Shared_CustomerTypes::EditType() {
-    int64_t row = 0;
-    juxString text;
-    if (!m_grid.GetCurrentRow(row) || !m_grid.GetCellValue(row, kTypeColumn, text)) {
-        return;
-    }
-    if (!AskForType(this, text)) {
-        return;
-    }
-    m_grid.SetCellValue(row, kTypeColumn, text);
-    m_grid.SaveChanges();
+    EditCurrentRowCell(m_grid, kTypeColumn, [this](juxString& text) { return AskForType(this, text); });
 }
 
 void Shared_CustomerTypes::DeleteType() {
-    int64_t row = 0;
-    if (!m_grid.GetCurrentRow(row)) {
-        return;
-    }
-    if (AskQuestion(juxString(u"Are you sure you want to delete the selected type?"),
-                    juxString(u"Delete Confirmation"), 5) != 1) {
-        return;
-    }
-    m_grid.DeleteRow(row);
-    m_grid.SaveChanges();
+    DeleteCurrentRowIfConfirmed(*this, m_grid,
+                                juxString(u"Are you sure you want to delete the selected type?"));
 }
 
 void Shared_CustomerTypes::SelectType() {

@@ -7,6 +7,7 @@
 #include "employees/RefuseScreenWithoutRight.h"
 #include "ui/controls/juxTablePanel.h"
 #include "ui/grids/dialogs/juxGetValue.h"
+#include "ui/grids/table/juxTableCurrentRowSteps.h"
 #include "ui/window/MouseEvent.h"
 
 namespace {
@@ -154,27 +155,10 @@ void Shared_JobTitles::AddTitle() {
 }
 
 void Shared_JobTitles::EditTitle() {
-    int64_t row = 0;
-    juxString name;
-    if (!m_grid.GetCurrentRow(row) || !m_grid.GetCellValue(row, kNameColumn, name)) {
-        return;
-    }
-    if (!AskForTitle(this, name)) {
-        return;
-    }
-    m_grid.SetCellValue(row, kNameColumn, name);
-    m_grid.SaveChanges();
+    EditCurrentRowCell(m_grid, kNameColumn, [this](juxString& name) { return AskForTitle(this, name); });
 }
 
 void Shared_JobTitles::DeleteTitle() {
-    int64_t row = 0;
-    if (!m_grid.GetCurrentRow(row)) {
-        return;
-    }
-    if (AskQuestion(juxString(u"Are you sure you want to delete the selected title?"),
-                    juxString(u"Delete Confirmation"), 5) != 1) {
-        return;
-    }
-    m_grid.DeleteRow(row);
-    m_grid.SaveChanges();
+    DeleteCurrentRowIfConfirmed(*this, m_grid,
+                                juxString(u"Are you sure you want to delete the selected title?"));
 }
