@@ -443,25 +443,37 @@ class juxDb : public juxDatabase {
     int OpenGrouped(juxRecordsetInfo& recordset, const juxDbTableRecord& record,
                     const juxDbRowFilter& filter);
 
-    // The write file's images: append one at the file's end (offset gets where its header starts),
-    // rewrite one, or read one. The image changed last is kept in memory and reaches the file only
-    // when another image is appended or rewritten (SettleLastImage), so the changes of one row cost
-    // no write each and the update reads it from memory; the write file is this object's own while it
-    // is open, and every reader of its bytes other than ReadImage settles the kept image first. A
-    // failed settle keeps the image in memory, unwritten, and fails the operation that asked.
-    bool AppendImage(const juxDbRecordHeader& header, const std::u16string& data, int64_t& offset);
-    bool WriteImageData(int64_t offset, const juxDbRecordHeader& header, const std::u16string& data);
-    bool ReadImage(int64_t offset, juxDbRecordHeader& header, std::u16string& data, int64_t expectedLength);
+    // The write file's images, each known by its number (what an entry holds): append one (number gets
+    // the new one's), rewrite one, or read one. Each lies packed (juxDbPackedImage) in room of its own;
+    // an image that no longer fits its room moves to new room at the file's end. The image changed last
+    // is kept in memory and reaches the file only when another image is appended or rewritten
+    // (SettleLastImage), so the changes of one row cost no write each and the update reads it from
+    // memory; the write file is this object's own while it is open, and every reader of its bytes other
+    // than ReadImage settles the kept image first. A failed settle keeps the image in memory, unwritten,
+    // and fails the operation that asked.
+    bool AppendImage(const juxDbRecordHeader& header, const std::u16string& data, int64_t& number);
+    bool WriteImageData(int64_t number, const juxDbRecordHeader& header, const std::u16string& data);
+    bool ReadImage(int64_t number, juxDbRecordHeader& header, std::u16string& data);
     bool SettleLastImage();
     // The kept image's data (m_lastImageData) was changed in place; false when there is none.
     bool NoteLastImageChanged();
-    void KeepImage(int64_t offset, const juxDbRecordHeader& header, const std::u16string& data);
-    // Drops the kept image unwritten: the write file is emptied, made again or closed.
-    void ForgetLastImage() {
-        m_lastImageOffset = juxDbFormat::NoOffset;
+    void KeepImage(int64_t number, const juxDbRecordHeader& header, const std::u16string& data);
+    // Drops the kept image unwritten and forgets every image: the write file is emptied, made again or
+    // closed.
+    void ForgetImages() {
+        m_lastImage = juxDbFormat::NoOffset;
         m_lastImageUnwritten = false;
+        m_imagePlaces.clear();
     }
-    int64_t m_lastImageOffset = juxDbFormat::NoOffset;
+    // Where image n lies in the write file: offset NoOffset until it is first written; room is the
+    // bytes it may fill there, size those its packed form fills now.
+    struct ImagePlace {
+        int64_t offset = juxDbFormat::NoOffset;
+        uint32_t room = 0;
+        uint32_t size = 0;
+    };
+    std::vector<ImagePlace> m_imagePlaces;
+    int64_t m_lastImage = juxDbFormat::NoOffset;
     bool m_lastImageUnwritten = false;
     std::vector<uint8_t> m_imageBytes;
     // The time stamp of the last change, and the last field value read, kept so that each change or

@@ -120,7 +120,7 @@ juxDb::Source juxDb::ReadRowSource(const juxDbRowEntry& entry, juxDbRecordHeader
                                    std::u16string& data, int64_t expectedLength) {
     const int64_t image = entry.GetImageOffset();
     if (image >= 0) {
-        return ReadImage(image, header, data, expectedLength) ? Source::Read : Source::Failed;
+        return ReadImage(image, header, data) ? Source::Read : Source::Failed;
     }
     const int64_t row = entry.GetRowOffset();
     if (entry.IsSet(juxDbRowEntry::Flag::New) || row < 0) {
@@ -510,7 +510,7 @@ int juxDb::RecordsetClose(uint32_t id) {
     // emptied, so it does not grow with every recordset of the run.
     if (std::none_of(m_recordsets.begin(), m_recordsets.end(),
                      [](const auto& other) { return other && other->open; })) {
-        ForgetLastImage();
+        ForgetImages();
         m_writeFile.Empty();
     }
     return 1;

@@ -510,3 +510,42 @@ TEST_F(juxDbRecordsetTest, ScriptOfManyRowsWritesTheSameFileAsBefore) {
     EXPECT_EQ(written.size(), 2386060u);
     EXPECT_EQ(Fingerprint(written), 2059847149272027663ull);
 }
+
+// The write file holds the images packed: many changed rows take a fraction of their records' bytes,
+// and an image rewritten longer than its room moves without losing any row's values.
+TEST_F(juxDbRecordsetTest, PackedImagesMoveWhenTheyGrowAndKeepEveryValue) {
+    RecordsetDb db;
+    uint32_t id = 0;
+    OpenCustomers(db, id);
+    constexpr int64_t added = 300;
+    for (int64_t row = 0; row < added; ++row) {
+        ASSERT_EQ(db.RecordsetAddRow(id, -1), 1);
+        ASSERT_EQ(db.RecordsetSetFieldValue(id, u"name", Numbered(u"n", row), -1), 1);
+    }
+    // 144 standard characters, 2 x 60 text, 3 x 15 integers: 309 characters behind a 292-byte header.
+    constexpr int64_t record = 292 + 2 * 309;
+    const int64_t packed = db.WriteFileLength();
+    EXPECT_LT(packed, added * record / 3);
+
+    // Rows 0 and 2 grow in turn with the others' images between them; row 1 shrinks.
+    for (int round = 1; round <= 3; ++round) {
+        for (const int64_t row : {0, 1, 2}) {
+            db.SetCurrent(id, row);
+            const juxString city = row == 1 ? juxString(u"X") : Numbered(u"A city whose name grows ", round * 111);
+            ASSERT_EQ(db.RecordsetSetFieldValue(id, u"city", city, -1), 1);
+        }
+    }
+    EXPECT_GT(db.WriteFileLength(), packed);
+    const std::vector<std::u16string> cities = Column(db, id, u"city");
+    EXPECT_EQ(cities[0], u"A city whose name grows 333");
+    EXPECT_EQ(cities[1], u"X");
+    EXPECT_EQ(cities[2], u"A city whose name grows 333");
+    const std::vector<std::u16string> names = Column(db, id, u"name");
+    ASSERT_EQ(names.size(), kCustomers.size() + added);
+    EXPECT_EQ(names[kCustomers.size()], u"n0");
+    EXPECT_EQ(names.back(), u"n299");
+    ASSERT_EQ(db.RecordsetUpdate(id, -1), 1) << LastError(db).ToUtf8();
+    const uint32_t again = OpenWith(db, u"customers", {});
+    EXPECT_EQ(Column(db, again, u"city"), cities);
+    EXPECT_EQ(Column(db, again, u"name"), names);
+}

@@ -1,0 +1,172 @@
+// The packed form of the write file's working images.
+#include "db/juxDbPackedImage.h"
+
+#include "db/juxDbFormat.h"
+
+#include <algorithm>
+#include <array>
+
+using namespace juxDbFormat;
+
+namespace {
+
+enum Kind : uint8_t { Zeros = 0, Narrow = 1, Wide = 2 };
+enum HeaderKind : uint8_t { HeaderCopied = 0, HeaderFresh = 1 };
+
+void PutCount(uint64_t value, std::vector<uint8_t>& out) {
+    while (value >= 0x80) {
+        out.push_back(static_cast<uint8_t>(value | 0x80));
+        value >>= 7;
+    }
+    out.push_back(static_cast<uint8_t>(value));
+}
+
+bool GetCount(const uint8_t*& at, const uint8_t* end, uint64_t& value) {
+    value = 0;
+    for (int shift = 0; shift < 64 && at < end; shift += 7) {
+        const uint8_t byte = *at++;
+        value |= static_cast<uint64_t>(byte & 0x7f) << shift;
+        if ((byte & 0x80) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The characters as runs: zeros by their count only, a run of characters below U+0100 one byte each,
+// any other run two bytes each, low byte first. A run ends where the zeros start or end, and a narrow
+// run where a wider character comes.
+void PackChars(std::u16string_view chars, std::vector<uint8_t>& out) {
+    size_t at = 0;
+    while (at < chars.size()) {
+        size_t end = at;
+        if (chars[at] == 0) {
+            while (end < chars.size() && chars[end] == 0) {
+                ++end;
+            }
+            PutCount(static_cast<uint64_t>(end - at) << 2 | Zeros, out);
+        } else if (chars[at] < 0x100) {
+            while (end < chars.size() && chars[end] != 0 && chars[end] < 0x100) {
+                ++end;
+            }
+            PutCount(static_cast<uint64_t>(end - at) << 2 | Narrow, out);
+            for (size_t i = at; i < end; ++i) {
+                out.push_back(static_cast<uint8_t>(chars[i]));
+            }
+        } else {
+            while (end < chars.size() && chars[end] >= 0x100) {
+                ++end;
+            }
+            PutCount(static_cast<uint64_t>(end - at) << 2 | Wide, out);
+            for (size_t i = at; i < end; ++i) {
+                out.push_back(static_cast<uint8_t>(chars[i]));
+                out.push_back(static_cast<uint8_t>(chars[i] >> 8));
+            }
+        }
+        at = end;
+    }
+}
+
+// Fills exactly count characters; false when the runs do not.
+bool UnpackChars(const uint8_t*& at, const uint8_t* end, char16_t* chars, size_t count) {
+    size_t filled = 0;
+    while (filled < count) {
+        uint64_t tag = 0;
+        if (!GetCount(at, end, tag)) {
+            return false;
+        }
+        const uint64_t run = tag >> 2;
+        if (run == 0 || run > count - filled) {
+            return false;
+        }
+        const size_t length = static_cast<size_t>(run);
+        char16_t* out = chars + filled;
+        switch (static_cast<Kind>(tag & 3)) {
+        case Zeros:
+            std::fill_n(out, length, u'\0');
+            break;
+        case Narrow:
+            if (static_cast<size_t>(end - at) < length) {
+                return false;
+            }
+            std::copy_n(at, length, out);
+            at += length;
+            break;
+        case Wide:
+            if (static_cast<size_t>(end - at) / 2 < length) {
+                return false;
+            }
+            DecodeChars(at, length, out);
+            at += 2 * length;
+            break;
+        default:
+            return false;
+        }
+        filled += length;
+    }
+    return true;
+}
+
+// The header an added row's first image is made with: nothing but its table name and data length.
+void MakeFreshHeader(const juxString& table, int64_t length, juxDbRecordHeader& header) {
+    header = juxDbRecordHeader();
+    header.Init();
+    header.SetTableName(table);
+    header.SetDataLength(length);
+}
+
+} // namespace
+
+namespace juxDbPackedImage {
+
+void Pack(const juxDbRecordHeader& header, const std::u16string& data, std::vector<uint8_t>& out) {
+    out.clear();
+    PutCount(data.size(), out);
+    const juxString table = header.GetTableName();
+    juxDbRecordHeader fresh;
+    MakeFreshHeader(table, static_cast<int64_t>(data.size()), fresh);
+    if (std::equal(header.Bytes(), header.Bytes() + RowHeaderSize, fresh.Bytes())) {
+        out.push_back(HeaderFresh);
+        PutCount(table.GetLength(), out);
+        PackChars(table.View(), out);
+    } else {
+        out.push_back(HeaderCopied);
+        std::array<char16_t, RowHeaderSize / 2> chars;
+        DecodeChars(header.Bytes(), chars.size(), chars.data());
+        PackChars(std::u16string_view(chars.data(), chars.size()), out);
+    }
+    PackChars(data, out);
+}
+
+bool Unpack(const uint8_t* bytes, size_t size, juxDbRecordHeader& header, std::u16string& data) {
+    const uint8_t* at = bytes;
+    const uint8_t* end = bytes + size;
+    uint64_t length = 0;
+    if (!GetCount(at, end, length) || length > static_cast<uint64_t>(MaxRowWidth) || at == end) {
+        return false;
+    }
+    const uint8_t kind = *at++;
+    if (kind == HeaderFresh) {
+        uint64_t nameLength = 0;
+        if (!GetCount(at, end, nameLength) || nameLength > MaxNameLength) {
+            return false;
+        }
+        std::u16string name(static_cast<size_t>(nameLength), u'\0');
+        if (!UnpackChars(at, end, name.data(), name.size())) {
+            return false;
+        }
+        MakeFreshHeader(juxString(name), static_cast<int64_t>(length), header);
+    } else if (kind == HeaderCopied) {
+        std::array<char16_t, RowHeaderSize / 2> chars;
+        if (!UnpackChars(at, end, chars.data(), chars.size())) {
+            return false;
+        }
+        EncodeChars(std::u16string_view(chars.data(), chars.size()), header.Bytes());
+    } else {
+        return false;
+    }
+    data.resize(static_cast<size_t>(length));
+    return UnpackChars(at, end, data.data(), data.size()) && at == end;
+}
+
+} // namespace juxDbPackedImage
