@@ -136,8 +136,8 @@ class juxDb : public juxDatabase {
     // ---- Recordsets: definition and opening ---------------------------------------------------------
     // A recordset has a 328-byte row entry per matching row, each pointing to its row record in the
     // data file and carrying the row's flags (docs/formats/record-file-recordset.md); an entry is
-    // written to the row file in the private temporary folder ("juxrs<id>.jrs") once it differs from
-    // the open's. Values are never copied: they are read from the data file, or from the row's
+    // kept in the recordset's memory in a compact form (juxDbEntryStore) once it differs from the open's;
+    // the empty row file in the private temporary folder ("juxrs<id>.jrs") holds the recordset's name. Values are never copied: they are read from the data file, or from the row's
     // working image in the write file once the row has been changed.
     int CreateRecordset(uint32_t& id) override;
     int RecordsetSetMaxRows(uint32_t id, int64_t rows) override;
@@ -407,13 +407,13 @@ class juxDb : public juxDatabase {
     juxRecordsetInfo* OpenRecordset(const char16_t* operation, uint32_t id, bool logNotOpen = true);
     // The entry of the current row; "No current record is set." or the seek and read texts.
     int ReadCurrentEntry(const char16_t* operation, juxRecordsetInfo& recordset, juxDbRowEntry& entry);
-    // The entry of row n (visible rows first, then the deleted ones) from its place in the row file;
+    // The entry of row n (visible rows first, then the deleted ones) from its place in the entries;
     // a row untouched since the open has the open's entry, made again. SeekFailed for a negative row,
     // ReadFailed past the last.
     static juxDbRowEntry::Io ReadEntry(const juxRecordsetInfo& recordset, int64_t row, juxDbRowEntry& entry);
-    // Writes the entry of row n to its place; a row untouched so far gets the next one of the row file.
+    // Keeps the entry of row n at its place; a row untouched so far gets the next one of the entries.
     static juxDbRowEntry::Io WriteEntry(juxRecordsetInfo& recordset, int64_t row, const juxDbRowEntry& entry);
-    // Adds a row's entry behind the others at the next place of the row file.
+    // Adds a row's entry behind the others at the next place of the entries.
     static juxDbRowEntry::Io AppendEntry(juxRecordsetInfo& recordset, const juxDbRowEntry& entry);
     // The row record's offset of visible row n when the row is untouched since the open, else NoOffset.
     static int64_t UntouchedRowOffset(const juxRecordsetInfo& recordset, int64_t row);
