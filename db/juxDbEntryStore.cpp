@@ -68,6 +68,7 @@ void juxDbEntryStore::Reset(const juxString& table) {
     m_entries.clear();
     m_extras.clear();
     m_raw.clear();
+    m_lastNumber = -1;
     m_template.InitLoaded(table, 0);
     FlagsOf(m_template.Bytes(), m_templateFlags);
     m_changeMark = juxRowFile::NextChangeMark();
@@ -130,6 +131,10 @@ bool juxDbEntryStore::Get(int64_t number, juxDbRowEntry& entry) const {
     if (number < 0 || number >= GetCount()) {
         return false;
     }
+    if (number == m_lastNumber) {
+        entry = m_last;
+        return true;
+    }
     const Compact& compact = m_entries[static_cast<size_t>(number)];
     if (compact.raw) {
         entry = m_raw[compact.extra - 1];
@@ -150,6 +155,8 @@ bool juxDbEntryStore::Get(int64_t number, juxDbRowEntry& entry) const {
         std::copy_n(extra.begin(), EntryLockedLengthBytes, bytes + EntryLockedLengthOffset);
         std::copy_n(extra.begin() + EntryLockedLengthBytes, EntryCustomIdBytes, bytes + EntryCustomIdOffset);
     }
+    m_lastNumber = number;
+    m_last = entry;
     return true;
 }
 
@@ -157,6 +164,8 @@ void juxDbEntryStore::Append(const juxDbRowEntry& entry, int64_t& number) {
     m_entries.push_back(Compact{0, 0, -1, 0, 0, 0});
     Store(m_entries.back(), entry);
     number = GetCount() - 1;
+    m_lastNumber = number;
+    m_last = entry;
     m_changeMark = juxRowFile::NextChangeMark();
 }
 
@@ -165,6 +174,8 @@ bool juxDbEntryStore::Put(int64_t number, const juxDbRowEntry& entry) {
         return false;
     }
     Store(m_entries[static_cast<size_t>(number)], entry);
+    m_lastNumber = number;
+    m_last = entry;
     m_changeMark = juxRowFile::NextChangeMark();
     return true;
 }

@@ -54,4 +54,8 @@ class juxDbEntryStore {
     juxDbRowEntry m_template;
     uint32_t m_templateFlags = 0;
     uint64_t m_changeMark = 0;
+    // The entry put or got last, whole: the operations on one row (a set of each of its values) ask
+    // for the same entry again and again.
+    mutable int64_t m_lastNumber = -1;
+    mutable juxDbRowEntry m_last{juxDbRowEntry::Unset{}};
 };

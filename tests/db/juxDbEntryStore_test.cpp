@@ -19,6 +19,15 @@ bool Same(const juxDbRowEntry& a, const juxDbRowEntry& b) {
     return std::equal(a.Bytes(), a.Bytes() + RowEntrySize, b.Bytes());
 }
 
+// Entry n made again from its compact form: another entry is asked first, so that the store's whole
+// copy of the entry asked last does not answer.
+juxDbRowEntry Fetch(const juxDbEntryStore& store, int64_t number) {
+    juxDbRowEntry entry{juxDbRowEntry::Unset{}};
+    EXPECT_TRUE(store.Get(number == 0 ? 1 : 0, entry));
+    EXPECT_TRUE(store.Get(number, entry));
+    return entry;
+}
+
 TEST(juxDbEntryStore, EntriesComeBackToTheByte) {
     struct Case {
         const char* name;
@@ -80,17 +89,13 @@ TEST(juxDbEntryStore, EntriesComeBackToTheByte) {
         expected.push_back(entry);
         for (size_t earlier = 0; earlier + 1 < expected.size(); ++earlier) {
             ASSERT_TRUE(store.Put(static_cast<int64_t>(earlier), entry));
-            juxDbRowEntry back{juxDbRowEntry::Unset{}};
-            ASSERT_TRUE(store.Get(static_cast<int64_t>(earlier), back));
-            EXPECT_TRUE(Same(back, entry)) << "over entry " << earlier;
+            EXPECT_TRUE(Same(Fetch(store, static_cast<int64_t>(earlier)), entry)) << "over entry " << earlier;
             ASSERT_TRUE(store.Put(static_cast<int64_t>(earlier), expected[earlier]));
         }
     }
     for (size_t number = 0; number < expected.size(); ++number) {
         SCOPED_TRACE(cases[number].name);
-        juxDbRowEntry back{juxDbRowEntry::Unset{}};
-        ASSERT_TRUE(store.Get(static_cast<int64_t>(number), back));
-        EXPECT_TRUE(Same(back, expected[number]));
+        EXPECT_TRUE(Same(Fetch(store, static_cast<int64_t>(number)), expected[number]));
     }
 }
 
