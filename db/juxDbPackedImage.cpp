@@ -122,10 +122,29 @@ namespace juxDbPackedImage {
 void Pack(const juxDbRecordHeader& header, const std::u16string& data, std::vector<uint8_t>& out) {
     out.clear();
     PutCount(data.size(), out);
-    const juxString table = header.GetTableName();
-    juxDbRecordHeader fresh;
-    MakeFreshHeader(table, static_cast<int64_t>(data.size()), fresh);
-    if (std::equal(header.Bytes(), header.Bytes() + RowHeaderSize, fresh.Bytes())) {
+    // The fresh header found last: the added rows of one table, one after another, have the same.
+    thread_local juxDbRecordHeader lastFresh;
+    thread_local juxString lastTable;
+    thread_local size_t lastLength = 0;
+    thread_local bool haveLast = false;
+    const auto isHeader = [&](const juxDbRecordHeader& model) {
+        return std::equal(header.Bytes(), header.Bytes() + RowHeaderSize, model.Bytes());
+    };
+    bool fresh = haveLast && lastLength == data.size() && isHeader(lastFresh);
+    if (!fresh) {
+        juxDbRecordHeader made;
+        const juxString table = header.GetTableName();
+        MakeFreshHeader(table, static_cast<int64_t>(data.size()), made);
+        fresh = isHeader(made);
+        if (fresh) {
+            lastFresh = made;
+            lastTable = table;
+            lastLength = data.size();
+            haveLast = true;
+        }
+    }
+    if (fresh) {
+        const juxString& table = lastTable;
         out.push_back(HeaderFresh);
         PutCount(table.GetLength(), out);
         PackChars(table.View(), out);

@@ -48,7 +48,9 @@ TEST(juxDbPackedImage, RowsUnpackToWhatWasPacked) {
         {"narrow, no zeros", Fresh(u"lines", 3), u"abc"},
         {"mixed runs and a surrogate pair", Fresh(u"lines", mixed.size()), mixed},
         {"stored header", Stored(mixed.size()), mixed},
-        {"header whose length differs from the data", Fresh(u"lines", 5), u"abcdefgh"},
+        {"fresh header of another length than the data", Fresh(u"lines", 5), u"abcdefgh"},
+        {"fresh header of the data's length, after the one before", Fresh(u"lines", 8), u"abcdefgh"},
+        {"the same header bytes before data of another length", Fresh(u"lines", 8), u"abcde"},
         {"the widest row", Stored(MaxRowWidth), std::u16string(MaxRowWidth, u'\u00ff')},
     };
     for (const Case& c : cases) {

@@ -318,17 +318,28 @@ void BM_WriteBack(benchmark::State& state, const Backend& backend) {
     MariaDbConnection* link = std::string(backend.name) == "MARIADB" ? MariaDbDirect(backend) : nullptr;
     double commits = 0;
     ResetPeakResident();
+    // The record file's deleted rows stay in their table's chain, which the next round's open would
+    // walk: each of its rounds writes into a table of its own, made untimed, as a new table is.
+    const bool recordFile = dynamic_cast<juxDbSQL*>(db) == nullptr;
+    static int64_t round = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const double before = ServerCommits(link);
+        const juxString target = recordFile ? table + u"_" + juxString::FromInt64(++round) : table;
+        if (recordFile && !MakeNewTable(*db, target)) {
+            state.SkipWithError("table not made");
+            return;
+        }
         state.ResumeTiming();
-        if (!Fill(*db, table, rows)) {
+        if (!Fill(*db, target, rows)) {
             state.SkipWithError("write-back failed");
             return;
         }
         state.PauseTiming();
         commits = ServerCommits(link) - before;
-        Empty(*db, table);
+        if (!recordFile) {
+            Empty(*db, target);
+        }
         state.ResumeTiming();
     }
     if (link != nullptr) {
