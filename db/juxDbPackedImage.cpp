@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 using namespace juxDbFormat;
 
@@ -12,26 +13,6 @@ namespace {
 
 enum Kind : uint8_t { Zeros = 0, Narrow = 1, Wide = 2 };
 enum HeaderKind : uint8_t { HeaderCopied = 0, HeaderFresh = 1 };
-
-void PutCount(uint64_t value, std::vector<uint8_t>& out) {
-    while (value >= 0x80) {
-        out.push_back(static_cast<uint8_t>(value | 0x80));
-        value >>= 7;
-    }
-    out.push_back(static_cast<uint8_t>(value));
-}
-
-bool GetCount(const uint8_t*& at, const uint8_t* end, uint64_t& value) {
-    value = 0;
-    for (int shift = 0; shift < 64 && at < end; shift += 7) {
-        const uint8_t byte = *at++;
-        value |= static_cast<uint64_t>(byte & 0x7f) << shift;
-        if ((byte & 0x80) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // The characters as runs: zeros by their count only, a run of characters below U+0100 one byte each,
 // any other run two bytes each, low byte first. A run ends where the zeros start or end, and a narrow
@@ -41,27 +22,33 @@ void PackChars(std::u16string_view chars, std::vector<uint8_t>& out) {
     while (at < chars.size()) {
         size_t end = at;
         if (chars[at] == 0) {
+            // A row is mostly zeros: four characters are tested at once.
+            uint64_t four = 0;
+            while (end + 4 <= chars.size() && (std::memcpy(&four, chars.data() + end, sizeof four), four == 0)) {
+                end += 4;
+            }
             while (end < chars.size() && chars[end] == 0) {
                 ++end;
             }
-            PutCount(static_cast<uint64_t>(end - at) << 2 | Zeros, out);
+            PutCount(out, static_cast<uint64_t>(end - at) << 2 | Zeros);
         } else if (chars[at] < 0x100) {
             while (end < chars.size() && chars[end] != 0 && chars[end] < 0x100) {
                 ++end;
             }
-            PutCount(static_cast<uint64_t>(end - at) << 2 | Narrow, out);
-            for (size_t i = at; i < end; ++i) {
-                out.push_back(static_cast<uint8_t>(chars[i]));
-            }
+            PutCount(out, static_cast<uint64_t>(end - at) << 2 | Narrow);
+            // The run's bytes go in at once: one growth of the buffer, not one a character.
+            const size_t first = out.size();
+            out.resize(first + (end - at));
+            std::copy(chars.begin() + static_cast<std::ptrdiff_t>(at), chars.begin() + static_cast<std::ptrdiff_t>(end),
+                      out.begin() + static_cast<std::ptrdiff_t>(first));
         } else {
             while (end < chars.size() && chars[end] >= 0x100) {
                 ++end;
             }
-            PutCount(static_cast<uint64_t>(end - at) << 2 | Wide, out);
-            for (size_t i = at; i < end; ++i) {
-                out.push_back(static_cast<uint8_t>(chars[i]));
-                out.push_back(static_cast<uint8_t>(chars[i] >> 8));
-            }
+            PutCount(out, static_cast<uint64_t>(end - at) << 2 | Wide);
+            const size_t first = out.size();
+            out.resize(first + 2 * (end - at));
+            EncodeChars(chars.substr(at, end - at), out.data() + first);
         }
         at = end;
     }
@@ -121,7 +108,7 @@ namespace juxDbPackedImage {
 
 void Pack(const juxDbRecordHeader& header, const std::u16string& data, std::vector<uint8_t>& out) {
     out.clear();
-    PutCount(data.size(), out);
+    PutCount(out, data.size());
     // The fresh header found last: the added rows of one table, one after another, have the same.
     thread_local juxDbRecordHeader lastFresh;
     thread_local juxString lastTable;
@@ -146,7 +133,7 @@ void Pack(const juxDbRecordHeader& header, const std::u16string& data, std::vect
     if (fresh) {
         const juxString& table = lastTable;
         out.push_back(HeaderFresh);
-        PutCount(table.GetLength(), out);
+        PutCount(out, static_cast<uint64_t>(table.GetLength()));
         PackChars(table.View(), out);
     } else {
         out.push_back(HeaderCopied);
