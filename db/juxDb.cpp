@@ -90,7 +90,7 @@ int juxDb::OpenDatabase(const juxString& connection, const juxString&, int, cons
         SetLastErrorText(u"Error opening the database file: " + m_dataFilePath);
         return 0;
     }
-    ForgetLastImage();
+    ForgetImages();
     if (!m_writeFile.Create(m_writeFilePath, false)) {
         m_dataFile.Close();
         SetLastErrorText(u"Error opening the database support files.");
@@ -235,7 +235,7 @@ int juxDb::CloseDatabase() {
     m_dataFile.Close();
     m_deadChainTails.clear();
     m_writeFile.Close();
-    ForgetLastImage();
+    ForgetImages();
     juxFile::Delete(m_writeFilePath);
     m_log.Close();
     // Closed so that the next open can delete and recreate the index file.

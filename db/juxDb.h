@@ -136,8 +136,8 @@ class juxDb : public juxDatabase {
     // ---- Recordsets: definition and opening ---------------------------------------------------------
     // A recordset has a 328-byte row entry per matching row, each pointing to its row record in the
     // data file and carrying the row's flags (docs/formats/record-file-recordset.md); an entry is
-    // written to the row file in the private temporary folder ("juxrs<id>.jrs") once it differs from
-    // the open's. Values are never copied: they are read from the data file, or from the row's
+    // kept in the recordset's memory in a compact form (juxDbEntryStore) once it differs from the open's;
+    // the empty row file in the private temporary folder ("juxrs<id>.jrs") holds the recordset's name. Values are never copied: they are read from the data file, or from the row's
     // working image in the write file once the row has been changed.
     int CreateRecordset(uint32_t& id) override;
     int RecordsetSetMaxRows(uint32_t id, int64_t rows) override;
@@ -407,13 +407,13 @@ class juxDb : public juxDatabase {
     juxRecordsetInfo* OpenRecordset(const char16_t* operation, uint32_t id, bool logNotOpen = true);
     // The entry of the current row; "No current record is set." or the seek and read texts.
     int ReadCurrentEntry(const char16_t* operation, juxRecordsetInfo& recordset, juxDbRowEntry& entry);
-    // The entry of row n (visible rows first, then the deleted ones) from its place in the row file;
+    // The entry of row n (visible rows first, then the deleted ones) from its place in the entries;
     // a row untouched since the open has the open's entry, made again. SeekFailed for a negative row,
     // ReadFailed past the last.
     static juxDbRowEntry::Io ReadEntry(const juxRecordsetInfo& recordset, int64_t row, juxDbRowEntry& entry);
-    // Writes the entry of row n to its place; a row untouched so far gets the next one of the row file.
+    // Keeps the entry of row n at its place; a row untouched so far gets the next one of the entries.
     static juxDbRowEntry::Io WriteEntry(juxRecordsetInfo& recordset, int64_t row, const juxDbRowEntry& entry);
-    // Adds a row's entry behind the others at the next place of the row file.
+    // Adds a row's entry behind the others at the next place of the entries.
     static juxDbRowEntry::Io AppendEntry(juxRecordsetInfo& recordset, const juxDbRowEntry& entry);
     // The row record's offset of visible row n when the row is untouched since the open, else NoOffset.
     static int64_t UntouchedRowOffset(const juxRecordsetInfo& recordset, int64_t row);
@@ -443,25 +443,37 @@ class juxDb : public juxDatabase {
     int OpenGrouped(juxRecordsetInfo& recordset, const juxDbTableRecord& record,
                     const juxDbRowFilter& filter);
 
-    // The write file's images: append one at the file's end (offset gets where its header starts),
-    // rewrite one, or read one. The image changed last is kept in memory and reaches the file only
-    // when another image is appended or rewritten (SettleLastImage), so the changes of one row cost
-    // no write each and the update reads it from memory; the write file is this object's own while it
-    // is open, and every reader of its bytes other than ReadImage settles the kept image first. A
-    // failed settle keeps the image in memory, unwritten, and fails the operation that asked.
-    bool AppendImage(const juxDbRecordHeader& header, const std::u16string& data, int64_t& offset);
-    bool WriteImageData(int64_t offset, const juxDbRecordHeader& header, const std::u16string& data);
-    bool ReadImage(int64_t offset, juxDbRecordHeader& header, std::u16string& data, int64_t expectedLength);
+    // The write file's images, each known by its number (what an entry holds): append one (number gets
+    // the new one's), rewrite one, or read one. Each lies packed (juxDbPackedImage) in room of its own;
+    // an image that no longer fits its room moves to new room at the file's end. The image changed last
+    // is kept in memory and reaches the file only when another image is appended or rewritten
+    // (SettleLastImage), so the changes of one row cost no write each and the update reads it from
+    // memory; the write file is this object's own while it is open, and every reader of its bytes other
+    // than ReadImage settles the kept image first. A failed settle keeps the image in memory, unwritten,
+    // and fails the operation that asked.
+    bool AppendImage(const juxDbRecordHeader& header, const std::u16string& data, int64_t& number);
+    bool WriteImageData(int64_t number, const juxDbRecordHeader& header, const std::u16string& data);
+    bool ReadImage(int64_t number, juxDbRecordHeader& header, std::u16string& data);
     bool SettleLastImage();
     // The kept image's data (m_lastImageData) was changed in place; false when there is none.
     bool NoteLastImageChanged();
-    void KeepImage(int64_t offset, const juxDbRecordHeader& header, const std::u16string& data);
-    // Drops the kept image unwritten: the write file is emptied, made again or closed.
-    void ForgetLastImage() {
-        m_lastImageOffset = juxDbFormat::NoOffset;
+    void KeepImage(int64_t number, const juxDbRecordHeader& header, const std::u16string& data);
+    // Drops the kept image unwritten and forgets every image: the write file is emptied, made again or
+    // closed.
+    void ForgetImages() {
+        m_lastImage = juxDbFormat::NoOffset;
         m_lastImageUnwritten = false;
+        m_imagePlaces.clear();
     }
-    int64_t m_lastImageOffset = juxDbFormat::NoOffset;
+    // Where image n lies in the write file: offset NoOffset until it is first written; room is the
+    // bytes it may fill there, size those its packed form fills now.
+    struct ImagePlace {
+        int64_t offset = juxDbFormat::NoOffset;
+        uint32_t room = 0;
+        uint32_t size = 0;
+    };
+    std::vector<ImagePlace> m_imagePlaces;
+    int64_t m_lastImage = juxDbFormat::NoOffset;
     bool m_lastImageUnwritten = false;
     std::vector<uint8_t> m_imageBytes;
     // The time stamp of the last change, and the last field value read, kept so that each change or

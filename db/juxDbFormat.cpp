@@ -61,6 +61,26 @@ juxString GetText(const uint8_t* record, size_t offset, size_t slotBytes) {
     return juxString(text.substr(0, text.find(u'\0')));
 }
 
+void PutCount(std::vector<uint8_t>& out, uint64_t value) {
+    while (value >= 0x80) {
+        out.push_back(static_cast<uint8_t>(value | 0x80));
+        value >>= 7;
+    }
+    out.push_back(static_cast<uint8_t>(value));
+}
+
+bool GetCount(const uint8_t*& at, const uint8_t* end, uint64_t& value) {
+    value = 0;
+    for (int shift = 0; at < end && shift < 64; shift += 7) {
+        const uint8_t byte = *at++;
+        value |= static_cast<uint64_t>(byte & 0x7F) << shift;
+        if ((byte & 0x80) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void PutNumber(uint8_t* record, size_t offset, size_t slotBytes, int64_t value) {
     // The decimal text juxString::FromInt64 gives, made without allocating.
     char digits[24];

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace juxDbFormat {
 
@@ -120,6 +121,11 @@ void PutNumber(uint8_t* record, size_t offset, size_t slotBytes, int64_t value);
 bool GetNumber(const uint8_t* record, size_t offset, size_t slotBytes, int64_t& value);
 // True when the slot holds exactly the marker text (followed by zeros, if the slot is longer).
 bool HasText(const uint8_t* record, size_t offset, size_t slotBytes, std::u16string_view text);
+
+// A count as 7 bits a byte, low group first, the high bit set on every byte but the last (the packed
+// forms of rows kept aside use it); GetCount moves at behind it, false when the bytes end first.
+void PutCount(std::vector<uint8_t>& out, uint64_t value);
+bool GetCount(const uint8_t*& at, const uint8_t* end, uint64_t& value);
 
 // Characters to little-endian bytes (2 per character) and back.
 void EncodeChars(std::u16string_view chars, uint8_t* bytes);

@@ -200,14 +200,14 @@ int juxDb::RecordsetFindRow(uint32_t id, const juxString& column, const juxStrin
     if (place < 0) {
         return Fail(operation, MissingColumnReason(column));
     }
-    // The values come from the row file's entries, the working images and the data file: the index
+    // The values come from the recordset's entries, the working images and the data file: the index
     // stands while none of them has been written. The kept image goes to the write file first, so its
     // changes move that file's mark; should that fail, the index is made again from memory.
     if (!SettleLastImage()) {
         recordset->findIndex.reset();
     }
     const uint64_t mark = std::max(
-        {recordset->rowFile->GetChangeMark(), m_writeFile.GetChangeMark(), m_dataFile.GetChangeMark()});
+        {recordset->entries.GetChangeMark(), m_writeFile.GetChangeMark(), m_dataFile.GetChangeMark()});
     return FindRowByIndex(
         *recordset, place, mark, value, [&](std::vector<std::pair<juxString, int64_t>>& entries) {
             const juxRowFile::Hold hold(m_dataFile);

@@ -57,18 +57,8 @@ juxDbRowEntry::Io juxDb::ReadEntry(const juxRecordsetInfo& recordset, int64_t ro
         entry.InitLoaded(recordset.tableName, -slot);
         return juxDbRowEntry::Io::Done;
     }
-    return juxDbRowEntry::Read(*recordset.rowFile, slot, entry);
+    return recordset.entries.Get(slot, entry) ? juxDbRowEntry::Io::Done : juxDbRowEntry::Io::ReadFailed;
 }
-
-namespace {
-
-// Writes the entry at the row file's next place, behind every entry written so far.
-juxDbRowEntry::Io WriteAtNextPlace(juxRowFile& file, const juxDbRowEntry& entry, int64_t& place) {
-    place = file.GetSize() / RowEntrySize;
-    return juxDbRowEntry::Write(file, place, entry);
-}
-
-} // namespace
 
 juxDbRowEntry::Io juxDb::WriteEntry(juxRecordsetInfo& recordset, int64_t row, const juxDbRowEntry& entry) {
     if (row < 0) {
@@ -79,23 +69,17 @@ juxDbRowEntry::Io juxDb::WriteEntry(juxRecordsetInfo& recordset, int64_t row, co
     }
     int64_t& slot = recordset.entrySlots[static_cast<size_t>(row)];
     if (slot >= 0) {
-        return juxDbRowEntry::Write(*recordset.rowFile, slot, entry);
+        return recordset.entries.Put(slot, entry) ? juxDbRowEntry::Io::Done : juxDbRowEntry::Io::WriteFailed;
     }
-    int64_t place = 0;
-    const juxDbRowEntry::Io io = WriteAtNextPlace(*recordset.rowFile, entry, place);
-    if (io == juxDbRowEntry::Io::Done) {
-        slot = place;
-    }
-    return io;
+    recordset.entries.Append(entry, slot);
+    return juxDbRowEntry::Io::Done;
 }
 
 juxDbRowEntry::Io juxDb::AppendEntry(juxRecordsetInfo& recordset, const juxDbRowEntry& entry) {
     int64_t place = 0;
-    const juxDbRowEntry::Io io = WriteAtNextPlace(*recordset.rowFile, entry, place);
-    if (io == juxDbRowEntry::Io::Done) {
-        recordset.entrySlots.push_back(place);
-    }
-    return io;
+    recordset.entries.Append(entry, place);
+    recordset.entrySlots.push_back(place);
+    return juxDbRowEntry::Io::Done;
 }
 
 int64_t juxDb::UntouchedRowOffset(const juxRecordsetInfo& recordset, int64_t row) {
@@ -120,7 +104,7 @@ juxDb::Source juxDb::ReadRowSource(const juxDbRowEntry& entry, juxDbRecordHeader
                                    std::u16string& data, int64_t expectedLength) {
     const int64_t image = entry.GetImageOffset();
     if (image >= 0) {
-        return ReadImage(image, header, data, expectedLength) ? Source::Read : Source::Failed;
+        return ReadImage(image, header, data) ? Source::Read : Source::Failed;
     }
     const int64_t row = entry.GetRowOffset();
     if (entry.IsSet(juxDbRowEntry::Flag::New) || row < 0) {
@@ -252,6 +236,7 @@ int juxDb::RecordsetOpen(uint32_t id, const juxString& table) {
     recordset->rowCount = 0;
     recordset->deletedRowCount = 0;
     recordset->entrySlots.clear();
+    recordset->entries.Reset(recordset->tableName);
     recordset->currentRow = 0;
     recordset->modified = 0;
 
@@ -510,7 +495,7 @@ int juxDb::RecordsetClose(uint32_t id) {
     // emptied, so it does not grow with every recordset of the run.
     if (std::none_of(m_recordsets.begin(), m_recordsets.end(),
                      [](const auto& other) { return other && other->open; })) {
-        ForgetLastImage();
+        ForgetImages();
         m_writeFile.Empty();
     }
     return 1;

@@ -6,6 +6,7 @@
 #include "core/juxDateTime.h"
 #include "core/juxDictionary.h"
 #include "core/juxGlobals.h"
+#include "db/juxDbPackedImage.h"
 
 #include <algorithm>
 #include <array>
@@ -43,61 +44,74 @@ bool SameStoredValue(const std::u16string& data, int offset, int width, const ju
 // ==== Recordsets: rows and values ====================================================================
 
 bool juxDb::SettleLastImage() {
-    if (m_lastImageOffset < 0 || !m_lastImageUnwritten) {
+    if (m_lastImage < 0 || !m_lastImageUnwritten) {
         return true;
     }
-    m_imageBytes.resize(RowHeaderSize + m_lastImageData.size() * 2);
-    std::copy_n(m_lastImageHeader.Bytes(), RowHeaderSize, m_imageBytes.begin());
-    EncodeChars(m_lastImageData, m_imageBytes.data() + RowHeaderSize);
-    if (!m_writeFile.Seek(m_lastImageOffset) ||
-        !m_writeFile.Write(m_imageBytes.data(), static_cast<uint32_t>(m_imageBytes.size()))) {
+    juxDbPackedImage::Pack(m_lastImageHeader, m_lastImageData, m_imageBytes);
+    ImagePlace& place = m_imagePlaces[static_cast<size_t>(m_lastImage)];
+    const auto size = static_cast<uint32_t>(m_imageBytes.size());
+    // An image that has outgrown its room moves to new room at the end; the old room is left unused.
+    const bool fits = place.offset >= 0 && size <= place.room;
+    const int64_t offset = fits ? place.offset : m_writeFile.GetSize();
+    if (!m_writeFile.Seek(offset) || !m_writeFile.Write(m_imageBytes.data(), size)) {
         return false;
     }
+    if (!fits) {
+        place.offset = offset;
+        place.room = size;
+    }
+    place.size = size;
     m_lastImageUnwritten = false;
     return true;
 }
 
-void juxDb::KeepImage(int64_t offset, const juxDbRecordHeader& header, const std::u16string& data) {
-    m_lastImageOffset = offset;
+void juxDb::KeepImage(int64_t number, const juxDbRecordHeader& header, const std::u16string& data) {
+    m_lastImage = number;
     m_lastImageHeader = header;
     m_lastImageData = data;
     m_lastImageUnwritten = true;
 }
 
-bool juxDb::AppendImage(const juxDbRecordHeader& header, const std::u16string& data, int64_t& offset) {
-    // The image before goes to the file first, so the file's end is where this one will lie.
+bool juxDb::AppendImage(const juxDbRecordHeader& header, const std::u16string& data, int64_t& number) {
     if (!SettleLastImage()) {
         return false;
     }
-    offset = m_writeFile.GetSize();
-    KeepImage(offset, header, data);
+    number = static_cast<int64_t>(m_imagePlaces.size());
+    m_imagePlaces.emplace_back();
+    KeepImage(number, header, data);
     return true;
 }
 
-bool juxDb::WriteImageData(int64_t offset, const juxDbRecordHeader& header, const std::u16string& data) {
-    if (!SettleLastImage()) {
+bool juxDb::WriteImageData(int64_t number, const juxDbRecordHeader& header, const std::u16string& data) {
+    if (number < 0 || static_cast<size_t>(number) >= m_imagePlaces.size() || !SettleLastImage()) {
         return false;
     }
-    KeepImage(offset, header, data);
+    KeepImage(number, header, data);
     return true;
 }
 
 bool juxDb::NoteLastImageChanged() {
-    if (m_lastImageOffset < 0) {
+    if (m_lastImage < 0) {
         return false;
     }
     m_lastImageUnwritten = true;
     return true;
 }
 
-bool juxDb::ReadImage(int64_t offset, juxDbRecordHeader& header, std::u16string& data,
-                      int64_t expectedLength) {
-    if (offset >= 0 && offset == m_lastImageOffset) {
+bool juxDb::ReadImage(int64_t number, juxDbRecordHeader& header, std::u16string& data) {
+    if (number >= 0 && number == m_lastImage) {
         header = m_lastImageHeader;
         data = m_lastImageData;
         return true;
     }
-    return ReadRowRecord(m_writeFile, offset, header, data, true, expectedLength);
+    if (number < 0 || static_cast<size_t>(number) >= m_imagePlaces.size()) {
+        return false;
+    }
+    const ImagePlace& place = m_imagePlaces[static_cast<size_t>(number)];
+    m_imageBytes.resize(place.size);
+    return place.offset >= 0 && m_writeFile.Seek(place.offset) &&
+           m_writeFile.Read(m_imageBytes.data(), place.size) &&
+           juxDbPackedImage::Unpack(m_imageBytes.data(), m_imageBytes.size(), header, data);
 }
 
 void juxDb::ShiftRowEntriesDown(juxRecordsetInfo& recordset, int64_t start) {
@@ -215,12 +229,12 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     int64_t image = entry.GetImageOffset();
     // The image written last is changed where it is kept, and only its changed characters are
     // written again.
-    const bool kept = image >= 0 && image == m_lastImageOffset;
+    const bool kept = image >= 0 && image == m_lastImage;
     bool append = false;
     if (kept) {
         // Nothing to read: the kept image is changed where it is.
     } else if (image >= 0) {
-        if (!ReadImage(image, own.emplace(), copy, recordset->rowLength)) {
+        if (!ReadImage(image, own.emplace(), copy)) {
             return Fail(operation, u"Cannot read original record");
         }
     } else if (entry.IsSet(juxDbRowEntry::Flag::New)) {
@@ -599,7 +613,7 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
                 }
             }
         } else if (entry.GetImageOffset() >= 0) {
-            if (!ReadImage(entry.GetImageOffset(), header, data, recordset->rowLength)) {
+            if (!ReadImage(entry.GetImageOffset(), header, data)) {
                 Fail(operation, ReasonFileRead);
                 done = false;
             } else if (isNew) {

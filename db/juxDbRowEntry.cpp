@@ -145,17 +145,3 @@ void juxDbRowEntry::SetCustomId(const juxString& text) {
     PutText(m_bytes.data(), EntryCustomIdOffset, EntryCustomIdBytes,
             text.View().substr(0, static_cast<size_t>(MaxCustomIdLength)));
 }
-
-juxDbRowEntry::Io juxDbRowEntry::Read(juxRowFile& file, int64_t row, juxDbRowEntry& entry) {
-    if (row < 0 || !file.Seek(row * RowEntrySize)) {
-        return Io::SeekFailed;
-    }
-    return file.Read(entry.m_bytes.data(), RowEntrySize) ? Io::Done : Io::ReadFailed;
-}
-
-juxDbRowEntry::Io juxDbRowEntry::Write(juxRowFile& file, int64_t row, const juxDbRowEntry& entry) {
-    if (row < 0 || !file.Seek(row * RowEntrySize)) {
-        return Io::SeekFailed;
-    }
-    return file.Write(entry.m_bytes.data(), RowEntrySize) ? Io::Done : Io::WriteFailed;
-}

@@ -1,14 +1,14 @@
-// One 328-byte row entry of a record-file recordset's row file: where the row lives in the data file,
-// where its working image lives in the write file, the caller's tag of the last change, the row's flags
-// (in filter, selected, new, locked, changed, deleted, deletion written) and the caller's own id and
-// flags of the row. An entry never holds a value of the row; values are read from the data or write
-// file. Layout: docs/formats/record-file-recordset.md. Only the buffer, its fields and the read and
-// write of entry n; what the flags mean to the recordset is the engine's (juxDb).
+// One 328-byte row entry of a record-file recordset, the form every operation reads and changes
+// (juxDbEntryStore keeps it compact): where the row lives in the data file, its working image's number,
+// the caller's tag of the last change, the row's flags (in filter, selected, new, locked, changed,
+// deleted, deletion written) and the caller's own id and flags of the row. An entry never holds a value
+// of the row; values are read from the data or write file. Layout:
+// docs/formats/record-file-recordset.md. Only the buffer and its fields; what the flags mean to the
+// recordset is the engine's (juxDb).
 #pragma once
 
 #include "core/juxString.h"
 #include "db/juxDbFormat.h"
-#include "db/juxRowFile.h"
 
 #include <array>
 #include <cstdint>
@@ -27,7 +27,7 @@ class juxDbRowEntry {
         CustomChanged2,
         CustomDeleted
     };
-    // The outcome of reading or writing entry n of a row file.
+    // The outcome of reading or keeping the entry of row n.
     enum class Io { Done, SeekFailed, ReadFailed, WriteFailed };
 
     // Zero bytes.
@@ -70,10 +70,6 @@ class juxDbRowEntry {
     // At most MaxCustomIdLength characters; a longer text is cut.
     juxString GetCustomId() const;
     void SetCustomId(const juxString& text);
-
-    // Entry row of the file, at row x RowEntrySize.
-    static Io Read(juxRowFile& file, int64_t row, juxDbRowEntry& entry);
-    static Io Write(juxRowFile& file, int64_t row, const juxDbRowEntry& entry);
 
   private:
     std::array<uint8_t, juxDbFormat::RowEntrySize> m_bytes;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/juxString.h"
+#include "db/juxDbEntryStore.h"
 #include "db/juxFilterColumn.h"
 #include "db/juxRowFile.h"
 
@@ -106,9 +107,11 @@ class juxRecordsetInfo {
     // Filled by the look-ups of the columns by name (juxFindColumnPlace); emptied whenever columns change.
     juxColumnPlaces columnPlaces;
     // Record-file: where the entry of row n lies (the visible rows first, then the deleted ones waiting
-    // for the update): an entry number of the row file, or -offset for a row untouched since the open,
-    // whose entry is the open's for the row record at offset and is written nowhere.
+    // for the update): an entry number of entries, or -offset for a row untouched since the open, whose
+    // entry is the open's for the row record at offset and is kept nowhere.
     std::vector<int64_t> entrySlots;
+    // Record-file: the entries that differ from the open's, in memory.
+    juxDbEntryStore entries;
 };
 
 using juxRecordsetList = std::vector<std::unique_ptr<juxRecordsetInfo>>;

@@ -4,9 +4,13 @@
 #include <algorithm>
 #include <cstring>
 
-void juxRowFile::MarkChange() {
+uint64_t juxRowFile::NextChangeMark() {
     static std::atomic<uint64_t> changes{0};
-    m_changeMark = ++changes;
+    return ++changes;
+}
+
+void juxRowFile::MarkChange() {
+    m_changeMark = NextChangeMark();
 }
 
 void juxRowFile::Clear() {

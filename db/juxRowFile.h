@@ -62,6 +62,8 @@ class juxRowFile {
     // the whole process: every change of any file gives a greater mark than all before it, so what
     // was read from files stands while the greatest of their marks stays the same.
     uint64_t GetChangeMark() const { return m_changeMark; }
+    // A new mark from the same count, for what else is marked alongside the files.
+    static uint64_t NextChangeMark();
     // The length the file has with every write, flushed or not.
     int64_t GetSize() const { return Direct() ? m_file.GetSize() : m_size; }
     bool Seek(int64_t offset);

@@ -1,11 +1,16 @@
 // The packed rows of an SQL recordset's row file.
 #include "db/sql/SqlRowStore.h"
 
+#include "db/juxDbFormat.h"
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
 
 namespace {
+
+using juxDbFormat::GetCount;
+using juxDbFormat::PutCount;
 
 // The trailer flags in the bits of a row's first byte.
 constexpr int kFlagPositions[] = {SqlRow::WrittenFlag, SqlRow::SelectedFlag, SqlRow::InFilterFlag,
@@ -19,26 +24,6 @@ int FlagBit(int position) {
         }
     }
     return -1;
-}
-
-void PutCount(std::vector<uint8_t>& out, uint64_t value) {
-    while (value >= 0x80) {
-        out.push_back(static_cast<uint8_t>(value | 0x80));
-        value >>= 7;
-    }
-    out.push_back(static_cast<uint8_t>(value));
-}
-
-bool GetCount(const uint8_t*& at, const uint8_t* end, uint64_t& value) {
-    value = 0;
-    for (int shift = 0; at < end && shift < 64; shift += 7) {
-        const uint8_t byte = *at++;
-        value |= static_cast<uint64_t>(byte & 0x7F) << shift;
-        if ((byte & 0x80) == 0) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // Characters that are each below U+0100 go one byte each.

@@ -85,13 +85,18 @@ class RecordsetDb : public juxDb {
     int64_t DeletedRows(uint32_t id) { return FindRecordset(m_recordsets, id)->deletedRowCount; }
     // The length of the write file of the working images, its cached pages counted.
     int64_t WriteFileLength() const { return m_writeFile.GetSize(); }
-    // The row file's path, with the rows the recordset holds in memory written to it first.
-    juxString RowFilePath(uint32_t id) {
+    juxString RowFilePath(uint32_t id) { return FindRecordset(m_recordsets, id)->rowFilePath; }
+    // The 328 bytes of row n's entry: the open's for an untouched row, else the one kept in memory.
+    std::string EntryBytes(uint32_t id, int64_t row) {
         juxRecordsetInfo* recordset = FindRecordset(m_recordsets, id);
-        if (recordset->rowFile) {
-            recordset->rowFile->Flush();
+        const int64_t slot = recordset->entrySlots.at(static_cast<size_t>(row));
+        juxDbRowEntry entry;
+        if (slot < 0) {
+            entry.InitLoaded(recordset->tableName, -slot);
+        } else {
+            EXPECT_TRUE(recordset->entries.Get(slot, entry));
         }
-        return recordset->rowFilePath;
+        return std::string(reinterpret_cast<const char*>(entry.Bytes()), juxDbFormat::RowEntrySize);
     }
 };
 

@@ -305,13 +305,12 @@ TEST_F(juxDbRecordsetTest, LocksMarkOnlyRowsThatLiveUnchangedInTheDataFile) {
     EXPECT_EQ(db.RecordsetIsCurrentRowLocked(id), 1);
     EXPECT_EQ(db.RecordsetLockCurrentRecord(id), 1) << "locked already";
     // The entry keeps the locked row's data length: 144 standard, 2 x 60 text, 3 x 15 integers.
-    const std::string entries = juxTestFolder::ReadAll(db.RowFilePath(id).ToUtf8());
-    const RawFile rowFile{entries};
-    EXPECT_EQ(rowFile.Text(212, 2), u"Y");
-    EXPECT_EQ(rowFile.Text(214, 40), u"309");
+    const RawFile entry{db.EntryBytes(id, 0)};
+    EXPECT_EQ(entry.Text(212, 2), u"Y");
+    EXPECT_EQ(entry.Text(214, 40), u"309");
     ASSERT_EQ(db.RecordsetUnlockCurrentRecord(id), 1);
     EXPECT_EQ(db.RecordsetIsCurrentRowLocked(id), 0);
-    EXPECT_EQ(RawFile{juxTestFolder::ReadAll(db.RowFilePath(id).ToUtf8())}.Text(214, 40), u"");
+    EXPECT_EQ(RawFile{db.EntryBytes(id, 0)}.Text(214, 40), u"");
 
     // A changed row and an added row cannot be locked.
     db.SetCurrent(id, 1);

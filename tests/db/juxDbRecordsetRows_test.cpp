@@ -1,6 +1,7 @@
 // Tests of the record-file recordsets' rows and values: the working images, the write-back of
 // additions, changes and deletions, cuts and stamps, short rows, and the data file after a working
 // session compared to the byte with the file the engine wrote before.
+#include "core/juxDateTime.h"
 #include "db/juxDb.h"
 #include "RecordFileReader.h"
 #include "juxDbFixture.h"
@@ -399,3 +400,152 @@ TEST_F(juxDbRecordsetTest, WorkingSessionWritesTheSameFileAsBefore) {
 }
 
 } // namespace
+
+namespace {
+
+// FNV-1a over the bytes: the data file's fingerprint.
+uint64_t Fingerprint(const std::string& bytes) {
+    uint64_t hash = 14695981039346656037ull;
+    for (const char byte : bytes) {
+        hash = (hash ^ static_cast<uint8_t>(byte)) * 1099511628211ull;
+    }
+    return hash;
+}
+
+struct FixedClockFor {
+    FixedClockFor() { SetFixedClock(2026, 3, 14, 9, 30, 15); }
+    ~FixedClockFor() { ClearFixedClock(); }
+};
+
+juxString Numbered(const char16_t* text, int64_t number) {
+    return juxString(text) + juxString::FromInt64(number);
+}
+
+} // namespace
+
+// A fixed script of many rows on a stopped clock: two updates on one recordset (adds, values that grow,
+// shrink and empty, wide characters, deletions), then a column added and two recordsets whose working
+// images interleave, one widening rows. The data file's fingerprint and length are those the engine
+// wrote before the working images were packed; a change anywhere in the file shows.
+TEST_F(juxDbRecordsetTest, ScriptOfManyRowsWritesTheSameFileAsBefore) {
+    const FixedClockFor clock;
+    RecordsetDb db;
+    CreateAndOpen(db);
+    ASSERT_EQ(db.CreateTable(u"lines"), 1);
+    ASSERT_EQ(Text(db, u"lines", u"sku", 20), 1);
+    ASSERT_EQ(Text(db, u"lines", u"description", 40), 1);
+    ASSERT_EQ(db.AddColumn(u"lines", u"amount", juxDatabase::ColumnInteger, 100, 0, 0, 0, 0, 0, 0, u""), 1);
+    ASSERT_EQ(Text(db, u"lines", u"note", 60), 1);
+    ASSERT_EQ(db.CreateTable(u"notes"), 1);
+    ASSERT_EQ(Text(db, u"notes", u"body", 30), 1);
+
+    constexpr int64_t rows = 1200;
+    const uint32_t lines = OpenWith(db, u"lines", {});
+    for (int64_t row = 0; row < rows; ++row) {
+        ASSERT_EQ(db.RecordsetAddRow(lines, -1), 1) << LastError(db).ToUtf8();
+        ASSERT_EQ(db.RecordsetSetFieldValue(lines, u"sku", Numbered(u"SKU", row * 7919 % rows), -1), 1);
+        const juxString description = row % 9 == 0 ? Numbered(u"\u0414\u0438\u0437\u0435\u043b\u044c ", row)
+                                                   : Numbered(u"Regular unleaded, pump ", row % 8);
+        ASSERT_EQ(db.RecordsetSetFieldValue(lines, u"description", description, -1), 1);
+        ASSERT_EQ(db.RecordsetSetFieldValue(lines, u"amount", juxString::FromInt64(row % 500), -1), 1);
+        if (row % 7 == 0) {
+            ASSERT_EQ(db.RecordsetSetFieldValue(lines, u"note", Numbered(u"a note long enough to fill ", row), -1),
+                      1);
+        }
+    }
+    ASSERT_EQ(db.RecordsetUpdate(lines, -1), 1) << LastError(db).ToUtf8();
+
+    // The same recordset again: rows changed apart from each other, so each image is rewritten after
+    // others were written.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int64_t row = pass; row < rows; row += 3) {
+            db.SetCurrent(lines, row);
+            const juxString grown = Numbered(u"Premium, pump and car wash number ", row * (pass + 1));
+            ASSERT_EQ(db.RecordsetSetFieldValue(lines, u"description", grown, -1), 1) << row;
+            if (row % 5 == 0) {
+                ASSERT_EQ(db.RecordsetSetFieldValue(lines, u"note", u"", -1), 1);
+            } else if (row % 7 == 1) {
+                ASSERT_EQ(db.RecordsetSetFieldValue(lines, u"note", Numbered(u"n", row), -1), 1);
+            }
+        }
+    }
+    for (int64_t row = rows - 1; row >= 0; row -= 11) {
+        db.SetCurrent(lines, row);
+        ASSERT_EQ(db.RecordsetDeleteCurrentRow(lines, -1), 1);
+    }
+    for (int64_t row = 0; row < 150; ++row) {
+        ASSERT_EQ(db.RecordsetAddRow(lines, -1), 1);
+        ASSERT_EQ(db.RecordsetSetFieldValue(lines, u"sku", Numbered(u"ADD", row), -1), 1);
+    }
+    ASSERT_EQ(db.RecordsetUpdate(lines, -1), 1) << LastError(db).ToUtf8();
+    ASSERT_EQ(db.RecordsetClose(lines), 1);
+
+    // A later column: every fourth row grows and moves, while another table's recordset adds rows
+    // between the changes.
+    ASSERT_EQ(Text(db, u"lines", u"extra", 12), 1);
+    const uint32_t wider = OpenWith(db, u"lines", {});
+    const uint32_t notes = OpenWith(db, u"notes", {});
+    int64_t count = 0;
+    ASSERT_EQ(db.RecordsetGetRowCount(wider, count), 1);
+    for (int64_t row = 0; row < count; ++row) {
+        db.SetCurrent(wider, row);
+        if (row % 4 == 0) {
+            ASSERT_EQ(db.RecordsetSetFieldValue(wider, u"extra", Numbered(u"x", row), -1), 1) << row;
+        } else if (row % 4 == 1) {
+            ASSERT_EQ(db.RecordsetSetFieldValue(wider, u"amount", u"12345678", -1), 1) << row;
+            ASSERT_EQ(db.RecordsetSetFieldValue(wider, u"amount", u"7", -1), 1) << row;
+        }
+        if (row % 10 == 0) {
+            ASSERT_EQ(db.RecordsetAddRow(notes, -1), 1);
+            ASSERT_EQ(db.RecordsetSetFieldValue(notes, u"body", Numbered(u"body ", row), -1), 1);
+        }
+    }
+    ASSERT_EQ(db.RecordsetUpdate(wider, -1), 1) << LastError(db).ToUtf8();
+    ASSERT_EQ(db.RecordsetUpdate(notes, -1), 1) << LastError(db).ToUtf8();
+    ASSERT_EQ(db.RecordsetClose(wider), 1);
+    ASSERT_EQ(db.RecordsetClose(notes), 1);
+    ASSERT_EQ(db.CloseDatabase(), 1);
+
+    const std::string written = juxTestFolder::ReadAll(m_folder.File("station.jdb"));
+    EXPECT_EQ(written.size(), 2386060u);
+    EXPECT_EQ(Fingerprint(written), 2059847149272027663ull);
+}
+
+// The write file holds the images packed: many changed rows take a fraction of their records' bytes,
+// and an image rewritten longer than its room moves without losing any row's values.
+TEST_F(juxDbRecordsetTest, PackedImagesMoveWhenTheyGrowAndKeepEveryValue) {
+    RecordsetDb db;
+    uint32_t id = 0;
+    OpenCustomers(db, id);
+    constexpr int64_t added = 300;
+    for (int64_t row = 0; row < added; ++row) {
+        ASSERT_EQ(db.RecordsetAddRow(id, -1), 1);
+        ASSERT_EQ(db.RecordsetSetFieldValue(id, u"name", Numbered(u"n", row), -1), 1);
+    }
+    // 144 standard characters, 2 x 60 text, 3 x 15 integers: 309 characters behind a 292-byte header.
+    constexpr int64_t record = 292 + 2 * 309;
+    const int64_t packed = db.WriteFileLength();
+    EXPECT_LT(packed, added * record / 3);
+
+    // Rows 0 and 2 grow in turn with the others' images between them; row 1 shrinks.
+    for (int round = 1; round <= 3; ++round) {
+        for (const int64_t row : {0, 1, 2}) {
+            db.SetCurrent(id, row);
+            const juxString city = row == 1 ? juxString(u"X") : Numbered(u"A city whose name grows ", round * 111);
+            ASSERT_EQ(db.RecordsetSetFieldValue(id, u"city", city, -1), 1);
+        }
+    }
+    EXPECT_GT(db.WriteFileLength(), packed);
+    const std::vector<std::u16string> cities = Column(db, id, u"city");
+    EXPECT_EQ(cities[0], u"A city whose name grows 333");
+    EXPECT_EQ(cities[1], u"X");
+    EXPECT_EQ(cities[2], u"A city whose name grows 333");
+    const std::vector<std::u16string> names = Column(db, id, u"name");
+    ASSERT_EQ(names.size(), kCustomers.size() + added);
+    EXPECT_EQ(names[kCustomers.size()], u"n0");
+    EXPECT_EQ(names.back(), u"n299");
+    ASSERT_EQ(db.RecordsetUpdate(id, -1), 1) << LastError(db).ToUtf8();
+    const uint32_t again = OpenWith(db, u"customers", {});
+    EXPECT_EQ(Column(db, again, u"city"), cities);
+    EXPECT_EQ(Column(db, again, u"name"), names);
+}

@@ -291,6 +291,22 @@ double ServerCommits(MariaDbConnection* link) {
     return result.FetchNext() ? std::atof(result.GetField(1).ToUtf8().c_str()) : -1;
 }
 
+// The process's peak resident memory in MB since the last ResetPeakResident (VmHWM); -1 when the
+// system does not say.
+void ResetPeakResident() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+double PeakResidentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::atof(line.c_str() + 6) / 1024.0;
+        }
+    }
+    return -1;
+}
+
 void BM_WriteBack(benchmark::State& state, const Backend& backend) {
     const int64_t rows = state.range(0);
     juxDatabase* db = SessionOf(backend).Database();
@@ -301,22 +317,35 @@ void BM_WriteBack(benchmark::State& state, const Backend& backend) {
     }
     MariaDbConnection* link = std::string(backend.name) == "MARIADB" ? MariaDbDirect(backend) : nullptr;
     double commits = 0;
+    ResetPeakResident();
+    // The record file's deleted rows stay in their table's chain, which the next round's open would
+    // walk: each of its rounds writes into a table of its own, made untimed, as a new table is.
+    const bool recordFile = dynamic_cast<juxDbSQL*>(db) == nullptr;
+    static int64_t round = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const double before = ServerCommits(link);
+        const juxString target = recordFile ? table + u"_" + juxString::FromInt64(++round) : table;
+        if (recordFile && !MakeNewTable(*db, target)) {
+            state.SkipWithError("table not made");
+            return;
+        }
         state.ResumeTiming();
-        if (!Fill(*db, table, rows)) {
+        if (!Fill(*db, target, rows)) {
             state.SkipWithError("write-back failed");
             return;
         }
         state.PauseTiming();
         commits = ServerCommits(link) - before;
-        Empty(*db, table);
+        if (!recordFile) {
+            Empty(*db, target);
+        }
         state.ResumeTiming();
     }
     if (link != nullptr) {
         state.counters["server_commits"] = commits;
     }
+    state.counters["peak_rss_MB"] = PeakResidentMb();
     state.SetItemsProcessed(state.iterations() * rows);
 }
 
@@ -577,6 +606,10 @@ class SideBySideReporter : public benchmark::ConsoleReporter {
                 m_keys.push_back(key);
             }
             m_times[key][parts[2]] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+            const auto peak = run.counters.find("peak_rss_MB");
+            if (peak != run.counters.end()) {
+                m_peaks[key] = peak->second.value;
+            }
         }
     }
     // The CPU ratio is the fairer one for the in-process back-ends on a busy machine; the MariaDB
@@ -605,6 +638,12 @@ class SideBySideReporter : public benchmark::ConsoleReporter {
                 std::printf(" %8s %9s\n", "-", "-");
             }
         }
+        // The whole process's peak while the write-back ran through the interface (the rows the
+        // reading works keep are made later).
+        for (const auto& [key, peak] : m_peaks) {
+            std::printf("peak resident MB, %s %s %lld rows: %.1f\n", std::get<0>(key).c_str(),
+                        std::get<1>(key).c_str(), static_cast<long long>(std::get<2>(key)), peak);
+        }
     }
 
   private:
@@ -615,6 +654,7 @@ class SideBySideReporter : public benchmark::ConsoleReporter {
     };
     std::vector<Key> m_keys;
     std::map<Key, std::map<std::string, Times>> m_times;
+    std::map<Key, double> m_peaks;
 };
 
 } // namespace

@@ -1,0 +1,178 @@
+// The packed form of the write file's working images.
+#include "db/juxDbPackedImage.h"
+
+#include "db/juxDbFormat.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+using namespace juxDbFormat;
+
+namespace {
+
+enum Kind : uint8_t { Zeros = 0, Narrow = 1, Wide = 2 };
+enum HeaderKind : uint8_t { HeaderCopied = 0, HeaderFresh = 1 };
+
+// The characters as runs: zeros by their count only, a run of characters below U+0100 one byte each,
+// any other run two bytes each, low byte first. A run ends where the zeros start or end, and a narrow
+// run where a wider character comes.
+void PackChars(std::u16string_view chars, std::vector<uint8_t>& out) {
+    size_t at = 0;
+    while (at < chars.size()) {
+        size_t end = at;
+        if (chars[at] == 0) {
+            // A row is mostly zeros: four characters are tested at once.
+            uint64_t four = 0;
+            while (end + 4 <= chars.size() && (std::memcpy(&four, chars.data() + end, sizeof four), four == 0)) {
+                end += 4;
+            }
+            while (end < chars.size() && chars[end] == 0) {
+                ++end;
+            }
+            PutCount(out, static_cast<uint64_t>(end - at) << 2 | Zeros);
+        } else if (chars[at] < 0x100) {
+            while (end < chars.size() && chars[end] != 0 && chars[end] < 0x100) {
+                ++end;
+            }
+            PutCount(out, static_cast<uint64_t>(end - at) << 2 | Narrow);
+            // The run's bytes go in at once: one growth of the buffer, not one a character.
+            const size_t first = out.size();
+            out.resize(first + (end - at));
+            std::copy(chars.begin() + static_cast<std::ptrdiff_t>(at), chars.begin() + static_cast<std::ptrdiff_t>(end),
+                      out.begin() + static_cast<std::ptrdiff_t>(first));
+        } else {
+            while (end < chars.size() && chars[end] >= 0x100) {
+                ++end;
+            }
+            PutCount(out, static_cast<uint64_t>(end - at) << 2 | Wide);
+            const size_t first = out.size();
+            out.resize(first + 2 * (end - at));
+            EncodeChars(chars.substr(at, end - at), out.data() + first);
+        }
+        at = end;
+    }
+}
+
+// Fills exactly count characters; false when the runs do not.
+bool UnpackChars(const uint8_t*& at, const uint8_t* end, char16_t* chars, size_t count) {
+    size_t filled = 0;
+    while (filled < count) {
+        uint64_t tag = 0;
+        if (!GetCount(at, end, tag)) {
+            return false;
+        }
+        const uint64_t run = tag >> 2;
+        if (run == 0 || run > count - filled) {
+            return false;
+        }
+        const size_t length = static_cast<size_t>(run);
+        char16_t* out = chars + filled;
+        switch (static_cast<Kind>(tag & 3)) {
+        case Zeros:
+            std::fill_n(out, length, u'\0');
+            break;
+        case Narrow:
+            if (static_cast<size_t>(end - at) < length) {
+                return false;
+            }
+            std::copy_n(at, length, out);
+            at += length;
+            break;
+        case Wide:
+            if (static_cast<size_t>(end - at) / 2 < length) {
+                return false;
+            }
+            DecodeChars(at, length, out);
+            at += 2 * length;
+            break;
+        default:
+            return false;
+        }
+        filled += length;
+    }
+    return true;
+}
+
+// The header an added row's first image is made with: nothing but its table name and data length.
+void MakeFreshHeader(const juxString& table, int64_t length, juxDbRecordHeader& header) {
+    header = juxDbRecordHeader();
+    header.Init();
+    header.SetTableName(table);
+    header.SetDataLength(length);
+}
+
+} // namespace
+
+namespace juxDbPackedImage {
+
+void Pack(const juxDbRecordHeader& header, const std::u16string& data, std::vector<uint8_t>& out) {
+    out.clear();
+    PutCount(out, data.size());
+    // The fresh header found last: the added rows of one table, one after another, have the same.
+    thread_local juxDbRecordHeader lastFresh;
+    thread_local juxString lastTable;
+    thread_local size_t lastLength = 0;
+    thread_local bool haveLast = false;
+    const auto isHeader = [&](const juxDbRecordHeader& model) {
+        return std::equal(header.Bytes(), header.Bytes() + RowHeaderSize, model.Bytes());
+    };
+    bool fresh = haveLast && lastLength == data.size() && isHeader(lastFresh);
+    if (!fresh) {
+        juxDbRecordHeader made;
+        const juxString table = header.GetTableName();
+        MakeFreshHeader(table, static_cast<int64_t>(data.size()), made);
+        fresh = isHeader(made);
+        if (fresh) {
+            lastFresh = made;
+            lastTable = table;
+            lastLength = data.size();
+            haveLast = true;
+        }
+    }
+    if (fresh) {
+        const juxString& table = lastTable;
+        out.push_back(HeaderFresh);
+        PutCount(out, static_cast<uint64_t>(table.GetLength()));
+        PackChars(table.View(), out);
+    } else {
+        out.push_back(HeaderCopied);
+        std::array<char16_t, RowHeaderSize / 2> chars;
+        DecodeChars(header.Bytes(), chars.size(), chars.data());
+        PackChars(std::u16string_view(chars.data(), chars.size()), out);
+    }
+    PackChars(data, out);
+}
+
+bool Unpack(const uint8_t* bytes, size_t size, juxDbRecordHeader& header, std::u16string& data) {
+    const uint8_t* at = bytes;
+    const uint8_t* end = bytes + size;
+    uint64_t length = 0;
+    if (!GetCount(at, end, length) || length > static_cast<uint64_t>(MaxRowWidth) || at == end) {
+        return false;
+    }
+    const uint8_t kind = *at++;
+    if (kind == HeaderFresh) {
+        uint64_t nameLength = 0;
+        if (!GetCount(at, end, nameLength) || nameLength > MaxNameLength) {
+            return false;
+        }
+        std::u16string name(static_cast<size_t>(nameLength), u'\0');
+        if (!UnpackChars(at, end, name.data(), name.size())) {
+            return false;
+        }
+        MakeFreshHeader(juxString(name), static_cast<int64_t>(length), header);
+    } else if (kind == HeaderCopied) {
+        std::array<char16_t, RowHeaderSize / 2> chars;
+        if (!UnpackChars(at, end, chars.data(), chars.size())) {
+            return false;
+        }
+        EncodeChars(std::u16string_view(chars.data(), chars.size()), header.Bytes());
+    } else {
+        return false;
+    }
+    data.resize(static_cast<size_t>(length));
+    return UnpackChars(at, end, data.data(), data.size()) && at == end;
+}
+
+} // namespace juxDbPackedImage

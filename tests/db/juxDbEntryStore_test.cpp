@@ -1,0 +1,125 @@
+// The compact in-memory row entries: every entry the engine makes comes back the same to the byte,
+// whatever fields it sets, over any earlier entry of the same number; and each change gives a new mark.
+#include "db/juxDbEntryStore.h"
+
+#include "db/juxRowFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using namespace juxDbFormat;
+using Flag = juxDbRowEntry::Flag;
+
+bool Same(const juxDbRowEntry& a, const juxDbRowEntry& b) {
+    return std::equal(a.Bytes(), a.Bytes() + RowEntrySize, b.Bytes());
+}
+
+// Entry n made again from its compact form: another entry is asked first, so that the store's whole
+// copy of the entry asked last does not answer.
+juxDbRowEntry Fetch(const juxDbEntryStore& store, int64_t number) {
+    juxDbRowEntry entry{juxDbRowEntry::Unset{}};
+    EXPECT_TRUE(store.Get(number == 0 ? 1 : 0, entry));
+    EXPECT_TRUE(store.Get(number, entry));
+    return entry;
+}
+
+TEST(juxDbEntryStore, EntriesComeBackToTheByte) {
+    struct Case {
+        const char* name;
+        std::function<void(juxDbRowEntry&)> make;
+    };
+    const Case cases[] = {
+        {"loaded row", [](juxDbRowEntry& e) { e.InitLoaded(u"saleslines", 21360); }},
+        {"added row with a tag", [](juxDbRowEntry& e) { e.InitAdded(u"saleslines", 77); }},
+        {"changed, with an image",
+         [](juxDbRowEntry& e) {
+             e.InitLoaded(u"saleslines", 9'000'000'000LL);
+             e.MarkChanged(-5);
+             e.SetImageOffset(4'000'000'000LL);
+         }},
+        {"deleted, deletion waiting",
+         [](juxDbRowEntry& e) {
+             e.InitAdded(u"saleslines", 1);
+             e.SetFlag(Flag::Deleted, true);
+             e.SetFlag(Flag::DeletionWritten, false);
+             e.SetFlag(Flag::InFilter, false);
+             e.SetFlag(Flag::Selected, true);
+         }},
+        {"the caller's flags and id",
+         [](juxDbRowEntry& e) {
+             e.InitLoaded(u"saleslines", 500);
+             e.SetFlag(Flag::CustomChanged, true);
+             e.SetFlag(Flag::CustomChanged2, false);
+             e.SetFlag(Flag::CustomDeleted, true);
+             e.SetCustomId(u"\u00d6lund-30-characters-and-more-than-that");
+         }},
+        {"locked",
+         [](juxDbRowEntry& e) {
+             e.InitLoaded(u"saleslines", 500);
+             e.SetFlag(Flag::Lock, true);
+             e.SetLockedLength(309);
+         }},
+        {"a flag in lower case", [](juxDbRowEntry& e) {
+             e.InitLoaded(u"saleslines", 500);
+             e.Bytes()[EntryChangedOffset] = 'y';
+         }},
+        {"another table's name", [](juxDbRowEntry& e) { e.InitLoaded(u"customers", 500); }},
+        {"a row offset that is not a number", [](juxDbRowEntry& e) {
+             e.InitLoaded(u"saleslines", 500);
+             PutText(e.Bytes(), EntryRowOffsetOffset, EntryRowOffsetBytes, u"12ab");
+         }},
+    };
+    juxDbEntryStore store;
+    store.Reset(u"saleslines");
+    // Each case is appended, then put over every earlier case's entry, so that each kind of entry
+    // replaces each other kind.
+    std::vector<juxDbRowEntry> expected;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        juxDbRowEntry entry;
+        c.make(entry);
+        int64_t number = -1;
+        store.Append(entry, number);
+        EXPECT_EQ(number, static_cast<int64_t>(expected.size()));
+        expected.push_back(entry);
+        for (size_t earlier = 0; earlier + 1 < expected.size(); ++earlier) {
+            ASSERT_TRUE(store.Put(static_cast<int64_t>(earlier), entry));
+            EXPECT_TRUE(Same(Fetch(store, static_cast<int64_t>(earlier)), entry)) << "over entry " << earlier;
+            ASSERT_TRUE(store.Put(static_cast<int64_t>(earlier), expected[earlier]));
+        }
+    }
+    for (size_t number = 0; number < expected.size(); ++number) {
+        SCOPED_TRACE(cases[number].name);
+        EXPECT_TRUE(Same(Fetch(store, static_cast<int64_t>(number)), expected[number]));
+    }
+}
+
+TEST(juxDbEntryStore, UnknownNumbersFailAndChangesMoveTheMark) {
+    juxDbEntryStore store;
+    store.Reset(u"notes");
+    juxDbRowEntry entry;
+    entry.InitLoaded(u"notes", 1000);
+    EXPECT_FALSE(store.Get(0, entry));
+    EXPECT_FALSE(store.Put(0, entry));
+    const uint64_t reset = store.GetChangeMark();
+    int64_t number = 0;
+    store.Append(entry, number);
+    const uint64_t appended = store.GetChangeMark();
+    EXPECT_GT(appended, reset);
+    const uint64_t before = juxRowFile::NextChangeMark();
+    EXPECT_GT(before, appended);
+    ASSERT_TRUE(store.Put(number, entry));
+    EXPECT_GT(store.GetChangeMark(), before);
+    EXPECT_FALSE(store.Get(-1, entry));
+    EXPECT_FALSE(store.Get(1, entry));
+    store.Reset(u"notes");
+    EXPECT_EQ(store.GetCount(), 0);
+    EXPECT_FALSE(store.Get(0, entry));
+}
+
+} // namespace
