@@ -85,7 +85,10 @@ TEST_P(CustomerSetupControlsTest, TheFormsControlsDoWhatTheirCaptionsSay) {
             form.GetTabs().SelectTab(u"Personal");
         });
         // The customer type's "+": the types dialog, its OK puts the picked type into the field.
-        Step([&] { form.AddRequested(&form.GetCustomerTypeField()); });
+        Step([&] {
+            P().Advance(600);
+            ClickAt(P(), dialog, form.GetCustomerTypeField().GetAddButton());
+        });
         Step([&] {
             Shared_CustomerTypes* types = FindOpenDialog<Shared_CustomerTypes>(P());
             ASSERT_NE(types, nullptr);

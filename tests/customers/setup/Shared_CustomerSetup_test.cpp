@@ -3,6 +3,7 @@
 // with the arguments its callers give.
 #include "customers/setup/Shared_CustomerSetup.h"
 
+#include "core/CUSTOMERINFO.h"
 #include "customers/juxCustomerRegistration.h"
 #include "tests/customers/setup/CustomerSetupScreenFixture.h"
 #include "ui/window/Win32Window.h"
@@ -151,6 +152,27 @@ TEST_P(CustomerSetupDialogTest, TheListWarnsWithItsOwnTextsAndDeleteRemovesTheRo
         Run(dialog, [&] { Click(u"Delete"); });
         EXPECT_EQ(BoxLines(), std::vector<std::string>{"Confirm Deletion: Are you sure you want to delete the selected record?"});
     }
+    EXPECT_TRUE(Rows(u"customers", {u"identitycustomerno"}).empty());
+
+    // The list's own refusals of a record: no name, and no number to be had.
+    m_scope->boxes.clear();
+    Shared_CustomerSetup dialog(0);
+    int nameless = -1;
+    int unnumbered = -1;
+    Run(dialog, [&] {
+        Step([&] {
+            CUSTOMERINFO customer;
+            customer.customerfirstname = u"Ann";
+            nameless = dialog.GetList().SaveRecord(&customer);
+            ClearTable(u"identitykeys");
+            customer.customername = u"Ann Lee";
+            unnumbered = dialog.GetList().SaveRecord(&customer);
+        });
+    });
+    EXPECT_EQ(nameless, 0);
+    EXPECT_EQ(unnumbered, 0);
+    EXPECT_EQ(BoxLines(), (std::vector<std::string>{"Error: Please enter a customer name",
+                                                    "Database error: Error generating a new customer#"}));
     EXPECT_TRUE(Rows(u"customers", {u"identitycustomerno"}).empty());
 }
 
