@@ -36,7 +36,7 @@ class CustomerSetupScreenTest : public SalesTablesTest {
             return;
         }
         const char16_t* const wanted[] = {u"addresses", u"credits",       u"refunds",
-                                          u"states",    u"smscarrier",    u"customertypes"};
+                                          u"states",    u"smscarrier",    u"customertypes", u"consentterms"};
         for (std::span<const juxSchemaTable> group :
              {CardPaymentCashTables(), SetupSecurityTables(), CounterLookupLanguageTables(), CustomerTables()}) {
             for (const juxSchemaTable& table : group) {

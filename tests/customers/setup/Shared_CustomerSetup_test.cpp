@@ -143,8 +143,14 @@ TEST_P(CustomerSetupDialogTest, TheListWarnsWithItsOwnTextsAndDeleteRemovesTheRo
         EXPECT_EQ(BoxLines(), std::vector<std::string>{c.box});
     }
 
-    // Delete: No keeps the row, Yes removes it from the table.
+    // The consent form is asked for the current row's customer (it has no terms to print yet).
     AddCustomer(u"7001", u"Ann", u"Lee");
+    m_scope->boxes.clear();
+    Shared_CustomerSetup consent(0);
+    Run(consent, [&] { Click(u"Print Consent Form"); });
+    EXPECT_EQ(BoxLines(), std::vector<std::string>{"No consent terms: You have not setup any consent terms"});
+
+    // Delete: No keeps the row, Yes removes it from the table.
     for (int answer : {kAnswerNo, kAnswerYes}) {
         m_scope->boxes.clear();
         AnswerQuestions(answer);
