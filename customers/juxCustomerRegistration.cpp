@@ -6,9 +6,11 @@
 #include "customers/marketing/Shared_EmailCampaign.h"
 #include "customers/marketing/Shared_Marketing.h"
 #include "customers/setup/Shared_CustomerConsentTermsSetup.h"
+#include "customers/setup/Shared_CustomerSetup.h"
 
 void juxRegisterCustomerEntries() {
     juxRegisterScreen(u"Shared_CustomerConsentTermsSetup", juxOpenOnStack<Shared_CustomerConsentTermsSetup>);
+    juxRegisterScreen(u"Shared_CustomerSetup", Shared_CustomerSetup::Open);
     juxRegisterScreen(u"Shared_CustomerMailMerge", juxOpenOnStack<Shared_CustomerMailMerge>);
     juxRegisterScreen(u"Shared_EmailCampaign", juxOpenOnStack<Shared_EmailCampaign>);
     juxRegisterScreen(u"Shared_Marketing", juxOpenOnStack<Shared_Marketing>);

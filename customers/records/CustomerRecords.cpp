@@ -13,10 +13,8 @@ namespace {
 
 constexpr const char16_t* kCustomersTable = u"customers";
 
-using CustomerField = std::pair<const char16_t*, juxString CUSTOMERINFO::*>;
-
 // The record's fields in order with their columns; the card number is handled apart (enciphered).
-constexpr CustomerField kFields[] = {
+constexpr CustomerColumn kFields[] = {
     {u"identitycustomerno", &CUSTOMERINFO::identitycustomerno},
     {u"accountno", &CUSTOMERINFO::accountno},
     {u"customerbalance", &CUSTOMERINFO::customerbalance},
@@ -154,6 +152,10 @@ bool Refuse(ImportedCustomerOutcome* outcome, ImportedCustomerOutcome::Kind kind
 }
 
 } // namespace
+
+std::span<const CustomerColumn> CustomerRecordColumns() {
+    return kFields;
+}
 
 void ReadCustomerInfo(uint32_t id, CUSTOMERINFO& record) {
     juxDatabase* database = g_theApp().GetDatabase();

@@ -11,9 +11,19 @@
 #include "db/juxDatabase.h"
 
 #include <cstdint>
+#include <span>
 
 // The width in characters of customers.creditcardno on every back-end (text 30).
 inline constexpr int kCustomerCardNumberWidth = 90;
+
+// One column of the customers row and the CUSTOMERINFO field that carries it.
+struct CustomerColumn {
+    const char16_t* column;
+    juxString CUSTOMERINFO::*field;
+};
+// Every column of the record in field order (gender in field 34), except creditcardno, which is stored
+// enciphered and handled apart by each reader and writer.
+std::span<const CustomerColumn> CustomerRecordColumns();
 
 // Copies the current row of the open recordset id on customers (application database) into record,
 // field by field; creditcardno comes back in the clear (ReadStoredSecret: a value that an older database
