@@ -64,7 +64,8 @@ class PurchaseOrderTest : public ProductSetupTest {
     std::string OnOrder(const juxString& number) { return Stored(number, {u"onorderinventory"}); }
 
     // ---- Steps inside a running screen ---------------------------------------------------------------
-    // "New Order" for vendor 20; the suggested list when suggest.
+    // "New Order" for vendor 20; the suggested list when suggest. The boxes recorded so far (the
+    // suggestion's question among them) are dropped at the end.
     void NewOrderForFuelCo(Shared_PurchaseOrder& screen, bool suggest) {
         Step([this, suggest] { AnswerQuestions(suggest ? kAnswerYes : kAnswerNo); });
         Step([this, &screen] { ClickControl(P(), screen, screen.GetButton(Shared_PurchaseOrder::kNewOrderCommand)); });
@@ -77,6 +78,7 @@ class PurchaseOrderTest : public ProductSetupTest {
             P().Advance(600);
             P().DoubleClick(vendors->GetHandle(), lines[0].x + lines[0].width / 2, lines[0].y + lines[0].height / 2);
         });
+        Step([this] { m_scope->boxes.clear(); });
     }
     // "Add Item", then the product of that SKU picked by a double click.
     void AddItemBySku(Shared_PurchaseOrder& screen, const juxString& sku) {
