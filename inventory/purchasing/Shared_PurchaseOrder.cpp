@@ -80,7 +80,7 @@ void Shared_PurchaseOrder::Build(WindowEvent*) {
     const struct {
         juxButton& button;
         int row;
-    } placements[] = {{m_newOrderButton, 0}, {m_viewOrderButton, 1}, {m_voidOrderButton, 2},
+    } placements[] = {{m_newOrderButton, 0}, {m_viewOrderButton, 1},  {m_voidOrderButton, 2},
                       {m_addItemButton, 4},  {m_deleteItemButton, 6}, {m_saveButton, 8},
                       {m_printButton, 9},    {m_closeButton, 10}};
     for (const auto& place : placements) {
@@ -173,7 +173,8 @@ void Shared_PurchaseOrder::ShowVendor(const juxString& vendorNumber, int maskTel
     SUPPLIERINFO vendor;
     if (!LoadSupplierInfo(vendorNumber, vendor)) {
         if (maskTelephone != 0) {
-            m_document.SetVendor(vendorNumber, juxString(), juxString(), juxString(), juxString(), juxString());
+            m_document.SetVendor(vendorNumber, juxString(), juxString(), juxString(), juxString(),
+                                 juxString());
         }
         return;
     }

@@ -45,8 +45,8 @@ void Shared_PurchaseOrderItemSelectionDialog::Build(WindowEvent*) {
                    {u"quantity", u"Quantity", 100, 2}};
     for (const auto& column : columns) {
         m_grid.AddColumn(column.key, column.caption, column.width, column.alignment, 0, juxTable::KindText,
-                         juxString(), 9, 0, juxColor(255, 255, 255), juxColor(0, 0, 0), 1, 0, 0, 0, 0, juxString(),
-                         juxString(), 255);
+                         juxString(), 9, 0, juxColor(255, 255, 255), juxColor(0, 0, 0), 1, 0, 0, 0, 0,
+                         juxString(), juxString(), 255);
     }
     m_grid.SetMouseHandler(this);
     LoadLines();

@@ -61,7 +61,8 @@ bool IsValidQuantity(const juxString& quantity) {
 }
 
 void ShowInvalidQuantity(juxComponent& owner, int index) {
-    owner.ShowError(u"Item " + LineNumber(index) + u" quantity is invalid, please correct it and try saving again.",
+    owner.ShowError(u"Item " + LineNumber(index) +
+                        u" quantity is invalid, please correct it and try saving again.",
                     u"Invalid quantity");
 }
 
@@ -90,7 +91,8 @@ void Shared_PurchaseOrder::AutoGenerateList() {
         if (actual > minimum) {
             continue;
         }
-        const int64_t quantity = int64_t{minimum} - actual - products.GetFieldValue(u"onorderinventory").ToLong() +
+        const int64_t quantity = int64_t{minimum} - actual -
+                                 products.GetFieldValue(u"onorderinventory").ToLong() +
                                  products.GetFieldValue(u"reorderlevel_aboveminimum").ToLong();
         if (quantity <= 0) {
             continue;
@@ -143,13 +145,17 @@ bool Shared_PurchaseOrder::WriteLines(const juxString& number, const juxString& 
         if (!onRow) {
             database.RecordsetAddRow(id, 0);
         }
-        const std::pair<const char16_t*, juxString> values[] = {
-            {u"identityemployeeno", line.employee}, {u"identitysupplierno", m_vendorNumber},
-            {u"identityorderno", number},           {u"identityitemno", line.itemNumber},
-            {u"weight", juxString()},               {u"partnumber", line.sku},
-            {u"itemdescription", line.description}, {u"sdate", orderDate},
-            {u"quantity", line.quantity},           {u"unitprice", line.unitPrice},
-            {u"isactive", juxString(u"Y")}};
+        const std::pair<const char16_t*, juxString> values[] = {{u"identityemployeeno", line.employee},
+                                                                {u"identitysupplierno", m_vendorNumber},
+                                                                {u"identityorderno", number},
+                                                                {u"identityitemno", line.itemNumber},
+                                                                {u"weight", juxString()},
+                                                                {u"partnumber", line.sku},
+                                                                {u"itemdescription", line.description},
+                                                                {u"sdate", orderDate},
+                                                                {u"quantity", line.quantity},
+                                                                {u"unitprice", line.unitPrice},
+                                                                {u"isactive", juxString(u"Y")}};
         for (const auto& [column, value] : values) {
             database.RecordsetSetFieldValue(id, column, value, 0);
         }
@@ -166,7 +172,8 @@ void Shared_PurchaseOrder::RemoveHeader(const juxString& number) {
     juxDatabase& database = *g_theApp().GetDatabase();
     juxScopedRecordset header(database);
     if (header.OpenActiveRows(kHeaderTable, u"identityorderno", number) &&
-        database.RecordsetMoveFirst(header.Id()) == 1 && database.RecordsetDeleteCurrentRow(header.Id(), 0) != 0 &&
+        database.RecordsetMoveFirst(header.Id()) == 1 &&
+        database.RecordsetDeleteCurrentRow(header.Id(), 0) != 0 &&
         database.RecordsetUpdate(header.Id(), 0) != 0) {
         return;
     }
@@ -238,8 +245,8 @@ int Shared_PurchaseOrder::VoidOrder() {
     if (!HasOrderNumber()) {
         return 0;
     }
-    if (AskQuestion(u"Are you sure you want to void this purchase order?", u"Void Confirmation", kQuestionYesNo) !=
-        kAnswerYes) {
+    if (AskQuestion(u"Are you sure you want to void this purchase order?", u"Void Confirmation",
+                    kQuestionYesNo) != kAnswerYes) {
         return 0;
     }
     juxString reason;
@@ -262,7 +269,8 @@ int Shared_PurchaseOrder::VoidOrder() {
         for (int more = database.RecordsetMoveFirst(lines.Id()); more == 1;
              more = database.RecordsetMoveNext(lines.Id())) {
             database.RecordsetSetFieldValue(lines.Id(), u"isactive", u"N", 0);
-            voided.emplace_back(lines.GetFieldValue(u"identityitemno"), lines.GetFieldValue(u"quantity").ToLong());
+            voided.emplace_back(lines.GetFieldValue(u"identityitemno"),
+                                lines.GetFieldValue(u"quantity").ToLong());
         }
         if (!voided.empty() && database.RecordsetUpdate(lines.Id(), 0) == 0) {
             return 0;
@@ -273,10 +281,11 @@ int Shared_PurchaseOrder::VoidOrder() {
         if (header.OpenActiveRows(kHeaderTable, u"identityorderno", m_orderNumber)) {
             for (int more = database.RecordsetMoveFirst(header.Id()); more == 1;
                  more = database.RecordsetMoveNext(header.Id())) {
-                const std::pair<const char16_t*, juxString> values[] = {{u"isactive", juxString(u"N")},
-                                                                        {u"note", reason},
-                                                                        {u"voideddate", today},
-                                                                        {u"voidedbyemployee", CurrentEmployee()}};
+                const std::pair<const char16_t*, juxString> values[] = {
+                    {u"isactive", juxString(u"N")},
+                    {u"note", reason},
+                    {u"voideddate", today},
+                    {u"voidedbyemployee", CurrentEmployee()}};
                 for (const auto& [column, value] : values) {
                     database.RecordsetSetFieldValue(header.Id(), column, value, 0);
                 }
@@ -326,11 +335,16 @@ int Shared_PurchaseOrder::AddItem() {
         if (saved) {
             database.RecordsetAddRow(row.Id(), 0);
             const std::pair<const char16_t*, juxString> values[] = {
-                {u"identityemployeeno", CurrentEmployee()}, {u"identitysupplierno", m_vendorNumber},
-                {u"identityorderno", m_orderNumber},        {u"identityitemno", product.identityitemno},
-                {u"itemdescription", product.itemdescription}, {u"weight", juxString()},
-                {u"partnumber", juxString()},               {u"sdate", today},
-                {u"quantity", quantity},                    {u"unitprice", unitPrice},
+                {u"identityemployeeno", CurrentEmployee()},
+                {u"identitysupplierno", m_vendorNumber},
+                {u"identityorderno", m_orderNumber},
+                {u"identityitemno", product.identityitemno},
+                {u"itemdescription", product.itemdescription},
+                {u"weight", juxString()},
+                {u"partnumber", juxString()},
+                {u"sdate", today},
+                {u"quantity", quantity},
+                {u"unitprice", unitPrice},
                 {u"isactive", juxString(u"Y")}};
             for (const auto& [column, value] : values) {
                 database.RecordsetSetFieldValue(row.Id(), column, value, 0);
@@ -354,8 +368,8 @@ int Shared_PurchaseOrder::DeleteItem() {
         return 0;
     }
     OrderLine line;
-    if (m_document.GetLine(selected, line.itemNumber, line.sku, line.description, line.quantity, line.unitPrice,
-                           line.date, line.employee, line.savedQuantity) == 0) {
+    if (m_document.GetLine(selected, line.itemNumber, line.sku, line.description, line.quantity,
+                           line.unitPrice, line.date, line.employee, line.savedQuantity) == 0) {
         ShowError(u"Error retrieving selected item info.", u"Delete Item Error");
         return 0;
     }

@@ -29,7 +29,8 @@ class PurchaseOrderTest : public ProductSetupTest {
                 }
             }
         }
-        AddRow(u"identitykeys", {{u"keyname", u"IDENTITYORDERNO"}, {u"keyvalue", u"40"}, {u"isActive", u"Y"}});
+        AddRow(u"identitykeys",
+               {{u"keyname", u"IDENTITYORDERNO"}, {u"keyvalue", u"40"}, {u"isActive", u"Y"}});
         AddRow(u"suppliers", {{u"identitysupplierno", u"20"},
                               {u"suppliername", u"Fuel Co"},
                               {u"accountno", u"AC-9"},
@@ -56,7 +57,8 @@ class PurchaseOrderTest : public ProductSetupTest {
                                    {u"scancode", sku},
                                    {u"itemdescription", u"Item " + sku},
                                    {u"lastcost", u"1.25"}});
-        if (std::none_of(more.begin(), more.end(), [](const SalesColumnValue& v) { return v.first == u"isActive"; })) {
+        if (std::none_of(more.begin(), more.end(),
+                         [](const SalesColumnValue& v) { return v.first == u"isActive"; })) {
             more.push_back({u"isActive", u"Y"});
         }
         AddRow(u"inventory", more);
@@ -68,7 +70,9 @@ class PurchaseOrderTest : public ProductSetupTest {
     // suggestion's question among them) are dropped at the end.
     void NewOrderForFuelCo(Shared_PurchaseOrder& screen, bool suggest) {
         Step([this, suggest] { AnswerQuestions(suggest ? kAnswerYes : kAnswerNo); });
-        Step([this, &screen] { ClickControl(P(), screen, screen.GetButton(Shared_PurchaseOrder::kNewOrderCommand)); });
+        Step([this, &screen] {
+            ClickControl(P(), screen, screen.GetButton(Shared_PurchaseOrder::kNewOrderCommand));
+        });
         Step([this] {
             auto* vendors = FindOpenDialog<Shared_VendorSetup>(P());
             ASSERT_NE(vendors, nullptr);
@@ -76,19 +80,23 @@ class PurchaseOrderTest : public ProductSetupTest {
             const std::vector<juxRect>& lines = grid.GetRowRects();
             ASSERT_FALSE(lines.empty());
             P().Advance(600);
-            P().DoubleClick(vendors->GetHandle(), lines[0].x + lines[0].width / 2, lines[0].y + lines[0].height / 2);
+            P().DoubleClick(vendors->GetHandle(), lines[0].x + lines[0].width / 2,
+                            lines[0].y + lines[0].height / 2);
         });
         Step([this] { m_scope->boxes.clear(); });
     }
     // "Add Item", then the product of that SKU picked by a double click.
     void AddItemBySku(Shared_PurchaseOrder& screen, const juxString& sku) {
-        Step([this, &screen] { ClickControl(P(), screen, screen.GetButton(Shared_PurchaseOrder::kAddItemCommand)); });
+        Step([this, &screen] {
+            ClickControl(P(), screen, screen.GetButton(Shared_PurchaseOrder::kAddItemCommand));
+        });
         Step([this, sku] {
             auto* picker = FindOpenDialog<Shared_ProductOnlySelectionDialog>(P());
             ASSERT_NE(picker, nullptr);
             juxTable& grid = picker->GetGrid();
             const std::vector<juxRect>& lines = grid.GetRowRects();
-            for (int64_t row = 0; row < grid.GetRowCount() && row < static_cast<int64_t>(lines.size()); ++row) {
+            for (int64_t row = 0; row < grid.GetRowCount() && row < static_cast<int64_t>(lines.size());
+                 ++row) {
                 juxString value;
                 grid.GetCellValue(row, u"scancode", value);
                 if (value.Trimmed() == sku) {
@@ -109,7 +117,8 @@ class PurchaseOrderTest : public ProductSetupTest {
             ASSERT_NE(drawn, nullptr);
             const juxRect& header = document.GetLayout().quantityHeader;
             P().Advance(600);
-            P().Click(screen.GetHandle(), header.x + header.width / 2, drawn->hitRect.y + drawn->hitRect.height / 2);
+            P().Click(screen.GetHandle(), header.x + header.width / 2,
+                      drawn->hitRect.y + drawn->hitRect.height / 2);
         });
         Step([this, text] { P().TypeText(text); });
     }
@@ -132,7 +141,8 @@ class PurchaseOrderTest : public ProductSetupTest {
             size_t start = 0;
             while (true) {
                 const size_t bar = row.find('|', start);
-                std::string part = row.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+                std::string part =
+                    row.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
                 part.erase(0, part.find_first_not_of(' '));
                 part.erase(part.find_last_not_of(' ') + 1);
                 out += (start == 0 ? "" : "|") + part;

@@ -9,7 +9,8 @@ namespace {
 
 class PurchaseOrderLinePickerTest : public PurchaseOrderTest {
   protected:
-    void Line(const juxString& order, const juxString& item, const juxString& quantity, const juxString& active) {
+    void Line(const juxString& order, const juxString& item, const juxString& quantity,
+              const juxString& active) {
         AddRow(u"purchase_order", {{u"identityorderno", order},
                                    {u"identityitemno", item},
                                    {u"itemdescription", u"Item " + item},
@@ -49,22 +50,31 @@ TEST_P(PurchaseOrderLinePickerTest, ItListsTheOrdersActiveLinesAndPicksOne) {
              ClickRow(d, d.GetGrid(), 0, false);
              Click(u"Select Item");
          },
-         1, "11", {}},
+         1,
+         "11",
+         {}},
         {"second line of the same product by double click",
-         [&](Shared_PurchaseOrderItemSelectionDialog& d) { ClickRow(d, d.GetGrid(), 1, true); }, 1, "11", {}},
+         [&](Shared_PurchaseOrderItemSelectionDialog& d) { ClickRow(d, d.GetGrid(), 1, true); },
+         1,
+         "11",
+         {}},
         {"item number not above 0",
          [&](Shared_PurchaseOrderItemSelectionDialog& d) {
              ClickRow(d, d.GetGrid(), 2, false);
              Click(u"Select Item");
              Step([&] { P().RequestClose(d.GetHandle()); });
          },
-         0, "0", {"You have not selected an item: Invalid item selection."}},
+         0,
+         "0",
+         {"You have not selected an item: Invalid item selection."}},
         {"cancel",
          [&](Shared_PurchaseOrderItemSelectionDialog& d) {
              ClickRow(d, d.GetGrid(), 0, false);
              Click(u"Cancel");
          },
-         0, "", {}},
+         0,
+         "",
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

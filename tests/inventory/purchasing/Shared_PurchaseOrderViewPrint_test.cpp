@@ -28,12 +28,18 @@ class PurchaseOrderViewPrintTest : public PurchaseOrderTest {
             return true;
         });
         // Order 41 of vendor 20 with two lines, order 42 voided, order 43 standing without lines.
-        AddRow(u"purchase_order_header", {{u"identityorderno", u"41"}, {u"identitysupplierno", u"20"},
-                                          {u"sdate", u"20260105"}, {u"isActive", u"Y"}});
-        AddRow(u"purchase_order_header", {{u"identityorderno", u"42"}, {u"identitysupplierno", u"20"},
-                                          {u"sdate", u"20260106"}, {u"isActive", u"N"}});
-        AddRow(u"purchase_order_header", {{u"identityorderno", u"43"}, {u"identitysupplierno", u"20"},
-                                          {u"sdate", u"20260107"}, {u"isActive", u"Y"}});
+        AddRow(u"purchase_order_header", {{u"identityorderno", u"41"},
+                                          {u"identitysupplierno", u"20"},
+                                          {u"sdate", u"20260105"},
+                                          {u"isActive", u"Y"}});
+        AddRow(u"purchase_order_header", {{u"identityorderno", u"42"},
+                                          {u"identitysupplierno", u"20"},
+                                          {u"sdate", u"20260106"},
+                                          {u"isActive", u"N"}});
+        AddRow(u"purchase_order_header", {{u"identityorderno", u"43"},
+                                          {u"identitysupplierno", u"20"},
+                                          {u"sdate", u"20260107"},
+                                          {u"isActive", u"Y"}});
         const char16_t* const lines[][5] = {{u"41", u"11", u"SKU11", u"3", u"2.50"},
                                             {u"41", u"12", u"", u"4", u"1.25"},
                                             {u"42", u"11", u"SKU11", u"9", u"1.00"}};
@@ -113,8 +119,8 @@ TEST_P(PurchaseOrderViewPrintTest, ViewOrderListsStandingOrdersAndPrintsTheChose
         }
         return all;
     }();
-    for (const char* expected : {"PURCHASE ORDER", "Fuel Co", "1 Main St", "Tulsa, OK 74101", "SKU11", "Item 11",
-                                 "7.50", "Item 12", "5.00", "12.50"}) {
+    for (const char* expected : {"PURCHASE ORDER", "Fuel Co", "1 Main St", "Tulsa, OK 74101", "SKU11",
+                                 "Item 11", "7.50", "Item 12", "5.00", "12.50"}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in: " << text;
     }
 }

@@ -12,18 +12,22 @@ class PurchaseOrderScreenTest : public PurchaseOrderTest {};
 TEST_P(PurchaseOrderScreenTest, TheSuggestedListOrdersUpToTheMinimumAndExtra) {
     // number, min, actual, on order, extra, isService, isActive
     const char16_t* const products[][7] = {
-        {u"11", u"10", u"4", u"3", u"5", u"N", u"Y"},     // 10 - 4 - 3 + 5 = 8
-        {u"12", u"10", u"10", u"0", u"0", u"N", u"Y"},    // 0: none
-        {u"13", u"10", u"11", u"0", u"5", u"N", u"Y"},    // above the minimum: skipped
-        {u"14", u"0", u"-3", u"0", u"0", u"N", u"Y"},     // 3
-        {u"15", u"10", u"0", u"0", u"0", u"N", u"N"},     // inactive: never
-        {u"16", u"2", u"0", u"0", u"0", u"Y", u"Y"},      // a service takes part: 2
+        {u"11", u"10", u"4", u"3", u"5", u"N", u"Y"},      // 10 - 4 - 3 + 5 = 8
+        {u"12", u"10", u"10", u"0", u"0", u"N", u"Y"},     // 0: none
+        {u"13", u"10", u"11", u"0", u"5", u"N", u"Y"},     // above the minimum: skipped
+        {u"14", u"0", u"-3", u"0", u"0", u"N", u"Y"},      // 3
+        {u"15", u"10", u"0", u"0", u"0", u"N", u"N"},      // inactive: never
+        {u"16", u"2", u"0", u"0", u"0", u"Y", u"Y"},       // a service takes part: 2
         {u"17", u"10", u"4.00", u"3.00", u"", u"N", u"Y"}, // 3.00 reads 3: 3
     };
     for (const auto& p : products) {
         Product(p[0], juxString(u"S") + p[0],
-                {{u"minquantity", p[1]}, {u"actualinventory", p[2]}, {u"onorderinventory", p[3]},
-                 {u"reorderlevel_aboveminimum", p[4]}, {u"isService", p[5]}, {u"isActive", p[6]}});
+                {{u"minquantity", p[1]},
+                 {u"actualinventory", p[2]},
+                 {u"onorderinventory", p[3]},
+                 {u"reorderlevel_aboveminimum", p[4]},
+                 {u"isService", p[5]},
+                 {u"isActive", p[6]}});
     }
     Shared_PurchaseOrder screen;
     EXPECT_FALSE(Run(screen, [&] {
@@ -35,7 +39,8 @@ TEST_P(PurchaseOrderScreenTest, TheSuggestedListOrdersUpToTheMinimumAndExtra) {
     EXPECT_EQ(lines, (std::vector<std::string>{"11||Item S11|8|1.25|", "14||Item S14|3|1.25|",
                                                "16||Item S16|2|1.25|", "17||Item S17|3|1.25|"}));
     juxString item, sku, description, quantity, price, date, employee, saved;
-    ASSERT_EQ(screen.GetDocument().GetLine(0, item, sku, description, quantity, price, date, employee, saved), 1);
+    ASSERT_EQ(screen.GetDocument().GetLine(0, item, sku, description, quantity, price, date, employee, saved),
+              1);
     EXPECT_EQ(date, m_today);
     EXPECT_EQ(employee, kSaleClerkNumber);
     EXPECT_EQ(screen.GetVendorNumber().Trimmed(), u"20");
@@ -44,7 +49,8 @@ TEST_P(PurchaseOrderScreenTest, TheSuggestedListOrdersUpToTheMinimumAndExtra) {
 
 TEST_P(PurchaseOrderScreenTest, AnOrderThroughItsLifeKeepsTheOnOrderCounts) {
     // Suggested: 10 - 4 - 3 + 0 = 3.
-    Product(u"11", u"A11", {{u"minquantity", u"10"}, {u"actualinventory", u"4"}, {u"onorderinventory", u"3"}});
+    Product(u"11", u"A11",
+            {{u"minquantity", u"10"}, {u"actualinventory", u"4"}, {u"onorderinventory", u"3"}});
     Product(u"12", u"B12", {{u"onorderinventory", u"1.5"}});
     Product(u"13", u"P13", {{u"groupitem", u"Y"}, {u"onorderinventory", u"2"}});
     Shared_PurchaseOrder screen;
@@ -56,9 +62,7 @@ TEST_P(PurchaseOrderScreenTest, AnOrderThroughItsLifeKeepsTheOnOrderCounts) {
     juxString savedNumber;
     int editableAfterSave = -1;
     const std::vector<juxString> stock = {u"onorderinventory"};
-    auto counts = [&] {
-        return std::vector<std::string>{OnOrder(u"11"), OnOrder(u"12"), OnOrder(u"13")};
-    };
+    auto counts = [&] { return std::vector<std::string>{OnOrder(u"11"), OnOrder(u"12"), OnOrder(u"13")}; };
     EXPECT_FALSE(Run(screen, [&] {
         NewOrderForFuelCo(screen, true);
         AddItemBySku(screen, u"B12");
@@ -84,14 +88,16 @@ TEST_P(PurchaseOrderScreenTest, AnOrderThroughItsLifeKeepsTheOnOrderCounts) {
     EXPECT_EQ(afterSave, (std::vector<std::string>{"6.00", "6.50", "2"})) << "a package never moves";
     EXPECT_EQ(afterSaveAgain, afterSave);
     EXPECT_EQ(counts(), afterSave);
-    EXPECT_EQ(Trimmed(u"purchase_order_header",
-                      {u"identityorderno", u"identityemployeeno", u"identitysupplierno", u"sdate", u"isActive"}),
-              (std::vector<std::string>{"41|" + juxString(kSaleClerkNumber).ToUtf8() + "|20|" + m_today.ToUtf8() + "|Y"}));
-    EXPECT_EQ(Trimmed(u"purchase_order", {u"identityorderno", u"identityitemno", u"partnumber", u"weight",
-                                          u"itemdescription", u"sdate", u"quantity", u"unitprice", u"isActive"}),
-              (std::vector<std::string>{"41|11|||Item A11|" + m_today.ToUtf8() + "|3|1.25|Y",
-                                        "41|12|B12||Item B12|" + m_today.ToUtf8() + "|5|1.25|Y",
-                                        "41|13|P13||Item P13|" + m_today.ToUtf8() + "|2|1.25|Y"}));
+    EXPECT_EQ(Trimmed(u"purchase_order_header", {u"identityorderno", u"identityemployeeno",
+                                                 u"identitysupplierno", u"sdate", u"isActive"}),
+              (std::vector<std::string>{"41|" + juxString(kSaleClerkNumber).ToUtf8() + "|20|" +
+                                        m_today.ToUtf8() + "|Y"}));
+    EXPECT_EQ(
+        Trimmed(u"purchase_order", {u"identityorderno", u"identityitemno", u"partnumber", u"weight",
+                                    u"itemdescription", u"sdate", u"quantity", u"unitprice", u"isActive"}),
+        (std::vector<std::string>{"41|11|||Item A11|" + m_today.ToUtf8() + "|3|1.25|Y",
+                                  "41|12|B12||Item B12|" + m_today.ToUtf8() + "|5|1.25|Y",
+                                  "41|13|P13||Item P13|" + m_today.ToUtf8() + "|2|1.25|Y"}));
 
     // The saved order again: a line added with 4, then the first line deleted, then a void.
     Shared_PurchaseOrder again;
@@ -122,7 +128,8 @@ TEST_P(PurchaseOrderScreenTest, AnOrderThroughItsLifeKeepsTheOnOrderCounts) {
     EXPECT_EQ(afterDelete, (std::vector<std::string>{"3.00", "10.50", "2"}));
     EXPECT_EQ(counts(), (std::vector<std::string>{"3.00", "1.50", "2"}));
     EXPECT_EQ(Trimmed(u"purchase_order_header", {u"isActive", u"note", u"voideddate", u"voidedbyemployee"}),
-              (std::vector<std::string>{"N|Late truck|" + m_today.ToUtf8() + "|" + juxString(kSaleClerkNumber).ToUtf8()}));
+              (std::vector<std::string>{"N|Late truck|" + m_today.ToUtf8() + "|" +
+                                        juxString(kSaleClerkNumber).ToUtf8()}));
     EXPECT_EQ(Trimmed(u"purchase_order", {u"identityitemno", u"isActive"}),
               (std::vector<std::string>{"12|N", "13|N", "12|N"}))
         << "the deleted line is gone, the others voided";
@@ -165,7 +172,9 @@ TEST_P(PurchaseOrderScreenTest, ASaveRefusesAnOrderThatIsNotComplete) {
          },
          "Invalid description: Item 2 description cannot be blank, please correct it and try saving again."},
         {"quantity 0",
-         [](Shared_PurchaseOrder& s) { s.GetDocument().AddLine(u"11", u"A11", u"Item", u"0", u"1", u"", u"7", u"0", 1); },
+         [](Shared_PurchaseOrder& s) {
+             s.GetDocument().AddLine(u"11", u"A11", u"Item", u"0", u"1", u"", u"7", u"0", 1);
+         },
          "Invalid quantity: Item 1 quantity is invalid, please correct it and try saving again."},
         {"empty quantity",
          [](Shared_PurchaseOrder& s) {
@@ -174,7 +183,9 @@ TEST_P(PurchaseOrderScreenTest, ASaveRefusesAnOrderThatIsNotComplete) {
          },
          "Invalid quantity: Item 2 quantity is invalid, please correct it and try saving again."},
         {"item number not above 0",
-         [](Shared_PurchaseOrder& s) { s.GetDocument().AddLine(u"-1", u"", u"Item", u"1", u"1", u"", u"7", u"0", 1); },
+         [](Shared_PurchaseOrder& s) {
+             s.GetDocument().AddLine(u"-1", u"", u"Item", u"1", u"1", u"", u"7", u"0", 1);
+         },
          "Invalid item#: Item 1 is invalid, please correct it and try saving again."},
     };
     for (const auto& c : cases) {
@@ -192,7 +203,8 @@ TEST_P(PurchaseOrderScreenTest, ASaveRefusesAnOrderThatIsNotComplete) {
         }));
         EXPECT_EQ(saved, 0);
         EXPECT_EQ(BoxLines(), (std::vector<std::string>{c.box}));
-        EXPECT_EQ(Trimmed(u"identitykeys", {u"keyname", u"keyvalue"}).back(), "IDENTITYORDERNO|40") << "no number drawn";
+        EXPECT_EQ(Trimmed(u"identitykeys", {u"keyname", u"keyvalue"}).back(), "IDENTITYORDERNO|40")
+            << "no number drawn";
         EXPECT_TRUE(Rows(u"purchase_order_header", {u"identityorderno"}).empty());
     }
 }
@@ -278,7 +290,8 @@ TEST_P(PurchaseOrderScreenTest, FailedWritesLeaveTheOrderWhole) {
     EXPECT_EQ(Trimmed(u"purchase_order_header", {u"isActive"}), (std::vector<std::string>{"Y"}));
     EXPECT_EQ(Trimmed(u"purchase_order", {u"identityitemno", u"quantity", u"isActive"}), before);
     EXPECT_EQ(OnOrder(u"11"), "7.00");
-    const std::string invalid = "Invalid quantity: Item 2 quantity is invalid, please correct it and try saving again.";
+    const std::string invalid =
+        "Invalid quantity: Item 2 quantity is invalid, please correct it and try saving again.";
     const std::vector<std::string> boxes = BoxLines();
     EXPECT_EQ(std::count(boxes.begin(), boxes.end(), invalid), 2);
 }
@@ -304,8 +317,9 @@ TEST_P(PurchaseOrderScreenTest, VoidNeedsAReasonAndANumber) {
     }));
     EXPECT_EQ(onNew, 0);
     EXPECT_EQ(blank, 1);
-    EXPECT_EQ(BoxLines(), (std::vector<std::string>{"Void Confirmation: Are you sure you want to void this purchase order?",
-                                                     ": You must enter a reason for voinding the order"}));
+    EXPECT_EQ(BoxLines(), (std::vector<std::string>{
+                              "Void Confirmation: Are you sure you want to void this purchase order?",
+                              ": You must enter a reason for voinding the order"}));
     EXPECT_EQ(Trimmed(u"purchase_order_header", {u"isActive", u"note"}), (std::vector<std::string>{"Y|"}));
     EXPECT_EQ(Trimmed(u"purchase_order", {u"isActive"}), (std::vector<std::string>{"Y"}));
 }
