@@ -3,7 +3,10 @@
 // refusals, the failures that must leave the order whole, and the right.
 #include "inventory/purchasing/OnOrderQuantity.h"
 #include "inventory/purchasing/Shared_PurchaseOrder.h"
+#include "inventory/juxInventoryRegistration.h"
+#include "shell/menus/CommonMenusManager.h"
 #include "tests/inventory/purchasing/PurchaseOrderFixture.h"
+#include "tests/sales/options/DialogOverFrame.h"
 
 namespace {
 
@@ -324,13 +327,42 @@ TEST_P(PurchaseOrderScreenTest, VoidNeedsAReasonAndANumber) {
     EXPECT_EQ(Trimmed(u"purchase_order", {u"isActive"}), (std::vector<std::string>{"Y"}));
 }
 
-TEST_P(PurchaseOrderScreenTest, WithoutTheRightTheScreenNeverOpens) {
-    Grant(false);
-    Shared_PurchaseOrder screen;
-    int shown = 0;
-    Run(screen, [&] { Step([&] { shown = FindOpenDialog<Shared_PurchaseOrder>(P()) != nullptr ? 1 : 0; }); });
-    EXPECT_EQ(shown, 0);
-    EXPECT_EQ(BoxLines(), (std::vector<std::string>{"Permission denied: No access allowed"}));
+TEST_P(PurchaseOrderScreenTest, TheInventoryCommandOpensTheScreenOnlyWithTheRight) {
+    juxRegisterInventoryEntries();
+    for (const bool right : {false, true}) {
+        SCOPED_TRACE(right ? "with the right" : "without");
+        Grant(right);
+        m_scope->boxes.clear();
+        CommonMenusManager menus;
+        int handled = -1;
+        bool shown = false;
+        const DialogOverFrameRun run = RunEntryOverFrame<Shared_PurchaseOrder>(
+            P(),
+            [&](juxComponent* parent) {
+                handled = menus.HandleCommand(parent, 3103);
+                return handled;
+            },
+            [&] {
+                Step([&] {
+                    auto* screen = FindOpenDialog<Shared_PurchaseOrder>(P());
+                    shown = screen != nullptr && screen->IsEnded() == 0;
+                    if (shown) {
+                        EXPECT_EQ(juxString(m_scope->Info(screen->GetHandle()).title), u"Purchase Order");
+                        EXPECT_EQ(screen->IsMaximized(), 1);
+                        EXPECT_EQ(screen->GetButton(Shared_PurchaseOrder::kSaveCommand).IsEnabled(), 0);
+                        EXPECT_EQ(screen->GetButton(Shared_PurchaseOrder::kNewOrderCommand).IsEnabled(), 1);
+                    }
+                });
+                if (right) {
+                    Click(u"Close");
+                }
+            });
+        EXPECT_EQ(handled, 1);
+        EXPECT_FALSE(run.open);
+        EXPECT_EQ(shown, right);
+        EXPECT_EQ(BoxLines(), right ? std::vector<std::string>{}
+                                    : std::vector<std::string>{"Permission denied: No access allowed"});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PurchaseOrderScreenTest, JUX_SALES_BACKENDS, SalesBackendName);
