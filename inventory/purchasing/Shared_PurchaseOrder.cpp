@@ -179,7 +179,8 @@ void Shared_PurchaseOrder::ShowVendor(const juxString& vendorNumber, int maskTel
         return;
     }
     juxString telephone = vendor.suppliertelephone;
-    if (maskTelephone != 0) {
+    // An empty telephone stays empty rather than showing the mask's bare punctuation.
+    if (maskTelephone != 0 && !telephone.Trimmed().IsEmpty()) {
         telephone.ApplyMask(kTelephoneMask);
     }
     m_document.SetVendor(vendorNumber, vendor.accountno, vendor.suppliername, vendor.supplieraddress,
