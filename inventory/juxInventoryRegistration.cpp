@@ -4,6 +4,7 @@
 #include "core/juxRegisteredServices.h"
 #include "inventory/import/Shared_ImportDialog.h"
 #include "inventory/products/Shared_InventorySetup.h"
+#include "inventory/purchasing/Shared_PurchaseOrder.h"
 #include "inventory/setup/App_ItemInventory.h"
 #include "inventory/setup/Shared_Categories.h"
 #include "inventory/setup/Shared_DepartmentSetup.h"
@@ -34,4 +35,6 @@ void juxRegisterInventoryEntries() {
     });
     // Vendors: select mode 1 for a positive selectMode, pick mode when asked; picked is the number.
     juxRegisterScreen(u"Shared_VendorSetup", Shared_VendorSetup::Open);
+    // Purchase orders, run modally over the opener; the screen tests its right itself.
+    juxRegisterScreen(u"Shared_PurchaseOrder", Shared_PurchaseOrder::Open);
 }

@@ -1,14 +1,14 @@
 // One product's stock through its life, from the purchase order to the recount, on every back-end:
 // products A (item 7) and B (item 8) and the package P (item 9: 2 of A and 0.5 of B). The sale, its
-// second save, its void, the rebuild and the recount run the real functions; the purchase order, the
-// received shipment and the return write here what their screens write (their rows and their stock
-// movement), until those screens' own saves can take their place with the same expected texts.
+// second save, its void, the rebuild and the recount run the real functions, and the purchase order is
+// typed, saved and voided on its own screen; the received shipment and the return write here what their
+// screens write (their rows and their stock movement), until those screens' own saves can take their
+// place with the same expected texts.
 #include "inventory/stock/Shared_InventoryHelpers.h"
 #include "inventory/stock/StockMovements.h"
 #include "sales/invoices/Shared_InvoiceManager.h"
-#include "tests/inventory/InventoryTablesFixture.h"
+#include "tests/inventory/purchasing/PurchaseOrderFixture.h"
 #include "tests/sales/WorkedSaleInvoice.h"
-#include "tests/support/juxMessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +19,10 @@
 
 namespace {
 
-class StockFixtureTest : public InventoryTablesTest {
+class StockFixtureTest : public PurchaseOrderTest {
   protected:
     void SetUp() override {
-        InventoryTablesTest::SetUp();
+        PurchaseOrderTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) {
             return;
         }
@@ -87,27 +87,35 @@ class StockFixtureTest : public InventoryTablesTest {
 };
 
 TEST_P(StockFixtureTest, TheStockTextsAfterEachStep) {
-    juxMessageBoxRecorder boxes;
-    boxes.SetQuestionAnswer(kAnswerYes);
     juxString invoiceNumber;
+    juxString orderNumber;
     int sold = 0;
     int onOrder = 0;
     int received = 0;
     int returned = 0;
     int calculated = 0;
-    struct Step {
+    struct StockStep {
         const char* name;
         std::function<void()> run;
         std::string a;
         std::string b;
     };
-    const std::vector<Step> steps = {
+    const std::vector<StockStep> steps = {
         {"1 the purchase order first saved",
          [&] {
-             AddRow(u"purchase_order", {{u"identityitemno", u"7"}, {u"quantity", u"8"}, {u"isActive", u"Y"}});
-             AddRow(u"purchase_order", {{u"identityitemno", u"8"}, {u"quantity", u"4"}, {u"isActive", u"Y"}});
-             SetColumnOf(u"inventory", u"7", u"onorderinventory", u"8.00");
-             SetColumnOf(u"inventory", u"8", u"onorderinventory", u"4.00");
+             Shared_PurchaseOrder screen;
+             EXPECT_FALSE(Run(screen, [&] {
+                 NewOrderForFuelCo(screen, false);
+                 AddItemBySku(screen, u"A7");
+                 TypeQuantity(screen, 0, u"8");
+                 AddItemBySku(screen, u"B8");
+                 TypeQuantity(screen, 1, u"4");
+                 Click(u"Save");
+                 Step([&] { orderNumber = screen.GetOrderNumber(); });
+                 Click(u"Close");
+             }));
+             EXPECT_EQ(orderNumber.Trimmed(), u"41");
+             AnswerQuestions(kAnswerYes);
          },
          "10//8.00", "0/0/4.00"},
         {"2 received on one invoice",
@@ -154,10 +162,16 @@ TEST_P(StockFixtureTest, TheStockTextsAfterEachStep) {
          "-1.00/-1/4"},
         {"8 the purchase order voided",
          [&] {
-             SetColumnOf(u"purchase_order", u"7", u"isActive", u"N");
-             SetColumnOf(u"purchase_order", u"8", u"isActive", u"N");
-             SetColumnOf(u"inventory", u"7", u"onorderinventory", u"0.00");
-             SetColumnOf(u"inventory", u"8", u"onorderinventory", u"0.00");
+             Shared_PurchaseOrder screen;
+             EXPECT_FALSE(Run(screen, [&] {
+                 Step([&] {
+                     ASSERT_EQ(screen.LoadOrder(orderNumber), 1);
+                     screen.SetOrderControls(1);
+                 });
+                 Click(u"Void Order");
+                 ScriptGetValueAnswer(P(), {u"Stock recounted"}, DialogExit::Ok);
+                 Click(u"Close");
+             }));
          },
          "11.00/11/0.00", "-1.00/-1/0.00"},
         {"9 the invoice voided", [&] { EXPECT_EQ(VoidInvoiceRows(invoiceNumber), 1); }, "16.00/16.00/0.00",
@@ -171,7 +185,7 @@ TEST_P(StockFixtureTest, TheStockTextsAfterEachStep) {
          },
          "16.00/16/0", "0.00/0/0"},
     };
-    for (const Step& step : steps) {
+    for (const StockStep& step : steps) {
         SCOPED_TRACE(step.name);
         step.run();
         if (HasFatalFailure()) {
@@ -181,9 +195,14 @@ TEST_P(StockFixtureTest, TheStockTextsAfterEachStep) {
         EXPECT_EQ(a, step.a);
         EXPECT_EQ(b, step.b);
     }
-    // The rebuild's closing box said it worked.
-    ASSERT_EQ(boxes.boxes.size(), 2u);
-    EXPECT_EQ(boxes.boxes[1].title, u"Done!");
+    // The rebuild's closing box said it worked, and nothing else was reported.
+    const std::vector<std::string> boxes = BoxLines();
+    EXPECT_EQ(std::count_if(boxes.begin(), boxes.end(),
+                            [](const std::string& box) { return box.rfind("Done!", 0) == 0; }),
+              1);
+    EXPECT_EQ(std::count_if(boxes.begin(), boxes.end(),
+                            [](const std::string& box) { return box.find("rror") != std::string::npos; }),
+              0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StockFixtureTest, JUX_SALES_BACKENDS, SalesBackendName);
