@@ -136,12 +136,14 @@ void AddDateLine(juxDbCache& cache, uint32_t id, const juxString& date, const Da
     cache.RecordsetSetFieldValue(id, u"purchasesamount", juxString::FromDouble(figures.boughtAmount, -1), -1);
 }
 
-// Merges the two sources by date into the cache. Each round either takes a row of a source or moves
-// the date on (by a day, or to the next date met), so it ends whatever the stored dates hold.
-void MergeByDate(HistorySource& sales, HistorySource& purchases, const juxString& start, juxDbCache& cache,
-                 uint32_t id) {
+// Merges the two sources by date into the cache: each round counts the rows of the current date, then
+// moves the date on by a day, or on to the next date a source waits for. The dates are not checked, so
+// the date may stop rising (a text past the last calendar day gives no later day); the merge then ends,
+// as it does past the end date: no row after that point could count.
+void MergeByDate(HistorySource& sales, HistorySource& purchases, const juxString& start, const juxString& end,
+                 juxDbCache& cache, uint32_t id) {
     juxString current = start;
-    do {
+    for (;;) {
         DateFigures figures;
         juxString next = kLatestEnd;
         bool foundNext = false;
@@ -150,11 +152,17 @@ void MergeByDate(HistorySource& sales, HistorySource& purchases, const juxString
         if (figures.soldQuantity > 0 || figures.boughtQuantity > 0) {
             AddDateLine(cache, id, current, figures);
         }
-        AddOneDay(current);
-        if (foundNext && next.CompareNoCase(current) > 0) {
-            current = next;
+        juxString date = current;
+        AddOneDay(date);
+        if (foundNext && next.CompareNoCase(date) > 0) {
+            date = next;
         }
-    } while (sales.HasRow() || purchases.HasRow());
+        if (!(sales.HasRow() || purchases.HasRow()) || date.CompareNoCase(current) <= 0 ||
+            date.CompareNoCase(end) > 0) {
+            return;
+        }
+        current = date;
+    }
 }
 
 } // namespace
@@ -194,7 +202,7 @@ void ShowProductHistoryReport(juxComponent* parent, const juxString& item, const
         juxDatabase* database = g_theApp().GetDatabase();
         HistorySource sales(database, u"store_item_sales", item, from, to);
         HistorySource purchases(database, u"store_purchases", item, from, to);
-        MergeByDate(sales, purchases, from, cache, id);
+        MergeByDate(sales, purchases, from, to, cache, id);
     }
 
     viewer.SetDataSource(&cache, id);

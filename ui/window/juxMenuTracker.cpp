@@ -264,6 +264,24 @@ class Tracking {
         return -1;
     }
 
+    // The innermost open menu under the screen point, -1 for none. Mouse events are placed by it, not by
+    // the window they came to: the window the pointer leaves gets a last move at the point it went to
+    // (SDL on X sends one), and a held button keeps the events on the pressed window; that point may lie
+    // in a submenu, which overlaps its menu's frame.
+    int LevelAt(int screenX, int screenY) const {
+        for (size_t i = m_levels.size(); i-- > 0;) {
+            if (m_levels[i]->GetScreenRect().Contains(screenX, screenY)) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+
+    int EntryAtScreen(size_t index, const platform::NativeEvent& event) const {
+        const juxRect& rect = m_levels[index]->GetScreenRect();
+        return m_levels[index]->EntryAt(event.screenX - rect.x, event.screenY - rect.y);
+    }
+
     void Finish(int32_t result) {
         m_result = result;
         m_done = true;
@@ -349,10 +367,10 @@ class Tracking {
             Key(event.key);
             return;
         }
-        const int levelIndex = LevelOf(event.window);
-        if (levelIndex >= 0) {
-            const size_t index = static_cast<size_t>(levelIndex);
-            MenuLevel& level = *m_levels[index];
+        if (LevelOf(event.window) >= 0) {
+            const int under = LevelAt(event.screenX, event.screenY);
+            const bool chooses =
+                event.button == platform::MouseButton::Left || event.button == platform::MouseButton::Right;
             switch (event.type) {
             case EventType::Expose:
             case EventType::Resized:
@@ -360,12 +378,14 @@ class Tracking {
                 break;
             case EventType::MouseMove:
             case EventType::MouseDown:
-                Hover(index, level.EntryAt(event.x, event.y));
+                if (under >= 0) {
+                    Hover(static_cast<size_t>(under), EntryAtScreen(static_cast<size_t>(under), event));
+                }
                 break;
             case EventType::MouseUp:
-                if (event.button == platform::MouseButton::Left ||
-                    event.button == platform::MouseButton::Right) {
-                    Choose(level, level.EntryAt(event.x, event.y));
+                if (under >= 0 && chooses) {
+                    Choose(*m_levels[static_cast<size_t>(under)],
+                           EntryAtScreen(static_cast<size_t>(under), event));
                 }
                 break;
             default:

@@ -1,7 +1,7 @@
 // The administration panel as a new user meets it, on a real X server through the SDL backend: the
 // program's registration run over the SDL platform, a database made by the schema procedure with its
-// default rows, a user with every right, and the panel over a frame. Tiles are clicked with the real
-// pointer and popup entries chosen with the keys (xdotool): the products setup makes a product that
+// default rows, a user with every right, and the panel over a frame. Tiles and popup entries, those of
+// submenus included, are clicked with the real pointer (xdotool): the products setup makes a product that
 // then shows in its list, the daily sales report follows a click on its calendar, and the department
 // and item tree opens from its tile. Screenshots go to the build folder. Skipped only when Xvfb cannot
 // start.
@@ -267,7 +267,8 @@ class AdminPanelSdlTest : public juxtest::VirtualDisplayTest {
         return nullptr;
     }
     // Steps that click the tile and choose the path's entries in its popup with the real pointer: a
-    // submenu's entry is hovered, which opens it beside, the last entry clicked.
+    // submenu's entry is hovered, which opens it beside, the pointer moves on into it, the last entry is
+    // clicked.
     void ChooseFromTile(Walk& walk, PanelFrame& frame, const char16_t* caption,
                         App_AdminPanel::Popup popup, const std::vector<const char16_t*>& path) {
         auto known = std::make_shared<std::map<unsigned long, juxRect>>();
@@ -286,36 +287,19 @@ class AdminPanelSdlTest : public juxtest::VirtualDisplayTest {
             ASSERT_NE(found, level->end()) << juxString(path[i]).ToUtf8();
             const int index = static_cast<int>(found - level->begin());
             const bool last = i + 1 == path.size();
-            if (i == 0) {
-                walk.Add("a menu opens before " + juxString(path[i]).ToUtf8(),
-                         [known, menu] { return (*menu = NewPopup(*known)).width > 0; },
-                         [this, menu, shown = AsMenuEntries(*level), index, last] {
-                             const juxRect entry = juxMenuTracker::EntryRect(shown, index, menu->width);
-                             const int x = menu->x + entry.x + entry.width / 2;
-                             const int y = menu->y + entry.y + entry.height / 2;
-                             std::vector<std::string> args = {"mousemove", std::to_string(x), std::to_string(y)};
-                             if (last) {
-                                 args.insert(args.end(), {"click", "1"});
-                             }
-                             m_clicked = Xdotool(args) && m_clicked;
-                         });
-            } else {
-                // In the submenu the hover opened, with the keys: the pointer stays on its entry, so that
-                // leaving it does not close the submenu again. From no highlight the n-th Down reaches the
-                // n-th entry that is not a separator.
-                int presses = 1;
-                for (auto entry = level->begin(); entry != found; ++entry) {
-                    presses += entry->text != nullptr ? 1 : 0;
-                }
-                walk.Add("a menu opens before " + juxString(path[i]).ToUtf8(),
-                         [known, menu] { return (*menu = NewPopup(*known)).width > 0; }, [this, presses, last] {
-                             // Spaced, so that the backend does not take quick presses for a held key.
-                             std::vector<std::string> keys = {"key", "--delay", "150"};
-                             keys.insert(keys.end(), static_cast<size_t>(presses), "Down");
-                             keys.push_back(last ? "Return" : "Right");
-                             m_clicked = Xdotool(keys) && m_clicked;
-                         });
-            }
+            // From the submenu's entry the pointer goes straight into the submenu that opened beside it.
+            walk.Add("a menu opens before " + juxString(path[i]).ToUtf8(),
+                     [known, menu] { return (*menu = NewPopup(*known)).width > 0; },
+                     [this, menu, shown = AsMenuEntries(*level), index, last] {
+                         const juxRect entry = juxMenuTracker::EntryRect(shown, index, menu->width);
+                         const int x = menu->x + entry.x + entry.width / 2;
+                         const int y = menu->y + entry.y + entry.height / 2;
+                         std::vector<std::string> args = {"mousemove", std::to_string(x), std::to_string(y)};
+                         if (last) {
+                             args.insert(args.end(), {"click", "1"});
+                         }
+                         m_clicked = Xdotool(args) && m_clicked;
+                     });
             level = found->submenu;
         }
     }

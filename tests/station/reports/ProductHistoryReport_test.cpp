@@ -51,8 +51,6 @@ int CacheFileCount() {
     return count;
 }
 
-using ProductHistoryReportTest = StationReportTest;
-
 // One stored line of an item: the table, the day, the quantity, the unit price, the stored amount and
 // isActive.
 struct StoredLine {
@@ -65,6 +63,28 @@ struct StoredLine {
 };
 constexpr const char16_t* kSales = u"store_item_sales";
 constexpr const char16_t* kBought = u"store_purchases";
+
+class ProductHistoryReportTest : public StationReportTest {
+  protected:
+    // Stores the item's lines, after a product of that number (named by it) when addProduct.
+    void Store(const char16_t* item, const std::vector<StoredLine>& stored, bool addProduct) {
+        if (addProduct) {
+            AddRow(u"inventory", {{u"identityitemno", item},
+                                  {u"scancode", item},
+                                  {u"itemdescription", item},
+                                  {u"isActive", u"Y"}});
+        }
+        for (const StoredLine& line : stored) {
+            AddDayRow(line.table,
+                      {{u"identityitemno", item},
+                       {u"quantity", line.quantity},
+                       {u"unitprice", line.price},
+                       {u"amount", line.amount},
+                       {u"isActive", line.active}},
+                      line.day);
+        }
+    }
+};
 
 struct HistoryCase {
     const char* name;
@@ -133,21 +153,7 @@ TEST_P(ProductHistoryReportTest, TheLinesOfEachDate) {
          {"03/07/2024|1|1.00|5|2.50", "03/09/2024|0|0.00|2|0.50"}},
     };
     for (const HistoryCase& c : cases) {
-        if (juxString(c.item) != u"101") {
-            AddRow(u"inventory", {{u"identityitemno", c.item},
-                                  {u"scancode", c.item},
-                                  {u"itemdescription", c.item},
-                                  {u"isActive", u"Y"}});
-        }
-        for (const StoredLine& line : c.stored) {
-            AddDayRow(line.table,
-                      {{u"identityitemno", c.item},
-                       {u"quantity", line.quantity},
-                       {u"unitprice", line.price},
-                       {u"amount", line.amount},
-                       {u"isActive", line.active}},
-                      line.day);
-        }
+        Store(c.item, c.stored, juxString(c.item) != u"101");
     }
     for (const HistoryCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,6 +176,46 @@ TEST_P(ProductHistoryReportTest, AStrayDateTextStillEnds) {
                            [&](juxMasterDetailReportDialog& viewer) { lines = RecordLines(viewer); }));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines.back(), "03/05/2024|3|4.50|10|9.00");
+}
+
+// Dates whose next day is not later as text: the merge ends there, as it does past the end date, and
+// the rows after that point do not count.
+TEST_P(ProductHistoryReportTest, ADateWithNoLaterNextDayEndsTheMerge) {
+    struct Case {
+        const char* name;
+        const char16_t* item;
+        const char16_t* start;
+        const char16_t* end;
+        std::vector<StoredLine> stored;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"the last calendar day steps to a shorter text",
+         u"521",
+         u"99991201",
+         u"99999999",
+         {{kSales, u"99991231", u"1", u"1.00", u"1.00", u"Y"},
+          {kSales, u"99991232", u"3", u"1.00", u"3.00", u"Y"},
+          {kBought, u"99991233", u"2", u"0.50", u"1.00", u"Y"}},
+         {"12/31/9999|1|1.00|0|0.00"}},
+        {"a date that is no date",
+         u"522",
+         u"2024AB01",
+         u"9999ZZ99",
+         {{kSales, u"2024AB01", u"3", u"1.00", u"3.00", u"Y"},
+          {kBought, u"2400AB02", u"2", u"1.00", u"2.00", u"Y"}},
+         {"AB/01/2024|3|3.00|0|0.00"}},
+    };
+    for (const Case& c : cases) {
+        Store(c.item, c.stored, true);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines;
+        EXPECT_TRUE(RunHistory(P(), c.item, c.start, c.end,
+                               [&](juxMasterDetailReportDialog& viewer) { lines = RecordLines(viewer); }));
+        EXPECT_EQ(lines, c.lines);
+    }
 }
 
 TEST_P(ProductHistoryReportTest, ItemsThatOpenNothing) {

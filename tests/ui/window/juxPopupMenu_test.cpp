@@ -210,6 +210,117 @@ TEST_F(MenuTest, HoveringASubmenuEntryCascadesAndItsItemsCanBeChosen) {
     EXPECT_EQ(chosen, 21);
 }
 
+// The pointer going between a menu and its submenu as the SDL backend reports it on X: the window the
+// pointer leaves gets a last move at the point it went to, and while a button is held the events stay
+// on the pressed window. What counts is the menu under the point; outside them all nothing changes.
+TEST(juxPopupMenuTest, MovesAcrossAMenuAndItsSubmenuCountForTheMenuUnderThePointer) {
+    using P = platform::HeadlessPlatform;
+    using W = platform::WindowId;
+    using At = std::function<platform::Point(int)>;
+    struct Case {
+        const char* name;
+        // at: an entry's middle in the menu; sub: in the submenu; subInMenu: the same point in the menu's
+        // client coordinates.
+        std::function<void(P&, W popup, W submenu, const At& at, const At& sub, const At& subInMenu,
+                           const std::function<void()>& counted)>
+            act;
+        size_t popupsAfterMove;
+        int32_t expected;
+    };
+    const std::vector<Case> cases = {
+        {"the menu's last move lies on a submenu item, which is then clicked",
+         [](P& p, W popup, W submenu, const At&, const At& sub, const At& subInMenu,
+            const std::function<void()>& counted) {
+             p.MouseMove(popup, subInMenu(1).x, subInMenu(1).y);
+             p.MouseMove(submenu, sub(1).x, sub(1).y);
+             p.Then(counted);
+             p.Click(submenu, sub(1).x, sub(1).y);
+         },
+         2, 21},
+        {"a move on the menu's frame under the submenu",
+         [](P& p, W popup, W submenu, const At& at, const At& sub, const At&,
+            const std::function<void()>& counted) {
+             platform::HeadlessPlatform::WindowInfo info;
+             ASSERT_TRUE(p.GetWindowInfo(popup, info));
+             p.MouseMove(popup, info.bounds.width - 1, at(4).y);
+             p.Then(counted);
+             p.Click(submenu, sub(0).x, sub(0).y);
+         },
+         2, 20},
+        {"pressed on the submenu's entry, released on a submenu item with the events on the menu",
+         [](P& p, W popup, W, const At& at, const At&, const At& subInMenu,
+            const std::function<void()>& counted) {
+             p.MouseDown(popup, at(4).x, at(4).y);
+             p.MouseMove(popup, subInMenu(1).x, subInMenu(1).y);
+             p.Then(counted);
+             p.MouseUp(popup, subInMenu(1).x, subInMenu(1).y);
+         },
+         2, 21},
+        {"the submenu's last move lies on a plain item of the menu, which closes the submenu",
+         [](P& p, W popup, W submenu, const At& at, const At& sub, const At& subInMenu,
+            const std::function<void()>& counted) {
+             const platform::Point copy{at(0).x - subInMenu(0).x + sub(0).x,
+                                        at(0).y - subInMenu(0).y + sub(0).y};
+             p.MouseMove(submenu, copy.x, copy.y);
+             p.Then(counted);
+             p.Click(popup, at(0).x, at(0).y);
+         },
+         1, 10},
+        {"a move outside both menus keeps the submenu open",
+         [](P& p, W popup, W submenu, const At& at, const At& sub, const At&,
+            const std::function<void()>& counted) {
+             p.MouseMove(popup, at(4).x + 600, at(4).y);
+             p.MouseMove(submenu, sub(0).x + 600, sub(0).y);
+             p.Then(counted);
+             p.Click(submenu, sub(0).x, sub(0).y);
+         },
+         2, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowPlatformScope scope;
+        TestFrame frame;
+        auto& p = scope.Platform();
+        juxPopupMenu menu;
+        juxMenu more(juxString(u"More"), 30);
+        BuildMenu(menu, more);
+        const std::vector<juxMenuEntry> entries = juxGetMenuEntries(menu.GetHandle());
+        const std::vector<juxMenuEntry> moreEntries = juxGetMenuEntries(more.GetHandle());
+        int32_t chosen = -7;
+        size_t popupsAfterMove = 99;
+        // The menus open after the moves, before the closing click.
+        const std::function<void()> counted = [&] { popupsAfterMove = PopupCount(p); };
+        p.Then([&] { chosen = menu.Show(300, 200, &frame); });
+        p.Then([&] {
+            const W popup = NewestPopup(p);
+            ASSERT_NE(popup, 0u);
+            const At at = [&p, popup, &entries](int index) { return EntryMiddle(p, popup, entries, index); };
+            p.MouseMove(popup, at(4).x, at(4).y);
+            p.Then([&, popup, at] {
+                const W submenu = NewestPopup(p);
+                ASSERT_NE(submenu, popup);
+                platform::HeadlessPlatform::WindowInfo parent;
+                platform::HeadlessPlatform::WindowInfo child;
+                ASSERT_TRUE(p.GetWindowInfo(popup, parent));
+                ASSERT_TRUE(p.GetWindowInfo(submenu, child));
+                const At sub = [&p, submenu, &moreEntries](int index) {
+                    return EntryMiddle(p, submenu, moreEntries, index);
+                };
+                const At subInMenu = [sub, parent, child](int index) {
+                    return platform::Point{sub(index).x + child.bounds.x - parent.bounds.x,
+                                           sub(index).y + child.bounds.y - parent.bounds.y};
+                };
+                c.act(p, popup, submenu, at, sub, subInMenu, counted);
+            });
+        });
+        p.Then([&] { EXPECT_EQ(PopupCount(p), 0u); });
+        p.RequestClose(frame.GetHandle());
+        ASSERT_EQ(frame.Run(), 1);
+        EXPECT_EQ(chosen, c.expected);
+        EXPECT_EQ(popupsAfterMove, c.popupsAfterMove);
+    }
+}
+
 TEST_F(MenuTest, TimersTickWhileTheMenuIsOpen) {
     struct Ticker : juxTimerHandler {
         void OnTimer(int) override { ++ticks; }
