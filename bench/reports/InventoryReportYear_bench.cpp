@@ -53,10 +53,10 @@ juxString Active(const char16_t* column = u"isActive") {
     return u"(" + juxString(column) + u"<>'N' OR " + column + u" IS NULL)";
 }
 
-std::vector<StockCase> Cases(SqliteDatabase& sqlite) {
-    const juxString last = ReportYearGenerator::Day(ReportYearGenerator::kDays - 1);
-    const juxString first = ReportYearGenerator::Day(0);
-    const juxString month = last.Left(6) + u"01";
+std::vector<StockCase> Cases(SqliteDatabase& sqlite, const T::Year& year) {
+    const juxString& first = year.first;
+    const juxString& month = year.month;
+    const juxString& last = year.last;
     const juxString mostReceived = FirstValue(
         sqlite, u"SELECT identityitemno FROM received_inventory WHERE " + Active() +
                     u" GROUP BY identityitemno ORDER BY SUM(quantity) DESC, identityitemno LIMIT 1");
@@ -135,15 +135,14 @@ std::vector<StockCase> Cases(SqliteDatabase& sqlite) {
 }
 
 void BM_InventoryReportYear(benchmark::State& state) {
-    std::string why;
-    const std::string folder = ReportYearGenerator::Prepare(why);
-    if (folder.empty()) {
-        state.SkipWithError(why.c_str());
+    T::Year year;
+    if (!T::PrepareYear(state, year)) {
         return;
     }
+    const std::string& folder = year.folder;
     SqliteDatabase sqlite;
     sqlite.Open(ReportYearGenerator::SqlitePath(folder));
-    const std::vector<StockCase> cases = Cases(sqlite);
+    const std::vector<StockCase> cases = Cases(sqlite, year);
     std::vector<double> direct;
     for (const StockCase& c : cases) {
         direct.push_back(T::TimeDirectQueries(sqlite, c.direct));

@@ -128,6 +128,19 @@ const char* ReportBenchTiming::GoalText(double median, double goalSeconds, const
     return goalSeconds > 0 ? (median < goalSeconds ? "met" : "MISSED") : "-";
 }
 
+bool ReportBenchTiming::PrepareYear(benchmark::State& state, Year& year) {
+    std::string why;
+    year.folder = ReportYearGenerator::Prepare(why);
+    if (year.folder.empty()) {
+        state.SkipWithError(why.c_str());
+        return false;
+    }
+    year.first = ReportYearGenerator::Day(0);
+    year.last = ReportYearGenerator::Day(ReportYearGenerator::kDays - 1);
+    year.month = year.last.Left(6) + u"01";
+    return true;
+}
+
 std::unique_ptr<juxDatabase> ReportBenchTiming::OpenYear(const std::string& folder, Backend backend) {
     if (backend == Backend::Sqlite) {
         auto db = std::make_unique<juxDbSQL>();

@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+namespace benchmark {
+class State;
+}
 class juxComponent;
 class juxDatabase;
 class juxMasterDetailReport;
@@ -59,6 +62,17 @@ class ReportBenchTiming {
 
     // The goal column: failed for a negative median, "-" without a goal (0), else "met" or "MISSED".
     static const char* GoalText(double median, double goalSeconds, const char* failed = "NO PREVIEW");
+
+    // The generated year and the periods the cases run over: its first and last day and the first day
+    // of its last month (YYYYMMDD).
+    struct Year {
+        std::string folder;
+        juxString first;
+        juxString month;
+        juxString last;
+    };
+    // The year, made when missing; false, with the state skipped with why, when it could not be made.
+    static bool PrepareYear(benchmark::State& state, Year& year);
 
     // The year of folder opened on the back-end (the record file's setting written beside it), null
     // when it cannot be opened.

@@ -14,6 +14,7 @@
 
 #include "core/juxString.h"
 #include "db/SqliteDatabase.h"
+#include "db/juxDatabase.h"
 #include "platform/window/headless/HeadlessPlatform.h"
 #include "core/EMPLOYEEINFO.h"
 #include "core/juxDateTime.h"
@@ -30,6 +31,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -285,10 +287,10 @@ std::vector<Filter> Period(const juxString& first, const juxString& last) {
     return {{u"updatedatetime", u">=", first + u"000000000"}, {u"updatedatetime", u"<=", last + u"235959999"}};
 }
 
-std::vector<ReportBenchCase> Cases(SqliteDatabase& sqlite) {
-    const juxString last = ReportYearGenerator::Day(ReportYearGenerator::kDays - 1);
-    const juxString first = ReportYearGenerator::Day(0);
-    const juxString month = last.Left(6) + u"01";
+std::vector<ReportBenchCase> Cases(SqliteDatabase& sqlite, const T::Year& year) {
+    const juxString& first = year.first;
+    const juxString& month = year.month;
+    const juxString& last = year.last;
     std::vector<Filter> employeeMonth = Period(month, last);
     employeeMonth.insert(employeeMonth.begin(), {u"tipPaidToEmployeeNo", u"=", u"1"});
     // The employee on commission with the most counted lines on the last day, and the day of the year
@@ -365,12 +367,11 @@ std::string CpuName() {
 }
 
 void BM_ReportYear(benchmark::State& state) {
-    std::string why;
-    const std::string folder = ReportYearGenerator::Prepare(why);
-    if (folder.empty()) {
-        state.SkipWithError(why.c_str());
+    T::Year year;
+    if (!T::PrepareYear(state, year)) {
         return;
     }
+    const std::string& folder = year.folder;
     struct Line {
         std::string report, name, backend;
         double median, direct;
@@ -379,7 +380,7 @@ void BM_ReportYear(benchmark::State& state) {
     std::vector<Line> lines;
     SqliteDatabase sqlite;
     sqlite.Open(ReportYearGenerator::SqlitePath(folder));
-    const std::vector<ReportBenchCase> cases = Cases(sqlite);
+    const std::vector<ReportBenchCase> cases = Cases(sqlite, year);
     std::vector<std::vector<Figures>> figures(cases.size());
     // Each report's totals line, one per back-end.
     std::vector<std::vector<std::string>> totals(cases.size());

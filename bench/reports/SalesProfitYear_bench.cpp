@@ -148,15 +148,14 @@ std::vector<ProfitCase> ProfitCases() {
 }
 
 void BM_SalesProfitYear(benchmark::State& state) {
-    std::string why;
-    const std::string folder = ReportYearGenerator::Prepare(why);
-    if (folder.empty()) {
-        state.SkipWithError(why.c_str());
+    T::Year year;
+    if (!T::PrepareYear(state, year)) {
         return;
     }
-    const juxString last = ReportYearGenerator::Day(ReportYearGenerator::kDays - 1);
-    const juxString first = ReportYearGenerator::Day(0);
-    const juxString month = last.Left(6) + u"01";
+    const std::string& folder = year.folder;
+    const juxString& first = year.first;
+    const juxString& month = year.month;
+    const juxString& last = year.last;
     struct Period {
         const char* name;
         juxString start;
