@@ -7,7 +7,9 @@
 #include "ReportBenchTiming.h"
 #include "ReportYearGenerator.h"
 
+#include "core/juxRegisteredServices.h"
 #include "db/SqliteDatabase.h"
+#include "employees/records/EmployeeRecords.h"
 #include "platform/window/headless/HeadlessPlatform.h"
 #include "reports/generators/ProfitCollectors.h"
 #include "reports/generators/ProfitReports.h"
@@ -29,26 +31,36 @@ namespace {
 
 using T = ReportBenchTiming;
 
-// The employee pick answered by a double click on the row of the employee numbered pick; false when
-// no pick opened or it has no such row on its first screen (the pick is closed then).
+// The employee pick answered by a double click on the row of the employee numbered pick, scrolled to
+// the top of the list when it is below the first screen; false when no pick opened or it lists no such
+// employee (the pick is closed then).
 T::PreviewAnswer PickEmployee(const juxString& pick) {
     return [pick](platform::HeadlessPlatform& p) {
         auto* search = T::OpenWindowOf<Shared_SearchDialog>(p);
         if (search == nullptr) {
             return false;
         }
+        p.Advance(600);
         juxTable& grid = search->GetGrid();
-        const std::vector<juxRect>& rows = grid.GetRowRects();
         for (int64_t row = 0; row < grid.GetRowCount(); ++row) {
             juxString cell;
             grid.GetCellValue(row, u"identityemployeeno", cell);
-            const int64_t line = row - grid.GetFirstVisibleRow();
-            if (cell.Trim() == pick && line >= 0 && static_cast<size_t>(line) < rows.size()) {
-                const juxRect& area = rows[static_cast<size_t>(line)];
-                p.Advance(600);
-                p.DoubleClick(search->GetHandle(), area.x + area.width / 2, area.y + area.height / 2);
-                return true;
+            if (cell.Trim() != pick) {
+                continue;
             }
+            if (row < grid.GetFirstVisibleRow() ||
+                static_cast<size_t>(row - grid.GetFirstVisibleRow()) >= grid.GetRowRects().size()) {
+                grid.SetFirstVisibleRow(row);
+                search->Repaint();
+            }
+            const int64_t line = row - grid.GetFirstVisibleRow();
+            const std::vector<juxRect>& rows = grid.GetRowRects();
+            if (line < 0 || static_cast<size_t>(line) >= rows.size()) {
+                break;
+            }
+            const juxRect& area = rows[static_cast<size_t>(line)];
+            p.DoubleClick(search->GetHandle(), area.x + area.width / 2, area.y + area.height / 2);
+            return true;
         }
         search->Close();
         return false;
@@ -165,6 +177,8 @@ void BM_SalesProfitYear(benchmark::State& state) {
     SqliteDatabase sqlite;
     sqlite.Open(ReportYearGenerator::SqlitePath(folder));
     const T::PrintedBoxes boxes;
+    // The summary by employee asks for the employee through the registered loader.
+    juxSetEmployeeInfoLoader(LoadEmployeeInfo);
     std::printf("\n%-26s %-11s %-12s %10s %10s %7s %6s\n", "report", "period", "back-end", "median ms", "direct ms",
                 "ratio", "goal");
     for (auto _ : state) {
@@ -173,6 +187,7 @@ void BM_SalesProfitYear(benchmark::State& state) {
                 T::OpenYear(folder, useSqlite ? T::Backend::Sqlite : T::Backend::RecordFileIndexingY), folder);
             if (!db) {
                 state.SkipWithError("cannot open the year");
+                juxSetEmployeeInfoLoader({});
                 return;
             }
             const char* backend = useSqlite ? "SQLite" : "record file";
@@ -200,6 +215,7 @@ void BM_SalesProfitYear(benchmark::State& state) {
             }
         }
     }
+    juxSetEmployeeInfoLoader({});
 }
 
 BENCHMARK(BM_SalesProfitYear)->Iterations(1)->Unit(benchmark::kSecond);
