@@ -4,28 +4,22 @@
 // printed), and the labor report over the last month until the file printer has written its job. A
 // warm-up, then the median of five runs; beside it the direct SQLite query of the same rows. The
 // back-ends must show the same figures, or the run fails.
+#include "ReportBenchTiming.h"
 #include "ReportYearGenerator.h"
 
-#include "core/juxApplication.h"
-#include "core/juxMessageBox.h"
 #include "db/SqliteDatabase.h"
-#include "db/juxDb.h"
-#include "db/sql/juxDbSQL.h"
 #include "platform/print/PrintDestination.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/window/headless/HeadlessPlatform.h"
 #include "reports/dialogs/Shared_CollectedTaxesReport.h"
 #include "reports/generators/LaborReport.h"
-#include "ui/window/juxFrame.h"
 #include "ui/window/juxToolkit.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,29 +27,18 @@
 
 namespace {
 
+using T = ReportBenchTiming;
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double MedianOfRuns(const std::function<double()>& run) {
-    run();
-    std::vector<double> seconds;
-    for (int i = 0; i < 5; ++i) {
-        seconds.push_back(run());
-    }
-    std::sort(seconds.begin(), seconds.end());
-    return seconds[seconds.size() / 2];
-}
-
-class BenchFrame : public juxFrame {};
-
 // One "Show Report" of the dialog over a frame: the time and the heading it showed.
 double ShowList(const juxString& first, const juxString& last, std::string& figures) {
     platform::HeadlessPlatform p;
     juxInstallToolkit(&p);
-    BenchFrame frame;
+    T::Frame frame;
     Shared_CollectedTaxesReport dialog;
     Clock::time_point start;
     double seconds = -1;
@@ -96,62 +79,22 @@ double PrintLabor(const juxString& first, const juxString& last, const std::stri
     return files == 1 && bytes > 0 ? seconds : -1;
 }
 
-// The direct query of the same rows: the list's line groups, the punch cards of the period.
-double Direct(SqliteDatabase& sqlite, const std::string& sql) {
-    return MedianOfRuns([&] {
-        const Clock::time_point start = Clock::now();
-        SqliteCursor cursor = sqlite.CreateCursor();
-        cursor.Prepare(Utf8ToWide(sql));
-        std::u16string scratch;
-        const int columns = cursor.GetColumnCount();
-        int64_t rows = 0;
-        while (cursor.Next()) {
-            for (int column = 0; column < columns; ++column) {
-                benchmark::DoNotOptimize(cursor.GetColumnUnits(column, scratch));
-            }
-            ++rows;
-        }
-        benchmark::DoNotOptimize(rows);
-        return Seconds(start);
-    });
-}
-
-std::unique_ptr<juxDatabase> OpenBackend(const std::string& folder, bool sqlite) {
-    if (sqlite) {
-        auto db = std::make_unique<juxDbSQL>();
-        db->SetDatabaseType(juxDatabase::TypeSqlite);
-        return db->OpenDatabase(ReportYearGenerator::SqlitePath(folder), u"", -1, u"", u"") == 1 ? std::move(db)
-                                                                                                 : nullptr;
-    }
-    const std::string settings = folder + "/indexing-y.ini";
-    std::ofstream(settings) << "[Connection]\nIndexingEnabled=Y\n";
-    auto db = std::make_unique<juxDb>();
-    db->SetSettingsPath(Utf8ToWide(settings));
-    return db->OpenDatabase(ReportYearGenerator::RecordFilePath(folder), u"", -1, u"", u"") == 1 ? std::move(db)
-                                                                                                 : nullptr;
-}
-
 void BM_CollectedTaxesAndLabor(benchmark::State& state) {
-    std::string why;
-    const std::string folder = ReportYearGenerator::Prepare(why);
-    if (folder.empty()) {
-        state.SkipWithError(why.c_str());
+    T::Year year;
+    if (!T::PrepareYear(state, year)) {
         return;
     }
-    const juxString last = ReportYearGenerator::Day(ReportYearGenerator::kDays - 1);
-    const juxString first = ReportYearGenerator::Day(0);
-    const juxString month = last.Left(6) + u"01";
+    const std::string& folder = year.folder;
+    const juxString& first = year.first;
+    const juxString& month = year.month;
+    const juxString& last = year.last;
     const std::string printed = folder + "/labor-printouts";
     PrintDestination::SetFilePrinterFolder(printed);
     PrintDialog::SetProvider([](const PrintDialog::Request&, PrintDialog::Answer& answer) {
         answer.destination = PrintDestination::kFilePrinterName;
         return true;
     });
-    juxSetMessageBoxHandler([](juxMessageBoxKind, juxNativeWindow, const juxString& text, const juxString& caption,
-                               int) {
-        std::fprintf(stderr, "box \"%s\": %s\n", caption.ToUtf8().c_str(), text.ToUtf8().c_str());
-        return kAnswerNo;
-    });
+    const T::PrintedBoxes boxes;
     SqliteDatabase sqlite;
     sqlite.Open(ReportYearGenerator::SqlitePath(folder));
     const auto lineGroups = [](const juxString& from, const juxString& to) {
@@ -178,27 +121,23 @@ void BM_CollectedTaxesAndLabor(benchmark::State& state) {
              last.ToUtf8() + "' AND isActive <> 'N' ORDER BY CreatedDate",
          1.0},
     };
-    const juxString settings = Utf8ToWide(folder + "/no-settings/juxGas.ini");
     std::printf("\n%-30s %-30s %10s %10s %7s %6s  %s\n", "case", "back-end", "median ms", "direct ms", "ratio", "goal",
                 "figures");
     bool agree = true;
     for (auto _ : state) {
         std::vector<std::string> firstFigures(cases.size());
         for (const bool useSqlite : {false, true}) {
-            std::unique_ptr<juxDatabase> db = OpenBackend(folder, useSqlite);
+            const T::Backend backend = useSqlite ? T::Backend::Sqlite : T::Backend::RecordFileIndexingY;
+            const T::ApplicationDatabase db(T::OpenYear(folder, backend), folder);
             if (!db) {
                 state.SkipWithError("a back-end cannot be opened");
                 return;
             }
-            juxDatabase* raw = db.get();
-            juxApplication::SetDatabaseFactory(
-                [raw](const juxDatabaseRequest&) { return juxDatabaseOwner(raw, [](juxDatabase*) {}); });
-            g_theApp().CreateDatabaseObject(settings);
-            juxApplication::SetDatabaseFactory({});
             for (size_t i = 0; i < cases.size(); ++i) {
                 std::string figures;
-                const double median = MedianOfRuns([&] { return cases[i].run(figures); });
-                const double direct = Direct(sqlite, cases[i].direct);
+                const double median = T::MedianOfRuns([&] { return cases[i].run(figures); });
+                // The direct query of the same rows: the list's line groups, the punch cards of the period.
+                const double direct = T::TimeDirectQueries(sqlite, {Utf8ToWide(cases[i].direct)});
                 if (!useSqlite) {
                     firstFigures[i] = figures;
                 } else if (figures != firstFigures[i]) {
@@ -207,16 +146,12 @@ void BM_CollectedTaxesAndLabor(benchmark::State& state) {
                     agree = false;
                 }
                 std::printf("%-30s %-30s %10.1f %10.1f %7.2f %6s  %s\n", cases[i].name.c_str(),
-                            useSqlite ? "SQLite" : "record-file IndexingEnabled=Y", median * 1000, direct * 1000,
-                            median / direct,
-                            median < 0 ? "FAILED" : (cases[i].goal > 0 ? (median < cases[i].goal ? "met" : "MISSED") : "-"),
+                            T::BackendName(backend), median * 1000, direct * 1000, median / direct,
+                            T::GoalText(median, cases[i].goal, "FAILED"),
                             figures.c_str());
             }
-            g_theApp().CreateDatabaseObject(settings);
-            db->CloseDatabase();
         }
     }
-    juxSetMessageBoxHandler({});
     PrintDialog::SetProvider(nullptr);
     PrintDestination::SetFilePrinterFolder("");
     if (!agree) {

@@ -6,32 +6,22 @@
 // first screen; the table gives the median, the median of direct SQLite queries of the rows the report
 // reads (db/SqliteDatabase.h, beside the interface), their ratio and the goal. Every back-end's preview
 // must show the same rows and column totals, or the run fails.
+#include "ReportBenchTiming.h"
 #include "ReportYearGenerator.h"
 
-#include "core/juxApplication.h"
-#include "core/juxMessageBox.h"
 #include "core/juxRegisteredServices.h"
 #include "core/juxString.h"
 #include "db/SqliteDatabase.h"
-#include "db/juxDb.h"
-#include "db/sql/juxDbSQL.h"
 #include "inventory/products/ProductRecords.h"
-#include "output/reports/juxMasterDetailReportDialog.h"
-#include "platform/window/headless/HeadlessPlatform.h"
 #include "reports/generators/ProductCostByVendorReport.h"
 #include "reports/generators/ProductHistoryReport.h"
 #include "reports/generators/StockLevelReports.h"
 #include "reports/generators/StockMovementReports.h"
-#include "ui/window/juxFrame.h"
-#include "ui/window/juxToolkit.h"
-#include "ui/window/juxWindowSystem.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,7 +29,8 @@
 
 namespace {
 
-using ReportRunner = std::function<void(juxComponent* parent)>;
+using T = ReportBenchTiming;
+using ReportRunner = T::ReportRunner;
 
 struct StockCase {
     std::string report;
@@ -50,93 +41,6 @@ struct StockCase {
     // 0: printed without a goal.
     double goalSeconds = 1.0;
 };
-
-class BenchFrame : public juxFrame {};
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// The preview's rows and the totals of its summed columns.
-std::string PreviewFigures(juxMasterDetailReport& report) {
-    std::string text = std::to_string(report.GetRowCount()) + " rows";
-    for (const juxMasterDetailReport::Column& column : report.GetColumns()) {
-        if (column.summed != 0) {
-            text += "; " + column.key.ToUtf8() + " " + juxString::FromDouble(column.total, 2).ToUtf8();
-        }
-    }
-    return text;
-}
-
-// A warm-up and five runs of the report, each over a frame of its own on the headless backend; the
-// median, negative when no preview opened. figures: the last preview's.
-double TimeReport(const ReportRunner& report, std::string& figures) {
-    constexpr int kRuns = 6;
-    platform::HeadlessPlatform p;
-    juxInstallToolkit(&p);
-    std::vector<double> seconds;
-    bool opened = true;
-    for (int run = 0; run < kRuns && opened; ++run) {
-        BenchFrame frame;
-        std::chrono::steady_clock::time_point start;
-        p.Then([&] {
-            start = std::chrono::steady_clock::now();
-            report(&frame);
-        });
-        // Runs inside the preview's loop, once its first screen is painted.
-        p.Then([&] {
-            const auto end = std::chrono::steady_clock::now();
-            juxMasterDetailReportDialog* preview = nullptr;
-            for (platform::WindowId window : p.GetWindows()) {
-                if (auto* dialog =
-                        dynamic_cast<juxMasterDetailReportDialog*>(juxFindWindowProcedure(window))) {
-                    preview = dialog;
-                }
-            }
-            if (preview == nullptr) {
-                opened = false;
-                return;
-            }
-            seconds.push_back(std::chrono::duration<double>(end - start).count());
-            figures = PreviewFigures(preview->GetReport());
-            preview->Close();
-        });
-        p.Then([&] { p.RequestClose(frame.GetHandle()); });
-        frame.Run();
-    }
-    juxInstallToolkit(nullptr);
-    if (!opened || seconds.size() != kRuns) {
-        return -1;
-    }
-    seconds.erase(seconds.begin());
-    return Median(seconds);
-}
-
-// Every column of every row of the queries read as text; a warm-up, then the median of five runs.
-double TimeDirect(SqliteDatabase& sqlite, const std::vector<juxString>& queries) {
-    const auto once = [&] {
-        std::u16string scratch;
-        for (const juxString& sql : queries) {
-            SqliteCursor cursor = sqlite.CreateCursor();
-            cursor.Prepare(sql);
-            const int columns = cursor.GetColumnCount();
-            while (cursor.Next()) {
-                for (int column = 0; column < columns; ++column) {
-                    benchmark::DoNotOptimize(cursor.GetColumnUnits(column, scratch));
-                }
-            }
-        }
-    };
-    once();
-    std::vector<double> seconds;
-    for (int i = 0; i < 5; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        once();
-        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return Median(seconds);
-}
 
 // The first column of the query's first row.
 juxString FirstValue(SqliteDatabase& sqlite, const juxString& sql) {
@@ -149,10 +53,10 @@ juxString Active(const char16_t* column = u"isActive") {
     return u"(" + juxString(column) + u"<>'N' OR " + column + u" IS NULL)";
 }
 
-std::vector<StockCase> Cases(SqliteDatabase& sqlite) {
-    const juxString last = ReportYearGenerator::Day(ReportYearGenerator::kDays - 1);
-    const juxString first = ReportYearGenerator::Day(0);
-    const juxString month = last.Left(6) + u"01";
+std::vector<StockCase> Cases(SqliteDatabase& sqlite, const T::Year& year) {
+    const juxString& first = year.first;
+    const juxString& month = year.month;
+    const juxString& last = year.last;
     const juxString mostReceived = FirstValue(
         sqlite, u"SELECT identityitemno FROM received_inventory WHERE " + Active() +
                     u" GROUP BY identityitemno ORDER BY SUM(quantity) DESC, identityitemno LIMIT 1");
@@ -230,57 +134,21 @@ std::vector<StockCase> Cases(SqliteDatabase& sqlite) {
     };
 }
 
-std::unique_ptr<juxDatabase> OpenRecordFile(const std::string& folder, bool indexing) {
-    const std::string settings = folder + (indexing ? "/indexing-y.ini" : "/indexing-n.ini");
-    std::ofstream(settings) << "[Connection]\nIndexingEnabled=" << (indexing ? "Y" : "N") << "\n";
-    auto db = std::make_unique<juxDb>();
-    db->SetSettingsPath(Utf8ToWide(settings));
-    if (db->OpenDatabase(ReportYearGenerator::RecordFilePath(folder), u"", -1, u"", u"") != 1) {
-        return nullptr;
-    }
-    return db;
-}
-
-std::unique_ptr<juxDatabase> OpenSqlite(const std::string& folder) {
-    auto db = std::make_unique<juxDbSQL>();
-    db->SetDatabaseType(juxDatabase::TypeSqlite);
-    if (db->OpenDatabase(ReportYearGenerator::SqlitePath(folder), u"", -1, u"", u"") != 1) {
-        return nullptr;
-    }
-    return db;
-}
-
 void BM_InventoryReportYear(benchmark::State& state) {
-    std::string why;
-    const std::string folder = ReportYearGenerator::Prepare(why);
-    if (folder.empty()) {
-        state.SkipWithError(why.c_str());
+    T::Year year;
+    if (!T::PrepareYear(state, year)) {
         return;
     }
+    const std::string& folder = year.folder;
     SqliteDatabase sqlite;
     sqlite.Open(ReportYearGenerator::SqlitePath(folder));
-    const std::vector<StockCase> cases = Cases(sqlite);
+    const std::vector<StockCase> cases = Cases(sqlite, year);
     std::vector<double> direct;
     for (const StockCase& c : cases) {
-        direct.push_back(TimeDirect(sqlite, c.direct));
+        direct.push_back(T::TimeDirectQueries(sqlite, c.direct));
     }
-    struct Backend {
-        std::string name;
-        std::function<std::unique_ptr<juxDatabase>()> open;
-    };
-    const std::vector<Backend> backends = {
-        {"record-file IndexingEnabled=N", [&] { return OpenRecordFile(folder, false); }},
-        {"record-file IndexingEnabled=Y", [&] { return OpenRecordFile(folder, true); }},
-        {"SQLite", [&] { return OpenSqlite(folder); }},
-    };
-    // The application object reads no settings file: the path names none.
-    const juxString settings = Utf8ToWide(folder + "/no-settings/juxGas.ini");
-    juxSetMessageBoxHandler(
-        [](juxMessageBoxKind, juxNativeWindow, const juxString& text, const juxString& caption, int) {
-            std::fprintf(stderr, "box \"%s\": %s\n", caption.ToUtf8().c_str(), text.ToUtf8().c_str());
-            return kAnswerNo;
-        });
-    juxSetInventoryInfoLoader(LoadInventoryInfo);
+    const T::Backend backends[] = {T::Backend::RecordFileIndexingN, T::Backend::RecordFileIndexingY,
+                                   T::Backend::Sqlite};
     struct Line {
         size_t index;
         std::string backend;
@@ -288,31 +156,28 @@ void BM_InventoryReportYear(benchmark::State& state) {
         std::string figures;
     };
     std::vector<Line> lines;
-    for (auto _ : state) {
-        for (const Backend& backend : backends) {
-            std::unique_ptr<juxDatabase> db = backend.open();
-            if (!db) {
-                state.SkipWithError(("cannot open " + backend.name).c_str());
-                juxSetInventoryInfoLoader({});
-                juxSetMessageBoxHandler({});
-                return;
+    {
+        const T::PrintedBoxes boxes;
+        juxSetInventoryInfoLoader(LoadInventoryInfo);
+        for (auto _ : state) {
+            for (const T::Backend backend : backends) {
+                T::ApplicationDatabase db(T::OpenYear(folder, backend), folder);
+                if (!db) {
+                    state.SkipWithError((std::string("cannot open ") + T::BackendName(backend)).c_str());
+                    juxSetInventoryInfoLoader({});
+                    return;
+                }
+                for (size_t i = 0; i < cases.size(); ++i) {
+                    std::string figures;
+                    const double median = T::TimePreview(cases[i].run, [&](juxMasterDetailReport& report) {
+                        figures = T::PreviewTotals(report, T::Footers::Left);
+                    });
+                    lines.push_back({i, T::BackendName(backend), median, figures});
+                }
             }
-            juxDatabase* raw = db.get();
-            juxApplication::SetDatabaseFactory(
-                [raw](const juxDatabaseRequest&) { return juxDatabaseOwner(raw, [](juxDatabase*) {}); });
-            g_theApp().CreateDatabaseObject(settings);
-            juxApplication::SetDatabaseFactory({});
-            for (size_t i = 0; i < cases.size(); ++i) {
-                std::string figures;
-                const double median = TimeReport(cases[i].run, figures);
-                lines.push_back({i, backend.name, median, figures});
-            }
-            g_theApp().CreateDatabaseObject(settings);
-            db->CloseDatabase();
         }
+        juxSetInventoryInfoLoader({});
     }
-    juxSetInventoryInfoLoader({});
-    juxSetMessageBoxHandler({});
     bool agree = true;
     for (const Line& line : lines) {
         const Line& firstLine =
@@ -339,8 +204,7 @@ void BM_InventoryReportYear(benchmark::State& state) {
         std::printf("%-18s %-34s %-30s %10.1f %10.1f %7.2f %6s  %s\n", c.report.c_str(), c.name.c_str(),
                     line.backend.c_str(), line.median * 1000, direct[line.index] * 1000,
                     line.median / direct[line.index],
-                    line.median < 0 ? "NO PREVIEW"
-                                    : (goal > 0 ? (line.median < goal ? "met" : "MISSED") : "-"),
+                    T::GoalText(line.median, goal),
                     line.figures.c_str());
     }
     if (!agree) {

@@ -5,8 +5,10 @@
 #include "db/sql/juxDbSQL.h"
 #include "schema/CreateDatabaseTables.h"
 #include "schema/juxSchemaTable.h"
+#include "sales/invoices/ComputeInvoiceLine.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -19,7 +21,7 @@
 namespace {
 
 // Raised whenever what the generator writes changes, so that a stored year is made again.
-constexpr const char* kVersionText = "report-year-3";
+constexpr const char* kVersionText = "report-year-4";
 
 using Values = std::vector<std::pair<const char16_t*, juxString>>;
 
@@ -49,6 +51,29 @@ std::string SchemaDigest() {
 
 juxString Money(int64_t cents) {
     return juxString::FromDouble(static_cast<double>(cents) / 100.0, 2);
+}
+
+double Amount(int64_t cents) {
+    return static_cast<double>(cents) / 100.0;
+}
+
+// A line's figures by the program's one line rule (ComputeInvoiceLine), so that the year's stored
+// amounts are what the program would have stored and the reports recompute them alike.
+struct LineFigures {
+    double discount = 0;
+    double tax = 0;
+    double total = 0;
+    // Before tax, after the discount.
+    double Net() const { return total - tax; }
+};
+
+LineFigures ComputeLine(double quantity, int64_t unitPrice, int64_t optionsPrice, int taxPercent,
+                        int discountPercent, int64_t discountAmount) {
+    LineFigures line;
+    line.discount = Amount(discountAmount);
+    ComputeInvoiceLine(quantity, Amount(unitPrice), Amount(optionsPrice), taxPercent, discountPercent,
+                       line.discount, line.tax, line.total);
+    return line;
 }
 
 // A stamp later than every row of the year: a filter on it selects none of the rows already stored.
@@ -177,7 +202,8 @@ void WriteDayExtras(Writer& writer, Draw&& draw, int day, const juxString& sdate
         const Invoice& sale = invoices[static_cast<size_t>(draw(static_cast<uint32_t>(invoices.size() - 1)))];
         const int item = sale.firstItem;
         const int64_t price = catalogue.prices[static_cast<size_t>(item)];
-        const int64_t tax = catalogue.taxed[static_cast<size_t>(item)] ? price * 8 / 100 : 0;
+        const int taxRate = catalogue.taxed[static_cast<size_t>(item)] ? 8 : 0;
+        const LineFigures figures = ComputeLine(1, price, 0, taxRate, 0, 0);
         writer.Row(std::max(sale.moment + minutes(30), during(r, 4)),
                    {{u"identityinvoiceno", juxString::FromInt(++numbers.returnDocument)},
                     {u"salesinvoiceno", juxString::FromInt(sale.number)},
@@ -190,10 +216,10 @@ void WriteDayExtras(Writer& writer, Draw&& draw, int day, const juxString& sdate
                     {u"quantity", u"1"},
                     {u"unitprice", Money(price)},
                     {u"optionsprice", Money(0)},
-                    {u"taxamount", Money(tax)},
-                    {u"taxrate", tax ? u"8" : u"0"},
+                    {u"taxamount", juxString::FromDouble(figures.tax, 2)},
+                    {u"taxrate", juxString::FromInt(taxRate)},
                     {u"discountpercent", u"0"},
-                    {u"discountamount", Money(0)}});
+                    {u"discountamount", juxString::FromDouble(figures.discount, 2)}});
     }
     writer.Close();
     writer.Open(u"refunds");
@@ -330,22 +356,22 @@ void Generate(juxDatabase& db, bool emptyOpen) {
                             0,
                             i == 75,
                             0};
+            double invoiceAmount = 0;
             for (int line = 0; line < ReportYearGenerator::kLinesPerInvoice; ++line) {
                 // A few products sell often: half the lines go to the first 50.
                 const int item = draw(2) == 0 ? 1 + draw(50) : 1 + draw(ReportYearGenerator::kSoldProducts);
                 const int halves = draw(100) < 5 ? 1 : 2 * (1 + draw(3));
                 const int64_t price = prices[item];
                 const int64_t options = draw(100) < 2 ? 50 : 0;
-                int64_t amount = (price + options) * halves / 2;
                 const int kind = draw(100);
                 const int percent = kind < 10 ? 10 : 0;
                 const int64_t money = kind >= 10 && kind < 13 ? 100 : 0;
-                amount = amount - amount * percent / 100 - money;
-                const int64_t tax = taxed[item] ? amount * 8 / 100 : 0;
+                const LineFigures figures =
+                    ComputeLine(halves / 2.0, price, options, taxed[item] ? 8 : 0, percent, money);
                 // Employees on commission earn 5 % of the line before tax, the rest nothing.
-                const int64_t commission =
-                    invoice.employee <= ReportYearGenerator::kCommissionEmployees ? amount * 5 / 100 : 0;
-                invoice.total += amount + tax;
+                const double commission =
+                    invoice.employee <= ReportYearGenerator::kCommissionEmployees ? figures.Net() * 5 / 100 : 0;
+                invoiceAmount += figures.total;
                 if (line == 0) {
                     invoice.firstItem = item;
                 }
@@ -362,13 +388,16 @@ void Generate(juxDatabase& db, bool emptyOpen) {
                                             {u"unitprice", Money(price)},
                                             {u"optionsprice", Money(options)},
                                             {u"discountpercent", juxString::FromInt(percent)},
-                                            {u"discountamount", Money(money)},
+                                            // The discount taken off, as the saved invoice stores it.
+                                            {u"discountamount", juxString::FromDouble(figures.discount, 2)},
                                             {u"taxrate", taxed[item] ? u"8" : u"0"},
-                                            {u"taxamount", Money(tax)},
-                                            {u"commissionamount", Money(commission)},
+                                            {u"taxamount", juxString::FromDouble(figures.tax, 2)},
+                                            {u"commissionamount", juxString::FromDouble(commission, 2)},
                                             {u"isActive", invoice.voided ? u"N" : u"Y"},
                                             {u"itemStatus", invoice.voided ? u"V" : u""}});
             }
+            // In cents, for the payments that split it.
+            invoice.total = std::llround(invoiceAmount * 100);
             invoices.push_back(invoice);
         }
         writer.Close();

@@ -2,9 +2,11 @@
 // fixed seed, written through the database interface with the clock fixed at each row's moment, one
 // recordset per table and day: the sales (invoices, lines, payments, gift certificates), returns,
 // refunds, credits, received inventory, account charges, paid-outs and punch cards, over products,
-// employees, customers and vendors. The same rows go into a record-file database and an SQLite file under
-// build/bench/report-year/, in a folder named by the generator's version text and a digest of the schema
-// data (tables, columns, indexes), so a change to either makes the year again and otherwise it is reused.
+// employees, customers and vendors. A sale's and a return's line figures (discount, tax, total) follow
+// the program's line rule, ComputeInvoiceLine, as a saved invoice's do. The same rows go into a
+// record-file database and an SQLite file under build/bench/report-year/, in a folder named by the
+// generator's version text and a digest of the schema data (tables, columns, indexes), so a change to
+// either makes the year again and otherwise it is reused.
 #pragma once
 
 #include "core/juxString.h"

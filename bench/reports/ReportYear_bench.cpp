@@ -9,15 +9,12 @@
 // last day (the one-employee forms for the busiest employee on commission) and their summaries over the
 // last month and the year, the daily summary dialog of the busiest day and the monthly one of the last
 // month, and the filtered opens of invoice_detail (one day by sdate, one month and the year by stamp).
+#include "ReportBenchTiming.h"
 #include "ReportYearGenerator.h"
 
-#include "core/juxApplication.h"
-#include "core/juxMessageBox.h"
 #include "core/juxString.h"
 #include "db/SqliteDatabase.h"
-#include "db/juxDb.h"
-#include "db/sql/juxDbSQL.h"
-#include "output/reports/juxMasterDetailReportDialog.h"
+#include "db/juxDatabase.h"
 #include "platform/window/headless/HeadlessPlatform.h"
 #include "core/EMPLOYEEINFO.h"
 #include "core/juxDateTime.h"
@@ -30,16 +27,12 @@
 #include "reports/generators/PriceListReport.h"
 #include "ui/grids/collapsable/juxCollapsableGrid.h"
 #include "ui/window/SelectionEvent.h"
-#include "ui/window/juxFrame.h"
 #include "ui/window/juxToolkit.h"
-#include "ui/window/juxWindowSystem.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -47,6 +40,8 @@
 #include <vector>
 
 namespace {
+
+using T = ReportBenchTiming;
 
 struct Figures {
     int64_t rows = 0;
@@ -62,7 +57,7 @@ struct Filter {
     juxString value;
 };
 
-using ReportRunner = std::function<void(juxComponent* parent)>;
+using ReportRunner = T::ReportRunner;
 // A timed dialog case: the median (negative when the dialog did not open) and its totals line.
 using DialogRunner = std::function<double(std::string& totals)>;
 
@@ -80,24 +75,6 @@ struct ReportBenchCase {
     ReportRunner report = {};
     DialogRunner dialog = {};
 };
-
-double Median(std::vector<double> values);
-
-class BenchFrame : public juxFrame {};
-
-// The preview's totals line: its rows, the totals of its summed columns and its footer lines.
-std::string PreviewTotals(juxMasterDetailReport& report) {
-    std::string text = std::to_string(report.GetRowCount()) + " rows";
-    for (const juxMasterDetailReport::Column& column : report.GetColumns()) {
-        if (column.summed != 0) {
-            text += "; " + column.key.ToUtf8() + " " + juxString::FromDouble(column.total, 2).ToUtf8();
-        }
-    }
-    for (const juxMasterDetailReport::Line& line : report.GetFooterLines()) {
-        text += "; " + line.leftText.ToUtf8() + line.rightText.ToUtf8();
-    }
-    return text;
-}
 
 // A summary grid's totals line: each group's rows and totals.
 std::string GridTotals(const juxCollapsableGrid& grid) {
@@ -118,68 +95,17 @@ std::string GridTotals(const juxCollapsableGrid& grid) {
     return text;
 }
 
-// The open preview, null when none is.
-juxMasterDetailReportDialog* OpenPreview(const platform::HeadlessPlatform& p) {
-    juxMasterDetailReportDialog* found = nullptr;
-    for (platform::WindowId window : p.GetWindows()) {
-        if (auto* dialog = dynamic_cast<juxMasterDetailReportDialog*>(juxFindWindowProcedure(window))) {
-            found = dialog;
-        }
-    }
-    return found;
-}
-
-// A warm-up and five runs of the report, each over a frame of its own on the headless backend, from the
-// report's call until the loop, having painted the preview's first screen, reaches the next step; the
-// preview is closed then, and the frame. The median; a negative time when no preview opened. totals: the
-// last preview's totals line.
-double TimeReport(const ReportRunner& report, std::string& totals) {
-    constexpr int kRuns = 6;
-    platform::HeadlessPlatform p;
-    juxInstallToolkit(&p);
-    std::vector<double> seconds;
-    bool opened = true;
-    for (int run = 0; run < kRuns && opened; ++run) {
-        BenchFrame frame;
-        std::chrono::steady_clock::time_point start;
-        p.Then([&] {
-            start = std::chrono::steady_clock::now();
-            report(&frame);
-        });
-        // Runs inside the preview's loop.
-        p.Then([&] {
-            const auto end = std::chrono::steady_clock::now();
-            juxMasterDetailReportDialog* preview = OpenPreview(p);
-            if (preview == nullptr) {
-                opened = false;
-                return;
-            }
-            seconds.push_back(std::chrono::duration<double>(end - start).count());
-            totals = PreviewTotals(preview->GetReport());
-            preview->Close();
-        });
-        p.Then([&] { p.RequestClose(frame.GetHandle()); });
-        frame.Run();
-    }
-    juxInstallToolkit(nullptr);
-    if (!opened || seconds.size() != kRuns) {
-        return -1;
-    }
-    seconds.erase(seconds.begin());
-    return Median(seconds);
-}
-
 // A summary dialog shown over a frame on the headless backend (opening on the fixed clock's day, not
 // timed), then a warm-up and five runs of select (the calendar's or picker's selection, as its handler
 // gets it), each from the selection until the loop, having painted the rebuilt report, reaches the next
 // step. The median; totals: the grid's totals line after the last run.
 template <typename Dialog>
 double TimeSummaryDialog(const std::function<void(Dialog&)>& select, std::string& totals) {
-    constexpr int kRuns = 6;
+    constexpr int kRuns = T::kRuns + 1;
     platform::HeadlessPlatform p;
     juxInstallToolkit(&p);
     std::vector<double> seconds;
-    BenchFrame frame;
+    T::Frame frame;
     Dialog dialog;
     bool shown = false;
     p.Then([&] {
@@ -208,24 +134,7 @@ double TimeSummaryDialog(const std::function<void(Dialog&)>& select, std::string
         return -1;
     }
     seconds.erase(seconds.begin());
-    return Median(seconds);
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// A warm-up, then the median of five runs.
-double Time(const std::function<void()>& run) {
-    run();
-    std::vector<double> seconds;
-    for (int i = 0; i < 5; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return Median(seconds);
+    return T::Median(seconds);
 }
 
 // The filtered open by itself: the recordset opened over the filters and its row count taken.
@@ -378,10 +287,10 @@ std::vector<Filter> Period(const juxString& first, const juxString& last) {
     return {{u"updatedatetime", u">=", first + u"000000000"}, {u"updatedatetime", u"<=", last + u"235959999"}};
 }
 
-std::vector<ReportBenchCase> Cases(SqliteDatabase& sqlite) {
-    const juxString last = ReportYearGenerator::Day(ReportYearGenerator::kDays - 1);
-    const juxString first = ReportYearGenerator::Day(0);
-    const juxString month = last.Left(6) + u"01";
+std::vector<ReportBenchCase> Cases(SqliteDatabase& sqlite, const T::Year& year) {
+    const juxString& first = year.first;
+    const juxString& month = year.month;
+    const juxString& last = year.last;
     std::vector<Filter> employeeMonth = Period(month, last);
     employeeMonth.insert(employeeMonth.begin(), {u"tipPaidToEmployeeNo", u"=", u"1"});
     // The employee on commission with the most counted lines on the last day, and the day of the year
@@ -443,36 +352,8 @@ std::vector<ReportBenchCase> Cases(SqliteDatabase& sqlite) {
     };
 }
 
-struct Backend {
-    std::string name;
-    std::function<std::unique_ptr<juxDatabase>(const std::string& folder)> open;
-};
-
-std::unique_ptr<juxDatabase> OpenRecordFile(const std::string& folder, bool indexing) {
-    const std::string settings = folder + (indexing ? "/indexing-y.ini" : "/indexing-n.ini");
-    std::ofstream(settings) << "[Connection]\nIndexingEnabled=" << (indexing ? "Y" : "N") << "\n";
-    auto db = std::make_unique<juxDb>();
-    db->SetSettingsPath(Utf8ToWide(settings));
-    if (db->OpenDatabase(ReportYearGenerator::RecordFilePath(folder), u"", -1, u"", u"") != 1) {
-        return nullptr;
-    }
-    return db;
-}
-
-std::vector<Backend> Backends() {
-    return {
-        {"record-file IndexingEnabled=N", [](const std::string& f) { return OpenRecordFile(f, false); }},
-        {"record-file IndexingEnabled=Y", [](const std::string& f) { return OpenRecordFile(f, true); }},
-        {"SQLite", [](const std::string& folder) -> std::unique_ptr<juxDatabase> {
-             auto db = std::make_unique<juxDbSQL>();
-             db->SetDatabaseType(juxDatabase::TypeSqlite);
-             if (db->OpenDatabase(ReportYearGenerator::SqlitePath(folder), u"", -1, u"", u"") != 1) {
-                 return nullptr;
-             }
-             return db;
-         }},
-    };
-}
+constexpr T::Backend kBackends[] = {T::Backend::RecordFileIndexingN, T::Backend::RecordFileIndexingY,
+                                    T::Backend::Sqlite};
 
 std::string CpuName() {
     std::ifstream info("/proc/cpuinfo");
@@ -486,12 +367,11 @@ std::string CpuName() {
 }
 
 void BM_ReportYear(benchmark::State& state) {
-    std::string why;
-    const std::string folder = ReportYearGenerator::Prepare(why);
-    if (folder.empty()) {
-        state.SkipWithError(why.c_str());
+    T::Year year;
+    if (!T::PrepareYear(state, year)) {
         return;
     }
+    const std::string& folder = year.folder;
     struct Line {
         std::string report, name, backend;
         double median, direct;
@@ -500,53 +380,44 @@ void BM_ReportYear(benchmark::State& state) {
     std::vector<Line> lines;
     SqliteDatabase sqlite;
     sqlite.Open(ReportYearGenerator::SqlitePath(folder));
-    const std::vector<ReportBenchCase> cases = Cases(sqlite);
+    const std::vector<ReportBenchCase> cases = Cases(sqlite, year);
     std::vector<std::vector<Figures>> figures(cases.size());
     // Each report's totals line, one per back-end.
     std::vector<std::vector<std::string>> totals(cases.size());
     std::vector<double> direct(cases.size());
     std::vector<Figures> directFigures(cases.size());
     for (size_t i = 0; i < cases.size(); ++i) {
-        direct[i] = Time([&] { directFigures[i] = DirectQuery(sqlite, cases[i]); });
+        direct[i] = T::TimeCall([&] { directFigures[i] = DirectQuery(sqlite, cases[i]); });
     }
-    // The application object reads no settings file: the path names none.
-    const juxString settings = Utf8ToWide(folder + "/no-settings/juxGas.ini");
-    // A box during a case is answered No and printed: it explains a report that opened no preview.
-    juxSetMessageBoxHandler(
-        [](juxMessageBoxKind, juxNativeWindow, const juxString& text, const juxString& caption, int) {
-            std::fprintf(stderr, "box \"%s\": %s\n", caption.ToUtf8().c_str(), text.ToUtf8().c_str());
-            return kAnswerNo;
-        });
-    for (auto _ : state) {
-        for (const Backend& backend : Backends()) {
-            std::unique_ptr<juxDatabase> db = backend.open(folder);
-            if (!db) {
-                state.SkipWithError(("cannot open " + backend.name).c_str());
-                return;
-            }
-            juxDatabase* raw = db.get();
-            juxApplication::SetDatabaseFactory(
-                [raw](const juxDatabaseRequest&) { return juxDatabaseOwner(raw, [](juxDatabase*) {}); });
-            g_theApp().CreateDatabaseObject(settings);
-            juxApplication::SetDatabaseFactory({});
-            for (size_t i = 0; i < cases.size(); ++i) {
-                std::string totalsLine;
-                const double median =
-                    cases[i].report   ? TimeReport(cases[i].report, totalsLine)
-                    : cases[i].dialog ? cases[i].dialog(totalsLine)
-                                      : Time([&] { benchmark::DoNotOptimize(OpenFiltered(*db, cases[i])); });
-                if (cases[i].report || cases[i].dialog) {
-                    totals[i].push_back(totalsLine);
+    {
+        const T::PrintedBoxes boxes;
+        for (auto _ : state) {
+            for (const T::Backend backend : kBackends) {
+                T::ApplicationDatabase db(T::OpenYear(folder, backend), folder);
+                if (!db) {
+                    state.SkipWithError((std::string("cannot open ") + T::BackendName(backend)).c_str());
+                    return;
                 }
-                figures[i].push_back(InterfaceFigures(*db, cases[i]));
-                lines.push_back({cases[i].title, cases[i].name, backend.name, median, direct[i],
-                                 cases[i].goalSeconds});
+                for (size_t i = 0; i < cases.size(); ++i) {
+                    std::string totalsLine;
+                    const double median =
+                        cases[i].report ? T::TimePreview(cases[i].report,
+                                                         [&](juxMasterDetailReport& report) {
+                                                             totalsLine = T::PreviewTotals(report, T::Footers::Read);
+                                                         })
+                        : cases[i].dialog
+                            ? cases[i].dialog(totalsLine)
+                            : T::TimeCall([&] { benchmark::DoNotOptimize(OpenFiltered(db.Get(), cases[i])); });
+                    if (cases[i].report || cases[i].dialog) {
+                        totals[i].push_back(totalsLine);
+                    }
+                    figures[i].push_back(InterfaceFigures(db.Get(), cases[i]));
+                    lines.push_back({cases[i].title, cases[i].name, T::BackendName(backend), median, direct[i],
+                                     cases[i].goalSeconds});
+                }
             }
-            g_theApp().CreateDatabaseObject(settings);
-            db->CloseDatabase();
         }
     }
-    juxSetMessageBoxHandler({});
     bool agree = true;
     for (size_t i = 0; i < cases.size(); ++i) {
         for (const Figures& f : figures[i]) {
@@ -584,7 +455,7 @@ void BM_ReportYear(benchmark::State& state) {
     for (const Line& line : lines) {
         std::printf("%-20s %-30s %-30s %10.1f %10.1f %7.2f %6s\n", line.report.c_str(), line.name.c_str(),
                     line.backend.c_str(), line.median * 1000, line.direct * 1000, line.median / line.direct,
-                    line.median < 0 ? "NO PREVIEW" : (line.goal > 0 ? (line.median < line.goal ? "met" : "MISSED") : "-"));
+                    T::GoalText(line.median, line.goal));
     }
     if (!agree) {
         state.SkipWithError("the back-ends' figures differ");

@@ -4,14 +4,12 @@
 // The profit by employee report's figures are also timed the old way, one query of the lines per
 // employee into a fresh cache, so the gain of the one query is on record. A warm-up and the median of
 // five runs; the goal is 1 s for the month.
+#include "ReportBenchTiming.h"
 #include "ReportYearGenerator.h"
 
-#include "core/juxApplication.h"
-#include "core/juxMessageBox.h"
+#include "core/juxRegisteredServices.h"
 #include "db/SqliteDatabase.h"
-#include "db/juxDb.h"
-#include "db/sql/juxDbSQL.h"
-#include "output/reports/juxMasterDetailReportDialog.h"
+#include "employees/records/EmployeeRecords.h"
 #include "platform/window/headless/HeadlessPlatform.h"
 #include "reports/generators/ProfitCollectors.h"
 #include "reports/generators/ProfitReports.h"
@@ -19,16 +17,10 @@
 #include "reports/generators/juxReportQuery.h"
 #include "ui/grids/search/Shared_SearchDialog.h"
 #include "ui/grids/table/juxTable.h"
-#include "ui/window/juxFrame.h"
-#include "ui/window/juxToolkit.h"
-#include "ui/window/juxWindowSystem.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,93 +29,42 @@
 
 namespace {
 
-class ProfitBenchFrame : public juxFrame {};
+using T = ReportBenchTiming;
 
-double MedianOf(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-template <typename Window>
-Window* OpenWindowOf(const platform::HeadlessPlatform& p) {
-    Window* found = nullptr;
-    for (platform::WindowId window : p.GetWindows()) {
-        if (auto* dialog = dynamic_cast<Window*>(juxFindWindowProcedure(window))) {
-            found = dialog;
+// The employee pick answered by a double click on the row of the employee numbered pick, scrolled to
+// the top of the list when it is below the first screen; false when no pick opened or it lists no such
+// employee (the pick is closed then).
+T::PreviewAnswer PickEmployee(const juxString& pick) {
+    return [pick](platform::HeadlessPlatform& p) {
+        auto* search = T::OpenWindowOf<Shared_SearchDialog>(p);
+        if (search == nullptr) {
+            return false;
         }
-    }
-    return found;
-}
-
-// A warm-up and five runs over a frame each, from the call until the preview's loop runs; the employee
-// pick, when the report asks one, is answered by a double click on the row of pick. Negative when no
-// preview opened.
-double TimePreview(const std::function<void(juxComponent*)>& report, const juxString& pick) {
-    platform::HeadlessPlatform p;
-    juxInstallToolkit(&p);
-    std::vector<double> seconds;
-    bool opened = true;
-    for (int run = 0; run < 6 && opened; ++run) {
-        ProfitBenchFrame frame;
-        std::chrono::steady_clock::time_point start;
-        p.Then([&] {
-            start = std::chrono::steady_clock::now();
-            report(&frame);
-        });
-        if (!pick.IsEmpty()) {
-            p.Then([&] {
-                auto* search = OpenWindowOf<Shared_SearchDialog>(p);
-                if (search == nullptr) {
-                    opened = false;
-                    return;
-                }
-                juxTable& grid = search->GetGrid();
-                const std::vector<juxRect>& rows = grid.GetRowRects();
-                for (int64_t row = 0; row < grid.GetRowCount(); ++row) {
-                    juxString cell;
-                    grid.GetCellValue(row, u"identityemployeeno", cell);
-                    const int64_t line = row - grid.GetFirstVisibleRow();
-                    if (cell.Trim() == pick && line >= 0 && static_cast<size_t>(line) < rows.size()) {
-                        const juxRect& area = rows[static_cast<size_t>(line)];
-                        p.Advance(600);
-                        p.DoubleClick(search->GetHandle(), area.x + area.width / 2, area.y + area.height / 2);
-                        return;
-                    }
-                }
-                opened = false;
-                search->Close();
-            });
-        }
-        p.Then([&] {
-            const auto end = std::chrono::steady_clock::now();
-            auto* preview = OpenWindowOf<juxMasterDetailReportDialog>(p);
-            if (preview == nullptr) {
-                opened = false;
-                return;
+        p.Advance(600);
+        juxTable& grid = search->GetGrid();
+        for (int64_t row = 0; row < grid.GetRowCount(); ++row) {
+            juxString cell;
+            grid.GetCellValue(row, u"identityemployeeno", cell);
+            if (cell.Trim() != pick) {
+                continue;
             }
-            seconds.push_back(std::chrono::duration<double>(end - start).count());
-            preview->Close();
-        });
-        p.Then([&] { p.RequestClose(frame.GetHandle()); });
-        frame.Run();
-    }
-    juxInstallToolkit(nullptr);
-    if (!opened || seconds.size() != 6) {
-        return -1;
-    }
-    seconds.erase(seconds.begin());
-    return MedianOf(seconds);
-}
-
-double TimeCall(const std::function<void()>& call) {
-    call();
-    std::vector<double> seconds;
-    for (int i = 0; i < 5; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        call();
-        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return MedianOf(seconds);
+            if (row < grid.GetFirstVisibleRow() ||
+                static_cast<size_t>(row - grid.GetFirstVisibleRow()) >= grid.GetRowRects().size()) {
+                grid.SetFirstVisibleRow(row);
+                search->Repaint();
+            }
+            const int64_t line = row - grid.GetFirstVisibleRow();
+            const std::vector<juxRect>& rows = grid.GetRowRects();
+            if (line < 0 || static_cast<size_t>(line) >= rows.size()) {
+                break;
+            }
+            const juxRect& area = rows[static_cast<size_t>(line)];
+            p.DoubleClick(search->GetHandle(), area.x + area.width / 2, area.y + area.height / 2);
+            return true;
+        }
+        search->Close();
+        return false;
+    };
 }
 
 // The active employees' numbers and names.
@@ -193,20 +134,6 @@ juxString DirectGroupedLines(const juxString& start, const juxString& end) {
            group + u" ORDER BY CAST(identityitemno AS INTEGER)";
 }
 
-double DirectQuerySeconds(SqliteDatabase& sqlite, const juxString& sql) {
-    return TimeCall([&] {
-        SqliteCursor cursor = sqlite.CreateCursor();
-        cursor.Prepare(sql);
-        std::u16string scratch;
-        const int columns = cursor.GetColumnCount();
-        while (cursor.Next()) {
-            for (int column = 0; column < columns; ++column) {
-                benchmark::DoNotOptimize(cursor.GetColumnUnits(column, scratch));
-            }
-        }
-    });
-}
-
 struct ProfitCase {
     std::string report;
     bool picks = false; // the busiest employee of the period
@@ -232,35 +159,15 @@ std::vector<ProfitCase> ProfitCases() {
     };
 }
 
-std::unique_ptr<juxDatabase> OpenYear(const std::string& folder, bool sqlite) {
-    if (sqlite) {
-        auto db = std::make_unique<juxDbSQL>();
-        db->SetDatabaseType(juxDatabase::TypeSqlite);
-        if (db->OpenDatabase(ReportYearGenerator::SqlitePath(folder), u"", -1, u"", u"") != 1) {
-            return nullptr;
-        }
-        return db;
-    }
-    const std::string settings = folder + "/indexing-y.ini";
-    std::ofstream(settings) << "[Connection]\nIndexingEnabled=Y\n";
-    auto db = std::make_unique<juxDb>();
-    db->SetSettingsPath(Utf8ToWide(settings));
-    if (db->OpenDatabase(ReportYearGenerator::RecordFilePath(folder), u"", -1, u"", u"") != 1) {
-        return nullptr;
-    }
-    return db;
-}
-
 void BM_SalesProfitYear(benchmark::State& state) {
-    std::string why;
-    const std::string folder = ReportYearGenerator::Prepare(why);
-    if (folder.empty()) {
-        state.SkipWithError(why.c_str());
+    T::Year year;
+    if (!T::PrepareYear(state, year)) {
         return;
     }
-    const juxString last = ReportYearGenerator::Day(ReportYearGenerator::kDays - 1);
-    const juxString first = ReportYearGenerator::Day(0);
-    const juxString month = last.Left(6) + u"01";
+    const std::string& folder = year.folder;
+    const juxString& first = year.first;
+    const juxString& month = year.month;
+    const juxString& last = year.last;
     struct Period {
         const char* name;
         juxString start;
@@ -269,55 +176,46 @@ void BM_SalesProfitYear(benchmark::State& state) {
     const Period periods[] = {{"last month", month, 1.0}, {"whole year", first, 0.0}};
     SqliteDatabase sqlite;
     sqlite.Open(ReportYearGenerator::SqlitePath(folder));
-    const juxString settings = Utf8ToWide(folder + "/no-settings/juxGas.ini");
-    juxSetMessageBoxHandler([](juxMessageBoxKind, juxNativeWindow, const juxString& text, const juxString& caption,
-                               int) {
-        std::fprintf(stderr, "box \"%s\": %s\n", caption.ToUtf8().c_str(), text.ToUtf8().c_str());
-        return kAnswerNo;
-    });
+    const T::PrintedBoxes boxes;
+    // The summary by employee asks for the employee through the registered loader.
+    juxSetEmployeeInfoLoader(LoadEmployeeInfo);
     std::printf("\n%-26s %-11s %-12s %10s %10s %7s %6s\n", "report", "period", "back-end", "median ms", "direct ms",
                 "ratio", "goal");
     for (auto _ : state) {
         for (const bool useSqlite : {false, true}) {
-            std::unique_ptr<juxDatabase> db = OpenYear(folder, useSqlite);
+            const T::ApplicationDatabase db(
+                T::OpenYear(folder, useSqlite ? T::Backend::Sqlite : T::Backend::RecordFileIndexingY), folder);
             if (!db) {
                 state.SkipWithError("cannot open the year");
+                juxSetEmployeeInfoLoader({});
                 return;
             }
-            juxDatabase* raw = db.get();
-            juxApplication::SetDatabaseFactory(
-                [raw](const juxDatabaseRequest&) { return juxDatabaseOwner(raw, [](juxDatabase*) {}); });
-            g_theApp().CreateDatabaseObject(settings);
-            juxApplication::SetDatabaseFactory({});
             const char* backend = useSqlite ? "SQLite" : "record file";
             for (const Period& period : periods) {
-                const double direct = DirectQuerySeconds(sqlite, DirectGroupedLines(period.start, last));
+                const double direct = T::TimeDirectQueries(sqlite, {DirectGroupedLines(period.start, last)});
                 const auto print = [&](const std::string& report, double median) {
                     std::printf("%-26s %-11s %-12s %10.1f %10.1f %7.2f %6s\n", report.c_str(), period.name, backend,
                                 median * 1000, direct * 1000, median / direct,
-                                median < 0 ? "NO PREVIEW"
-                                           : (period.goal > 0 ? (median < period.goal ? "met" : "MISSED") : "-"));
+                                T::GoalText(median, period.goal));
                 };
                 const juxString busiest = BusiestEmployee(period.start, last);
                 for (const ProfitCase& c : ProfitCases()) {
-                    print(c.report, TimePreview([&](juxComponent* parent) { c.run(parent, period.start, last); },
-                                                c.picks ? busiest : juxString()));
+                    print(c.report, T::TimePreview([&](juxComponent* parent) { c.run(parent, period.start, last); },
+                                                   {}, c.picks ? PickEmployee(busiest) : T::PreviewAnswer()));
                 }
                 double oneQuery = 0;
                 double perEmployee = 0;
                 print("employee figures, 1 query",
-                      TimeCall([&] { oneQuery = OneQueryFigures(period.start, last); }));
+                      T::TimeCall([&] { oneQuery = OneQueryFigures(period.start, last); }));
                 print("employee figures, 1/empl.",
-                      TimeCall([&] { perEmployee = QueryPerEmployeeFigures(period.start, last); }));
+                      T::TimeCall([&] { perEmployee = QueryPerEmployeeFigures(period.start, last); }));
                 if (juxString::FromDouble(oneQuery, 2) != juxString::FromDouble(perEmployee, 2)) {
                     state.SkipWithError("the employee figures of the two ways differ");
                 }
             }
-            g_theApp().CreateDatabaseObject(settings);
-            db->CloseDatabase();
         }
     }
-    juxSetMessageBoxHandler({});
+    juxSetEmployeeInfoLoader({});
 }
 
 BENCHMARK(BM_SalesProfitYear)->Iterations(1)->Unit(benchmark::kSecond);

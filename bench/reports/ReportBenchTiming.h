@@ -1,0 +1,120 @@
+// What the report benchmarks on the generated year (ReportYearGenerator.h) time the same way: a warm-up
+// and the median of five runs, a report from its call until its preview's first screen is painted on the
+// headless backend, the direct SQLite query of the rows beside it, the goal column, the year's back-ends
+// and the database the reports read. Each benchmark keeps its own cases, figures and table; nothing here
+// prints a line.
+#pragma once
+
+#include "core/juxString.h"
+#include "platform/window/headless/HeadlessPlatform.h"
+#include "ui/window/juxFrame.h"
+#include "ui/window/juxWindowSystem.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace benchmark {
+class State;
+}
+class juxComponent;
+class juxDatabase;
+class juxMasterDetailReport;
+class SqliteDatabase;
+
+class ReportBenchTiming {
+  public:
+    // The timed runs after the warm-up.
+    static constexpr int kRuns = 5;
+
+    using ReportRunner = std::function<void(juxComponent* parent)>;
+    // Read off the open preview before it is closed (its totals line).
+    using PreviewLook = std::function<void(juxMasterDetailReport& report)>;
+    // A step between the report's call and the look at its preview, answering what the report asks
+    // first (a pick); false when it could not answer, which counts as no preview.
+    using PreviewAnswer = std::function<bool(platform::HeadlessPlatform& p)>;
+
+    enum class Footers { Left, Read };
+    enum class Backend { RecordFileIndexingN, RecordFileIndexingY, Sqlite };
+
+    // The frame a timed report or dialog opens over.
+    class Frame : public juxFrame {};
+
+    static double Median(std::vector<double> values);
+    // A warm-up run, then the median of kRuns runs, each answering its own seconds.
+    static double MedianOfRuns(const std::function<double()>& run);
+    // A warm-up call, then the median of kRuns timed calls.
+    static double TimeCall(const std::function<void()>& call);
+    // The direct query: every column of every row of the queries read as text; TimeCall's median.
+    static double TimeDirectQueries(SqliteDatabase& sqlite, const std::vector<juxString>& queries);
+
+    // A warm-up and kRuns runs of the report, each over a frame of its own on a headless backend of its
+    // own, from the report's call until the loop, having painted the preview's first screen, reaches the
+    // next step (after answer, when given); look reads the preview, which is closed then, and the frame.
+    // The median; negative when a run opened no preview.
+    static double TimePreview(const ReportRunner& report, const PreviewLook& look = {},
+                              const PreviewAnswer& answer = {});
+    // The preview's rows and the totals of its summed columns, with its footer lines when read.
+    static std::string PreviewTotals(juxMasterDetailReport& report, Footers footers);
+    // The last open window of that type on the backend, null when none is.
+    template <typename Window> static Window* OpenWindowOf(const platform::HeadlessPlatform& p);
+
+    // The goal column: failed for a negative median, "-" without a goal (0), else "met" or "MISSED".
+    static const char* GoalText(double median, double goalSeconds, const char* failed = "NO PREVIEW");
+
+    // The generated year and the periods the cases run over: its first and last day and the first day
+    // of its last month (YYYYMMDD).
+    struct Year {
+        std::string folder;
+        juxString first;
+        juxString month;
+        juxString last;
+    };
+    // The year, made when missing; false, with the state skipped with why, when it could not be made.
+    static bool PrepareYear(benchmark::State& state, Year& year);
+
+    // The year of folder opened on the back-end (the record file's setting written beside it), null
+    // when it cannot be opened.
+    static std::unique_ptr<juxDatabase> OpenYear(const std::string& folder, Backend backend);
+    // "record-file IndexingEnabled=N", "record-file IndexingEnabled=Y", "SQLite".
+    static const char* BackendName(Backend backend);
+
+    // While it lives, the open database is the application's database object, which reads no settings
+    // file (the path under folder names none); at the end the object is made again without it and the
+    // database is closed.
+    class ApplicationDatabase {
+      public:
+        ApplicationDatabase(std::unique_ptr<juxDatabase> db, const std::string& folder);
+        ~ApplicationDatabase();
+        ApplicationDatabase(const ApplicationDatabase&) = delete;
+        ApplicationDatabase& operator=(const ApplicationDatabase&) = delete;
+        // False when the database did not open.
+        explicit operator bool() const { return m_db != nullptr; }
+        juxDatabase& Get() { return *m_db; }
+
+      private:
+        std::unique_ptr<juxDatabase> m_db;
+        juxString m_settings;
+    };
+
+    // While it lives, a message box is printed to stderr and answered No: it explains a case that
+    // opened no preview.
+    class PrintedBoxes {
+      public:
+        PrintedBoxes();
+        ~PrintedBoxes();
+        PrintedBoxes(const PrintedBoxes&) = delete;
+        PrintedBoxes& operator=(const PrintedBoxes&) = delete;
+    };
+};
+
+template <typename Window> Window* ReportBenchTiming::OpenWindowOf(const platform::HeadlessPlatform& p) {
+    Window* found = nullptr;
+    for (platform::WindowId id : p.GetWindows()) {
+        if (auto* window = dynamic_cast<Window*>(juxFindWindowProcedure(id))) {
+            found = window;
+        }
+    }
+    return found;
+}
