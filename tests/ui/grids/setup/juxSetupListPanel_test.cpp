@@ -59,7 +59,7 @@ class StartSavedRowTest : public ::testing::TestWithParam<std::string> {
     juxMessageBoxRecorder m_boxes;
 };
 
-TEST_P(StartSavedRowTest, NewAndEditedRecordsAndEachRefusal) {
+TEST_P(StartSavedRowTest, NewAndEditedRowsAndTheRefusalsNoListReaches) {
     const struct {
         const char* name;
         const char16_t* number;
