@@ -2,7 +2,6 @@
 #include "employees/records/Shared_EmployeeSetupList.h"
 
 #include "core/EMPLOYEEINFO.h"
-#include "core/juxApplication.h"
 #include "core/juxFieldCipher.h"
 #include "db/sql/juxIdentityKeys.h"
 #include "employees/records/EmployeeRecords.h"
@@ -80,19 +79,8 @@ int Shared_EmployeeSetupList::SaveRecord(juxObject* record) {
     }
     const bool isNew = employee->identityemployeeno.ToLong() < 1;
     const int wasChanged = m_grid.IsChanged();
-    if (isNew) {
-        juxDatabase* database = g_theApp().GetDatabase();
-        juxString number;
-        if (database == nullptr || NextIdentityValue(*database, u"IDENTITYEMPLOYEENO", number) != 1) {
-            ShowWarning(u"Error generating a new employee#", u"Database error");
-            return 0;
-        }
-        if (!m_grid.AppendRow(0)) {
-            return 0;
-        }
-        employee->identityemployeeno = number;
-        m_grid.SetValue(kNumberColumn, number);
-    } else if (!m_grid.SetCurrentRow(GetEditRow())) {
+    if (!StartSavedRow(employee->identityemployeeno, NextIdentityValue, u"IDENTITYEMPLOYEENO", kNumberColumn,
+                       u"Error generating a new employee#")) {
         return 0;
     }
     WriteCells(*employee, ssnCipher, passwordCipher);

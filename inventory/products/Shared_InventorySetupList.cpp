@@ -178,22 +178,11 @@ int Shared_InventorySetupList::SaveRecord(juxObject* record) {
         return 0;
     }
     const bool isNew = product->identityitemno.ToLong() < 1;
-    if (isNew) {
-        juxDatabase* database = g_theApp().GetDatabase();
-        juxString number;
-        if (database == nullptr || NextIdentityValue(*database, u"IDENTITYITEMNO", number) != 1) {
-            ShowWarning(u"Error generating a new item#", u"Database error");
-            return 0;
-        }
-        if (!m_grid.AppendRow(0)) {
-            return 0;
-        }
-        product->identityitemno = number;
-        m_grid.SetValue(kNumberColumn, number);
-    } else {
-        if (!m_grid.SetCurrentRow(GetEditRow())) {
-            return 0;
-        }
+    if (!StartSavedRow(product->identityitemno, NextIdentityValue, u"IDENTITYITEMNO", kNumberColumn,
+                       u"Error generating a new item#")) {
+        return 0;
+    }
+    if (!isNew) {
         TakeStoredStock(*product);
     }
     WriteCells(*product);

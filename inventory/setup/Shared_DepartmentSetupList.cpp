@@ -2,7 +2,6 @@
 #include "inventory/setup/Shared_DepartmentSetupList.h"
 
 #include "core/DEPARTMENTINFO.h"
-#include "core/juxApplication.h"
 #include "core/juxBase.h"
 #include "db/sql/juxIdentityKeys.h"
 #include "ui/controls/juxListFormControllerPanel.h"
@@ -60,19 +59,8 @@ int Shared_DepartmentSetupList::SaveRecord(juxObject* record) {
         ShowWarning(u"Please enter a department name", u"Error");
         return 0;
     }
-    if (department->identitydeptno.ToInt64() < 1) {
-        juxDatabase* database = g_theApp().GetDatabase();
-        juxString number;
-        if (database == nullptr || NextIdentityValue(*database, u"IDENTITYDEPTNO", number) != 1) {
-            ShowWarning(u"Error generating a new department", u"Database error");
-            return 0;
-        }
-        if (!m_grid.AppendRow(0)) {
-            return 0;
-        }
-        department->identitydeptno = number;
-        m_grid.SetValue(kNumberColumn, number);
-    } else if (!m_grid.SetCurrentRow(GetEditRow())) {
+    if (!StartSavedRow(department->identitydeptno, NextIdentityValue, u"IDENTITYDEPTNO", kNumberColumn,
+                       u"Error generating a new department")) {
         return 0;
     }
     m_grid.SetValue(kNameColumn, department->deptdescription);

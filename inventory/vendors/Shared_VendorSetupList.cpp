@@ -2,7 +2,6 @@
 #include "inventory/vendors/Shared_VendorSetupList.h"
 
 #include "core/SUPPLIERINFO.h"
-#include "core/juxApplication.h"
 #include "core/juxColor.h"
 #include "db/sql/juxIdentityKeys.h"
 #include "inventory/vendors/SupplierRecords.h"
@@ -58,19 +57,8 @@ int Shared_VendorSetupList::SaveRecord(juxObject* record) {
         ShowWarning(u"Please enter a vendor name", u"Error");
         return 0;
     }
-    if (vendor->identitysupplierno.ToInt64() < 1) {
-        juxDatabase* database = g_theApp().GetDatabase();
-        juxString number;
-        if (database == nullptr || NextIdentityValue(*database, u"IDENTITYSUPPLIERNO", number) != 1) {
-            ShowWarning(u"Error generating a new supplier#", u"Database error");
-            return 0;
-        }
-        if (!m_grid.AppendRow(0)) {
-            return 0;
-        }
-        vendor->identitysupplierno = number;
-        m_grid.SetValue(kNumberColumn, number);
-    } else if (!m_grid.SetCurrentRow(GetEditRow())) {
+    if (!StartSavedRow(vendor->identitysupplierno, NextIdentityValue, u"IDENTITYSUPPLIERNO", kNumberColumn,
+                       u"Error generating a new supplier#")) {
         return 0;
     }
     for (const SupplierColumn& column : SupplierColumns().subspan(1)) {

@@ -1,7 +1,6 @@
 // The carriers list: its grid, the row shown in the form and the save of a carrier.
 #include "shell/setup/Shared_SMSCarriersSetupList.h"
 
-#include "core/juxApplication.h"
 #include "db/sql/juxIdentityKeys.h"
 #include "shell/setup/CARRIERINFO.h"
 #include "ui/controls/juxListFormControllerPanel.h"
@@ -60,20 +59,8 @@ int Shared_SMSCarriersSetupList::SaveRecord(juxObject* record) {
         ShowWarning(u"Please enter a domain", u"Error");
         return 0;
     }
-    if (carrier->identitycarrierno.ToInt64() < 1) {
-        juxDatabase* database = g_theApp().GetDatabase();
-        juxString number;
-        if (database == nullptr || NextIdentityValue(*database, kCarrierCounter, number) != 1) {
-            ShowWarning(u"Error generating a new carrier#", u"Database error");
-            return 0;
-        }
-        // The number stays drawn even when no row can be appended.
-        if (!m_grid.AppendRow(0)) {
-            return 0;
-        }
-        carrier->identitycarrierno = number;
-        m_grid.SetValue(kNumberColumn, number);
-    } else if (!m_grid.SetCurrentRow(GetEditRow())) {
+    if (!StartSavedRow(carrier->identitycarrierno, NextIdentityValue, kCarrierCounter, kNumberColumn,
+                       u"Error generating a new carrier#")) {
         return 0;
     }
     m_grid.SetValue(kNameColumn, carrier->carriername);

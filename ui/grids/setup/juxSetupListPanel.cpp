@@ -1,7 +1,8 @@
-// The setup list's layout, buttons, double click, edit and select.
+// The setup list's layout, buttons, double click, edit, select and the row a save writes.
 #include "ui/grids/setup/juxSetupListPanel.h"
 
 #include "core/Event.h"
+#include "core/juxApplication.h"
 #include "core/juxColor.h"
 #include "ui/controls/juxListFormControllerPanel.h"
 #include "ui/grids/setup/ConfirmAndDeleteSelectedRow.h"
@@ -148,4 +149,24 @@ void juxSetupListPanel::SelectCurrent() {
     if (juxListFormControllerPanel* controller = GetController()) {
         controller->SetSelectedKeyAndClose(key);
     }
+}
+
+bool juxSetupListPanel::StartSavedRow(juxString& number, NextValueFunction nextValue,
+                                      const juxString& counter, const juxString& numberColumn,
+                                      const juxString& counterFailure) {
+    if (number.ToInt64() >= 1) {
+        return m_grid.SetCurrentRow(m_editRow);
+    }
+    juxDatabase* database = g_theApp().GetDatabase();
+    juxString drawn;
+    if (database == nullptr || nextValue(*database, counter, drawn) != 1) {
+        ShowWarning(counterFailure, u"Database error");
+        return false;
+    }
+    if (!m_grid.AppendRow(0)) {
+        return false;
+    }
+    number = drawn;
+    m_grid.SetValue(numberColumn, drawn);
+    return true;
 }

@@ -5,7 +5,8 @@
 // the current row's key to the controller and close the screen; otherwise Select edits.
 //
 // A screen's list derives from it: its constructor gives the grid its title and columns and binds it,
-// and it implements the showing of a row in the form, the texts of its refusals and SaveRecord.
+// and it implements the showing of a row in the form, the texts of its refusals and SaveRecord, which
+// starts with StartSavedRow.
 #pragma once
 
 #include "ui/controls/juxButton.h"
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+class juxDatabase;
 class juxListFormControllerPanel;
 
 class juxSetupListPanel : public juxListPanel, public juxActionHandler, public juxMouseHandler {
@@ -60,6 +62,16 @@ class juxSetupListPanel : public juxListPanel, public juxActionHandler, public j
     juxButton& GetSelectButton() { return m_selectButton; }
 
   protected:
+    // The counter draw of db/sql (NextIdentityValue), handed in because this layer sits below it.
+    using NextValueFunction = int (*)(juxDatabase& database, const juxString& counter, juxString& value);
+
+    // The row a SaveRecord writes. A record whose number is below 1 is new: the next value of counter
+    // is drawn from the application database, a row is appended, and the number goes into number and
+    // into the row's numberColumn. No database or a failed draw shows counterFailure in a "Database
+    // error" box. Otherwise the row EditSelected remembered is made current. False when a step fails,
+    // with nothing written; a number drawn stays drawn when no row can be appended.
+    bool StartSavedRow(juxString& number, NextValueFunction nextValue, const juxString& counter,
+                       const juxString& numberColumn, const juxString& counterFailure);
     // The controller that owns the list; null before the screen registered it.
     juxListFormControllerPanel* GetController() const;
     // A text column of the grid at font size 9, not typed into.
