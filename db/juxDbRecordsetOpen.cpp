@@ -7,6 +7,7 @@
 #include "db/juxDbGroupTotals.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 using namespace juxDbFormat;
@@ -345,7 +346,7 @@ int juxDb::OpenGrouped(juxRecordsetInfo& recordset, const juxDbTableRecord& reco
             offset += columns[i].width;
         }
         int64_t image = NoOffset;
-        if (!AppendImage(header, data, image)) {
+        if (!AppendImage(header, std::move(data), image)) {
             return Fail(u"RecordsetOpen", ReasonFileWrite);
         }
         entry.InitLoaded(recordset.tableName, NoOffset);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace juxDbFormat;
@@ -65,28 +66,28 @@ bool juxDb::SettleLastImage() {
     return true;
 }
 
-void juxDb::KeepImage(int64_t number, const juxDbRecordHeader& header, const std::u16string& data) {
+void juxDb::KeepImage(int64_t number, const juxDbRecordHeader& header, std::u16string data) {
     m_lastImage = number;
     m_lastImageHeader = header;
-    m_lastImageData = data;
+    m_lastImageData = std::move(data);
     m_lastImageUnwritten = true;
 }
 
-bool juxDb::AppendImage(const juxDbRecordHeader& header, const std::u16string& data, int64_t& number) {
+bool juxDb::AppendImage(const juxDbRecordHeader& header, std::u16string data, int64_t& number) {
     if (!SettleLastImage()) {
         return false;
     }
     number = static_cast<int64_t>(m_imagePlaces.size());
     m_imagePlaces.emplace_back();
-    KeepImage(number, header, data);
+    KeepImage(number, header, std::move(data));
     return true;
 }
 
-bool juxDb::WriteImageData(int64_t number, const juxDbRecordHeader& header, const std::u16string& data) {
+bool juxDb::WriteImageData(int64_t number, const juxDbRecordHeader& header, std::u16string data) {
     if (number < 0 || static_cast<size_t>(number) >= m_imagePlaces.size() || !SettleLastImage()) {
         return false;
     }
-    KeepImage(number, header, data);
+    KeepImage(number, header, std::move(data));
     return true;
 }
 
@@ -278,12 +279,13 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     // A new image is appended with the change in it already: one write instead of two.
     if (append) {
         own->SetDataLength(static_cast<int64_t>(data.size()));
-        if (!AppendImage(*own, data, image)) {
+        // data is the working copy here (an appended image is never the kept one): moved, not copied.
+        if (!AppendImage(*own, std::move(copy), image)) {
             return Fail(operation, ReasonFileWrite);
         }
         entry.SetImageOffset(image);
         entryChanged = true;
-    } else if (inPlace ? !NoteLastImageChanged() : !WriteImageData(image, *own, data)) {
+    } else if (inPlace ? !NoteLastImageChanged() : !WriteImageData(image, *own, std::move(copy))) {
         return Fail(operation, u"Cannot write updated record back to the database");
     }
     if (entryChanged && !FailEntryIo(operation, WriteEntry(*recordset, recordset->currentRow, entry))) {
