@@ -407,6 +407,10 @@ class juxDb : public juxDatabase {
     juxRecordsetInfo* OpenRecordset(const char16_t* operation, uint32_t id, bool logNotOpen = true);
     // The entry of the current row; "No current record is set." or the seek and read texts.
     int ReadCurrentEntry(const char16_t* operation, juxRecordsetInfo& recordset, juxDbRowEntry& entry);
+    // The same entry where it is kept, without a copy (juxDbEntryStore::Peek), or made in scratch for a
+    // row untouched since the open; null after the same failure as ReadCurrentEntry.
+    const juxDbRowEntry* PeekCurrentEntry(const char16_t* operation, juxRecordsetInfo& recordset,
+                                          juxDbRowEntry& scratch);
     // The entry of row n (visible rows first, then the deleted ones) from its place in the entries;
     // a row untouched since the open has the open's entry, made again. SeekFailed for a negative row,
     // ReadFailed past the last.

@@ -46,6 +46,26 @@ int juxDb::ReadCurrentEntry(const char16_t* operation, juxRecordsetInfo& records
     return FailEntryIo(operation, ReadEntry(recordset, recordset.currentRow, entry));
 }
 
+const juxDbRowEntry* juxDb::PeekCurrentEntry(const char16_t* operation, juxRecordsetInfo& recordset,
+                                             juxDbRowEntry& scratch) {
+    const int64_t row = recordset.currentRow;
+    if (row < 0 || row >= recordset.rowCount) {
+        Fail(operation, ReasonNoCurrentRecord);
+        return nullptr;
+    }
+    if (row < static_cast<int64_t>(recordset.entrySlots.size())) {
+        const int64_t slot = recordset.entrySlots[static_cast<size_t>(row)];
+        if (slot >= 0) {
+            const juxDbRowEntry* kept = recordset.entries.Peek(slot);
+            if (kept == nullptr) {
+                FailEntryIo(operation, juxDbRowEntry::Io::ReadFailed);
+            }
+            return kept;
+        }
+    }
+    return ReadCurrentEntry(operation, recordset, scratch) ? &scratch : nullptr;
+}
+
 juxDbRowEntry::Io juxDb::ReadEntry(const juxRecordsetInfo& recordset, int64_t row, juxDbRowEntry& entry) {
     if (row < 0) {
         return juxDbRowEntry::Io::SeekFailed;

@@ -202,8 +202,11 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     if (recordset == nullptr || recordset->grouped) {
         return 0;
     }
-    juxDbRowEntry entry{juxDbRowEntry::Unset{}};
-    if (!ReadCurrentEntry(operation, *recordset, entry)) {
+    // The entry is read where it is kept and copied only when it changes: most sets of a row leave it
+    // as it is.
+    juxDbRowEntry scratch{juxDbRowEntry::Unset{}};
+    const juxDbRowEntry* current = PeekCurrentEntry(operation, *recordset, scratch);
+    if (current == nullptr) {
         return 0;
     }
     int offset = 0;
@@ -215,11 +218,12 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     int stampWidth = 0;
     const bool stamps =
         !isStamp && FindRecordsetColumn(*recordset, m_stampColumn, stampOffset, stampWidth) >= 0;
-    if (entry.IsSet(juxDbRowEntry::Flag::Deleted)) {
+    if (current->IsSet(juxDbRowEntry::Flag::Deleted)) {
         return Fail(operation, u"Invalid Recordset Position.");
     }
     // Later changes of a row leave its entry as it is: then it is not written again.
-    bool entryChanged = entry.MarkChanged(tag);
+    bool entryChanged = !current->IsMarkedChanged(tag);
+    const juxDbRowEntry& entry = *current;
 
     const size_t rowLength = static_cast<size_t>(std::max(recordset->rowLength, 0));
     const size_t columnEnd = static_cast<size_t>(offset) + static_cast<size_t>(width);
@@ -283,13 +287,19 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
         if (!AppendImage(*own, std::move(copy), image)) {
             return Fail(operation, ReasonFileWrite);
         }
-        entry.SetImageOffset(image);
         entryChanged = true;
     } else if (inPlace ? !NoteLastImageChanged() : !WriteImageData(image, *own, std::move(copy))) {
         return Fail(operation, u"Cannot write updated record back to the database");
     }
-    if (entryChanged && !FailEntryIo(operation, WriteEntry(*recordset, recordset->currentRow, entry))) {
-        return 0;
+    if (entryChanged) {
+        juxDbRowEntry changedEntry = entry;
+        changedEntry.MarkChanged(tag);
+        if (append) {
+            changedEntry.SetImageOffset(image);
+        }
+        if (!FailEntryIo(operation, WriteEntry(*recordset, recordset->currentRow, changedEntry))) {
+            return 0;
+        }
     }
     recordset->modified = 1;
     if (recordset->sortColumn.EqualsNoCase(column)) {
