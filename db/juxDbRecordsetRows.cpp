@@ -630,7 +630,7 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
                 done = false;
             } else if (isNew) {
                 const juxString& table = tableOf(entry);
-                if (!batch.IsEmpty() && !target.name.EqualsNoCase(table)) {
+                if (!batch.IsEmpty() && !SameTableName(target.name, table)) {
                     writeAdded();
                 }
                 int64_t offset = NoOffset;
