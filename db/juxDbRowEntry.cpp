@@ -89,9 +89,18 @@ void juxDbRowEntry::SetTag(int tag) {
 }
 
 bool juxDbRowEntry::IsMarkedChanged(int tag) const {
-    // The tag's slot made aside and compared.
-    std::array<uint8_t, EntryTagBytes> slot;
-    PutNumber(slot.data(), 0, EntryTagBytes, tag);
+    // The tag's slot made aside and compared; every set of a value asks, nearly always with the same
+    // tag, so the last slot made is kept.
+    thread_local int slotTag = 0;
+    thread_local std::array<uint8_t, EntryTagBytes> slot = [] {
+        std::array<uint8_t, EntryTagBytes> made;
+        PutNumber(made.data(), 0, EntryTagBytes, 0);
+        return made;
+    }();
+    if (tag != slotTag) {
+        PutNumber(slot.data(), 0, EntryTagBytes, tag);
+        slotTag = tag;
+    }
     const uint8_t* changed = m_bytes.data() + EntryChangedOffset;
     return std::equal(slot.begin(), slot.end(), m_bytes.data() + EntryTagOffset) && changed[0] == u'Y' &&
            changed[1] == 0;
