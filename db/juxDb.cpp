@@ -669,7 +669,7 @@ int juxDb::InternalAddDatabaseRecord(const juxString& table, std::u16string_view
 }
 
 int juxDb::LocateAppendTarget(AppendTarget& target, const juxString& table) {
-    if (target.found && target.name.EqualsNoCase(table)) {
+    if (target.found && SameTableName(target.name, table)) {
         return 1;
     }
     target.found = LocateTable(table, target.record, target.offset) == Lookup::Found;

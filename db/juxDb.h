@@ -407,6 +407,10 @@ class juxDb : public juxDatabase {
     juxRecordsetInfo* OpenRecordset(const char16_t* operation, uint32_t id, bool logNotOpen = true);
     // The entry of the current row; "No current record is set." or the seek and read texts.
     int ReadCurrentEntry(const char16_t* operation, juxRecordsetInfo& recordset, juxDbRowEntry& entry);
+    // The same entry where it is kept, without a copy (juxDbEntryStore::Peek), or made in scratch for a
+    // row untouched since the open; null after the same failure as ReadCurrentEntry.
+    const juxDbRowEntry* PeekCurrentEntry(const char16_t* operation, juxRecordsetInfo& recordset,
+                                          juxDbRowEntry& scratch);
     // The entry of row n (visible rows first, then the deleted ones) from its place in the entries;
     // a row untouched since the open has the open's entry, made again. SeekFailed for a negative row,
     // ReadFailed past the last.
@@ -451,13 +455,14 @@ class juxDb : public juxDatabase {
     // memory; the write file is this object's own while it is open, and every reader of its bytes other
     // than ReadImage settles the kept image first. A failed settle keeps the image in memory, unwritten,
     // and fails the operation that asked.
-    bool AppendImage(const juxDbRecordHeader& header, const std::u16string& data, int64_t& number);
-    bool WriteImageData(int64_t number, const juxDbRecordHeader& header, const std::u16string& data);
+    // The data is taken over as the kept image (a caller's working copy is moved in, not copied).
+    bool AppendImage(const juxDbRecordHeader& header, std::u16string data, int64_t& number);
+    bool WriteImageData(int64_t number, const juxDbRecordHeader& header, std::u16string data);
     bool ReadImage(int64_t number, juxDbRecordHeader& header, std::u16string& data);
     bool SettleLastImage();
     // The kept image's data (m_lastImageData) was changed in place; false when there is none.
     bool NoteLastImageChanged();
-    void KeepImage(int64_t number, const juxDbRecordHeader& header, const std::u16string& data);
+    void KeepImage(int64_t number, const juxDbRecordHeader& header, std::u16string data);
     // Drops the kept image unwritten and forgets every image: the write file is emptied, made again or
     // closed.
     void ForgetImages() {

@@ -128,26 +128,35 @@ void juxDbEntryStore::Store(Compact& compact, const juxDbRowEntry& entry) {
 }
 
 bool juxDbEntryStore::Get(int64_t number, juxDbRowEntry& entry) const {
-    if (number < 0 || number >= GetCount()) {
+    const juxDbRowEntry* kept = Peek(number);
+    if (kept == nullptr) {
         return false;
     }
+    entry = *kept;
+    return true;
+}
+
+const juxDbRowEntry* juxDbEntryStore::Peek(int64_t number) const {
+    if (number < 0 || number >= GetCount()) {
+        return nullptr;
+    }
     if (number == m_lastNumber) {
-        entry = m_last;
-        return true;
+        return &m_last;
     }
     const Compact& compact = m_entries[static_cast<size_t>(number)];
+    m_lastNumber = number;
     if (compact.raw) {
-        entry = m_raw[compact.extra - 1];
-        return true;
+        m_last = m_raw[compact.extra - 1];
+        return &m_last;
     }
-    entry = m_template;
-    uint8_t* bytes = entry.Bytes();
+    m_last = m_template;
+    uint8_t* bytes = m_last.Bytes();
     PutNumber(bytes, EntryRowOffsetOffset, EntryRowOffsetBytes, compact.rowOffset);
     if (compact.image != 0) {
-        entry.SetImageOffset(static_cast<int64_t>(compact.image) - 1);
+        m_last.SetImageOffset(static_cast<int64_t>(compact.image) - 1);
     }
     if (compact.tag != -1) {
-        entry.SetTag(compact.tag);
+        m_last.SetTag(compact.tag);
     }
     PutFlags(compact.flags, compact.flags ^ m_templateFlags, bytes);
     if (compact.extra > 0) {
@@ -155,9 +164,7 @@ bool juxDbEntryStore::Get(int64_t number, juxDbRowEntry& entry) const {
         std::copy_n(extra.begin(), EntryLockedLengthBytes, bytes + EntryLockedLengthOffset);
         std::copy_n(extra.begin() + EntryLockedLengthBytes, EntryCustomIdBytes, bytes + EntryCustomIdOffset);
     }
-    m_lastNumber = number;
-    m_last = entry;
-    return true;
+    return &m_last;
 }
 
 void juxDbEntryStore::Append(const juxDbRowEntry& entry, int64_t& number) {

@@ -20,6 +20,9 @@ class juxDbEntryStore {
     int64_t GetCount() const { return static_cast<int64_t>(m_entries.size()); }
     // Entry number n, as it was put; false for a number that was never given.
     bool Get(int64_t number, juxDbRowEntry& entry) const;
+    // Entry number n where the store keeps it, without a copy: valid until the next Reset, Get, Peek,
+    // Append or Put; null for a number that was never given.
+    const juxDbRowEntry* Peek(int64_t number) const;
     // Number gets the new entry's number.
     void Append(const juxDbRowEntry& entry, int64_t& number);
     // False for a number that was never given.

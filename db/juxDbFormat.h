@@ -122,6 +122,12 @@ bool GetNumber(const uint8_t* record, size_t offset, size_t slotBytes, int64_t& 
 // True when the slot holds exactly the marker text (followed by zeros, if the slot is longer).
 bool HasText(const uint8_t* record, size_t offset, size_t slotBytes, std::u16string_view text);
 
+// Table names compare ignoring case; the same spelling, by far the most common, is found without
+// folding each character.
+inline bool SameTableName(const juxString& a, const juxString& b) {
+    return a.View() == b.View() || a.EqualsNoCase(b);
+}
+
 // A count as 7 bits a byte, low group first, the high bit set on every byte but the last (the packed
 // forms of rows kept aside use it); GetCount moves at behind it, false when the bytes end first.
 void PutCount(std::vector<uint8_t>& out, uint64_t value);

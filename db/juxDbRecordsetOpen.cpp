@@ -7,6 +7,7 @@
 #include "db/juxDbGroupTotals.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 using namespace juxDbFormat;
@@ -43,6 +44,26 @@ int juxDb::ReadCurrentEntry(const char16_t* operation, juxRecordsetInfo& records
         return Fail(operation, ReasonNoCurrentRecord);
     }
     return FailEntryIo(operation, ReadEntry(recordset, recordset.currentRow, entry));
+}
+
+const juxDbRowEntry* juxDb::PeekCurrentEntry(const char16_t* operation, juxRecordsetInfo& recordset,
+                                             juxDbRowEntry& scratch) {
+    const int64_t row = recordset.currentRow;
+    if (row < 0 || row >= recordset.rowCount) {
+        Fail(operation, ReasonNoCurrentRecord);
+        return nullptr;
+    }
+    if (row < static_cast<int64_t>(recordset.entrySlots.size())) {
+        const int64_t slot = recordset.entrySlots[static_cast<size_t>(row)];
+        if (slot >= 0) {
+            const juxDbRowEntry* kept = recordset.entries.Peek(slot);
+            if (kept == nullptr) {
+                FailEntryIo(operation, juxDbRowEntry::Io::ReadFailed);
+            }
+            return kept;
+        }
+    }
+    return ReadCurrentEntry(operation, recordset, scratch) ? &scratch : nullptr;
 }
 
 juxDbRowEntry::Io juxDb::ReadEntry(const juxRecordsetInfo& recordset, int64_t row, juxDbRowEntry& entry) {
@@ -345,7 +366,7 @@ int juxDb::OpenGrouped(juxRecordsetInfo& recordset, const juxDbTableRecord& reco
             offset += columns[i].width;
         }
         int64_t image = NoOffset;
-        if (!AppendImage(header, data, image)) {
+        if (!AppendImage(header, std::move(data), image)) {
             return Fail(u"RecordsetOpen", ReasonFileWrite);
         }
         entry.InitLoaded(recordset.tableName, NoOffset);

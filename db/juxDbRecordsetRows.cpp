@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace juxDbFormat;
@@ -65,28 +66,28 @@ bool juxDb::SettleLastImage() {
     return true;
 }
 
-void juxDb::KeepImage(int64_t number, const juxDbRecordHeader& header, const std::u16string& data) {
+void juxDb::KeepImage(int64_t number, const juxDbRecordHeader& header, std::u16string data) {
     m_lastImage = number;
     m_lastImageHeader = header;
-    m_lastImageData = data;
+    m_lastImageData = std::move(data);
     m_lastImageUnwritten = true;
 }
 
-bool juxDb::AppendImage(const juxDbRecordHeader& header, const std::u16string& data, int64_t& number) {
+bool juxDb::AppendImage(const juxDbRecordHeader& header, std::u16string data, int64_t& number) {
     if (!SettleLastImage()) {
         return false;
     }
     number = static_cast<int64_t>(m_imagePlaces.size());
     m_imagePlaces.emplace_back();
-    KeepImage(number, header, data);
+    KeepImage(number, header, std::move(data));
     return true;
 }
 
-bool juxDb::WriteImageData(int64_t number, const juxDbRecordHeader& header, const std::u16string& data) {
+bool juxDb::WriteImageData(int64_t number, const juxDbRecordHeader& header, std::u16string data) {
     if (number < 0 || static_cast<size_t>(number) >= m_imagePlaces.size() || !SettleLastImage()) {
         return false;
     }
-    KeepImage(number, header, data);
+    KeepImage(number, header, std::move(data));
     return true;
 }
 
@@ -201,8 +202,11 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     if (recordset == nullptr || recordset->grouped) {
         return 0;
     }
-    juxDbRowEntry entry{juxDbRowEntry::Unset{}};
-    if (!ReadCurrentEntry(operation, *recordset, entry)) {
+    // The entry is read where it is kept and copied only when it changes: most sets of a row leave it
+    // as it is.
+    juxDbRowEntry scratch{juxDbRowEntry::Unset{}};
+    const juxDbRowEntry* current = PeekCurrentEntry(operation, *recordset, scratch);
+    if (current == nullptr) {
         return 0;
     }
     int offset = 0;
@@ -214,11 +218,12 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     int stampWidth = 0;
     const bool stamps =
         !isStamp && FindRecordsetColumn(*recordset, m_stampColumn, stampOffset, stampWidth) >= 0;
-    if (entry.IsSet(juxDbRowEntry::Flag::Deleted)) {
+    if (current->IsSet(juxDbRowEntry::Flag::Deleted)) {
         return Fail(operation, u"Invalid Recordset Position.");
     }
     // Later changes of a row leave its entry as it is: then it is not written again.
-    bool entryChanged = entry.MarkChanged(tag);
+    bool entryChanged = !current->IsMarkedChanged(tag);
+    const juxDbRowEntry& entry = *current;
 
     const size_t rowLength = static_cast<size_t>(std::max(recordset->rowLength, 0));
     const size_t columnEnd = static_cast<size_t>(offset) + static_cast<size_t>(width);
@@ -278,16 +283,23 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     // A new image is appended with the change in it already: one write instead of two.
     if (append) {
         own->SetDataLength(static_cast<int64_t>(data.size()));
-        if (!AppendImage(*own, data, image)) {
+        // data is the working copy here (an appended image is never the kept one): moved, not copied.
+        if (!AppendImage(*own, std::move(copy), image)) {
             return Fail(operation, ReasonFileWrite);
         }
-        entry.SetImageOffset(image);
         entryChanged = true;
-    } else if (inPlace ? !NoteLastImageChanged() : !WriteImageData(image, *own, data)) {
+    } else if (inPlace ? !NoteLastImageChanged() : !WriteImageData(image, *own, std::move(copy))) {
         return Fail(operation, u"Cannot write updated record back to the database");
     }
-    if (entryChanged && !FailEntryIo(operation, WriteEntry(*recordset, recordset->currentRow, entry))) {
-        return 0;
+    if (entryChanged) {
+        juxDbRowEntry changedEntry = entry;
+        changedEntry.MarkChanged(tag);
+        if (append) {
+            changedEntry.SetImageOffset(image);
+        }
+        if (!FailEntryIo(operation, WriteEntry(*recordset, recordset->currentRow, changedEntry))) {
+            return 0;
+        }
     }
     recordset->modified = 1;
     if (recordset->sortColumn.EqualsNoCase(column)) {
@@ -618,7 +630,7 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
                 done = false;
             } else if (isNew) {
                 const juxString& table = tableOf(entry);
-                if (!batch.IsEmpty() && !target.name.EqualsNoCase(table)) {
+                if (!batch.IsEmpty() && !SameTableName(target.name, table)) {
                     writeAdded();
                 }
                 int64_t offset = NoOffset;

@@ -88,18 +88,32 @@ void juxDbRowEntry::SetTag(int tag) {
     PutNumber(m_bytes.data(), EntryTagOffset, EntryTagBytes, tag);
 }
 
-bool juxDbRowEntry::MarkChanged(int tag) {
-    // The tag's slot made aside and compared: an entry already marked so keeps its bytes.
-    std::array<uint8_t, EntryTagBytes> slot;
-    PutNumber(slot.data(), 0, EntryTagBytes, tag);
-    uint8_t* tagBytes = m_bytes.data() + EntryTagOffset;
-    uint8_t* changed = m_bytes.data() + EntryChangedOffset;
-    const bool same = std::equal(slot.begin(), slot.end(), tagBytes) && changed[0] == u'Y' && changed[1] == 0;
-    if (!same) {
-        std::copy(slot.begin(), slot.end(), tagBytes);
-        SetFlag(Flag::Changed, true);
+bool juxDbRowEntry::IsMarkedChanged(int tag) const {
+    // The tag's slot made aside and compared; every set of a value asks, nearly always with the same
+    // tag, so the last slot made is kept.
+    thread_local int slotTag = 0;
+    thread_local std::array<uint8_t, EntryTagBytes> slot = [] {
+        std::array<uint8_t, EntryTagBytes> made;
+        PutNumber(made.data(), 0, EntryTagBytes, 0);
+        return made;
+    }();
+    if (tag != slotTag) {
+        PutNumber(slot.data(), 0, EntryTagBytes, tag);
+        slotTag = tag;
     }
-    return !same;
+    const uint8_t* changed = m_bytes.data() + EntryChangedOffset;
+    return std::equal(slot.begin(), slot.end(), m_bytes.data() + EntryTagOffset) && changed[0] == u'Y' &&
+           changed[1] == 0;
+}
+
+bool juxDbRowEntry::MarkChanged(int tag) {
+    // An entry already marked so keeps its bytes.
+    if (IsMarkedChanged(tag)) {
+        return false;
+    }
+    SetTag(tag);
+    SetFlag(Flag::Changed, true);
+    return true;
 }
 
 void juxDbRowEntry::SetLockedLength(int64_t length) {

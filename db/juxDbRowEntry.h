@@ -57,6 +57,8 @@ class juxDbRowEntry {
     void SetTag(int tag);
     // SetTag and SetFlag(Flag::Changed, true) at once; true when that changed the entry's bytes.
     bool MarkChanged(int tag);
+    // Whether MarkChanged(tag) would leave the bytes as they are.
+    bool IsMarkedChanged(int tag) const;
     // The locked length is empty unless a lock sets it.
     void SetLockedLength(int64_t length);
     void ClearLockedLength();

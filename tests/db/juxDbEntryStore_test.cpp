@@ -1,5 +1,6 @@
 // The compact in-memory row entries: every entry the engine makes comes back the same to the byte,
-// whatever fields it sets, over any earlier entry of the same number; and each change gives a new mark.
+// whatever fields it sets, over any earlier entry of the same number, copied out or where the store
+// keeps it; and each change gives a new mark.
 #include "db/juxDbEntryStore.h"
 
 #include "db/juxRowFile.h"
@@ -96,6 +97,11 @@ TEST(juxDbEntryStore, EntriesComeBackToTheByte) {
     for (size_t number = 0; number < expected.size(); ++number) {
         SCOPED_TRACE(cases[number].name);
         EXPECT_TRUE(Same(Fetch(store, static_cast<int64_t>(number)), expected[number]));
+        // Where the store keeps it, made again from the compact form after another one was asked.
+        ASSERT_NE(store.Peek(number == 0 ? 1 : 0), nullptr);
+        const juxDbRowEntry* kept = store.Peek(static_cast<int64_t>(number));
+        ASSERT_NE(kept, nullptr);
+        EXPECT_TRUE(Same(*kept, expected[number]));
     }
 }
 
@@ -117,7 +123,10 @@ TEST(juxDbEntryStore, UnknownNumbersFailAndChangesMoveTheMark) {
     EXPECT_GT(store.GetChangeMark(), before);
     EXPECT_FALSE(store.Get(-1, entry));
     EXPECT_FALSE(store.Get(1, entry));
+    EXPECT_EQ(store.Peek(-1), nullptr);
+    EXPECT_EQ(store.Peek(1), nullptr);
     store.Reset(u"notes");
+    EXPECT_EQ(store.Peek(0), nullptr);
     EXPECT_EQ(store.GetCount(), 0);
     EXPECT_FALSE(store.Get(0, entry));
 }

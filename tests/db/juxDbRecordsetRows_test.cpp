@@ -57,6 +57,37 @@ TEST_F(juxDbRecordsetTest, ChangesWaitInTheWriteFileUntilTheUpdate) {
     EXPECT_TRUE(juxTestFolder::ReadAll(m_folder.File("station.jdb")) == before);
 }
 
+// A set marks its row's entry changed with the set's tag; a later set of the same row with another tag
+// gives the entry that tag, one with the same tag leaves it as it is; the other rows keep theirs.
+TEST_F(juxDbRecordsetTest, SetsLeaveTheirTagInTheRowsEntry) {
+    RecordsetDb db;
+    uint32_t id = 0;
+    OpenCustomers(db, id);
+    const auto tagOf = [&](int64_t row) { return RawFile{db.EntryBytes(id, row)}.Text(166, 40); };
+    const auto changedOf = [&](int64_t row) { return RawFile{db.EntryBytes(id, row)}.Text(254, 2); };
+    const std::u16string untouched = tagOf(2);
+    db.SetCurrent(id, 1);
+    ASSERT_EQ(db.RecordsetSetFieldValue(id, u"city", u"Dallas", 5), 1);
+    EXPECT_EQ(tagOf(1), u"5");
+    EXPECT_EQ(changedOf(1), u"Y");
+    ASSERT_EQ(db.RecordsetSetFieldValue(id, u"name", u"Zed", 5), 1);
+    EXPECT_EQ(tagOf(1), u"5");
+    ASSERT_EQ(db.RecordsetSetFieldValue(id, u"name", u"Zoe", 12345), 1);
+    EXPECT_EQ(tagOf(1), u"12345");
+    ASSERT_EQ(db.RecordsetAddRow(id, 7), 1);
+    const int64_t added = db.Current(id);
+    ASSERT_EQ(db.RecordsetSetFieldValue(id, u"name", u"New", 8), 1);
+    EXPECT_EQ(tagOf(added), u"8");
+    EXPECT_EQ(changedOf(added), u"Y");
+    EXPECT_EQ(tagOf(1), u"12345");
+    EXPECT_EQ(tagOf(2), untouched);
+    juxString value;
+    db.SetCurrent(id, 1);
+    ASSERT_EQ(db.RecordsetGetFieldValue(id, u"name", value), 1);
+    EXPECT_EQ(value, u"Zoe");
+    ASSERT_EQ(db.RecordsetUpdate(id, -1), 1) << LastError(db).ToUtf8();
+}
+
 TEST_F(juxDbRecordsetTest, WorkingImagesLastUntilTheLastOpenRecordsetCloses) {
     RecordsetDb db;
     uint32_t id = 0;

@@ -62,8 +62,30 @@ std::string Sku(int64_t row, int64_t rows) {
     return "SKU" + std::to_string(Key(row, rows));
 }
 constexpr const char* Description = "Regular unleaded, pump 4";
-std::string Amount(int64_t row, int64_t rows) {
-    return juxString::FromDouble(static_cast<double>(Key(row, rows) % 500) / 4.0, 2).ToUtf8();
+// The amounts are 500 texts, formatted once before any timing (both as the interface takes them and as
+// the library does): formatting a number costs about as much as writing it, and neither side should
+// be measured doing it.
+constexpr int64_t AmountCount = 500;
+struct AmountTexts {
+    std::vector<std::string> utf8;
+    std::vector<juxString> wide;
+};
+const AmountTexts& Amounts() {
+    static const AmountTexts texts = [] {
+        AmountTexts made;
+        for (int64_t n = 0; n < AmountCount; ++n) {
+            made.wide.push_back(juxString::FromDouble(static_cast<double>(n) / 4.0, 2));
+            made.utf8.push_back(made.wide.back().ToUtf8());
+        }
+        return made;
+    }();
+    return texts;
+}
+const std::string& Amount(int64_t row, int64_t rows) {
+    return Amounts().utf8[static_cast<size_t>(Key(row, rows) % AmountCount)];
+}
+const juxString& WideAmount(int64_t row, int64_t rows) {
+    return Amounts().wide[static_cast<size_t>(Key(row, rows) % AmountCount)];
 }
 
 // The facts of the MariaDB test server; empty when there is none.
@@ -236,11 +258,12 @@ bool Fill(juxDatabase& db, const juxString& table, int64_t rows) {
     if (!db.CreateRecordset(id) || !db.RecordsetOpen(id, table)) {
         return false;
     }
+    const juxString description = Utf8ToWide(Description);
     for (int64_t row = 0; row < rows; ++row) {
         db.RecordsetAddRow(id, -1);
         db.RecordsetSetFieldValue(id, u"sku", Utf8ToWide(Sku(row, rows)), -1);
-        db.RecordsetSetFieldValue(id, u"description", Utf8ToWide(Description), -1);
-        db.RecordsetSetFieldValue(id, u"amount", Utf8ToWide(Amount(row, rows)), -1);
+        db.RecordsetSetFieldValue(id, u"description", description, -1);
+        db.RecordsetSetFieldValue(id, u"amount", WideAmount(row, rows), -1);
     }
     const int result = db.RecordsetUpdate(id, -1);
     db.RecordsetClose(id);
@@ -309,6 +332,7 @@ double PeakResidentMb() {
 
 void BM_WriteBack(benchmark::State& state, const Backend& backend) {
     const int64_t rows = state.range(0);
+    Amounts();
     juxDatabase* db = SessionOf(backend).Database();
     const juxString table = juxString(u"bench_writes_") + juxString::FromInt64(rows);
     if (db == nullptr || !MakeTable(*db, table)) {
@@ -448,7 +472,7 @@ class SqliteReference {
         for (int64_t row = 0; ok && row < rows; ++row) {
             const std::string key = "20250101120000000" + std::to_string(row);
             const std::string sku = Sku(row, rows);
-            const std::string amount = Amount(row, rows);
+            const std::string& amount = Amount(row, rows);
             sqlite3_bind_text(insert, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
             sqlite3_bind_text(insert, 2, sku.c_str(), static_cast<int>(sku.size()), SQLITE_TRANSIENT);
             sqlite3_bind_text(insert, 3, Description, -1, SQLITE_STATIC);
@@ -517,6 +541,7 @@ bool MariaDbInsert(MariaDbConnection& link, const std::string& table, int64_t ro
 
 void BM_WriteBackReference(benchmark::State& state, const Backend& backend) {
     const int64_t rows = state.range(0);
+    Amounts();
     MariaDbConnection* link = IsMariaDb(backend) ? MariaDbDirect(backend) : nullptr;
     const std::string table = "bench_direct_" + std::to_string(rows);
     if (IsMariaDb(backend) ? link == nullptr || !link->Query("CREATE TABLE IF NOT EXISTS " + table +
