@@ -163,8 +163,12 @@ TEST_P(CustomerBalanceTest, EveryTermByBothForms) {
 }
 
 TEST_P(CustomerBalanceTest, HowTheTwoFormsMatchNumbersAndRows) {
+    // The SQL schema keeps customer numbers unique; the record file takes a second row of a number.
+    const bool twoRows = !m_env.IsSql();
     AddCustomer(u"12", u"1");
-    AddCustomer(u"12", u"2");
+    if (twoRows) {
+        AddCustomer(u"12", u"2");
+    }
     AddCustomer(u"13", u"0", u"N");
     AddLine(u"invoice_detail", u"12", kOne(u"10.00"));
     AddLine(u"invoice_detail", u"0012", kOne(u"5.00"));
@@ -178,7 +182,7 @@ TEST_P(CustomerBalanceTest, HowTheTwoFormsMatchNumbersAndRows) {
     EXPECT_EQ(all.RecalculateAllBalances(), 1);
     std::vector<std::string> both = Balances(u"12");
     std::sort(both.begin(), both.end());
-    EXPECT_EQ(both, (std::vector<std::string>{"15.00", "16.00"}));
+    EXPECT_EQ(both, (twoRows ? std::vector<std::string>{"15.00", "16.00"} : std::vector<std::string>{"15.00"}));
     EXPECT_EQ(Balances(u"13"), std::vector<std::string>{"stale"});
     // "0012" and "12" are one entry; the sales lines without a customer never entered the list.
     std::vector<std::string> listed;
@@ -192,10 +196,11 @@ TEST_P(CustomerBalanceTest, HowTheTwoFormsMatchNumbersAndRows) {
     MakeStale();
     juxString balance;
     EXPECT_EQ(Shared_CustomerHelpers().RecalculateBalance(u"12", balance), 1);
-    EXPECT_TRUE(balance == u"11.00" || balance == u"12.00") << balance.ToUtf8();
+    EXPECT_TRUE(balance == u"11.00" || (twoRows && balance == u"12.00")) << balance.ToUtf8();
     std::vector<std::string> one = Balances(u"12");
     std::sort(one.begin(), one.end());
-    EXPECT_EQ(one, (std::vector<std::string>{balance.ToUtf8(), "stale"}));
+    EXPECT_EQ(one, (twoRows ? std::vector<std::string>{balance.ToUtf8(), "stale"}
+                            : std::vector<std::string>{balance.ToUtf8()}));
 }
 
 TEST(CustomerTotalsListTest, FindOrAddKeepsIntegerOrder) {
