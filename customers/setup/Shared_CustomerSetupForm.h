@@ -58,8 +58,8 @@ class Shared_CustomerSetupForm : public juxSetupFormPanel, public juxListHandler
     void LoadRecord(juxObject* record) override;
 
     // By the event's source: Save, Cancel, the two international boxes, "Copy Billing Address", "Set
-    // Initial Balance", Credit, Refund, Import Photo, Capture Photo and a double click on the photo. The
-    // recalculation button does nothing yet.
+    // Initial Balance", Credit, Refund, Import Photo, Capture Photo, a double click on the photo and the
+    // balance recalculation.
     void HandleAction(ActionEvent* event) override;
     // ValidateCustomer, then the list or the dialog's close.
     void Save() override;
@@ -81,6 +81,9 @@ class Shared_CustomerSetupForm : public juxSetupFormPanel, public juxListHandler
     void ImportPhoto(int capture);
     void PostCredit();
     void PostRefund();
+    // The shown customer's balance rebuilt from the stored history into the balance field, with a
+    // warning that it was; nothing for a number not above 0 and nothing shown when it failed.
+    void RecalculateShownBalance();
     // The new-customer mode of the dialog.
     void SetReturnOnSave(int flag) { m_returnOnSave = flag; }
     int GetReturnOnSave() const { return m_returnOnSave; }

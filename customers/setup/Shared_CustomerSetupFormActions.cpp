@@ -10,6 +10,7 @@
 #include "core/juxApplication.h"
 #include "core/juxFile.h"
 #include "core/juxRightsGate.h"
+#include "customers/balances/Shared_CustomerHelpers.h"
 #include "customers/records/CustomerRecords.h"
 #include "customers/setup/Shared_CustomerTypes.h"
 #include "output/scan/Shared_TwainDialog.h"
@@ -50,8 +51,22 @@ void Shared_CustomerSetupForm::HandleAction(ActionEvent* event) {
         ImportPhoto(0);
     } else if (source == m_capturePhoto.GetId() || source == m_picture.GetId()) {
         ImportPhoto(1);
+    } else if (source == m_recalculate.GetId()) {
+        RecalculateShownBalance();
     }
-    // The recalculation button comes with the balance recalculation.
+}
+
+void Shared_CustomerSetupForm::RecalculateShownBalance() {
+    const juxString number = m_number.GetText();
+    if (number.ToLong() <= 0) {
+        return;
+    }
+    Shared_CustomerHelpers helpers;
+    juxString balance;
+    if (helpers.RecalculateBalance(number, balance) == 1) {
+        m_currentBalance.SetText(balance);
+        ShowWarning(u"Balance has been recalculated!", u"Done!");
+    }
 }
 
 void Shared_CustomerSetupForm::Save() {

@@ -1,0 +1,53 @@
+// Money summed over a period straight from the application database: sales, returns, purchases,
+// refunds, credits, late fees, paid-outs, payments (with a breakdown by payment type) and collected
+// taxes. They read and never write, keep nothing between calls and report nothing to the user.
+//
+// Period bounds are compared as text with updatedatetime, the 17-character stamp of a row's last
+// change, so rows count by when they were last written. A bound of exactly 8 characters (a stored date
+// "YYYYMMDD") is widened to its whole day; any other bound is used as it stands; an empty bound sets no
+// limit on its side. Customer, employee and supplier numbers filter only when above 0 (juxString::ToLong)
+// and are then compared as text. Soft-deleted rows (isActive "N") never count, nor invoice lines voided
+// ("V") or returned ("R"). Totals are unrounded.
+#pragma once
+
+#include "core/juxProperty.h"
+#include "core/juxString.h"
+
+#include <cstdint>
+#include <vector>
+
+class juxDatabase;
+
+// Each answers 1 (no caller reads it). Sales: invoice lines, other charges and prepaid units (the last
+// only where a prepaidunits table exists).
+int GetSalesTotal(double& total, const juxString& from, const juxString& to, const juxString& customerNo,
+                  const juxString& employeeNo);
+int GetReturnsTotal(double& total, const juxString& from, const juxString& to, const juxString& customerNo,
+                    const juxString& employeeNo);
+// Received inventory: quantity x unit price, no tax, no discount.
+int GetPurchasesTotal(double& total, const juxString& from, const juxString& to, const juxString& supplierNo);
+// method: a paymentMethod code; empty counts every method. Rows stored without a method count as cash
+// (juxApplication::GetPaymentTypeCash), the comparison ignoring case.
+int GetRefundsTotal(double& total, const juxString& from, const juxString& to, const juxString& customerNo,
+                    const juxString& employeeNo, const juxString& method);
+int GetCreditsTotal(double& total, const juxString& from, const juxString& to, const juxString& customerNo,
+                    const juxString& employeeNo, const juxString& method);
+int GetLateFeesTotal(double& total, const juxString& from, const juxString& to, const juxString& customerNo);
+int GetPaidoutsTotal(double& total, const juxString& from, const juxString& to, const juxString& employeeNo);
+// types is emptied first, then holds one entry per payment type (types differing only in case are one,
+// named as first met) with its amount in number, in the order the types first come back.
+int GetPaymentsTotal(double& total, std::vector<juxProperty>& types, const juxString& from,
+                     const juxString& to, const juxString& customerNo, const juxString& employeeNo);
+// Both bounds always apply. 1 when its query opened, else 0.
+int GetCollectedTaxesTotal(const juxString& from, const juxString& to, double& total);
+
+// The line rule over grouped reads of invoice_detail and returns. AddLineGrouping groups an unopened
+// recordset by every input of ComputeInvoiceLine (quantity, unitprice, optionsprice, taxrate,
+// discountpercent, discountamount) and counts its rows, so a group is lines alike in every input; it
+// answers how many fields those add to a grouped row. After the open, ReadsGroups tells whether the
+// database grouped (a row of exactly fields fields) or, its grouping switched off (GroupingEnabled "N"),
+// gives the rows one by one. LineGroupValue is the current row's value: the group's count (1 for a
+// single row) times ComputeInvoiceLine's line total for its values, exactly the sum of its lines.
+int AddLineGrouping(juxDatabase& database, uint32_t id);
+bool ReadsGroups(juxDatabase& database, uint32_t id, int fields);
+double LineGroupValue(juxDatabase& database, uint32_t id, bool grouped);

@@ -1,0 +1,231 @@
+// The period totals over rows written at chosen moments on the record-file database, an SQLite file
+// and the MariaDB test server: the period bounds and number filters, the method and payment rules, the
+// counted lines, the missing prepaid units table, and the line rule with and without grouping.
+#include "reports/totals/PeriodTotals.h"
+
+#include "tests/reports/totals/PeriodTotalsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr TotalsLine kOne(const char16_t* price) { return {u"1", price, u"0", u"0", u"0", u"0"}; }
+
+class PeriodTotalsRowsTest : public PeriodTotalsTest {};
+
+// Lines sold on 1 to 3 March (employee 3 sold the first), one sold on the 2nd and edited on the 4th,
+// and lines that never count: voided, returned and deleted.
+TEST_P(PeriodTotalsRowsTest, BoundsAndNumberFiltersSelectTheLines) {
+    At(2026, 3, 1, 10, 0, 0);
+    AddLine(u"invoice_detail", u"12", kOne(u"10.00"), {{u"identityemployeeno", u"3"}, {u"taxamount", u"1.00"}});
+    At(2026, 3, 2, 0, 0, 0);
+    AddLine(u"invoice_detail", u"12", kOne(u"20.00"));
+    AddLine(u"invoice_detail", u"12", kOne(u"100.00"), {{u"itemStatus", u"V"}, {u"taxamount", u"5.00"}});
+    AddLine(u"invoice_detail", u"12", kOne(u"200.00"), {{u"itemStatus", u"R"}, {u"taxamount", u"7.00"}});
+    AddLine(u"invoice_detail", u"12", kOne(u"400.00"), {{u"isActive", u"N"}, {u"taxamount", u"9.00"}});
+    At(2026, 3, 2, 12, 0, 0);
+    AddLine(u"invoice_detail", u"7", kOne(u"160.00"), {{u"itemdescription", u"edited later"}});
+    At(2026, 3, 2, 23, 59, 59);
+    AddLine(u"invoice_detail", u"7", kOne(u"40.00"), {{u"taxamount", u"0.50"}});
+    At(2026, 3, 3, 12, 0, 0);
+    AddLine(u"invoice_detail", u"7", kOne(u"80.00"));
+    At(2026, 3, 4, 8, 0, 0);
+    {
+        uint32_t id = 0;
+        ASSERT_EQ(m_db->CreateRecordset(id), 1);
+        m_db->RecordsetAddFilterColumn(id, u"itemdescription", u"=", u"edited later", 0, 0, 0);
+        ASSERT_EQ(m_db->RecordsetOpen(id, u"invoice_detail"), 1);
+        ASSERT_EQ(m_db->RecordsetMoveFirst(id), 1);
+        ASSERT_EQ(m_db->RecordsetSetFieldValue(id, u"itemdescription", u"edited", -1), 1);
+        ASSERT_EQ(m_db->RecordsetUpdate(id, -1), 1);
+        m_db->RecordsetClose(id);
+    }
+
+    struct Case {
+        const char16_t* from;
+        const char16_t* to;
+        const char16_t* customer;
+        const char16_t* employee;
+        double sales;
+    };
+    const Case cases[] = {
+        {u"", u"", u"", u"", 310},                           // the whole history
+        {u"20260302", u"", u"", u"", 300},                   // from only
+        {u"", u"20260302", u"", u"", 70},                    // to only: the edited line left the 2nd
+        {u"20260302", u"20260302", u"", u"", 60},            // one day, 00:00:00.000 to 23:59:59.999
+        {u"", u"20260302235959", u"", u"", 30},              // a stamp to the second is not widened
+        {u"20260304", u"20260304", u"", u"", 160},           // the day it was edited
+        {u"", u"", u"12", u"", 30},
+        {u"", u"", u"0", u"", 310},                          // no customer filter
+        {u"", u"", u"abc", u"", 310},
+        {u"", u"", u"012", u"", 0},                          // compared as text
+        {u"", u"", u"", u"3", 10},
+    };
+    for (const Case& c : cases) {
+        double total = -1;
+        EXPECT_EQ(GetSalesTotal(total, c.from, c.to, c.customer, c.employee), 1);
+        EXPECT_DOUBLE_EQ(total, c.sales) << juxString(c.from).ToUtf8() << " " << juxString(c.to).ToUtf8() << " "
+                                         << juxString(c.customer).ToUtf8() << " " << juxString(c.employee).ToUtf8();
+    }
+    double taxes = -1;
+    EXPECT_EQ(GetCollectedTaxesTotal(u"20260301", u"20260303", taxes), 1);
+    EXPECT_DOUBLE_EQ(taxes, 1.50);
+}
+
+TEST_P(PeriodTotalsRowsTest, MethodPaymentAndAmountRules) {
+    for (const char16_t* table : {u"refunds", u"credits"}) {
+        Add(table, {{u"identitycustomerno", u"5"}, {u"amount", u"10.00"}, {u"paymentMethod", u"CASH"}});
+        Add(table, {{u"identitycustomerno", u"5"}, {u"amount", u"20.00"}, {u"paymentMethod", u""}});
+        Add(table, {{u"identitycustomerno", u"5"}, {u"amount", u"40.00"}, {u"paymentMethod", u"CHK"}});
+        Add(table, {{u"identitycustomerno", u"5"}, {u"amount", u"80.00"}, {u"paymentMethod", u"CASH"},
+                    {u"isActive", u"N"}});
+    }
+    struct MethodCase {
+        const char16_t* method;
+        double total;
+    };
+    for (const MethodCase& c : {MethodCase{u"cash", 30}, MethodCase{u"CaSh", 30}, MethodCase{u"CHK", 40},
+                                MethodCase{u"", 70}, MethodCase{u"VISA", 0}}) {
+        double refunds = -1;
+        double credits = -1;
+        GetRefundsTotal(refunds, u"", u"", u"5", u"", c.method);
+        GetCreditsTotal(credits, u"", u"", u"5", u"", c.method);
+        EXPECT_DOUBLE_EQ(refunds, c.total) << juxString(c.method).ToUtf8();
+        EXPECT_DOUBLE_EQ(credits, c.total) << juxString(c.method).ToUtf8();
+    }
+
+    Add(u"payments", {{u"identitycustomerno", u"5"}, {u"amount", u"10.00"}, {u"paymenttype", u"CASH"}});
+    Add(u"payments", {{u"identitycustomerno", u"5"}, {u"amount", u"20.00"}, {u"paymenttype", u"CHK"}});
+    Add(u"payments", {{u"identitycustomerno", u"5"}, {u"amount", u"40.00"}, {u"paymenttype", u"cash"}});
+    Add(u"payments", {{u"identitycustomerno", u"6"}, {u"amount", u"1.00"}, {u"paymenttype", u"CASH"}});
+    double payments = -1;
+    std::vector<juxProperty> types(1, juxProperty(u"left over", u""));
+    GetPaymentsTotal(payments, types, u"", u"", u"5", u"");
+    EXPECT_DOUBLE_EQ(payments, 70);
+    ASSERT_EQ(types.size(), 2u);
+    double cash = 0;
+    double checks = 0;
+    for (const juxProperty& entry : types) {
+        if (entry.name.CompareNoCase(u"CASH") == 0) {
+            cash += entry.number;
+        } else {
+            EXPECT_EQ(entry.name, u"CHK");
+            checks += entry.number;
+        }
+        EXPECT_TRUE(entry.value.IsEmpty());
+    }
+    EXPECT_DOUBLE_EQ(cash, 50);
+    EXPECT_DOUBLE_EQ(checks, 20);
+
+    Add(u"latefees", {{u"identitycustomerno", u"5"}, {u"amount", u"2.25"}});
+    Add(u"latefees", {{u"identitycustomerno", u"6"}, {u"amount", u"1.00"}});
+    Add(u"paidouts", {{u"identityemployeeno", u"3"}, {u"amount", u"4.00"}});
+    Add(u"paidouts", {{u"identityemployeeno", u"4"}, {u"amount", u"8.00"}, {u"isActive", u"N"}});
+    Add(u"received_inventory", {{u"identitysupplierno", u"9"}, {u"quantity", u"2"}, {u"unitprice", u"3.50"}});
+    Add(u"received_inventory", {{u"identitysupplierno", u"9"}, {u"quantity", u"1"}, {u"unitprice", u"3.50"}});
+    Add(u"received_inventory", {{u"identitysupplierno", u"8"}, {u"quantity", u"1"}, {u"unitprice", u"1.00"}});
+    double fees = -1;
+    double paidouts = -1;
+    double purchases = -1;
+    double allPurchases = -1;
+    GetLateFeesTotal(fees, u"", u"", u"5");
+    GetPaidoutsTotal(paidouts, u"", u"", u"");
+    GetPurchasesTotal(purchases, u"", u"", u"9");
+    GetPurchasesTotal(allPurchases, u"20260301", u"20260301", u"");
+    EXPECT_DOUBLE_EQ(fees, 2.25);
+    EXPECT_DOUBLE_EQ(paidouts, 4);
+    EXPECT_DOUBLE_EQ(purchases, 10.50);
+    EXPECT_DOUBLE_EQ(allPurchases, 11.50);
+}
+
+TEST_P(PeriodTotalsRowsTest, NoRowsAndAMissingPrepaidUnitsTable) {
+    const auto sales = [] {
+        double total = -1;
+        GetSalesTotal(total, u"", u"", u"5", u"");
+        return total;
+    };
+    double total = -1;
+    std::vector<juxProperty> types(2);
+    GetPaymentsTotal(total, types, u"", u"", u"", u"");
+    EXPECT_EQ(total, 0);
+    EXPECT_TRUE(types.empty());
+    for (const auto& get : std::vector<std::function<void(double&)>>{
+             [](double& t) { GetReturnsTotal(t, u"", u"", u"", u""); },
+             [](double& t) { GetRefundsTotal(t, u"", u"", u"", u"", u""); },
+             [](double& t) { GetCreditsTotal(t, u"", u"", u"", u"", u""); },
+             [](double& t) { GetLateFeesTotal(t, u"", u"", u""); },
+             [](double& t) { GetPaidoutsTotal(t, u"", u"", u""); },
+             [](double& t) { GetPurchasesTotal(t, u"", u"", u""); },
+             [](double& t) { GetCollectedTaxesTotal(u"20260101", u"20261231", t); }}) {
+        total = -1;
+        get(total);
+        EXPECT_EQ(total, 0);
+    }
+    EXPECT_EQ(sales(), 0);
+
+    Add(u"customer_other_charges", {{u"identitycustomerno", u"5"}, {u"amount", u"12.50"}});
+    AddLine(u"invoice_detail", u"5", kOne(u"10.00"));
+    const double withoutTable = sales();
+    EXPECT_DOUBLE_EQ(withoutTable, 22.50);
+    CreatePrepaidUnits();
+    EXPECT_DOUBLE_EQ(sales(), withoutTable);
+    Add(u"prepaidunits", {{u"identitycustomerno", u"5"}, {u"amount", u"3.00"}});
+    Add(u"prepaidunits", {{u"identitycustomerno", u"6"}, {u"amount", u"4.00"}});
+    EXPECT_DOUBLE_EQ(sales(), 25.50);
+}
+
+// Each case's lines go to a customer of its own, in sales and in returns alike.
+TEST_P(PeriodTotalsRowsTest, LinesAddTheirLineTotals) {
+    struct Case {
+        const char* what;
+        std::vector<TotalsLine> lines;
+        double total;
+    };
+    const std::vector<Case> cases = {
+        {"2 x 10.00 at 10 % off and 8 % tax", {{u"2", u"10.00", u"0", u"8", u"10", u"0"}}, 19.44},
+        {"options charged per unit", {{u"3", u"1.99", u"1.50", u"8.25", u"0", u"0"}}, 11.333775},
+        {"a discount amount on a line of 0.00",
+         {{u"1", u"100.00", u"0", u"8", u"0", u"0"}, {u"1", u"0.00", u"0", u"0", u"0", u"10.00"}},
+         98.00},
+        {"no percent on a gross below 0",
+         {{u"2", u"10.00", u"0", u"0", u"10", u"0"}, {u"-1", u"10.00", u"0", u"0", u"10", u"0"}},
+         8.00},
+        {"a discount amount below 0.01 is not subtracted",
+         {{u"1", u"10.00", u"0", u"0", u"0", u"-1.00"}, {u"1", u"10.00", u"0", u"0", u"0", u"2.00"}},
+         18.00},
+        {"a quote line adds nothing", {{u"0", u"10.00", u"0", u"0", u"0", u"2.50"}}, 0},
+        {"two identical lines add twice one",
+         {{u"1", u"5.00", u"0", u"10", u"0", u"0"}, {u"1", u"5.00", u"0", u"10", u"0", u"0"}},
+         11.00},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const juxString customer = juxString::FromInt64(static_cast<int64_t>(100 + i));
+        for (const TotalsLine& line : cases[i].lines) {
+            AddLine(u"invoice_detail", customer, line);
+            AddLine(u"returns", customer, line);
+        }
+    }
+    const auto check = [&](const char* how) {
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const juxString customer = juxString::FromInt64(static_cast<int64_t>(100 + i));
+            double sales = -1;
+            double returns = -1;
+            GetSalesTotal(sales, u"", u"", customer, u"");
+            GetReturnsTotal(returns, u"", u"", customer, u"");
+            EXPECT_NEAR(sales, cases[i].total, 1e-9) << cases[i].what << " " << how;
+            EXPECT_NEAR(returns, cases[i].total, 1e-9) << cases[i].what << " " << how;
+        }
+    };
+    check("grouped");
+    if (SwitchGroupingOff()) {
+        check("line by line");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PeriodTotalsRowsTest, JUX_PERIOD_TOTALS_BACKENDS, PeriodTotalsBackendName);
+
+} // namespace
