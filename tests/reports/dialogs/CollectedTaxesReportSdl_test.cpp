@@ -1,20 +1,45 @@
 // The collected taxes dialog tried as a new user meets it, on a real X server through the SDL backend:
-// opened by its registered name (as the Reports menu opens it) over a main window, the first and the
-// last day picked on its calendars and "Show Report" pressed with the real pointer, which fills the
-// list; a screenshot goes to the build folder. Skipped only when Xvfb cannot start.
+// the administration panel over a main window, its "Reports" tile clicked and the menu's "Collected
+// Taxes Report" row clicked with the real pointer, then the first and the last day picked on the
+// dialog's calendars and "Show Report" pressed, which fills the list; a screenshot goes to the build
+// folder. Skipped only when Xvfb cannot start.
+#include "core/UserRightsColumns.h"
+#include "core/juxApplication.h"
 #include "core/juxRegisteredServices.h"
+#include "core/juxRightsGate.h"
 #include "reports/dialogs/Shared_CollectedTaxesReport.h"
 #include "reports/juxReportsRegistration.h"
+#include "shell/menus/App_AdminPanel.h"
 #include "tests/reports/ReportFixture.h"
+#include "tests/shell/menus/AdminPanelFixture.h"
 #include "tests/ui/grids/dialogs/SdlDialogSteps.h"
 #include "tests/ui/grids/dialogs/StandardDialogDriver.h"
+#include "ui/controls/juxButton.h"
+#include "ui/window/juxMenuTracker.h"
+#include "ui/window/juxWindowSystem.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
+
+// The administration panel over the whole of a main window.
+class PanelFrame : public OpenedFrame {
+  public:
+    PanelFrame() { SetTitle(juxString(u"Administration")); }
+    void Build(WindowEvent*) override {
+        SetSize(1000, 740);
+        juxTablePanel* pane = GetContentPane();
+        pane->AddColumn(juxTablePanel::Fill);
+        pane->AddRow(juxTablePanel::Fill);
+        pane->Add(&panel, 0, 0, 1, 1, -1);
+    }
+    App_AdminPanel panel;
+};
 
 class CollectedTaxesSdlTest : public SdlDialogTest {
   protected:
@@ -27,9 +52,17 @@ class CollectedTaxesSdlTest : public SdlDialogTest {
         bool serverMissing = false;
         ASSERT_TRUE(m_fixture.Open(juxDatabase::TypeSqlite, why, serverMissing)) << why;
         juxRegisterReportsEntries();
+        UserRights rights;
+        for (const UserRightsColumn& column : kUserRightsColumns) {
+            rights.*column.flag = 1;
+        }
+        g_theApp().SetUserRights(rights);
+        juxSetUserLoggedIn(1);
     }
     void TearDown() override {
-        juxRegisterScreen(u"Shared_CollectedTaxesReport", {});
+        juxSetUserLoggedIn(0);
+        g_theApp().SetUserRights(UserRights());
+        juxClearRegisteredEntries();
         m_fixture.Close();
         SdlDialogTest::TearDown();
     }
@@ -39,6 +72,34 @@ class CollectedTaxesSdlTest : public SdlDialogTest {
         const juxRect cell = calendar.GetDayCells().at(static_cast<size_t>(day - 1));
         juxPoint at(cell.x + cell.width / 2, cell.y + cell.height / 2);
         window.ClientToScreen(at);
+        return Xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"});
+    }
+    // The shown windows of the toolkit that are none of its frames and dialogs: the open menus' popups.
+    std::vector<platform::WindowId> MenuPopups() {
+        std::vector<platform::WindowId> popups;
+        for (const platform::WindowId window : juxRegisteredWindows()) {
+            if (dynamic_cast<juxWindow*>(juxFindWindowProcedure(window)) == nullptr &&
+                m_platform->IsWindowVisible(window)) {
+                popups.push_back(window);
+            }
+        }
+        return popups;
+    }
+    // A click with the real pointer on the entry of the menu shown in popup.
+    bool ClickMenuEntry(platform::WindowId popup, const std::vector<App_AdminMenuEntry>& entries,
+                        const juxString& text) {
+        const auto found = std::find_if(entries.begin(), entries.end(), [&](const App_AdminMenuEntry& entry) {
+            return entry.text != nullptr && juxString(entry.text) == text;
+        });
+        platform::Rect client;
+        if (found == entries.end() || !m_platform->GetClientRect(popup, client)) {
+            ADD_FAILURE() << "no entry " << text.ToUtf8();
+            return false;
+        }
+        const juxRect rect = juxMenuTracker::EntryRect(AsMenuEntries(entries),
+                                                       static_cast<int>(found - entries.begin()), client.width);
+        platform::Point at{rect.x + rect.width / 2, rect.y + rect.height / 2};
+        m_platform->ClientToScreen(popup, at);
         return Xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"});
     }
 
@@ -51,18 +112,36 @@ int64_t RowsOf(Shared_CollectedTaxesReport& dialog) {
     return rows;
 }
 
-TEST_F(CollectedTaxesSdlTest, TheDialogOpensOverTheWindowAndShowReportFillsTheList) {
-    ScreenFrame frame(juxString(u"Administration"), juxString(u"Reports"));
+juxButton* Tile(App_AdminPanel& panel, const juxString& caption) {
+    for (juxComponent* child : panel.GetChildren()) {
+        auto* tile = dynamic_cast<juxButton*>(child);
+        if (tile != nullptr && tile->GetText() == caption) {
+            return tile;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(CollectedTaxesSdlTest, TheReportsMenuRowOpensTheDialogAndShowReportFillsTheList) {
+    PanelFrame frame;
     Shared_CollectedTaxesReport* dialog = nullptr;
     bool clicked = true;
     std::string screenshotError;
     std::unique_ptr<CanvasDevice> shot;
+
+    // Whatever happened, the frame closes once no dialog is left over it.
+    WhenReady closed([&] { return Active<Shared_CollectedTaxesReport>() == nullptr; }, [&] { frame.Close(); },
+                     [&] {
+                         ADD_FAILURE() << "the dialog never closed";
+                         frame.Close();
+                     });
     const auto giveUp = [&](const char* what) {
-        return [&dialog, what] {
+        return [&dialog, &closed, what] {
             ADD_FAILURE() << what;
             if (dialog != nullptr) {
                 dialog->Close();
             }
+            juxGetTimerManager().AddTimer(&closed, 8, 100);
         };
     };
 
@@ -71,6 +150,7 @@ TEST_F(CollectedTaxesSdlTest, TheDialogOpensOverTheWindowAndShowReportFillsTheLi
                        dialog->Repaint();
                        shot = CaptureWindow(*dialog, screenshotError);
                        dialog->Close();
+                       juxGetTimerManager().AddTimer(&closed, 8, 100);
                    },
                    giveUp("the list was never filled"));
     WhenReady show([&] { return dialog->GetEndCalendar().GetDate() == juxString(u"20240305"); },
@@ -89,20 +169,34 @@ TEST_F(CollectedTaxesSdlTest, TheDialogOpensOverTheWindowAndShowReportFillsTheLi
                     [&] {
                         dialog = Active<Shared_CollectedTaxesReport>();
                         dialog->Repaint();
-                        clicked = ClickDay(*dialog, dialog->GetStartCalendar(), 5);
+                        clicked = ClickDay(*dialog, dialog->GetStartCalendar(), 5) && clicked;
                         juxGetTimerManager().AddTimer(&end, 2, 100);
                     },
-                    [] { ADD_FAILURE() << "the dialog never became active"; });
-    bool found = false;
+                    giveUp("the dialog never became active"));
+    // In the menu's own loop: the row, clicked as it is laid out in the menu's popup.
+    WhenReady menu([&] { return MenuPopups().size() == 1; },
+                   [&] {
+                       clicked = ClickMenuEntry(MenuPopups().front(),
+                                                App_AdminPanel::PopupEntries(App_AdminPanel::Popup::Reports),
+                                                juxString(u"Collected Taxes Report")) &&
+                                 clicked;
+                       juxGetTimerManager().AddTimer(&start, 1, 100);
+                   },
+                   giveUp("the Reports menu never opened"));
     frame.onOpened = [&] {
-        juxGetTimerManager().AddTimer(&start, 1, 100);
-        juxOpenScreen(u"Shared_CollectedTaxesReport", &frame, {}, &found);
-        frame.Close();
+        juxButton* tile = Tile(frame.panel, juxString(u"Reports"));
+        if (tile == nullptr) {
+            ADD_FAILURE() << "the panel has no Reports tile";
+            frame.Close();
+            return;
+        }
+        EXPECT_TRUE(MenuPopups().empty());
+        clicked = XdotoolClick(frame, *tile);
+        juxGetTimerManager().AddTimer(&menu, 5, 100);
     };
     ASSERT_EQ(frame.Run(), 1);
 
-    EXPECT_TRUE(found);
-    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog, nullptr) << "the row opened the collected taxes dialog";
     EXPECT_TRUE(clicked) << "xdotool is not installed (scripts/packages/shell.list)";
     ASSERT_TRUE(shot) << screenshotError;
     EXPECT_TRUE(shot->SavePng(juxTestPicturePath("collected-taxes-report.png")));
