@@ -1,11 +1,14 @@
 // One product's stock through its life, from the purchase order to the recount, on every back-end:
 // products A (item 7) and B (item 8) and the package P (item 9: 2 of A and 0.5 of B). The sale, its
 // second save, its void, the rebuild and the recount run the real functions; the purchase order, the
-// received shipment and the return write here what their screens write (their rows and their stock
-// movement), until those screens' own saves can take their place with the same expected texts.
+// received shipment write here what their screens write (their rows and their stock movement), until
+// those screens' own saves can take their place with the same expected texts; the return is saved as
+// the returns screen saves it.
 #include "inventory/stock/Shared_InventoryHelpers.h"
 #include "inventory/stock/StockMovements.h"
 #include "sales/invoices/Shared_InvoiceManager.h"
+#include "sales/returns/StoredReturn.h"
+#include "schema/ChargeReturnShipmentTables.h"
 #include "tests/inventory/InventoryTablesFixture.h"
 #include "tests/sales/WorkedSaleInvoice.h"
 #include "tests/support/juxMessageBoxRecorder.h"
@@ -27,6 +30,11 @@ class StockFixtureTest : public InventoryTablesTest {
             return;
         }
         AddWorkedSaleRows(*m_db);
+        for (const juxSchemaTable& table : ChargeReturnShipmentTables()) {
+            if (juxString(table.name) == u"returns_header") {
+                CreateSchemaTable(*m_db, table);
+            }
+        }
         AddProduct(u"7", u"A7",
                    {{u"initialinventory", u"10"},
                     {u"actualinventory", u"10"},
@@ -135,13 +143,17 @@ TEST_P(StockFixtureTest, TheStockTextsAfterEachStep) {
              SaveSale({{u"7", u"1"}, {u"9", u"2"}});
          },
          "10.00/0.00/3.00", "1.00/1.00/2.00"},
-        // The returns screen's save takes the place of these two writes once it is built.
-        {"5 a return of A x 1",
+        {"5 a return of A x 1, without a refund",
          [&] {
-             AddRow(
-                 u"returns",
-                 {{u"identityitemno", u"7"}, {u"scancode", u"A7"}, {u"quantity", u"1"}, {u"isActive", u"Y"}});
-             EXPECT_TRUE(AdjustInventoryQuantity(u"7", 1));
+             RETURNLINE line;
+             line.identityitemno = u"7";
+             line.scancode = u"A7";
+             line.quantity = u"1";
+             line.unitprice = u"10.00";
+             line.sdate = u"20260105";
+             StoredReturn stored;
+             stored.Start(kWorkedSaleCustomer);
+             EXPECT_EQ(stored.Save({line}), StoredReturn::SaveResult::Saved);
          },
          "11.00/1.00/3.00", "1.00/1.00/2.00"},
         {"6 B's received line deleted",
