@@ -2,7 +2,10 @@
 // it writes, the stock it gives back and the balance it lowers, a failed write that moves nothing and
 // keeps its number, the load of a saved return and its void.
 #include "sales/invoices/Shared_InvoiceManager.h"
+#include "sales/returns/ReturnRefund.h"
 #include "sales/returns/StoredReturn.h"
+#include "core/juxFieldKey.h"
+#include "schema/CardPaymentCashTables.h"
 #include "schema/ChargeReturnShipmentTables.h"
 #include "tests/sales/SalesTablesFixture.h"
 #include "tests/sales/WorkedSaleInvoice.h"
@@ -37,6 +40,8 @@ RETURNLINE Line(const juxString& item, const juxString& sku, const juxString& qu
 class StoredReturnTest : public SalesTablesTest {
   protected:
     void SetUp() override {
+        // The refund's reference is stored enciphered.
+        juxFieldKey::Install(juxFieldKey({2, 7, 1, 8, 2, 8, 1, 8, 2, 8, 4, 5, 9, 0, 4, 5}));
         SalesTablesTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) {
             return;
@@ -46,12 +51,19 @@ class StoredReturnTest : public SalesTablesTest {
                 CreateSchemaTable(*m_db, table);
             }
         }
+        for (const juxSchemaTable& table : CardPaymentCashTables()) {
+            if (juxString(table.name) == u"refunds") {
+                CreateSchemaTable(*m_db, table);
+            }
+        }
         AddWorkedSaleRows(*m_db);
+        AddRow(u"identitykeys", {{u"keyname", u"IDENTITYREFUNDNO"}, {u"keyvalue", u"30"}, {u"isActive", u"Y"}});
         ASSERT_TRUE(SetFixedClock(2026, 1, 7, 10, 30, 0));
     }
     void TearDown() override {
         ClearFixedClock();
         SalesTablesTest::TearDown();
+        juxFieldKey::Uninstall();
     }
 
     RowTexts Stock() { return Rows(u"inventory", {u"identityitemno", u"actualinventory"}); }
@@ -89,7 +101,7 @@ class StoredReturnTest : public SalesTablesTest {
     // Writes of table (the statement given, "INSERT" or "UPDATE") refused from now on: on SQLite by a
     // trigger, elsewhere by the wrapper refusing every update of the table.
     void RefuseUpdates(const juxString& table, const juxString& statement = u"INSERT") {
-        if (GetParam() == juxString(juxDatabase::TypeSqlite)) {
+        if (juxString(GetParam()) == juxDatabase::TypeSqlite) {
             ASSERT_EQ(m_env.Sql().ExecuteSQL(u"CREATE TRIGGER refused_save BEFORE " + statement + u" ON " + table +
                                                  u" BEGIN SELECT RAISE(ABORT, 'refused by the test'); END",
                                              0),
@@ -99,7 +111,7 @@ class StoredReturnTest : public SalesTablesTest {
         }
     }
     void AllowUpdates() {
-        if (GetParam() == juxString(juxDatabase::TypeSqlite)) {
+        if (juxString(GetParam()) == juxDatabase::TypeSqlite) {
             ASSERT_EQ(m_env.Sql().ExecuteSQL(u"DROP TRIGGER refused_save", 0), 1);
         } else {
             Counting().failUpdateTable = juxString();
@@ -216,7 +228,7 @@ TEST_P(StoredReturnTest, AFirstSaveWritesTheRowsGivesTheStockBackAndLowersTheBal
         Shared_InvoiceManager sale;
         sale.NewInvoice();
         SetWorkedSaleHeader(sale);
-        AddWorkedSaleLine(sale, {u"1003", u"1", u"5.00", 0, 0});
+        AddWorkedSaleLine(sale, {u"2001", u"1", u"40.00", 0, 0});
         ASSERT_EQ(sale.SaveInvoice(), 1) << sale.GetLastErrorText().ToUtf8();
         EXPECT_EQ(sale.GetInvoiceNumber().ToUtf8(), std::to_string(number + 1));
         number += 2;
@@ -346,6 +358,60 @@ TEST_P(StoredReturnTest, AVoidTakesTheStockOutAgainAndRaisesTheBalanceBack) {
     EXPECT_EQ(boxes.boxes[0].title, juxString());
     EXPECT_EQ(Rows(u"returns_header", {u"isActive"}), (RowTexts{"N", "Y"}));
     EXPECT_EQ(Stock(), (RowTexts{"101|11", "102|100", "103|0"}));
+}
+
+TEST_P(StoredReturnTest, ARefundIsOfferedOnlyByTheFirstSaveAndTheBalanceFollowsTheRebuildRule) {
+    struct Case {
+        const char* name;
+        std::vector<RETURNLINE> lines;
+        int answer;
+        bool asked;
+        bool refunded;
+        std::string balanceAfterSave;
+        std::string balanceAfterVoid;
+    };
+    const Case cases[] = {
+        {"21.60 refunded", {Line(u"101", u"1001", u"2", u"10.00", u"8")}, kAnswerYes, true, true, "0.00", "21.60"},
+        {"21.60 not refunded", {Line(u"101", u"1001", u"2", u"10.00", u"8")}, kAnswerNo, true, false, "-21.60",
+         "0.00"},
+        {"a total of 0.01", {Line(u"102", u"1002", u"1", u"0.01")}, kAnswerYes, false, false, "-0.01", "0.00"},
+        {"a total of 0.02", {Line(u"102", u"1002", u"1", u"0.02")}, kAnswerYes, true, true, "0.00", "0.02"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetColumnOfAll(u"customers", u"customerbalance", u"0.00");
+        const size_t refundsBefore = Rows(u"refunds", {u"amount"}).size();
+        juxMessageBoxRecorder boxes;
+        boxes.SetQuestionAnswer(c.answer);
+        StoredReturn stored;
+        stored.Start(u"5001");
+        ASSERT_EQ(stored.Save(c.lines), StoredReturn::SaveResult::Saved);
+        EXPECT_EQ(OfferReturnRefund(stored), c.refunded);
+        EXPECT_EQ(Balance(), c.balanceAfterSave);
+        ASSERT_EQ(boxes.boxes.size(), (c.asked ? 1U : 0U) + (c.refunded ? 1U : 0U));
+        if (c.asked) {
+            EXPECT_EQ(boxes.boxes[0].text, u"Are you issuing a refund to the customer immediately?");
+            EXPECT_EQ(boxes.boxes[0].title, u"Would you like a refund transaction to be automatically posted?");
+        }
+        const RowTexts refunds = Rows(u"refunds", {u"identitycustomerno", u"amount", u"reason", u"paymentMethod"});
+        ASSERT_EQ(refunds.size(), refundsBefore + (c.refunded ? 1U : 0U));
+        if (c.refunded) {
+            const std::string amount = juxString::FromDouble(stored.Total(), 2).ToUtf8();
+            EXPECT_EQ(refunds.back(), "5001|" + amount + "|Refund for returns invoice# " + stored.Number().ToUtf8() +
+                                          "|CASH");
+            EXPECT_EQ(boxes.boxes[1].text, u"A refund transaction in the amount of " + juxString::FromDouble(stored.Total(), 2) +
+                                               u" has been posted, please refund this amount to the customer");
+            EXPECT_EQ(boxes.boxes[1].title, u"Refund posted");
+        }
+        // A later save offers nothing again.
+        ASSERT_EQ(stored.Save(c.lines), StoredReturn::SaveResult::Saved);
+        EXPECT_FALSE(OfferReturnRefund(stored));
+        EXPECT_EQ(Rows(u"refunds", {u"amount"}).size(), refunds.size());
+        // The void gives the balance back and leaves the refund.
+        EXPECT_TRUE(stored.Void());
+        EXPECT_EQ(Balance(), c.balanceAfterVoid);
+        EXPECT_EQ(Rows(u"refunds", {u"amount"}).size(), refunds.size());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StoredReturnTest, JUX_SALES_BACKENDS, SalesBackendName);
