@@ -1,7 +1,7 @@
 // The return price of an item over the sale fixture on every back-end: from the lines of the original
 // sale that count, weighted by their quantities, or from the product with the customer's tax rate.
 #include "sales/returns/ReturnPricing.h"
-#include "tests/sales/SalesTablesFixture.h"
+#include "tests/sales/invoices/StoredInvoiceFixture.h"
 #include "tests/support/juxMessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
@@ -22,28 +22,8 @@ struct SaleRow {
     const char16_t* active = u"Y";
 };
 
-class ReturnPricingTest : public SalesTablesTest {
-  protected:
-    void SetUp() override {
-        SalesTablesTest::SetUp();
-        if (HasFatalFailure() || IsSkipped()) {
-            return;
-        }
-        AddWorkedSaleRows(*m_db);
-    }
-    void SetColumn(const juxString& table, const juxString& key, const juxString& value,
-                   const juxString& column, const juxString& newValue) {
-        uint32_t id = 0;
-        ASSERT_EQ(m_db->CreateRecordset(id), 1);
-        m_db->RecordsetAddFilterColumn(id, key, u"=", value, 1, 0, 0);
-        ASSERT_EQ(m_db->RecordsetOpen(id, table), 1);
-        for (int more = m_db->RecordsetMoveFirst(id); more == 1; more = m_db->RecordsetMoveNext(id)) {
-            m_db->RecordsetSetFieldValue(id, column, newValue, -1);
-        }
-        ASSERT_EQ(m_db->RecordsetUpdate(id, -1), 1);
-        m_db->RecordsetClose(id);
-    }
-};
+// The sale fixture's rows; the sales of each case are written here.
+class ReturnPricingTest : public StoredInvoiceTest {};
 
 TEST_P(ReturnPricingTest, AnItemIsPricedFromTheSaleOrFromItsProduct) {
     struct Case {
@@ -100,8 +80,8 @@ TEST_P(ReturnPricingTest, AnItemIsPricedFromTheSaleOrFromItsProduct) {
                                        {u"itemStatus", row.status},
                                        {u"isActive", row.active}});
         }
-        SetColumn(u"inventory", u"identityitemno", u"101", u"returnprice", c.returnPrice);
-        SetColumn(u"customers", u"identitycustomerno", u"5001", u"tax_exempt", c.taxExempt);
+        SetColumn(u"inventory", {{u"identityitemno", u"101"}}, u"returnprice", c.returnPrice);
+        SetColumn(u"customers", {{u"identitycustomerno", u"5001"}}, u"tax_exempt", c.taxExempt);
         ReturnPricing pricing;
         const juxString receipt = juxString(c.receipt) == u"3001" ? number : juxString(c.receipt);
         EXPECT_EQ(pricing.LoadOriginalInvoiceLines(receipt), c.loaded);

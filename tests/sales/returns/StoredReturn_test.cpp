@@ -7,7 +7,7 @@
 #include "core/juxFieldKey.h"
 #include "schema/CardPaymentCashTables.h"
 #include "schema/ChargeReturnShipmentTables.h"
-#include "tests/sales/SalesTablesFixture.h"
+#include "tests/sales/invoices/StoredInvoiceFixture.h"
 #include "tests/sales/WorkedSaleInvoice.h"
 #include "tests/support/juxMessageBoxRecorder.h"
 
@@ -17,8 +17,6 @@
 #include <vector>
 
 namespace {
-
-using RowTexts = std::vector<std::string>;
 
 RETURNLINE Line(const juxString& item, const juxString& sku, const juxString& quantity, const juxString& price,
                 const juxString& tax = u"0", const juxString& discount = u"0") {
@@ -37,12 +35,12 @@ RETURNLINE Line(const juxString& item, const juxString& sku, const juxString& qu
     return line;
 }
 
-class StoredReturnTest : public SalesTablesTest {
+class StoredReturnTest : public StoredInvoiceTest {
   protected:
     void SetUp() override {
         // The refund's reference is stored enciphered.
         juxFieldKey::Install(juxFieldKey({2, 7, 1, 8, 2, 8, 1, 8, 2, 8, 4, 5, 9, 0, 4, 5}));
-        SalesTablesTest::SetUp();
+        StoredInvoiceTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) {
             return;
         }
@@ -56,17 +54,15 @@ class StoredReturnTest : public SalesTablesTest {
                 CreateSchemaTable(*m_db, table);
             }
         }
-        AddWorkedSaleRows(*m_db);
         AddRow(u"identitykeys", {{u"keyname", u"IDENTITYREFUNDNO"}, {u"keyvalue", u"30"}, {u"isActive", u"Y"}});
         ASSERT_TRUE(SetFixedClock(2026, 1, 7, 10, 30, 0));
     }
     void TearDown() override {
         ClearFixedClock();
-        SalesTablesTest::TearDown();
+        StoredInvoiceTest::TearDown();
         juxFieldKey::Uninstall();
     }
 
-    RowTexts Stock() { return Rows(u"inventory", {u"identityitemno", u"actualinventory"}); }
     std::string Balance() { return Rows(u"customers", {u"customerbalance"})[0]; }
     RowTexts Headers() {
         return Rows(u"returns_header",
@@ -76,26 +72,6 @@ class StoredReturnTest : public SalesTablesTest {
         return Rows(u"returns", {u"identityinvoiceno", u"identitycustomerno", u"identityitemno", u"scancode",
                                  u"quantity", u"unitprice", u"taxamount", u"taxrate", u"discountpercent",
                                  u"discountamount", u"isActive"});
-    }
-
-    // Every row of table whose whereColumn holds whereValue (every row for an empty whereColumn) gets
-    // value in column, past the wrapper.
-    void SetColumnOf(const juxString& table, const juxString& whereColumn, const juxString& whereValue,
-                     const juxString& column, const juxString& value) {
-        uint32_t id = 0;
-        ASSERT_EQ(m_db->CreateRecordset(id), 1);
-        if (!whereColumn.IsEmpty()) {
-            m_db->RecordsetAddFilterColumn(id, whereColumn, u"=", whereValue, 1, 0, 0);
-        }
-        ASSERT_EQ(m_db->RecordsetOpen(id, table), 1);
-        for (int more = m_db->RecordsetMoveFirst(id); more == 1; more = m_db->RecordsetMoveNext(id)) {
-            m_db->RecordsetSetFieldValue(id, column, value, -1);
-        }
-        ASSERT_EQ(m_db->RecordsetUpdate(id, -1), 1);
-        m_db->RecordsetClose(id);
-    }
-    void SetColumnOfAll(const juxString& table, const juxString& column, const juxString& value) {
-        SetColumnOf(table, juxString(), juxString(), column, value);
     }
 
     // Writes of table (the statement given, "INSERT" or "UPDATE") refused from now on: on SQLite by a
@@ -198,12 +174,12 @@ TEST_P(StoredReturnTest, AFirstSaveWritesTheRowsGivesTheStockBackAndLowersTheBal
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // Each case starts from the fixture's stock and balance, without earlier returns.
-        SetColumnOf(u"inventory", u"identityitemno", u"101", u"actualinventory", u"10");
-        SetColumnOf(u"inventory", u"identityitemno", u"102", u"actualinventory", u"100");
-        SetColumnOf(u"inventory", u"identityitemno", u"103", u"actualinventory", u"0");
-        SetColumnOfAll(u"customers", u"customerbalance", u"0.00");
-        SetColumnOfAll(u"returns_header", u"isActive", u"N");
-        SetColumnOfAll(u"returns", u"isActive", u"N");
+        SetColumn(u"inventory", {{u"identityitemno", u"101"}}, u"actualinventory", u"10");
+        SetColumn(u"inventory", {{u"identityitemno", u"102"}}, u"actualinventory", u"100");
+        SetColumn(u"inventory", {{u"identityitemno", u"103"}}, u"actualinventory", u"0");
+        SetColumn(u"customers", {}, u"customerbalance", u"0.00");
+        SetColumn(u"returns_header", {}, u"isActive", u"N");
+        SetColumn(u"returns", {}, u"isActive", u"N");
         const std::string prefix = std::to_string(number) + "|";
         StoredReturn stored;
         stored.Start(c.customer);
@@ -305,7 +281,7 @@ TEST_P(StoredReturnTest, ALoadShowsTheStoredReturnWithItsOwnDate) {
     EXPECT_DOUBLE_EQ(viewed.Total(), saved.Total());
 
     // A header whose rows are all inactive: no lines, a total of 0.
-    SetColumnOfAll(u"returns", u"isActive", u"N");
+    SetColumn(u"returns", {}, u"isActive", u"N");
     ASSERT_TRUE(viewed.Load(u"1001"));
     EXPECT_TRUE(viewed.Lines().empty());
     EXPECT_EQ(viewed.Total(), 0);
@@ -379,7 +355,7 @@ TEST_P(StoredReturnTest, ARefundIsOfferedOnlyByTheFirstSaveAndTheBalanceFollowsT
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetColumnOfAll(u"customers", u"customerbalance", u"0.00");
+        SetColumn(u"customers", {}, u"customerbalance", u"0.00");
         const size_t refundsBefore = Rows(u"refunds", {u"amount"}).size();
         juxMessageBoxRecorder boxes;
         boxes.SetQuestionAnswer(c.answer);
