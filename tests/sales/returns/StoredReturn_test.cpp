@@ -4,6 +4,7 @@
 #include "sales/invoices/Shared_InvoiceManager.h"
 #include "sales/returns/ReturnRefund.h"
 #include "sales/returns/StoredReturn.h"
+#include "core/juxDateTime.h"
 #include "core/juxFieldKey.h"
 #include "schema/CardPaymentCashTables.h"
 #include "schema/ChargeReturnShipmentTables.h"
