@@ -269,6 +269,7 @@ class SalesServiceStandIns {
             {u"commissionrate", &INVENTORYINFO::commissionrate},
             {u"commissionMethod", &INVENTORYINFO::CommissionMethod},
             {u"unitprice", &INVENTORYINFO::unitprice},
+            {u"returnprice", &INVENTORYINFO::returnprice},
             {u"wholesaleprice", &INVENTORYINFO::wholesalePrice},
             {u"lastcost", &INVENTORYINFO::lastcost},
             {u"actualinventory", &INVENTORYINFO::actualinventory},

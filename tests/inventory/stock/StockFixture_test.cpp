@@ -1,12 +1,14 @@
 // One product's stock through its life, from the purchase order to the recount, on every back-end:
 // products A (item 7) and B (item 8) and the package P (item 9: 2 of A and 0.5 of B). The sale, its
-// second save, its void, the rebuild and the recount run the real functions, and the purchase order is
-// typed, saved and voided on its own screen; the received shipment and the return write here what their
-// screens write (their rows and their stock movement), until those screens' own saves can take their
-// place with the same expected texts.
+// second save, its void, the rebuild and the recount run the real functions, the purchase order is
+// typed, saved and voided on its own screen and the return is saved as the returns screen saves it; the
+// received shipment writes here what its screen writes (its rows and its stock movement), until that
+// screen's own save can take its place with the same expected texts.
 #include "inventory/stock/Shared_InventoryHelpers.h"
 #include "inventory/stock/StockMovements.h"
 #include "sales/invoices/Shared_InvoiceManager.h"
+#include "sales/returns/StoredReturn.h"
+#include "schema/ChargeReturnShipmentTables.h"
 #include "tests/inventory/purchasing/PurchaseOrderFixture.h"
 #include "tests/sales/WorkedSaleInvoice.h"
 
@@ -27,6 +29,11 @@ class StockFixtureTest : public PurchaseOrderTest {
             return;
         }
         AddWorkedSaleRows(*m_db);
+        for (const juxSchemaTable& table : ChargeReturnShipmentTables()) {
+            if (juxString(table.name) == u"returns_header") {
+                CreateSchemaTable(*m_db, table);
+            }
+        }
         AddProduct(u"7", u"A7",
                    {{u"initialinventory", u"10"},
                     {u"actualinventory", u"10"},
@@ -143,13 +150,17 @@ TEST_P(StockFixtureTest, TheStockTextsAfterEachStep) {
              SaveSale({{u"7", u"1"}, {u"9", u"2"}});
          },
          "10.00/0.00/3.00", "1.00/1.00/2.00"},
-        // The returns screen's save takes the place of these two writes once it is built.
-        {"5 a return of A x 1",
+        {"5 a return of A x 1, without a refund",
          [&] {
-             AddRow(
-                 u"returns",
-                 {{u"identityitemno", u"7"}, {u"scancode", u"A7"}, {u"quantity", u"1"}, {u"isActive", u"Y"}});
-             EXPECT_TRUE(AdjustInventoryQuantity(u"7", 1));
+             RETURNLINE line;
+             line.identityitemno = u"7";
+             line.scancode = u"A7";
+             line.quantity = u"1";
+             line.unitprice = u"10.00";
+             line.sdate = u"20260105";
+             StoredReturn stored;
+             stored.Start(kWorkedSaleCustomer);
+             EXPECT_EQ(stored.Save({line}), StoredReturn::SaveResult::Saved);
          },
          "11.00/1.00/3.00", "1.00/1.00/2.00"},
         {"6 B's received line deleted",

@@ -1,0 +1,293 @@
+#include "sales/returns/StoredReturn.h"
+
+#include "core/juxApplication.h"
+#include "core/juxDateTime.h"
+#include "core/juxMessageBox.h"
+#include "core/juxRegisteredServices.h"
+#include "db/juxScopedRecordset.h"
+#include "db/sql/juxIdentityKeys.h"
+#include "sales/invoices/ComputeInvoiceLine.h"
+#include "sales/invoices/FormatRatePercent.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+namespace {
+
+constexpr const char16_t* kHeaderTable = u"returns_header";
+constexpr const char16_t* kRowsTable = u"returns";
+constexpr const char16_t* kReturnCounter = u"IDENTITYINVOICENO";
+
+juxString Cents(const juxString& text) {
+    return juxString::FromDouble(text.ToDouble(), 2);
+}
+
+// The whole quantity of each item of lines times sign, added to the moves of that item (first
+// appearance order).
+void AddMoves(std::vector<std::pair<juxString, int>>& moves, const std::vector<RETURNLINE>& lines, int sign) {
+    for (const RETURNLINE& line : lines) {
+        const int quantity = static_cast<int>(line.quantity.ToLong()) * sign;
+        bool found = false;
+        for (auto& [item, amount] : moves) {
+            if (item == line.identityitemno) {
+                amount += quantity;
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            moves.emplace_back(line.identityitemno, quantity);
+        }
+    }
+}
+
+void ApplyMoves(const std::vector<std::pair<juxString, int>>& moves) {
+    for (const auto& [item, amount] : moves) {
+        if (amount != 0) {
+            juxAdjustInventoryQuantity(item, amount);
+        }
+    }
+}
+
+RETURNLINE ReadLine(juxScopedRecordset& rows) {
+    RETURNLINE line;
+    line.identityitemno = rows.GetFieldValue(u"identityitemno");
+    line.scancode = rows.GetFieldValue(u"scancode");
+    line.partnumber = rows.GetFieldValue(u"partnumber");
+    line.itemdescription = rows.GetFieldValue(u"itemdescription");
+    line.quantity = rows.GetFieldValue(u"quantity");
+    line.unitprice = rows.GetFieldValue(u"unitprice");
+    line.optionsprice = rows.GetFieldValue(u"optionsprice");
+    line.taxrate = rows.GetFieldValue(u"taxrate");
+    line.discountpercent = rows.GetFieldValue(u"discountPercent");
+    line.sdate = rows.GetFieldValue(u"sdate");
+    line.identityemployeeno = rows.GetFieldValue(u"identityemployeeno");
+    return line;
+}
+
+} // namespace
+
+double ReturnLinesTotal(const std::vector<RETURNLINE>& lines) {
+    double total = 0;
+    for (const RETURNLINE& line : lines) {
+        double discount = 0;
+        double tax = 0;
+        double lineTotal = 0;
+        ComputeInvoiceLine(line.quantity.ToDouble(), line.unitprice.ToDouble(), line.optionsprice.ToDouble(),
+                           line.taxrate.ToDouble(), line.discountpercent.ToDouble(), discount, tax, lineTotal);
+        total += lineTotal;
+    }
+    return total;
+}
+
+bool NextReturnNumber(juxString& number) {
+    juxDatabase* database = g_theApp().GetDatabase();
+    return database != nullptr && NextIdentityValue(*database, kReturnCounter, number) == 1;
+}
+
+void StoredReturn::Start(const juxString& customer) {
+    // A copy first: customer may be this object's own.
+    juxString kept = customer;
+    *this = StoredReturn();
+    m_customer = std::move(kept);
+}
+
+bool StoredReturn::IsWalkIn() const {
+    return m_customer == juxApplication::WalkInCustomerId;
+}
+
+StoredReturn::SaveResult StoredReturn::Save(const std::vector<RETURNLINE>& lines) {
+    m_firstSave = false;
+    const bool isNew = m_number.ToLong() == 0;
+    if (isNew && lines.empty()) {
+        juxShowError(juxMainFrameOwner(), u"Invoice does not contain any items.", u"Blank invoice cannot be saved.");
+        return SaveResult::NotSaved;
+    }
+    if (m_customer.ToLong() == 0) {
+        juxShowError(juxMainFrameOwner(), u"Unable to determine the selected customer.", u"Cannot save returns.");
+        return SaveResult::NotSaved;
+    }
+    if (isNew && m_drawnNumber.ToLong() == 0 && !NextReturnNumber(m_drawnNumber)) {
+        return SaveResult::NotSaved;
+    }
+    const juxString number = isNew ? m_drawnNumber : m_number;
+    juxString today;
+    GetTodayDate(today);
+    if (!WriteRows(number, lines)) {
+        return SaveResult::NotSaved;
+    }
+    std::vector<StockMove> moves;
+    AddMoves(moves, lines, 1);
+    AddMoves(moves, m_lines, -1);
+    ApplyMoves(moves);
+    const double total = ReturnLinesTotal(lines);
+    MoveBalance(-(total - m_total));
+    m_number = number;
+    m_drawnNumber = juxString();
+    m_date = today;
+    m_lines = lines;
+    m_total = total;
+    m_firstSave = isNew;
+    return SaveResult::Saved;
+}
+
+bool StoredReturn::WriteRows(const juxString& number, const std::vector<RETURNLINE>& lines) {
+    juxDatabase* database = g_theApp().GetDatabase();
+    if (database == nullptr) {
+        return false;
+    }
+    juxString today;
+    GetTodayDate(today);
+    juxScopedRecordset rows(*database);
+    juxScopedRecordset header(*database);
+    if (!rows.OpenActiveRows(kRowsTable, u"identityinvoiceno", number) ||
+        !header.OpenActiveRows(kHeaderTable, u"identityinvoiceno", number)) {
+        return false;
+    }
+    if (!database->RecordsetMoveFirst(header.Id()) && !database->RecordsetAddRow(header.Id(), -1)) {
+        return false;
+    }
+    const std::pair<const char16_t*, juxString> headerValues[] = {
+        {u"identityinvoiceno", number},
+        {u"identityemployeeno", g_theApp().GetCurrentUserNumber()},
+        {u"identitycustomerno", m_customer},
+        {u"sdate", today},
+        {u"isActive", u"Y"},
+    };
+    for (const auto& [column, value] : headerValues) {
+        database->RecordsetSetFieldValue(header.Id(), column, value, -1);
+    }
+    if (database->RecordsetUpdate(header.Id(), -1) == 0) {
+        return false;
+    }
+
+    // The rows a return already has are reused in their order; the rest are added or deleted.
+    int64_t count = 0;
+    database->RecordsetGetRowCount(rows.Id(), count);
+    const auto wanted = static_cast<int64_t>(lines.size());
+    for (int64_t row = count; row < wanted; ++row) {
+        if (database->RecordsetAddRow(rows.Id(), -1) == 0) {
+            return false;
+        }
+    }
+    if (count > wanted && database->RecordsetTrimToSize(rows.Id(), wanted) == 0) {
+        return false;
+    }
+    if (wanted > 0 && database->RecordsetMoveFirst(rows.Id())) {
+        for (size_t index = 0; index < lines.size(); ++index) {
+            const RETURNLINE& line = lines[index];
+            double discount = 0;
+            double tax = 0;
+            double lineTotal = 0;
+            ComputeInvoiceLine(line.quantity.ToDouble(), line.unitprice.ToDouble(),
+                               line.optionsprice.ToDouble(), line.taxrate.ToDouble(),
+                               line.discountpercent.ToDouble(), discount, tax, lineTotal);
+            const std::pair<const char16_t*, juxString> values[] = {
+                {u"identityinvoiceno", number},
+                {u"identityemployeeno", line.identityemployeeno},
+                {u"identitycustomerno", m_customer},
+                {u"identityitemno", line.identityitemno},
+                {u"scancode", line.scancode},
+                {u"partnumber", line.partnumber},
+                {u"weight", juxString()},
+                {u"itemdescription", line.itemdescription},
+                {u"sdate", line.sdate},
+                {u"quantity", line.quantity},
+                {u"unitprice", Cents(line.unitprice)},
+                {u"optionsprice", Cents(line.optionsprice)},
+                {u"taxamount", juxString::FromDouble(tax, 2)},
+                // The rates keep the precision the total was reached with, so the rebuild counts the same.
+                {u"taxrate", FormatRatePercent(line.taxrate.ToDouble())},
+                {u"discountPercent", FormatRatePercent(line.discountpercent.ToDouble())},
+                {u"discountamount", juxString::FromDouble(SubtractedInvoiceDiscount(discount), 2)},
+                {u"isActive", u"Y"},
+            };
+            for (const auto& [column, value] : values) {
+                database->RecordsetSetFieldValue(rows.Id(), column, value, -1);
+            }
+            if (index + 1 < lines.size() && database->RecordsetMoveNext(rows.Id()) != 1) {
+                return false;
+            }
+        }
+    }
+    return database->RecordsetUpdate(rows.Id(), -1) != 0;
+}
+
+bool StoredReturn::Load(const juxString& number) {
+    const juxString customer = m_customer;
+    Start(customer);
+    juxDatabase* database = g_theApp().GetDatabase();
+    if (database == nullptr || number.ToLong() == 0) {
+        return false;
+    }
+    juxScopedRecordset header(*database);
+    if (!header.OpenActiveRows(kHeaderTable, u"identityinvoiceno", number) ||
+        !database->RecordsetMoveFirst(header.Id())) {
+        return false;
+    }
+    m_customer = header.GetFieldValue(u"identitycustomerno");
+    m_date = header.GetFieldValue(u"sdate");
+    m_number = number;
+    juxScopedRecordset rows(*database);
+    if (rows.OpenActiveRows(kRowsTable, u"identityinvoiceno", number)) {
+        for (int more = database->RecordsetMoveFirst(rows.Id()); more == 1;
+             more = database->RecordsetMoveNext(rows.Id())) {
+            m_lines.push_back(ReadLine(rows));
+        }
+    }
+    m_total = ReturnLinesTotal(m_lines);
+    return true;
+}
+
+bool StoredReturn::Void() {
+    if (m_number.ToLong() == 0) {
+        return false;
+    }
+    if (IsWalkIn()) {
+        juxShowError(juxMainFrameOwner(), u"Walk-in customer returns cannot be voided", juxString());
+        return false;
+    }
+    juxDatabase* database = g_theApp().GetDatabase();
+    if (database == nullptr) {
+        return false;
+    }
+    // The rows go first: they are what stock and balances are counted from, and a refused header update
+    // after them leaves a return without lines rather than lines no one can void any more.
+    std::vector<RETURNLINE> voided;
+    {
+        juxScopedRecordset rows(*database);
+        if (!rows.OpenActiveRows(kRowsTable, u"identityinvoiceno", m_number)) {
+            return false;
+        }
+        for (int more = database->RecordsetMoveFirst(rows.Id()); more == 1;
+             more = database->RecordsetMoveNext(rows.Id())) {
+            voided.push_back(ReadLine(rows));
+            database->RecordsetSetFieldValue(rows.Id(), u"isActive", u"N", -1);
+        }
+        if (!voided.empty() && database->RecordsetUpdate(rows.Id(), -1) == 0) {
+            return false;
+        }
+    }
+    std::vector<StockMove> moves;
+    AddMoves(moves, voided, -1);
+    ApplyMoves(moves);
+    MoveBalance(ReturnLinesTotal(voided));
+    bool headerVoided = false;
+    {
+        juxScopedRecordset header(*database);
+        if (header.OpenActiveRows(kHeaderTable, u"identityinvoiceno", m_number) &&
+            database->RecordsetMoveFirst(header.Id())) {
+            database->RecordsetSetFieldValue(header.Id(), u"isActive", u"N", -1);
+            headerVoided = database->RecordsetUpdate(header.Id(), -1) != 0;
+        }
+    }
+    Start(m_customer);
+    return headerVoided;
+}
+
+void StoredReturn::MoveBalance(double amount) const {
+    if (!IsWalkIn() && amount != 0) {
+        juxUpdateCustomerBalance(m_customer, amount);
+    }
+}
