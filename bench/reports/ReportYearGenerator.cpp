@@ -21,7 +21,7 @@
 namespace {
 
 // Raised whenever what the generator writes changes, so that a stored year is made again.
-constexpr const char* kVersionText = "report-year-4";
+constexpr const char* kVersionText = "report-year-5";
 
 using Values = std::vector<std::pair<const char16_t*, juxString>>;
 
@@ -149,6 +149,16 @@ juxString Scancode(int item) {
 
 // The set-up rows besides the products: employees (the first 15 on commission), customers and vendors.
 void WriteSetUp(Writer& writer, const std::chrono::sys_seconds& moment) {
+    // The products' 40 categories, of the stock type that the category reports and the item set-up read.
+    writer.Open(u"categories");
+    for (int c = 1; c <= ReportYearGenerator::kCategories; ++c) {
+        writer.Row(moment, {{u"identitycategoryno", juxString::FromInt(c)},
+                            {u"categorytype", u"STOCK"},
+                            {u"categorynumber", juxString::FromInt(c)},
+                            {u"categoryname", u"Category " + juxString::FromInt(c)},
+                            {u"taborder", juxString::FromInt(c)}});
+    }
+    writer.Close();
     writer.Open(u"employee");
     for (int e = 1; e <= ReportYearGenerator::kEmployees; ++e) {
         const bool commission = e <= ReportYearGenerator::kCommissionEmployees;
@@ -324,7 +334,7 @@ void Generate(juxDatabase& db, bool emptyOpen) {
         taxed[item] = draw(100) < 70;
         service[item] = draw(100) < 5;
         writer.Row(sys_seconds(DayDate(0)), {{u"identityitemno", juxString::FromInt(item)},
-                                             {u"identitycategoryno", juxString::FromInt(1 + item % 40)},
+                                             {u"identitycategoryno", juxString::FromInt(1 + item % ReportYearGenerator::kCategories)},
                                              {u"scancode", u"P" + juxString::FromInt(100000 + item)},
                                              {u"itemdescription", u"Product " + juxString::FromInt(item)},
                                              {u"isService", service[item] ? u"Y" : u"N"},

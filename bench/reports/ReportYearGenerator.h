@@ -19,6 +19,7 @@ class ReportYearGenerator {
     static constexpr int kInvoicesPerDay = 150;
     static constexpr int kLinesPerInvoice = 5;
     static constexpr int kProducts = 3000;
+    static constexpr int kCategories = 40;
     static constexpr int kSoldProducts = 2000;
     static constexpr int kCustomers = 2000;
     static constexpr int kEmployees = 20;
