@@ -76,6 +76,10 @@ class AccountHistoriesTest : public CustomerSetupScreenTest {
                 PickDate(dialog, dialog.GetStartCalendar(), start);
                 PickDate(dialog, dialog.GetEndCalendar(), end);
             });
+            Step([&, start, end] {
+                ASSERT_EQ(dialog.GetStartCalendar().GetDate().ToUtf8(), start);
+                ASSERT_EQ(dialog.GetEndCalendar().GetDate().ToUtf8(), end);
+            });
             steps();
             Step([&] { P().RequestClose(dialog.GetHandle()); });
         });
@@ -83,7 +87,6 @@ class AccountHistoriesTest : public CustomerSetupScreenTest {
     void PickDate(juxWindow& window, juxVerticalCalendar& calendar, const std::string& date) {
         PickCalendarDate(P(), window, calendar, std::stoi(date.substr(0, 4)), std::stoi(date.substr(4, 2)),
                          std::stoi(date.substr(6, 2)));
-        EXPECT_EQ(calendar.GetDate().ToUtf8(), date);
     }
     // The customer setup's pick answered with that customer (empty: closed without a pick).
     void AnswerCustomerPick(const juxString& number) {
