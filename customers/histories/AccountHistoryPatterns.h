@@ -1,0 +1,8 @@
+// The three account histories as patterns of AccountHistoryDialog.
+#pragma once
+
+#include "customers/histories/AccountHistoryPattern.h"
+
+const AccountHistoryPattern& AccountChargesPattern();
+const AccountHistoryPattern& CreditsPattern();
+const AccountHistoryPattern& PaymentsPattern();
