@@ -72,16 +72,20 @@ void RecalculateGiftCertificate(const juxString& number, double& remaining) {
     double sum = 0;
     {
         juxScopedRecordset payments(*database);
-        if (payments.OpenActiveRows(u"payments", u"paymenttype", u"GCERT")) {
-            for (int more = database->RecordsetMoveFirst(payments.Id()); more == 1;
-                 more = database->RecordsetMoveNext(payments.Id())) {
-                const juxString stored = payments.GetFieldValue(u"paymentno");
-                if (stored.IsEmpty() ||
-                    CanonicalCertificateNumber(DecryptFromBase64(stored.ToUtf8())) != canonical) {
-                    continue;
-                }
-                sum += payments.GetFieldValue(u"amount").ToDouble();
+        // Payments that cannot be read leave the value unknown: nothing remains to spend, and the stored
+        // redeemed value is not overwritten with a sum of none (a server that chose this transaction as a
+        // deadlock's victim refuses the read and has dropped the certificate's lock with it).
+        if (!payments.OpenActiveRows(u"payments", u"paymenttype", u"GCERT")) {
+            return;
+        }
+        for (int more = database->RecordsetMoveFirst(payments.Id()); more == 1;
+             more = database->RecordsetMoveNext(payments.Id())) {
+            const juxString stored = payments.GetFieldValue(u"paymentno");
+            if (stored.IsEmpty() ||
+                CanonicalCertificateNumber(DecryptFromBase64(stored.ToUtf8())) != canonical) {
+                continue;
             }
+            sum += payments.GetFieldValue(u"amount").ToDouble();
         }
     }
     juxScopedRecordset row(*database);
