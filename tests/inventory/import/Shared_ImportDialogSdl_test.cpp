@@ -11,8 +11,8 @@
 #include "output/reports/juxScreenReportDialog.h"
 #include "platform/files/Win32File.h"
 #include "schema/DepartmentShippingCategoryTables.h"
-#include "shell/menus/App_AdminPanel.h"
 #include "tests/sales/SalesTablesFixture.h"
+#include "tests/shell/menus/AdminPanelFrame.h"
 #include "tests/support/juxTestFolder.h"
 #include "tests/ui/grids/dialogs/SdlDialogSteps.h"
 #include "tests/ui/grids/dialogs/StandardDialogDriver.h"
@@ -28,28 +28,6 @@
 #include <vector>
 
 namespace {
-
-class AdminFrame : public OpenedFrame {
-  public:
-    AdminFrame() { SetTitle(u"juxGas"); }
-    void Build(WindowEvent*) override {
-        SetSize(1100, 800);
-        juxTablePanel* pane = GetContentPane();
-        pane->AddColumn(juxTablePanel::Fill);
-        pane->AddRow(juxTablePanel::Fill);
-        pane->Add(&panel, 0, 0, 1, 1, -1);
-    }
-    juxButton* Tile(const juxString& caption) {
-        for (juxComponent* child : panel.GetChildren()) {
-            auto* tile = dynamic_cast<juxButton*>(child);
-            if (tile != nullptr && tile->GetText() == caption) {
-                return tile;
-            }
-        }
-        return nullptr;
-    }
-    App_AdminPanel panel;
-};
 
 class ImportSdlTest : public SdlDialogTest {
   protected:
@@ -110,7 +88,7 @@ bool TypeSourceNumber(juxWindow& window, juxTable& grid, int64_t row, const std:
 }
 
 TEST_F(ImportSdlTest, ASmallProductFileImportedFromTheAdministrationPanelReportsItsRefusedRows) {
-    AdminFrame frame;
+    AdminPanelFrame frame;
     Shared_ImportDialog* shown = nullptr;
     int clicks = 0;
     std::vector<std::string> lines;

@@ -12,8 +12,8 @@
 #include "inventory/purchasing/Shared_PurchaseOrder.h"
 #include "inventory/vendors/Shared_VendorSetup.h"
 #include "schema/VendorPurchasingTables.h"
-#include "shell/menus/App_AdminPanel.h"
 #include "tests/sales/SalesTablesFixture.h"
+#include "tests/shell/menus/AdminPanelFrame.h"
 #include "tests/support/juxTestFolder.h"
 #include "tests/ui/grids/dialogs/SdlDialogSteps.h"
 #include "tests/ui/grids/dialogs/StandardDialogDriver.h"
@@ -28,28 +28,6 @@
 #include <vector>
 
 namespace {
-
-class AdminFrame : public OpenedFrame {
-  public:
-    AdminFrame() { SetTitle(u"juxGas"); }
-    void Build(WindowEvent*) override {
-        SetSize(1100, 800);
-        juxTablePanel* pane = GetContentPane();
-        pane->AddColumn(juxTablePanel::Fill);
-        pane->AddRow(juxTablePanel::Fill);
-        pane->Add(&panel, 0, 0, 1, 1, -1);
-    }
-    juxButton* Tile(const juxString& caption) {
-        for (juxComponent* child : panel.GetChildren()) {
-            auto* tile = dynamic_cast<juxButton*>(child);
-            if (tile != nullptr && tile->GetText() == caption) {
-                return tile;
-            }
-        }
-        return nullptr;
-    }
-    App_AdminPanel panel;
-};
 
 class PurchaseOrderSdlTest : public SdlDialogTest {
   protected:
@@ -124,7 +102,7 @@ bool XdotoolAt(juxWindow& window, int x, int y, const std::vector<std::string>& 
 }
 
 TEST_F(PurchaseOrderSdlTest, ANewOrderFromTheSuggestedListIsSavedFromTheAdministrationPanel) {
-    AdminFrame frame;
+    AdminPanelFrame frame;
     Shared_PurchaseOrder* shown = nullptr;
     int clicks = 0;
     std::vector<std::string> lines;

@@ -22,6 +22,7 @@
 #include "tests/schema/TableRows.h"
 #include "tests/shell/ProgramRegisteredNames.h"
 #include "tests/shell/menus/AdminPanelFixture.h"
+#include "tests/shell/menus/AdminPanelFrame.h"
 #include "tests/support/juxVirtualDisplay.h"
 #include "tests/ui/grids/dialogs/StandardDialogDriver.h"
 #include "tests/ui/window/OpenedFrame.h"
@@ -101,20 +102,6 @@ void SaveScreen(const std::string& name) {
         shot->SavePng(std::string(JUX_BUILD_DIR) + "/" + name);
     }
 }
-
-// The panel over the whole frame.
-class PanelFrame : public OpenedFrame {
-  public:
-    PanelFrame() { SetTitle(juxString(u"juxGas")); }
-    void Build(WindowEvent*) override {
-        SetSize(1000, 740);
-        juxTablePanel* pane = GetContentPane();
-        pane->AddColumn(juxTablePanel::Fill);
-        pane->AddRow(juxTablePanel::Fill);
-        pane->Add(&panel, 0, 0, 1, 1, -1);
-    }
-    App_AdminPanel panel;
-};
 
 // Steps run one after the other from the frame's timer, in whatever loop runs then (a dialog's, a
 // menu's): each waits until its check holds, then acts once. A step whose check never holds fails the
@@ -257,24 +244,15 @@ class AdminPanelSdlTest : public juxtest::VirtualDisplayTest {
     template <typename Window> Window* Active() {
         return dynamic_cast<Window*>(juxFindWindowProcedure(m_platform->GetActiveWindow()));
     }
-    juxButton* Tile(PanelFrame& frame, const char16_t* caption) {
-        for (juxComponent* child : frame.panel.GetChildren()) {
-            auto* tile = dynamic_cast<juxButton*>(child);
-            if (tile != nullptr && tile->GetText() == juxString(caption)) {
-                return tile;
-            }
-        }
-        return nullptr;
-    }
     // Steps that click the tile and choose the path's entries in its popup with the real pointer: a
     // submenu's entry is hovered, which opens it beside, the pointer moves on into it, the last entry is
     // clicked.
-    void ChooseFromTile(Walk& walk, PanelFrame& frame, const char16_t* caption,
+    void ChooseFromTile(Walk& walk, AdminPanelFrame& frame, const char16_t* caption,
                         App_AdminPanel::Popup popup, const std::vector<const char16_t*>& path) {
         auto known = std::make_shared<std::map<unsigned long, juxRect>>();
         auto menu = std::make_shared<juxRect>();
         walk.Add("the panel shows", [] { return true; }, [this, &frame, caption, known] {
-            juxButton* tile = Tile(frame, caption);
+            juxButton* tile = frame.Tile(caption);
             ASSERT_NE(tile, nullptr) << juxString(caption).ToUtf8();
             *known = Popups();
             m_clicked = XdotoolClick(frame, *tile) && m_clicked;
@@ -322,7 +300,7 @@ class AdminPanelSdlTest : public juxtest::VirtualDisplayTest {
         ::AddRow(*s_station->tables.Get(), table, values);
     }
     // Runs the walk over the panel's frame; the frame ends it.
-    void Run(PanelFrame& frame, Walk& walk) {
+    void Run(AdminPanelFrame& frame, Walk& walk) {
         frame.onOpened = [&walk] { walk.Start(); };
         EXPECT_EQ(frame.Run(), 1);
         EXPECT_FALSE(walk.Failed());
@@ -338,7 +316,7 @@ TEST_F(AdminPanelSdlTest, ANewProductMadeInTheProductsSetupShowsInItsList) {
     AddRow(u"categories",
            {{u"identitycategoryno", u"1"}, {u"categorytype", u"STOCK"}, {u"categoryname", u"Beverages"},
             {u"isActive", u"Y"}});
-    PanelFrame frame;
+    AdminPanelFrame frame(1000, 740);
     Walk walk(*m_platform, frame);
     ChooseFromTile(walk, frame, u"Products and Services", App_AdminPanel::Popup::ProductsAndServices,
                    {u"Products Setup"});
@@ -408,7 +386,7 @@ TEST_F(AdminPanelSdlTest, ANewProductMadeInTheProductsSetupShowsInItsList) {
 }
 
 TEST_F(AdminPanelSdlTest, TheDailySalesReportOpensFromTheReportsTileAndFollowsItsCalendar) {
-    PanelFrame frame;
+    AdminPanelFrame frame(1000, 740);
     Walk walk(*m_platform, frame);
     ChooseFromTile(walk, frame, u"Reports", App_AdminPanel::Popup::Reports, {u"Sales Reports", u"Daily Sales Report"});
     Shared_DailySalesReports* report = nullptr;
@@ -443,12 +421,12 @@ TEST_F(AdminPanelSdlTest, TheDailySalesReportOpensFromTheReportsTileAndFollowsIt
 
 TEST_F(AdminPanelSdlTest, TheDepartmentAndItemTileOpensTheTree) {
     AddRow(u"department", {{u"identitydeptno", u"1"}, {u"deptdescription", u"Snacks"}, {u"isActive", u"Y"}});
-    PanelFrame frame;
+    AdminPanelFrame frame(1000, 740);
     Walk walk(*m_platform, frame);
     App_ItemInventory* tree = nullptr;
     std::vector<std::string> groups;
     walk.Add("the panel shows", [] { return true; }, [&] {
-        juxButton* tile = Tile(frame, u"Department and Item Setup");
+        juxButton* tile = frame.Tile(u"Department and Item Setup");
         ASSERT_NE(tile, nullptr);
         m_clicked = XdotoolClick(frame, *tile) && m_clicked;
     });

@@ -1,0 +1,36 @@
+// The administration panel over a whole frame, as the program shows it, for walks under Xvfb that
+// start at its tiles.
+#pragma once
+
+#include "shell/menus/App_AdminPanel.h"
+#include "tests/ui/window/OpenedFrame.h"
+#include "ui/controls/juxButton.h"
+
+class AdminPanelFrame : public OpenedFrame {
+  public:
+    explicit AdminPanelFrame(int width = 1100, int height = 800) : m_width(width), m_height(height) {
+        SetTitle(juxString(u"juxGas"));
+    }
+    void Build(WindowEvent*) override {
+        SetSize(m_width, m_height);
+        juxTablePanel* pane = GetContentPane();
+        pane->AddColumn(juxTablePanel::Fill);
+        pane->AddRow(juxTablePanel::Fill);
+        pane->Add(&panel, 0, 0, 1, 1, -1);
+    }
+    // The panel's tile with this caption; null when there is none.
+    juxButton* Tile(const juxString& caption) {
+        for (juxComponent* child : panel.GetChildren()) {
+            auto* tile = dynamic_cast<juxButton*>(child);
+            if (tile != nullptr && tile->GetText() == caption) {
+                return tile;
+            }
+        }
+        return nullptr;
+    }
+    App_AdminPanel panel;
+
+  private:
+    int m_width;
+    int m_height;
+};
