@@ -4,11 +4,8 @@
 
 #include "core/CUSTOMERINFO.h"
 #include "core/Event.h"
-#include "core/ImportGifImage.h"
 #include "core/LookupZipCode.h"
 #include "core/UserRights.h"
-#include "core/juxApplication.h"
-#include "core/juxFile.h"
 #include "core/juxRightsGate.h"
 #include "customers/balances/Shared_CustomerHelpers.h"
 #include "customers/records/CustomerRecords.h"
@@ -116,33 +113,13 @@ void Shared_CustomerSetupForm::ImportPhoto(int capture) {
         return;
     }
     const juxString name = u"cust_" + m_number.GetText() + u".gif";
-    juxWindow* window = GetWindow();
-    juxString shown;
-    if (capture != 0) {
-        Shared_TwainDialog scan;
-        scan.Show(this);
-        if (scan.GetResult() != 1) {
-            return;
-        }
-        juxString scanned;
-        scan.GetScannedFilePath(scanned);
-        const juxString folder = g_theApp().GetImagesFolder();
-        juxFile::CreateFolder(folder + u"/");
-        const juxString target = folder + u"/" + name;
-        if (!juxFile::Copy(scanned, target, false)) {
-            return;
-        }
-        juxFile::Delete(scanned);
-        shown = target;
-    } else {
-        shown = ImportGifImage(window != nullptr ? window->GetHandle() : 0, name);
-        if (shown.IsEmpty()) {
-            return;
-        }
+    const juxString shown = TakeRecordPicture(this, name, capture != 0);
+    if (shown.IsEmpty()) {
+        return;
     }
     m_picture.SetImage(shown, 0);
     m_photoFile.SetText(shown);
-    if (window != nullptr) {
+    if (juxWindow* window = GetWindow(); window != nullptr) {
         window->SetChanged(1);
     }
 }

@@ -3,9 +3,7 @@
 
 #include "core/Event.h"
 #include "core/LookupZipCode.h"
-#include "core/ImportGifImage.h"
 #include "core/juxApplication.h"
-#include "core/juxFile.h"
 #include "core/juxRegisteredServices.h"
 #include "core/juxRightsGate.h"
 #include "employees/records/UserPermissions.h"
@@ -99,33 +97,13 @@ void Shared_EmployeeSetupForm::ImportPhoto(int fromScanner) {
         return;
     }
     const juxString name = juxString(u"emp_") + m_number.GetText() + u".gif";
-    juxWindow* window = GetWindow();
-    juxString shown;
-    if (fromScanner == 1) {
-        Shared_TwainDialog scan;
-        scan.Show(this);
-        if (scan.GetResult() != 1) {
-            return;
-        }
-        juxString scanned;
-        scan.GetScannedFilePath(scanned);
-        const juxString folder = g_theApp().GetImagesFolder();
-        juxFile::CreateFolder(folder + u"/");
-        const juxString target = folder + u"/" + name;
-        if (!juxFile::Copy(scanned, target, false)) {
-            return;
-        }
-        juxFile::Delete(scanned);
-        shown = target;
-    } else {
-        shown = ImportGifImage(window != nullptr ? window->GetHandle() : 0, name);
-        if (shown.IsEmpty()) {
-            return;
-        }
+    const juxString shown = TakeRecordPicture(this, name, fromScanner == 1);
+    if (shown.IsEmpty()) {
+        return;
     }
     m_picture.SetImage(shown, 0);
     m_photoPath.SetText(shown);
-    if (window != nullptr) {
+    if (juxWindow* window = GetWindow(); window != nullptr) {
         window->SetChanged(1);
     }
 }

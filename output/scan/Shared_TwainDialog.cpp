@@ -2,6 +2,8 @@
 #include "output/scan/Shared_TwainDialog.h"
 
 #include "core/Event.h"
+#include "core/ImportGifImage.h"
+#include "core/juxApplication.h"
 #include "core/juxFile.h"
 #include "ui/controls/juxTablePanel.h"
 #include "ui/grids/dialogs/juxMessageBoxes.h"
@@ -78,4 +80,26 @@ void Shared_TwainDialog::OnOK() {
 void Shared_TwainDialog::OnCancel() {
     m_result = 0;
     Close();
+}
+
+juxString TakeRecordPicture(juxComponent* owner, const juxString& fileName, bool fromScanner) {
+    if (!fromScanner) {
+        juxWindow* window = owner != nullptr ? owner->GetWindow() : nullptr;
+        return ImportGifImage(window != nullptr ? window->GetHandle() : 0, fileName);
+    }
+    Shared_TwainDialog scan;
+    scan.Show(owner);
+    if (scan.GetResult() != 1) {
+        return juxString();
+    }
+    juxString scanned;
+    scan.GetScannedFilePath(scanned);
+    const juxString folder = g_theApp().GetImagesFolder();
+    juxFile::CreateFolder(folder + u"/");
+    const juxString target = folder + u"/" + fileName;
+    if (!juxFile::Copy(scanned, target, false)) {
+        return juxString();
+    }
+    juxFile::Delete(scanned);
+    return target;
 }

@@ -53,3 +53,8 @@ class Shared_TwainDialog : public juxGetValueDialog {
     juxButton m_scanButton;
     int32_t m_result = 0;
 };
+
+// A record's picture taken into the images folder as fileName: scanned through the Scan Photo dialog
+// (the scan copied there and its temporary file deleted) or, without the scanner, imported from a
+// GIF file the user picks. The picture's path; empty when cancelled or when it could not be stored.
+juxString TakeRecordPicture(juxComponent* owner, const juxString& fileName, bool fromScanner);
