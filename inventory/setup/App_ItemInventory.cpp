@@ -74,6 +74,23 @@ void SoftDelete(const juxString& table, const juxString& keyColumn, const juxStr
     }
 }
 
+// The tree's current row, as the item and department steps read it.
+struct TreeRow {
+    juxString key;
+    juxString description;
+    int isGroup = 0;
+    int hasItems = 0;
+    int32_t quantity = 0;
+    double price = 0;
+    double amount = 0;
+};
+
+// False when the tree has no current row.
+bool ReadCurrentRow(juxGroupItemControl& tree, TreeRow& row) {
+    return tree.GetCurrentRow(row.key, row.description, row.isGroup, row.hasItems, row.quantity, row.price,
+                              row.amount) != 0;
+}
+
 } // namespace
 
 App_ItemInventory::App_ItemInventory() {
@@ -209,18 +226,12 @@ void App_ItemInventory::AddDepartment() {
 }
 
 void App_ItemInventory::AddItem() {
-    juxString key;
-    juxString description;
-    int isGroup = 0;
-    int hasItems = 0;
-    int32_t quantity = 0;
-    double price = 0;
-    double amount = 0;
-    if (m_tree.GetCurrentRow(key, description, isGroup, hasItems, quantity, price, amount) == 0) {
+    TreeRow row;
+    if (!ReadCurrentRow(m_tree, row)) {
         ShowError(u"Please select the department under which you would like to add a new item.", u"Missing selection");
         return;
     }
-    if (isGroup == 0) {
+    if (row.isGroup == 0) {
         ShowError(u"You must select a department under which you would like to add a new item.", u"Invalid selection");
         return;
     }
@@ -232,35 +243,29 @@ void App_ItemInventory::AddItem() {
     juxString categoryNo;
     juxString priceText;
     juxString quantityText;
-    if (setup.ShowNew(this, key, itemNo, sku, name, taxNo, categoryNo, priceText, quantityText) &&
-        m_tree.AddItem(key, itemNo, name) != 0) {
+    if (setup.ShowNew(this, row.key, itemNo, sku, name, taxNo, categoryNo, priceText, quantityText) &&
+        m_tree.AddItem(row.key, itemNo, name) != 0) {
         m_tree.SetQuantityOrPrice(itemNo, u"Quantity", quantityText);
         m_tree.SetQuantityOrPrice(itemNo, u"UnitPrice", priceText);
     }
 }
 
 void App_ItemInventory::EditItem() {
-    juxString key;
-    juxString description;
-    int isGroup = 0;
-    int hasItems = 0;
-    int32_t quantity = 0;
-    double price = 0;
-    double amount = 0;
-    if (m_tree.GetCurrentRow(key, description, isGroup, hasItems, quantity, price, amount) == 0) {
+    TreeRow row;
+    if (!ReadCurrentRow(m_tree, row)) {
         ShowError(u"Please select the item you would like to modify.", u"Missing selection");
         return;
     }
-    if (isGroup != 0) {
+    if (row.isGroup != 0) {
         ShowError(u"You may only modify items, departments cannot be modified.", u"Invalid selection");
         return;
     }
-    if (key.IsEmpty()) {
+    if (row.key.IsEmpty()) {
         ShowError(u"Unable to determine the id of the selected item.", u"invalid selection");
         return;
     }
-    juxString priceText = juxString::FromDouble(price, -1);
-    juxString quantityText = WholeText(quantity);
+    juxString priceText = juxString::FromDouble(row.price, -1);
+    juxString quantityText = WholeText(row.quantity);
     juxDatabase* database = g_theApp().GetDatabase();
     if (database == nullptr) {
         return;
@@ -272,7 +277,8 @@ void App_ItemInventory::EditItem() {
     juxString categoryNo;
     {
         juxScopedRecordset rows(*database);
-        if (!rows.OpenActiveRows(u"inventory", u"identityitemno", key) || database->RecordsetMoveFirst(rows.Id()) != 1) {
+        if (!rows.OpenActiveRows(u"inventory", u"identityitemno", row.key) ||
+            database->RecordsetMoveFirst(rows.Id()) != 1) {
             return;
         }
         dept = rows.GetFieldValue(u"identitydeptno");
@@ -282,41 +288,35 @@ void App_ItemInventory::EditItem() {
         categoryNo = rows.GetFieldValue(u"identitycategoryno");
     }
     App_ItemSetup setup;
-    if (setup.ShowEdit(this, dept, key, sku, name, taxNo, categoryNo, priceText, quantityText)) {
-        m_tree.SetQuantityOrPrice(key, u"Quantity", quantityText);
-        m_tree.SetQuantityOrPrice(key, u"UnitPrice", priceText);
+    if (setup.ShowEdit(this, dept, row.key, sku, name, taxNo, categoryNo, priceText, quantityText)) {
+        m_tree.SetQuantityOrPrice(row.key, u"Quantity", quantityText);
+        m_tree.SetQuantityOrPrice(row.key, u"UnitPrice", priceText);
     }
 }
 
 void App_ItemInventory::DeleteSelection() {
-    juxString key;
-    juxString description;
-    int isGroup = 0;
-    int hasItems = 0;
-    int32_t quantity = 0;
-    double price = 0;
-    double amount = 0;
-    if (m_tree.GetCurrentRow(key, description, isGroup, hasItems, quantity, price, amount) == 0) {
+    TreeRow row;
+    if (!ReadCurrentRow(m_tree, row)) {
         ShowError(u"Please select the department/item you wish to delete.", u"Nothing selected!");
         return;
     }
-    if (isGroup != 0 && hasItems != 0) {
+    if (row.isGroup != 0 && row.hasItems != 0) {
         ShowError(u"Selected department has child items associated with it. You may not delete a department until "
                   u"it has no child items.",
                   u"Invalid selection for deletion");
         return;
     }
     const juxString question =
-        isGroup != 0 ? juxString(u"Are you sure you want to delete the selected department from inventory?\nIf you "
+        row.isGroup != 0 ? juxString(u"Are you sure you want to delete the selected department from inventory?\nIf you "
                                  u"choose YES, the department will be immediately deleted permanently.")
                      : juxString(u"Are you sure you want to delete the selected item from inventory?");
     if (AskQuestion(question, u"Confirm Deletion", kQuestionYesNo) != kAnswerYes || m_tree.DeleteCurrentRow() == 0) {
         return;
     }
-    if (isGroup != 0) {
-        SoftDelete(u"department", u"identitydeptno", key);
+    if (row.isGroup != 0) {
+        SoftDelete(u"department", u"identitydeptno", row.key);
     } else {
-        SoftDelete(u"inventory", u"identityitemno", key);
+        SoftDelete(u"inventory", u"identityitemno", row.key);
     }
 }
 
