@@ -56,6 +56,7 @@ SqlDialect MakeMariaDb() {
     d.tableOptions = u" CHARACTER SET utf8mb4";
     d.databaseOptions = u" CHARACTER SET utf8mb4";
     d.locking = SqlDialect::Locking::ForUpdate;
+    d.deadlockErrorNumber = 1213;
     d.serverConnection = SqlDialect::ServerConnection::ReplaceWhole;
     d.serverDatabaseName = u"mysql";
     return d;

@@ -56,6 +56,9 @@ class SqlDialect {
     // The statement that begins RunLocked's transaction taking the write lock at once; empty: the
     // transport's own begin.
     const char16_t* lockedBegin = u"";
+    // The server's error number for a transaction it rolled back to end a deadlock (0: none known); RunLocked
+    // runs its work again from the start then, as the server dropped every lock the work had taken.
+    unsigned deadlockErrorNumber = 0;
     // The most new rows one INSERT of a write-back carries (a multi-row VALUES list).
     int insertBatchRows = 1;
     // Literals are escaped by the client library for the connection's character set.

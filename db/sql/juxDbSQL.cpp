@@ -363,17 +363,28 @@ int juxDbSQL::RunLocked(const std::function<int()>& work) {
     }
     SqlTransport* link = Link();
     const juxString begin(dialect.lockedBegin);
-    if (!(begin.IsEmpty() ? link->BeginTransaction() : link->Execute(begin))) {
-        return SetError(u"RunLocked", link->GetError());
+    // A deadlock's victim has lost its locks and its writes: the work runs again from the start.
+    constexpr int kAttempts = 5;
+    int result = 0;
+    for (int attempt = 1;; ++attempt) {
+        if (!(begin.IsEmpty() ? link->BeginTransaction() : link->Execute(begin))) {
+            return SetError(u"RunLocked", link->GetError());
+        }
+        m_locked = true;
+        m_lockedRollback = false;
+        m_lockedDeadlock = false;
+        result = work ? work() : 0;
+        NoteLockedFailure(link->GetErrorNumber());
+        m_locked = false;
+        if (!m_connected) {
+            return 0;
+        }
+        if (!m_lockedDeadlock || attempt == kAttempts) {
+            break;
+        }
+        link->RollbackTransaction();
     }
-    m_locked = true;
-    m_lockedRollback = false;
-    const int result = work ? work() : 0;
-    m_locked = false;
-    if (!m_connected) {
-        return 0;
-    }
-    const bool commit = result == 1 && !m_lockedRollback;
+    const bool commit = result == 1 && !m_lockedRollback && !m_lockedDeadlock;
     if (commit && link->CommitTransaction()) {
         return 1;
     }
@@ -403,11 +414,19 @@ int juxDbSQL::ExecuteSQL(const juxString& sql, int) {
     return 1;
 }
 
+void juxDbSQL::NoteLockedFailure(unsigned errorNumber) {
+    const unsigned deadlock = GetDialect().deadlockErrorNumber;
+    if (m_locked && deadlock != 0 && errorNumber == deadlock) {
+        m_lockedDeadlock = true;
+    }
+}
+
 int juxDbSQL::StatementFailed(const juxString& text) {
     const SqlDialect& dialect = GetDialect();
     SqlTransport* link = Link();
     const juxString message = link->GetError();
     m_lastErrorNumber = link->GetErrorNumber();
+    NoteLockedFailure(m_lastErrorNumber);
     if (dialect.logsFailedStatements && !dialect.IsExpectedSchemaAnswer(text, message, m_lastErrorNumber)) {
         juxLogLine(u"ExecuteSQL: " + DescribeStatement(text) + u": " + MaskServerMessage(message));
     }

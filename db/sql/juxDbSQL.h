@@ -404,4 +404,8 @@ class juxDbSQL : public juxDatabase {
     // Inside RunLocked.
     bool m_locked = false;
     bool m_lockedRollback = false;
+    // A statement of RunLocked's work was refused because the server ended a deadlock with it.
+    bool m_lockedDeadlock = false;
+    // Notes a deadlock refusal while a locked transaction runs.
+    void NoteLockedFailure(unsigned errorNumber);
 };

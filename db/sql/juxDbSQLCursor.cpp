@@ -52,6 +52,7 @@ int juxDbSQL::CursorOpen(juxRecordsetInfo& recordset, const juxString& sql) {
     m_cursorFieldNames.clear();
     SqlTransport* link = Link();
     if (!link->OpenQuery(text, names)) {
+        NoteLockedFailure(link->GetErrorNumber());
         SetError(u"CursorOpen", link->GetError());
         juxLogLine(u"CursorOpen: " + DescribeStatement(sql) + u": " + MaskServerMessage(link->GetError()));
         if (dialect.reportsFailures) {

@@ -70,6 +70,9 @@ struct CertificateWrite {
 int RedeemAndWrite(juxDatabase& database, bool lockFirst, const juxString& certificate, double amount,
                    const juxString& paymentNumber, const ColumnValues& values, CertificateWrite& result,
                    juxString& error) {
+    // A locked step may run again after a deadlock: each run starts from nothing.
+    result = CertificateWrite();
+    error = juxString();
     // Only digits name a certificate (a server could read "7a" as 7).
     bool digits = !certificate.IsEmpty();
     for (char16_t c : certificate.View()) {
