@@ -30,6 +30,9 @@ struct RegisteredServices {
     juxNameAddressTelephoneEntry nameAddressTelephone;
     juxCashDrawerSettingsLoader cashDrawerSettings;
     juxCashDrawerTrigger cashDrawerTrigger;
+    juxBillPaymentDialog billPayment;
+    juxPaidoutSaver paidoutSaver;
+    juxVendorInvoiceRecalculator vendorInvoiceRecalculator;
 };
 
 // The named entries, by name.
@@ -175,6 +178,18 @@ void juxSetCashDrawerTrigger(juxCashDrawerTrigger trigger) {
     g_services().cashDrawerTrigger = std::move(trigger);
 }
 
+void juxSetBillPaymentDialog(juxBillPaymentDialog dialog) {
+    g_services().billPayment = std::move(dialog);
+}
+
+void juxSetPaidoutSaver(juxPaidoutSaver saver) {
+    g_services().paidoutSaver = std::move(saver);
+}
+
+void juxSetVendorInvoiceRecalculator(juxVendorInvoiceRecalculator recalculator) {
+    g_services().vendorInvoiceRecalculator = std::move(recalculator);
+}
+
 void juxClearRegisteredServices() {
     g_services() = RegisteredServices{};
 }
@@ -280,6 +295,28 @@ bool juxTriggerCashDrawer(const juxString& reason, const juxString& secondText) 
     }
     trigger(reason, secondText);
     return true;
+}
+
+void juxGetBillPayment(juxComponent* parent, BILLPAYMENTENTRY& entry) {
+    entry.accepted = false;
+    const juxBillPaymentDialog& dialog = g_services().billPayment;
+    if (!dialog) {
+        NotRegistered(u"GetBillPayment");
+        return;
+    }
+    dialog(parent, entry);
+}
+
+bool juxSavePaidout(const juxString& date, const juxString& vendorNumber, const juxString& referenceNumber,
+                    const juxString& description, const juxString& amount, const juxString& employeeNumber,
+                    const juxString& paymentType) {
+    return CallSlot(g_services().paidoutSaver, u"SavePaidout", date, vendorNumber, referenceNumber, description,
+                    amount, employeeNumber, paymentType);
+}
+
+bool juxRecalculateVendorInvoice(const juxString& vendorNumber, const juxString& invoiceNumber) {
+    return CallSlot(g_services().vendorInvoiceRecalculator, u"RecalculateVendorInvoice", vendorNumber,
+                    invoiceNumber);
 }
 
 void juxRegisterScreen(const juxString& name, juxScreenOpener opener) {

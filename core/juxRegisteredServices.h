@@ -11,6 +11,7 @@
 // interface) uses the table; nothing is locked.
 #pragma once
 
+#include "core/BILLPAYMENTENTRY.h"
 #include "core/CASHDRAWERSETTINGS.h"
 #include "core/CUSTOMERINFO.h"
 #include "core/DEPARTMENTINFO.h"
@@ -80,6 +81,17 @@ using juxCashDrawerSettingsLoader = std::function<bool(CASHDRAWERSETTINGS& setti
 // Opens the cash drawer as its settings say and logs the opening with the reason; reports its own errors
 // to the user.
 using juxCashDrawerTrigger = std::function<void(const juxString& reason, const juxString& secondText)>;
+// The bill-payment dialog over parent, opened with entry's vendor number, invoice number and date; it
+// sets entry.accepted and, when accepted, the typed date, amount and reason.
+using juxBillPaymentDialog = std::function<void(juxComponent* parent, BILLPAYMENTENTRY& entry)>;
+// Appends one paidouts row (CreatedDate and sdate = date; date "YYYYMMDD"); true when it was written.
+using juxPaidoutSaver =
+    std::function<bool(const juxString& date, const juxString& vendorNumber, const juxString& referenceNumber,
+                       const juxString& description, const juxString& amount, const juxString& employeeNumber,
+                       const juxString& paymentType)>;
+// Recomputes that vendor invoice's totals and paid flag; true when it was found and written.
+using juxVendorInvoiceRecalculator =
+    std::function<bool(const juxString& vendorNumber, const juxString& invoiceNumber)>;
 
 void juxSetCustomerInfoLoader(juxCustomerInfoLoader loader);
 void juxSetInventoryInfoLoader(juxInventoryInfoLoader loader);
@@ -101,6 +113,9 @@ void juxSetProductOptionsChooser(juxProductOptionsChooser chooser);
 void juxSetNameAddressTelephoneEntry(juxNameAddressTelephoneEntry entry);
 void juxSetCashDrawerSettingsLoader(juxCashDrawerSettingsLoader loader);
 void juxSetCashDrawerTrigger(juxCashDrawerTrigger trigger);
+void juxSetBillPaymentDialog(juxBillPaymentDialog dialog);
+void juxSetPaidoutSaver(juxPaidoutSaver saver);
+void juxSetVendorInvoiceRecalculator(juxVendorInvoiceRecalculator recalculator);
 
 // Empties every service slot (tests start from an empty table).
 void juxClearRegisteredServices();
@@ -133,6 +148,12 @@ int juxGetNameAddressTelephone(juxComponent* parent, NAMEADDRESSTELEPHONE& entry
 bool juxLoadCashDrawerSettings(CASHDRAWERSETTINGS& settings);
 // True when a trigger is registered (whether or not the drawer opened).
 bool juxTriggerCashDrawer(const juxString& reason, const juxString& secondText);
+// While no dialog is registered: entry.accepted is false (cancelled), nothing else changes.
+void juxGetBillPayment(juxComponent* parent, BILLPAYMENTENTRY& entry);
+bool juxSavePaidout(const juxString& date, const juxString& vendorNumber, const juxString& referenceNumber,
+                    const juxString& description, const juxString& amount, const juxString& employeeNumber,
+                    const juxString& paymentType);
+bool juxRecalculateVendorInvoice(const juxString& vendorNumber, const juxString& invoiceNumber);
 
 // Named entries: the screens, reports and components of modules above the shell. The shell and the
 // lower layers open them by name without including a header of the module that owns them; each module

@@ -176,6 +176,25 @@ std::vector<ServiceCase> AllServices() {
              mark = u"kept";
              return juxTriggerCashDrawer(juxString(), juxString());
          }},
+        {"GetBillPayment",
+         [](juxString& mark) {
+             BILLPAYMENTENTRY entry;
+             entry.accepted = true; // an unanswered dialog is a cancelled one
+             entry.amount = u"kept";
+             juxGetBillPayment(nullptr, entry);
+             mark = entry.amount;
+             return entry.accepted;
+         }},
+        {"SavePaidout",
+         [](juxString& mark) {
+             mark = u"kept";
+             return juxSavePaidout(u"20240305", u"4", u"INV-1", u"Bill", u"10.00", u"7", u"VENDORINVOICE");
+         }},
+        {"RecalculateVendorInvoice",
+         [](juxString& mark) {
+             mark = u"kept";
+             return juxRecalculateVendorInvoice(u"4", u"INV-1");
+         }},
     };
 }
 
