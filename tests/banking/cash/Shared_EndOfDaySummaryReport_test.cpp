@@ -145,7 +145,8 @@ TEST_P(EndOfDaySummaryTest, PrintShowsTheFiguresWithThePaymentsAfterTheSales) {
         });
         ClickTopCaption(u"Close");
     });
-    EXPECT_NE(std::find(painted.begin(), painted.end(), "Daily Summary Report"), painted.end());
+    EXPECT_NE(std::find(painted.begin(), painted.end(), "Daily Summary Report|Export to Excel"),
+              painted.end());
     EXPECT_NE(std::find(painted.begin(), painted.end(), "01/05/2024"), painted.end());
     ASSERT_EQ(records.size(), 15u);
     const std::vector<std::string> head(records.begin(), records.begin() + 3);

@@ -54,7 +54,7 @@ struct PeriodCase {
     const char16_t* last;
     std::string periodLine;
     std::vector<std::string> records;
-    std::string total;
+    std::string total; // the line under the rows; a report without rows has none
 };
 
 TEST_P(PayablesReportTest, ThePeriodLineAndItsRows) {
@@ -77,18 +77,21 @@ TEST_P(PayablesReportTest, ThePeriodLineAndItsRows) {
          {december, first, middle, last},
          "31.50"},
         {u"", u"", "Payables", {december, first, middle, last, february}, "33.75"},
-        {u"20240301", u"20240331", "Bills paid between 03/01/2024 and 03/31/2024", {}, "0.00"},
+        {u"20240301", u"20240331", "Bills paid between 03/01/2024 and 03/31/2024", {}, ""},
     };
     for (const PeriodCase& c : cases) {
         SCOPED_TRACE(c.periodLine);
         std::vector<std::string> painted;
         std::vector<std::string> records;
         ASSERT_TRUE(Report(c.first, c.last, painted, records));
-        EXPECT_TRUE(Has(painted, "Payables Report"));
+        // The export button shares the title's line when there is something to export.
+        EXPECT_TRUE(Has(painted, c.records.empty() ? "Payables Report" : "Payables Report|Export to Excel"));
         EXPECT_TRUE(Has(painted, c.periodLine));
         EXPECT_TRUE(Has(painted, "Date|Reference#|Paid To|Description|Amount|EmployeeNo"));
         EXPECT_EQ(records, c.records);
-        EXPECT_TRUE(Has(painted, c.total)) << "the amounts' total";
+        if (!c.records.empty()) {
+            EXPECT_TRUE(Has(painted, c.total)) << "the amounts' total";
+        }
     }
     EXPECT_TRUE(BoxLines().empty());
 }

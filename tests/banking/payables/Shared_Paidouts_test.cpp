@@ -6,6 +6,8 @@
 
 #include "tests/banking/payables/PaidoutsFixture.h"
 
+#include <algorithm>
+
 namespace {
 
 class PaidoutsScreenTest : public PaidoutsTest {
@@ -70,8 +72,10 @@ TEST_P(PaidoutsScreenTest, TheActivePaymentsOfThePeriod) {
         Step([&] {
             EXPECT_EQ(screen.GetGrid().GetTitle(), u"Bills paid between 01/04/2024 and 01/05/2024");
             EXPECT_EQ(screen.GetGrid().GetRowCount(), 3);
-            EXPECT_EQ(Displayed(screen.GetGrid(), u"identityemployeeno"),
-                      (std::vector<std::string>{"jroe", "admin", "admin"}));
+            // In the database's order, which an index may decide.
+            std::vector<std::string> employees = Displayed(screen.GetGrid(), u"identityemployeeno");
+            std::sort(employees.begin(), employees.end());
+            EXPECT_EQ(employees, (std::vector<std::string>{"admin", "admin", "jroe"}));
         });
         // An end before the start: the box, and the grid as it was.
         PickCalendarDate(P(), screen, screen.GetEndCalendar(), 2024, 1, 3);
@@ -190,8 +194,8 @@ TEST_P(PaidoutsScreenTest, VendorInvoicePaymentsRecomputeTheirInvoices) {
 TEST_P(PaidoutsScreenTest, WithoutTheOtherSetupsRightTheScreenDoesNotOpen) {
     LogIn(AllRightsBut(&UserRights::OtherSetups));
     Shared_Paidouts screen;
-    ShowOverMainFrame(screen,
-                      [&] { Step([&] { EXPECT_EQ(FindOpenDialog<Shared_Paidouts>(P()), nullptr); }); });
+    // Show returns at once, before any step of the screen could run.
+    ShowOverMainFrame(screen);
     EXPECT_EQ(BoxLines(), std::vector<std::string>{"Permission denied: No access allowed"});
 }
 
