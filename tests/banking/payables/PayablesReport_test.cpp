@@ -3,11 +3,13 @@
 // number, a period without payments, and the screen's Print with a reversed range.
 #include "banking/payables/PayablesReport.h"
 
+#include "banking/juxBankingRegistration.h"
 #include "banking/payables/Shared_Paidouts.h"
 #include "tests/banking/payables/PaidoutsFixture.h"
 #include "tests/output/reports/PreviewLines.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -29,9 +31,15 @@ class PayablesReportTest : public PaidoutsTest {
     // record lines. Answers whether a preview opened.
     bool Report(const juxString& first, const juxString& last, std::vector<std::string>& painted,
                 std::vector<std::string>& records) {
+        return Report([&](juxComponent* parent) { PrintPayablesReport(parent, first, last); }, painted,
+                      records);
+    }
+    // The same for a report that run shows over its parent.
+    bool Report(const std::function<void(juxComponent*)>& run, std::vector<std::string>& painted,
+                std::vector<std::string>& records) {
         TestFrame frame;
         bool opened = false;
-        Step([&] { PrintPayablesReport(&frame, first, last); });
+        Step([&] { run(&frame); });
         Step([&] {
             if (auto* preview = FindOpenDialog<juxMasterDetailReportDialog>(P())) {
                 opened = true;
@@ -94,6 +102,22 @@ TEST_P(PayablesReportTest, ThePeriodLineAndItsRows) {
         }
     }
     EXPECT_TRUE(BoxLines().empty());
+}
+
+TEST_P(PayablesReportTest, TheRegisteredRunnerTakesTheArgumentsPeriod) {
+    juxRegisterBankingEntries();
+    juxReportArguments arguments;
+    arguments.start = u"20240131";
+    arguments.end = u"20240201";
+    std::vector<std::string> painted;
+    std::vector<std::string> records;
+    EXPECT_TRUE(Report(
+        [&](juxComponent* parent) { EXPECT_TRUE(juxRunReport(u"PrintPayablesReport", parent, arguments)); },
+        painted, records));
+    juxClearRegisteredEntries();
+    EXPECT_TRUE(Has(painted, "Bills paid between 01/31/2024 and 02/01/2024"));
+    EXPECT_EQ(records, (std::vector<std::string>{"01/31/2024|R-3|7|Ice|25.50|0",
+                                                 "02/01/2024|R-5|7|February|2.25|12"}));
 }
 
 TEST_P(PayablesReportTest, TheScreensPrintRunsTheCalendarsPeriod) {
