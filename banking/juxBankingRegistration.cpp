@@ -7,6 +7,9 @@
 #include "banking/cash/Shared_CashDrawerSetup.h"
 #include "banking/cash/Shared_CashierOutReportDialog.h"
 #include "banking/cash/Shared_CurrencyDenominationsSetup.h"
+#include "banking/cash/Shared_EndOfDaySummaryReport.h"
+#include "banking/payables/PayablesReport.h"
+#include "banking/payables/Shared_Paidouts.h"
 #include "core/juxRegisteredServices.h"
 
 void juxRegisterBankingEntries() {
@@ -17,4 +20,9 @@ void juxRegisterBankingEntries() {
     juxRegisterScreen(u"Shared_CurrencyDenominationsSetup",
                       juxOpenOnStack<Shared_CurrencyDenominationsSetup>);
     juxRegisterScreen(u"Shared_CashDrawerSetup", juxOpenOnStack<Shared_CashDrawerSetup>);
+    juxRegisterScreen(u"Shared_Paidouts", juxOpenOnStack<Shared_Paidouts>);
+    juxRegisterScreen(u"Shared_EndOfDaySummaryReport", juxOpenOnStack<Shared_EndOfDaySummaryReport>);
+    juxRegisterReport(u"PrintPayablesReport", [](juxComponent* parent, const juxReportArguments& arguments) {
+        PrintPayablesReport(parent, arguments.start, arguments.end);
+    });
 }

@@ -48,6 +48,7 @@ class juxSeries : public juxComponent {
 
     // Stores the title and repaints.
     void SetTitle(const juxString& title);
+    const juxString& GetTitle() const { return m_title; }
     // Non-zero: the title band shows the "Modify" button. No repaint.
     void SetEditable(int editable) { m_editable = editable; }
     // Appends a column with a total of 0 and repaints; titles are not checked for duplicates. The colours
