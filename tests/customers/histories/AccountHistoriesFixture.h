@@ -107,17 +107,20 @@ class AccountHistoriesTest : public CustomerSetupScreenTest {
                 P().RequestClose(picker->GetHandle());
                 return;
             }
-            juxTable& grid = picker->GetList().GetGrid();
-            for (int64_t row = 0; row < grid.GetRowCount(); ++row) {
-                juxString cell;
-                grid.GetCellValue(row, u"identitycustomerno", cell);
-                if (cell.Trimmed() == number) {
-                    grid.SetCurrentRow(row);
-                }
-            }
+            MakeCurrent(picker->GetList().GetGrid(), u"identitycustomerno", number);
         });
         if (!number.IsEmpty()) {
             Click(u"Select");
+        }
+    }
+    // The grid's row whose key column holds the value becomes current.
+    static void MakeCurrent(juxTable& grid, const juxString& key, const juxString& value) {
+        for (int64_t row = 0; row < grid.GetRowCount(); ++row) {
+            juxString cell;
+            grid.GetCellValue(row, key, cell);
+            if (cell.Trimmed() == value) {
+                grid.SetCurrentRow(row);
+            }
         }
     }
     // The customer types dialog answered with its first type (or closed).

@@ -44,8 +44,10 @@ class PaymentHistoryCommandsTest : public AccountHistoriesTest {
         ASSERT_EQ(ReadGeneralSetupRow(*m_db, setup), 1);
         g_theApp().ApplyGeneralSetup(setup);
     }
+    // With the right to open the customer setup, which picks the customer.
     static void Rights(bool administrator, bool deletePayments) {
         UserRights rights;
+        rights.SetupCustomers = 1;
         rights.IsAdministrator = administrator ? 1 : 0;
         rights.DeletePayments = deletePayments ? 1 : 0;
         g_theApp().SetUserRights(rights);
@@ -55,16 +57,8 @@ class PaymentHistoryCommandsTest : public AccountHistoriesTest {
         return Rows(u"payments", {u"identitypaymentno", u"sdate", u"CreatedDate", u"amount", u"identityinvoiceno",
                                   u"identitycustomerno"});
     }
-    // The row of that payment made current.
     static void SelectPayment(Shared_PaymentHistory& history, const juxString& number) {
-        juxTable& grid = history.GetGrid();
-        for (int64_t row = 0; row < grid.GetRowCount(); ++row) {
-            juxString cell;
-            grid.GetCellValue(row, u"identitypaymentno", cell);
-            if (cell.Trimmed() == number) {
-                grid.SetCurrentRow(row);
-            }
-        }
+        MakeCurrent(history.GetGrid(), u"identitypaymentno", number);
     }
     const std::vector<std::string> kBoth = {"801|20240302|20240302|25.00|900|55",
                                             "802|20240303|20240303|10.00|901|5001"};
