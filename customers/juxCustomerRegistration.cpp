@@ -2,6 +2,10 @@
 #include "customers/juxCustomerRegistration.h"
 
 #include "core/juxRegisteredServices.h"
+#include "customers/histories/Shared_AccountChargesHistory.h"
+#include "customers/histories/Shared_CreditHistory.h"
+#include "customers/histories/Shared_PaymentHistory.h"
+#include "customers/histories/Shared_RefundHistory.h"
 #include "customers/marketing/Shared_CustomerMailMerge.h"
 #include "customers/marketing/Shared_EmailCampaign.h"
 #include "customers/marketing/Shared_Marketing.h"
@@ -14,4 +18,8 @@ void juxRegisterCustomerEntries() {
     juxRegisterScreen(u"Shared_CustomerMailMerge", juxOpenOnStack<Shared_CustomerMailMerge>);
     juxRegisterScreen(u"Shared_EmailCampaign", juxOpenOnStack<Shared_EmailCampaign>);
     juxRegisterScreen(u"Shared_Marketing", juxOpenOnStack<Shared_Marketing>);
+    juxRegisterScreen(u"Shared_RefundHistory", juxOpenOnStack<Shared_RefundHistory>);
+    juxRegisterScreen(u"Shared_PaymentHistory", Shared_PaymentHistory::Open);
+    juxRegisterScreen(u"Shared_CreditHistory", juxOpenOnStack<Shared_CreditHistory>);
+    juxRegisterScreen(u"Shared_AccountChargesHistory", juxOpenOnStack<Shared_AccountChargesHistory>);
 }

@@ -1,10 +1,11 @@
-// The three account histories: the charges and credits histories are their patterns alone; the payment
-// history adds the invoice view and the hidden "By Invoice".
+// The account histories: the charges and credits histories are their patterns alone; the refund history
+// adds "Print Check"; the payment history adds the invoice view and the hidden "By Invoice".
 #include "core/juxApplication.h"
 #include "customers/histories/AccountHistoryPatterns.h"
 #include "customers/histories/Shared_AccountChargesHistory.h"
 #include "customers/histories/Shared_CreditHistory.h"
 #include "customers/histories/Shared_PaymentHistory.h"
+#include "customers/histories/Shared_RefundHistory.h"
 #include "db/juxScopedRecordset.h"
 #include "ui/grids/dialogs/juxGetValue.h"
 
@@ -14,8 +15,34 @@ Shared_AccountChargesHistory::~Shared_AccountChargesHistory() = default;
 Shared_CreditHistory::Shared_CreditHistory() : AccountHistoryDialog(CreditsPattern()) {}
 Shared_CreditHistory::~Shared_CreditHistory() = default;
 
+Shared_RefundHistory::Shared_RefundHistory() : AccountHistoryDialog(RefundsPattern()) {}
+Shared_RefundHistory::~Shared_RefundHistory() = default;
+
+void Shared_RefundHistory::RunButton(AccountHistoryButton which) {
+    if (which == AccountHistoryButton::PrintCheck) {
+        PrintCheck();
+    } else {
+        AccountHistoryDialog::RunButton(which);
+    }
+}
+
+void Shared_RefundHistory::PrintCheck() {
+    ShowWarning(juxString(u"Not yet implemented!\nWill be implemented in a future release"),
+                juxString(u"Information"));
+}
+
 Shared_PaymentHistory::Shared_PaymentHistory() : AccountHistoryDialog(PaymentsPattern()) {}
 Shared_PaymentHistory::~Shared_PaymentHistory() = default;
+
+juxScreenAnswer Shared_PaymentHistory::Open(juxComponent* parent, const juxScreenArguments& arguments) {
+    Shared_PaymentHistory history;
+    if (arguments.hideByInvoiceButton) {
+        history.HideByInvoiceButton();
+    }
+    juxScreenAnswer answer;
+    answer.result = history.Show(parent);
+    return answer;
+}
 
 void Shared_PaymentHistory::HideByInvoiceButton() {
     m_hideByInvoice = true;

@@ -2,6 +2,7 @@
 #include "customers/histories/AccountHistoryDialog.h"
 
 #include "core/juxApplication.h"
+#include "core/Event.h"
 #include "core/juxDateTime.h"
 #include "core/juxMessageBox.h"
 #include "customers/setup/Shared_CustomerSetup.h"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr int kLeft = 0;
+constexpr int kOkCommand = 1;
 constexpr double kSmallestTotal = 0.05;
 
 void Place(juxTablePanel& pane, juxComponent& control, const AccountHistoryCell& cell) {
@@ -61,8 +63,60 @@ void AccountHistoryDialog::Build(WindowEvent*) {
         Place(*pane, button, spec.cell);
     }
     Place(*pane, m_grid, m_pattern.grid);
+    if (m_pattern.openingTitle != nullptr) {
+        m_grid.RemoveAllColumns();
+        m_grid.SetTitle(juxString(m_pattern.openingTitle));
+        AddListColumns();
+    }
     if (juxButton* remove = GetButton(AccountHistoryButton::Delete)) {
         remove->SetEnabled(0);
+    }
+}
+
+void AccountHistoryDialog::OnOK() {
+    Close();
+}
+
+void AccountHistoryDialog::OnCancel() {
+    Close();
+}
+
+void AccountHistoryDialog::HandleAction(ActionEvent* event) {
+    if (event == nullptr) {
+        return;
+    }
+    if (event->GetId() == kOkCommand) {
+        OnOK();
+        return;
+    }
+    for (const AccountHistoryButtonSpec& spec : m_pattern.buttons) {
+        const juxButton& button = m_buttons[static_cast<size_t>(spec.which)];
+        if (spec.byCommand ? event->GetId() == spec.command : event->GetSourceId() == button.GetId()) {
+            RunButton(spec.which);
+            return;
+        }
+    }
+}
+
+void AccountHistoryDialog::RunButton(AccountHistoryButton which) {
+    switch (which) {
+    case AccountHistoryButton::All:
+        ShowAll();
+        break;
+    case AccountHistoryButton::ByCustomer:
+        ShowByCustomer();
+        break;
+    case AccountHistoryButton::ByCustomerType:
+        ShowByCustomerType();
+        break;
+    case AccountHistoryButton::Delete:
+        DeleteSelected();
+        break;
+    case AccountHistoryButton::Close:
+        Close();
+        break;
+    default:
+        break;
     }
 }
 

@@ -22,6 +22,11 @@ class AccountHistoryDialog : public juxDialog {
 
     // Maximised, titled, laid out; the delete button disabled and the grid empty.
     void Build(WindowEvent* event) override;
+    // OK and cancel both close: the dialog gives its caller nothing.
+    void OnOK() override;
+    void OnCancel() override;
+    // Command 1 is OK; every other event runs the button it names, by its command or by the button.
+    void HandleAction(ActionEvent* event) override;
 
     // Every row of the range.
     void ShowAll();
@@ -39,6 +44,8 @@ class AccountHistoryDialog : public juxDialog {
     juxButton* GetButton(AccountHistoryButton which);
 
   protected:
+    // What a button does; a history with buttons of its own adds them.
+    virtual void RunButton(AccountHistoryButton which);
     // Painting off, the held changes written, the columns removed.
     void BeginView();
     // The list columns with their lookups.

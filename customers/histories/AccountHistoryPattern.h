@@ -1,6 +1,6 @@
 // What one account history shows: its table, its window, its buttons and their places, the columns of
 // its list and of its customer-type summary, and the texts of its titles. The charges, credits and
-// payments histories are three of these over the one dialog, AccountHistoryDialog.
+// payments histories and the refund history are four of these over the one dialog, AccountHistoryDialog.
 #pragma once
 
 #include <span>
@@ -27,7 +27,17 @@ struct AccountHistoryCell {
 };
 
 // The dialog's buttons; a history without one of them leaves its caption empty.
-enum class AccountHistoryButton { All, ByCustomer, ByCustomerType, ByInvoice, Delete, ChangeDate, Close, Count };
+enum class AccountHistoryButton {
+    All,
+    ByCustomer,
+    ByCustomerType,
+    ByInvoice,
+    PrintCheck,
+    Delete,
+    ChangeDate,
+    Close,
+    Count
+};
 
 struct AccountHistoryButtonSpec {
     AccountHistoryButton which;
@@ -35,6 +45,8 @@ struct AccountHistoryButtonSpec {
     int command;
     const char16_t* image; // empty: none
     AccountHistoryCell cell;
+    // The handler knows the button by its command id; otherwise by the button itself.
+    bool byCommand = false;
 };
 
 struct AccountHistoryPattern {
@@ -56,4 +68,6 @@ struct AccountHistoryPattern {
     const char16_t* customerBefore;
     const char16_t* customerAfter;
     const char16_t* deleteQuestion;
+    // When set, the dialog opens with the list's columns under this grid title.
+    const char16_t* openingTitle = nullptr;
 };

@@ -1,4 +1,4 @@
-// The three account histories as patterns of AccountHistoryDialog.
+// The four account histories as patterns of AccountHistoryDialog.
 #pragma once
 
 #include "customers/histories/AccountHistoryPattern.h"
@@ -6,3 +6,4 @@
 const AccountHistoryPattern& AccountChargesPattern();
 const AccountHistoryPattern& CreditsPattern();
 const AccountHistoryPattern& PaymentsPattern();
+const AccountHistoryPattern& RefundsPattern();
