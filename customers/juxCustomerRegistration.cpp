@@ -5,6 +5,7 @@
 #include "customers/marketing/Shared_CustomerMailMerge.h"
 #include "customers/marketing/Shared_EmailCampaign.h"
 #include "customers/marketing/Shared_Marketing.h"
+#include "customers/reports/CustomerReports.h"
 #include "customers/setup/Shared_CustomerConsentTermsSetup.h"
 #include "customers/setup/Shared_CustomerSetup.h"
 
@@ -14,4 +15,14 @@ void juxRegisterCustomerEntries() {
     juxRegisterScreen(u"Shared_CustomerMailMerge", juxOpenOnStack<Shared_CustomerMailMerge>);
     juxRegisterScreen(u"Shared_EmailCampaign", juxOpenOnStack<Shared_EmailCampaign>);
     juxRegisterScreen(u"Shared_Marketing", juxOpenOnStack<Shared_Marketing>);
+    juxRegisterReport(u"PrintAcquiredCustomersReport",
+                      [](juxComponent* parent, const juxReportArguments& arguments) {
+                          PrintAcquiredCustomersReport(parent, arguments.start, arguments.end);
+                      });
+    juxRegisterReport(u"PrintInactiveCustomersReport", [](juxComponent* parent, const juxReportArguments&) {
+        PrintInactiveCustomersReport(parent);
+    });
+    juxRegisterReport(u"PrintDueCustomersReport", [](juxComponent* parent, const juxReportArguments&) {
+        PrintDueCustomersReport(parent);
+    });
 }

@@ -127,8 +127,8 @@ void Shared_CustomerBillingReport::RunReport(Terms terms) {
     ShowBalancesDue(date, m_customerFilter.GetSelectedValue(), terms);
 }
 
-void Shared_CustomerBillingReport::ShowBalancesDue(const juxString& referenceDate, const juxString& filterValue,
-                                                   Terms terms) {
+void Shared_CustomerBillingReport::ShowBalancesDue(const juxString& referenceDate,
+                                                   const juxString& filterValue, Terms terms) {
     m_grid.SetPaintEnabled(0);
     m_grid.ClearRows();
     const bool oneCustomer = filterValue.ToLong() > 0;
@@ -145,8 +145,8 @@ void Shared_CustomerBillingReport::ShowBalancesDue(const juxString& referenceDat
         juxScopedRecordset customers(*database);
         // Balances are compared as numbers below: a text filter would leave out a balance stored in
         // another form than two decimals ("05.00").
-        if (customers.OpenActiveRows(u"customers", oneCustomer ? juxString(u"identitycustomerno") : juxString(),
-                                     filterValue)) {
+        if (customers.OpenActiveRows(
+                u"customers", oneCustomer ? juxString(u"identitycustomerno") : juxString(), filterValue)) {
             for (int more = database->RecordsetMoveFirst(customers.Id()); more == 1;
                  more = database->RecordsetMoveNext(customers.Id())) {
                 const double balance = customers.GetFieldValue(u"customerbalance").ToDouble();
