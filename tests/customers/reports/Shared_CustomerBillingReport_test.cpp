@@ -49,7 +49,7 @@ Listed ListedBy(Shared_CustomerBillingReport& dialog) {
 
 class BillingReportTest : public CustomerReportsTest {
   protected:
-    // The customers of the table: A to E as numbers 101 to 105.
+    // The customers of the table: A to F as numbers 101 to 106.
     void AddTermCustomers() {
         const auto customer = [this](const char16_t* number, const char16_t* name, const char16_t* term,
                                      const char16_t* opening) {
@@ -73,6 +73,8 @@ class BillingReportTest : public CustomerReportsTest {
         customer(u"105", u"Eads", u"net 15", u"15.00");
         AddSale(20240219, u"105", u"5.00");
         AddSale(20240301, u"105", u"30.00");
+        // F: "NET" alone is a NET term without days: the whole balance is due.
+        customer(u"106", u"Ford", u"NET", u"10.00");
     }
 
     // Runs steps inside the dialog's loop over a frame; answers whether the dialog was still open.
@@ -101,8 +103,10 @@ TEST_P(BillingReportTest, EachCustomerOwesItsBalanceLessTheSalesNotYetDue) {
         const char* total;
     };
     const Case cases[] = {
-        {Terms::All, {"101|Able|NET30|50.00", "103|Cole|NONE|80.00", "105|Eads|net 15|20.00"}, "150.00"},
-        {Terms::NetOnly, {"101|Able|NET30|50.00", "105|Eads|net 15|20.00"}, "70.00"},
+        {Terms::All,
+         {"101|Able|NET30|50.00", "103|Cole|NONE|80.00", "105|Eads|net 15|20.00", "106|Ford|NET|10.00"},
+         "160.00"},
+        {Terms::NetOnly, {"101|Able|NET30|50.00", "105|Eads|net 15|20.00", "106|Ford|NET|10.00"}, "80.00"},
     };
     for (const Case& c : cases) {
         const Listed listed = Run(c.terms);
@@ -122,7 +126,7 @@ TEST_P(BillingReportTest, EachCustomerOwesItsBalanceLessTheSalesNotYetDue) {
 TEST_P(BillingReportTest, TheSpinnerMovesTheReferenceDateAndTheFilterChoosesTheCustomers) {
     AddTermCustomers();
     const std::vector<std::string> everyone = {"101|Able|NET30|50.00", "103|Cole|NONE|80.00",
-                                               "105|Eads|net 15|20.00"};
+                                               "105|Eads|net 15|20.00", "106|Ford|NET|10.00"};
     struct Case {
         const char* days;
         const char16_t* choice; // the item's text; empty: none chosen
@@ -148,7 +152,8 @@ TEST_P(BillingReportTest, TheSpinnerMovesTheReferenceDateAndTheFilterChoosesTheC
     // due; E's of 2024-03-01 still lies within its 15.
     const Listed eightDays = Run(
         Terms::NetOnly, [](Shared_CustomerBillingReport& dialog) { dialog.GetDaysSpinner().SetValue(u"8"); });
-    EXPECT_EQ(eightDays.rows, (std::vector<std::string>{"101|Able|NET30|250.00", "105|Eads|net 15|20.00"}));
+    EXPECT_EQ(eightDays.rows, (std::vector<std::string>{"101|Able|NET30|250.00", "105|Eads|net 15|20.00",
+                                                        "106|Ford|NET|10.00"}));
 }
 
 TEST_P(BillingReportTest, BalancesThatCouldNotBeRebuiltAreComparedAsNumbers) {
