@@ -15,7 +15,6 @@
 namespace {
 
 constexpr const char16_t* kTitle = u"Returns Invoice";
-constexpr const char16_t* kTelephoneMask = u"(###) ###-####";
 constexpr int kCentred = 4;
 
 } // namespace
@@ -82,10 +81,9 @@ void Shared_ReturnsInvoice::CreateControls() {
 
     CompanyProfileRecord profile{};
     if (GetCompanyProfile(g_theApp().GetDatabase(), &profile)) {
-        juxString telephone = GetProfileText(profile.telephone);
-        telephone.ApplyMask(kTelephoneMask);
         m_document.SetCompanyInfo(GetProfileText(profile.companyName), GetProfileText(profile.address),
-                                  GetProfileText(profile.address2), telephone);
+                                  GetProfileText(profile.address2),
+                                  MaskedTelephone(GetProfileText(profile.telephone)));
     }
     m_document.ClearModified();
     m_document.SetReturnInvoiceMode();
@@ -233,7 +231,9 @@ bool Shared_ReturnsInvoice::ViewReturn() {
     return true;
 }
 
-bool Shared_ReturnsInvoice::LoadReturn(const juxString& number) {
+bool Shared_ReturnsInvoice::LoadReturn(const juxString& numberAsked) {
+    // A copy: the number asked for may be the stored return's own, which the load empties first.
+    const juxString number = numberAsked;
     if (m_saveButton.IsEnabled() != 0 && m_document.IsModified() != 0 &&
         AskQuestion(u"Would you like to save the current invoice?", u"Save Confirmation", kQuestionYesNo) ==
             kAnswerYes &&
@@ -287,7 +287,13 @@ bool Shared_ReturnsInvoice::VoidReturn() {
 }
 
 bool Shared_ReturnsInvoice::PrintReceipt() {
-    m_document.Print();
+    // The blank line the document keeps for typing is no line to print on its own.
+    for (int index = 0; index < m_document.GetLineCount(); ++index) {
+        if (ItemLineAt(index) != nullptr) {
+            m_document.Print();
+            break;
+        }
+    }
     return true;
 }
 

@@ -63,7 +63,7 @@ class Shared_ReturnsInvoice : public juxDialog, public OrderComponentListener {
     bool ViewReturn();
     // Asks to save a modified new return first; false when that save failed or the return has no active
     // header.
-    bool LoadReturn(const juxString& number);
+    bool LoadReturn(const juxString& numberAsked);
     // True when the rows were stored; then the refund is offered (first save only).
     bool SaveReturn();
     // True when the saved return on screen was voided.
@@ -75,6 +75,7 @@ class Shared_ReturnsInvoice : public juxDialog, public OrderComponentListener {
     bool DeleteItem();
     // Reprices the selected line after the line dialog; a price or discount typed there is not kept.
     bool EditItem();
+    // Prints the document when it has a line with an item; always true.
     bool PrintReceipt();
 
     // Reads the document's totals.
@@ -146,6 +147,8 @@ class Shared_ReturnsInvoice : public juxDialog, public OrderComponentListener {
     void SetButtons(bool saved, bool entering);
     // The receipt question and the invoice number prompt, then StartReturn.
     bool AskReceiptAndStart(const juxString& customerNumber);
+    // Through "(###) ###-####"; an empty number stays empty.
+    static juxString MaskedTelephone(const juxString& telephone);
     // The customer's lines on the document, the walk-in customer's from built-in texts.
     void ShowCustomer(const juxString& customerNumber);
     // The product's values with a quantity of 1, priced.

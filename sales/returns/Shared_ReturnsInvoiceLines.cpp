@@ -23,6 +23,15 @@ juxString Today() {
 
 } // namespace
 
+juxString Shared_ReturnsInvoice::MaskedTelephone(const juxString& telephone) {
+    juxString masked = telephone;
+    // The mask would turn an empty number into brackets and blanks.
+    if (!masked.IsEmpty()) {
+        masked.ApplyMask(kTelephoneMask);
+    }
+    return masked;
+}
+
 bool Shared_ReturnsInvoice::NewCustomerReturn() {
     juxScreenArguments arguments;
     arguments.selectMode = 1;
@@ -67,8 +76,7 @@ void Shared_ReturnsInvoice::ShowCustomer(const juxString& customerNumber) {
     } else if (!juxLoadCustomerInfo(customerNumber, customer)) {
         customer = CUSTOMERINFO();
     }
-    juxString telephone = customer.customertelephone;
-    telephone.ApplyMask(kTelephoneMask);
+    const juxString telephone = MaskedTelephone(customer.customertelephone);
     juxString thirdLine;
     if (customer.isinternationaladdress.EqualsNoCase(u"Y")) {
         thirdLine = customer.customeraddressLine2;

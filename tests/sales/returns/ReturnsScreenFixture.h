@@ -20,6 +20,8 @@
 #include "schema/ChargeReturnShipmentTables.h"
 #include "tests/sales/repair/RepairInvoiceFixture.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -161,22 +163,38 @@ class ReturnsScreenTest : public RepairInvoiceTest {
         return "none";
     }
 
+    // Shows the screen over a frame and plays the steps; the close box that ends a screen still open
+    // after them is answered No to the save question, and that question is not kept among the boxes.
+    bool Run(Shared_ReturnsInvoice& screen, const std::function<void()>& steps) {
+        size_t shown = 0;
+        const bool open = RepairInvoiceTest::Run(screen, [&] {
+            steps();
+            Step([this, &shown] {
+                AnswerQuestions(kAnswerNo);
+                shown = m_scope->boxes.size();
+            });
+        });
+        m_scope->boxes.resize(std::min(shown, m_scope->boxes.size()));
+        return open;
+    }
+
     // ---- Steps, queued on the script ---------------------------------------------------------------
 
     // The answer to every question box from the time the step runs.
     void Answer(int answer) {
         Step([this, answer] { AnswerQuestions(answer); });
     }
-    // A new return of the walk-in customer, or of the customer picked (picked is set when the step
-    // runs), with the receipt question answered no, or yes and each invoice number typed in turn (an
+    // A new return of the walk-in customer (null), or of the customer the pick answers (empty: the pick
+    // cancelled), with the receipt question answered no, or yes and each invoice number typed in turn (an
     // empty one cancels the prompt).
     void StartReturn(const char16_t* customer, const std::vector<juxString>& receipts = {}) {
-        const juxString who = customer == nullptr ? juxString() : juxString(customer);
+        const bool walkIn = customer == nullptr;
+        const juxString who = walkIn ? juxString() : juxString(customer);
         Step([this, who, receipts] {
             picked = who;
             AnswerQuestions(receipts.empty() ? kAnswerNo : kAnswerYes);
         });
-        ClickCaption(who.IsEmpty() ? u"New Walkin Return" : u"New Customer Return");
+        ClickCaption(walkIn ? u"New Walkin Return" : u"New Customer Return");
         for (const juxString& receipt : receipts) {
             if (receipt.IsEmpty()) {
                 ScriptGetValueAnswer(P(), {}, DialogExit::Cancel);
@@ -215,6 +233,35 @@ class ReturnsScreenTest : public RepairInvoiceTest {
             entry->GetQuantityField().SetText(quantity);
             P().Advance(600);
             ClickControl(P(), *entry, entry->GetAddButton());
+        });
+    }
+
+    // A click on the line's description, which selects it (the document selects its blank last line
+    // after each line added).
+    void SelectLine(Shared_ReturnsInvoice& screen, int index) {
+        Step([this, &screen, index] {
+            const juxOrderComponent::Line* line = screen.GetDocument().FindLine(index);
+            ASSERT_NE(line, nullptr);
+            const juxRect& column = screen.GetDocument().GetLayout().descriptionColumn;
+            P().Advance(600);
+            P().Click(screen.GetHandle(), column.x + column.width / 2, line->hitRect.y + line->hitRect.height / 2);
+        });
+        Step([&screen, index] { ASSERT_EQ(screen.GetDocument().GetSelectedLine(), index); });
+    }
+    // Edit Item on the selected line with the quantity (and a price and discount) typed and confirmed.
+    void EditSelected(const juxString& quantity, const juxString& price = juxString(),
+                      const juxString& discount = juxString()) {
+        ClickCaption(u"Edit Item");
+        Step([this, quantity, price, discount] {
+            auto* edit = FindOpenDialog<Shared_InvoiceEditItem>(P());
+            ASSERT_NE(edit, nullptr);
+            edit->GetQuantityField().SetValue(quantity);
+            if (!price.IsEmpty()) {
+                edit->GetUnitPriceField().SetValue(price);
+                edit->GetDiscountField().SetValue(discount);
+            }
+            P().Advance(600);
+            ClickControl(P(), *edit, edit->GetOkButton());
         });
     }
 
