@@ -16,8 +16,7 @@
 #include "sales/items/Shared_InvoiceEditItem.h"
 #include "sales/items/Shared_InvoiceItemEntry.h"
 #include "sales/returns/Shared_ReturnsInvoice.h"
-#include "schema/CardPaymentCashTables.h"
-#include "schema/ChargeReturnShipmentTables.h"
+#include "tests/sales/returns/ReturnTables.h"
 #include "tests/sales/repair/RepairInvoiceFixture.h"
 
 #include <algorithm>
@@ -36,17 +35,7 @@ class ReturnsScreenTest : public RepairInvoiceTest {
         if (HasFatalFailure() || IsSkipped()) {
             return;
         }
-        for (const juxSchemaTable& table : ChargeReturnShipmentTables()) {
-            if (juxString(table.name) == u"returns_header" || juxString(table.name) == u"returns") {
-                CreateSchemaTable(*m_db, table);
-            }
-        }
-        for (const juxSchemaTable& table : CardPaymentCashTables()) {
-            if (juxString(table.name) == u"refunds") {
-                CreateSchemaTable(*m_db, table);
-            }
-        }
-        AddRow(u"identitykeys", {{u"keyname", u"IDENTITYREFUNDNO"}, {u"keyvalue", u"30"}, {u"isActive", u"Y"}});
+        AddReturnTables(*m_db);
         const struct {
             const char16_t* item;
             const char16_t* sku;

@@ -38,6 +38,17 @@ std::vector<std::string> CustomerBlock(juxOrderComponent& document) {
     return block;
 }
 
+// The words of the first page of the one document printed; none when not exactly one was printed.
+std::vector<std::string> PrintedWords(const std::string& folder) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        files.push_back(entry.path().string());
+    }
+    EXPECT_EQ(files.size(), 1U);
+    const PdfReadBack pdf = files.size() == 1 ? ReadPdf(files[0]) : PdfReadBack();
+    return pdf.ok ? pdf.WordsOn(1) : std::vector<std::string>();
+}
+
 // ---- Opening -------------------------------------------------------------------------------------------
 
 TEST_P(ReturnsScreenLayoutTest, OnlyAUserWhoMayProcessReturnsSeesTheScreenAndItsNameOpensIt) {
@@ -598,14 +609,8 @@ TEST_P(ReturnsScreenTest, AViewedReturnShowsItsOwnDateAndLinesAndAVoidUndoesIt) 
     EXPECT_EQ(viewedLines, std::vector<std::string>{"1001|2|10.00|8.000|0.00"});
     EXPECT_EQ(total, "21.60");
     // On paper: its number, its own date and the note "New Invoice".
-    std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(PrintedFolder())) {
-        files.push_back(entry.path().string());
-    }
-    ASSERT_EQ(files.size(), 1U);
-    const PdfReadBack pdf = ReadPdf(files[0]);
-    ASSERT_TRUE(pdf.ok);
-    const std::vector<std::string> words = pdf.WordsOn(1);
+    const std::vector<std::string> words = PrintedWords(PrintedFolder());
+    ASSERT_FALSE(words.empty());
     for (const std::string& word : {std::string("1001"), std::string("New"), std::string("Invoice"),
                                     FormatStoredDate(u"20260314").ToUtf8(), std::string("Northside")}) {
         EXPECT_NE(std::find(words.begin(), words.end(), word), words.end()) << word;
@@ -694,14 +699,8 @@ TEST_P(ReturnsScreenLayoutTest, TheLineButtonsAndPrinting) {
     EXPECT_TRUE(printedBeforeSave.empty()) << "an empty document prints nothing";
     EXPECT_EQ(afterEdit, (std::vector<std::string>{"1001|1|10.00|8.000|0.00", "1004|3|9.00|8.250|0.00"}));
     EXPECT_EQ(afterDelete, std::vector<std::string>{"1001|1|10.00|8.000|0.00"});
-    std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(PrintedFolder())) {
-        files.push_back(entry.path().string());
-    }
-    ASSERT_EQ(files.size(), 1U);
-    const PdfReadBack pdf = ReadPdf(files[0]);
-    ASSERT_TRUE(pdf.ok);
-    const std::vector<std::string> words = pdf.WordsOn(1);
+    const std::vector<std::string> words = PrintedWords(PrintedFolder());
+    ASSERT_FALSE(words.empty());
     for (const char* word : {"RETURN", "1001", "1004", "Widget", "Filter", "Northside"}) {
         EXPECT_NE(std::find(words.begin(), words.end(), word), words.end()) << word;
     }
