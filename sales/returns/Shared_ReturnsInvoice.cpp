@@ -234,10 +234,7 @@ bool Shared_ReturnsInvoice::ViewReturn() {
 bool Shared_ReturnsInvoice::LoadReturn(const juxString& numberAsked) {
     // A copy: the number asked for may be the stored return's own, which the load empties first.
     const juxString number = numberAsked;
-    if (m_saveButton.IsEnabled() != 0 && m_document.IsModified() != 0 &&
-        AskQuestion(u"Would you like to save the current invoice?", u"Save Confirmation", kQuestionYesNo) ==
-            kAnswerYes &&
-        !SaveReturn()) {
+    if (!OfferToSave()) {
         return false;
     }
     m_document.ClearLines();
@@ -297,14 +294,18 @@ bool Shared_ReturnsInvoice::PrintReceipt() {
     return true;
 }
 
-int Shared_ReturnsInvoice::CanClose(WindowEvent*) {
-    if (m_saveButton.IsEnabled() != 0 && m_document.IsModified() != 0 &&
-        AskQuestion(u"Would you like to save the current invoice?", u"Save Confirmation", kQuestionYesNo) ==
+bool Shared_ReturnsInvoice::OfferToSave() {
+    if (m_saveButton.IsEnabled() == 0 || m_document.IsModified() == 0 ||
+        AskQuestion(u"Would you like to save the current invoice?", u"Save Confirmation", kQuestionYesNo) !=
             kAnswerYes) {
-        // A failed save keeps the return on screen rather than losing it with the dialog.
-        return SaveReturn() ? 1 : 0;
+        return true;
     }
-    return 1;
+    return SaveReturn();
+}
+
+int Shared_ReturnsInvoice::CanClose(WindowEvent*) {
+    // A failed save keeps the return on screen rather than losing it with the dialog.
+    return OfferToSave() ? 1 : 0;
 }
 
 void Shared_ReturnsInvoice::OnOK() {

@@ -145,6 +145,9 @@ class Shared_ReturnsInvoice : public juxDialog, public OrderComponentListener {
     // The enabled flags of Void Return and Print Receipt, and of Return Item, Delete Item, Edit Item and
     // Save.
     void SetButtons(bool saved, bool entering);
+    // With a new return modified on screen, asks whether to save it; false only when the save asked for
+    // failed.
+    bool OfferToSave();
     // The receipt question and the invoice number prompt, then StartReturn.
     bool AskReceiptAndStart(const juxString& customerNumber);
     // Through "(###) ###-####"; an empty number stays empty.
