@@ -13,6 +13,7 @@
 #include "sales/payments/setup/Shared_MerchantSetupDialog.h"
 #include "sales/pos/App_InvoiceDialog.h"
 #include "sales/repair/App_GarageRepairInvoiceDialog.h"
+#include "sales/returns/Shared_ReturnsInvoice.h"
 
 void juxRegisterSalesEntries() {
     // The payment services the invoice document and the customer module reach through the table.
@@ -34,6 +35,7 @@ void juxRegisterSalesEntries() {
     juxRegisterScreen(u"Shared_OptionSetup", juxOpenOnStack<Shared_OptionSetup>);
     juxRegisterScreen(u"Shared_GiftCertificate", juxOpenOnStack<Shared_GiftCertificate>);
     juxRegisterScreen(u"Shared_MerchantSetupDialog", juxOpenOnStack<Shared_MerchantSetupDialog>);
+    juxRegisterScreen(u"Shared_ReturnsInvoice", juxOpenOnStack<Shared_ReturnsInvoice>);
     juxRegisterScreen(u"App_InvoiceDialog", [](juxComponent* parent, const juxScreenArguments& arguments) {
         App_InvoiceDialog screen(arguments.mode, 0);
         juxScreenAnswer answer;

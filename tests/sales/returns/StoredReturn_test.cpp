@@ -6,8 +6,7 @@
 #include "sales/returns/StoredReturn.h"
 #include "core/juxDateTime.h"
 #include "core/juxFieldKey.h"
-#include "schema/CardPaymentCashTables.h"
-#include "schema/ChargeReturnShipmentTables.h"
+#include "tests/sales/returns/ReturnTables.h"
 #include "tests/sales/invoices/StoredInvoiceFixture.h"
 #include "tests/sales/WorkedSaleInvoice.h"
 #include "tests/support/juxMessageBoxRecorder.h"
@@ -45,17 +44,7 @@ class StoredReturnTest : public StoredInvoiceTest {
         if (HasFatalFailure() || IsSkipped()) {
             return;
         }
-        for (const juxSchemaTable& table : ChargeReturnShipmentTables()) {
-            if (juxString(table.name) == u"returns_header" || juxString(table.name) == u"returns") {
-                CreateSchemaTable(*m_db, table);
-            }
-        }
-        for (const juxSchemaTable& table : CardPaymentCashTables()) {
-            if (juxString(table.name) == u"refunds") {
-                CreateSchemaTable(*m_db, table);
-            }
-        }
-        AddRow(u"identitykeys", {{u"keyname", u"IDENTITYREFUNDNO"}, {u"keyvalue", u"30"}, {u"isActive", u"Y"}});
+        AddReturnTables(*m_db);
         ASSERT_TRUE(SetFixedClock(2026, 1, 7, 10, 30, 0));
     }
     void TearDown() override {
