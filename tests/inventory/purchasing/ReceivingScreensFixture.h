@@ -104,9 +104,11 @@ class ReceivingScreensTest : public ReceivingTest {
             FAIL() << "no line " << sku.ToUtf8();
         });
     }
-    // The preview the step before opened: seen, then closed; "none" when no preview is open.
-    void ReadPreview(std::vector<std::string>& headers, std::vector<std::string>& records) {
-        Step([this, &headers, &records] {
+    // The preview the step before opened: seen (its painted lines too when asked), then closed; "none"
+    // when no preview is open.
+    void ReadPreview(std::vector<std::string>& headers, std::vector<std::string>& records,
+                     std::vector<std::string>* painted = nullptr) {
+        Step([this, &headers, &records, painted] {
             headers.clear();
             records.clear();
             auto* viewer = FindOpenDialog<juxMasterDetailReportDialog>(P());
@@ -122,6 +124,9 @@ class ReceivingScreensTest : public ReceivingTest {
                 headers.push_back(text);
             }
             records = RecordLines(*viewer);
+            if (painted != nullptr) {
+                *painted = PaintedLines(*viewer);
+            }
             P().RequestClose(viewer->GetHandle());
         });
     }

@@ -3,6 +3,7 @@
 // the screens' checks and their boxes, the stock of fractional quantities, part numbers, a refused delete
 // and the previews.
 #include "tests/inventory/purchasing/ReceivingScreensFixture.h"
+#include "tests/ui/grids/search/SearchDialogDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +115,7 @@ TEST_P(ReceivedInventoryTest, TheWorkedRoadFromShipmentToPayment) {
     EXPECT_TRUE(listedAfterTwo.empty());
 
     // B's line deleted on the shipments screen, then the receipt.
-    std::vector<std::string> receiptHeaders, receiptRecords, afterDeleteRecords, afterDeleteHeaders;
+    std::vector<std::string> receiptHeaders, receiptRecords, receiptPainted, afterDeleteRecords, afterDeleteHeaders;
     {
         Shared_ReceivedInventory screen;
         AnswerQuestions(kAnswerYes);
@@ -122,7 +123,7 @@ TEST_P(ReceivedInventoryTest, TheWorkedRoadFromShipmentToPayment) {
             ChooseVendor(screen, u"4");
             NewShipment(screen, u"INV-77");
             Click(u"Print Receipt");
-            ReadPreview(receiptHeaders, receiptRecords);
+            ReadPreview(receiptHeaders, receiptRecords, &receiptPainted);
             DeleteLine(screen, u"B8");
             Step([&] { gridRows = GridRows(screen.GetGrid(), {u"scancode"}); });
             Click(u"Print Receipt");
@@ -138,6 +139,8 @@ TEST_P(ReceivedInventoryTest, TheWorkedRoadFromShipmentToPayment) {
     ASSERT_EQ(receiptRecords.size(), 2u);
     EXPECT_EQ(receiptRecords[0], "A7|Item A7|5|2.50|12.50");
     EXPECT_EQ(receiptRecords[1], "B8|Item B8|3|10.00|30.00");
+    EXPECT_NE(std::find(receiptPainted.begin(), receiptPainted.end(), "42.50"), receiptPainted.end())
+        << "the Total column's sum at the foot";
     EXPECT_EQ(gridRows, (std::vector<std::string>{"A7"}));
     EXPECT_EQ(StockOf(u"8"), "0.00/0.00");
     EXPECT_EQ(Invoices(), (std::vector<std::string>{"4|INV-77|20230115|NET60|20230316|12.50|42.50|Y|" + today}));
@@ -295,6 +298,47 @@ TEST_P(ReceivedInventoryTest, TheReceivablesOfAnOrderListEveryVendorsLines) {
     EXPECT_EQ(records, (std::vector<std::string>{"A7|Item A7|5|2.50|12.50", "B8|Item B8|2|10.00|20.00"}));
     EXPECT_NE(std::find(painted.begin(), painted.end(), "32.50"), painted.end()) << "the Total column's sum";
     EXPECT_EQ(noneHeaders, (std::vector<std::string>{"none"}));
+    EXPECT_TRUE(BoxLines().empty()) << BoxLines()[0];
+}
+
+TEST_P(ReceivedInventoryTest, EditShipmentListsTheVendorsInvoicesAndLoadsTheChosenOne) {
+    ASSERT_EQ(Receive(u"4", u"12", u"7", u"5", u"2.50", u"20230115", u"", u"NONE", u"INV-77"), 1);
+    ASSERT_EQ(Receive(u"4", u"12", u"8", u"2", u"10.00", u"20230116", u"", u"NONE", u"INV-78"), 1);
+    ASSERT_EQ(Receive(u"20", u"12", u"8", u"1", u"10.00", u"20230116", u"", u"NONE", u"F-1"), 1);
+    Shared_ReceivedInventory screen;
+    std::vector<std::string> listed, rows;
+    std::string invoice, vendorShown;
+    int deleteEnabled = -1;
+    EXPECT_FALSE(Run(screen, [&] {
+        ChooseVendor(screen, u"4");
+        Step([&] { ClickControl(P(), screen, screen.GetButton(Shared_ReceivedInventory::kEditShipmentCommand)); });
+        Step([&] {
+            auto* search = FindOpenDialog<Shared_SearchDialog>(P());
+            ASSERT_NE(search, nullptr);
+            juxTable& grid = search->GetGrid();
+            for (int64_t row = 0; row < grid.GetRowCount(); ++row) {
+                juxString number, vendor, shown;
+                grid.GetCellValue(row, u"invoicenumber", number);
+                grid.GetCellValue(row, u"identitysupplierno", vendor);
+                grid.GetDisplayText(u"identitysupplierno", vendor, shown);
+                listed.push_back(shown.Trimmed().ToUtf8() + "|" + number.Trimmed().ToUtf8());
+            }
+            AnswerSearchDialog(P(), u"invoicenumber", u"INV-78");
+        });
+        Step([&] {
+            invoice = screen.GetInvoiceField().GetText().ToUtf8();
+            rows = GridRows(screen.GetGrid(), {u"scancode", u"quantity", u"invoicenumber"});
+            deleteEnabled = screen.GetButton(Shared_ReceivedInventory::kDeleteItemCommand).IsEnabled();
+            vendorShown = screen.GetValueLabel(0).GetText().ToUtf8() + "|" + screen.GetValueLabel(2).GetText().ToUtf8();
+        });
+        Click(u"Close");
+    }));
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{"Gas Supply|INV-77", "Gas Supply|INV-78"}));
+    EXPECT_EQ(invoice, "INV-78");
+    EXPECT_EQ(rows, (std::vector<std::string>{"B8|2|INV-78"}));
+    EXPECT_EQ(deleteEnabled, 1);
+    EXPECT_EQ(vendorShown, "Gas Supply|Enid, OK 73701");
     EXPECT_TRUE(BoxLines().empty()) << BoxLines()[0];
 }
 
