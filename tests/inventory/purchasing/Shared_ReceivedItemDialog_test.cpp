@@ -1,6 +1,7 @@
 // The received-item dialog on the headless backend over real tables, on every back-end: its checks in
 // order with their boxes, the product taken from the typed SKU, an order line or the given product, the
 // vendor list after New Vendor, and what OK hands back.
+#include "inventory/products/Shared_ProductOnlySelectionDialog.h"
 #include "inventory/purchasing/Shared_PurchaseOrderItemSelectionDialog.h"
 #include "inventory/purchasing/Shared_ReceivedItemDialog.h"
 #include "tests/inventory/purchasing/ReceivingFixture.h"
@@ -184,6 +185,40 @@ TEST_P(ReceivedItemDialogTest, OrderPickerNeedsANumberAndNewVendorKeepsTheDialog
     });
     EXPECT_EQ(names, (std::vector<std::string>{"Aaa Oil", "Fuel Co", "Gas Supply"}));
     EXPECT_EQ(selected.Trimmed(), u"4");
+}
+
+TEST_P(ReceivedItemDialogTest, LookupProductFillsTheSkuAndName) {
+    Shared_ReceivedItemDialog dialog(juxString(), u"4", juxString(), u"NONE");
+    std::string shown;
+    EXPECT_FALSE(Run(dialog, [&] {
+        Step([&] { ClickControl(P(), dialog, dialog.GetLookupButton()); });
+        Step([&] {
+            auto* picker = FindOpenDialog<Shared_ProductOnlySelectionDialog>(P());
+            ASSERT_NE(picker, nullptr);
+            juxTable& grid = picker->GetGrid();
+            const std::vector<juxRect>& lines = grid.GetRowRects();
+            for (int64_t row = 0; row < grid.GetRowCount() && row < static_cast<int64_t>(lines.size()); ++row) {
+                juxString sku;
+                grid.GetCellValue(row, u"scancode", sku);
+                if (sku.Trimmed() == u"B8") {
+                    const juxRect& line = lines[static_cast<size_t>(row)];
+                    P().Advance(600);
+                    P().DoubleClick(picker->GetHandle(), line.x + line.width / 4, line.y + line.height / 2);
+                    return;
+                }
+            }
+            FAIL() << "B8 is not listed";
+        });
+        Step([&] {
+            shown = dialog.GetSkuField().GetText().ToUtf8() + "|" + dialog.GetNameField().GetText().ToUtf8();
+            dialog.GetQuantityField().SetText(u"1");
+            dialog.GetCostField().SetText(u"10.00");
+        });
+        Click(u"OK");
+    }));
+    EXPECT_EQ(shown, "B8|Item B8");
+    EXPECT_EQ(Results(dialog), "4||8|B8|Item B8||1|10.00||NONE");
+    EXPECT_TRUE(BoxLines().empty()) << BoxLines()[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ReceivedItemDialogTest, JUX_SALES_BACKENDS, SalesBackendName);
