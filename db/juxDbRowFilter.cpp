@@ -2,6 +2,7 @@
 #include "db/juxDbRowFilter.h"
 
 #include "db/SqliteDatabase.h"
+#include "db/juxDbGroupTotals.h"
 
 #include <algorithm>
 
@@ -64,10 +65,21 @@ juxDbRowFilter::juxDbRowFilter(const std::vector<juxFilterColumn>& filters,
         } else if (op == u"%") {
             compiled.op = Operator::Prefix;
         }
+        const bool ordering = compiled.op == Operator::Greater || compiled.op == Operator::GreaterOrEqual ||
+                              compiled.op == Operator::Less || compiled.op == Operator::LessOrEqual;
+        compiled.value = filter.value;
         if (filter.numeric) {
-            compiled.other = FindColumn(columns, filter.value);
-        } else {
-            compiled.value = filter.value;
+            const int other = FindColumn(columns, filter.value);
+            int64_t number = 0;
+            if (other >= 0) {
+                compiled.other = other;
+                compiled.byNumber = ordering;
+            } else if (juxDbGroupTotals::ParseHundredths(filter.value, number)) {
+                // "=" and "<>" keep comparing the number's text; a value that is neither a column nor
+                // a number is compared as text, as the SQL back-ends quote it.
+                compiled.byNumber = ordering;
+                compiled.number = number;
+            }
         }
         m_compiled.push_back(compiled);
     }
@@ -102,6 +114,21 @@ bool juxDbRowFilter::Compare(Operator op, const juxString& row, const juxString&
     return true;
 }
 
+bool juxDbRowFilter::CompareNumbers(Operator op, int64_t row, int64_t value) {
+    switch (op) {
+    case Operator::Greater:
+        return row > value;
+    case Operator::GreaterOrEqual:
+        return row >= value;
+    case Operator::Less:
+        return row < value;
+    case Operator::LessOrEqual:
+        return row <= value;
+    default:
+        return true;
+    }
+}
+
 bool juxDbRowFilter::Holds(const std::vector<juxString>& values) const {
     static const juxString empty;
     for (const auto& filter : m_compiled) {
@@ -110,9 +137,20 @@ bool juxDbRowFilter::Holds(const std::vector<juxString>& values) const {
         }
         const juxString* value = &filter.value;
         if (filter.other != -2) {
-            value = filter.other >= 0 && static_cast<size_t>(filter.other) < values.size()
-                        ? &values[static_cast<size_t>(filter.other)]
-                        : &empty;
+            value = static_cast<size_t>(filter.other) < values.size() ? &values[static_cast<size_t>(filter.other)]
+                                                                      : &empty;
+        }
+        if (filter.byNumber) {
+            int64_t row = 0;
+            int64_t other = filter.number;
+            juxDbGroupTotals::ParseHundredths(values[static_cast<size_t>(filter.column)], row);
+            if (filter.other != -2) {
+                juxDbGroupTotals::ParseHundredths(*value, other);
+            }
+            if (!CompareNumbers(filter.op, row, other)) {
+                return false;
+            }
+            continue;
         }
         if (!Compare(filter.op, values[static_cast<size_t>(filter.column)], *value)) {
             return false;
@@ -134,7 +172,8 @@ bool juxDbRowFilter::BuildIndexCondition(juxString& condition) const {
                                 filter.op == Operator::Greater || filter.op == Operator::GreaterOrEqual ||
                                 filter.op == Operator::Less || filter.op == Operator::LessOrEqual;
         // A column-to-column filter stays out: two rows' units above U+D800 could meet as equal there.
-        if (filter.column < 0 || filter.other != -2 || !comparable) {
+        // A numeric ordering stays out too: the index orders text.
+        if (filter.column < 0 || filter.other != -2 || filter.byNumber || !comparable) {
             continue;
         }
         // The index holds lower-case values, and comparing ignoring case is comparing lower cases.

@@ -1,8 +1,11 @@
 // The filters of a record-file recordset as the open applies them to one row: every value is the
 // column's text cut at its first zero character, stripped of blanks at both ends and in lower case;
-// every comparison ignores letter case and orders as text (juxString::CompareNoCase), never as
-// numbers. A filter on a column the table lacks holds for every row (older schemas rely on it); a
-// numeric filter compares with the row's value of the column its value names.
+// every comparison ignores letter case and orders as text (juxString::CompareNoCase), except the
+// orderings ("<", "<=", ">", ">=") of a numeric filter. A filter on a column the table lacks holds for
+// every row (older schemas rely on it). A numeric filter whose value names a column of the table
+// compares with the row's value of that column; its orderings compare both sides as numbers, read as
+// the grouped totals read them (empty or non-numeric text counts 0), against the other column or
+// against the plain number its value holds.
 //
 // It also writes the part of the filters that the SQLite side index can answer exactly: the index
 // mirrors each row with the same values, so "=", "<>" and the orderings on a value without characters
@@ -14,6 +17,7 @@
 #include "core/juxString.h"
 #include "db/juxFilterColumn.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -59,10 +63,13 @@ class juxDbRowFilter {
         Operator op = Operator::Other;
         juxString value; // the comparison value when other is -2
         int other = -2;  // numeric filter: the column its value names, -1 when there is none
+        bool byNumber = false; // a numeric ordering: both sides compared as hundredths
+        int64_t number = 0;    // the hundredths of a plain-number value (other -2)
         const juxFilterColumn* source = nullptr;
     };
 
     static bool Compare(Operator op, const juxString& row, const juxString& value);
+    static bool CompareNumbers(Operator op, int64_t row, int64_t value);
 
     std::vector<Compiled> m_compiled;
     std::vector<juxString> m_missing;

@@ -112,7 +112,7 @@ bool IsDigitsOnlyTextFilter(const juxFilterColumn& filter) {
 }
 
 bool BuildWhereClause(const std::vector<juxFilterColumn>& filters, int caseFold, const juxString& dialect,
-                      juxString& condition, const juxLiteralEscaper& escaper) {
+                      juxString& condition, const juxLiteralEscaper& escaper, const juxNumericReader& numbers) {
     condition = juxString();
     juxString text;
     bool first = true;
@@ -135,7 +135,14 @@ bool BuildWhereClause(const std::vector<juxFilterColumn>& filters, int caseFold,
         const bool bare = filter.numeric && (IsPlainNumber(value) || IsColumnName(value));
         const juxString literal = bare ? value : u"'" + escaped + u"'";
         const juxString& op = filter.op;
-        if (op.EqualsNoCase(u"contains") || op.EqualsNoCase(u"startsWith") || op.EqualsNoCase(u"endsWith") ||
+        const bool ordering = op == u">" || op == u">=" || op == u"<" || op == u"<=";
+        if (bare && ordering && numbers) {
+            // Amounts are stored as text: "50.00" < "150.00" must hold as numbers.
+            // The column as named: the upper-cased copy is for text comparisons only.
+            const juxString other =
+                IsPlainNumber(value) ? numbers(u"'" + value + u"'") : numbers(filter.value);
+            text += numbers(filter.column) + op + other;
+        } else if (op.EqualsNoCase(u"contains") || op.EqualsNoCase(u"startsWith") || op.EqualsNoCase(u"endsWith") ||
             op.EqualsNoCase(u"%")) {
             const juxString likeEscaped = EscapeLiteral(EscapeLikeValue(value, dialect), dialect, escaper);
             juxString pattern;

@@ -67,8 +67,16 @@ juxString EscapeLiteral(const juxString& value, const juxString& dialect,
 // column serves it and an index on the column can.
 bool IsDigitsOnlyTextFilter(const juxFilterColumn& filter);
 
+// The dialect's reading of a text expression (a column or a literal) as a number, empty, NULL and
+// non-numeric text as 0.
+using juxNumericReader = std::function<juxString(const juxString&)>;
+
 // The condition text of the filters, without the word WHERE; empty for no filters. With caseFold the
-// column is wrapped in UPPER() and the value upper-cased, except for IsDigitsOnlyTextFilter filters. A filter whose column is not a plain
-// identifier is refused: the result is false and the text is left empty.
+// column is wrapped in UPPER() and the value upper-cased, except for IsDigitsOnlyTextFilter filters. A
+// numeric filter with "<", "<=", ">" or ">=" whose value is a column name or a plain number compares
+// both sides through numbers when a reader is given (the value's column, or the number as a literal).
+// A filter whose column is not a plain identifier is refused: the result is false and the text is
+// left empty.
 bool BuildWhereClause(const std::vector<juxFilterColumn>& filters, int caseFold, const juxString& dialect,
-                      juxString& condition, const juxLiteralEscaper& escaper = {});
+                      juxString& condition, const juxLiteralEscaper& escaper = {},
+                      const juxNumericReader& numbers = {});

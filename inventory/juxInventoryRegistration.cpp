@@ -5,6 +5,8 @@
 #include "inventory/import/Shared_ImportDialog.h"
 #include "inventory/products/Shared_InventorySetup.h"
 #include "inventory/purchasing/Shared_PurchaseOrder.h"
+#include "inventory/purchasing/Shared_ReceivedInventory.h"
+#include "inventory/purchasing/Shared_VendorDueInvoices.h"
 #include "inventory/setup/App_ItemInventory.h"
 #include "inventory/setup/Shared_Categories.h"
 #include "inventory/setup/Shared_DepartmentSetup.h"
@@ -37,4 +39,7 @@ void juxRegisterInventoryEntries() {
     juxRegisterScreen(u"Shared_VendorSetup", Shared_VendorSetup::Open);
     // Purchase orders, run modally over the opener; the screen tests its right itself.
     juxRegisterScreen(u"Shared_PurchaseOrder", Shared_PurchaseOrder::Open);
+    // Received shipments and the unpaid vendor invoices, run modally over the opener.
+    juxRegisterScreen(u"Shared_ReceivedInventory", Shared_ReceivedInventory::Open);
+    juxRegisterScreen(u"Shared_VendorDueInvoices", Shared_VendorDueInvoices::Open);
 }

@@ -215,7 +215,10 @@ int juxDbSQL::BuildOpenStatement(juxRecordsetInfo& recordset, const juxString& t
     sql = u"SELECT " + SqlStatementText::JoinNames(items) + u" FROM " + definition.tableName;
     if (!recordset.filters.empty()) {
         juxString condition;
-        if (!BuildWhereClause(recordset.filters, 1, m_databaseType, condition, GetLiteralEscaper())) {
+        const juxNumericReader numbers = [this](const juxString& text) {
+            return SqlStatementText::NumericExpression(text, m_databaseType);
+        };
+        if (!BuildWhereClause(recordset.filters, 1, m_databaseType, condition, GetLiteralEscaper(), numbers)) {
             return RecordsetFail(recordset, u"RecordsetOpen", u"Invalid filter");
         }
         sql += u" WHERE " + condition;

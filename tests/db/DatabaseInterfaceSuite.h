@@ -560,6 +560,77 @@ TEST_P(DatabaseInterfaceSuite, TotalsByGroup) {
     m_db->RecordsetClose(id);
 }
 
+// Amounts and quantities are text columns; a filter marked numeric with an ordering compares them as
+// numbers: against another column of the row, or against a plain number. Unset, empty and non-numeric
+// texts count 0.
+TEST_P(DatabaseInterfaceSuite, NumericOrderingsCompareNumbers) {
+    ASSERT_EQ(m_db->CreateTable(u"suite_amounts"), 1) << LastError().ToUtf8();
+    for (const char16_t* column : {u"mark", u"invoiceTotal", u"paymentsTotal", u"quantity"}) {
+        ASSERT_EQ(m_db->AddColumn(u"suite_amounts", column, 4, 100, 20, 0, 0, 0, 0, 0, u""), 1);
+    }
+    struct Row {
+        const char16_t* mark;
+        const char16_t* invoiceTotal; // nullptr: never set (NULL on SQL)
+        const char16_t* paymentsTotal;
+        const char16_t* quantity;
+    };
+    const Row rows[] = {
+        {u"a", u"150.00", u"50.00", nullptr}, {u"b", u"10.00", u"9.00", nullptr}, {u"c", u"35.00", u"34.99", nullptr},
+        {u"d", u"35.00", u"35.00", nullptr},  {u"e", u"0.00", u"0.00", nullptr},  {u"f", u"12.50", u"42.50", nullptr},
+        {u"g", u"", u"", nullptr},            {u"h", nullptr, nullptr, nullptr},  {u"i", u"abc", u"-1", nullptr},
+        {u"q1", nullptr, nullptr, u"0.5"},    {u"q2", nullptr, nullptr, u".5"},   {u"q3", nullptr, nullptr, u"0"},
+        {u"q4", nullptr, nullptr, u"0.00"},   {u"q5", nullptr, nullptr, u"-3"},   {u"q6", nullptr, nullptr, u"12"},
+    };
+    uint32_t id = Open(u"suite_amounts");
+    for (const Row& row : rows) {
+        ASSERT_EQ(m_db->RecordsetAddRow(id, -1), 1);
+        m_db->RecordsetSetFieldValue(id, u"mark", row.mark, -1);
+        for (const auto& [column, value] : {std::pair{u"invoiceTotal", row.invoiceTotal},
+                                            std::pair{u"paymentsTotal", row.paymentsTotal},
+                                            std::pair{u"quantity", row.quantity}}) {
+            if (value != nullptr) {
+                ASSERT_EQ(m_db->RecordsetSetFieldValue(id, column, value, -1), 1);
+            }
+        }
+    }
+    ASSERT_EQ(m_db->RecordsetUpdate(id, -1), 1) << LastError().ToUtf8();
+    m_db->RecordsetClose(id);
+
+    struct Case {
+        const char16_t* column;
+        const char16_t* op;
+        const char16_t* value;
+        std::vector<juxString> marks;
+    };
+    const Case cases[] = {
+        {u"paymentsTotal", u"<", u"invoiceTotal", {u"a", u"b", u"c", u"i"}},
+        {u"paymentsTotal", u"<=", u"INVOICETOTAL", {u"a", u"b", u"c", u"d", u"e", u"g", u"h", u"i", u"q1", u"q2",
+                                                     u"q3", u"q4", u"q5", u"q6"}},
+        {u"invoiceTotal", u">", u"paymentsTotal", {u"a", u"b", u"c", u"i"}},
+        {u"quantity", u">", u"0", {u"q1", u"q2", u"q6"}},
+        {u"quantity", u">=", u"0.5", {u"q1", u"q2", u"q6"}},
+        {u"quantity", u"<", u"0", {u"q5"}},
+        {u"quantity", u">", u"9", {u"q6"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(juxString(c.column).ToUtf8() + juxString(c.op).ToUtf8() + juxString(c.value).ToUtf8());
+        ASSERT_EQ(m_db->CreateRecordset(id), 1);
+        ASSERT_EQ(m_db->RecordsetAddFilterColumn(id, c.column, c.op, c.value, 1, 1, 0), 1);
+        ASSERT_EQ(m_db->RecordsetOpen(id, u"suite_amounts"), 1) << LastError().ToUtf8();
+        ASSERT_EQ(m_db->RecordsetSort(id, u"mark", 1, 0), 1);
+        EXPECT_EQ(Column(id, u"mark"), c.marks);
+        m_db->RecordsetClose(id);
+    }
+    // Not marked numeric, the same ordering compares text: "50.00" sorts after "150.00".
+    id = Open(u"suite_amounts", {{u"paymentsTotal", u"<", u"100"}});
+    ASSERT_EQ(m_db->RecordsetSort(id, u"mark", 1, 0), 1);
+    const std::vector<juxString> marks = Column(id, u"mark");
+    EXPECT_EQ(std::count(marks.begin(), marks.end(), juxString(u"a")), 0);
+    EXPECT_EQ(std::count(marks.begin(), marks.end(), juxString(u"b")), 0);
+    EXPECT_EQ(std::count(marks.begin(), marks.end(), juxString(u"i")), 1);
+    m_db->RecordsetClose(id);
+}
+
 TEST_P(DatabaseInterfaceSuite, UnknownIdsAndAClosedDatabase) {
     MakeItems();
     EXPECT_EQ(m_db->RecordsetOpen(4000000000u, u"suite_items"), 0);

@@ -37,15 +37,16 @@ class SqlSession : public DatabaseBackendSession {
     juxDbSQL m_db;
 };
 
-// "SQLSERVER" over a stand-in driver. Totals read text columns with SQL Server's TRY_CAST, which
-// neither stand-in knows: that case skips here, and its texts are tested through the recording
-// transport.
+// "SQLSERVER" over a stand-in driver. Totals and numeric filters read text columns with SQL Server's
+// TRY_CAST, which neither stand-in knows: those cases skip here, and their texts are tested through the
+// recording transport.
 class OdbcSession : public DatabaseBackendSession {
   public:
     explicit OdbcSession(OdbcStandIn standIn) : m_standIn(standIn) {}
     juxDatabase* Open(std::string& reason) override {
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_runnable = test == nullptr || std::strncmp(test->name(), "TotalsByGroup", 13) != 0;
+        m_runnable = test == nullptr || (std::strncmp(test->name(), "TotalsByGroup", 13) != 0 &&
+                                         std::strncmp(test->name(), "NumericOrderings", 16) != 0);
         if (!m_runnable) {
             reason = "SQL Server's TRY_CAST runs on SQL Server only; its totals are tested by their texts";
             return nullptr;

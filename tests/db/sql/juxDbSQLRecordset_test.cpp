@@ -151,6 +151,38 @@ INSTANTIATE_TEST_SUITE_P(Dialects, StatementTextTest, ::testing::ValuesIn(kDiale
                              return juxString(info.param.type).ToUtf8();
                          });
 
+// Amounts are text columns: a numeric ordering reads both sides as numbers, the other column's name as
+// given; "=" and every filter not marked numeric keep their text form.
+TEST_P(StatementTextTest, NumericOrderingsReadBothSidesAsNumbers) {
+    const DialectCase& dialect = GetParam();
+    struct Case {
+        const char16_t* column;
+        const char16_t* op;
+        const char16_t* value;
+        int numeric;
+        juxString where;
+    };
+    const Case cases[] = {
+        {u"invoiceno", u"<", u"invoiceTotal", 1,
+         Numeric(dialect, u"invoiceno") + u"<" + Numeric(dialect, u"invoiceTotal")},
+        {u"invoiceTotal", u">=", u"invoiceno", 1,
+         Numeric(dialect, u"invoiceTotal") + u">=" + Numeric(dialect, u"invoiceno")},
+        {u"invoiceTotal", u">", u"0", 1, Numeric(dialect, u"invoiceTotal") + u">" + Numeric(dialect, u"'0'")},
+        {u"invoiceTotal", u"<=", u"-.5", 1, Numeric(dialect, u"invoiceTotal") + u"<=" + Numeric(dialect, u"'-.5'")},
+        {u"invoiceTotal", u"=", u"0", 1, u"UPPER(invoiceTotal)=0"},
+        {u"invoiceTotal", u"<", u"150.00", 0, u"UPPER(invoiceTotal)<'150.00'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(juxString(c.column).ToUtf8() + juxString(c.op).ToUtf8() + juxString(c.value).ToUtf8());
+        uint32_t id = 0;
+        ASSERT_EQ(m_db.CreateRecordset(id), 1);
+        m_db.RecordsetAddFilterColumn(id, c.column, c.op, c.value, 1, c.numeric, 0);
+        EXPECT_EQ(OpenText(id, u"invoice_header"),
+                  u"SELECT juxuid,invoiceno,invoiceTotal,isActive FROM invoice_header WHERE " + c.where);
+        m_db.RecordsetClose(id);
+    }
+}
+
 TEST_P(StatementTextTest, SelectInsertUpdateAndDeleteTexts) {
     const DialectCase& dialect = GetParam();
     const juxString active = u"(UPPER(isActive)<>'N' or isActive IS NULL  )";

@@ -1,10 +1,10 @@
 // One product's stock through its life, from the purchase order to the recount, on every back-end:
 // products A (item 7) and B (item 8) and the package P (item 9: 2 of A and 0.5 of B). The sale, its
 // second save, its void, the rebuild and the recount run the real functions, the purchase order is
-// typed, saved and voided on its own screen and the return is saved as the returns screen saves it; the
-// received shipment writes here what its screen writes (its rows and its stock movement), until that
-// screen's own save can take its place with the same expected texts.
+// typed, saved and voided on its own screen, the return is saved as the returns screen saves it, and the
+// shipment is received through the received-shipments save and its line deleted on that screen.
 #include "inventory/stock/Shared_InventoryHelpers.h"
+#include "inventory/purchasing/Shared_ReceivedInventory.h"
 #include "inventory/stock/StockMovements.h"
 #include "sales/invoices/Shared_InvoiceManager.h"
 #include "sales/returns/StoredReturn.h"
@@ -31,6 +31,11 @@ class StockFixtureTest : public PurchaseOrderTest {
         AddWorkedSaleRows(*m_db);
         for (const juxSchemaTable& table : ChargeReturnShipmentTables()) {
             if (juxString(table.name) == u"returns_header") {
+                CreateSchemaTable(*m_db, table);
+            }
+        }
+        for (const juxSchemaTable& table : VendorPurchasingTables()) {
+            if (juxString(table.name) == u"received_inventory_header") {
                 CreateSchemaTable(*m_db, table);
             }
         }
@@ -64,17 +69,13 @@ class StockFixtureTest : public PurchaseOrderTest {
         }
         return stock;
     }
-    void SetColumnOf(const juxString& table, const juxString& item, const juxString& column,
-                     const juxString& value) {
-        uint32_t id = 0;
-        ASSERT_EQ(m_db->CreateRecordset(id), 1);
-        m_db->RecordsetAddFilterColumn(id, u"identityitemno", u"=", item, 0, 0, 0);
-        ASSERT_EQ(m_db->RecordsetOpen(id, table), 1);
-        for (int more = m_db->RecordsetMoveFirst(id); more == 1; more = m_db->RecordsetMoveNext(id)) {
-            ASSERT_EQ(m_db->RecordsetSetFieldValue(id, column, value, 0), 1);
-        }
-        ASSERT_EQ(m_db->RecordsetUpdate(id, 0), 1);
-        m_db->RecordsetClose(id);
+    // One line of vendor 20's invoice "R-1", received as the shipments screen saves it.
+    void Receive(const juxString& item, const juxString& sku, const juxString& quantity) {
+        juxString vendor = u"20", order, number = item, description = sku, q = quantity, price = u"1.00",
+                  code = sku, date = u"20260102", employee, part, term = u"NONE", invoice = u"R-1";
+        EXPECT_EQ(Shared_ReceivedInventory::SaveShipment(vendor, order, number, description, q, price, code, date,
+                                                         employee, part, term, invoice),
+                  1);
     }
     void SaleLine(const juxString& item, const juxString& sku, const juxString& quantity) {
         m_invoice.AddLine(item, sku, juxString(), 0, juxString(), sku, quantity, u"1.00", juxString(),
@@ -127,15 +128,8 @@ TEST_P(StockFixtureTest, TheStockTextsAfterEachStep) {
          "10//8.00", "0/0/4.00"},
         {"2 received on one invoice",
          [&] {
-             AddRow(
-                 u"received_inventory",
-                 {{u"identityitemno", u"7"}, {u"scancode", u"A7"}, {u"quantity", u"5"}, {u"isActive", u"Y"}});
-             AddRow(u"received_inventory", {{u"identityitemno", u"8"},
-                                            {u"scancode", u"B8"},
-                                            {u"quantity", u"2.5"},
-                                            {u"isActive", u"Y"}});
-             EXPECT_TRUE(ReceiveInventoryQuantity(u"7", juxString(u"5").ToLong()));
-             EXPECT_TRUE(ReceiveInventoryQuantity(u"8", juxString(u"2.5").ToLong()));
+             Receive(u"7", u"A7", u"5");
+             Receive(u"8", u"B8", u"2.5");
          },
          "15.00/5.00/3.00", "2.00/2.00/2.00"},
         {"3 a new invoice of A x 3 and P x 2",
@@ -165,8 +159,37 @@ TEST_P(StockFixtureTest, TheStockTextsAfterEachStep) {
          "11.00/1.00/3.00", "1.00/1.00/2.00"},
         {"6 B's received line deleted",
          [&] {
-             SetColumnOf(u"received_inventory", u"8", u"isActive", u"N");
-             EXPECT_TRUE(ReceiveInventoryQuantity(u"8", -juxString(u"2.5").ToLong()));
+             Shared_ReceivedInventory screen;
+             AnswerQuestions(kAnswerYes);
+             EXPECT_FALSE(Run(screen, [&] {
+                 Step([&] { ClickControl(P(), screen, screen.GetSelectVendorButton()); });
+                 Step([&] {
+                     auto* vendors = FindOpenDialog<Shared_VendorSetup>(P());
+                     ASSERT_NE(vendors, nullptr);
+                     const std::vector<juxRect>& lines = vendors->GetList().GetGrid().GetRowRects();
+                     ASSERT_FALSE(lines.empty());
+                     P().Advance(600);
+                     P().DoubleClick(vendors->GetHandle(), lines[0].x + lines[0].width / 2,
+                                     lines[0].y + lines[0].height / 2);
+                 });
+                 Step([&] {
+                     ClickControl(P(), screen, screen.GetButton(Shared_ReceivedInventory::kNewShipmentCommand));
+                 });
+                 ScriptGetValueAnswer(P(), {u"R-1"}, DialogExit::Ok);
+                 Step([&] {
+                     juxTable& grid = screen.GetGrid();
+                     for (int64_t row = 0; row < grid.GetRowCount(); ++row) {
+                         juxString sku;
+                         grid.GetCellValue(row, u"scancode", sku);
+                         if (sku.Trimmed() == u"B8") {
+                             grid.SetCurrentRow(row);
+                         }
+                     }
+                     ClickControl(P(), screen, screen.GetButton(Shared_ReceivedInventory::kDeleteItemCommand));
+                 });
+                 Click(u"Close");
+             }));
+             EXPECT_EQ(Rows(u"received_inventory", {u"scancode"}).size(), 1u);
          },
          "11.00/1.00/3.00", "-1.00/-1.00/0.00"},
         {"7 every item rebuilt", [&] { Shared_InventoryHelpers::RebuildAllItems(); }, "11.00/11/3",
