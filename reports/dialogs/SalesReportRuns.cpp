@@ -8,8 +8,8 @@
 #include "db/juxDatabase.h"
 #include "db/juxScopedRecordset.h"
 
-#include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -31,6 +31,20 @@ struct SalesFilters {
     bool CategoryOn() const { return category.ToLong() > 0; }
     bool CustomerOn() const { return customer.ToLong() > 0; }
     bool SkuOn() const { return !sku.IsEmpty(); }
+    // The title's tail: for each filter that is on, in this order, its label and its value.
+    juxString Describe(const char16_t* employeeLabel, const char16_t* categoryLabel, const char16_t* customerLabel,
+                       const char16_t* skuLabel) const {
+        juxString text;
+        for (const auto& [on, label, value] : {std::tuple{EmployeeOn(), employeeLabel, &employee},
+                                               std::tuple{CategoryOn(), categoryLabel, &category},
+                                               std::tuple{CustomerOn(), customerLabel, &customer},
+                                               std::tuple{SkuOn(), skuLabel, &sku}}) {
+            if (on) {
+                text += juxString(label) + *value;
+            }
+        }
+        return text;
+    }
 
     juxString employee;
     juxString category;
@@ -83,27 +97,37 @@ double LineAmount(juxScopedRecordset& lines) {
            lines.GetFieldValue(u"discountamount").ToDouble();
 }
 
-// The active products' categories by product number (both without regard to case): a line passes the
-// category filter when some (product, category) pair of its product equals the chosen category.
-class ProductCategories {
+// The category filter: a line passes when the filter is off, or when some (product, category) pair of
+// the active products has the line's product number and the chosen category (both without regard to
+// case). The products are read once, before the lines; a query that cannot run leaves no product in
+// any category, and a product inactive or missing from inventory drops out.
+class CategoryFilter {
   public:
-    // Reads every active product once; a query that cannot run leaves no product in any category.
-    explicit ProductCategories(juxDatabase& database) {
-        juxScopedRecordset products(database);
-        if (!products.OpenActiveRows(u"inventory") || database.RecordsetMoveFirst(products.Id()) != 1) {
+    CategoryFilter(juxDatabase* database, const SalesFilters& filters)
+        : m_on(filters.CategoryOn()), m_category(FoldedKey(filters.category)) {
+        if (!m_on || database == nullptr) {
+            return;
+        }
+        juxScopedRecordset products(*database);
+        if (!products.OpenActiveRows(u"inventory") || database->RecordsetMoveFirst(products.Id()) != 1) {
             return;
         }
         do {
             m_categories[FoldedKey(products.GetFieldValue(u"identityitemno"))].insert(
                 FoldedKey(products.GetFieldValue(u"identitycategoryno")));
-        } while (database.RecordsetMoveNext(products.Id()) == 1);
+        } while (database->RecordsetMoveNext(products.Id()) == 1);
     }
-    bool Holds(const juxString& item, const std::u16string& category) const {
+    bool Passes(const juxString& item) const {
+        if (!m_on) {
+            return true;
+        }
         const auto found = m_categories.find(FoldedKey(item));
-        return found != m_categories.end() && found->second.count(category) != 0;
+        return found != m_categories.end() && found->second.count(m_category) != 0;
     }
 
   private:
+    bool m_on;
+    std::u16string m_category;
     std::unordered_map<std::u16string, std::unordered_set<std::u16string>> m_categories;
 };
 
@@ -148,37 +172,20 @@ void Shared_SalesReport::RunSalesReport(const juxString& start, const juxString&
                                         const juxString& category, const juxString& customer) {
     juxDatabase* database = g_theApp().GetDatabase();
     const SalesFilters filters(employee, category, customer, m_skuField.GetText());
-    std::optional<ProductCategories> categories;
-    if (filters.CategoryOn() && database != nullptr) {
-        categories.emplace(*database);
-    }
-    juxString title = u"Sales Report: Date Range [" + FormatStoredDate(start) + u"-" + FormatStoredDate(end) + u"]";
-    if (filters.EmployeeOn()) {
-        title += u" and Employee#=" + employee;
-    }
-    if (filters.CategoryOn()) {
-        title += u" and Category#=" + category;
-    }
-    if (filters.CustomerOn()) {
-        title += u" and Customer#=" + customer;
-    }
-    if (filters.SkuOn()) {
-        title += u" and SKU=" + filters.sku;
-    }
-    StartGrid(false, title);
+    const CategoryFilter categories(database, filters);
+    StartGrid(false, u"Sales Report: Date Range [" + FormatStoredDate(start) + u"-" + FormatStoredDate(end) + u"]" +
+                         filters.Describe(u" and Employee#=", u" and Category#=", u" and Customer#=", u" and SKU="));
     double total = 0;
     if (database != nullptr) {
-        const std::u16string chosenCategory = FoldedKey(category);
         EmployeeNames names(m_employeeList);
         juxScopedRecordset lines(*database);
         for (bool more = OpenPeriodLines(lines, *database, start, end, filters, u"updatedatetime", 0); more;
              more = database->RecordsetMoveNext(lines.Id()) == 1) {
-            juxString amount;
-            amount.SetDouble(LineAmount(lines), 2, -1, u'0');
-            if (filters.CategoryOn() &&
-                (!categories || !categories->Holds(lines.GetFieldValue(u"identityItemNo"), chosenCategory))) {
+            if (!categories.Passes(lines.GetFieldValue(u"identityItemNo"))) {
                 continue;
             }
+            juxString amount;
+            amount.SetDouble(LineAmount(lines), 2, -1, u'0');
             if (!m_grid.AppendRow(0)) {
                 continue;
             }
@@ -203,24 +210,9 @@ void Shared_SalesReport::RunSalesReportByInvoice(const juxString& start, const j
     m_totalLine.SetText(juxString());
     juxDatabase* database = g_theApp().GetDatabase();
     const SalesFilters filters(employee, category, customer, m_skuField.GetText());
-    std::optional<ProductCategories> categories;
-    if (filters.CategoryOn() && database != nullptr) {
-        categories.emplace(*database);
-    }
-    juxString title = u"Sales from " + FormatStoredDate(start) + u" to " + FormatStoredDate(end);
-    if (filters.EmployeeOn()) {
-        title += u" By Employee " + employee;
-    }
-    if (filters.CategoryOn()) {
-        title += u" By Category " + category;
-    }
-    if (filters.CustomerOn()) {
-        title += u" By Customer " + customer;
-    }
-    if (filters.SkuOn()) {
-        title += u" By SKU " + filters.sku;
-    }
-    StartGrid(true, title);
+    const CategoryFilter categories(database, filters);
+    StartGrid(true, u"Sales from " + FormatStoredDate(start) + u" to " + FormatStoredDate(end) +
+                        filters.Describe(u" By Employee ", u" By Category ", u" By Customer ", u" By SKU "));
     double grandTotal = 0;
     struct Pending {
         juxString number;
@@ -245,12 +237,10 @@ void Shared_SalesReport::RunSalesReportByInvoice(const juxString& start, const j
         m_grid.SetValue(u"total", juxString::FromDouble(pending.net + pending.tax, 2));
     };
     if (database != nullptr) {
-        const std::u16string chosenCategory = FoldedKey(category);
         juxScopedRecordset lines(*database);
         for (bool more = OpenPeriodLines(lines, *database, start, end, filters, u"identityinvoiceno", 1); more;
              more = database->RecordsetMoveNext(lines.Id()) == 1) {
-            if (filters.CategoryOn() &&
-                (!categories || !categories->Holds(lines.GetFieldValue(u"identityItemNo"), chosenCategory))) {
+            if (!categories.Passes(lines.GetFieldValue(u"identityItemNo"))) {
                 continue;
             }
             const juxString number = lines.GetFieldValue(u"identityInvoiceNo");

@@ -11,6 +11,7 @@
 #include "reports/juxReportsRegistration.h"
 #include "support/juxMessageBoxRecorder.h"
 #include "tests/reports/ReportHarness.h"
+#include "tests/reports/dialogs/ReportDialogSteps.h"
 #include "ui/controls/juxTablePanel.h"
 
 #include <gtest/gtest.h>
@@ -23,25 +24,6 @@
 namespace {
 
 constexpr const char16_t* kD3 = u"20240307";
-
-// A click on a day of the calendar's shown month, spaced from the last click so as not to double.
-void ClickDay(platform::HeadlessPlatform& p, juxWindow& window, juxVerticalCalendar& calendar, int day) {
-    p.Then([&p, &window, &calendar, day] {
-        const juxRect cell = calendar.GetDayCells().at(static_cast<size_t>(day - 1));
-        ASSERT_GT(cell.width, 0) << "day " << day << " is shown";
-        p.Advance(600);
-        p.Click(window.GetHandle(), cell.x + cell.width / 2, cell.y + cell.height / 2);
-    });
-}
-
-void ClickButton(platform::HeadlessPlatform& p, juxWindow& window, const char16_t* caption) {
-    p.Then([&p, &window, caption] {
-        juxComponent* control = FindByCaption(window, juxString(caption));
-        ASSERT_NE(control, nullptr) << juxString(caption).ToUtf8();
-        p.Advance(600);
-        ClickControl(p, window, *control);
-    });
-}
 
 // What the dialog shows: the grid's captions, its rows as their cells joined by "|", the title, the
 // subtitle and the total line.
@@ -523,24 +505,7 @@ TEST_P(SalesReportTest, PrintBeforeAnyReportPrintsNothingAndAsksForNoPrinter) {
 }
 
 TEST_P(SalesReportTest, TheRegisteredNameOpensTheDialog) {
-    juxRegisterReportsEntries();
-    TestFrame frame;
-    bool found = false;
-    bool opened = false;
-    P().Then([&] {
-        juxOpenScreen(u"Shared_SalesReport", &frame, {}, &found);
-        P().RequestClose(frame.GetHandle());
-    });
-    P().Then([&] {
-        auto* dialog = FindOpenDialog<Shared_SalesReport>(P());
-        ASSERT_NE(dialog, nullptr);
-        opened = true;
-        dialog->Close();
-    });
-    EXPECT_EQ(frame.Run(), 1);
-    EXPECT_TRUE(found);
-    EXPECT_TRUE(opened);
-    juxRegisterScreen(u"Shared_SalesReport", {});
+    ExpectTheRegisteredNameOpens<Shared_SalesReport>(P(), u"Shared_SalesReport");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SalesReportTest, JUX_REPORT_FILE_BACKENDS, ReportBackendName);
