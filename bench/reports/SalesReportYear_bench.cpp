@@ -65,20 +65,24 @@ void BM_SalesReport(benchmark::State& state) {
     SqliteDatabase sqlite;
     sqlite.Open(ReportYearGenerator::SqlitePath(folder));
     const juxString best = T::DirectText(
-        sqlite, u"SELECT inventory.identitycategoryno FROM invoice_detail JOIN inventory ON "
-                u"inventory.identityitemno = invoice_detail.identityitemno WHERE invoice_detail.isActive <> 'N' "
-                u"GROUP BY inventory.identitycategoryno ORDER BY SUM(invoice_detail.quantity) DESC, "
-                u"inventory.identitycategoryno LIMIT 1");
+        sqlite,
+        u"SELECT inventory.identitycategoryno FROM invoice_detail JOIN inventory ON "
+        u"inventory.identityitemno = invoice_detail.identityitemno WHERE invoice_detail.isActive <> 'N' "
+        u"GROUP BY inventory.identitycategoryno ORDER BY SUM(invoice_detail.quantity) DESC, "
+        u"inventory.identitycategoryno LIMIT 1");
     // The lines the reports read, in their order; with a category only that category's active products.
-    const auto lines = [](const juxString& from, const juxString& to, const juxString& category, bool byInvoice) {
-        std::string sql = "SELECT sdate, identityitemno, identityinvoiceno, identityemployeeno, identitycustomerno, "
-                          "itemdescription, quantity, unitprice, optionsprice, discountamount, taxamount FROM "
-                          "invoice_detail WHERE updatedatetime >= '" +
-                          from.ToUtf8() + "000000000' AND updatedatetime <= '" + to.ToUtf8() +
-                          "235959999' AND isActive <> 'N' AND (itemStatus IS NULL OR itemStatus NOT IN ('V', 'R'))";
+    const auto lines = [](const juxString& from, const juxString& to, const juxString& category,
+                          bool byInvoice) {
+        std::string sql =
+            "SELECT sdate, identityitemno, identityinvoiceno, identityemployeeno, identitycustomerno, "
+            "itemdescription, quantity, unitprice, optionsprice, discountamount, taxamount FROM "
+            "invoice_detail WHERE updatedatetime >= '" +
+            from.ToUtf8() + "000000000' AND updatedatetime <= '" + to.ToUtf8() +
+            "235959999' AND isActive <> 'N' AND (itemStatus IS NULL OR itemStatus NOT IN ('V', 'R'))";
         if (!category.IsEmpty()) {
-            sql += " AND identityitemno IN (SELECT identityitemno FROM inventory WHERE identitycategoryno = '" +
-                   category.ToUtf8() + "' AND isActive <> 'N')";
+            sql +=
+                " AND identityitemno IN (SELECT identityitemno FROM inventory WHERE identitycategoryno = '" +
+                category.ToUtf8() + "' AND isActive <> 'N')";
         }
         return sql + (byInvoice ? " ORDER BY identityinvoiceno" : " ORDER BY updatedatetime DESC");
     };
@@ -87,13 +91,13 @@ void BM_SalesReport(benchmark::State& state) {
         for (const bool wholeYear : {false, true}) {
             for (const juxString& category : {juxString(), best}) {
                 const juxString& first = wholeYear ? year.first : year.month;
-                cases.push_back(
-                    {std::string(byInvoice ? "invoices" : "lines") + (wholeYear ? ", whole year" : ", last month") +
-                         (category.IsEmpty() ? "" : ", category " + category.ToUtf8()),
-                     [byInvoice, first, last = year.last, category](std::string& figures) {
-                         return ShowReport(byInvoice, first, last, category, figures);
-                     },
-                     lines(first, year.last, category, byInvoice), wholeYear ? 0.0 : 1.0});
+                cases.push_back({std::string(byInvoice ? "invoices" : "lines") +
+                                     (wholeYear ? ", whole year" : ", last month") +
+                                     (category.IsEmpty() ? "" : ", category " + category.ToUtf8()),
+                                 [byInvoice, first, last = year.last, category](std::string& figures) {
+                                     return ShowReport(byInvoice, first, last, category, figures);
+                                 },
+                                 lines(first, year.last, category, byInvoice), wholeYear ? 0.0 : 1.0});
             }
         }
     }

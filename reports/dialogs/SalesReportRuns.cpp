@@ -24,21 +24,21 @@ std::u16string FoldedKey(const juxString& text) {
 
 // Which filters are on: a number filter when its value reads above 0, the SKU when it is not empty.
 struct SalesFilters {
-    SalesFilters(const juxString& employeeNumber, const juxString& categoryNumber, const juxString& customerNumber,
-                 const juxString& skuText)
+    SalesFilters(const juxString& employeeNumber, const juxString& categoryNumber,
+                 const juxString& customerNumber, const juxString& skuText)
         : employee(employeeNumber), category(categoryNumber), customer(customerNumber), sku(skuText) {}
     bool EmployeeOn() const { return employee.ToLong() > 0; }
     bool CategoryOn() const { return category.ToLong() > 0; }
     bool CustomerOn() const { return customer.ToLong() > 0; }
     bool SkuOn() const { return !sku.IsEmpty(); }
     // The title's tail: for each filter that is on, in this order, its label and its value.
-    juxString Describe(const char16_t* employeeLabel, const char16_t* categoryLabel, const char16_t* customerLabel,
-                       const char16_t* skuLabel) const {
+    juxString Describe(const char16_t* employeeLabel, const char16_t* categoryLabel,
+                       const char16_t* customerLabel, const char16_t* skuLabel) const {
         juxString text;
-        for (const auto& [on, label, value] : {std::tuple{EmployeeOn(), employeeLabel, &employee},
-                                               std::tuple{CategoryOn(), categoryLabel, &category},
-                                               std::tuple{CustomerOn(), customerLabel, &customer},
-                                               std::tuple{SkuOn(), skuLabel, &sku}}) {
+        for (const auto& [on, label, value] :
+             {std::tuple{EmployeeOn(), employeeLabel, &employee},
+              std::tuple{CategoryOn(), categoryLabel, &category},
+              std::tuple{CustomerOn(), customerLabel, &customer}, std::tuple{SkuOn(), skuLabel, &sku}}) {
             if (on) {
                 text += juxString(label) + *value;
             }
@@ -62,8 +62,9 @@ juxString ToBound(const juxString& end) {
 
 // The sold lines last written in the period that pass the query's filters, sorted by the column; false
 // when the query cannot run or finds nothing.
-bool OpenPeriodLines(juxScopedRecordset& lines, juxDatabase& database, const juxString& start, const juxString& end,
-                     const SalesFilters& filters, const char16_t* sortColumn, int ascending) {
+bool OpenPeriodLines(juxScopedRecordset& lines, juxDatabase& database, const juxString& start,
+                     const juxString& end, const SalesFilters& filters, const char16_t* sortColumn,
+                     int ascending) {
     if (!lines.IsCreated()) {
         return false;
     }
@@ -92,8 +93,8 @@ bool OpenPeriodLines(juxScopedRecordset& lines, juxDatabase& database, const jux
 // A line's amount before tax. The stored invoice charges the options price per unit, so it is part of
 // the unit price here as well; the discount amount is the line's own.
 double LineAmount(juxScopedRecordset& lines) {
-    return lines.GetFieldValue(u"Quantity").ToDouble() *
-               (lines.GetFieldValue(u"UnitPrice").ToDouble() + lines.GetFieldValue(u"optionsprice").ToDouble()) -
+    return lines.GetFieldValue(u"Quantity").ToDouble() * (lines.GetFieldValue(u"UnitPrice").ToDouble() +
+                                                          lines.GetFieldValue(u"optionsprice").ToDouble()) -
            lines.GetFieldValue(u"discountamount").ToDouble();
 }
 
@@ -168,13 +169,15 @@ class EmployeeNames {
 
 } // namespace
 
-void Shared_SalesReport::RunSalesReport(const juxString& start, const juxString& end, const juxString& employee,
-                                        const juxString& category, const juxString& customer) {
+void Shared_SalesReport::RunSalesReport(const juxString& start, const juxString& end,
+                                        const juxString& employee, const juxString& category,
+                                        const juxString& customer) {
     juxDatabase* database = g_theApp().GetDatabase();
     const SalesFilters filters(employee, category, customer, m_skuField.GetText());
     const CategoryFilter categories(database, filters);
-    StartGrid(false, u"Sales Report: Date Range [" + FormatStoredDate(start) + u"-" + FormatStoredDate(end) + u"]" +
-                         filters.Describe(u" and Employee#=", u" and Category#=", u" and Customer#=", u" and SKU="));
+    StartGrid(false,
+              u"Sales Report: Date Range [" + FormatStoredDate(start) + u"-" + FormatStoredDate(end) + u"]" +
+                  filters.Describe(u" and Employee#=", u" and Category#=", u" and Customer#=", u" and SKU="));
     double total = 0;
     if (database != nullptr) {
         EmployeeNames names(m_employeeList);
@@ -238,8 +241,8 @@ void Shared_SalesReport::RunSalesReportByInvoice(const juxString& start, const j
     };
     if (database != nullptr) {
         juxScopedRecordset lines(*database);
-        for (bool more = OpenPeriodLines(lines, *database, start, end, filters, u"identityinvoiceno", 1); more;
-             more = database->RecordsetMoveNext(lines.Id()) == 1) {
+        for (bool more = OpenPeriodLines(lines, *database, start, end, filters, u"identityinvoiceno", 1);
+             more; more = database->RecordsetMoveNext(lines.Id()) == 1) {
             if (!categories.Passes(lines.GetFieldValue(u"identityItemNo"))) {
                 continue;
             }

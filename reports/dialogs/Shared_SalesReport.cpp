@@ -96,9 +96,10 @@ void Shared_SalesReport::Build(WindowEvent*) {
         pane->Add(&m_startCalendar, 0, 1, 1, 10, -1);
         pane->Add(&m_endCaption, 2, 0, 1, 1, -1);
         pane->Add(&m_endCalendar, 2, 1, 1, 10, -1);
-        juxComponent* filters[] = {&m_filterHeading, &m_employeeCaption, &m_employeeList, &m_categoryCaption,
-                                   &m_categoryList,  &m_customerCaption, &m_customerList, &m_skuCaption,
-                                   &m_skuField,      &m_groupBox,        &m_showReportButton};
+        juxComponent* filters[] = {&m_filterHeading,   &m_employeeCaption, &m_employeeList,
+                                   &m_categoryCaption, &m_categoryList,    &m_customerCaption,
+                                   &m_customerList,    &m_skuCaption,      &m_skuField,
+                                   &m_groupBox,        &m_showReportButton};
         for (int row = 0; row < 11; ++row) {
             pane->Add(filters[row], 4, row, 2, 1, -1);
         }
@@ -112,7 +113,8 @@ void Shared_SalesReport::Build(WindowEvent*) {
     AddListRows(m_employeeList, u"employee", {u"firstName", u"lastName"}, u"identityemployeeno");
     m_categoryList.RemoveAllItems();
     m_categoryList.AddItem(kAll, kAll, 1);
-    AddListRows(m_categoryList, u"categories", {u"categoryname"}, u"identitycategoryno", u"categorytype", u"STOCK");
+    AddListRows(m_categoryList, u"categories", {u"categoryname"}, u"identitycategoryno", u"categorytype",
+                u"STOCK");
     m_customerList.RemoveAllItems();
     m_customerList.AddItem(kAll, kAll, 1);
     juxString walkIn;

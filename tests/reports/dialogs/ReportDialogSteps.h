@@ -10,7 +10,8 @@
 #include <gtest/gtest.h>
 
 // A click on a day of the calendar's shown month, spaced from the last click so as not to double.
-inline void ClickDay(platform::HeadlessPlatform& p, juxWindow& window, juxVerticalCalendar& calendar, int day) {
+inline void ClickDay(platform::HeadlessPlatform& p, juxWindow& window, juxVerticalCalendar& calendar,
+                     int day) {
     p.Then([&p, &window, &calendar, day] {
         const juxRect cell = calendar.GetDayCells().at(static_cast<size_t>(day - 1));
         ASSERT_GT(cell.width, 0) << "day " << day << " is shown";
@@ -31,7 +32,8 @@ inline void ClickButton(platform::HeadlessPlatform& p, juxWindow& window, const 
 
 // The reports module's registered name opens a dialog of that type over a frame; the name is
 // registered empty again afterwards.
-template <typename Dialog> void ExpectTheRegisteredNameOpens(platform::HeadlessPlatform& p, const char16_t* name) {
+template <typename Dialog>
+void ExpectTheRegisteredNameOpens(platform::HeadlessPlatform& p, const char16_t* name) {
     juxRegisterReportsEntries();
     TestFrame frame;
     bool found = false;

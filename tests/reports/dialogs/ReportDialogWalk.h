@@ -55,7 +55,8 @@ class ReportDialogWalkTest : public SdlDialogTest {
 
     // The walk from the menu row to the filled grid (rows rows); false when the row opened no dialog of
     // that type. The screenshot is written under picture.
-    template <typename Dialog> bool WalkFromReportsMenu(const juxString& row, int64_t rows, const char* picture) {
+    template <typename Dialog>
+    bool WalkFromReportsMenu(const juxString& row, int64_t rows, const char* picture) {
         AdminPanelFrame frame(1000, 740);
         Dialog* dialog = nullptr;
         bool clicked = true;
@@ -91,7 +92,9 @@ class ReportDialogWalkTest : public SdlDialogTest {
                        giveUp("the grid was never filled"));
         WhenReady show([&] { return dialog->GetEndCalendar().GetDate() == juxString(kD1); },
                        [&] {
-                           clicked = XdotoolClick(*dialog, *FindByCaption(*dialog, juxString(u"Show Report"))) && clicked;
+                           clicked =
+                               XdotoolClick(*dialog, *FindByCaption(*dialog, juxString(u"Show Report"))) &&
+                               clicked;
                            juxGetTimerManager().AddTimer(&look, 4, 100);
                        },
                        giveUp("the end day was never picked"));
@@ -112,8 +115,9 @@ class ReportDialogWalkTest : public SdlDialogTest {
         // In the menu's own loop: the row, clicked as it is laid out in the menu's popup.
         WhenReady menu([&] { return MenuPopups().size() == 1; },
                        [&] {
-                           clicked = ClickMenuEntry(MenuPopups().front(),
-                                                    App_AdminPanel::PopupEntries(App_AdminPanel::Popup::Reports), row) &&
+                           clicked = ClickMenuEntry(
+                                         MenuPopups().front(),
+                                         App_AdminPanel::PopupEntries(App_AdminPanel::Popup::Reports), row) &&
                                      clicked;
                            juxGetTimerManager().AddTimer(&start, 1, 100);
                        },
@@ -170,8 +174,8 @@ class ReportDialogWalkTest : public SdlDialogTest {
             ADD_FAILURE() << "no entry " << text.ToUtf8();
             return false;
         }
-        const juxRect rect = juxMenuTracker::EntryRect(AsMenuEntries(entries),
-                                                       static_cast<int>(found - entries.begin()), client.width);
+        const juxRect rect = juxMenuTracker::EntryRect(
+            AsMenuEntries(entries), static_cast<int>(found - entries.begin()), client.width);
         platform::Point at{rect.x + rect.width / 2, rect.y + rect.height / 2};
         m_platform->ClientToScreen(popup, at);
         return Xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"});

@@ -75,9 +75,10 @@ std::string TotalLine(const char* amount) {
     return std::string("Total Sales:  ") + amount + "  (Taxes Excluded)";
 }
 
-const std::vector<std::string> kLineCaptions = {"Date",     "Invoice#", "Item Name", "Quantity",
+const std::vector<std::string> kLineCaptions = {"Date",       "Invoice#", "Item Name", "Quantity",
                                                 "Unit Price", "Employee", "Customer#", "Total"};
-const std::vector<std::string> kInvoiceCaptions = {"Date", "Invoice#", "Invoice\nTotal", "Employee#", "Customer#"};
+const std::vector<std::string> kInvoiceCaptions = {"Date", "Invoice#", "Invoice\nTotal", "Employee#",
+                                                   "Customer#"};
 
 // The fixture's lines of D1 as the line report shows them.
 const std::string kL1 = "20240305|100|Soda|2|2.00|Ann Lee|99999999|3.60";
@@ -102,16 +103,22 @@ void ExpectGroups(const std::vector<std::string>& rows, const std::vector<std::v
 }
 
 // An invoice line written on top of the fixture: invoice, item, sku, quantity, unit price and more.
-std::vector<ReportColumnValue> Line(const juxString& invoice, const juxString& item, const juxString& quantity,
-                                    const juxString& price, std::vector<ReportColumnValue> more = {}) {
-    std::vector<ReportColumnValue> values = {{u"identityinvoiceno", invoice}, {u"identityitemno", item},
-                                             {u"identityemployeeno", u"5"},   {u"identitycustomerno", u"42"},
-                                             {u"itemdescription", u"Item"},   {u"quantity", quantity},
-                                             {u"unitprice", price},           {u"sdate", kD2},
+std::vector<ReportColumnValue> Line(const juxString& invoice, const juxString& item,
+                                    const juxString& quantity, const juxString& price,
+                                    std::vector<ReportColumnValue> more = {}) {
+    std::vector<ReportColumnValue> values = {{u"identityinvoiceno", invoice},
+                                             {u"identityitemno", item},
+                                             {u"identityemployeeno", u"5"},
+                                             {u"identitycustomerno", u"42"},
+                                             {u"itemdescription", u"Item"},
+                                             {u"quantity", quantity},
+                                             {u"unitprice", price},
+                                             {u"sdate", kD2},
                                              {u"itemStatus", u""}};
     for (auto& value : more) {
-        const auto found = std::find_if(values.begin(), values.end(),
-                                        [&](const ReportColumnValue& existing) { return existing.first == value.first; });
+        const auto found = std::find_if(values.begin(), values.end(), [&](const ReportColumnValue& existing) {
+            return existing.first == value.first;
+        });
         if (found != values.end()) {
             found->second = value.second;
         } else {
@@ -154,7 +161,8 @@ class SalesReportTest : public ReportTest {
         const char16_t* sku = u"";
         bool byInvoice = false;
     };
-    std::vector<Shown> ShowDayOne(const std::vector<Filters>& runs, const std::vector<const char16_t*>& after = {}) {
+    std::vector<Shown> ShowDayOne(const std::vector<Filters>& runs,
+                                  const std::vector<const char16_t*>& after = {}) {
         std::vector<Shown> shown;
         WithDialog([&](Shared_SalesReport& dialog) {
             ClickDay(P(), dialog, dialog.GetStartCalendar(), 5);
@@ -203,16 +211,31 @@ TEST_P(SalesReportTest, TheDayOneReportsWithAndWithoutFilters) {
         {"ALL chosen", {u"**ALL**", u"**ALL**", u"**ALL**"}, title, {{kL3, kL4, kL5}, {kL1, kL2}}, "39.60"},
         {"category", {u"", u"Snacks"}, title + " and Category#=10", {{kL3, kL5}, {kL1, kL2}}, "9.60"},
         {"employee", {u"Ann Lee"}, title + " and Employee#=5", {{kL1, kL2}}, "5.10"},
-        {"walk-in customer", {u"", u"", u"Walkin Customer"}, title + " and Customer#=99999999", {{kL1, kL2}}, "5.10"},
+        {"walk-in customer",
+         {u"", u"", u"Walkin Customer"},
+         title + " and Customer#=99999999",
+         {{kL1, kL2}},
+         "5.10"},
         {"sku", {u"", u"", u"", u"B2"}, title + " and SKU=B2", {{kL5}, {kL2}}, "4.00"},
-        {"all four", {u"Bob Ray", u"Snacks", u"Acme Co", u"A1"},
-         title + " and Employee#=7 and Category#=10 and Customer#=42 and SKU=A1", {{kL3}}, "2.00"},
-        {"invoices", {u"", u"", u"", u"", true}, byInvoice,
-         {{"20240305|100|5.51|5|99999999"}, {"20240305|101|34.70|7|42"}}, "39.60"},
-        {"invoices of a category", {u"", u"Snacks", u"", u"", true}, byInvoice + " By Category 10",
-         {{"20240305|100|5.51|5|99999999"}, {"20240305|101|4.70|7|42"}}, "9.60"},
-        {"invoices of every filter", {u"Bob Ray", u"Snacks", u"Acme Co", u"B2", true},
-         byInvoice + " By Employee 7 By Category 10 By Customer 42 By SKU B2", {{"20240305|101|2.70|7|42"}},
+        {"all four",
+         {u"Bob Ray", u"Snacks", u"Acme Co", u"A1"},
+         title + " and Employee#=7 and Category#=10 and Customer#=42 and SKU=A1",
+         {{kL3}},
+         "2.00"},
+        {"invoices",
+         {u"", u"", u"", u"", true},
+         byInvoice,
+         {{"20240305|100|5.51|5|99999999"}, {"20240305|101|34.70|7|42"}},
+         "39.60"},
+        {"invoices of a category",
+         {u"", u"Snacks", u"", u"", true},
+         byInvoice + " By Category 10",
+         {{"20240305|100|5.51|5|99999999"}, {"20240305|101|4.70|7|42"}},
+         "9.60"},
+        {"invoices of every filter",
+         {u"Bob Ray", u"Snacks", u"Acme Co", u"B2", true},
+         byInvoice + " By Employee 7 By Category 10 By Customer 42 By SKU B2",
+         {{"20240305|101|2.70|7|42"}},
          "2.50"},
     };
     std::vector<Filters> runs;
@@ -250,7 +273,8 @@ TEST_P(SalesReportTest, TheListsTheLayoutAndTheBlankDialogBeforeTheFirstReport) 
             };
             EXPECT_EQ(items(dialog.GetEmployeeList()),
                       (std::vector<std::string>{"**ALL**=**ALL**", "Ann Lee=5", "Bob Ray=7"}));
-            EXPECT_EQ(items(dialog.GetCategoryList()), (std::vector<std::string>{"**ALL**=**ALL**", "Snacks=10"}));
+            EXPECT_EQ(items(dialog.GetCategoryList()),
+                      (std::vector<std::string>{"**ALL**=**ALL**", "Snacks=10"}));
             EXPECT_EQ(items(dialog.GetCustomerList()),
                       (std::vector<std::string>{"**ALL**=**ALL**", "Acme Co=42", "Old Co=43",
                                                 "Walkin Customer=99999999"}));
@@ -356,53 +380,113 @@ TEST_P(SalesReportTest, InvoiceLineVariants) {
         std::vector<ReportFixtureOptions::Change> changes;
         const char16_t* category;
         const char16_t* sku;
-        std::vector<std::string> lineRows;  // date|invoice|quantity|employee|total, in any order
+        std::vector<std::string> lineRows; // date|invoice|quantity|employee|total, in any order
         const char* lineTotal;
-        std::vector<std::string> invoiceRows;  // invoice|total, in order
+        std::vector<std::string> invoiceRows; // invoice|total, in order
         const char* invoiceTotal;
     } cases[] = {
-        {"the whole day counts, not the next", {{Line(u"300", u"1", u"1", u"1.00"), kD2, 0, 0},
-                                                {Line(u"301", u"1", u"1", u"2.00"), kD2, 23, 59},
-                                                {Line(u"302", u"1", u"1", u"4.00"), kD3, 0, 0}},
-         {}, u"", u"", {"20240306|300|1|Ann Lee|1.00", "20240306|301|1|Ann Lee|2.00"}, "3.00", {"300|1.00", "301|2.00"}, "3.00"},
+        {"the whole day counts, not the next",
+         {{Line(u"300", u"1", u"1", u"1.00"), kD2, 0, 0},
+          {Line(u"301", u"1", u"1", u"2.00"), kD2, 23, 59},
+          {Line(u"302", u"1", u"1", u"4.00"), kD3, 0, 0}},
+         {},
+         u"",
+         u"",
+         {"20240306|300|1|Ann Lee|1.00", "20240306|301|1|Ann Lee|2.00"},
+         "3.00",
+         {"300|1.00", "301|2.00"},
+         "3.00"},
         {"a line written in the period keeps its earlier date",
-         {{Line(u"303", u"1", u"1", u"1.25", {{u"sdate", u"20240201"}})}}, {}, u"", u"", {"20240201|303|1|Ann Lee|1.25"},
-         "1.25", {"303|1.25"}, "1.25"},
-        {"a discount amount comes off", {{Line(u"304", u"1", u"2", u"3.50", {{u"discountamount", u"1.00"}})}}, {},
-         u"", u"", {"20240306|304|2|Ann Lee|6.00"}, "6.00", {"304|6.00"}, "6.00"},
-        {"the options are priced per unit", {{Line(u"305", u"1", u"2", u"2.00", {{u"optionsprice", u"0.50"}})}},
-         {}, u"", u"", {"20240306|305|2|Ann Lee|5.00"}, "5.00", {"305|5.00"}, "5.00"},
+         {{Line(u"303", u"1", u"1", u"1.25", {{u"sdate", u"20240201"}})}},
+         {},
+         u"",
+         u"",
+         {"20240201|303|1|Ann Lee|1.25"},
+         "1.25",
+         {"303|1.25"},
+         "1.25"},
+        {"a discount amount comes off",
+         {{Line(u"304", u"1", u"2", u"3.50", {{u"discountamount", u"1.00"}})}},
+         {},
+         u"",
+         u"",
+         {"20240306|304|2|Ann Lee|6.00"},
+         "6.00",
+         {"304|6.00"},
+         "6.00"},
+        {"the options are priced per unit",
+         {{Line(u"305", u"1", u"2", u"2.00", {{u"optionsprice", u"0.50"}})}},
+         {},
+         u"",
+         u"",
+         {"20240306|305|2|Ann Lee|5.00"},
+         "5.00",
+         {"305|5.00"},
+         "5.00"},
         {"employee 0 and an unknown employee",
          {{Line(u"306", u"1", u"1", u"1.00", {{u"identityemployeeno", u"0"}})},
           {Line(u"306", u"1", u"1", u"1.00", {{u"identityemployeeno", u"99"}})}},
-         {}, u"", u"", {"20240306|306|1|Administrator|1.00", "20240306|306|1|99|1.00"}, "2.00", {"306|2.00"}, "2.00"},
+         {},
+         u"",
+         u"",
+         {"20240306|306|1|Administrator|1.00", "20240306|306|1|99|1.00"},
+         "2.00",
+         {"306|2.00"},
+         "2.00"},
         {"an invoice total holds its taxes, the total line none",
          {{Line(u"307", u"1", u"2", u"5.00", {{u"taxamount", u"0.80"}})},
           {Line(u"307", u"2", u"1", u"3.00", {{u"taxamount", u"0.24"}})}},
-         {}, u"", u"", {"20240306|307|2|Ann Lee|10.00", "20240306|307|1|Ann Lee|3.00"}, "13.00", {"307|14.04"}, "13.00"},
+         {},
+         u"",
+         u"",
+         {"20240306|307|2|Ann Lee|10.00", "20240306|307|1|Ann Lee|3.00"},
+         "13.00",
+         {"307|14.04"},
+         "13.00"},
         {"an invoice of 0 or less is not listed but counts",
          {{Line(u"308", u"1", u"1", u"5.00", {{u"discountamount", u"6.00"}})},
           {Line(u"309", u"1", u"1", u"0.00")},
           {Line(u"310", u"1", u"1", u"2.00")}},
-         {}, u"", u"", {"20240306|308|1|Ann Lee|-1.00", "20240306|309|1|Ann Lee|0.00", "20240306|310|1|Ann Lee|2.00"}, "1.00", {"310|2.00"},
+         {},
+         u"",
+         u"",
+         {"20240306|308|1|Ann Lee|-1.00", "20240306|309|1|Ann Lee|0.00", "20240306|310|1|Ann Lee|2.00"},
+         "1.00",
+         {"310|2.00"},
          "1.00"},
         {"voided, returned and inactive lines count nowhere",
          {{Line(u"311", u"1", u"1", u"9.00", {{u"itemStatus", u"V"}})},
           {Line(u"311", u"1", u"1", u"9.00", {{u"itemStatus", u"R"}})},
           {Line(u"311", u"1", u"1", u"9.00", {{u"isActive", u"N"}})},
           {Line(u"311", u"1", u"1", u"1.00")}},
-         {}, u"", u"", {"20240306|311|1|Ann Lee|1.00"}, "1.00", {"311|1.00"}, "1.00"},
+         {},
+         u"",
+         u"",
+         {"20240306|311|1|Ann Lee|1.00"},
+         "1.00",
+         {"311|1.00"},
+         "1.00"},
         {"a category keeps only its active products",
          {{Line(u"312", u"1", u"1", u"1.00", {{u"taxamount", u"0.10"}})},
           {Line(u"312", u"2", u"2", u"1.00", {{u"taxamount", u"0.10"}})},
           {Line(u"312", u"3", u"3", u"1.00", {{u"taxamount", u"0.10"}})},
           {Line(u"312", u"9", u"4", u"1.00", {{u"taxamount", u"0.10"}})}},
-         {{u"inventory", u"2", {{u"isActive", u"N"}}}}, u"10", u"", {"20240306|312|1|Ann Lee|1.00"}, "1.00", {"312|1.10"},
+         {{u"inventory", u"2", {{u"isActive", u"N"}}}},
+         u"10",
+         u"",
+         {"20240306|312|1|Ann Lee|1.00"},
+         "1.00",
+         {"312|1.10"},
          "1.00"},
-        {"a SKU of two blanks", {{Line(u"313", u"1", u"1", u"1.00", {{u"scancode", u"  "}})},
-                                 {Line(u"313", u"1", u"2", u"1.00", {{u"scancode", u""}})}},
-         {}, u"", u"  ", sqlite ? std::vector<std::string>{"20240306|313|1|Ann Lee|1.00"} : std::vector<std::string>{},
-         sqlite ? "1.00" : "0.00", sqlite ? std::vector<std::string>{"313|1.00"} : std::vector<std::string>{},
+        {"a SKU of two blanks",
+         {{Line(u"313", u"1", u"1", u"1.00", {{u"scancode", u"  "}})},
+          {Line(u"313", u"1", u"2", u"1.00", {{u"scancode", u""}})}},
+         {},
+         u"",
+         u"  ",
+         sqlite ? std::vector<std::string>{"20240306|313|1|Ann Lee|1.00"} : std::vector<std::string>{},
+         sqlite ? "1.00" : "0.00",
+         sqlite ? std::vector<std::string>{"313|1.00"} : std::vector<std::string>{},
          sqlite ? "1.00" : "0.00"},
     };
     for (const Case& c : cases) {
@@ -462,10 +546,7 @@ TEST_P(SalesReportTest, PrintShowsTheCompanyTheTitleTheTotalAndTheRowsAsShown) {
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(dialogShown, byInvoice ? 2 : 1) << "the print dialog asks for the printer";
         const std::vector<std::vector<std::string>> frame = {
-            {"03/07/2024"},
-            {"Corner Fuel & Food"},
-            {"10 Route 9"},
-            {"Springfield, IL 62701"},
+            {"03/07/2024"},     {"Corner Fuel & Food"}, {"10 Route 9"}, {"Springfield, IL 62701"},
             {"(217) 555-0100"},
         };
         for (const std::vector<std::string>& cells : frame) {
@@ -477,8 +558,8 @@ TEST_P(SalesReportTest, PrintShowsTheCompanyTheTitleTheTotalAndTheRowsAsShown) {
         EXPECT_GE(LineWithCells(lines, {"Total Sales:", "39.60", "(Taxes Excluded)"}), 0);
         const std::vector<std::string> captions =
             byInvoice ? std::vector<std::string>{"Date", "Invoice#", "Employee#", "Customer#"}
-                      : std::vector<std::string>{"Date", "Invoice#", "Item Name", "Quantity", "Unit Price", "Employee",
-                                                 "Customer#", "Total"};
+                      : std::vector<std::string>{"Date",       "Invoice#", "Item Name", "Quantity",
+                                                 "Unit Price", "Employee", "Customer#", "Total"};
         const int header = LineWithCells(lines, captions);
         EXPECT_GE(header, 0);
         const std::vector<std::vector<std::string>> rows =
