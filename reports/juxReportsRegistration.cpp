@@ -5,6 +5,7 @@
 #include "reports/dialogs/Shared_CollectedTaxesReport.h"
 #include "reports/dialogs/Shared_DailySalesReports.h"
 #include "reports/dialogs/Shared_MonthlySalesReports.h"
+#include "reports/dialogs/Shared_SalesReport.h"
 #include "reports/generators/EmployeeReports.h"
 #include "reports/generators/GiftCertificateUsageReport.h"
 #include "reports/generators/GratuityReport.h"
@@ -60,6 +61,7 @@ void juxRegisterReportsEntries() {
     juxRegisterScreen(u"Shared_DailySalesReports", juxOpenOnStack<Shared_DailySalesReports>);
     juxRegisterScreen(u"Shared_MonthlySalesReports", juxOpenOnStack<Shared_MonthlySalesReports>);
     juxRegisterScreen(u"Shared_CollectedTaxesReport", juxOpenOnStack<Shared_CollectedTaxesReport>);
+    juxRegisterScreen(u"Shared_SalesReport", juxOpenOnStack<Shared_SalesReport>);
     juxRegisterReport(u"PrintLaborReport", [](juxComponent* parent, const juxReportArguments& arguments) {
         PrintLaborReport(parent, arguments.start, arguments.end);
     });

@@ -105,13 +105,7 @@ void BM_CollectedTaxesAndLabor(benchmark::State& state) {
                 "GROUP BY identityInvoiceNo, sdate, quantity, unitprice, optionsprice, taxrate, discountpercent, "
                 "discountamount");
     };
-    struct Case {
-        std::string name;
-        std::function<double(std::string&)> run;
-        std::string direct;
-        double goal;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<T::TimedCase> cases = {
         {"collected taxes, last month", [&](std::string& f) { return ShowList(month, last, f); },
          lineGroups(month, last), 1.0},
         {"collected taxes, whole year", [&](std::string& f) { return ShowList(first, last, f); },
@@ -121,42 +115,11 @@ void BM_CollectedTaxesAndLabor(benchmark::State& state) {
              last.ToUtf8() + "' AND isActive <> 'N' ORDER BY CreatedDate",
          1.0},
     };
-    std::printf("\n%-30s %-30s %10s %10s %7s %6s  %s\n", "case", "back-end", "median ms", "direct ms", "ratio", "goal",
-                "figures");
-    bool agree = true;
     for (auto _ : state) {
-        std::vector<std::string> firstFigures(cases.size());
-        for (const bool useSqlite : {false, true}) {
-            const T::Backend backend = useSqlite ? T::Backend::Sqlite : T::Backend::RecordFileIndexingY;
-            const T::ApplicationDatabase db(T::OpenYear(folder, backend), folder);
-            if (!db) {
-                state.SkipWithError("a back-end cannot be opened");
-                return;
-            }
-            for (size_t i = 0; i < cases.size(); ++i) {
-                std::string figures;
-                const double median = T::MedianOfRuns([&] { return cases[i].run(figures); });
-                // The direct query of the same rows: the list's line groups, the punch cards of the period.
-                const double direct = T::TimeDirectQueries(sqlite, {Utf8ToWide(cases[i].direct)});
-                if (!useSqlite) {
-                    firstFigures[i] = figures;
-                } else if (figures != firstFigures[i]) {
-                    std::fprintf(stderr, "%s: %s against %s\n", cases[i].name.c_str(), figures.c_str(),
-                                 firstFigures[i].c_str());
-                    agree = false;
-                }
-                std::printf("%-30s %-30s %10.1f %10.1f %7.2f %6s  %s\n", cases[i].name.c_str(),
-                            T::BackendName(backend), median * 1000, direct * 1000, median / direct,
-                            T::GoalText(median, cases[i].goal, "FAILED"),
-                            figures.c_str());
-            }
-        }
+        T::RunOnFileBackends(state, folder, sqlite, cases);
     }
     PrintDialog::SetProvider(nullptr);
     PrintDestination::SetFilePrinterFolder("");
-    if (!agree) {
-        state.SkipWithError("the back-ends' figures differ");
-    }
 }
 
 BENCHMARK(BM_CollectedTaxesAndLabor)->Iterations(1)->Unit(benchmark::kSecond);

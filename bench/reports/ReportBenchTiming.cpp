@@ -65,6 +65,47 @@ double ReportBenchTiming::TimeDirectQueries(SqliteDatabase& sqlite, const std::v
     });
 }
 
+bool ReportBenchTiming::RunOnFileBackends(benchmark::State& state, const std::string& folder, SqliteDatabase& sqlite,
+                                          const std::vector<TimedCase>& cases) {
+    std::printf("\n%-40s %-30s %10s %10s %7s %6s  %s\n", "case", "back-end", "median ms", "direct ms", "ratio",
+                "goal", "figures");
+    std::vector<std::string> firstFigures(cases.size());
+    bool agree = true;
+    for (const Backend backend : {Backend::RecordFileIndexingY, Backend::Sqlite}) {
+        const ApplicationDatabase db(OpenYear(folder, backend), folder);
+        if (!db) {
+            state.SkipWithError("a back-end cannot be opened");
+            return false;
+        }
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const TimedCase& c = cases[i];
+            std::string figures;
+            const double median = MedianOfRuns([&] { return c.run(figures); });
+            const double direct = TimeDirectQueries(sqlite, {Utf8ToWide(c.direct)});
+            if (backend != Backend::Sqlite) {
+                firstFigures[i] = figures;
+            } else if (figures != firstFigures[i]) {
+                std::fprintf(stderr, "%s: %s against %s\n", c.name.c_str(), figures.c_str(), firstFigures[i].c_str());
+                agree = false;
+            }
+            std::printf("%-40s %-30s %10.1f %10.1f %7.2f %6s  %s\n", c.name.c_str(), BackendName(backend),
+                        median * 1000, direct * 1000, median / direct, GoalText(median, c.goalSeconds, "FAILED"),
+                        figures.c_str());
+        }
+    }
+    if (!agree) {
+        state.SkipWithError("the back-ends' figures differ");
+    }
+    return agree;
+}
+
+juxString ReportBenchTiming::DirectText(SqliteDatabase& sqlite, const juxString& sql) {
+    SqliteCursor cursor = sqlite.CreateCursor();
+    cursor.Prepare(sql);
+    std::u16string scratch;
+    return cursor.Next() ? juxString(cursor.GetColumnUnits(0, scratch)) : juxString();
+}
+
 double ReportBenchTiming::TimePreview(const ReportRunner& report, const PreviewLook& look,
                                       const PreviewAnswer& answer) {
     platform::HeadlessPlatform p;

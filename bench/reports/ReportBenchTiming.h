@@ -48,6 +48,8 @@ class ReportBenchTiming {
     static double TimeCall(const std::function<void()>& call);
     // The direct query: every column of every row of the queries read as text; TimeCall's median.
     static double TimeDirectQueries(SqliteDatabase& sqlite, const std::vector<juxString>& queries);
+    // The first column of the query's first row; empty when it has none.
+    static juxString DirectText(SqliteDatabase& sqlite, const juxString& sql);
 
     // A warm-up and kRuns runs of the report, each over a frame of its own on a headless backend of its
     // own, from the report's call until the loop, having painted the preview's first screen, reaches the
@@ -97,6 +99,21 @@ class ReportBenchTiming {
         std::unique_ptr<juxDatabase> m_db;
         juxString m_settings;
     };
+
+    // A case timed on both back-ends of the year by RunOnFileBackends: run answers its seconds (negative
+    // for a failed run) and the figures it showed; direct is the SQLite query of the same rows.
+    struct TimedCase {
+        std::string name;
+        std::function<double(std::string& figures)> run;
+        std::string direct;
+        double goalSeconds;
+    };
+    // Each case's median (MedianOfRuns) on the record file with IndexingEnabled "Y" and on SQLite, each
+    // the application's database in turn, with the direct query's median beside it, printed as a table
+    // row. False, with the state skipped with why, when a back-end cannot be opened or the back-ends'
+    // figures differ.
+    static bool RunOnFileBackends(benchmark::State& state, const std::string& folder, SqliteDatabase& sqlite,
+                                  const std::vector<TimedCase>& cases);
 
     // While it lives, a message box is printed to stderr and answered No: it explains a case that
     // opened no preview.

@@ -226,13 +226,6 @@ std::vector<Filter> Counted(std::vector<Filter> filters) {
 }
 
 // The first column of the first row of a direct query; empty without rows.
-juxString DirectText(SqliteDatabase& sqlite, const juxString& sql) {
-    SqliteCursor cursor = sqlite.CreateCursor();
-    cursor.Prepare(sql);
-    std::u16string scratch;
-    return cursor.Next() ? juxString(cursor.GetColumnUnits(0, scratch)) : juxString();
-}
-
 // The summary dialogs open on the clock's day and month: the last day of the year, at noon.
 void FixClockOnLastDay() {
     SetFixedClock(2024, 12, 31, 12, 0, 0);
@@ -295,12 +288,12 @@ std::vector<ReportBenchCase> Cases(SqliteDatabase& sqlite, const T::Year& year) 
     employeeMonth.insert(employeeMonth.begin(), {u"tipPaidToEmployeeNo", u"=", u"1"});
     // The employee on commission with the most counted lines on the last day, and the day of the year
     // with the most counted lines (then the largest amount).
-    const juxString busiest = DirectText(
+    const juxString busiest = T::DirectText(
         sqlite, u"SELECT identityemployeeno FROM invoice_detail WHERE sdate='" + last +
                     u"' AND isActive<>'N' AND identityemployeeno IN (SELECT identityemployeeno FROM employee WHERE "
                     u"worksoncommission='Y') GROUP BY identityemployeeno ORDER BY COUNT(*) DESC, "
                     u"identityemployeeno LIMIT 1");
-    const juxString busiestDay = DirectText(
+    const juxString busiestDay = T::DirectText(
         sqlite, u"SELECT sdate FROM invoice_detail WHERE isActive<>'N' GROUP BY sdate ORDER BY COUNT(*) DESC, "
                 u"SUM(unitprice * quantity) DESC, sdate LIMIT 1");
     const std::string employeeCase = "employee " + busiest.ToUtf8() + ", last day";

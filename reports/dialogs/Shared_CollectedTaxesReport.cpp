@@ -6,6 +6,7 @@
 #include "core/juxDateTime.h"
 #include "db/juxDatabase.h"
 #include "db/juxScopedRecordset.h"
+#include "reports/dialogs/ReportDialogControls.h"
 #include "sales/invoices/ComputeInvoiceLine.h"
 #include "ui/controls/juxTablePanel.h"
 #include "ui/window/juxColorScheme.h"
@@ -13,17 +14,6 @@
 #include <algorithm>
 
 namespace {
-
-void SetUpButton(juxButton& button, juxActionHandler* handler, const char16_t* text, const char16_t* image) {
-    button.SetText(juxString(text));
-    button.SetActionHandler(handler);
-    button.SetImage(g_theApp().GetImagesFolder() + GetPathSeparator() + image, 0);
-}
-
-void AddGridColumn(juxTable& grid, const char16_t* key, const char16_t* caption, int alignment, int kind) {
-    grid.AddColumn(juxString(key), juxString(caption), 100, alignment, 0, kind, juxString(), 9, 2,
-                   juxColor(255, 255, 255), juxColor(0, 0, 0), 1, 0, 0, 0, 0, juxString(), juxString(), 255);
-}
 
 // The period's line groups: every input of the line rule is a group column, so each group's lines
 // have equal figures and the group counts them (COUNT of isActive, which every counted line carries).
@@ -68,10 +58,10 @@ Shared_CollectedTaxesReport::~Shared_CollectedTaxesReport() = default;
 void Shared_CollectedTaxesReport::Build(WindowEvent*) {
     SetSize(1000, 700);
     SetTitle(juxString(u"Collected Taxes Report"));
-    SetUpButton(m_pagePrintButton, this, u"Print To Regular Printer", u"print.gif");
-    SetUpButton(m_closeButton, this, u"Close", u"close.gif");
-    SetUpButton(m_showReportButton, this, u"Show Report", u"reports.gif");
-    SetUpButton(m_receiptPrintButton, this, u"Print To Receipt Printer", u"print.gif");
+    SetUpReportButton(m_pagePrintButton, this, u"Print To Regular Printer", u"print.gif");
+    SetUpReportButton(m_closeButton, this, u"Close", u"close.gif");
+    SetUpReportButton(m_showReportButton, this, u"Show Report", u"reports.gif");
+    SetUpReportButton(m_receiptPrintButton, this, u"Print To Receipt Printer", u"print.gif");
     m_startCaption.SetText(juxString(u"Start Date:"));
     m_startCaption.SetAlignment(0);
     m_endCaption.SetText(juxString(u"End Date:"));
@@ -113,9 +103,9 @@ void Shared_CollectedTaxesReport::Build(WindowEvent*) {
         pane->Add(&m_receiptPrintButton, 3, 10, 1, 1, -1);
         pane->Add(&m_closeButton, 4, 10, 1, 1, -1);
     }
-    AddGridColumn(m_grid, u"invoicedate", u"Invoice Date", 4, juxTable::KindDate);
-    AddGridColumn(m_grid, u"identityinvoiceno", u"Invoice#", 4, juxTable::KindText);
-    AddGridColumn(m_grid, u"taxamount", u"Tax Amount", 2, juxTable::KindNumber);
+    AddReportGridColumn(m_grid, u"invoicedate", u"Invoice Date", 4, juxTable::KindDate);
+    AddReportGridColumn(m_grid, u"identityinvoiceno", u"Invoice#", 4, juxTable::KindText);
+    AddReportGridColumn(m_grid, u"taxamount", u"Tax Amount", 2, juxTable::KindNumber);
 }
 
 void Shared_CollectedTaxesReport::OnOK() {

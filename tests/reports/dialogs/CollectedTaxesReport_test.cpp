@@ -12,6 +12,7 @@
 #include "reports/juxReportsRegistration.h"
 #include "tests/platform/print/PdfReadBack.h"
 #include "tests/reports/ReportHarness.h"
+#include "tests/reports/dialogs/ReportDialogSteps.h"
 #include "support/juxMessageBoxRecorder.h"
 #include "ui/controls/juxTablePanel.h"
 #include "ui/controls/juxVerticalCalendar.h"
@@ -26,25 +27,6 @@
 #include <vector>
 
 namespace {
-
-// A click on a day of the calendar's shown month, spaced from the last click so as not to double.
-void ClickDay(platform::HeadlessPlatform& p, juxWindow& window, juxVerticalCalendar& calendar, int day) {
-    p.Then([&p, &window, &calendar, day] {
-        const juxRect cell = calendar.GetDayCells().at(static_cast<size_t>(day - 1));
-        ASSERT_GT(cell.width, 0) << "day " << day << " is shown";
-        p.Advance(600);
-        p.Click(window.GetHandle(), cell.x + cell.width / 2, cell.y + cell.height / 2);
-    });
-}
-
-void ClickButton(platform::HeadlessPlatform& p, juxWindow& window, const char16_t* caption) {
-    p.Then([&p, &window, caption] {
-        juxComponent* button = FindByCaption(window, juxString(caption));
-        ASSERT_NE(button, nullptr) << juxString(caption).ToUtf8();
-        p.Advance(600);
-        ClickControl(p, window, *button);
-    });
-}
 
 std::string PaneSizes(juxWindow& window) {
     std::string text;
@@ -474,24 +456,7 @@ TEST_P(CollectedTaxesTest, NothingIsPrintedBeforeAReportOrWhenThePrintDialogIsCa
 }
 
 TEST_P(CollectedTaxesTest, TheRegisteredNameOpensTheDialog) {
-    juxRegisterReportsEntries();
-    TestFrame frame;
-    bool found = false;
-    bool opened = false;
-    P().Then([&] {
-        juxOpenScreen(u"Shared_CollectedTaxesReport", &frame, {}, &found);
-        P().RequestClose(frame.GetHandle());
-    });
-    P().Then([&] {
-        auto* dialog = FindOpenDialog<Shared_CollectedTaxesReport>(P());
-        ASSERT_NE(dialog, nullptr);
-        opened = true;
-        dialog->Close();
-    });
-    EXPECT_EQ(frame.Run(), 1);
-    EXPECT_TRUE(found);
-    EXPECT_TRUE(opened);
-    juxRegisterScreen(u"Shared_CollectedTaxesReport", {});
+    ExpectTheRegisteredNameOpens<Shared_CollectedTaxesReport>(P(), u"Shared_CollectedTaxesReport");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CollectedTaxesTest, JUX_REPORT_FILE_BACKENDS, ReportBackendName);

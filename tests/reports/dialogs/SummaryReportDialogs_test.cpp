@@ -12,6 +12,7 @@
 #include "core/juxRegisteredServices.h"
 #include "reports/juxReportsRegistration.h"
 #include "tests/reports/ReportHarness.h"
+#include "tests/reports/dialogs/ReportDialogSteps.h"
 #include "tests/reports/dialogs/SummaryReportGrid.h"
 #include "ui/controls/juxTablePanel.h"
 
@@ -64,15 +65,6 @@ std::string WindowTitle(platform::HeadlessPlatform& p, juxWindow& window) {
 }
 
 // A click on the window's button of that caption. Queued.
-void ClickButton(platform::HeadlessPlatform& p, juxWindow& window, const char16_t* caption) {
-    p.Then([&p, &window, caption] {
-        juxComponent* button = FindByCaption(window, juxString(caption));
-        ASSERT_NE(button, nullptr) << juxString(caption).ToUtf8();
-        p.Advance(600);
-        ClickControl(p, window, *button);
-    });
-}
-
 std::string Images(const char* file) {
     return (g_theApp().GetImagesFolder() + GetPathSeparator()).ToUtf8() + file;
 }
