@@ -485,8 +485,14 @@ class juxDb : public juxDatabase {
     // read needs no text of its own.
     juxString m_stamp;
     juxString m_readValue;
-    // The name of the column every change stamps, as a text made once.
+    // The name of the column every change stamps, and of the one an added row gets its date in, as
+    // texts made once.
     const juxString m_stampColumn{u"updatedatetime"};
+    const juxString m_createdColumn{u"CreatedDate"};
+    // An added row's first image, as setting its date and stamp would make it (both from one reading
+    // of the clock), appended; number gets its number. False, with nothing changed, when the table
+    // lacks either column or the image cannot be appended: the caller then sets the two values.
+    bool AppendAddedImage(juxRecordsetInfo& recordset, const juxDbRowEntry& entry, int64_t& number);
     juxDbRecordHeader m_lastImageHeader;
     std::u16string m_lastImageData;
     // Entries start to row count - 1 move one row towards the start; the entry of row start - 1 goes

@@ -186,3 +186,55 @@ bool juxDbEntryStore::Put(int64_t number, const juxDbRowEntry& entry) {
     m_changeMark = juxRowFile::NextChangeMark();
     return true;
 }
+
+namespace {
+
+// A flag's two bits in the compact form, by its place in FlagOffsets.
+constexpr uint32_t FlagCode(size_t index, uint32_t flags) {
+    return (flags >> (2 * index)) & 3;
+}
+constexpr uint32_t WithFlag(size_t index, uint32_t code, uint32_t flags) {
+    return (flags & ~(3u << (2 * index))) | code << (2 * index);
+}
+constexpr size_t NewIndex = 2;
+constexpr size_t ChangedIndex = 4;
+constexpr size_t DeletedIndex = 5;
+constexpr size_t DeletionWrittenIndex = 6;
+constexpr uint32_t CodeN = 1;
+constexpr uint32_t CodeY = 2;
+
+} // namespace
+
+bool juxDbEntryStore::PeekPending(int64_t number, Pending& pending) const {
+    if (number < 0 || number >= GetCount()) {
+        return false;
+    }
+    const Compact& compact = m_entries[static_cast<size_t>(number)];
+    if (compact.raw) {
+        return false;
+    }
+    // Only an upper-case "Y" is held compact: "set" is code Y.
+    pending.rowOffset = compact.rowOffset;
+    pending.image = static_cast<int64_t>(compact.image) - 1;
+    pending.changed = FlagCode(ChangedIndex, compact.flags) == CodeY;
+    pending.isNew = FlagCode(NewIndex, compact.flags) == CodeY;
+    pending.deleted = FlagCode(DeletedIndex, compact.flags) == CodeY;
+    return true;
+}
+
+bool juxDbEntryStore::MarkWritten(int64_t number, int64_t rowOffset) {
+    if (number < 0 || number >= GetCount() || m_entries[static_cast<size_t>(number)].raw) {
+        return false;
+    }
+    Compact& compact = m_entries[static_cast<size_t>(number)];
+    compact.rowOffset = rowOffset;
+    compact.tag = -1;
+    compact.flags = WithFlag(ChangedIndex, CodeN, compact.flags);
+    compact.flags = WithFlag(NewIndex, CodeN, compact.flags);
+    compact.flags = WithFlag(DeletionWrittenIndex, CodeY, compact.flags);
+    if (m_lastNumber == number) {
+        m_lastNumber = -1;
+    }
+    m_changeMark = juxRowFile::NextChangeMark();
+    return true;
+}

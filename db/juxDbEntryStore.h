@@ -27,6 +27,21 @@ class juxDbEntryStore {
     void Append(const juxDbRowEntry& entry, int64_t& number);
     // False for a number that was never given.
     bool Put(int64_t number, const juxDbRowEntry& entry);
+    // What the update pass asks of entry n, read from its compact form without making its buffer.
+    struct Pending {
+        int64_t rowOffset = 0;
+        int64_t image = -1;
+        bool changed = false;
+        bool isNew = false;
+        bool deleted = false;
+    };
+    // False for a number that was never given and for an entry kept whole (Get serves those).
+    bool PeekPending(int64_t number, Pending& pending) const;
+    // What reaching the data file at rowOffset leaves in entry n, as the buffer's setters would: not
+    // changed, not new, deletion written, tag -1. False as for PeekPending.
+    bool MarkWritten(int64_t number, int64_t rowOffset);
+    // The table name every entry held in compact form carries.
+    juxString GetTableName() const { return m_template.GetTableName(); }
     // The mark of the last change (Reset, Append, Put), drawn from the count of the files' change
     // marks (juxRowFile::GetChangeMark), so the two compare.
     uint64_t GetChangeMark() const { return m_changeMark; }

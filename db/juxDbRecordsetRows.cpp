@@ -309,6 +309,34 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     return 1;
 }
 
+bool juxDb::AppendAddedImage(juxRecordsetInfo& recordset, const juxDbRowEntry& entry, int64_t& number) {
+    int createdOffset = 0;
+    int createdWidth = 0;
+    int stampOffset = 0;
+    int stampWidth = 0;
+    if (FindRecordsetColumn(recordset, m_createdColumn, createdOffset, createdWidth) < 0 ||
+        FindRecordsetColumn(recordset, m_stampColumn, stampOffset, stampWidth) < 0) {
+        return false;
+    }
+    // The date is the stamp's first eight digits, the same moment; a stamp of another form (a year
+    // without four digits) leaves the date to its own reading.
+    GetNowStampMs(m_stamp);
+    juxString today;
+    if (m_stamp.GetLength() == 17) {
+        today = m_stamp.Left(8);
+    } else {
+        GetTodayDate(today);
+    }
+    juxDbRecordHeader header;
+    header.Init();
+    header.SetTableName(entry.GetTableName());
+    std::u16string data(static_cast<size_t>(std::max(recordset.rowLength, 0)), u'\0');
+    PutColumnValue(data, createdOffset, createdWidth, today);
+    PutColumnValue(data, stampOffset, stampWidth, m_stamp);
+    header.SetDataLength(static_cast<int64_t>(data.size()));
+    return AppendImage(header, std::move(data), number);
+}
+
 int juxDb::RecordsetAddRow(uint32_t id, int tag) {
     constexpr const char16_t* operation = u"RecordsetAddRow";
     juxRecordsetInfo* recordset = KnownRecordset(operation, id);
@@ -323,6 +351,13 @@ int juxDb::RecordsetAddRow(uint32_t id, int tag) {
     }
     juxDbRowEntry entry{juxDbRowEntry::Unset{}};
     entry.InitAdded(recordset->tableName, tag);
+    // The entry goes in once, as the two sets below would leave it: changed under tag -1, with its image.
+    int64_t image = NoOffset;
+    const bool stamped = AppendAddedImage(*recordset, entry, image);
+    if (stamped) {
+        entry.MarkChanged(-1);
+        entry.SetImageOffset(image);
+    }
     switch (AppendEntry(*recordset, entry)) {
     case juxDbRowEntry::Io::Done:
         // The deleted entries stay together behind the visible rows: the first of them moves to the end.
@@ -341,10 +376,12 @@ int juxDb::RecordsetAddRow(uint32_t id, int tag) {
     recordset->currentRow = recordset->rowCount - 1;
     recordset->modified = 1;
     // The two stamps give the new row its image at once; a table without them keeps the text only.
-    juxString today;
-    GetTodayDate(today);
-    RecordsetSetFieldValue(id, u"CreatedDate", today, -1);
-    RecordsetSetFieldValue(id, u"updatedatetime", juxString(), -1);
+    if (!stamped) {
+        juxString today;
+        GetTodayDate(today);
+        RecordsetSetFieldValue(id, m_createdColumn, today, -1);
+        RecordsetSetFieldValue(id, m_stampColumn, juxString(), -1);
+    }
     recordset->sortColumn = juxString();
     recordset->sortAscending = 0;
     return 1;
@@ -544,12 +581,16 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
     // Added rows go behind the file's end in batches: one write for many records and one of the
     // newest-row field. Their entries change only once the batch is on the file; a failed batch
     // leaves all its rows pending.
+    // An added row's entry is either held compact in the store (slot, changed there) or a copy in
+    // copies (slot -1 - its index).
     struct Added {
         int64_t row;
-        juxDbRowEntry entry;
+        int64_t slot;
         int64_t offset;
         std::vector<juxString> values;
     };
+    std::vector<juxDbRowEntry> copies;
+    std::u16string data;
     AppendBatch batch;
     batch.bytes.reserve(AppendBatchBytes + RowHeaderSize +
                         2 * static_cast<size_t>(std::max(recordset->rowLength, 0)));
@@ -576,27 +617,80 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
             SetLastErrorText(u"RecordsetUpdate: AddDatabaseRecord Failed");
             result = 0;
             added.clear();
+            copies.clear();
             return;
         }
         for (Added& row : added) {
-            row.entry.SetRowOffset(row.offset);
             if (indexed &&
                 !SideIndexInsert(recordset->tableName, recordset->columns, row.values, row.offset)) {
                 indexStale = true;
             }
-            written(row.row, row.entry);
+            if (row.slot >= 0) {
+                if (!recordset->entries.MarkWritten(row.slot, row.offset)) {
+                    FailEntryIo(operation, juxDbRowEntry::Io::WriteFailed);
+                    result = 0;
+                }
+                continue;
+            }
+            juxDbRowEntry& entry = copies[static_cast<size_t>(-1 - row.slot)];
+            entry.SetRowOffset(row.offset);
+            written(row.row, entry);
         }
         added.clear();
+        copies.clear();
     };
+    // Queues an added row's record from its image's data; false when its table cannot be found.
+    const auto queueAdded = [&](int64_t row, int64_t slot, const juxDbRowEntry* entry, const juxString& table) {
+        if (!batch.IsEmpty() && !SameTableName(target.name, table)) {
+            writeAdded();
+        }
+        int64_t offset = NoOffset;
+        if (!LocateAppendTarget(target, table) || !QueueRowRecord(target, batch, data, offset)) {
+            SetLastErrorText(u"RecordsetUpdate: AddDatabaseRecord Failed");
+            result = 0;
+            return;
+        }
+        if (entry != nullptr) {
+            copies.push_back(*entry);
+            slot = -static_cast<int64_t>(copies.size());
+        }
+        Added& pending = added.emplace_back(Added{row, slot, offset, {}});
+        if (indexed) {
+            juxDbRowFilter::ScanValues(data, recordset->columns, pending.values);
+        }
+        if (batch.bytes.size() >= AppendBatchBytes) {
+            writeAdded();
+        }
+    };
+    // The name every entry held compact carries, read once.
+    const juxString compactTable = recordset->entries.GetTableName();
     juxDbRowEntry entry;
     juxDbRecordHeader header;
-    std::u16string data;
     const int64_t total = recordset->rowCount + recordset->deletedRowCount;
     for (int64_t row = 0; row < total; ++row) {
         // A row untouched since the open has nothing to write.
         if (row < static_cast<int64_t>(recordset->entrySlots.size()) &&
             recordset->entrySlots[static_cast<size_t>(row)] < 0) {
             continue;
+        }
+        // An added row whose entry the store holds compact is read and marked there, without a buffer.
+        juxDbEntryStore::Pending pending;
+        const int64_t slot = row < static_cast<int64_t>(recordset->entrySlots.size())
+                                 ? recordset->entrySlots[static_cast<size_t>(row)]
+                                 : NoOffset;
+        if (slot >= 0 && recordset->entries.PeekPending(slot, pending)) {
+            if (!pending.changed) {
+                continue;
+            }
+            if (pending.isNew && !pending.deleted && pending.image >= 0) {
+                if (!ReadImage(pending.image, header, data)) {
+                    Fail(operation, ReasonFileRead);
+                    result = 0;
+                } else {
+                    queueAdded(row, slot, nullptr, compactTable);
+                }
+                continue;
+            }
         }
         if (!FailEntryIo(operation, ReadEntry(*recordset, row, entry))) {
             result = 0;
@@ -629,24 +723,7 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
                 Fail(operation, ReasonFileRead);
                 done = false;
             } else if (isNew) {
-                const juxString& table = tableOf(entry);
-                if (!batch.IsEmpty() && !SameTableName(target.name, table)) {
-                    writeAdded();
-                }
-                int64_t offset = NoOffset;
-                if (!LocateAppendTarget(target, table) || !QueueRowRecord(target, batch, data, offset)) {
-                    SetLastErrorText(u"RecordsetUpdate: AddDatabaseRecord Failed");
-                    result = 0;
-                    continue;
-                }
-                Added pending{row, entry, offset, {}};
-                if (indexed) {
-                    juxDbRowFilter::ScanValues(data, recordset->columns, pending.values);
-                }
-                added.push_back(std::move(pending));
-                if (batch.bytes.size() >= AppendBatchBytes) {
-                    writeAdded();
-                }
+                queueAdded(row, NoOffset, &entry, tableOf(entry));
                 continue;
             } else {
                 wrote = true;
