@@ -652,13 +652,13 @@ bool juxDb::GetColumnValue(const std::u16string& data, int offset, int width, ju
     return true;
 }
 
-bool juxDb::PutColumnValue(std::u16string& data, int offset, int width, const juxString& value) {
+bool juxDb::PutColumnValue(std::u16string& data, int offset, int width, std::u16string_view value) {
     if (offset < 0 || width < 0 || static_cast<size_t>(offset) >= data.size()) {
         return false;
     }
     const size_t room = std::min(static_cast<size_t>(width), data.size() - static_cast<size_t>(offset));
     std::fill_n(data.begin() + offset, room, u'\0');
-    const std::u16string_view chars = value.View().substr(0, juxString::CutLength(value.View(), room));
+    const std::u16string_view chars = value.substr(0, juxString::CutLength(value, room));
     std::copy(chars.begin(), chars.end(), data.begin() + offset);
     return true;
 }

@@ -334,7 +334,10 @@ class juxDb : public juxDatabase {
     static bool GetColumnValue(const std::u16string& data, int offset, int width, juxString& value);
     // Fills the column with zero characters, then copies the value, at most width characters (and never
     // beyond the data). False when the column starts beyond the data.
-    static bool PutColumnValue(std::u16string& data, int offset, int width, const juxString& value);
+    static bool PutColumnValue(std::u16string& data, int offset, int width, const juxString& value) {
+        return PutColumnValue(data, offset, width, value.View());
+    }
+    static bool PutColumnValue(std::u16string& data, int offset, int width, std::u16string_view value);
 
     // Where a row's values are read from: its working image when it has one, else its row record;
     // None for an added row without image. Failed when the record cannot be read (no text kept).
@@ -345,6 +348,8 @@ class juxDb : public juxDatabase {
     // The index of the recordset's column of that name (ignoring case) with its offset and width, or -1.
     static int FindRecordsetColumn(juxRecordsetInfo& recordset, const juxString& column, int& offset,
                                    int& width);
+    // The place of the column every change stamps (index -1 when the table has none).
+    juxColumnPlace StampPlace(juxRecordsetInfo& recordset) const;
 
     // Opened exclusively, so only this object changes it: its reads come through a bounded page cache
     // and every write goes to the file at once, in order, as before (8 MiB of pages).
@@ -492,7 +497,12 @@ class juxDb : public juxDatabase {
     // An added row's first image, as setting its date and stamp would make it (both from one reading
     // of the clock), appended; number gets its number. False, with nothing changed, when the table
     // lacks either column or the image cannot be appended: the caller then sets the two values.
-    bool AppendAddedImage(juxRecordsetInfo& recordset, const juxDbRowEntry& entry, int64_t& number);
+    bool AppendAddedImage(juxRecordsetInfo& recordset, int64_t& number);
+    juxDbRecordHeader m_freshHeader;
+    // The header a value set reads or makes for an image other than the kept one.
+    juxDbRecordHeader m_setHeader;
+    juxString m_freshHeaderTable;
+    bool m_freshHeaderMade = false;
     juxDbRecordHeader m_lastImageHeader;
     std::u16string m_lastImageData;
     // Entries start to row count - 1 move one row towards the start; the entry of row start - 1 goes

@@ -71,6 +71,9 @@ void juxDbEntryStore::Reset(const juxString& table) {
     m_lastNumber = -1;
     m_template.InitLoaded(table, 0);
     FlagsOf(m_template.Bytes(), m_templateFlags);
+    m_added.InitAdded(table, -1);
+    m_added.MarkChanged(-1);
+    FlagsOf(m_added.Bytes(), m_addedFlags);
     m_changeMark = juxRowFile::NextChangeMark();
 }
 
@@ -173,6 +176,15 @@ void juxDbEntryStore::Append(const juxDbRowEntry& entry, int64_t& number) {
     number = GetCount() - 1;
     m_lastNumber = number;
     m_last = entry;
+    m_changeMark = juxRowFile::NextChangeMark();
+}
+
+void juxDbEntryStore::AppendAdded(int64_t image, int64_t& number) {
+    m_entries.push_back(Compact{NoOffset, static_cast<uint32_t>(image + 1), -1, m_addedFlags, 0, 0});
+    number = GetCount() - 1;
+    m_lastNumber = number;
+    m_last = m_added;
+    m_last.SetImageOffset(image);
     m_changeMark = juxRowFile::NextChangeMark();
 }
 

@@ -25,6 +25,9 @@ class juxDbEntryStore {
     const juxDbRowEntry* Peek(int64_t number) const;
     // Number gets the new entry's number.
     void Append(const juxDbRowEntry& entry, int64_t& number);
+    // The entry of a row added with its first image, as InitAdded, MarkChanged(-1) and
+    // SetImageOffset(image) make it, without its buffer being made and read; number as for Append.
+    void AppendAdded(int64_t image, int64_t& number);
     // False for a number that was never given.
     bool Put(int64_t number, const juxDbRowEntry& entry);
     // What the update pass asks of entry n, read from its compact form without making its buffer.
@@ -71,6 +74,9 @@ class juxDbEntryStore {
     // The entry of a loaded row at offset 0 of this table, and its flags in compact form.
     juxDbRowEntry m_template;
     uint32_t m_templateFlags = 0;
+    // The entry of an added row before its image number is set (AppendAdded), and its flags.
+    juxDbRowEntry m_added;
+    uint32_t m_addedFlags = 0;
     uint64_t m_changeMark = 0;
     // The entry put or got last, whole: the operations on one row (a set of each of its values) ask
     // for the same entry again and again.

@@ -14,6 +14,27 @@ namespace {
 enum Kind : uint8_t { Zeros = 0, Narrow = 1, Wide = 2 };
 enum HeaderKind : uint8_t { HeaderCopied = 0, HeaderFresh = 1 };
 
+// Where the run of non-zero characters below U+0100 from at ends; four characters are tested at
+// once while they all are such (no high byte set, no zero character).
+size_t NarrowRunEnd(std::u16string_view chars, size_t at) {
+    constexpr uint64_t HighBytes = 0xFF00FF00FF00FF00;
+    constexpr uint64_t Ones = 0x0001000100010001;
+    constexpr uint64_t Tops = 0x8000800080008000;
+    size_t end = at;
+    uint64_t four = 0;
+    while (end + 4 <= chars.size()) {
+        std::memcpy(&four, chars.data() + end, sizeof four);
+        if ((four & HighBytes) != 0 || ((four - Ones) & ~four & Tops) != 0) {
+            break;
+        }
+        end += 4;
+    }
+    while (end < chars.size() && chars[end] != 0 && chars[end] < 0x100) {
+        ++end;
+    }
+    return end;
+}
+
 // The characters as runs: zeros by their count only, a run of characters below U+0100 one byte each,
 // any other run two bytes each, low byte first. A run ends where the zeros start or end, and a narrow
 // run where a wider character comes.
@@ -22,8 +43,13 @@ void PackChars(std::u16string_view chars, std::vector<uint8_t>& out) {
     while (at < chars.size()) {
         size_t end = at;
         if (chars[at] == 0) {
-            // A row is mostly zeros: four characters are tested at once.
+            // A row is mostly zeros: sixteen, then four characters are tested at once.
             uint64_t four = 0;
+            uint64_t sixteen[4];
+            while (end + 16 <= chars.size() && (std::memcpy(sixteen, chars.data() + end, sizeof sixteen),
+                                                (sixteen[0] | sixteen[1] | sixteen[2] | sixteen[3]) == 0)) {
+                end += 16;
+            }
             while (end + 4 <= chars.size() && (std::memcpy(&four, chars.data() + end, sizeof four), four == 0)) {
                 end += 4;
             }
@@ -32,9 +58,7 @@ void PackChars(std::u16string_view chars, std::vector<uint8_t>& out) {
             }
             PutCount(out, static_cast<uint64_t>(end - at) << 2 | Zeros);
         } else if (chars[at] < 0x100) {
-            while (end < chars.size() && chars[end] != 0 && chars[end] < 0x100) {
-                ++end;
-            }
+            end = NarrowRunEnd(chars, at);
             PutCount(out, static_cast<uint64_t>(end - at) << 2 | Narrow);
             // The run's bytes go in at once: one growth of the buffer, not one a character.
             const size_t first = out.size();

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -35,8 +34,13 @@ bool SameStoredValue(const std::u16string& data, int offset, int width, const ju
         old = UpToZero(
             std::u16string_view(data).substr(static_cast<size_t>(offset), static_cast<size_t>(width)));
     }
-    const std::u16string_view stored =
-        UpToZero(value.View().substr(0, juxString::CutLength(value.View(), static_cast<size_t>(width))));
+    const std::u16string_view cut = value.View().substr(0, juxString::CutLength(value.View(), static_cast<size_t>(width)));
+    // An empty old value (as every value of an added row is) equals only an empty one: the new value
+    // need not be searched for its end.
+    if (old.empty()) {
+        return cut.empty() || cut.front() == u'\0';
+    }
+    const std::u16string_view stored = UpToZero(cut);
     return old.size() == stored.size() && (old == stored || juxString(old).EqualsNoCase(juxString(stored)));
 }
 
@@ -214,10 +218,10 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     if (FindRecordsetColumn(*recordset, column, offset, width) < 0) {
         return Fail(operation, MissingColumnReason(column));
     }
-    int stampOffset = 0;
-    int stampWidth = 0;
-    const bool stamps =
-        !isStamp && FindRecordsetColumn(*recordset, m_stampColumn, stampOffset, stampWidth) >= 0;
+    const juxColumnPlace stampPlace = isStamp ? juxColumnPlace{} : StampPlace(*recordset);
+    const bool stamps = stampPlace.index >= 0;
+    const int stampOffset = stampPlace.offset;
+    const int stampWidth = stampPlace.width;
     if (current->IsSet(juxDbRowEntry::Flag::Deleted)) {
         return Fail(operation, u"Invalid Recordset Position.");
     }
@@ -229,7 +233,13 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     const size_t columnEnd = static_cast<size_t>(offset) + static_cast<size_t>(width);
     // The header of the image changed last is used where it is kept; any other one is read or made
     // here (a header is not made for nothing on every set: its bytes are a cost of their own).
-    std::optional<juxDbRecordHeader> own;
+    // Made in the database's own header, never on every set (zeroing one per set was a cost of its own).
+    juxDbRecordHeader* own = nullptr;
+    const auto makeOwn = [&]() -> juxDbRecordHeader& {
+        own = &m_setHeader;
+        *own = juxDbRecordHeader();
+        return *own;
+    };
     std::u16string copy;
     int64_t image = entry.GetImageOffset();
     // The image written last is changed where it is kept, and only its changed characters are
@@ -239,16 +249,16 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     if (kept) {
         // Nothing to read: the kept image is changed where it is.
     } else if (image >= 0) {
-        if (!ReadImage(image, own.emplace(), copy)) {
+        if (!ReadImage(image, makeOwn(), copy)) {
             return Fail(operation, u"Cannot read original record");
         }
     } else if (entry.IsSet(juxDbRowEntry::Flag::New)) {
-        own.emplace().Init();
+        makeOwn().Init();
         own->SetTableName(entry.GetTableName());
         copy.assign(rowLength, u'\0');
         append = true;
     } else if (entry.GetRowOffset() >= 0) {
-        if (!ReadRowRecord(m_dataFile, entry.GetRowOffset(), own.emplace(), copy, true,
+        if (!ReadRowRecord(m_dataFile, entry.GetRowOffset(), makeOwn(), copy, true,
                            recordset->rowLength)) {
             return Fail(operation, ReasonFileRead);
         }
@@ -262,7 +272,7 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     if (columnEnd > length && length < rowLength) {
         if (kept) {
             // The kept image is written as it was before the widened one takes its place.
-            own = m_lastImageHeader;
+            makeOwn() = m_lastImageHeader;
             copy = m_lastImageData;
         }
         copy.resize(rowLength, u'\0');
@@ -309,32 +319,40 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     return 1;
 }
 
-bool juxDb::AppendAddedImage(juxRecordsetInfo& recordset, const juxDbRowEntry& entry, int64_t& number) {
+bool juxDb::AppendAddedImage(juxRecordsetInfo& recordset, int64_t& number) {
     int createdOffset = 0;
     int createdWidth = 0;
-    int stampOffset = 0;
-    int stampWidth = 0;
-    if (FindRecordsetColumn(recordset, m_createdColumn, createdOffset, createdWidth) < 0 ||
-        FindRecordsetColumn(recordset, m_stampColumn, stampOffset, stampWidth) < 0) {
+    const juxColumnPlace stamp = StampPlace(recordset);
+    if (stamp.index < 0 || FindRecordsetColumn(recordset, m_createdColumn, createdOffset, createdWidth) < 0) {
         return false;
     }
+    const int stampOffset = stamp.offset;
+    const int stampWidth = stamp.width;
     // The date is the stamp's first eight digits, the same moment; a stamp of another form (a year
     // without four digits) leaves the date to its own reading.
     GetNowStampMs(m_stamp);
-    juxString today;
-    if (m_stamp.GetLength() == 17) {
-        today = m_stamp.Left(8);
-    } else {
-        GetTodayDate(today);
-    }
-    juxDbRecordHeader header;
-    header.Init();
-    header.SetTableName(entry.GetTableName());
     std::u16string data(static_cast<size_t>(std::max(recordset.rowLength, 0)), u'\0');
-    PutColumnValue(data, createdOffset, createdWidth, today);
-    PutColumnValue(data, stampOffset, stampWidth, m_stamp);
-    header.SetDataLength(static_cast<int64_t>(data.size()));
-    return AppendImage(header, std::move(data), number);
+    if (m_stamp.GetLength() == 17) {
+        PutColumnValue(data, createdOffset, createdWidth, m_stamp.View().substr(0, 8));
+    } else {
+        juxString today;
+        GetTodayDate(today);
+        PutColumnValue(data, createdOffset, createdWidth, today.View());
+    }
+    PutColumnValue(data, stampOffset, stampWidth, m_stamp.View());
+    // The fresh header of the table's added rows is made once: it holds only the name (as the
+    // entry keeps it) and the length.
+    if (!m_freshHeaderMade || m_freshHeaderTable.View() != recordset.tableName.View()) {
+        juxDbRowEntry entry{juxDbRowEntry::Unset{}};
+        entry.InitAdded(recordset.tableName, -1);
+        m_freshHeader = juxDbRecordHeader();
+        m_freshHeader.Init();
+        m_freshHeader.SetTableName(entry.GetTableName());
+        m_freshHeaderTable = recordset.tableName;
+        m_freshHeaderMade = true;
+    }
+    m_freshHeader.SetDataLength(static_cast<int64_t>(data.size()));
+    return AppendImage(m_freshHeader, std::move(data), number);
 }
 
 int juxDb::RecordsetAddRow(uint32_t id, int tag) {
@@ -349,16 +367,20 @@ int juxDb::RecordsetAddRow(uint32_t id, int tag) {
     if (recordset->grouped) {
         return 0;
     }
-    juxDbRowEntry entry{juxDbRowEntry::Unset{}};
-    entry.InitAdded(recordset->tableName, tag);
     // The entry goes in once, as the two sets below would leave it: changed under tag -1, with its image.
     int64_t image = NoOffset;
-    const bool stamped = AppendAddedImage(*recordset, entry, image);
+    const bool stamped = AppendAddedImage(*recordset, image);
+    juxDbRowEntry::Io io = juxDbRowEntry::Io::Done;
     if (stamped) {
-        entry.MarkChanged(-1);
-        entry.SetImageOffset(image);
+        int64_t place = 0;
+        recordset->entries.AppendAdded(image, place);
+        recordset->entrySlots.push_back(place);
+    } else {
+        juxDbRowEntry entry{juxDbRowEntry::Unset{}};
+        entry.InitAdded(recordset->tableName, tag);
+        io = AppendEntry(*recordset, entry);
     }
-    switch (AppendEntry(*recordset, entry)) {
+    switch (io) {
     case juxDbRowEntry::Io::Done:
         // The deleted entries stay together behind the visible rows: the first of them moves to the end.
         if (recordset->deletedRowCount > 0 &&
