@@ -701,9 +701,14 @@ int juxDb::QueueRowRecord(const AppendTarget& target, AppendBatch& batch, std::u
     if (batch.IsEmpty()) {
         header.Init();
         header.SetTableName(target.name);
+        batch.dataLength = std::u16string_view::npos;
     }
     header.SetNextRow(batch.IsEmpty() ? target.record.GetNewestRow() : batch.newest);
-    header.SetDataLength(static_cast<int64_t>(data.size()));
+    // Rows of one table mostly have one length: its field is written again only when it changes.
+    if (data.size() != batch.dataLength) {
+        header.SetDataLength(static_cast<int64_t>(data.size()));
+        batch.dataLength = data.size();
+    }
     const size_t at = batch.bytes.size();
     batch.bytes.resize(at + RowHeaderSize + data.size() * 2);
     std::copy_n(header.Bytes(), RowHeaderSize, batch.bytes.begin() + static_cast<std::ptrdiff_t>(at));

@@ -284,6 +284,8 @@ class juxDb : public juxDatabase {
         // The header of the batch's records, the table's name in it: each record changes only its
         // next row and data length.
         juxDbRecordHeader header;
+        // The data length the header holds now.
+        size_t dataLength = 0;
         bool IsEmpty() const { return bytes.empty(); }
         // Empty again; the buffer's room is kept for the next records.
         void Clear() {
@@ -463,7 +465,11 @@ class juxDb : public juxDatabase {
     // The data is taken over as the kept image (a caller's working copy is moved in, not copied).
     bool AppendImage(const juxDbRecordHeader& header, std::u16string data, int64_t& number);
     bool WriteImageData(int64_t number, const juxDbRecordHeader& header, std::u16string data);
-    bool ReadImage(int64_t number, juxDbRecordHeader& header, std::u16string& data);
+    // header may be null: the header is then not read.
+    bool ReadImage(int64_t number, juxDbRecordHeader* header, std::u16string& data);
+    bool ReadImage(int64_t number, juxDbRecordHeader& header, std::u16string& data) {
+        return ReadImage(number, &header, data);
+    }
     bool SettleLastImage();
     // The kept image's data (m_lastImageData) was changed in place; false when there is none.
     bool NoteLastImageChanged();

@@ -168,11 +168,11 @@ void Pack(const juxDbRecordHeader& header, const std::u16string& data, std::vect
     PackChars(data, out);
 }
 
-bool Unpack(const uint8_t* bytes, size_t size, juxDbRecordHeader& header, std::u16string& data) {
-    const uint8_t* at = bytes;
-    const uint8_t* end = bytes + size;
-    uint64_t length = 0;
-    if (!GetCount(at, end, length) || length > static_cast<uint64_t>(MaxRowWidth) || at == end) {
+namespace {
+
+// Reads the packed image's header; header may be null, and then the header is only passed over.
+bool UnpackHeader(const uint8_t*& at, const uint8_t* end, uint64_t length, juxDbRecordHeader* header) {
+    if (at == end) {
         return false;
     }
     const uint8_t kind = *at++;
@@ -181,22 +181,49 @@ bool Unpack(const uint8_t* bytes, size_t size, juxDbRecordHeader& header, std::u
         if (!GetCount(at, end, nameLength) || nameLength > MaxNameLength) {
             return false;
         }
-        std::u16string name(static_cast<size_t>(nameLength), u'\0');
-        if (!UnpackChars(at, end, name.data(), name.size())) {
+        std::array<char16_t, MaxNameLength> name;
+        if (!UnpackChars(at, end, name.data(), static_cast<size_t>(nameLength))) {
             return false;
         }
-        MakeFreshHeader(juxString(name), static_cast<int64_t>(length), header);
-    } else if (kind == HeaderCopied) {
+        if (header != nullptr) {
+            MakeFreshHeader(juxString(std::u16string_view(name.data(), static_cast<size_t>(nameLength))),
+                            static_cast<int64_t>(length), *header);
+        }
+        return true;
+    }
+    if (kind == HeaderCopied) {
         std::array<char16_t, RowHeaderSize / 2> chars;
         if (!UnpackChars(at, end, chars.data(), chars.size())) {
             return false;
         }
-        EncodeChars(std::u16string_view(chars.data(), chars.size()), header.Bytes());
-    } else {
+        if (header != nullptr) {
+            EncodeChars(std::u16string_view(chars.data(), chars.size()), header->Bytes());
+        }
+        return true;
+    }
+    return false;
+}
+
+bool UnpackImage(const uint8_t* bytes, size_t size, juxDbRecordHeader* header, std::u16string& data) {
+    const uint8_t* at = bytes;
+    const uint8_t* end = bytes + size;
+    uint64_t length = 0;
+    if (!GetCount(at, end, length) || length > static_cast<uint64_t>(MaxRowWidth) ||
+        !UnpackHeader(at, end, length, header)) {
         return false;
     }
     data.resize(static_cast<size_t>(length));
     return UnpackChars(at, end, data.data(), data.size()) && at == end;
+}
+
+} // namespace
+
+bool Unpack(const uint8_t* bytes, size_t size, juxDbRecordHeader& header, std::u16string& data) {
+    return UnpackImage(bytes, size, &header, data);
+}
+
+bool UnpackData(const uint8_t* bytes, size_t size, std::u16string& data) {
+    return UnpackImage(bytes, size, nullptr, data);
 }
 
 } // namespace juxDbPackedImage

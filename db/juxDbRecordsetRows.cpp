@@ -103,9 +103,11 @@ bool juxDb::NoteLastImageChanged() {
     return true;
 }
 
-bool juxDb::ReadImage(int64_t number, juxDbRecordHeader& header, std::u16string& data) {
+bool juxDb::ReadImage(int64_t number, juxDbRecordHeader* header, std::u16string& data) {
     if (number >= 0 && number == m_lastImage) {
-        header = m_lastImageHeader;
+        if (header != nullptr) {
+            *header = m_lastImageHeader;
+        }
         data = m_lastImageData;
         return true;
     }
@@ -114,9 +116,11 @@ bool juxDb::ReadImage(int64_t number, juxDbRecordHeader& header, std::u16string&
     }
     const ImagePlace& place = m_imagePlaces[static_cast<size_t>(number)];
     m_imageBytes.resize(place.size);
-    return place.offset >= 0 && m_writeFile.Seek(place.offset) &&
-           m_writeFile.Read(m_imageBytes.data(), place.size) &&
-           juxDbPackedImage::Unpack(m_imageBytes.data(), m_imageBytes.size(), header, data);
+    if (place.offset < 0 || !m_writeFile.Seek(place.offset) || !m_writeFile.Read(m_imageBytes.data(), place.size)) {
+        return false;
+    }
+    return header != nullptr ? juxDbPackedImage::Unpack(m_imageBytes.data(), m_imageBytes.size(), *header, data)
+                             : juxDbPackedImage::UnpackData(m_imageBytes.data(), m_imageBytes.size(), data);
 }
 
 void juxDb::ShiftRowEntriesDown(juxRecordsetInfo& recordset, int64_t start) {
@@ -705,7 +709,8 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
                 continue;
             }
             if (pending.isNew && !pending.deleted && pending.image >= 0) {
-                if (!ReadImage(pending.image, header, data)) {
+                // The record gets a header of its own: the image's is not read.
+                if (!ReadImage(pending.image, nullptr, data)) {
                     Fail(operation, ReasonFileRead);
                     result = 0;
                 } else {
