@@ -688,13 +688,22 @@ int juxDb::AppendRowRecord(AppendTarget& target, std::u16string_view data, int64
 
 int juxDb::QueueRowRecord(const AppendTarget& target, AppendBatch& batch, std::u16string_view data,
                           int64_t& offset) {
-    if (data.size() > static_cast<size_t>(MaxRowWidth)) {
-        SetLastErrorText(u"InternalAddDatabaseRecord: File Write Error");
+    uint8_t* chars = QueueRowSpace(target, batch, data.size(), offset);
+    if (chars == nullptr) {
         return 0;
+    }
+    EncodeChars(data, chars);
+    return 1;
+}
+
+uint8_t* juxDb::QueueRowSpace(const AppendTarget& target, AppendBatch& batch, size_t length, int64_t& offset) {
+    if (length > static_cast<size_t>(MaxRowWidth)) {
+        SetLastErrorText(u"InternalAddDatabaseRecord: File Write Error");
+        return nullptr;
     }
     if (batch.IsEmpty() && !m_dataFile.SeekToEnd(batch.start)) {
         SetLastErrorText(u"InternalAddDatabaseRecord: File Seek Error");
-        return 0;
+        return nullptr;
     }
     offset = batch.start + static_cast<int64_t>(batch.bytes.size());
     juxDbRecordHeader& header = batch.header;
@@ -705,16 +714,15 @@ int juxDb::QueueRowRecord(const AppendTarget& target, AppendBatch& batch, std::u
     }
     header.SetNextRow(batch.IsEmpty() ? target.record.GetNewestRow() : batch.newest);
     // Rows of one table mostly have one length: its field is written again only when it changes.
-    if (data.size() != batch.dataLength) {
-        header.SetDataLength(static_cast<int64_t>(data.size()));
-        batch.dataLength = data.size();
+    if (length != batch.dataLength) {
+        header.SetDataLength(static_cast<int64_t>(length));
+        batch.dataLength = length;
     }
     const size_t at = batch.bytes.size();
-    batch.bytes.resize(at + RowHeaderSize + data.size() * 2);
+    batch.bytes.resize(at + RowHeaderSize + length * 2);
     std::copy_n(header.Bytes(), RowHeaderSize, batch.bytes.begin() + static_cast<std::ptrdiff_t>(at));
-    EncodeChars(data, batch.bytes.data() + at + RowHeaderSize);
     batch.newest = offset;
-    return 1;
+    return batch.bytes.data() + at + RowHeaderSize;
 }
 
 int juxDb::WriteRowRecords(AppendTarget& target, AppendBatch& batch) {

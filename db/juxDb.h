@@ -298,6 +298,9 @@ class juxDb : public juxDatabase {
     // texts of AppendRowRecord for data too long and for an end that cannot be found.
     int QueueRowRecord(const AppendTarget& target, AppendBatch& batch, std::u16string_view data,
                        int64_t& offset);
+    // The same with the record's data left to the caller: where its length characters go in the
+    // batch (valid until the batch changes), or null with the texts of QueueRowRecord.
+    uint8_t* QueueRowSpace(const AppendTarget& target, AppendBatch& batch, size_t length, int64_t& offset);
     // The batch's records in one write, then the newest-row field once, as AppendRowRecord does for
     // one; a failure takes back what reached the file and leaves target not found. Emptied always.
     int WriteRowRecords(AppendTarget& target, AppendBatch& batch);
@@ -467,6 +470,8 @@ class juxDb : public juxDatabase {
     bool WriteImageData(int64_t number, const juxDbRecordHeader& header, std::u16string data);
     // header may be null: the header is then not read.
     bool ReadImage(int64_t number, juxDbRecordHeader* header, std::u16string& data);
+    // The packed bytes of an image in the write file (not the kept one) into m_imageBytes.
+    bool ReadPackedImage(int64_t number);
     bool ReadImage(int64_t number, juxDbRecordHeader& header, std::u16string& data) {
         return ReadImage(number, &header, data);
     }

@@ -14,6 +14,13 @@ namespace {
 enum Kind : uint8_t { Zeros = 0, Narrow = 1, Wide = 2 };
 enum HeaderKind : uint8_t { HeaderCopied = 0, HeaderFresh = 1 };
 
+// Four characters as one word.
+uint64_t Word(const char16_t* chars) {
+    uint64_t word = 0;
+    std::memcpy(&word, chars, sizeof word);
+    return word;
+}
+
 // Where the run of non-zero characters below U+0100 from at ends; four characters are tested at
 // once while they all are such (no high byte set, no zero character).
 size_t NarrowRunEnd(std::u16string_view chars, size_t at) {
@@ -45,9 +52,8 @@ void PackChars(std::u16string_view chars, std::vector<uint8_t>& out) {
         if (chars[at] == 0) {
             // A row is mostly zeros: sixteen, then four characters are tested at once.
             uint64_t four = 0;
-            uint64_t sixteen[4];
-            while (end + 16 <= chars.size() && (std::memcpy(sixteen, chars.data() + end, sizeof sixteen),
-                                                (sixteen[0] | sixteen[1] | sixteen[2] | sixteen[3]) == 0)) {
+            while (end + 16 <= chars.size() && (Word(chars.data() + end) | Word(chars.data() + end + 4) |
+                                                Word(chars.data() + end + 8) | Word(chars.data() + end + 12)) == 0) {
                 end += 16;
             }
             while (end + 4 <= chars.size() && (std::memcpy(&four, chars.data() + end, sizeof four), four == 0)) {
@@ -220,6 +226,66 @@ bool UnpackImage(const uint8_t* bytes, size_t size, juxDbRecordHeader* header, s
 
 bool Unpack(const uint8_t* bytes, size_t size, juxDbRecordHeader& header, std::u16string& data) {
     return UnpackImage(bytes, size, &header, data);
+}
+
+bool DataLength(const uint8_t* bytes, size_t size, size_t& length) {
+    const uint8_t* at = bytes;
+    uint64_t count = 0;
+    if (!GetCount(at, bytes + size, count) || count > static_cast<uint64_t>(MaxRowWidth)) {
+        return false;
+    }
+    length = static_cast<size_t>(count);
+    return true;
+}
+
+bool UnpackStoredData(const uint8_t* bytes, size_t size, uint8_t* out) {
+    const uint8_t* at = bytes;
+    const uint8_t* end = bytes + size;
+    uint64_t length = 0;
+    if (!GetCount(at, end, length) || length > static_cast<uint64_t>(MaxRowWidth) ||
+        !UnpackHeader(at, end, length, nullptr)) {
+        return false;
+    }
+    // The runs as UnpackChars reads them, written as stored characters: a wide run is stored so already.
+    size_t filled = 0;
+    while (filled < length) {
+        uint64_t tag = 0;
+        if (!GetCount(at, end, tag)) {
+            return false;
+        }
+        const uint64_t run = tag >> 2;
+        if (run == 0 || run > length - filled) {
+            return false;
+        }
+        const size_t count = static_cast<size_t>(run);
+        uint8_t* chars = out + 2 * filled;
+        switch (static_cast<Kind>(tag & 3)) {
+        case Zeros:
+            std::memset(chars, 0, 2 * count);
+            break;
+        case Narrow:
+            if (static_cast<size_t>(end - at) < count) {
+                return false;
+            }
+            for (size_t i = 0; i < count; ++i) {
+                chars[2 * i] = at[i];
+                chars[2 * i + 1] = 0;
+            }
+            at += count;
+            break;
+        case Wide:
+            if (static_cast<size_t>(end - at) / 2 < count) {
+                return false;
+            }
+            std::memcpy(chars, at, 2 * count);
+            at += 2 * count;
+            break;
+        default:
+            return false;
+        }
+        filled += count;
+    }
+    return at == end;
 }
 
 bool UnpackData(const uint8_t* bytes, size_t size, std::u16string& data) {

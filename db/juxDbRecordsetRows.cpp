@@ -111,16 +111,20 @@ bool juxDb::ReadImage(int64_t number, juxDbRecordHeader* header, std::u16string&
         data = m_lastImageData;
         return true;
     }
+    if (!ReadPackedImage(number)) {
+        return false;
+    }
+    return header != nullptr ? juxDbPackedImage::Unpack(m_imageBytes.data(), m_imageBytes.size(), *header, data)
+                             : juxDbPackedImage::UnpackData(m_imageBytes.data(), m_imageBytes.size(), data);
+}
+
+bool juxDb::ReadPackedImage(int64_t number) {
     if (number < 0 || static_cast<size_t>(number) >= m_imagePlaces.size()) {
         return false;
     }
     const ImagePlace& place = m_imagePlaces[static_cast<size_t>(number)];
     m_imageBytes.resize(place.size);
-    if (place.offset < 0 || !m_writeFile.Seek(place.offset) || !m_writeFile.Read(m_imageBytes.data(), place.size)) {
-        return false;
-    }
-    return header != nullptr ? juxDbPackedImage::Unpack(m_imageBytes.data(), m_imageBytes.size(), *header, data)
-                             : juxDbPackedImage::UnpackData(m_imageBytes.data(), m_imageBytes.size(), data);
+    return place.offset >= 0 && m_writeFile.Seek(place.offset) && m_writeFile.Read(m_imageBytes.data(), place.size);
 }
 
 void juxDb::ShiftRowEntriesDown(juxRecordsetInfo& recordset, int64_t start) {
@@ -334,8 +338,15 @@ bool juxDb::AppendAddedImage(juxRecordsetInfo& recordset, int64_t& number) {
     const int stampWidth = stamp.width;
     // The date is the stamp's first eight digits, the same moment; a stamp of another form (a year
     // without four digits) leaves the date to its own reading.
+    // The kept image goes to the write file first, so that its buffer serves the new one.
+    if (!SettleLastImage()) {
+        return false;
+    }
+    std::u16string data = std::move(m_lastImageData);
+    // The settled image is read from the write file from now on.
+    m_lastImage = NoOffset;
+    data.assign(static_cast<size_t>(std::max(recordset.rowLength, 0)), u'\0');
     GetNowStampMs(m_stamp);
-    std::u16string data(static_cast<size_t>(std::max(recordset.rowLength, 0)), u'\0');
     if (m_stamp.GetLength() == 17) {
         PutColumnValue(data, createdOffset, createdWidth, m_stamp.View().substr(0, 8));
     } else {
@@ -665,13 +676,39 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
         added.clear();
         copies.clear();
     };
-    // Queues an added row's record from its image's data; false when its table cannot be found.
-    const auto queueAdded = [&](int64_t row, int64_t slot, const juxDbRowEntry* entry, const juxString& table) {
+    // Queues an added row's record from its image's data, or straight from the packed image in
+    // m_imageBytes when packed (the row is then not indexed); the texts of a failure are kept.
+    const auto queueAdded = [&](int64_t row, int64_t slot, const juxDbRowEntry* entry, const juxString& table,
+                                bool packed = false) {
         if (!batch.IsEmpty() && !SameTableName(target.name, table)) {
             writeAdded();
         }
         int64_t offset = NoOffset;
-        if (!LocateAppendTarget(target, table) || !QueueRowRecord(target, batch, data, offset)) {
+        if (packed) {
+            size_t length = 0;
+            if (!juxDbPackedImage::DataLength(m_imageBytes.data(), m_imageBytes.size(), length)) {
+                Fail(operation, ReasonFileRead);
+                result = 0;
+                return;
+            }
+            const size_t at = batch.bytes.size();
+            const int64_t newest = batch.newest;
+            uint8_t* chars = nullptr;
+            if (!LocateAppendTarget(target, table) ||
+                (chars = QueueRowSpace(target, batch, length, offset)) == nullptr) {
+                SetLastErrorText(u"RecordsetUpdate: AddDatabaseRecord Failed");
+                result = 0;
+                return;
+            }
+            if (!juxDbPackedImage::UnpackStoredData(m_imageBytes.data(), m_imageBytes.size(), chars)) {
+                // The record goes out of the batch again.
+                batch.bytes.resize(at);
+                batch.newest = newest;
+                Fail(operation, ReasonFileRead);
+                result = 0;
+                return;
+            }
+        } else if (!LocateAppendTarget(target, table) || !QueueRowRecord(target, batch, data, offset)) {
             SetLastErrorText(u"RecordsetUpdate: AddDatabaseRecord Failed");
             result = 0;
             return;
@@ -709,8 +746,16 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
                 continue;
             }
             if (pending.isNew && !pending.deleted && pending.image >= 0) {
-                // The record gets a header of its own: the image's is not read.
-                if (!ReadImage(pending.image, nullptr, data)) {
+                // The record gets a header of its own: the image's is not read. Without a mirror to
+                // fill, the packed image is unpacked straight into the record.
+                if (!indexed && pending.image != m_lastImage) {
+                    if (!ReadPackedImage(pending.image)) {
+                        Fail(operation, ReasonFileRead);
+                        result = 0;
+                    } else {
+                        queueAdded(row, slot, nullptr, compactTable, true);
+                    }
+                } else if (!ReadImage(pending.image, nullptr, data)) {
                     Fail(operation, ReasonFileRead);
                     result = 0;
                 } else {
