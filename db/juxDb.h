@@ -34,9 +34,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class juxDb : public juxDatabase {
@@ -277,8 +279,24 @@ class juxDb : public juxDatabase {
     // Row records of one table waiting to go behind the file's end together: their bytes, each
     // header chained to the record before it (the first to the table's newest row), where the first
     // goes and where the last one starts.
+    // Grows without zeroing: every byte of a queued record is written before the batch is.
+    template <typename T>
+    struct UnzeroedAllocator : std::allocator<T> {
+        template <typename U>
+        struct rebind {
+            using other = UnzeroedAllocator<U>;
+        };
+        template <typename U>
+        void construct(U* place) noexcept {
+            ::new (static_cast<void*>(place)) U;
+        }
+        template <typename U, typename... Args>
+        void construct(U* place, Args&&... args) {
+            ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+        }
+    };
     struct AppendBatch {
-        std::vector<uint8_t> bytes;
+        std::vector<uint8_t, UnzeroedAllocator<uint8_t>> bytes;
         int64_t start = juxDbFormat::NoOffset;
         int64_t newest = juxDbFormat::NoOffset;
         // The header of the batch's records, the table's name in it: each record changes only its
