@@ -532,6 +532,8 @@ class juxDb : public juxDatabase {
     juxDbRecordHeader m_setHeader;
     juxString m_freshHeaderTable;
     bool m_freshHeaderMade = false;
+    // The data length m_freshHeader holds.
+    size_t m_freshHeaderLength = 0;
     juxDbRecordHeader m_lastImageHeader;
     std::u16string m_lastImageData;
     // Entries start to row count - 1 move one row towards the start; the entry of row start - 1 goes

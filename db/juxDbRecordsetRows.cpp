@@ -365,8 +365,12 @@ bool juxDb::AppendAddedImage(juxRecordsetInfo& recordset, int64_t& number) {
         m_freshHeader.SetTableName(entry.GetTableName());
         m_freshHeaderTable = recordset.tableName;
         m_freshHeaderMade = true;
+        m_freshHeaderLength = std::u16string::npos;
     }
-    m_freshHeader.SetDataLength(static_cast<int64_t>(data.size()));
+    if (m_freshHeaderLength != data.size()) {
+        m_freshHeader.SetDataLength(static_cast<int64_t>(data.size()));
+        m_freshHeaderLength = data.size();
+    }
     return AppendImage(m_freshHeader, std::move(data), number);
 }
 
