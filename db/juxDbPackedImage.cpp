@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 using namespace juxDbFormat;
@@ -84,8 +85,10 @@ void PackChars(std::u16string_view chars, std::vector<uint8_t>& out) {
     }
 }
 
-// Fills exactly count characters; false when the runs do not.
-bool UnpackChars(const uint8_t*& at, const uint8_t* end, char16_t* chars, size_t count) {
+// Reads runs that fill exactly count characters, giving each to put(kind, its bytes, its length, the
+// characters filled before it); false when the runs do not fill them.
+template <typename Put>
+bool ReadRuns(const uint8_t*& at, const uint8_t* end, size_t count, Put put) {
     size_t filled = 0;
     while (filled < count) {
         uint64_t tag = 0;
@@ -97,31 +100,30 @@ bool UnpackChars(const uint8_t*& at, const uint8_t* end, char16_t* chars, size_t
             return false;
         }
         const size_t length = static_cast<size_t>(run);
-        char16_t* out = chars + filled;
-        switch (static_cast<Kind>(tag & 3)) {
-        case Zeros:
-            std::fill_n(out, length, u'\0');
-            break;
-        case Narrow:
-            if (static_cast<size_t>(end - at) < length) {
-                return false;
-            }
-            std::copy_n(at, length, out);
-            at += length;
-            break;
-        case Wide:
-            if (static_cast<size_t>(end - at) / 2 < length) {
-                return false;
-            }
-            DecodeChars(at, length, out);
-            at += 2 * length;
-            break;
-        default:
+        const Kind kind = static_cast<Kind>(tag & 3);
+        const size_t bytes = kind == Zeros ? 0 : kind == Narrow ? length : kind == Wide ? 2 * length : SIZE_MAX;
+        if (bytes == SIZE_MAX || static_cast<size_t>(end - at) < bytes) {
             return false;
         }
+        put(kind, at, length, filled);
+        at += bytes;
         filled += length;
     }
     return true;
+}
+
+// Fills exactly count characters; false when the runs do not.
+bool UnpackChars(const uint8_t*& at, const uint8_t* end, char16_t* chars, size_t count) {
+    return ReadRuns(at, end, count, [chars](Kind kind, const uint8_t* bytes, size_t length, size_t filled) {
+        char16_t* out = chars + filled;
+        if (kind == Zeros) {
+            std::fill_n(out, length, u'\0');
+        } else if (kind == Narrow) {
+            std::copy_n(bytes, length, out);
+        } else {
+            DecodeChars(bytes, length, out);
+        }
+    });
 }
 
 // The header an added row's first image is made with: nothing but its table name and data length.
@@ -246,46 +248,22 @@ bool UnpackStoredData(const uint8_t* bytes, size_t size, uint8_t* out) {
         !UnpackHeader(at, end, length, nullptr)) {
         return false;
     }
-    // The runs as UnpackChars reads them, written as stored characters: a wide run is stored so already.
-    size_t filled = 0;
-    while (filled < length) {
-        uint64_t tag = 0;
-        if (!GetCount(at, end, tag)) {
-            return false;
-        }
-        const uint64_t run = tag >> 2;
-        if (run == 0 || run > length - filled) {
-            return false;
-        }
-        const size_t count = static_cast<size_t>(run);
-        uint8_t* chars = out + 2 * filled;
-        switch (static_cast<Kind>(tag & 3)) {
-        case Zeros:
-            std::memset(chars, 0, 2 * count);
-            break;
-        case Narrow:
-            if (static_cast<size_t>(end - at) < count) {
-                return false;
-            }
-            for (size_t i = 0; i < count; ++i) {
-                chars[2 * i] = at[i];
-                chars[2 * i + 1] = 0;
-            }
-            at += count;
-            break;
-        case Wide:
-            if (static_cast<size_t>(end - at) / 2 < count) {
-                return false;
-            }
-            std::memcpy(chars, at, 2 * count);
-            at += 2 * count;
-            break;
-        default:
-            return false;
-        }
-        filled += count;
-    }
-    return at == end;
+    // The runs written as stored characters: a wide run is stored so already.
+    const bool filled = ReadRuns(at, end, static_cast<size_t>(length),
+                                 [out](Kind kind, const uint8_t* bytes, size_t count, size_t before) {
+                                     uint8_t* chars = out + 2 * before;
+                                     if (kind == Zeros) {
+                                         std::memset(chars, 0, 2 * count);
+                                     } else if (kind == Narrow) {
+                                         for (size_t i = 0; i < count; ++i) {
+                                             chars[2 * i] = bytes[i];
+                                             chars[2 * i + 1] = 0;
+                                         }
+                                     } else {
+                                         std::memcpy(chars, bytes, 2 * count);
+                                     }
+                                 });
+    return filled && at == end;
 }
 
 bool UnpackData(const uint8_t* bytes, size_t size, std::u16string& data) {
