@@ -652,13 +652,13 @@ bool juxDb::GetColumnValue(const std::u16string& data, int offset, int width, ju
     return true;
 }
 
-bool juxDb::PutColumnValue(std::u16string& data, int offset, int width, const juxString& value) {
+bool juxDb::PutColumnValue(std::u16string& data, int offset, int width, std::u16string_view value) {
     if (offset < 0 || width < 0 || static_cast<size_t>(offset) >= data.size()) {
         return false;
     }
     const size_t room = std::min(static_cast<size_t>(width), data.size() - static_cast<size_t>(offset));
     std::fill_n(data.begin() + offset, room, u'\0');
-    const std::u16string_view chars = value.View().substr(0, juxString::CutLength(value.View(), room));
+    const std::u16string_view chars = value.substr(0, juxString::CutLength(value, room));
     std::copy(chars.begin(), chars.end(), data.begin() + offset);
     return true;
 }
@@ -688,28 +688,41 @@ int juxDb::AppendRowRecord(AppendTarget& target, std::u16string_view data, int64
 
 int juxDb::QueueRowRecord(const AppendTarget& target, AppendBatch& batch, std::u16string_view data,
                           int64_t& offset) {
-    if (data.size() > static_cast<size_t>(MaxRowWidth)) {
-        SetLastErrorText(u"InternalAddDatabaseRecord: File Write Error");
+    uint8_t* chars = QueueRowSpace(target, batch, data.size(), offset);
+    if (chars == nullptr) {
         return 0;
+    }
+    EncodeChars(data, chars);
+    return 1;
+}
+
+uint8_t* juxDb::QueueRowSpace(const AppendTarget& target, AppendBatch& batch, size_t length, int64_t& offset) {
+    if (length > static_cast<size_t>(MaxRowWidth)) {
+        SetLastErrorText(u"InternalAddDatabaseRecord: File Write Error");
+        return nullptr;
     }
     if (batch.IsEmpty() && !m_dataFile.SeekToEnd(batch.start)) {
         SetLastErrorText(u"InternalAddDatabaseRecord: File Seek Error");
-        return 0;
+        return nullptr;
     }
     offset = batch.start + static_cast<int64_t>(batch.bytes.size());
     juxDbRecordHeader& header = batch.header;
     if (batch.IsEmpty()) {
         header.Init();
         header.SetTableName(target.name);
+        batch.dataLength = std::u16string_view::npos;
     }
     header.SetNextRow(batch.IsEmpty() ? target.record.GetNewestRow() : batch.newest);
-    header.SetDataLength(static_cast<int64_t>(data.size()));
+    // Rows of one table mostly have one length: its field is written again only when it changes.
+    if (length != batch.dataLength) {
+        header.SetDataLength(static_cast<int64_t>(length));
+        batch.dataLength = length;
+    }
     const size_t at = batch.bytes.size();
-    batch.bytes.resize(at + RowHeaderSize + data.size() * 2);
+    batch.bytes.resize(at + RowHeaderSize + length * 2);
     std::copy_n(header.Bytes(), RowHeaderSize, batch.bytes.begin() + static_cast<std::ptrdiff_t>(at));
-    EncodeChars(data, batch.bytes.data() + at + RowHeaderSize);
     batch.newest = offset;
-    return 1;
+    return batch.bytes.data() + at + RowHeaderSize;
 }
 
 int juxDb::WriteRowRecords(AppendTarget& target, AppendBatch& batch) {

@@ -34,9 +34,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class juxDb : public juxDatabase {
@@ -277,13 +279,31 @@ class juxDb : public juxDatabase {
     // Row records of one table waiting to go behind the file's end together: their bytes, each
     // header chained to the record before it (the first to the table's newest row), where the first
     // goes and where the last one starts.
+    // Grows without zeroing: every byte of a queued record is written before the batch is.
+    template <typename T>
+    struct UnzeroedAllocator : std::allocator<T> {
+        template <typename U>
+        struct rebind {
+            using other = UnzeroedAllocator<U>;
+        };
+        template <typename U>
+        void construct(U* place) noexcept {
+            ::new (static_cast<void*>(place)) U;
+        }
+        template <typename U, typename... Args>
+        void construct(U* place, Args&&... args) {
+            ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+        }
+    };
     struct AppendBatch {
-        std::vector<uint8_t> bytes;
+        std::vector<uint8_t, UnzeroedAllocator<uint8_t>> bytes;
         int64_t start = juxDbFormat::NoOffset;
         int64_t newest = juxDbFormat::NoOffset;
         // The header of the batch's records, the table's name in it: each record changes only its
         // next row and data length.
         juxDbRecordHeader header;
+        // The data length the header holds now.
+        size_t dataLength = 0;
         bool IsEmpty() const { return bytes.empty(); }
         // Empty again; the buffer's room is kept for the next records.
         void Clear() {
@@ -296,6 +316,9 @@ class juxDb : public juxDatabase {
     // texts of AppendRowRecord for data too long and for an end that cannot be found.
     int QueueRowRecord(const AppendTarget& target, AppendBatch& batch, std::u16string_view data,
                        int64_t& offset);
+    // The same with the record's data left to the caller: where its length characters go in the
+    // batch (valid until the batch changes), or null with the texts of QueueRowRecord.
+    uint8_t* QueueRowSpace(const AppendTarget& target, AppendBatch& batch, size_t length, int64_t& offset);
     // The batch's records in one write, then the newest-row field once, as AppendRowRecord does for
     // one; a failure takes back what reached the file and leaves target not found. Emptied always.
     int WriteRowRecords(AppendTarget& target, AppendBatch& batch);
@@ -334,7 +357,10 @@ class juxDb : public juxDatabase {
     static bool GetColumnValue(const std::u16string& data, int offset, int width, juxString& value);
     // Fills the column with zero characters, then copies the value, at most width characters (and never
     // beyond the data). False when the column starts beyond the data.
-    static bool PutColumnValue(std::u16string& data, int offset, int width, const juxString& value);
+    static bool PutColumnValue(std::u16string& data, int offset, int width, const juxString& value) {
+        return PutColumnValue(data, offset, width, value.View());
+    }
+    static bool PutColumnValue(std::u16string& data, int offset, int width, std::u16string_view value);
 
     // Where a row's values are read from: its working image when it has one, else its row record;
     // None for an added row without image. Failed when the record cannot be read (no text kept).
@@ -345,6 +371,8 @@ class juxDb : public juxDatabase {
     // The index of the recordset's column of that name (ignoring case) with its offset and width, or -1.
     static int FindRecordsetColumn(juxRecordsetInfo& recordset, const juxString& column, int& offset,
                                    int& width);
+    // The place of the column every change stamps (index -1 when the table has none).
+    juxColumnPlace StampPlace(juxRecordsetInfo& recordset) const;
 
     // Opened exclusively, so only this object changes it: its reads come through a bounded page cache
     // and every write goes to the file at once, in order, as before (8 MiB of pages).
@@ -458,7 +486,13 @@ class juxDb : public juxDatabase {
     // The data is taken over as the kept image (a caller's working copy is moved in, not copied).
     bool AppendImage(const juxDbRecordHeader& header, std::u16string data, int64_t& number);
     bool WriteImageData(int64_t number, const juxDbRecordHeader& header, std::u16string data);
-    bool ReadImage(int64_t number, juxDbRecordHeader& header, std::u16string& data);
+    // header may be null: the header is then not read.
+    bool ReadImage(int64_t number, juxDbRecordHeader* header, std::u16string& data);
+    // The packed bytes of an image in the write file (not the kept one) into m_imageBytes.
+    bool ReadPackedImage(int64_t number);
+    bool ReadImage(int64_t number, juxDbRecordHeader& header, std::u16string& data) {
+        return ReadImage(number, &header, data);
+    }
     bool SettleLastImage();
     // The kept image's data (m_lastImageData) was changed in place; false when there is none.
     bool NoteLastImageChanged();
@@ -485,8 +519,21 @@ class juxDb : public juxDatabase {
     // read needs no text of its own.
     juxString m_stamp;
     juxString m_readValue;
-    // The name of the column every change stamps, as a text made once.
+    // The name of the column every change stamps, and of the one an added row gets its date in, as
+    // texts made once.
     const juxString m_stampColumn{u"updatedatetime"};
+    const juxString m_createdColumn{u"CreatedDate"};
+    // An added row's first image, as setting its date and stamp would make it (both from one reading
+    // of the clock), appended; number gets its number. False, with nothing changed, when the table
+    // lacks either column or the image cannot be appended: the caller then sets the two values.
+    bool AppendAddedImage(juxRecordsetInfo& recordset, int64_t& number);
+    juxDbRecordHeader m_freshHeader;
+    // The header a value set reads or makes for an image other than the kept one.
+    juxDbRecordHeader m_setHeader;
+    juxString m_freshHeaderTable;
+    bool m_freshHeaderMade = false;
+    // The data length m_freshHeader holds.
+    size_t m_freshHeaderLength = 0;
     juxDbRecordHeader m_lastImageHeader;
     std::u16string m_lastImageData;
     // Entries start to row count - 1 move one row towards the start; the entry of row start - 1 goes

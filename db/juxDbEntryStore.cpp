@@ -71,6 +71,9 @@ void juxDbEntryStore::Reset(const juxString& table) {
     m_lastNumber = -1;
     m_template.InitLoaded(table, 0);
     FlagsOf(m_template.Bytes(), m_templateFlags);
+    m_added.InitAdded(table, -1);
+    m_added.MarkChanged(-1);
+    FlagsOf(m_added.Bytes(), m_addedFlags);
     m_changeMark = juxRowFile::NextChangeMark();
 }
 
@@ -176,6 +179,15 @@ void juxDbEntryStore::Append(const juxDbRowEntry& entry, int64_t& number) {
     m_changeMark = juxRowFile::NextChangeMark();
 }
 
+void juxDbEntryStore::AppendAdded(int64_t image, int64_t& number) {
+    m_entries.push_back(Compact{NoOffset, static_cast<uint32_t>(image + 1), -1, m_addedFlags, 0, 0});
+    number = GetCount() - 1;
+    m_lastNumber = number;
+    m_last = m_added;
+    m_last.SetImageOffset(image);
+    m_changeMark = juxRowFile::NextChangeMark();
+}
+
 bool juxDbEntryStore::Put(int64_t number, const juxDbRowEntry& entry) {
     if (number < 0 || number >= GetCount()) {
         return false;
@@ -183,6 +195,58 @@ bool juxDbEntryStore::Put(int64_t number, const juxDbRowEntry& entry) {
     Store(m_entries[static_cast<size_t>(number)], entry);
     m_lastNumber = number;
     m_last = entry;
+    m_changeMark = juxRowFile::NextChangeMark();
+    return true;
+}
+
+namespace {
+
+// A flag's two bits in the compact form, by its place in FlagOffsets.
+constexpr uint32_t FlagCode(size_t index, uint32_t flags) {
+    return (flags >> (2 * index)) & 3;
+}
+constexpr uint32_t WithFlag(size_t index, uint32_t code, uint32_t flags) {
+    return (flags & ~(3u << (2 * index))) | code << (2 * index);
+}
+constexpr size_t NewIndex = 2;
+constexpr size_t ChangedIndex = 4;
+constexpr size_t DeletedIndex = 5;
+constexpr size_t DeletionWrittenIndex = 6;
+constexpr uint32_t CodeN = 1;
+constexpr uint32_t CodeY = 2;
+
+} // namespace
+
+bool juxDbEntryStore::PeekPending(int64_t number, Pending& pending) const {
+    if (number < 0 || number >= GetCount()) {
+        return false;
+    }
+    const Compact& compact = m_entries[static_cast<size_t>(number)];
+    if (compact.raw) {
+        return false;
+    }
+    // Only an upper-case "Y" is held compact: "set" is code Y.
+    pending.rowOffset = compact.rowOffset;
+    pending.image = static_cast<int64_t>(compact.image) - 1;
+    pending.changed = FlagCode(ChangedIndex, compact.flags) == CodeY;
+    pending.isNew = FlagCode(NewIndex, compact.flags) == CodeY;
+    pending.deleted = FlagCode(DeletedIndex, compact.flags) == CodeY;
+    return true;
+}
+
+bool juxDbEntryStore::MarkWritten(int64_t number, int64_t rowOffset) {
+    if (number < 0 || number >= GetCount() || m_entries[static_cast<size_t>(number)].raw) {
+        return false;
+    }
+    Compact& compact = m_entries[static_cast<size_t>(number)];
+    compact.rowOffset = rowOffset;
+    compact.tag = -1;
+    compact.flags = WithFlag(ChangedIndex, CodeN, compact.flags);
+    compact.flags = WithFlag(NewIndex, CodeN, compact.flags);
+    compact.flags = WithFlag(DeletionWrittenIndex, CodeY, compact.flags);
+    if (m_lastNumber == number) {
+        m_lastNumber = -1;
+    }
     m_changeMark = juxRowFile::NextChangeMark();
     return true;
 }

@@ -25,8 +25,26 @@ class juxDbEntryStore {
     const juxDbRowEntry* Peek(int64_t number) const;
     // Number gets the new entry's number.
     void Append(const juxDbRowEntry& entry, int64_t& number);
+    // The entry of a row added with its first image, as InitAdded, MarkChanged(-1) and
+    // SetImageOffset(image) make it, without its buffer being made and read; number as for Append.
+    void AppendAdded(int64_t image, int64_t& number);
     // False for a number that was never given.
     bool Put(int64_t number, const juxDbRowEntry& entry);
+    // What the update pass asks of entry n, read from its compact form without making its buffer.
+    struct Pending {
+        int64_t rowOffset = 0;
+        int64_t image = -1;
+        bool changed = false;
+        bool isNew = false;
+        bool deleted = false;
+    };
+    // False for a number that was never given and for an entry kept whole (Get serves those).
+    bool PeekPending(int64_t number, Pending& pending) const;
+    // What reaching the data file at rowOffset leaves in entry n, as the buffer's setters would: not
+    // changed, not new, deletion written, tag -1. False as for PeekPending.
+    bool MarkWritten(int64_t number, int64_t rowOffset);
+    // The table name every entry held in compact form carries.
+    juxString GetTableName() const { return m_template.GetTableName(); }
     // The mark of the last change (Reset, Append, Put), drawn from the count of the files' change
     // marks (juxRowFile::GetChangeMark), so the two compare.
     uint64_t GetChangeMark() const { return m_changeMark; }
@@ -56,6 +74,9 @@ class juxDbEntryStore {
     // The entry of a loaded row at offset 0 of this table, and its flags in compact form.
     juxDbRowEntry m_template;
     uint32_t m_templateFlags = 0;
+    // The entry of an added row before its image number is set (AppendAdded), and its flags.
+    juxDbRowEntry m_added;
+    uint32_t m_addedFlags = 0;
     uint64_t m_changeMark = 0;
     // The entry put or got last, whole: the operations on one row (a set of each of its values) ask
     // for the same entry again and again.

@@ -82,12 +82,16 @@ bool GetCount(const uint8_t*& at, const uint8_t* end, uint64_t& value) {
 }
 
 void PutNumber(uint8_t* record, size_t offset, size_t slotBytes, int64_t value) {
-    // The decimal text juxString::FromInt64 gives, made without allocating.
+    // The decimal text juxString::FromInt64 gives, made without allocating, stored as PutText stores
+    // it: the slot zeroed, then as many characters as fit, low byte first.
     char digits[24];
     const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    char16_t text[24];
-    std::copy(static_cast<const char*>(digits), end, text);
-    PutText(record, offset, slotBytes, std::u16string_view(text, static_cast<size_t>(end - digits)));
+    const size_t count = std::min(static_cast<size_t>(end - digits), slotBytes / 2);
+    uint8_t* slot = record + offset;
+    std::memset(slot, 0, slotBytes);
+    for (size_t i = 0; i < count; ++i) {
+        slot[2 * i] = static_cast<uint8_t>(digits[i]);
+    }
 }
 
 namespace {

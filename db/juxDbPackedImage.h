@@ -17,5 +17,12 @@ void Pack(const juxDbRecordHeader& header, const std::u16string& data, std::vect
 // The header and data of a packed image of size bytes; false when the bytes are not a whole packed
 // image (a damaged or cut one) or describe more than the longest row.
 bool Unpack(const uint8_t* bytes, size_t size, juxDbRecordHeader& header, std::u16string& data);
+// The same for the data alone, the header passed over without being made.
+bool UnpackData(const uint8_t* bytes, size_t size, std::u16string& data);
+// The data length a packed image gives; false when it does not start with one of at most the longest row.
+bool DataLength(const uint8_t* bytes, size_t size, size_t& length);
+// The data as a row record stores it (two bytes a character, low byte first) into out, which has room
+// for DataLength's characters; false as UnpackData.
+bool UnpackStoredData(const uint8_t* bytes, size_t size, uint8_t* out);
 
 } // namespace juxDbPackedImage

@@ -111,6 +111,13 @@ int64_t juxDb::UntouchedRowOffset(const juxRecordsetInfo& recordset, int64_t row
     return slot < 0 ? -slot : NoOffset;
 }
 
+juxColumnPlace juxDb::StampPlace(juxRecordsetInfo& recordset) const {
+    if (recordset.stampPlace.index == -2) {
+        recordset.stampPlace = juxFindColumnPlace(recordset, m_stampColumn);
+    }
+    return recordset.stampPlace;
+}
+
 int juxDb::FindRecordsetColumn(juxRecordsetInfo& recordset, const juxString& column, int& offset,
                                int& width) {
     const juxColumnPlace place = juxFindColumnPlace(recordset, column);
@@ -232,6 +239,7 @@ int juxDb::RecordsetOpen(uint32_t id, const juxString& table) {
     }
     recordset->columns.clear();
     recordset->columnPlaces.clear();
+    recordset->stampPlace.index = -2;
     for (int index = 0; index < record.GetColumnCount(); ++index) {
         juxColumnRecord column;
         column.name = record.GetColumnName(index);
@@ -341,6 +349,7 @@ int juxDb::OpenGrouped(juxRecordsetInfo& recordset, const juxDbTableRecord& reco
 
     recordset.columns = columns;
     recordset.columnPlaces.clear();
+    recordset.stampPlace.index = -2;
     recordset.rowLength = 0;
     for (const auto& column : columns) {
         recordset.rowLength += column.width;

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -35,8 +34,13 @@ bool SameStoredValue(const std::u16string& data, int offset, int width, const ju
         old = UpToZero(
             std::u16string_view(data).substr(static_cast<size_t>(offset), static_cast<size_t>(width)));
     }
-    const std::u16string_view stored =
-        UpToZero(value.View().substr(0, juxString::CutLength(value.View(), static_cast<size_t>(width))));
+    const std::u16string_view cut = value.View().substr(0, juxString::CutLength(value.View(), static_cast<size_t>(width)));
+    // An empty old value (as every value of an added row is) equals only an empty one: the new value
+    // need not be searched for its end.
+    if (old.empty()) {
+        return cut.empty() || cut.front() == u'\0';
+    }
+    const std::u16string_view stored = UpToZero(cut);
     return old.size() == stored.size() && (old == stored || juxString(old).EqualsNoCase(juxString(stored)));
 }
 
@@ -99,20 +103,28 @@ bool juxDb::NoteLastImageChanged() {
     return true;
 }
 
-bool juxDb::ReadImage(int64_t number, juxDbRecordHeader& header, std::u16string& data) {
+bool juxDb::ReadImage(int64_t number, juxDbRecordHeader* header, std::u16string& data) {
     if (number >= 0 && number == m_lastImage) {
-        header = m_lastImageHeader;
+        if (header != nullptr) {
+            *header = m_lastImageHeader;
+        }
         data = m_lastImageData;
         return true;
     }
+    if (!ReadPackedImage(number)) {
+        return false;
+    }
+    return header != nullptr ? juxDbPackedImage::Unpack(m_imageBytes.data(), m_imageBytes.size(), *header, data)
+                             : juxDbPackedImage::UnpackData(m_imageBytes.data(), m_imageBytes.size(), data);
+}
+
+bool juxDb::ReadPackedImage(int64_t number) {
     if (number < 0 || static_cast<size_t>(number) >= m_imagePlaces.size()) {
         return false;
     }
     const ImagePlace& place = m_imagePlaces[static_cast<size_t>(number)];
     m_imageBytes.resize(place.size);
-    return place.offset >= 0 && m_writeFile.Seek(place.offset) &&
-           m_writeFile.Read(m_imageBytes.data(), place.size) &&
-           juxDbPackedImage::Unpack(m_imageBytes.data(), m_imageBytes.size(), header, data);
+    return place.offset >= 0 && m_writeFile.Seek(place.offset) && m_writeFile.Read(m_imageBytes.data(), place.size);
 }
 
 void juxDb::ShiftRowEntriesDown(juxRecordsetInfo& recordset, int64_t start) {
@@ -214,10 +226,10 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     if (FindRecordsetColumn(*recordset, column, offset, width) < 0) {
         return Fail(operation, MissingColumnReason(column));
     }
-    int stampOffset = 0;
-    int stampWidth = 0;
-    const bool stamps =
-        !isStamp && FindRecordsetColumn(*recordset, m_stampColumn, stampOffset, stampWidth) >= 0;
+    const juxColumnPlace stampPlace = isStamp ? juxColumnPlace{} : StampPlace(*recordset);
+    const bool stamps = stampPlace.index >= 0;
+    const int stampOffset = stampPlace.offset;
+    const int stampWidth = stampPlace.width;
     if (current->IsSet(juxDbRowEntry::Flag::Deleted)) {
         return Fail(operation, u"Invalid Recordset Position.");
     }
@@ -229,7 +241,13 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     const size_t columnEnd = static_cast<size_t>(offset) + static_cast<size_t>(width);
     // The header of the image changed last is used where it is kept; any other one is read or made
     // here (a header is not made for nothing on every set: its bytes are a cost of their own).
-    std::optional<juxDbRecordHeader> own;
+    // Made in the database's own header, never on every set (zeroing one per set was a cost of its own).
+    juxDbRecordHeader* own = nullptr;
+    const auto makeOwn = [&]() -> juxDbRecordHeader& {
+        own = &m_setHeader;
+        *own = juxDbRecordHeader();
+        return *own;
+    };
     std::u16string copy;
     int64_t image = entry.GetImageOffset();
     // The image written last is changed where it is kept, and only its changed characters are
@@ -239,16 +257,16 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     if (kept) {
         // Nothing to read: the kept image is changed where it is.
     } else if (image >= 0) {
-        if (!ReadImage(image, own.emplace(), copy)) {
+        if (!ReadImage(image, makeOwn(), copy)) {
             return Fail(operation, u"Cannot read original record");
         }
     } else if (entry.IsSet(juxDbRowEntry::Flag::New)) {
-        own.emplace().Init();
+        makeOwn().Init();
         own->SetTableName(entry.GetTableName());
         copy.assign(rowLength, u'\0');
         append = true;
     } else if (entry.GetRowOffset() >= 0) {
-        if (!ReadRowRecord(m_dataFile, entry.GetRowOffset(), own.emplace(), copy, true,
+        if (!ReadRowRecord(m_dataFile, entry.GetRowOffset(), makeOwn(), copy, true,
                            recordset->rowLength)) {
             return Fail(operation, ReasonFileRead);
         }
@@ -262,7 +280,7 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     if (columnEnd > length && length < rowLength) {
         if (kept) {
             // The kept image is written as it was before the widened one takes its place.
-            own = m_lastImageHeader;
+            makeOwn() = m_lastImageHeader;
             copy = m_lastImageData;
         }
         copy.resize(rowLength, u'\0');
@@ -309,6 +327,53 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     return 1;
 }
 
+bool juxDb::AppendAddedImage(juxRecordsetInfo& recordset, int64_t& number) {
+    int createdOffset = 0;
+    int createdWidth = 0;
+    const juxColumnPlace stamp = StampPlace(recordset);
+    if (stamp.index < 0 || FindRecordsetColumn(recordset, m_createdColumn, createdOffset, createdWidth) < 0) {
+        return false;
+    }
+    const int stampOffset = stamp.offset;
+    const int stampWidth = stamp.width;
+    // The date is the stamp's first eight digits, the same moment; a stamp of another form (a year
+    // without four digits) leaves the date to its own reading.
+    // The kept image goes to the write file first, so that its buffer serves the new one.
+    if (!SettleLastImage()) {
+        return false;
+    }
+    std::u16string data = std::move(m_lastImageData);
+    // The settled image is read from the write file from now on.
+    m_lastImage = NoOffset;
+    data.assign(static_cast<size_t>(std::max(recordset.rowLength, 0)), u'\0');
+    GetNowStampMs(m_stamp);
+    if (m_stamp.GetLength() == 17) {
+        PutColumnValue(data, createdOffset, createdWidth, m_stamp.View().substr(0, 8));
+    } else {
+        juxString today;
+        GetTodayDate(today);
+        PutColumnValue(data, createdOffset, createdWidth, today.View());
+    }
+    PutColumnValue(data, stampOffset, stampWidth, m_stamp.View());
+    // The fresh header of the table's added rows is made once: it holds only the name (as the
+    // entry keeps it) and the length.
+    if (!m_freshHeaderMade || m_freshHeaderTable.View() != recordset.tableName.View()) {
+        juxDbRowEntry entry{juxDbRowEntry::Unset{}};
+        entry.InitAdded(recordset.tableName, -1);
+        m_freshHeader = juxDbRecordHeader();
+        m_freshHeader.Init();
+        m_freshHeader.SetTableName(entry.GetTableName());
+        m_freshHeaderTable = recordset.tableName;
+        m_freshHeaderMade = true;
+        m_freshHeaderLength = std::u16string::npos;
+    }
+    if (m_freshHeaderLength != data.size()) {
+        m_freshHeader.SetDataLength(static_cast<int64_t>(data.size()));
+        m_freshHeaderLength = data.size();
+    }
+    return AppendImage(m_freshHeader, std::move(data), number);
+}
+
 int juxDb::RecordsetAddRow(uint32_t id, int tag) {
     constexpr const char16_t* operation = u"RecordsetAddRow";
     juxRecordsetInfo* recordset = KnownRecordset(operation, id);
@@ -321,9 +386,20 @@ int juxDb::RecordsetAddRow(uint32_t id, int tag) {
     if (recordset->grouped) {
         return 0;
     }
-    juxDbRowEntry entry{juxDbRowEntry::Unset{}};
-    entry.InitAdded(recordset->tableName, tag);
-    switch (AppendEntry(*recordset, entry)) {
+    // The entry goes in once, as the two sets below would leave it: changed under tag -1, with its image.
+    int64_t image = NoOffset;
+    const bool stamped = AppendAddedImage(*recordset, image);
+    juxDbRowEntry::Io io = juxDbRowEntry::Io::Done;
+    if (stamped) {
+        int64_t place = 0;
+        recordset->entries.AppendAdded(image, place);
+        recordset->entrySlots.push_back(place);
+    } else {
+        juxDbRowEntry entry{juxDbRowEntry::Unset{}};
+        entry.InitAdded(recordset->tableName, tag);
+        io = AppendEntry(*recordset, entry);
+    }
+    switch (io) {
     case juxDbRowEntry::Io::Done:
         // The deleted entries stay together behind the visible rows: the first of them moves to the end.
         if (recordset->deletedRowCount > 0 &&
@@ -341,10 +417,12 @@ int juxDb::RecordsetAddRow(uint32_t id, int tag) {
     recordset->currentRow = recordset->rowCount - 1;
     recordset->modified = 1;
     // The two stamps give the new row its image at once; a table without them keeps the text only.
-    juxString today;
-    GetTodayDate(today);
-    RecordsetSetFieldValue(id, u"CreatedDate", today, -1);
-    RecordsetSetFieldValue(id, u"updatedatetime", juxString(), -1);
+    if (!stamped) {
+        juxString today;
+        GetTodayDate(today);
+        RecordsetSetFieldValue(id, m_createdColumn, today, -1);
+        RecordsetSetFieldValue(id, m_stampColumn, juxString(), -1);
+    }
     recordset->sortColumn = juxString();
     recordset->sortAscending = 0;
     return 1;
@@ -544,12 +622,16 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
     // Added rows go behind the file's end in batches: one write for many records and one of the
     // newest-row field. Their entries change only once the batch is on the file; a failed batch
     // leaves all its rows pending.
+    // An added row's entry is either held compact in the store (slot, changed there) or a copy in
+    // copies (slot -1 - its index).
     struct Added {
         int64_t row;
-        juxDbRowEntry entry;
+        int64_t slot;
         int64_t offset;
         std::vector<juxString> values;
     };
+    std::vector<juxDbRowEntry> copies;
+    std::u16string data;
     AppendBatch batch;
     batch.bytes.reserve(AppendBatchBytes + RowHeaderSize +
                         2 * static_cast<size_t>(std::max(recordset->rowLength, 0)));
@@ -576,27 +658,115 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
             SetLastErrorText(u"RecordsetUpdate: AddDatabaseRecord Failed");
             result = 0;
             added.clear();
+            copies.clear();
             return;
         }
         for (Added& row : added) {
-            row.entry.SetRowOffset(row.offset);
             if (indexed &&
                 !SideIndexInsert(recordset->tableName, recordset->columns, row.values, row.offset)) {
                 indexStale = true;
             }
-            written(row.row, row.entry);
+            if (row.slot >= 0) {
+                if (!recordset->entries.MarkWritten(row.slot, row.offset)) {
+                    FailEntryIo(operation, juxDbRowEntry::Io::WriteFailed);
+                    result = 0;
+                }
+                continue;
+            }
+            juxDbRowEntry& entry = copies[static_cast<size_t>(-1 - row.slot)];
+            entry.SetRowOffset(row.offset);
+            written(row.row, entry);
         }
         added.clear();
+        copies.clear();
     };
+    // Queues an added row's record from its image's data, or straight from the packed image in
+    // m_imageBytes when packed (the row is then not indexed); the texts of a failure are kept.
+    const auto queueAdded = [&](int64_t row, int64_t slot, const juxDbRowEntry* entry, const juxString& table,
+                                bool packed = false) {
+        if (!batch.IsEmpty() && !SameTableName(target.name, table)) {
+            writeAdded();
+        }
+        int64_t offset = NoOffset;
+        if (packed) {
+            size_t length = 0;
+            if (!juxDbPackedImage::DataLength(m_imageBytes.data(), m_imageBytes.size(), length)) {
+                Fail(operation, ReasonFileRead);
+                result = 0;
+                return;
+            }
+            const size_t at = batch.bytes.size();
+            const int64_t newest = batch.newest;
+            uint8_t* chars = nullptr;
+            if (!LocateAppendTarget(target, table) ||
+                (chars = QueueRowSpace(target, batch, length, offset)) == nullptr) {
+                SetLastErrorText(u"RecordsetUpdate: AddDatabaseRecord Failed");
+                result = 0;
+                return;
+            }
+            if (!juxDbPackedImage::UnpackStoredData(m_imageBytes.data(), m_imageBytes.size(), chars)) {
+                // The record goes out of the batch again.
+                batch.bytes.resize(at);
+                batch.newest = newest;
+                Fail(operation, ReasonFileRead);
+                result = 0;
+                return;
+            }
+        } else if (!LocateAppendTarget(target, table) || !QueueRowRecord(target, batch, data, offset)) {
+            SetLastErrorText(u"RecordsetUpdate: AddDatabaseRecord Failed");
+            result = 0;
+            return;
+        }
+        if (entry != nullptr) {
+            copies.push_back(*entry);
+            slot = -static_cast<int64_t>(copies.size());
+        }
+        Added& pending = added.emplace_back(Added{row, slot, offset, {}});
+        if (indexed) {
+            juxDbRowFilter::ScanValues(data, recordset->columns, pending.values);
+        }
+        if (batch.bytes.size() >= AppendBatchBytes) {
+            writeAdded();
+        }
+    };
+    // The name every entry held compact carries, read once.
+    const juxString compactTable = recordset->entries.GetTableName();
     juxDbRowEntry entry;
     juxDbRecordHeader header;
-    std::u16string data;
     const int64_t total = recordset->rowCount + recordset->deletedRowCount;
     for (int64_t row = 0; row < total; ++row) {
         // A row untouched since the open has nothing to write.
         if (row < static_cast<int64_t>(recordset->entrySlots.size()) &&
             recordset->entrySlots[static_cast<size_t>(row)] < 0) {
             continue;
+        }
+        // An added row whose entry the store holds compact is read and marked there, without a buffer.
+        juxDbEntryStore::Pending pending;
+        const int64_t slot = row < static_cast<int64_t>(recordset->entrySlots.size())
+                                 ? recordset->entrySlots[static_cast<size_t>(row)]
+                                 : NoOffset;
+        if (slot >= 0 && recordset->entries.PeekPending(slot, pending)) {
+            if (!pending.changed) {
+                continue;
+            }
+            if (pending.isNew && !pending.deleted && pending.image >= 0) {
+                // The record gets a header of its own: the image's is not read. Without a mirror to
+                // fill, the packed image is unpacked straight into the record.
+                if (!indexed && pending.image != m_lastImage) {
+                    if (!ReadPackedImage(pending.image)) {
+                        Fail(operation, ReasonFileRead);
+                        result = 0;
+                    } else {
+                        queueAdded(row, slot, nullptr, compactTable, true);
+                    }
+                } else if (!ReadImage(pending.image, nullptr, data)) {
+                    Fail(operation, ReasonFileRead);
+                    result = 0;
+                } else {
+                    queueAdded(row, slot, nullptr, compactTable);
+                }
+                continue;
+            }
         }
         if (!FailEntryIo(operation, ReadEntry(*recordset, row, entry))) {
             result = 0;
@@ -629,24 +799,7 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
                 Fail(operation, ReasonFileRead);
                 done = false;
             } else if (isNew) {
-                const juxString& table = tableOf(entry);
-                if (!batch.IsEmpty() && !SameTableName(target.name, table)) {
-                    writeAdded();
-                }
-                int64_t offset = NoOffset;
-                if (!LocateAppendTarget(target, table) || !QueueRowRecord(target, batch, data, offset)) {
-                    SetLastErrorText(u"RecordsetUpdate: AddDatabaseRecord Failed");
-                    result = 0;
-                    continue;
-                }
-                Added pending{row, entry, offset, {}};
-                if (indexed) {
-                    juxDbRowFilter::ScanValues(data, recordset->columns, pending.values);
-                }
-                added.push_back(std::move(pending));
-                if (batch.bytes.size() >= AppendBatchBytes) {
-                    writeAdded();
-                }
+                queueAdded(row, NoOffset, &entry, tableOf(entry));
                 continue;
             } else {
                 wrote = true;

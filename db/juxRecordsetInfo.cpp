@@ -1,6 +1,7 @@
 #include "db/juxRecordsetInfo.h"
 
 #include <algorithm>
+#include <cstring>
 
 juxRecordsetInfo::juxRecordsetInfo() : rowFile(std::make_unique<juxRowFile>()) {}
 
@@ -15,8 +16,10 @@ juxRecordsetInfo* FindRecordset(const juxRecordsetList& recordsets, uint32_t id)
 
 juxColumnPlace juxFindColumnPlace(juxRecordsetInfo& recordset, const juxString& name) {
     const std::u16string_view spelt = name.View();
+    // Equal spellings are equal bytes: compared as such, not character by character.
     for (const auto& [known, place] : recordset.columnPlaces) {
-        if (known == spelt) {
+        if (known.size() == spelt.size() &&
+            std::memcmp(known.data(), spelt.data(), spelt.size() * sizeof(char16_t)) == 0) {
             return place;
         }
     }

@@ -106,6 +106,9 @@ class juxRecordsetInfo {
     std::vector<juxColumnRecord> columns;
     // Filled by the look-ups of the columns by name (juxFindColumnPlace); emptied whenever columns change.
     juxColumnPlaces columnPlaces;
+    // Record-file: the place of the column every change stamps (index -1: none), looked up once;
+    // index -2 until then. Whoever changes the columns sets it back to -2.
+    juxColumnPlace stampPlace{-2, 0, 0};
     // Record-file: where the entry of row n lies (the visible rows first, then the deleted ones waiting
     // for the update): an entry number of entries, or -offset for a row untouched since the open, whose
     // entry is the open's for the row record at offset and is kept nowhere.

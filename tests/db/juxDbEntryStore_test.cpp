@@ -105,6 +105,64 @@ TEST(juxDbEntryStore, EntriesComeBackToTheByte) {
     }
 }
 
+// The update's shortcuts on the compact form give what the buffer's setters give: an added row's entry
+// made at once, what it tells the update, and what being written leaves in it.
+TEST(juxDbEntryStore, AddedEntriesAndTheirWriteMatchTheBuffersSetters) {
+    juxDbEntryStore store;
+    store.Reset(u"saleslines");
+    int64_t first = -1;
+    store.AppendAdded(41, first);
+    int64_t second = -1;
+    store.AppendAdded(4'000'000'000LL, second);
+    juxDbRowEntry added;
+    added.InitAdded(u"saleslines", 9);
+    added.MarkChanged(-1);
+    added.SetImageOffset(41);
+    // Copied out at once (the entry kept whole) and made again from the compact form.
+    const juxDbRowEntry* kept = store.Peek(first);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(Same(*kept, added));
+    EXPECT_TRUE(Same(Fetch(store, first), added));
+    added.SetImageOffset(4'000'000'000LL);
+    EXPECT_TRUE(Same(Fetch(store, second), added));
+
+    juxDbEntryStore::Pending pending;
+    ASSERT_TRUE(store.PeekPending(second, pending));
+    EXPECT_EQ(pending.rowOffset, NoOffset);
+    EXPECT_EQ(pending.image, 4'000'000'000LL);
+    EXPECT_TRUE(pending.changed && pending.isNew);
+    EXPECT_FALSE(pending.deleted);
+
+    ASSERT_NE(store.Peek(second), nullptr);
+    const uint64_t before = juxRowFile::NextChangeMark();
+    ASSERT_TRUE(store.MarkWritten(second, 21360));
+    EXPECT_GT(store.GetChangeMark(), before);
+    added.SetFlag(Flag::Changed, false);
+    added.SetFlag(Flag::New, false);
+    added.SetFlag(Flag::DeletionWritten, true);
+    added.SetTag(-1);
+    added.SetRowOffset(21360);
+    // The whole copy asked last is not given out stale.
+    kept = store.Peek(second);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(Same(*kept, added));
+    ASSERT_TRUE(store.PeekPending(second, pending));
+    EXPECT_FALSE(pending.changed || pending.isNew || pending.deleted);
+    EXPECT_EQ(pending.rowOffset, 21360);
+
+    // An entry the store keeps whole, and numbers never given, are left to Get and Put.
+    juxDbRowEntry lower;
+    lower.InitLoaded(u"saleslines", 500);
+    lower.Bytes()[EntryChangedOffset] = 'y';
+    int64_t raw = -1;
+    store.Append(lower, raw);
+    EXPECT_FALSE(store.PeekPending(raw, pending));
+    EXPECT_FALSE(store.MarkWritten(raw, 1));
+    EXPECT_TRUE(Same(Fetch(store, raw), lower));
+    EXPECT_FALSE(store.PeekPending(raw + 1, pending));
+    EXPECT_FALSE(store.MarkWritten(-1, 1));
+}
+
 TEST(juxDbEntryStore, UnknownNumbersFailAndChangesMoveTheMark) {
     juxDbEntryStore store;
     store.Reset(u"notes");

@@ -11,6 +11,7 @@
 namespace {
 
 using namespace juxDbFormat;
+using namespace std::string_view_literals;
 
 juxDbRecordHeader Fresh(const juxString& table, size_t length) {
     juxDbRecordHeader header;
@@ -52,6 +53,8 @@ TEST(juxDbPackedImage, RowsUnpackToWhatWasPacked) {
         {"fresh header of the data's length, after the one before", Fresh(u"lines", 8), u"abcdefgh"},
         {"the same header bytes before data of another length", Fresh(u"lines", 8), u"abcde"},
         {"the widest row", Stored(MaxRowWidth), std::u16string(MaxRowWidth, u'\u00ff')},
+        {"narrow runs ended by a zero and a wide character within four", Fresh(u"lines", 52),
+         std::u16string(u"abcdefg\0hijklm\u0414nopqrstuvwxyz0123456\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0x"sv)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -62,6 +65,18 @@ TEST(juxDbPackedImage, RowsUnpackToWhatWasPacked) {
         ASSERT_TRUE(juxDbPackedImage::Unpack(packed.data(), packed.size(), header, data));
         EXPECT_TRUE(SameHeader(header, c.header));
         EXPECT_TRUE(data == c.data);
+        // The data alone, and the data as a row record stores it, are the same characters.
+        std::u16string alone = u"stale";
+        ASSERT_TRUE(juxDbPackedImage::UnpackData(packed.data(), packed.size(), alone));
+        EXPECT_TRUE(alone == c.data);
+        size_t length = 0;
+        ASSERT_TRUE(juxDbPackedImage::DataLength(packed.data(), packed.size(), length));
+        ASSERT_EQ(length, c.data.size());
+        std::vector<uint8_t> stored(2 * length, 0xAA);
+        std::vector<uint8_t> expected(2 * length);
+        EncodeChars(c.data, expected.data());
+        ASSERT_TRUE(juxDbPackedImage::UnpackStoredData(packed.data(), packed.size(), stored.data()));
+        EXPECT_TRUE(stored == expected);
     }
 }
 
@@ -94,18 +109,27 @@ TEST(juxDbPackedImage, CutOrDamagedImagesAreRefused) {
     juxDbPackedImage::Pack(Stored(data.size()), data, packed);
     juxDbRecordHeader header;
     std::u16string out;
+    std::vector<uint8_t> stored(2 * MaxRowWidth);
+    // Each reader refuses what the whole unpack refuses.
+    const auto refused = [&](const std::vector<uint8_t>& bytes, size_t size) {
+        return !juxDbPackedImage::Unpack(bytes.data(), size, header, out) &&
+               !juxDbPackedImage::UnpackData(bytes.data(), size, out) &&
+               !juxDbPackedImage::UnpackStoredData(bytes.data(), size, stored.data());
+    };
     for (size_t size = 0; size < packed.size(); ++size) {
-        EXPECT_FALSE(juxDbPackedImage::Unpack(packed.data(), size, header, out)) << "cut to " << size;
+        EXPECT_TRUE(refused(packed, size)) << "cut to " << size;
     }
     std::vector<uint8_t> longer = packed;
     longer.push_back(0);
-    EXPECT_FALSE(juxDbPackedImage::Unpack(longer.data(), longer.size(), header, out)) << "a byte behind";
+    EXPECT_TRUE(refused(longer, longer.size())) << "a byte behind";
     std::vector<uint8_t> unknownKind = packed;
     unknownKind[1] = 7;
-    EXPECT_FALSE(juxDbPackedImage::Unpack(unknownKind.data(), unknownKind.size(), header, out));
+    EXPECT_TRUE(refused(unknownKind, unknownKind.size()));
     // A data length beyond the widest row.
     const std::vector<uint8_t> tooLong = {0xff, 0xff, 0x7f, 1, 0};
-    EXPECT_FALSE(juxDbPackedImage::Unpack(tooLong.data(), tooLong.size(), header, out));
+    EXPECT_TRUE(refused(tooLong, tooLong.size()));
+    size_t length = 0;
+    EXPECT_FALSE(juxDbPackedImage::DataLength(tooLong.data(), tooLong.size(), length));
 }
 
 } // namespace
