@@ -1,8 +1,7 @@
 // The all-customers balance recalculation (Shared_CustomerHelpers::RecalculateAllBalances) over 10,000
 // customers and 200,000 invoice lines, with their payments, returns, account charges, refunds, credits
-// and late fees, on the record-file database and on SQLite: a warm-up, then the median of five runs,
-// printed beside the number of grouped rows the passes read and the direct SQLite query of the same
-// groups. The rows are drawn from a fixed seed and written once into build/bench/customer-balances/,
+// and late fees, on the record-file database and on SQLite: the median of three runs, printed beside
+// the number of grouped rows the passes read and the direct SQLite query of the same groups. The rows are drawn from a fixed seed and written once into build/bench/customer-balances/,
 // in a folder named by the version text (raised when the rows or the tables they need change). Both
 // back-ends must store the same balances, or the run fails.
 #include "core/juxApplication.h"
@@ -35,7 +34,9 @@ namespace {
 constexpr const char* kVersionText = "customer-balances-1";
 constexpr int kCustomers = 10000;
 constexpr int kLines = 200000;
-constexpr int kRuns = 5;
+// One recalculation takes minutes on the record file: the median of three runs, after none to warm up
+// (the first run reads the files into the page cache the way the others find them).
+constexpr int kRuns = 3;
 
 using Values = std::vector<std::pair<const char16_t*, juxString>>;
 using Clock = std::chrono::steady_clock;
@@ -246,9 +247,8 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// A warm-up and kRuns timed runs of work; the median in seconds.
+// kRuns timed runs of work; the median in seconds.
 template <typename Work> double MedianOf(Work work) {
-    work();
     std::vector<double> seconds;
     for (int run = 0; run < kRuns; ++run) {
         const Clock::time_point start = Clock::now();

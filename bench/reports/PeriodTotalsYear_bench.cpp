@@ -9,6 +9,7 @@
 #include "ReportYearGenerator.h"
 
 #include "core/juxProperty.h"
+#include "db/juxDatabase.h"
 #include "db/SqliteDatabase.h"
 #include "reports/totals/PeriodTotals.h"
 
