@@ -137,6 +137,9 @@ class juxDatabase {
     virtual int IsSqlDatabase() = 0;
     // 1 while a database is open (the cache always answers 1).
     virtual int IsConnected() = 0;
+    // 1 when a recordset given aggregates comes back grouped, one row per group; 0 when the rows come
+    // one by one with all their columns (the SQL setting GroupingEnabled "N"; the cache never groups).
+    virtual int IsGroupingEnabled() { return m_groupingEnabled; }
     // Keeps text as the last error text. The record-file database also logs it; the SQL implementation
     // does nothing here (it writes its texts directly); the cache keeps nothing.
     virtual void SetLastErrorText(const juxString& text);

@@ -152,6 +152,7 @@ class juxDbCache : public juxDatabase {
     // ---- Answered with a constant; no argument is touched ----------------------------------------
     int IsSqlDatabase() override { return 0; }
     int IsConnected() override { return 1; }
+    int IsGroupingEnabled() override { return 0; }
     void SetLastErrorText(const juxString&) override {}
     int SetLocationInfo(const LocationRecord&) override { return 1; }
     int GetLocationInfo(LocationRecord&) override { return 1; }

@@ -128,9 +128,8 @@ void Shared_CustomerHelpers::AddPass(juxDatabase& database, const char16_t* tabl
         database.RecordsetAddFilterColumn(id, u"itemStatus", u"<>", u"R", 0, 0, 0);
     }
     database.RecordsetAddGroupBy(id, u"identitycustomerno");
-    int fields = 0;
     if (lines) {
-        fields = 1 + AddLineGrouping(database, id);
+        AddLineGrouping(database, id);
     } else {
         database.RecordsetAddAggregate(id, u"SUM", u"amount");
     }
@@ -138,7 +137,7 @@ void Shared_CustomerHelpers::AddPass(juxDatabase& database, const char16_t* tabl
         return;
     }
     database.RecordsetSort(id, u"identitycustomerno", 1, 1);
-    const bool grouped = lines && ReadsGroups(database, id, fields);
+    const bool grouped = database.IsGroupingEnabled() != 0;
     juxString current;
     double sum = 0;
     const auto flush = [&] {

@@ -202,10 +202,9 @@ int juxDbSQL::OpenDatabase(const juxString& connection, const juxString& server,
     ResetTableDefinitionCache();
     CheckCharacterSet();
     EnsureLocationTable();
+    // Read again at every connection: a reconnect after the setting changed follows it.
     const juxString grouping = ReadSetting(GroupingKey);
-    if (grouping.EqualsNoCase(u"N") || grouping.EqualsNoCase(u"FALSE")) {
-        m_groupingEnabled = 0;
-    }
+    m_groupingEnabled = grouping.EqualsNoCase(u"N") || grouping.EqualsNoCase(u"FALSE") ? 0 : 1;
     return m_connected;
 }
 

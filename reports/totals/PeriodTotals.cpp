@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <initializer_list>
-#include <iterator>
 
 namespace {
 
@@ -91,20 +90,15 @@ void SumAmount(double& total, const juxString& table, const std::function<void(j
 }
 
 void SumLines(double& total, const juxString& table, const std::function<void(juxDatabase&, uint32_t)>& filters) {
-    int fields = 0;
-    int grouped = -1; // not known before the first row
+    bool grouped = true;
     RunQuery(
         table,
         [&](juxDatabase& database, uint32_t id) {
             filters(database, id);
-            fields = AddLineGrouping(database, id);
+            AddLineGrouping(database, id);
+            grouped = database.IsGroupingEnabled() != 0;
         },
-        [&](juxDatabase& database, uint32_t id) {
-            if (grouped < 0) {
-                grouped = ReadsGroups(database, id, fields) ? 1 : 0;
-            }
-            total += LineGroupValue(database, id, grouped == 1);
-        });
+        [&](juxDatabase& database, uint32_t id) { total += LineGroupValue(database, id, grouped); });
 }
 
 // Refunds and credits by their paymentMethod.
@@ -134,18 +128,11 @@ void SumByMethod(double& total, const juxString& table, const juxString& from, c
 
 } // namespace
 
-int AddLineGrouping(juxDatabase& database, uint32_t id) {
+void AddLineGrouping(juxDatabase& database, uint32_t id) {
     for (const char16_t* column : kLineInputs) {
         database.RecordsetAddGroupBy(id, column);
     }
     database.RecordsetAddAggregate(id, u"COUNT", kCountedColumn);
-    return static_cast<int>(std::size(kLineInputs)) + 1;
-}
-
-bool ReadsGroups(juxDatabase& database, uint32_t id, int fields) {
-    int count = 0;
-    database.RecordsetGetFieldCount(id, count);
-    return count == fields;
 }
 
 double LineGroupValue(juxDatabase& database, uint32_t id, bool grouped) {

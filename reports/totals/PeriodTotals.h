@@ -43,11 +43,9 @@ int GetCollectedTaxesTotal(const juxString& from, const juxString& to, double& t
 
 // The line rule over grouped reads of invoice_detail and returns. AddLineGrouping groups an unopened
 // recordset by every input of ComputeInvoiceLine (quantity, unitprice, optionsprice, taxrate,
-// discountpercent, discountamount) and counts its rows, so a group is lines alike in every input; it
-// answers how many fields those add to a grouped row. After the open, ReadsGroups tells whether the
-// database grouped (a row of exactly fields fields) or, its grouping switched off (GroupingEnabled "N"),
-// gives the rows one by one. LineGroupValue is the current row's value: the group's count (1 for a
-// single row) times ComputeInvoiceLine's line total for its values, exactly the sum of its lines.
-int AddLineGrouping(juxDatabase& database, uint32_t id);
-bool ReadsGroups(juxDatabase& database, uint32_t id, int fields);
+// discountpercent, discountamount) and counts its rows, so a group is lines alike in every input. A
+// database whose grouping is switched off (juxDatabase::IsGroupingEnabled 0, GroupingEnabled "N") gives
+// the rows one by one instead. LineGroupValue is the current row's value: the group's count (1 for a
+// row read ungrouped) times ComputeInvoiceLine's line total for its values, exactly the sum of its lines.
+void AddLineGrouping(juxDatabase& database, uint32_t id);
 double LineGroupValue(juxDatabase& database, uint32_t id, bool grouped);

@@ -51,6 +51,7 @@ class CountingDatabase : public juxDatabase {
 
     int IsSqlDatabase() override { return m_inner.IsSqlDatabase(); }
     int IsConnected() override { return m_inner.IsConnected(); }
+    int IsGroupingEnabled() override { return m_inner.IsGroupingEnabled(); }
     void SetLastErrorText(const juxString& text) override { m_inner.SetLastErrorText(text); }
     int SetLocationInfo(const LocationRecord& record) override {
         return failLocationWrites ? 0 : m_inner.SetLocationInfo(record);

@@ -1,10 +1,11 @@
 // The balance recalculation on the record-file database, an SQLite file and the MariaDB test server:
 // one customer per term of the balance rule, rebuilt by both forms into the same stored balance; the
 // all-customers form's matching of numbers and rows; the term outputs of the one-customer form; the
-// list of customer totals.
+// list of customer totals; a refused final write.
 #include "customers/balances/Shared_CustomerHelpers.h"
 
 #include "tests/reports/totals/PeriodTotalsFixture.h"
+#include "tests/support/CountingDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +202,42 @@ TEST_P(CustomerBalanceTest, HowTheTwoFormsMatchNumbersAndRows) {
     std::sort(one.begin(), one.end());
     EXPECT_EQ(one, (twoRows ? std::vector<std::string>{balance.ToUtf8(), "stale"}
                             : std::vector<std::string>{balance.ToUtf8()}));
+}
+
+// The database refuses the write of the customers rows: both forms answer 0, the one-customer form hands
+// out no terms, and every stored balance stays as it was; the same rows are written once it accepts.
+TEST_P(CustomerBalanceTest, AFailedFinalWriteKeepsTheStoredBalances) {
+    AddCustomer(u"21", u"1");
+    AddCustomer(u"22", u"2");
+    AddLine(u"invoice_detail", u"21", kOne(u"10.00"));
+    const auto give = [](juxDatabase* db) {
+        juxApplication::SetDatabaseFactory(
+            [db](const juxDatabaseRequest&) { return juxDatabaseOwner(db, [](juxDatabase*) {}); });
+        g_theApp().CreateDatabaseObject(juxString());
+        juxApplication::SetDatabaseFactory({});
+    };
+    CountingDatabase refusing(*m_db);
+    refusing.failUpdateTable = u"customers";
+    give(&refusing);
+
+    Shared_CustomerHelpers all;
+    EXPECT_EQ(all.RecalculateAllBalances(), 0);
+    EXPECT_GE(refusing.updates, 1) << "the write was tried";
+    juxString balance = u"untouched";
+    juxString sales, payments, credits, refunds, returns, lateFees;
+    EXPECT_EQ(Shared_CustomerHelpers::RecalculateCustomerBalance(u"21", balance, sales, payments, credits, refunds,
+                                                                 returns, lateFees),
+              0);
+    EXPECT_EQ(std::vector<juxString>({balance, sales, payments, credits, refunds, returns, lateFees}),
+              std::vector<juxString>({u"untouched", u"0.00", u"0.00", u"0.00", u"0.00", u"0.00", u"0.00"}));
+    for (const char16_t* number : {u"21", u"22"}) {
+        EXPECT_EQ(Balances(number), std::vector<std::string>{"stale"}) << juxString(number).ToUtf8();
+    }
+
+    give(m_db);
+    EXPECT_EQ(Shared_CustomerHelpers().RecalculateAllBalances(), 1);
+    EXPECT_EQ(Balances(u"21"), std::vector<std::string>{"11.00"});
+    EXPECT_EQ(Balances(u"22"), std::vector<std::string>{"2.00"});
 }
 
 TEST(CustomerTotalsListTest, FindOrAddKeepsIntegerOrder) {

@@ -454,16 +454,18 @@ TEST_F(SqlObjectTest, GroupingSettingSwitchesGroupingOff) {
     struct Case {
         const char* value;
         int grouping;
-    } cases[] = {{"N", 0}, {"false", 0}, {"FALSE", 0}, {"Y", 1}, {"0", 1}, {"no", 1}, {nullptr, 1}};
+    } cases[] = {{"N", 0}, {"false", 0}, {"FALSE", 0}, {"Y", 1}, {"0", 1}, {"N", 0}, {"no", 1}, {nullptr, 1}};
+    // One object connected again after each change follows the setting of its latest connection.
+    juxDbSQLProbe db;
     for (const Case& c : cases) {
         std::string text = "[Connection]\r\nSqlDb=Y\r\n";
         if (c.value) {
             text += std::string("GroupingEnabled=") + c.value + "\r\n";
         }
         m_env.Folder().Write("juxGas.ini", text);
-        juxDbSQLProbe db;
         ASSERT_EQ(m_env.Open(db), 1);
-        EXPECT_EQ(db.m_groupingEnabled, c.grouping) << (c.value ? c.value : "(missing)");
+        EXPECT_EQ(db.IsGroupingEnabled(), c.grouping) << (c.value ? c.value : "(missing)");
+        db.CloseDatabase();
     }
     juxDbSQL::SetSettingsPathProvider({});
 }

@@ -83,6 +83,8 @@ TEST_P(PeriodTotalsRowsTest, MethodPaymentAndAmountRules) {
         Add(table, {{u"identitycustomerno", u"5"}, {u"amount", u"40.00"}, {u"paymentMethod", u"CHK"}});
         Add(table, {{u"identitycustomerno", u"5"}, {u"amount", u"80.00"}, {u"paymentMethod", u"CASH"},
                     {u"isActive", u"N"}});
+        // An amount that is not a number counts 0.
+        Add(table, {{u"identitycustomerno", u"5"}, {u"amount", u"abc"}, {u"paymentMethod", u"CASH"}});
     }
     struct MethodCase {
         const char16_t* method;
@@ -101,11 +103,12 @@ TEST_P(PeriodTotalsRowsTest, MethodPaymentAndAmountRules) {
     Add(u"payments", {{u"identitycustomerno", u"5"}, {u"amount", u"10.00"}, {u"paymenttype", u"CASH"}});
     Add(u"payments", {{u"identitycustomerno", u"5"}, {u"amount", u"20.00"}, {u"paymenttype", u"CHK"}});
     Add(u"payments", {{u"identitycustomerno", u"5"}, {u"amount", u"40.00"}, {u"paymenttype", u"cash"}});
+    Add(u"payments", {{u"identitycustomerno", u"5"}, {u"amount", u"5.00"}, {u"paymenttype", u"chk"}});
     Add(u"payments", {{u"identitycustomerno", u"6"}, {u"amount", u"1.00"}, {u"paymenttype", u"CASH"}});
     double payments = -1;
     std::vector<juxProperty> types(1, juxProperty(u"left over", u""));
     GetPaymentsTotal(payments, types, u"", u"", u"5", u"");
-    EXPECT_DOUBLE_EQ(payments, 70);
+    EXPECT_DOUBLE_EQ(payments, 75);
     ASSERT_EQ(types.size(), 2u);
     double cash = 0;
     double checks = 0;
@@ -113,13 +116,13 @@ TEST_P(PeriodTotalsRowsTest, MethodPaymentAndAmountRules) {
         if (entry.name.CompareNoCase(u"CASH") == 0) {
             cash += entry.number;
         } else {
-            EXPECT_EQ(entry.name, u"CHK");
+            EXPECT_EQ(entry.name.CompareNoCase(u"CHK"), 0) << entry.name.ToUtf8();
             checks += entry.number;
         }
         EXPECT_TRUE(entry.value.IsEmpty());
     }
     EXPECT_DOUBLE_EQ(cash, 50);
-    EXPECT_DOUBLE_EQ(checks, 20);
+    EXPECT_DOUBLE_EQ(checks, 25);
 
     Add(u"latefees", {{u"identitycustomerno", u"5"}, {u"amount", u"2.25"}});
     Add(u"latefees", {{u"identitycustomerno", u"6"}, {u"amount", u"1.00"}});
@@ -188,6 +191,11 @@ TEST_P(PeriodTotalsRowsTest, LinesAddTheirLineTotals) {
     const std::vector<Case> cases = {
         {"2 x 10.00 at 10 % off and 8 % tax", {{u"2", u"10.00", u"0", u"8", u"10", u"0"}}, 19.44},
         {"options charged per unit", {{u"3", u"1.99", u"1.50", u"8.25", u"0", u"0"}}, 11.333775},
+        {"lines of other options prices are not mixed",
+         {{u"2", u"2.00", u"0.50", u"0", u"0", u"0"}, {u"2", u"2.00", u"0", u"0", u"0", u"0"}},
+         9.00},
+        {"a discount amount with percent 0", {{u"2", u"10.00", u"0", u"8", u"0", u"1.50"}}, 19.98},
+        {"a discount amount of 0.00 subtracts nothing", {{u"1", u"10.00", u"0", u"0", u"0", u"0.00"}}, 10.00},
         {"a discount amount on a line of 0.00",
          {{u"1", u"100.00", u"0", u"8", u"0", u"0"}, {u"1", u"0.00", u"0", u"0", u"0", u"10.00"}},
          98.00},

@@ -1,0 +1,338 @@
+// The all-customers balance recalculation (Shared_CustomerHelpers::RecalculateAllBalances) over 10,000
+// customers and 200,000 invoice lines, with their payments, returns, account charges, refunds, credits
+// and late fees, on the record-file database and on SQLite: the median of three runs, printed beside
+// the number of grouped rows the passes read and the direct SQLite query of the same groups. The rows are drawn from a fixed seed and written once into build/bench/customer-balances/,
+// in a folder named by the version text (raised when the rows or the tables they need change). Both
+// back-ends must store the same balances, or the run fails.
+#include "core/juxApplication.h"
+#include "core/juxDateTime.h"
+#include "customers/balances/Shared_CustomerHelpers.h"
+#include "db/SqliteDatabase.h"
+#include "db/juxDb.h"
+#include "db/sql/juxDbSQL.h"
+#include "schema/CreateDatabaseTables.h"
+#include "schema/juxSchemaTable.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Raised whenever what the generator writes changes, so that the rows are made again.
+constexpr const char* kVersionText = "customer-balances-1";
+constexpr int kCustomers = 10000;
+constexpr int kLines = 200000;
+// One recalculation takes minutes on the record file: the median of three runs, after none to warm up
+// (the first run reads the files into the page cache the way the others find them).
+constexpr int kRuns = 3;
+
+using Values = std::vector<std::pair<const char16_t*, juxString>>;
+using Clock = std::chrono::steady_clock;
+
+juxString Money(int cents) {
+    return juxString::FromDouble(cents / 100.0, 2);
+}
+
+// Rows of one table added to recordsets of kRowsPerWrite rows, each written with one update. On SQL the
+// open selects no stored row (a stamp after every row's), so it copies nothing into its local row file.
+class Writer {
+  public:
+    static constexpr int kRowsPerWrite = 5000;
+
+    Writer(juxDatabase& db, const char16_t* table) : m_db(db), m_table(table) { Open(); }
+    ~Writer() { Close(); }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+    void Row(const Values& values) {
+        if (m_rows == kRowsPerWrite) {
+            Close();
+            Open();
+        }
+        ++m_rows;
+        m_db.RecordsetAddRow(m_id, -1);
+        m_db.RecordsetSetFieldValue(m_id, u"isActive", u"Y", -1);
+        for (const auto& [column, value] : values) {
+            m_db.RecordsetSetFieldValue(m_id, column, value, -1);
+        }
+    }
+
+  private:
+    void Open() {
+        m_rows = 0;
+        m_db.CreateRecordset(m_id);
+        if (m_db.IsSqlDatabase()) {
+            m_db.RecordsetAddFilterColumn(m_id, u"updatedatetime", u">", u"99999999999999999", 0, 0, 0);
+        }
+        m_db.RecordsetOpen(m_id, m_table);
+    }
+    void Close() {
+        m_db.RecordsetUpdate(m_id, -1);
+        m_db.RecordsetClose(m_id);
+    }
+
+    juxDatabase& m_db;
+    const char16_t* m_table;
+    uint32_t m_id = 0;
+    int m_rows = 0;
+};
+
+void Generate(juxDatabase& db) {
+    CreateSchemaTables(db, DatabaseTables());
+    SetFixedClock(2024, 6, 1, 9, 0, 0);
+    std::mt19937 random(20240601u);
+    auto draw = [&](uint32_t below) { return static_cast<int>(random() % below); };
+    const auto customer = [&] { return juxString::FromInt(1 + draw(kCustomers)); };
+    {
+        Writer rows(db, u"customers");
+        for (int c = 1; c <= kCustomers; ++c) {
+            rows.Row({{u"identitycustomerno", juxString::FromInt(c)},
+                      {u"customername", u"Customer " + juxString::FromInt(c)},
+                      {u"initialbalance", Money(draw(5) == 0 ? draw(10000) : 0)},
+                      {u"customerbalance", u"0.00"}});
+        }
+    }
+    {
+        // Prices and rates from small sets, as a station's sales repeat them, so that lines group.
+        const int prices[] = {99, 149, 199, 250, 299, 399, 499, 999, 1299, 2500};
+        Writer rows(db, u"invoice_detail");
+        for (int line = 0; line < kLines; ++line) {
+            const int kind = draw(20);
+            rows.Row({{u"identityinvoiceno", juxString::FromInt(1 + line / 4)},
+                      {u"identitycustomerno", draw(10) == 0 ? juxString(u"0") : customer()},
+                      {u"quantity", juxString::FromInt(kind == 0 ? -1 : 1 + draw(3))},
+                      {u"unitprice", Money(prices[draw(10)])},
+                      {u"optionsprice", Money(kind == 1 ? 50 : 0)},
+                      {u"taxrate", draw(2) == 0 ? juxString(u"0") : juxString(u"8.25")},
+                      {u"discountpercent", kind == 2 ? juxString(u"10") : juxString(u"0")},
+                      {u"discountamount", Money(kind == 3 ? 100 : 0)},
+                      {u"itemStatus", kind == 4 ? juxString(u"V") : juxString()}});
+        }
+    }
+    {
+        Writer rows(db, u"returns");
+        for (int line = 0; line < kLines / 40; ++line) {
+            rows.Row({{u"identitycustomerno", customer()},
+                      {u"quantity", u"1"},
+                      {u"unitprice", Money(99 + 50 * draw(10))},
+                      {u"optionsprice", u"0.00"},
+                      {u"taxrate", u"8.25"},
+                      {u"discountpercent", u"0"},
+                      {u"discountamount", u"0.00"}});
+        }
+    }
+    const struct {
+        const char16_t* table;
+        int rows;
+        const char16_t* typeColumn;
+    } amounts[] = {{u"payments", kLines / 4, u"paymenttype"},     {u"customer_other_charges", kLines / 40, nullptr},
+                   {u"refunds", kLines / 100, u"paymentMethod"},  {u"credits", kLines / 100, u"paymentMethod"},
+                   {u"latefees", kLines / 100, nullptr}};
+    const char16_t* types[] = {u"CASH", u"CHK", u"VISA", u"OTHER"};
+    for (const auto& table : amounts) {
+        Writer rows(db, table.table);
+        for (int r = 0; r < table.rows; ++r) {
+            Values values = {{u"identitycustomerno", customer()}, {u"amount", Money(100 + draw(5000))}};
+            if (table.typeColumn != nullptr) {
+                values.emplace_back(table.typeColumn, types[draw(4)]);
+            }
+            rows.Row(values);
+        }
+    }
+    ClearFixedClock();
+}
+
+juxString RecordFilePath(const std::string& folder) {
+    return Utf8ToWide(folder + "/balances.jdb");
+}
+
+juxString SqlitePath(const std::string& folder) {
+    return Utf8ToWide(folder + "/balances.db");
+}
+
+// The folder of this version and schema with both databases, made when missing; empty with why.
+std::string Prepare(std::string& why) {
+    const std::string folder = std::string("build/bench/customer-balances/") + kVersionText;
+    const std::filesystem::path done = std::filesystem::path(folder) / "complete";
+    if (std::filesystem::exists(done)) {
+        return folder;
+    }
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    {
+        juxDb recordFile;
+        if (recordFile.CreateDatabase(RecordFilePath(folder), u"", u"", -1, u"", u"") != 1 ||
+            recordFile.OpenDatabase(RecordFilePath(folder), u"", -1, u"", u"") != 1) {
+            why = "the record-file database could not be made in " + folder;
+            return {};
+        }
+        Generate(recordFile);
+        recordFile.CloseDatabase();
+    }
+    {
+        juxDbSQL sqlite;
+        sqlite.SetDatabaseType(juxDatabase::TypeSqlite);
+        if (sqlite.OpenDatabase(SqlitePath(folder), u"", -1, u"", u"") != 1) {
+            why = "the SQLite file could not be made in " + folder;
+            return {};
+        }
+        sqlite.ExecuteSQL(u"PRAGMA synchronous=OFF", 0);
+        Generate(sqlite);
+        sqlite.CloseDatabase();
+    }
+    std::ofstream(done) << kVersionText << "\n";
+    return folder;
+}
+
+std::unique_ptr<juxDatabase> OpenBackend(const std::string& folder, bool sqlite) {
+    if (sqlite) {
+        auto db = std::make_unique<juxDbSQL>();
+        db->SetDatabaseType(juxDatabase::TypeSqlite);
+        return db->OpenDatabase(SqlitePath(folder), u"", -1, u"", u"") == 1 ? std::move(db) : nullptr;
+    }
+    const std::string settings = folder + "/indexing-y.ini";
+    std::ofstream(settings) << "[Connection]\nIndexingEnabled=Y\n";
+    auto db = std::make_unique<juxDb>();
+    db->SetSettingsPath(Utf8ToWide(settings));
+    return db->OpenDatabase(RecordFilePath(folder), u"", -1, u"", u"") == 1 ? std::move(db) : nullptr;
+}
+
+// The grouped queries the passes send, as SQLite runs them.
+std::vector<std::string> PassQueries() {
+    const std::string lineGroups = "identitycustomerno, quantity, unitprice, optionsprice, taxrate, discountpercent, "
+                                   "discountamount";
+    std::vector<std::string> queries = {
+        "SELECT " + lineGroups + ", COUNT(updatedatetime) FROM invoice_detail WHERE isActive <> 'N' AND "
+        "(itemStatus IS NULL OR itemStatus NOT IN ('V', 'R')) GROUP BY " + lineGroups,
+        "SELECT " + lineGroups + ", COUNT(updatedatetime) FROM returns WHERE isActive <> 'N' GROUP BY " + lineGroups,
+    };
+    for (const char* table : {"customer_other_charges", "payments", "refunds", "credits", "latefees"}) {
+        queries.push_back(std::string("SELECT identitycustomerno, SUM(amount) FROM ") + table +
+                          " WHERE isActive <> 'N' GROUP BY identitycustomerno");
+    }
+    return queries;
+}
+
+// Runs every query, reading every column; the rows read.
+int64_t RunDirect(SqliteDatabase& sqlite, const std::vector<std::string>& queries) {
+    int64_t rows = 0;
+    std::u16string scratch;
+    for (const std::string& sql : queries) {
+        SqliteCursor cursor = sqlite.CreateCursor();
+        cursor.Prepare(Utf8ToWide(sql));
+        const int columns = cursor.GetColumnCount();
+        while (cursor.Next()) {
+            ++rows;
+            for (int column = 0; column < columns; ++column) {
+                benchmark::DoNotOptimize(cursor.GetColumnUnits(column, scratch));
+            }
+        }
+    }
+    return rows;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// kRuns timed runs of work; the median in seconds.
+template <typename Work> double MedianOf(Work work) {
+    std::vector<double> seconds;
+    for (int run = 0; run < kRuns; ++run) {
+        const Clock::time_point start = Clock::now();
+        work();
+        seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    return Median(seconds);
+}
+
+// Every customers row's stored balance by number.
+std::map<std::string, std::string> StoredBalances(juxDatabase& db) {
+    std::map<std::string, std::string> balances;
+    uint32_t id = 0;
+    db.CreateRecordset(id);
+    db.RecordsetOpen(id, u"customers");
+    for (int more = db.RecordsetMoveFirst(id); more == 1; more = db.RecordsetMoveNext(id)) {
+        juxString number;
+        juxString balance;
+        db.RecordsetGetFieldValue(id, u"identitycustomerno", number);
+        db.RecordsetGetFieldValue(id, u"customerbalance", balance);
+        balances[number.Trim().ToUtf8()] = balance.Trim().ToUtf8();
+    }
+    db.RecordsetClose(id);
+    return balances;
+}
+
+void BM_RecalculateAllBalances(benchmark::State& state) {
+    std::string why;
+    const std::string folder = Prepare(why);
+    if (folder.empty()) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    SqliteDatabase sqlite;
+    sqlite.Open(SqlitePath(folder));
+    const std::vector<std::string> queries = PassQueries();
+    const int64_t groups = RunDirect(sqlite, queries);
+    const double direct = MedianOf([&] { RunDirect(sqlite, queries); });
+    const juxString settings = Utf8ToWide(folder + "/no-settings/juxGas.ini");
+    std::printf("\n%d customers, %d invoice lines\n%-30s %10s %12s %10s %7s\n", kCustomers, kLines, "back-end",
+                "median ms", "grouped rows", "direct ms", "ratio");
+    bool agree = true;
+    for (auto _ : state) {
+        std::map<std::string, std::string> first;
+        for (const bool useSqlite : {false, true}) {
+            std::unique_ptr<juxDatabase> db = OpenBackend(folder, useSqlite);
+            if (db == nullptr) {
+                state.SkipWithError("a back-end cannot be opened");
+                return;
+            }
+            juxDatabase* raw = db.get();
+            juxApplication::SetDatabaseFactory(
+                [raw](const juxDatabaseRequest&) { return juxDatabaseOwner(raw, [](juxDatabase*) {}); });
+            g_theApp().CreateDatabaseObject(settings);
+            juxApplication::SetDatabaseFactory({});
+            int written = 1;
+            const double median = MedianOf([&] {
+                Shared_CustomerHelpers helpers;
+                written = std::min(written, helpers.RecalculateAllBalances());
+            });
+            const std::map<std::string, std::string> balances = StoredBalances(*db);
+            if (written != 1 || balances.size() != static_cast<size_t>(kCustomers)) {
+                std::fprintf(stderr, "%s: written %d, %zu customers\n", useSqlite ? "SQLite" : "record file",
+                             written, balances.size());
+                agree = false;
+            }
+            if (!useSqlite) {
+                first = balances;
+            } else if (balances != first) {
+                std::fprintf(stderr, "the back-ends stored different balances\n");
+                agree = false;
+            }
+            std::printf("%-30s %10.1f %12lld %10.1f %7.2f\n",
+                        useSqlite ? "SQLite" : "record-file IndexingEnabled=Y", median * 1000,
+                        static_cast<long long>(groups), direct * 1000, median / direct);
+            g_theApp().CreateDatabaseObject(settings);
+            db->CloseDatabase();
+        }
+    }
+    if (!agree) {
+        state.SkipWithError("the back-ends differ");
+    }
+}
+
+BENCHMARK(BM_RecalculateAllBalances)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
