@@ -9,6 +9,7 @@
 #include "customers/marketing/Shared_CustomerMailMerge.h"
 #include "customers/marketing/Shared_EmailCampaign.h"
 #include "customers/marketing/Shared_Marketing.h"
+#include "customers/reports/CustomerReports.h"
 #include "customers/setup/Shared_CustomerConsentTermsSetup.h"
 #include "customers/setup/Shared_CustomerSetup.h"
 
@@ -22,4 +23,14 @@ void juxRegisterCustomerEntries() {
     juxRegisterScreen(u"Shared_PaymentHistory", Shared_PaymentHistory::Open);
     juxRegisterScreen(u"Shared_CreditHistory", juxOpenOnStack<Shared_CreditHistory>);
     juxRegisterScreen(u"Shared_AccountChargesHistory", juxOpenOnStack<Shared_AccountChargesHistory>);
+    juxRegisterReport(u"PrintAcquiredCustomersReport",
+                      [](juxComponent* parent, const juxReportArguments& arguments) {
+                          PrintAcquiredCustomersReport(parent, arguments.start, arguments.end);
+                      });
+    juxRegisterReport(u"PrintInactiveCustomersReport", [](juxComponent* parent, const juxReportArguments&) {
+        PrintInactiveCustomersReport(parent);
+    });
+    juxRegisterReport(u"PrintDueCustomersReport", [](juxComponent* parent, const juxReportArguments&) {
+        PrintDueCustomersReport(parent);
+    });
 }
