@@ -4,10 +4,10 @@
 #include "core/CUSTOMERINFO.h"
 #include "core/juxApplication.h"
 #include "customers/records/CustomerRecords.h"
+#include "customers/reports/CustomerPrintouts.h"
 #include "reports/generators/juxReportProcedure.h"
 #include "reports/generators/juxReportQuery.h"
 #include "sales/invoices/StoredInvoiceTotals.h"
-#include "ui/grids/search/Shared_ChoiceList.h"
 
 namespace {
 
@@ -18,13 +18,6 @@ constexpr const char16_t* kCustomerColumn = u"identitycustomerno";
 constexpr const char16_t* kDateColumn = u"sdate";
 constexpr int kCustomerLineSize = 10;
 constexpr int kFooterSize = 10;
-
-// The customer the user picks over parent; empty when the pick is cancelled.
-juxString ChooseReportCustomer(juxComponent* parent) {
-    CUSTOMERINFO customer;
-    Shared_ChoiceList list;
-    return list.ChooseCustomer(parent, customer) == 1 ? customer.identitycustomerno : juxString();
-}
 
 // "Customer No: 42-Acme Co" of the chosen number; a number without a customer row shows no name.
 juxString CustomerLine(const juxString& number) {
@@ -151,7 +144,7 @@ void CollectUnpaidInvoices(std::vector<UnpaidInvoiceRow>& rows, const juxString&
 }
 
 void PrintAllInvoicesByCustomerReport(juxComponent* parent) {
-    const juxString customerNumber = ChooseReportCustomer(parent);
+    const juxString customerNumber = ChooseCustomerNo(parent);
     if (customerNumber.IsEmpty()) {
         return;
     }
@@ -174,7 +167,7 @@ void PrintAllInvoicesByCustomerReport(juxComponent* parent) {
 }
 
 void PrintUnpaidInvoicesByCustomerReport(juxComponent* parent) {
-    const juxString customerNumber = ChooseReportCustomer(parent);
+    const juxString customerNumber = ChooseCustomerNo(parent);
     if (customerNumber.IsEmpty()) {
         return;
     }
@@ -196,7 +189,7 @@ void PrintVoidedInvoicesReport(juxComponent* parent) {
 }
 
 void PrintVoidedInvoicesByCustomerReport(juxComponent* parent) {
-    const juxString customerNumber = ChooseReportCustomer(parent);
+    const juxString customerNumber = ChooseCustomerNo(parent);
     if (customerNumber.IsEmpty()) {
         return;
     }
