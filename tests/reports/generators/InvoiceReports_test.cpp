@@ -79,7 +79,8 @@ class InvoiceReportsTest : public ReportTest {
 
 const Cells kBalanceCaptions = {"Invoice#", "Date", "Invoice Amount", "Paid Amount", "Balance"};
 const Cells kVoidedCaptions = {"Invoice#", "Date", "Invoice Amount", "Voided Date", "Employee#", "Note"};
-const Cells kPaymentCaptions = {"Payment#", "Date", "Type", "Amount"};
+// The second line of the two-line captions.
+const Cells kPaymentCaptions = {"Type", "Amount"};
 
 TEST_P(InvoiceReportsTest, EachReportPrintsItsRowsTotalsAndFooter) {
     OpenFixture(WithNewCustomer());
@@ -241,7 +242,8 @@ TEST_P(InvoiceReportsTest, StoredTextsThatNeedCare) {
                                u"42",
                                {{u"isinternationaladdress", u"y"}, {u"customeraddressLine2", u"10115 Berlin"}}});
     options.extraRows.push_back({u"payments",
-                                 {{u"identityinvoiceno", u"101"},
+                                 {{u"identitypaymentno", u"4"},
+                                  {u"identityinvoiceno", u"101"},
                                   {u"identitycustomerno", u"42"},
                                   {u"paymenttype", u"CHECK"},
                                   {u"amount", u"10.125"},
@@ -269,10 +271,13 @@ TEST_P(InvoiceReportsTest, StoredTextsThatNeedCare) {
     ExpectPrinted(voided, kVoidedCaptions,
                   {{"104", "03/05/2024", "7.00", "03/05/2024"}, {"102", "03/06/2024", "4.86", "03/06/2024", "5"}},
                   {"11.86"}, "");
-    const std::string kept = note.substr(0, 120);
-    EXPECT_NE(std::find(voided.workbook.begin(), voided.workbook.end(), kept), voided.workbook.end())
+    // Each workbook line holds a row's cells, "t" before a text.
+    const auto row104 = std::find_if(voided.workbook.begin(), voided.workbook.end(),
+                                     [](const std::string& line) { return line.rfind("t104|", 0) == 0; });
+    ASSERT_NE(row104, voided.workbook.end());
+    const std::string kept = "|t" + note.substr(0, 120);
+    EXPECT_EQ(row104->substr(row104->size() - std::min(row104->size(), kept.size())), kept)
         << "the note cut to 120 characters";
-    EXPECT_EQ(std::find(voided.workbook.begin(), voided.workbook.end(), note), voided.workbook.end());
 }
 
 // Cancelling the pick opens nothing and queries nothing; the inactive customer is not offered.
