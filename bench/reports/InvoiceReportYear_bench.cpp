@@ -72,7 +72,8 @@ T::PreviewAnswer PickCustomer(const juxString& pick) {
 std::vector<InvoiceCase> Cases(SqliteDatabase& sqlite) {
     const juxString busiest = FirstValue(
         sqlite, u"SELECT identitycustomerno FROM invoice_header WHERE " + Active() +
-                    u" AND identitycustomerno<>'99999999' GROUP BY identitycustomerno"
+                    u" AND CAST(identitycustomerno AS INTEGER) > 0 AND identitycustomerno<>'99999999'"
+                    u" GROUP BY identitycustomerno"
                     u" ORDER BY COUNT(*) DESC, identitycustomerno LIMIT 1");
     const juxString paidMost = FirstValue(
         sqlite, u"SELECT identityinvoiceno FROM payments WHERE " + Active() +
