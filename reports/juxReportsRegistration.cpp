@@ -9,6 +9,7 @@
 #include "reports/generators/EmployeeReports.h"
 #include "reports/generators/GiftCertificateUsageReport.h"
 #include "reports/generators/GratuityReport.h"
+#include "reports/generators/InvoiceReports.h"
 #include "reports/generators/LaborReport.h"
 #include "reports/generators/PriceListReport.h"
 #include "reports/generators/ProductCostByVendorReport.h"
@@ -106,4 +107,18 @@ void juxRegisterReportsEntries() {
             report(parent, arguments.start, arguments.end);
         });
     }
+    // The invoice reports: the by-customer ones ask for the customer themselves; the sale screen passes
+    // the invoice of the payments report.
+    for (const auto& [name, report] :
+         {std::pair<const char16_t*, void (*)(juxComponent*)>{u"ShowUnpaidInvoices", ShowUnpaidInvoices},
+          {u"PrintUnpaidInvoicesByCustomerReport", PrintUnpaidInvoicesByCustomerReport},
+          {u"PrintAllInvoicesByCustomerReport", PrintAllInvoicesByCustomerReport},
+          {u"PrintVoidedInvoicesReport", PrintVoidedInvoicesReport},
+          {u"PrintVoidedInvoicesByCustomerReport", PrintVoidedInvoicesByCustomerReport}}) {
+        juxRegisterReport(name, [report](juxComponent* parent, const juxReportArguments&) { report(parent); });
+    }
+    juxRegisterReport(u"PrintPaymentsByInvoiceReport",
+                      [](juxComponent* parent, const juxReportArguments& arguments) {
+                          PrintPaymentsByInvoiceReport(parent, arguments.invoice);
+                      });
 }

@@ -8,14 +8,18 @@ constexpr const char16_t* kHeaderFace = u"Courier New";
 
 const juxColor juxReportProcedure::kGrey(58, 58, 58);
 
+juxReportProcedure::juxReportProcedure() {
+    m_cacheCreated = m_cache.CreateRecordset(m_cacheId) == 1;
+}
+
 juxReportProcedure::juxReportProcedure(const juxString& title, int titleSize,
-                                       const std::vector<juxString>& subtitles, int subtitleSize) {
+                                       const std::vector<juxString>& subtitles, int subtitleSize)
+    : juxReportProcedure() {
     AddHeaderLine(titleSize, juxString(), title);
     for (const juxString& subtitle : subtitles) {
         AddHeaderLine(subtitleSize, juxString(), subtitle);
     }
     AddSpacer();
-    m_cacheCreated = m_cache.CreateRecordset(m_cacheId) == 1;
 }
 
 juxReportProcedure::~juxReportProcedure() {
@@ -24,8 +28,9 @@ juxReportProcedure::~juxReportProcedure() {
     }
 }
 
-void juxReportProcedure::AddHeaderLine(int size, const juxString& leftText, const juxString& rightText) {
-    m_dialog.AddHeaderLine(kHeaderFace, size, leftText, rightText, kGrey, kGrey);
+void juxReportProcedure::AddHeaderLine(int size, const juxString& leftText, const juxString& rightText,
+                                       const juxColor& color) {
+    m_dialog.AddHeaderLine(kHeaderFace, size, leftText, rightText, color, color);
 }
 
 void juxReportProcedure::AddColumn(const juxString& key, const juxString& caption, int width, int alignment,

@@ -30,12 +30,15 @@ class juxReportProcedure {
     // recordset created, not yet open.
     juxReportProcedure(const juxString& title, int titleSize, const std::vector<juxString>& subtitles = {},
                        int subtitleSize = 0);
+    // No header line yet, for a report whose title line is not the common one.
+    juxReportProcedure();
     // Closes the cache recordset, which deletes its file; the cache and the dialog go after it.
     ~juxReportProcedure();
     juxReportProcedure(const juxReportProcedure&) = delete;
     juxReportProcedure& operator=(const juxReportProcedure&) = delete;
 
-    void AddHeaderLine(int size, const juxString& leftText, const juxString& rightText);
+    void AddHeaderLine(int size, const juxString& leftText, const juxString& rightText,
+                       const juxColor& color = kGrey);
     void AddSpacer(int size = kSpacerSize) { AddHeaderLine(size, juxString(), juxString()); }
     // A column of the preview, with no mask and two decimals.
     void AddColumn(const juxString& key, const juxString& caption, int width, int alignment, int kind,

@@ -17,7 +17,7 @@
 //                    20.00, tip 3.00 paid to 7, D1 11:00; 102 Acme, Ann, D2, 4.86, voided (inactive) D2
 //                    09:00
 //   invoice_detail   L1-L6 (kLines below), with the amounts the sale's line rule stores
-//   payments         100 CASH 5.51; 101 "cash" 10.00 and CR 10.00
+//   payments         1: 100 CASH 5.51; 2: 101 "cash" 10.00 and 3: CR 10.00
 //   refunds, customer_other_charges, returns, received_inventory, gift_certificate, PunchCards: as
 //                    written in WriteRows
 //   credits, latefees, paidouts, store_purchases, store_item_sales: no rows; no prepaidunits table
@@ -418,7 +418,8 @@ class ReportFixture {
             Add(u"invoice_detail", values, voided ? kD2 : kD1, hour, 0);
         }
         Add(u"payments",
-            {{u"identityinvoiceno", u"100"},
+            {{u"identitypaymentno", u"1"},
+             {u"identityinvoiceno", u"100"},
              {u"identitycustomerno", u"99999999"},
              {u"identityemployeeno", u"5"},
              {u"paymenttype", u"CASH"},
@@ -426,7 +427,8 @@ class ReportFixture {
              {u"sdate", kD1}},
             kD1, 10, 1);
         Add(u"payments",
-            {{u"identityinvoiceno", u"101"},
+            {{u"identitypaymentno", u"2"},
+             {u"identityinvoiceno", u"101"},
              {u"identitycustomerno", u"42"},
              {u"identityemployeeno", u"7"},
              {u"paymenttype", u"cash"},
@@ -434,7 +436,8 @@ class ReportFixture {
              {u"sdate", kD1}},
             kD1, 11, 1);
         Add(u"payments",
-            {{u"identityinvoiceno", u"101"},
+            {{u"identitypaymentno", u"3"},
+             {u"identityinvoiceno", u"101"},
              {u"identitycustomerno", u"42"},
              {u"identityemployeeno", u"7"},
              {u"paymenttype", u"CR"},

@@ -31,6 +31,9 @@ TEST_P(ReportsRegistrationTest, EachNameRunsItsReportWithItsArguments) {
     byEmployee.date = kD2;
     byEmployee.item = u"1";
     byEmployee.category = u"10";
+    // The sale screen's payments report: the invoice on screen.
+    juxReportArguments invoice;
+    invoice.invoice = u"101";
     const Case cases[] = {
         {u"PrintPriceList", {}, {"|Price List", "|"}, {"B2|Chips|1.50|0.90", "A1|Soda|2.00|1.20"}},
         {u"PrintGratuityReport",
@@ -41,6 +44,11 @@ TEST_P(ReportsRegistrationTest, EachNameRunsItsReportWithItsArguments) {
          byEmployee,
          {"|Gift Certificates", "|", "Gift Certificate usage Report|", "|"},
          {"900|Jo Doe|Birthday|25.00|25.00|10.00", "901|Roe|10.00|10.00|0.00"}},
+        {u"PrintPaymentsByInvoiceReport",
+         invoice,
+         {"Acme Co|Payments By Invoice", "1 Main St|", "Springfield, IL: 62701|Invoice No. 101", "|"},
+         {"2|03/05/2024|cash|10.00", "3|03/05/2024|CR|10.00"}},
+        {u"PrintVoidedInvoicesReport", invoice, {"|All Voided Invoices", "|"}, {"102|03/06/2024|4.86|03/06/2024|5"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(juxString(c.name).ToUtf8());
@@ -55,7 +63,8 @@ TEST_P(ReportsRegistrationTest, EachNameRunsItsReportWithItsArguments) {
         EXPECT_TRUE(run.boxes.empty());
     }
     for (const char16_t* name :
-         {u"PrintPriceList", u"PrintGratuityReport", u"PrintGiftCertificateUsageReport"}) {
+         {u"PrintPriceList", u"PrintGratuityReport", u"PrintGiftCertificateUsageReport",
+          u"PrintPaymentsByInvoiceReport", u"PrintVoidedInvoicesReport"}) {
         juxRegisterReport(name, {});
     }
 }
