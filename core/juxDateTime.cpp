@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <ctime>
 #include <limits>
 #include <optional>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -96,27 +96,17 @@ juxString StoredDate(int year, int month, int day) {
     return juxString::FromInt(year) + Padded(month, 2) + Padded(day, 2);
 }
 
-// The stored digits of the moment up to its count of parts (3: the date, 6: the stamp, 7: with
-// milliseconds), written into one buffer: the stamps are taken for every changed value of a recordset,
-// so they are made without a text per part. A year without four digits takes the general path.
-void PutStoredMoment(const LocalClock& clock, int parts, juxString& out) {
+// The seventeen digits of the moment's stamp with milliseconds. The digits up to the second are kept
+// with the parts they were made of: stamps taken within one second share them. A year without four
+// digits has no such stamp (false): it takes the general path.
+bool PutStampDigits(const LocalClock& clock, char16_t (&out)[17]) {
     if (clock.year < 1000 || clock.year > 9999) {
-        juxString text = StoredDate(clock.year, clock.month, clock.day);
-        const int values[] = {clock.hour, clock.minute, clock.second, clock.millisecond};
-        for (int part = 3; part < parts; ++part) {
-            text += Padded(values[part - 3], part == 6 ? 3 : 2);
-        }
-        out = text;
-        return;
+        return false;
     }
-    // The digits up to the second are kept with the parts they were made of: stamps taken within
-    // one second share them.
     thread_local LocalClock keptParts{0, 0, 0, -1, -1, -1, 0};
-    thread_local char16_t digits[18];
-    const auto toTheSecond = [](const LocalClock& c) {
-        return std::tie(c.second, c.minute, c.hour, c.day, c.month, c.year);
-    };
-    if (toTheSecond(clock) != toTheSecond(keptParts)) {
+    thread_local char16_t digits[17];
+    if (clock.second != keptParts.second || clock.minute != keptParts.minute || clock.hour != keptParts.hour ||
+        clock.day != keptParts.day || clock.month != keptParts.month || clock.year != keptParts.year) {
         const int values[] = {clock.year, clock.month, clock.day, clock.hour, clock.minute, clock.second};
         const int widths[] = {4, 2, 2, 2, 2, 2};
         int length = 0;
@@ -130,10 +120,27 @@ void PutStoredMoment(const LocalClock& clock, int parts, juxString& out) {
         }
         keptParts = clock;
     }
-    int millisecond = clock.millisecond;
-    for (int place = 16; place >= 14; --place) {
-        digits[place] = static_cast<char16_t>(u'0' + millisecond % 10);
-        millisecond /= 10;
+    std::copy_n(digits, 14, out);
+    const int millisecond = clock.millisecond;
+    out[14] = static_cast<char16_t>(u'0' + millisecond / 100 % 10);
+    out[15] = static_cast<char16_t>(u'0' + millisecond / 10 % 10);
+    out[16] = static_cast<char16_t>(u'0' + millisecond % 10);
+    return true;
+}
+
+// The stored digits of the moment up to its count of parts (3: the date, 6: the stamp, 7: with
+// milliseconds), written into one buffer: the stamps are taken for every changed value of a recordset,
+// so they are made without a text per part.
+void PutStoredMoment(const LocalClock& clock, int parts, juxString& out) {
+    char16_t digits[17];
+    if (!PutStampDigits(clock, digits)) {
+        juxString text = StoredDate(clock.year, clock.month, clock.day);
+        const int values[] = {clock.hour, clock.minute, clock.second, clock.millisecond};
+        for (int part = 3; part < parts; ++part) {
+            text += Padded(values[part - 3], part == 6 ? 3 : 2);
+        }
+        out = text;
+        return;
     }
     const size_t lengths[] = {0, 4, 6, 8, 10, 12, 14, 17};
     // Assigned as a terminated text, so that a stamp taken again reuses the text's buffer.
@@ -213,6 +220,20 @@ void GetNowStamp(juxString& stamp) {
 
 void GetNowStampMs(juxString& stamp) {
     PutStoredMoment(ReadLocalClock(), 7, stamp);
+}
+
+size_t GetNowStampMs(char16_t* out, size_t room) {
+    const LocalClock clock = ReadLocalClock();
+    char16_t digits[17];
+    if (PutStampDigits(clock, digits)) {
+        std::copy_n(digits, std::min(room, std::size(digits)), out);
+        return std::size(digits);
+    }
+    juxString stamp;
+    PutStoredMoment(clock, 7, stamp);
+    const size_t length = static_cast<size_t>(stamp.GetLength());
+    std::copy_n(stamp.View().begin(), std::min(room, length), out);
+    return length;
 }
 
 void GetNowDisplayText(juxString& text) {

@@ -10,6 +10,7 @@
 
 #include "core/juxString.h"
 
+#include <cstddef>
 #include <functional>
 
 // Fills the three date parts in display order: each "YEAR", "MONTH" or anything else for the day.
@@ -31,6 +32,9 @@ void GetCurrentTime(juxString& time);
 void GetCurrentTimeMs(juxString& time);
 void GetNowStamp(juxString& stamp);
 void GetNowStampMs(juxString& stamp);
+// The same stamp written as characters, no text made (for callers stamping every changed value): the
+// first room of its characters go to out; answers its whole length (17 for a year of four digits).
+size_t GetNowStampMs(char16_t* out, size_t room);
 // Today's display date, "-" and the time as HH:MM:SS.
 void GetNowDisplayText(juxString& text);
 

@@ -47,6 +47,8 @@ size_t NarrowRunEnd(std::u16string_view chars, size_t at) {
 // any other run two bytes each, low byte first. A run ends where the zeros start or end, and a narrow
 // run where a wider character comes.
 void PackChars(std::u16string_view chars, std::vector<uint8_t>& out) {
+    // Room for the common case at once (narrow text with its counts), so the runs rarely grow it.
+    out.reserve(out.size() + chars.size() + 16);
     size_t at = 0;
     while (at < chars.size()) {
         size_t end = at;
@@ -67,11 +69,10 @@ void PackChars(std::u16string_view chars, std::vector<uint8_t>& out) {
         } else if (chars[at] < 0x100) {
             end = NarrowRunEnd(chars, at);
             PutCount(out, static_cast<uint64_t>(end - at) << 2 | Narrow);
-            // The run's bytes go in at once: one growth of the buffer, not one a character.
-            const size_t first = out.size();
-            out.resize(first + (end - at));
-            std::copy(chars.begin() + static_cast<std::ptrdiff_t>(at), chars.begin() + static_cast<std::ptrdiff_t>(end),
-                      out.begin() + static_cast<std::ptrdiff_t>(first));
+            // The run's bytes go in at once: one growth of the buffer, not one a character, and not
+            // zeroed first.
+            out.insert(out.end(), chars.begin() + static_cast<std::ptrdiff_t>(at),
+                       chars.begin() + static_cast<std::ptrdiff_t>(end));
         } else {
             while (end < chars.size() && chars[end] >= 0x100) {
                 ++end;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -291,12 +292,11 @@ int juxDb::RecordsetSetFieldValue(uint32_t id, const juxString& column, const ju
     // A change of the value (ignoring case) stamps the row.
     const bool changed = stamps && !SameStoredValue(data, offset, width, value);
     PutColumnValue(data, offset, width, value);
-    size_t stamped = 0;
     if (changed && static_cast<size_t>(stampOffset) < data.size()) {
-        GetNowStampMs(m_stamp);
-        stamped = std::min({static_cast<size_t>(stampWidth), data.size() - static_cast<size_t>(stampOffset),
-                            static_cast<size_t>(m_stamp.GetLength())});
-        std::copy_n(m_stamp.View().begin(), stamped, data.begin() + stampOffset);
+        // The stamp's digits go straight into the image: no text is made per changed value.
+        const size_t room =
+            std::min(static_cast<size_t>(stampWidth), data.size() - static_cast<size_t>(stampOffset));
+        GetNowStampMs(data.data() + stampOffset, room);
     }
     // A new image is appended with the change in it already: one write instead of two.
     if (append) {
@@ -346,15 +346,18 @@ bool juxDb::AppendAddedImage(juxRecordsetInfo& recordset, int64_t& number) {
     // The settled image is read from the write file from now on.
     m_lastImage = NoOffset;
     data.assign(static_cast<size_t>(std::max(recordset.rowLength, 0)), u'\0');
-    GetNowStampMs(m_stamp);
-    if (m_stamp.GetLength() == 17) {
-        PutColumnValue(data, createdOffset, createdWidth, m_stamp.View().substr(0, 8));
+    char16_t digits[17];
+    if (GetNowStampMs(digits, std::size(digits)) == std::size(digits)) {
+        const std::u16string_view stampText(digits, std::size(digits));
+        PutColumnValue(data, createdOffset, createdWidth, stampText.substr(0, 8));
+        PutColumnValue(data, stampOffset, stampWidth, stampText);
     } else {
+        GetNowStampMs(m_stamp);
         juxString today;
         GetTodayDate(today);
         PutColumnValue(data, createdOffset, createdWidth, today.View());
+        PutColumnValue(data, stampOffset, stampWidth, m_stamp.View());
     }
-    PutColumnValue(data, stampOffset, stampWidth, m_stamp.View());
     // The fresh header of the table's added rows is made once: it holds only the name (as the
     // entry keeps it) and the length.
     if (!m_freshHeaderMade || m_freshHeaderTable.View() != recordset.tableName.View()) {

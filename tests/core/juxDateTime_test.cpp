@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <string>
 
 namespace {
 
@@ -106,7 +107,8 @@ juxString SystemToday() {
 }
 
 // Stamps taken one after the other share the digits of their second: a moment differing in any one
-// part, the year included, gives its own digits, and a stamp into a kept text replaces it whole.
+// part, the year included, gives its own digits, and a stamp into a kept text replaces it whole; the
+// character form gives the same digits.
 TEST(juxDateTimeTest, StampsFollowEveryPartOfTheMoment) {
     struct Moment {
         int year, month, day, hour, minute, second;
@@ -127,7 +129,21 @@ TEST(juxDateTimeTest, StampsFollowEveryPartOfTheMoment) {
         juxString shorter;
         GetNowStamp(shorter);
         EXPECT_EQ(shorter, stamp.Left(14));
+        // Written as characters: the same digits, and no more than the room given.
+        std::u16string chars(20, u'x');
+        EXPECT_EQ(GetNowStampMs(chars.data(), 17), 17u);
+        EXPECT_EQ(chars, std::u16string(moment.stamp) + u"xxx");
+        chars.assign(20, u'x');
+        EXPECT_EQ(GetNowStampMs(chars.data(), 5), 17u);
+        EXPECT_EQ(chars, std::u16string(moment.stamp).substr(0, 5) + std::u16string(15, u'x'));
     }
+    // A year of five digits: the longer stamp, its length answered and cut to the room.
+    ASSERT_TRUE(SetFixedClock(10000, 1, 2, 3, 4, 5));
+    GetNowStampMs(stamp);
+    EXPECT_EQ(stamp, u"100000102030405000");
+    std::u16string chars(20, u'x');
+    EXPECT_EQ(GetNowStampMs(chars.data(), 17), 18u);
+    EXPECT_EQ(chars, u"10000010203040500xxx");
     ClearFixedClock();
     juxString first, second;
     GetNowStampMs(first);
