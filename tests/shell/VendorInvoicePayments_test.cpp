@@ -28,15 +28,18 @@ class VendorInvoicePaymentsTest : public PaidoutsTest {
             return;
         }
         CreateTablesNamed({kVendorInvoiceTable, kReceivedLinesTable});
-        Invoice(u"INV-100", u"4", u"25.00", u"100.00");
-        Invoice(u"INV-200", u"3", u"20.00", u"60.00");
+        Invoice(u"INV-100", u"1", u"4", u"25.00", u"100.00");
+        Invoice(u"INV-200", u"2", u"3", u"20.00", u"60.00");
         // In place of the fixture's recording function.
         juxInstallInventoryServices();
         juxInstallBankingServices();
     }
 
-    void Invoice(const char16_t* number, const char16_t* quantity, const char16_t* price, const char16_t* total) {
+    void Invoice(const char16_t* number, const char16_t* item, const char16_t* quantity, const char16_t* price,
+                 const char16_t* total) {
         AddRow(kReceivedLinesTable, {{u"identitysupplierno", u"7"},
+                                     {u"identityorderno", u"12"},
+                                     {u"identityitemno", item},
                                      {u"invoicenumber", number},
                                      {u"quantity", quantity},
                                      {u"unitprice", price},
@@ -45,7 +48,7 @@ class VendorInvoicePaymentsTest : public PaidoutsTest {
         AddRow(kVendorInvoiceTable, {{u"identitysupplierno", u"7"},
                                      {u"invoicenumber", number},
                                      {u"CreatedDate", u"20240102"},
-                                     {u"paymentTerm", u"NET30"},
+                                     {u"paymentterm", u"NET30"},
                                      {u"duedate", u"20240201"},
                                      {u"invoiceTotal", total},
                                      {u"paymentsTotal", u"0.00"},
