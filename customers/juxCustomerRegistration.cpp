@@ -10,6 +10,7 @@
 #include "customers/marketing/Shared_EmailCampaign.h"
 #include "customers/marketing/Shared_Marketing.h"
 #include "customers/reports/CustomerReports.h"
+#include "customers/reports/Shared_CustomerBillingReport.h"
 #include "customers/setup/Shared_CustomerConsentTermsSetup.h"
 #include "customers/setup/Shared_CustomerSetup.h"
 
@@ -23,6 +24,7 @@ void juxRegisterCustomerEntries() {
     juxRegisterScreen(u"Shared_PaymentHistory", Shared_PaymentHistory::Open);
     juxRegisterScreen(u"Shared_CreditHistory", juxOpenOnStack<Shared_CreditHistory>);
     juxRegisterScreen(u"Shared_AccountChargesHistory", juxOpenOnStack<Shared_AccountChargesHistory>);
+    juxRegisterScreen(u"Shared_CustomerBillingReport", juxOpenOnStack<Shared_CustomerBillingReport>);
     juxRegisterReport(u"PrintAcquiredCustomersReport",
                       [](juxComponent* parent, const juxReportArguments& arguments) {
                           PrintAcquiredCustomersReport(parent, arguments.start, arguments.end);
