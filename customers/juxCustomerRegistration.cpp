@@ -2,6 +2,7 @@
 #include "customers/juxCustomerRegistration.h"
 
 #include "core/juxRegisteredServices.h"
+#include "customers/accounts/Shared_NonDetailedAccountSales.h"
 #include "customers/histories/Shared_AccountChargesHistory.h"
 #include "customers/histories/Shared_CreditHistory.h"
 #include "customers/histories/Shared_PaymentHistory.h"
@@ -24,6 +25,7 @@ void juxRegisterCustomerEntries() {
     juxRegisterScreen(u"Shared_PaymentHistory", Shared_PaymentHistory::Open);
     juxRegisterScreen(u"Shared_CreditHistory", juxOpenOnStack<Shared_CreditHistory>);
     juxRegisterScreen(u"Shared_AccountChargesHistory", juxOpenOnStack<Shared_AccountChargesHistory>);
+    juxRegisterScreen(u"Shared_NonDetailedAccountSales", juxOpenOnStack<Shared_NonDetailedAccountSales>);
     juxRegisterScreen(u"Shared_CustomerBillingReport", juxOpenOnStack<Shared_CustomerBillingReport>);
     juxRegisterReport(u"PrintAcquiredCustomersReport",
                       [](juxComponent* parent, const juxReportArguments& arguments) {
