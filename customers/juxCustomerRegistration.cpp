@@ -10,6 +10,7 @@
 #include "customers/marketing/Shared_CustomerMailMerge.h"
 #include "customers/marketing/Shared_EmailCampaign.h"
 #include "customers/marketing/Shared_Marketing.h"
+#include "customers/reports/App_CustomerSummaryReport.h"
 #include "customers/reports/CustomerReports.h"
 #include "customers/reports/Shared_CustomerBillingReport.h"
 #include "customers/setup/Shared_CustomerConsentTermsSetup.h"
@@ -26,6 +27,7 @@ void juxRegisterCustomerEntries() {
     juxRegisterScreen(u"Shared_CreditHistory", juxOpenOnStack<Shared_CreditHistory>);
     juxRegisterScreen(u"Shared_AccountChargesHistory", juxOpenOnStack<Shared_AccountChargesHistory>);
     juxRegisterScreen(u"Shared_NonDetailedAccountSales", juxOpenOnStack<Shared_NonDetailedAccountSales>);
+    juxRegisterScreen(u"App_CustomerSummaryReport", juxOpenOnStack<App_CustomerSummaryReport>);
     juxRegisterScreen(u"Shared_CustomerBillingReport", juxOpenOnStack<Shared_CustomerBillingReport>);
     juxRegisterReport(u"PrintAcquiredCustomersReport",
                       [](juxComponent* parent, const juxReportArguments& arguments) {
