@@ -11,6 +11,7 @@
 #include "customers/marketing/Shared_EmailCampaign.h"
 #include "customers/marketing/Shared_Marketing.h"
 #include "customers/reports/App_CustomerSummaryReport.h"
+#include "customers/reports/CustomerPrintouts.h"
 #include "customers/reports/CustomerReports.h"
 #include "customers/reports/Shared_CustomerBillingReport.h"
 #include "customers/setup/Shared_CustomerConsentTermsSetup.h"
@@ -29,6 +30,13 @@ void juxRegisterCustomerEntries() {
     juxRegisterScreen(u"Shared_NonDetailedAccountSales", juxOpenOnStack<Shared_NonDetailedAccountSales>);
     juxRegisterScreen(u"App_CustomerSummaryReport", juxOpenOnStack<App_CustomerSummaryReport>);
     juxRegisterScreen(u"Shared_CustomerBillingReport", juxOpenOnStack<Shared_CustomerBillingReport>);
+    juxRegisterReport(u"PrintCustomerHistoryReport", [](juxComponent* parent, const juxReportArguments&) {
+        PrintCustomerHistoryReport(parent);
+    });
+    juxRegisterReport(u"PrintCustomerPurchasesReport",
+                      [](juxComponent* parent, const juxReportArguments& arguments) {
+                          PrintCustomerPurchasesReport(parent, arguments.start, arguments.end);
+                      });
     juxRegisterReport(u"PrintAcquiredCustomersReport",
                       [](juxComponent* parent, const juxReportArguments& arguments) {
                           PrintAcquiredCustomersReport(parent, arguments.start, arguments.end);

@@ -1,0 +1,219 @@
+// The customer history and purchases printouts on the record-file database and an SQLite file, the
+// clock at 2024-03-05, the customer picked in the real customer search: the history's six sections,
+// line amounts by the stored invoices' rule, totals and balance; the purchases' range, order, left-out
+// lines, line totals and header; a cancelled pick shows nothing.
+#include "customers/reports/CustomerPrintouts.h"
+
+#include "core/juxRegisteredServices.h"
+#include "customers/juxCustomerServices.h"
+#include "output/reports/juxScreenReportDialog.h"
+#include "tests/customers/reports/CustomerReportsFixture.h"
+#include "ui/grids/search/Shared_SearchDialog.h"
+#include "ui/grids/search/Shared_SearchPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class CustomerPrintoutsTest : public CustomerReportsTest {
+  protected:
+    void SetUp() override {
+        CustomerReportsTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        juxInstallCustomerServices();
+        AddCustomer(20240101, u"101", u"Able");
+        AddCustomer(20240101, u"102", u"Baker");
+    }
+    void TearDown() override {
+        juxSetCustomerInfoLoader({});
+        juxSetCustomerBalanceUpdater({});
+        CustomerReportsTest::TearDown();
+    }
+
+    // In the open customer search: the customer of that name found and double-clicked, or the search
+    // cancelled (nullptr).
+    void Pick(const char16_t* name) {
+        P().Then([this, name] {
+            auto* search = FindOpenDialog<Shared_SearchDialog>(P());
+            ASSERT_NE(search, nullptr);
+            if (name == nullptr) {
+                LeaveDialog(P(), *search, DialogExit::Cancel);
+                return;
+            }
+            Shared_SearchPanel& panel = search->GetSearchPanel();
+            ASSERT_EQ(panel.GetFilterByList().SelectByText(u"Customer Name"), 1);
+            ASSERT_EQ(panel.GetOperatorList().SelectByText(u"="), 1);
+            panel.GetValueField().SetText(juxString(name));
+            ClickControl(P(), *search, panel.GetFindButton());
+            P().Then([this, search] {
+                const std::vector<juxRect>& rows = search->GetGrid().GetRowRects();
+                ASSERT_FALSE(rows.empty());
+                P().DoubleClick(search->GetHandle(), rows[0].x + rows[0].width / 2, rows[0].y + rows[0].height / 2);
+            });
+        });
+    }
+
+    // The history of the customer picked by name as "left|right" lines; empty when none was shown.
+    Strings History(const char16_t* name, bool* shown = nullptr) {
+        Strings lines;
+        bool opened = false;
+        TestFrame frame;
+        P().Then([&] { PrintCustomerHistoryReport(&frame); });
+        Pick(name);
+        P().Then([&] {
+            auto* report = FindOpenDialog<juxScreenReportDialog>(P());
+            if (report != nullptr) {
+                opened = true;
+                juxDbCache& cache = report->GetReport().GetLines();
+                const uint32_t id = report->GetReport().GetRecordsetId();
+                for (int more = cache.RecordsetMoveFirst(id); more == 1; more = cache.RecordsetMoveNext(id)) {
+                    juxString left;
+                    juxString right;
+                    cache.RecordsetGetFieldValue(id, u"lefttext", left);
+                    cache.RecordsetGetFieldValue(id, u"righttext", right);
+                    lines.push_back(left.Trim().ToUtf8() + "|" + right.Trim().ToUtf8());
+                }
+                report->Close();
+            }
+        });
+        P().Then([&] { P().RequestClose(frame.GetHandle()); });
+        EXPECT_EQ(frame.Run(), 1);
+        if (shown != nullptr) {
+            *shown = opened;
+        }
+        return lines;
+    }
+
+    void Line(const char16_t* table, int date, const char16_t* customer, const char16_t* description,
+              const char16_t* quantity, const char16_t* price, std::vector<CustomerColumnValue> more = {}) {
+        std::vector<CustomerColumnValue> values = {{u"sdate", juxString::FromInt(date)},
+                                                   {u"identitycustomerno", customer},
+                                                   {u"itemdescription", description},
+                                                   {u"quantity", quantity},
+                                                   {u"unitprice", price},
+                                                   {u"isActive", u"Y"}};
+        values.insert(values.end(), more.begin(), more.end());
+        AddOn(date, table, values);
+    }
+    void Amount(const char16_t* table, int date, const char16_t* customer, const char16_t* amount,
+                const char16_t* active = u"Y") {
+        std::vector<CustomerColumnValue> values = {{u"sdate", juxString::FromInt(date)},
+                                                   {u"identitycustomerno", customer},
+                                                   {u"amount", amount},
+                                                   {u"isActive", active}};
+        if (juxString(table) == u"customer_other_charges") {
+            values.emplace_back(u"itemdescription", u"Wash");
+        }
+        AddOn(date, table, values);
+    }
+};
+
+// The lines between a section's heading and its total, and the total line.
+Strings Section(const Strings& lines, const std::string& heading) {
+    Strings rows;
+    auto it = std::find(lines.begin(), lines.end(), heading + "|");
+    if (it == lines.end()) {
+        return {"no " + heading};
+    }
+    for (it += 2; it != lines.end() && *it != "|SEPARATOR"; ++it) {
+        rows.push_back(*it);
+    }
+    if (it != lines.end() && it + 1 != lines.end()) {
+        rows.push_back(*(it + 1));
+    }
+    return rows;
+}
+
+TEST_P(CustomerPrintoutsTest, TheHistoryListsEverySectionWithItsTotalAndTheBalance) {
+    Line(u"invoice_detail", 20240301, u"101", u"Tires", u"2", u"10.00",
+         {{u"discountamount", u"1.00"}, {u"taxrate", u"8"}});
+    Line(u"invoice_detail", 20240302, u"101", u"Wiper", u"1", u"10.00", {{u"optionsprice", u"2.00"}});
+    Line(u"invoice_detail", 20240302, u"101", u"Voided", u"1", u"50.00", {{u"itemStatus", u"V"}});
+    Line(u"invoice_detail", 20240302, u"101", u"Returned", u"1", u"20.00", {{u"itemStatus", u"R"}});
+    Line(u"invoice_detail", 20240302, u"101", u"Deleted", u"1", u"20.00", {{u"isActive", u"N"}});
+    Line(u"invoice_detail", 20240302, u"102", u"Other's", u"1", u"30.00");
+    Line(u"returns", 20240303, u"101", u"Returned", u"1", u"20.00");
+    Amount(u"customer_other_charges", 20240303, u"101", u"67.48");
+    Amount(u"latefees", 20240304, u"101", u"5.00");
+    Amount(u"refunds", 20240304, u"101", u"10.00");
+    Amount(u"payments", 20240304, u"101", u"60.00");
+    Amount(u"payments", 20240304, u"101", u"99.00", u"N");
+    Amount(u"credits", 20240305, u"101", u"5.00");
+
+    const Strings lines = History(u"Able");
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(Strings(lines.begin(), lines.begin() + 3),
+              (Strings{"CUSTOMER HISTORY|Customer#:   101", "SEPARATOR|SEPARATOR", "|"}));
+    EXPECT_EQ(Section(lines, "CUSTOMER PURCHASES"),
+              (Strings{"03/01/2024          Tires|20.52", "03/02/2024          Wiper|12.00",
+                       "03/03/2024          Wash|67.48", "|PURCHASES TOTAL:   100.00"}));
+    EXPECT_EQ(Section(lines, "CUSTOMER RETURNS"),
+              (Strings{"03/03/2024          Returned|20.00", "|RETURNS TOTAL:   20.00"}));
+    EXPECT_EQ(Section(lines, "CUSTOMER PAYMENTS"), (Strings{"03/04/2024|60.00", "|PAYMENTS TOTAL:   60.00"}));
+    EXPECT_EQ(Section(lines, "CUSTOMER REFUNDS"),
+              (Strings{"03/04/2024          Refund Amount|10.00", "|REFUNDS TOTAL:    10.00"}));
+    EXPECT_EQ(Section(lines, "CUSTOMER CREDITS"),
+              (Strings{"03/05/2024          Credit Amount|5.00", "|CREDITS TOTAL:   5.00"}));
+    EXPECT_EQ(Section(lines, "LATE FEES"),
+              (Strings{"03/04/2024          Late Fees Charge|5.00", "|LATE FEES TOTAL:   5.00"}));
+    EXPECT_EQ(Strings(lines.end() - 3, lines.end()), (Strings{"|", "|CUSTOMER BALANCE:          30.00", "|"}));
+}
+
+TEST_P(CustomerPrintoutsTest, AHistoryWithoutRowsAndACancelledPick) {
+    const Strings lines = History(u"Baker");
+    for (const char* heading : {"CUSTOMER RETURNS", "CUSTOMER PAYMENTS", "CUSTOMER REFUNDS", "CUSTOMER CREDITS",
+                                "LATE FEES", "CUSTOMER PURCHASES"}) {
+        const Strings section = Section(lines, heading);
+        ASSERT_EQ(section.size(), 1u) << heading;
+        EXPECT_NE(section[0].find("TOTAL:"), std::string::npos) << section[0];
+        EXPECT_EQ(section[0].substr(section[0].size() - 5), " 0.00") << section[0];
+    }
+    EXPECT_EQ(lines.size(), 3u + 6u * 5u + 3u);
+    EXPECT_EQ(lines[lines.size() - 2], "|CUSTOMER BALANCE:          0.00");
+
+    bool shown = true;
+    EXPECT_TRUE(History(nullptr, &shown).empty());
+    EXPECT_FALSE(shown);
+}
+
+TEST_P(CustomerPrintoutsTest, ThePurchasesOfTheRangeWithTheirLineTotals) {
+    Line(u"invoice_detail", 20240305, u"101", u"Last day", u"1", u"5.00", {{u"scancode", u"S3"}});
+    Line(u"invoice_detail", 20240301, u"101", u"First day", u"2", u"10.00",
+         {{u"scancode", u"S1"}, {u"discountamount", u"1.00"}, {u"taxrate", u"8"}, {u"taxamount", u"1.52"}});
+    Line(u"invoice_detail", 20240303, u"101", u"Voided", u"1", u"9.00", {{u"itemStatus", u"V"}});
+    Line(u"invoice_detail", 20240303, u"101", u"Returned", u"1", u"9.00", {{u"itemStatus", u"R"}});
+    Line(u"invoice_detail", 20240229, u"101", u"Before", u"1", u"9.00");
+    Line(u"invoice_detail", 20240306, u"101", u"After", u"1", u"9.00");
+    Line(u"invoice_detail", 20240302, u"102", u"Other's", u"1", u"9.00");
+
+    const CustomerPreview preview = RunPreview(
+        [](juxComponent* parent) { PrintCustomerPurchasesReport(parent, u"20240301", u"20240305"); },
+        [this] { Pick(u"Able"); });
+    ASSERT_TRUE(preview.opened);
+    EXPECT_EQ(preview.headers, (Strings{"|Customer Purchases", "|",
+                                        "Customer No: 101-Able|Customer purchases between 03/01/2024 to 03/05/2024"}));
+    ASSERT_EQ(preview.records.size(), 2u);
+    for (const char* word : {"First day", "S1", "20.52"}) {
+        EXPECT_NE(preview.records[0].find(word), std::string::npos) << preview.records[0];
+    }
+    for (const char* word : {"Last day", "S3", "5.00"}) {
+        EXPECT_NE(preview.records[1].find(word), std::string::npos) << preview.records[1];
+    }
+
+    const CustomerPreview cancelled = RunPreview(
+        [](juxComponent* parent) { PrintCustomerPurchasesReport(parent, u"20240301", u"20240305"); },
+        [this] { Pick(nullptr); });
+    EXPECT_FALSE(cancelled.opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, CustomerPrintoutsTest, JUX_CUSTOMER_REPORTS_BACKENDS, CustomerReportsBackendName);
+
+} // namespace
