@@ -30,6 +30,9 @@ void juxRegisterCustomerEntries() {
     juxRegisterScreen(u"Shared_NonDetailedAccountSales", juxOpenOnStack<Shared_NonDetailedAccountSales>);
     juxRegisterScreen(u"App_CustomerSummaryReport", juxOpenOnStack<App_CustomerSummaryReport>);
     juxRegisterScreen(u"Shared_CustomerBillingReport", juxOpenOnStack<Shared_CustomerBillingReport>);
+    juxRegisterReport(u"PrintCustomerListReport", [](juxComponent* parent, const juxReportArguments&) {
+        PrintCustomerListReport(parent);
+    });
     juxRegisterReport(u"PrintCustomerHistoryReport", [](juxComponent* parent, const juxReportArguments&) {
         PrintCustomerHistoryReport(parent);
     });

@@ -1,12 +1,14 @@
-// The customer history and purchases printouts on the record-file database and an SQLite file, the
+// The customer printouts on the record-file database and an SQLite file, the
 // clock at 2024-03-05, the customer picked in the real customer search: the history's six sections,
 // line amounts by the stored invoices' rule, totals and balance; the purchases' range, order, left-out
-// lines, line totals and header; a cancelled pick shows nothing.
+// lines, line totals and header; a cancelled pick shows nothing. The customer list printed through the
+// file printer and read back: the empty table's box, the entries under the heading, further pages.
 #include "customers/reports/CustomerPrintouts.h"
 
 #include "core/juxRegisteredServices.h"
 #include "customers/juxCustomerServices.h"
 #include "output/reports/juxScreenReportDialog.h"
+#include "platform/print/PdfReadBack.h"
 #include "tests/customers/reports/CustomerReportsFixture.h"
 #include "ui/grids/search/Shared_SearchDialog.h"
 #include "ui/grids/search/Shared_SearchPanel.h"
@@ -213,6 +215,107 @@ TEST_P(CustomerPrintoutsTest, ThePurchasesOfTheRangeWithTheirLineTotals) {
         [this] { Pick(nullptr); });
     EXPECT_FALSE(cancelled.opened);
 }
+
+// The customer list printed and read back: the words of each page.
+class CustomerListTest : public CustomerReportsTest {
+  protected:
+    void Customer(const std::string& number, const std::string& name, const char16_t* active = u"Y") {
+        const juxString n = Utf8ToWide(number);
+        AddCustomer(20240101, n, Utf8ToWide(name),
+                    {{u"customeraddress", u"1 Elm " + n},
+                     {u"customercity", u"Austin"},
+                     {u"customerstate", u"TX"},
+                     {u"customerzipcode", u"78701"},
+                     {u"customertelephone", u"555-" + n},
+                     {u"email", n + u"@mail.test"},
+                     {u"isActive", active}});
+    }
+    // The lines of each page of the document this run printed, each line's words left to right; no
+    // pages when nothing was printed.
+    std::vector<Strings> PrintedPages() {
+        const size_t before = Printed().size();
+        TestFrame frame;
+        P().Then([&] {
+            PrintCustomerListReport(&frame);
+            P().RequestClose(frame.GetHandle());
+        });
+        EXPECT_EQ(frame.Run(), 1);
+        std::vector<Strings> pages;
+        const std::vector<std::string> files = Printed();
+        if (files.size() == before) {
+            return pages;
+        }
+        EXPECT_EQ(files.size(), before + 1);
+        std::vector<PdfWord> words = ReadPdf(OutputFolder() + "/" + files.back()).words;
+        std::sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
+            return a.page != b.page ? a.page < b.page : (a.yMin < b.yMin - 2 || (a.yMin <= b.yMin + 2 && a.xMin < b.xMin));
+        });
+        double lineTop = -100;
+        for (const PdfWord& word : words) {
+            if (static_cast<int>(pages.size()) < word.page) {
+                pages.resize(static_cast<size_t>(word.page));
+                lineTop = -100;
+            }
+            Strings& lines = pages[static_cast<size_t>(word.page - 1)];
+            if (lines.empty() || word.yMin > lineTop + 2) {
+                lines.push_back(word.text);
+                lineTop = word.yMin;
+            } else {
+                lines.back() += " " + word.text;
+            }
+        }
+        return pages;
+    }
+};
+
+TEST_P(CustomerListTest, AnEmptyTableShowsTheBoxAndPrintsNothing) {
+    EXPECT_TRUE(PrintedPages().empty());
+    EXPECT_EQ(m_scope->BoxLines(), (Strings{"No customers found: There are no customers currently in the system"}));
+    EXPECT_EQ(dialogShown, 0);
+}
+
+TEST_P(CustomerListTest, EachActiveCustomerPrintsAsTwoLinesUnderTheHeading) {
+    Customer("101", "Able");
+    Customer("102", "Baker", u"N");
+    Customer("103", "Cole");
+    const std::vector<Strings> pages = PrintedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0], (Strings{"CUSTOMER LIST", "Prairie Fuel", "12 Main Street", "Amarillo, TX 79101",
+                                 "Able Telephone: 555-101", "1 Elm 101, Austin, TX 78701 Email: 101@mail.test",
+                                 "Cole Telephone: 555-103", "1 Elm 103, Austin, TX 78701 Email: 103@mail.test"}));
+    EXPECT_TRUE(m_scope->BoxLines().empty());
+
+    cancel = true;
+    EXPECT_TRUE(PrintedPages().empty()) << "a cancelled print dialog prints nothing";
+}
+
+TEST_P(CustomerListTest, ALongListContinuesOnTheNextPagesWithoutTheHeading) {
+    for (int i = 0; i < 60; ++i) {
+        Customer(std::to_string(200 + i), "Name" + std::to_string(200 + i));
+    }
+    const std::vector<Strings> pages = PrintedPages();
+    ASSERT_GE(pages.size(), 2u);
+    EXPECT_EQ(pages[0].front(), "CUSTOMER LIST");
+    // Every page holds whole lines, the customers in order; a page may end between a customer's lines.
+    Strings entries;
+    for (size_t page = 0; page < pages.size(); ++page) {
+        if (page > 0) {
+            EXPECT_NE(pages[page].front(), "CUSTOMER LIST") << "the heading is printed once";
+        }
+        for (const std::string& line : pages[page]) {
+            if (line.rfind("Name", 0) == 0) {
+                entries.push_back(line);
+            }
+        }
+    }
+    ASSERT_EQ(entries.size(), 60u);
+    EXPECT_EQ(entries.front(), "Name200 Telephone: 555-200");
+    EXPECT_EQ(entries.back(), "Name259 Telephone: 555-259");
+    EXPECT_TRUE(pages[1].front().rfind("Name", 0) == 0 || pages[1].front().rfind("1 Elm", 0) == 0)
+        << "the next page continues at its top: " << pages[1].front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, CustomerListTest, JUX_CUSTOMER_REPORTS_BACKENDS, CustomerReportsBackendName);
 
 INSTANTIATE_TEST_SUITE_P(Backends, CustomerPrintoutsTest, JUX_CUSTOMER_REPORTS_BACKENDS, CustomerReportsBackendName);
 
