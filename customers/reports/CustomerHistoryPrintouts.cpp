@@ -27,7 +27,8 @@ double LineAmount(juxScopedRecordset& row) {
     double tax = 0.0;
     double total = 0.0;
     ComputeInvoiceLine(row.GetFieldValue(u"quantity").ToDouble(), row.GetFieldValue(u"unitprice").ToDouble(),
-                       row.GetFieldValue(u"optionsprice").ToDouble(), row.GetFieldValue(u"taxrate").ToDouble(),
+                       row.GetFieldValue(u"optionsprice").ToDouble(),
+                       row.GetFieldValue(u"taxrate").ToDouble(),
                        row.GetFieldValue(u"discountpercent").ToDouble(), discount, tax, total);
     return total;
 }
@@ -47,7 +48,8 @@ void ForEachRow(juxDatabase& database, const juxString& table, const juxString& 
     if (!rows.OpenActiveRows(table, u"identitycustomerno", customer)) {
         return;
     }
-    for (int more = database.RecordsetMoveFirst(rows.Id()); more == 1; more = database.RecordsetMoveNext(rows.Id())) {
+    for (int more = database.RecordsetMoveFirst(rows.Id()); more == 1;
+         more = database.RecordsetMoveNext(rows.Id())) {
         each(rows);
     }
 }
@@ -98,8 +100,9 @@ double AddSection(juxScreenReportDialog& report, juxDatabase& database, const ju
         const SectionTable& table = section.tables[static_cast<size_t>(t)];
         ForEachRow(database, table.table, customer, [&](juxScopedRecordset& row) {
             const juxString date = FormatStoredDate(row.GetFieldValue(u"sdate").Trimmed());
-            const double amount = table.text == RowText::DescribedLine ? LineAmount(row)
-                                                                        : row.GetFieldValue(u"amount").ToDouble();
+            const double amount = table.text == RowText::DescribedLine
+                                      ? LineAmount(row)
+                                      : row.GetFieldValue(u"amount").ToDouble();
             juxString left = date;
             if (table.text == RowText::DescribedLine || table.text == RowText::DescribedAmount) {
                 left += kTenBlanks + row.GetFieldValue(u"itemdescription").Trimmed();
@@ -218,8 +221,8 @@ void PrintCustomerPurchasesReport(juxComponent* parent, const juxString& from, c
                                  FormatStoredDate(to),
                              grey, grey);
         for (const Column& column : kColumns) {
-            viewer.AddColumn(column.key, column.caption, column.width, column.alignment, column.kind, juxString(),
-                             2, column.summed);
+            viewer.AddColumn(column.key, column.caption, column.width, column.alignment, column.kind,
+                             juxString(), 2, column.summed);
         }
         viewer.SetDataSource(&cache, cacheId);
         viewer.Show(parent);

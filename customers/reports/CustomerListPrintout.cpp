@@ -2,8 +2,10 @@
 // lines per customer with a rule between customers, continued on further pages.
 #include "customers/reports/CustomerPrintouts.h"
 
+#include "core/PrinterRecord.h"
 #include "core/juxApplication.h"
 #include "core/juxColor.h"
+#include "customers/printouts/ReportPrinterPage.h"
 #include "db/juxCompanyProfile.h"
 #include "db/juxDatabase.h"
 #include "db/juxScopedRecordset.h"
@@ -76,17 +78,11 @@ void PrintCustomerListReport(juxComponent* parent) {
     }
 
     PrinterRecord record;
-    juxApplication::GetReportPrinter(record);
     juxPrinter printer;
-    if (!printer.Open(record.printerName) || !printer.StartJob()) {
-        return;
-    }
-    if (!printer.StartPage()) {
-        printer.AbortJob();
-        return;
-    }
     juxRect pageRect;
-    printer.GetPageRect(pageRect, record);
+    if (!StartReportPrinterPage(printer, record, pageRect)) {
+        return;
+    }
     printer.SetTextColor(juxColor(58, 58, 58));
     ListPage page(printer, pageRect, record.fontName);
 

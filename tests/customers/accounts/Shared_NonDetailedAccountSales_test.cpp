@@ -129,7 +129,8 @@ TEST_P(AccountSalesTest, AFailedSaveKeepsTheDayAndItsChanges) {
     const Strings boxes = BoxLines();
     ASSERT_GE(boxes.size(), 3u);
     EXPECT_EQ(boxes[0], ": Save changes?");
-    EXPECT_EQ(boxes[1].rfind("Error saving the changes: ", 0), 0u) << "the grid's own box first: " << boxes[1];
+    EXPECT_EQ(boxes[1].rfind("Error saving the changes: ", 0), 0u)
+        << "the grid's own box first: " << boxes[1];
     EXPECT_EQ(boxes[2], "Database Error: Error saving changes");
     EXPECT_EQ(std::count(boxes.begin(), boxes.end(), "Database Error: Error saving changes"), 2);
     EXPECT_EQ(boxes.back(), ": Save changes?");
@@ -176,7 +177,8 @@ TEST_P(AccountSalesTest, ThePickedCustomerNamesTheChargeAndACancelledPickKeepsIt
         PickCustomer(-1);
         Fill(u"Gas can", u"40.00");
         Step([&] {
-            shownInForm = FindOpenDialog<Shared_NonDetailedAccountSale>(P())->GetCustomerField().GetText().ToUtf8();
+            shownInForm =
+                FindOpenDialog<Shared_NonDetailedAccountSale>(P())->GetCustomerField().GetText().ToUtf8();
         });
         Click<Shared_NonDetailedAccountSale>(u"OK");
         Step([&] { listed = Listed(list); });
@@ -190,10 +192,15 @@ TEST_P(AccountSalesTest, ThePickedCustomerNamesTheChargeAndACancelledPickKeepsIt
 
 TEST_P(AccountSalesTest, ADoubleClickChangesTheRowAndDeleteRemovesIt) {
     AddOn(20240305, u"customer_other_charges",
-          {{u"sdate", u"20240305"}, {u"itemdescription", u"Wiper"}, {u"amount", u"9.00"},
-           {u"buyername", u"Al"}, {u"enteredby", u"Kim"}, {u"isActive", u"Y"}});
-    AddOn(20240305, u"customer_other_charges",
-          {{u"sdate", u"20240305"}, {u"itemdescription", u"Bulb"}, {u"amount", u"4.00"}, {u"isActive", u"Y"}});
+          {{u"sdate", u"20240305"},
+           {u"itemdescription", u"Wiper"},
+           {u"amount", u"9.00"},
+           {u"buyername", u"Al"},
+           {u"enteredby", u"Kim"},
+           {u"isActive", u"Y"}});
+    AddOn(
+        20240305, u"customer_other_charges",
+        {{u"sdate", u"20240305"}, {u"itemdescription", u"Bulb"}, {u"amount", u"4.00"}, {u"isActive", u"Y"}});
     Answer(kAnswerYes);
     Shared_NonDetailedAccountSales list;
     std::string filled;
@@ -225,6 +232,7 @@ TEST_P(AccountSalesTest, ADoubleClickChangesTheRowAndDeleteRemovesIt) {
                                    ": Save changes?"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AccountSalesTest, JUX_CUSTOMER_REPORTS_BACKENDS, CustomerReportsBackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, AccountSalesTest, JUX_CUSTOMER_REPORTS_BACKENDS,
+                         CustomerReportsBackendName);
 
 } // namespace

@@ -38,10 +38,13 @@ Strings RowsOf(const juxCollapsableGrid& grid) {
 
 class CustomerSummaryTest : public CustomerReportsTest {
   protected:
-    void Movement(const char16_t* table, const char16_t* date, const char16_t* customer, const char16_t* amount,
-                  const char16_t* active = u"Y") {
+    void Movement(const char16_t* table, const char16_t* date, const char16_t* customer,
+                  const char16_t* amount, const char16_t* active = u"Y") {
         AddOn(20240305, table,
-              {{u"sdate", date}, {u"identitycustomerno", customer}, {u"amount", amount}, {u"isActive", active}});
+              {{u"sdate", date},
+               {u"identitycustomerno", customer},
+               {u"amount", amount},
+               {u"isActive", active}});
     }
     void AddMovements() {
         AddCustomer(20240101, u"101", u"Able");
@@ -72,7 +75,8 @@ class CustomerSummaryTest : public CustomerReportsTest {
             if (start != 0) {
                 PickCalendarDate(P(), screen, screen.GetStartCalendar(), start / 10000, start / 100 % 100,
                                  start % 100);
-                PickCalendarDate(P(), screen, screen.GetEndCalendar(), end / 10000, end / 100 % 100, end % 100);
+                PickCalendarDate(P(), screen, screen.GetEndCalendar(), end / 10000, end / 100 % 100,
+                                 end % 100);
                 P().Then([&] {
                     juxComponent* button = FindByCaption(screen, u"Show Report");
                     ASSERT_NE(button, nullptr);
@@ -137,7 +141,8 @@ TEST_P(CustomerSummaryTest, AnEndBeforeTheStartKeepsTheReport) {
 TEST_P(CustomerSummaryTest, PrintPrintsTheGroup) {
     AddMovements();
     App_CustomerSummaryReport screen;
-    WithScreen(screen, 20240301, 20240305, [&] { ClickControl(P(), screen, *FindByCaption(screen, u"Print")); });
+    WithScreen(screen, 20240301, 20240305,
+               [&] { ClickControl(P(), screen, *FindByCaption(screen, u"Print")); });
     ASSERT_EQ(Printed().size(), 1u);
     const Strings lines = PrintedLines(OutputFolder() + "/" + Printed()[0]);
     for (const Strings& words : std::vector<Strings>{{"03/01/2024", "-", "03/05/2024"},
@@ -148,6 +153,7 @@ TEST_P(CustomerSummaryTest, PrintPrintsTheGroup) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, CustomerSummaryTest, JUX_CUSTOMER_REPORTS_BACKENDS, CustomerReportsBackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, CustomerSummaryTest, JUX_CUSTOMER_REPORTS_BACKENDS,
+                         CustomerReportsBackendName);
 
 } // namespace

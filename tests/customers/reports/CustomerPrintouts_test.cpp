@@ -6,7 +6,15 @@
 #include "customers/reports/CustomerPrintouts.h"
 
 #include "core/juxRegisteredServices.h"
+#include "core/UserRights.h"
+#include "core/juxRightsGate.h"
+#include "customers/accounts/Shared_NonDetailedAccountSales.h"
+#include "customers/juxCustomerRegistration.h"
 #include "customers/juxCustomerServices.h"
+#include "customers/reports/App_CustomerSummaryReport.h"
+#include "customers/reports/Shared_CustomerBillingReport.h"
+#include "shell/menus/CommonMenusManager.h"
+#include "ui/grids/dialogs/juxGetDateRangeDialog.h"
 #include "output/reports/juxScreenReportDialog.h"
 #include "platform/print/PdfReadBack.h"
 #include "tests/customers/reports/CustomerReportsFixture.h"
@@ -58,7 +66,8 @@ class CustomerPrintoutsTest : public CustomerReportsTest {
             P().Then([this, search] {
                 const std::vector<juxRect>& rows = search->GetGrid().GetRowRects();
                 ASSERT_FALSE(rows.empty());
-                P().DoubleClick(search->GetHandle(), rows[0].x + rows[0].width / 2, rows[0].y + rows[0].height / 2);
+                P().DoubleClick(search->GetHandle(), rows[0].x + rows[0].width / 2,
+                                rows[0].y + rows[0].height / 2);
             });
         });
     }
@@ -166,13 +175,14 @@ TEST_P(CustomerPrintoutsTest, TheHistoryListsEverySectionWithItsTotalAndTheBalan
               (Strings{"03/05/2024          Credit Amount|5.00", "|CREDITS TOTAL:   5.00"}));
     EXPECT_EQ(Section(lines, "LATE FEES"),
               (Strings{"03/04/2024          Late Fees Charge|5.00", "|LATE FEES TOTAL:   5.00"}));
-    EXPECT_EQ(Strings(lines.end() - 3, lines.end()), (Strings{"|", "|CUSTOMER BALANCE:          30.00", "|"}));
+    EXPECT_EQ(Strings(lines.end() - 3, lines.end()),
+              (Strings{"|", "|CUSTOMER BALANCE:          30.00", "|"}));
 }
 
 TEST_P(CustomerPrintoutsTest, AHistoryWithoutRowsAndACancelledPick) {
     const Strings lines = History(u"Baker");
-    for (const char* heading : {"CUSTOMER RETURNS", "CUSTOMER PAYMENTS", "CUSTOMER REFUNDS", "CUSTOMER CREDITS",
-                                "LATE FEES", "CUSTOMER PURCHASES"}) {
+    for (const char* heading : {"CUSTOMER RETURNS", "CUSTOMER PAYMENTS", "CUSTOMER REFUNDS",
+                                "CUSTOMER CREDITS", "LATE FEES", "CUSTOMER PURCHASES"}) {
         const Strings section = Section(lines, heading);
         ASSERT_EQ(section.size(), 1u) << heading;
         EXPECT_NE(section[0].find("TOTAL:"), std::string::npos) << section[0];
@@ -200,8 +210,9 @@ TEST_P(CustomerPrintoutsTest, ThePurchasesOfTheRangeWithTheirLineTotals) {
         [](juxComponent* parent) { PrintCustomerPurchasesReport(parent, u"20240301", u"20240305"); },
         [this] { Pick(u"Able"); });
     ASSERT_TRUE(preview.opened);
-    EXPECT_EQ(preview.headers, (Strings{"|Customer Purchases", "|",
-                                        "Customer No: 101-Able|Customer purchases between 03/01/2024 to 03/05/2024"}));
+    EXPECT_EQ(preview.headers,
+              (Strings{"|Customer Purchases", "|",
+                       "Customer No: 101-Able|Customer purchases between 03/01/2024 to 03/05/2024"}));
     ASSERT_EQ(preview.records.size(), 2u);
     for (const char* word : {"First day", "S1", "20.52"}) {
         EXPECT_NE(preview.records[0].find(word), std::string::npos) << preview.records[0];
@@ -214,6 +225,92 @@ TEST_P(CustomerPrintoutsTest, ThePurchasesOfTheRangeWithTheirLineTotals) {
         [](juxComponent* parent) { PrintCustomerPurchasesReport(parent, u"20240301", u"20240305"); },
         [this] { Pick(nullptr); });
     EXPECT_FALSE(cancelled.opened);
+}
+
+// With the module's registration run, the menus' report commands and the screens' names reach the
+// printouts and screens, each after the ViewReports right is checked.
+TEST_P(CustomerPrintoutsTest, TheMenusAndTheScreenNamesOpenThePrintoutsAndScreens) {
+    Line(u"invoice_detail", 20240305, u"101", u"Tires", u"1", u"10.00");
+    juxRegisterCustomerEntries();
+    UserRights rights;
+    rights.ViewReports = 1;
+    g_theApp().SetUserRights(rights);
+    juxSetUserLoggedIn(1);
+
+    const auto command = [this](int number, const std::function<void()>& answer) {
+        bool reachedScreenReport = false;
+        bool reachedPreview = false;
+        TestFrame frame;
+        P().Then([&] { EXPECT_EQ(CommonMenusManager().HandleCommand(&frame, number), 1); });
+        if (answer) {
+            answer();
+        }
+        P().Then([&] {
+            if (auto* report = FindOpenDialog<juxScreenReportDialog>(P())) {
+                reachedScreenReport = true;
+                report->Close();
+            } else if (auto* viewer = FindOpenDialog<juxMasterDetailReportDialog>(P())) {
+                reachedPreview = viewer->GetReport().GetRowCount() == 1;
+                viewer->Close();
+            } else if (auto* open = FindOpenDialog<juxDialog>(P())) {
+                open->Close();
+            }
+        });
+        P().Then([&] { P().RequestClose(frame.GetHandle()); });
+        EXPECT_EQ(frame.Run(), 1);
+        return std::make_pair(reachedScreenReport, reachedPreview);
+    };
+    EXPECT_EQ(command(2009, [this] { Pick(u"Able"); }), std::make_pair(true, false)) << "the history";
+    EXPECT_EQ(command(2008,
+                      [this] {
+                          P().Then([this] {
+                              auto* range = FindOpenDialog<juxGetDateRangeDialog>(P());
+                              ASSERT_NE(range, nullptr) << "the range is asked";
+                              LeaveDialog(P(), *range, DialogExit::Ok);
+                          });
+                          Pick(u"Able");
+                      }),
+              std::make_pair(false, true))
+        << "the purchases of the range";
+    EXPECT_EQ(command(2010, {}), std::make_pair(false, false));
+    EXPECT_EQ(Printed().size(), 1u) << "the customer list";
+
+    bool billing = false;
+    command(2216, [&] {
+        P().Then([&] { billing = FindOpenDialog<Shared_CustomerBillingReport>(P()) != nullptr; });
+    });
+    EXPECT_TRUE(billing) << "the billing report";
+
+    for (const char16_t* name : {u"Shared_NonDetailedAccountSales", u"App_CustomerSummaryReport"}) {
+        bool opened = false;
+        TestFrame frame;
+        P().Then([&] { juxOpenScreen(name, &frame, juxScreenArguments()); });
+        P().Then([&] {
+            juxDialog* open = FindOpenDialog<Shared_NonDetailedAccountSales>(P());
+            if (open == nullptr) {
+                open = FindOpenDialog<App_CustomerSummaryReport>(P());
+            }
+            opened = open != nullptr;
+            if (open != nullptr) {
+                open->Close();
+            }
+        });
+        P().Then([&] { P().RequestClose(frame.GetHandle()); });
+        EXPECT_EQ(frame.Run(), 1);
+        EXPECT_TRUE(opened) << juxString(name).ToUtf8();
+    }
+    EXPECT_TRUE(m_scope->boxes.empty()) << m_scope->BoxLines().front();
+
+    juxSetUserLoggedIn(0);
+    g_theApp().SetUserRights(UserRights());
+    for (const char16_t* name :
+         {u"PrintCustomerListReport", u"PrintCustomerHistoryReport", u"PrintCustomerPurchasesReport"}) {
+        juxRegisterReport(name, {});
+    }
+    for (const char16_t* name :
+         {u"Shared_NonDetailedAccountSales", u"App_CustomerSummaryReport", u"Shared_CustomerBillingReport"}) {
+        juxRegisterScreen(name, {});
+    }
 }
 
 // The customer list printed and read back: the words of each page.
@@ -248,7 +345,8 @@ class CustomerListTest : public CustomerReportsTest {
         EXPECT_EQ(files.size(), before + 1);
         std::vector<PdfWord> words = ReadPdf(OutputFolder() + "/" + files.back()).words;
         std::sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
-            return a.page != b.page ? a.page < b.page : (a.yMin < b.yMin - 2 || (a.yMin <= b.yMin + 2 && a.xMin < b.xMin));
+            return a.page != b.page ? a.page < b.page
+                                    : (a.yMin < b.yMin - 2 || (a.yMin <= b.yMin + 2 && a.xMin < b.xMin));
         });
         double lineTop = -100;
         for (const PdfWord& word : words) {
@@ -270,7 +368,8 @@ class CustomerListTest : public CustomerReportsTest {
 
 TEST_P(CustomerListTest, AnEmptyTableShowsTheBoxAndPrintsNothing) {
     EXPECT_TRUE(PrintedPages().empty());
-    EXPECT_EQ(m_scope->BoxLines(), (Strings{"No customers found: There are no customers currently in the system"}));
+    EXPECT_EQ(m_scope->BoxLines(),
+              (Strings{"No customers found: There are no customers currently in the system"}));
     EXPECT_EQ(dialogShown, 0);
 }
 
@@ -280,9 +379,10 @@ TEST_P(CustomerListTest, EachActiveCustomerPrintsAsTwoLinesUnderTheHeading) {
     Customer("103", "Cole");
     const std::vector<Strings> pages = PrintedPages();
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(pages[0], (Strings{"CUSTOMER LIST", "Prairie Fuel", "12 Main Street", "Amarillo, TX 79101",
-                                 "Able Telephone: 555-101", "1 Elm 101, Austin, TX 78701 Email: 101@mail.test",
-                                 "Cole Telephone: 555-103", "1 Elm 103, Austin, TX 78701 Email: 103@mail.test"}));
+    EXPECT_EQ(pages[0],
+              (Strings{"CUSTOMER LIST", "Prairie Fuel", "12 Main Street", "Amarillo, TX 79101",
+                       "Able Telephone: 555-101", "1 Elm 101, Austin, TX 78701 Email: 101@mail.test",
+                       "Cole Telephone: 555-103", "1 Elm 103, Austin, TX 78701 Email: 103@mail.test"}));
     EXPECT_TRUE(m_scope->BoxLines().empty());
 
     cancel = true;
@@ -315,8 +415,10 @@ TEST_P(CustomerListTest, ALongListContinuesOnTheNextPagesWithoutTheHeading) {
         << "the next page continues at its top: " << pages[1].front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, CustomerListTest, JUX_CUSTOMER_REPORTS_BACKENDS, CustomerReportsBackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, CustomerListTest, JUX_CUSTOMER_REPORTS_BACKENDS,
+                         CustomerReportsBackendName);
 
-INSTANTIATE_TEST_SUITE_P(Backends, CustomerPrintoutsTest, JUX_CUSTOMER_REPORTS_BACKENDS, CustomerReportsBackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, CustomerPrintoutsTest, JUX_CUSTOMER_REPORTS_BACKENDS,
+                         CustomerReportsBackendName);
 
 } // namespace

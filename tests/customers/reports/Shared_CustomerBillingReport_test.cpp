@@ -254,7 +254,8 @@ TEST_P(BillingReportTest, TheButtonsRunPrintAndClose) {
         std::vector<std::string> rows;
         size_t printed;
     };
-    const std::vector<std::string> all = {"101|Able|NET30|50.00", "103|Cole|NONE|80.00", "105|Eads|net 15|20.00"};
+    const std::vector<std::string> all = {"101|Able|NET30|50.00", "103|Cole|NONE|80.00",
+                                          "105|Eads|net 15|20.00"};
     const Case cases[] = {
         {"Show Report", Act::ShowReport, true, all, 0},
         {"NET only", Act::NetOnly, true, {"101|Able|NET30|50.00", "105|Eads|net 15|20.00"}, 0},
