@@ -4,6 +4,7 @@
 #include "core/CUSTOMERINFO.h"
 #include "core/juxApplication.h"
 #include "core/juxDateTime.h"
+#include "customers/printouts/ReportPrinterPage.h"
 #include "customers/records/CustomerRecords.h"
 #include "db/juxCompanyProfile.h"
 #include "db/juxScopedRecordset.h"
@@ -228,17 +229,11 @@ void PrintConsentForm(juxComponent* parent, const juxString& customerNumber) {
     }
 
     PrinterRecord record;
-    juxApplication::GetReportPrinter(record);
     juxPrinter printer;
-    if (!printer.Open(record.printerName) || !printer.StartJob()) {
-        return;
-    }
-    if (!printer.StartPage()) {
-        printer.AbortJob();
-        return;
-    }
     juxRect pageRect;
-    printer.GetPageRect(pageRect, record);
+    if (!StartReportPrinterPage(printer, record, pageRect)) {
+        return;
+    }
     ConsentFormPage page(printer, pageRect);
     PrintHeading(page, printer, record.fontName, customer);
 

@@ -1,5 +1,6 @@
 #include "customers/reports/Shared_CustomerBillingReport.h"
 
+#include "core/Event.h"
 #include "core/juxApplication.h"
 #include "core/juxBase.h"
 #include "core/juxDateTime.h"
@@ -87,6 +88,33 @@ void Shared_CustomerBillingReport::Build(WindowEvent*) {
     AddGridColumn(m_grid, u"paymentterm", u"Payment Term", 100, 0, juxTable::KindText);
     AddGridColumn(m_grid, u"customerbalance", u"balance", 100, 2, juxTable::KindNumber);
     m_grid.OpenLocal(0);
+}
+
+void Shared_CustomerBillingReport::HandleAction(ActionEvent* event) {
+    if (event == nullptr) {
+        return;
+    }
+    const int64_t source = event->GetSourceId();
+    if (source == m_showReportButton.GetId() || source == m_netOnlyButton.GetId()) {
+        // The rebuild of every balance takes a while: the notice is painted before it and hidden after.
+        m_waitNotice.SetVisible(1);
+        Repaint();
+        RunReport(source == m_netOnlyButton.GetId() ? Terms::NetOnly : Terms::All);
+        m_waitNotice.SetVisible(0);
+        Repaint();
+    } else if (source == m_printButton.GetId()) {
+        PrintTable(m_grid);
+    } else if (source == m_closeButton.GetId()) {
+        Close();
+    }
+}
+
+void Shared_CustomerBillingReport::OnOK() {
+    Close();
+}
+
+void Shared_CustomerBillingReport::OnCancel() {
+    Close();
 }
 
 void Shared_CustomerBillingReport::FillCustomerFilter() {

@@ -7,8 +7,7 @@
 // Balances are compared as numbers: a customer whose stored balance is below 1 is never listed, whatever
 // text the balance is stored as ("05.00" counts as 5).
 //
-// The dialog builds its controls, lists and prints; its buttons are answered by the action handler of
-// the screen that registers it. Caller protocol: construct it on the caller's stack, Show it over the
+// Caller protocol: construct it on the caller's stack, Show it over the
 // caller's window, destroy it when Show returns.
 #pragma once
 
@@ -31,8 +30,9 @@ class Shared_CustomerBillingReport : public juxDialog, public juxSelectionHandle
     // 1000 x 700: the days spinner and the customer filter over the grid, the total at the top right;
     // the filter list (every active customer, "**ALL**" and "Walkin Customer") is read here once.
     void Build(WindowEvent* event) override;
-    // Not answered here: the opener that registers the dialog supplies its buttons' commands.
-    void HandleAction(ActionEvent*) override {}
+    // By the button that fired: "Show Report" and "Show only NET term due customers" run the report with
+    // the wait notice shown meanwhile, "Print" prints the grid, "Close" closes; any other source nothing.
+    void HandleAction(ActionEvent* event) override;
     // The dialog takes no selection events.
     void HandleSelection(SelectionEvent*) override {}
 
@@ -45,8 +45,9 @@ class Shared_CustomerBillingReport : public juxDialog, public juxSelectionHandle
     // Prints the grid's rows under its title and the company name, address, second address line and
     // telephone; a grid without rows prints nothing. Any grid of these four header lines may use it.
     static void PrintTable(juxTable& grid);
-    // The dialog's OK: it closes.
-    void CloseOnOK() { Close(); }
+    // OK and cancel close the dialog.
+    void OnOK() override;
+    void OnCancel() override;
 
     // The days of a NET term (the whole number after "NET", letters in any case); 0 for any other term,
     // for "NET" alone and for a number not above 0.

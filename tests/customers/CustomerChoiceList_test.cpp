@@ -50,7 +50,9 @@ TEST_P(CustomerChoiceListTest, TheCustomerPickAnswersTheChosenNumberOrNothing) {
           [&](Shared_SearchDialog& open) { DoubleClickRow(open, 0); }},
          u"4"},
         {"cancelled", {[&](Shared_SearchDialog& open) { LeaveDialog(P(), open, DialogExit::Cancel); }}, u""},
-        {"close box", {[&](Shared_SearchDialog& open) { LeaveDialog(P(), open, DialogExit::CloseBox); }}, u""},
+        {"close box",
+         {[&](Shared_SearchDialog& open) { LeaveDialog(P(), open, DialogExit::CloseBox); }},
+         u""},
     };
     for (const Case& c : cases) {
         juxString number(u"untouched");

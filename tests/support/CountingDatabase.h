@@ -45,6 +45,8 @@ class CountingDatabase : public juxDatabase {
     std::vector<int> optionFlags;
     // Runs before each RebuildDatabase reaches the database (a look at the caller meanwhile).
     std::function<void()> onRebuild;
+    // Runs before each RecordsetOpen reaches the database, with the table (a look at the caller meanwhile).
+    std::function<void(const juxString& table)> onOpen;
     int rebuilds = 0;
     // The table list answers 0 (an export fails at its start).
     bool failTablesList = false;
@@ -113,6 +115,9 @@ class CountingDatabase : public juxDatabase {
     }
     int RecordsetOpen(uint32_t id, const juxString& table) override {
         ++opened;
+        if (onOpen) {
+            onOpen(table);
+        }
         if (!failOpenTable.IsEmpty() && table.EqualsNoCase(failOpenTable)) {
             return 0;
         }

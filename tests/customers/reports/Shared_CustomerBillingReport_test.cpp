@@ -245,9 +245,93 @@ TEST_P(BillingReportTest, TheGridPrintsUnderTheCompanyHeadingAndAnEmptyGridPrint
     EXPECT_LT(LineOfWords(lines, {"Baker"}), 0);
 }
 
-TEST_P(BillingReportTest, OkClosesTheDialog) {
-    EXPECT_FALSE(WithDialog([](Shared_CustomerBillingReport& dialog) { dialog.CloseOnOK(); }));
-    EXPECT_TRUE(WithDialog([](Shared_CustomerBillingReport&) {}));
+// The buttons as the user clicks them, and the dialog's OK and cancel. The wait notice is looked at
+// whenever the report reads a table.
+TEST_P(BillingReportTest, TheButtonsRunPrintAndClose) {
+    AddTermCustomers();
+    CountingDatabase counting(*m_db);
+    UseDatabase(&counting);
+    enum class Act { ShowReport, NetOnly, Print, Close, Ok, Cancel, OtherSource };
+    struct Case {
+        const char* name;
+        Act act;
+        bool open;
+        std::vector<std::string> rows;
+        size_t printed;
+    };
+    const std::vector<std::string> all = {"101|Able|NET30|50.00", "103|Cole|NONE|80.00",
+                                          "105|Eads|net 15|20.00"};
+    const Case cases[] = {
+        {"Show Report", Act::ShowReport, true, all, 0},
+        {"NET only", Act::NetOnly, true, {"101|Able|NET30|50.00", "105|Eads|net 15|20.00"}, 0},
+        {"Print", Act::Print, true, all, 1},
+        {"Close", Act::Close, false, all, 0},
+        {"OK", Act::Ok, false, all, 0},
+        {"cancel", Act::Cancel, false, all, 0},
+        {"another source", Act::OtherSource, true, all, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t printedBefore = Printed().size();
+        int readsWhileShown = 0;
+        int readsWhileHidden = 0;
+        bool hiddenAfter = false;
+        Listed listed;
+        const bool open = WithDialog([&](Shared_CustomerBillingReport& dialog) {
+            // Every case but the report buttons' own starts from a listed report.
+            if (c.act != Act::ShowReport && c.act != Act::NetOnly) {
+                dialog.RunReport(Terms::All);
+            }
+            counting.onOpen = [&](const juxString&) {
+                ++(dialog.GetWaitNotice().IsVisible() ? readsWhileShown : readsWhileHidden);
+            };
+            switch (c.act) {
+            case Act::ShowReport:
+                ClickControl(P(), dialog, dialog.GetShowReportButton());
+                break;
+            case Act::NetOnly:
+                ClickControl(P(), dialog, dialog.GetNetOnlyButton());
+                break;
+            case Act::Print:
+                ClickControl(P(), dialog, dialog.GetPrintButton());
+                break;
+            case Act::Close:
+                ClickControl(P(), dialog, dialog.GetCloseButton());
+                break;
+            case Act::Ok:
+                dialog.OnOK();
+                break;
+            case Act::Cancel:
+                dialog.OnCancel();
+                break;
+            case Act::OtherSource: {
+                ActionEvent event;
+                event.SetSourceId(dialog.GetDaysSpinner().GetId());
+                event.SetId(3);
+                dialog.HandleAction(&event);
+                break;
+            }
+            }
+            P().Then([&] {
+                counting.onOpen = {};
+                hiddenAfter = !dialog.GetWaitNotice().IsVisible();
+                listed = ListedBy(dialog);
+            });
+        });
+        EXPECT_EQ(open, c.open);
+        EXPECT_TRUE(hiddenAfter);
+        if (c.act == Act::ShowReport || c.act == Act::NetOnly) {
+            EXPECT_GT(readsWhileShown, 0);
+            EXPECT_EQ(readsWhileHidden, 0);
+        } else {
+            EXPECT_EQ(readsWhileShown, 0);
+        }
+        if (c.open) {
+            EXPECT_EQ(listed.rows, c.rows);
+        }
+        EXPECT_EQ(Printed().size() - printedBefore, c.printed);
+    }
+    UseDatabase(m_db);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, BillingReportTest, JUX_CUSTOMER_REPORTS_BACKENDS,

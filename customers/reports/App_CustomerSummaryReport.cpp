@@ -1,0 +1,192 @@
+// The customer summary report: its layout, the range check, the four passes over the account
+// movements and the printing.
+#include "customers/reports/App_CustomerSummaryReport.h"
+
+#include "core/Event.h"
+#include "core/juxApplication.h"
+#include "core/juxDateTime.h"
+#include "db/juxDatabase.h"
+#include "db/juxScopedRecordset.h"
+#include "ui/controls/juxTablePanel.h"
+
+namespace {
+
+constexpr const char16_t* kGroup = u"Customer History";
+constexpr const char16_t* kNumber = u"CustomerNo";
+constexpr const char16_t* kName = u"Customer";
+constexpr const char16_t* kCharges = u"Charges";
+constexpr const char16_t* kPayments = u"Payments";
+constexpr const char16_t* kRefunds = u"Refunds";
+constexpr const char16_t* kCredits = u"Credits";
+constexpr const char16_t* kBalance = u"Balance";
+
+struct Column {
+    const char16_t* caption;
+    int width;
+    int alignment;
+    int numeric;
+};
+constexpr Column kColumns[] = {
+    {kNumber, 0, 0, 0},   {kName, 25, 0, 0},    {kCharges, 15, 2, 1}, {kPayments, 15, 2, 1},
+    {kRefunds, 15, 2, 1}, {kCredits, 15, 2, 1}, {kBalance, 15, 2, 1},
+};
+
+double CellNumber(const juxCollapsableGrid& grid, int row, const char16_t* caption) {
+    juxString text;
+    grid.GetCellValue(text, kGroup, row, caption);
+    return text.ToDouble();
+}
+
+juxString CustomerName(juxDatabase& database, const juxString& number) {
+    juxScopedRecordset customer(database);
+    if (!customer.OpenActiveRows(u"customers", u"identitycustomerno", number) ||
+        database.RecordsetMoveFirst(customer.Id()) != 1) {
+        return juxString();
+    }
+    return customer.GetFieldValue(u"customername").Trimmed();
+}
+
+} // namespace
+
+App_CustomerSummaryReport::App_CustomerSummaryReport() = default;
+
+App_CustomerSummaryReport::~App_CustomerSummaryReport() = default;
+
+void App_CustomerSummaryReport::Build(WindowEvent*) {
+    SetSize(1024, 738);
+    SetTitle(juxString(u"Customer Summary Report"));
+    juxSetUpImageButton(m_printButton, u"Print", kPrintCommand, u"print.gif", this);
+    juxSetUpImageButton(m_closeButton, u"Close", kCloseCommand, u"close.gif", this);
+    juxSetUpImageButton(m_showReportButton, u"Show Report", kShowReportCommand, u"reports.gif", this);
+    m_startLabel.SetText(u"Start Date:");
+    m_endLabel.SetText(u"End Date:");
+    m_startLabel.SetAlignment(0);
+    m_endLabel.SetAlignment(0);
+    juxTablePanel* pane = GetContentPane();
+    pane->SetInsets(20, 20, 20, 20);
+    for (int width : {juxTablePanel::Fill, juxTablePanel::Fill, 100, 100}) {
+        pane->AddColumn(width);
+    }
+    for (int height : {30, 220, 5, juxTablePanel::Fill, 5, 30}) {
+        pane->AddRow(height);
+    }
+    pane->Add(&m_startLabel, 0, 0, 1, 1, -1);
+    pane->Add(&m_startCalendar, 0, 1, 1, 1, -1);
+    pane->Add(&m_endLabel, 1, 0, 1, 1, -1);
+    pane->Add(&m_endCalendar, 1, 1, 1, 1, -1);
+    pane->Add(&m_showReportButton, 2, 0, 2, 1, -1);
+    pane->Add(&m_grid, 0, 3, 4, 1, -1);
+    pane->Add(&m_printButton, 2, 5, 1, 1, -1);
+    pane->Add(&m_closeButton, 3, 5, 1, 1, -1);
+    ShowReport();
+}
+
+void App_CustomerSummaryReport::HandleAction(ActionEvent* event) {
+    if (event == nullptr) {
+        return;
+    }
+    switch (event->GetId()) {
+    case kPrintCommand:
+        PrintReport();
+        break;
+    case kCloseCommand:
+        Close();
+        break;
+    case kShowReportCommand:
+        ShowReport();
+        break;
+    default:
+        break;
+    }
+}
+
+bool App_CustomerSummaryReport::ReadRange(juxString& start, juxString& end) {
+    start = m_startCalendar.GetDate();
+    end = m_endCalendar.GetDate();
+    if (end.Compare(start) < 0) {
+        ShowError(u"End date must be >= Start date", u"Invalid date range selected");
+        return false;
+    }
+    return true;
+}
+
+void App_CustomerSummaryReport::ShowReport() {
+    juxString start;
+    juxString end;
+    if (!ReadRange(start, end)) {
+        return;
+    }
+    m_grid.SetPaintEnabled(0);
+    m_grid.Clear();
+    m_grid.SetTitle(FormatStoredDate(start) + u" - " + FormatStoredDate(end));
+    BuildCustomerHistory();
+    m_grid.SetPaintEnabled(1);
+    m_grid.Repaint();
+}
+
+void App_CustomerSummaryReport::BuildCustomerHistory() {
+    juxString start;
+    juxString end;
+    if (!ReadRange(start, end)) {
+        return;
+    }
+    if (m_grid.AddGroup(kGroup) >= 0) {
+        for (const Column& column : kColumns) {
+            m_grid.AddColumn(kGroup, column.caption, column.width, column.alignment, column.numeric,
+                             column.numeric);
+        }
+    }
+    // The charges are taken at two decimals; the other movements as stored.
+    AddMovements(u"customer_other_charges", kCharges, start, end, true);
+    AddMovements(u"payments", kPayments, start, end, false);
+    AddMovements(u"refunds", kRefunds, start, end, false);
+    AddMovements(u"credits", kCredits, start, end, false);
+}
+
+void App_CustomerSummaryReport::AddMovements(const juxString& table, const juxString& caption,
+                                             const juxString& start, const juxString& end, bool roundFirst) {
+    juxDatabase* database = g_theApp().GetDatabase();
+    if (database == nullptr) {
+        return;
+    }
+    juxScopedRecordset movements(*database);
+    if (!movements.IsCreated()) {
+        return;
+    }
+    const uint32_t id = movements.Id();
+    database->RecordsetAddFilterColumn(id, u"sdate", u">=", start, 0, 0, 0);
+    database->RecordsetAddFilterColumn(id, u"sdate", u"<=", end, 0, 0, 0);
+    database->RecordsetAddFilterColumn(id, u"isActive", u"<>", u"N", 0, 0, 0);
+    if (database->RecordsetOpen(id, table) != 1) {
+        return;
+    }
+    for (int more = database->RecordsetMoveFirst(id); more == 1; more = database->RecordsetMoveNext(id)) {
+        const juxString number = movements.GetFieldValue(u"identitycustomerno").Trimmed();
+        double amount = movements.GetFieldValue(u"amount").ToDouble();
+        if (roundFirst) {
+            amount = juxString::FromDouble(amount, 2).ToDouble();
+        }
+        int row = m_grid.FindRow(kGroup, kNumber, number);
+        if (row >= 0) {
+            juxString old;
+            m_grid.GetCellValue(old, kGroup, row, caption);
+            m_grid.SetCellValue(kGroup, row, caption, juxString::FromDouble(old.ToDouble() + amount, 2));
+        } else {
+            row = m_grid.AddRow(kGroup);
+            if (row < 0) {
+                continue;
+            }
+            m_grid.SetCellValue(kGroup, row, kNumber, number);
+            m_grid.SetCellValue(kGroup, row, kName, CustomerName(*database, number));
+            // Two decimals from the first movement on, as every later sum is shown.
+            m_grid.SetCellValue(kGroup, row, caption, juxString::FromDouble(amount, 2));
+        }
+        const double balance = CellNumber(m_grid, row, kCharges) + CellNumber(m_grid, row, kRefunds) -
+                               CellNumber(m_grid, row, kPayments) - CellNumber(m_grid, row, kCredits);
+        m_grid.SetCellValue(kGroup, row, kBalance, juxString::FromDouble(balance, 2));
+    }
+}
+
+void App_CustomerSummaryReport::PrintReport() {
+    m_grid.Print();
+}
