@@ -1,5 +1,5 @@
-// Shelf labels printed on the file printer and read back: the PDF's first page as an image (pdftoppm),
-// its QR codes decoded with their places (zbarimg), on every back-end.
+// Shelf labels printed on the file printer and read back: each label cell of the PDF's first page as an
+// image (pdftoppm) with its QR code decoded (zbarimg), on every back-end.
 #include "inventory/juxInventoryRegistration.h"
 #include "inventory/products/InventoryBarcodeLabels.h"
 #include "platform/print/PrintDestination.h"
@@ -12,8 +12,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
-#include <sstream>
 
 namespace {
 
@@ -53,55 +51,37 @@ class InventoryBarcodeLabelsTest : public InventoryTablesTest {
         }
         return names;
     }
-    // The labels of the one printed document, "SKU@cell" in sheet order (cell = row * 3 + column of the
-    // address sheet); "none" when nothing was printed.
+    // The labels of the one printed document, "SKU@cell" for the first six cells of the address sheet
+    // (cell = row * 3 + column), each cell cut out of the first page and decoded alone; "none" when
+    // nothing was printed.
     std::vector<std::string> PrintedLabels() {
         const std::vector<std::string> files = PrintedFiles();
         if (files.empty()) {
             return {"none"};
         }
         EXPECT_EQ(files.size(), 1u);
-        const std::string prefix = m_printFolder.File("page");
+        // Letter paper at 150 dpi: three columns of 8.5 / 3 in, rows of one inch below a half-inch margin.
         const int dpi = 150;
-        if (juxRunTool({"pdftoppm", "-png", "-r", std::to_string(dpi), "-f", "1", "-l", "1", "-singlefile",
-                        files[0], prefix},
-                       juxToolRun()) != 0) {
-            return {"unreadable"};
-        }
-        const std::string xml = prefix + ".xml";
-        juxRunTool({"zbarimg", "-q", "--nodbus", "--xml", prefix + ".png"}, juxToolRun().Into(xml));
-        std::ifstream in(xml, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string all = text.str();
-        struct Found {
-            int cell;
-            std::string data;
-        };
-        std::vector<Found> found;
-        const std::regex symbol(R"(<polygon points=\"([^\"]*)\"/>\s*<data><!\[CDATA\[([^\]]*)\]\]></data>)");
-        for (auto it = std::sregex_iterator(all.begin(), all.end(), symbol); it != std::sregex_iterator(); ++it) {
-            std::istringstream points((*it)[1].str());
-            double x = 0;
-            double y = 0;
-            int count = 0;
-            for (std::string point; points >> point;) {
-                const size_t comma = point.find(',');
-                x += std::stod(point.substr(0, comma));
-                y += std::stod(point.substr(comma + 1));
-                ++count;
-            }
-            x /= count;
-            y /= count;
-            // Letter paper: three columns across 8.5 in, ten rows of one inch below a half-inch margin.
-            const int column = static_cast<int>(x / (8.5 * dpi / 3));
-            const int row = static_cast<int>((y - 0.5 * dpi) / dpi);
-            found.push_back({row * 3 + column, (*it)[2].str()});
-        }
-        std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.cell < b.cell; });
+        const int columnWidth = 425;
         std::vector<std::string> labels;
-        for (const Found& f : found) {
-            labels.push_back(f.data + "@" + std::to_string(f.cell));
+        for (int cell = 0; cell < 6; ++cell) {
+            const std::string prefix = m_printFolder.File("cell" + std::to_string(cell));
+            if (juxRunTool({"pdftoppm", "-png", "-r", std::to_string(dpi), "-f", "1", "-l", "1", "-x",
+                            std::to_string((cell % 3) * columnWidth), "-y", std::to_string(dpi / 2 + (cell / 3) * dpi),
+                            "-W", std::to_string(columnWidth), "-H", std::to_string(dpi), "-singlefile", files[0],
+                            prefix},
+                           juxToolRun()) != 0) {
+                return {"unreadable"};
+            }
+            const std::string output = prefix + ".txt";
+            // zbarimg answers 4 when the cell holds no symbol.
+            if (juxRunTool({"zbarimg", "-q", "--nodbus", "--raw", prefix + ".png"}, juxToolRun().Into(output)) != 0) {
+                continue;
+            }
+            std::ifstream in(output, std::ios::binary);
+            for (std::string line; std::getline(in, line);) {
+                labels.push_back(line + "@" + std::to_string(cell));
+            }
         }
         return labels;
     }

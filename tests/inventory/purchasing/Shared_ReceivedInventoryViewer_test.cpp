@@ -95,10 +95,12 @@ class ReceivedInventoryViewerTest : public ReceivingScreensTest {
             FAIL() << "no A7 line";
         });
     }
+    // The quantity of the A7 line not deleted, as stored; "-" when there is none.
     std::string QuantityOfA7() {
-        for (const std::string& row : Trimmed(kReceivedLinesTable, {u"scancode", u"quantity", u"isActive"})) {
-            if (row.rfind("A7|", 0) == 0 && row.substr(row.size() - 1) == "Y") {
-                return row.substr(3, row.size() - 5);
+        for (const std::string& row : Trimmed(kReceivedLinesTable, {u"isActive", u"scancode", u"quantity"})) {
+            const size_t sku = row.find("|A7|");
+            if (sku != std::string::npos && row.substr(0, sku) != "N") {
+                return row.substr(sku + 4);
             }
         }
         return "-";
