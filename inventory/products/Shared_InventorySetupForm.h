@@ -118,6 +118,8 @@ class Shared_InventorySetupForm : public juxSetupFormPanel,
     juxLabel& GetIconColorsLabel() { return m_iconColors; }
     juxButton& GetSetColorsButton() { return m_setColors; }
     juxTable& GetPartNumbersGrid() { return m_partNumbers; }
+    juxPicture& GetPicture() { return m_picture; }
+    juxTextField& GetPictureFileField() { return m_pictureFile; }
     juxButton& GetToolButton(int command) { return m_tools[static_cast<size_t>(command - kFirstToolCommand)]; }
     juxColor GetIconBackground() const { return m_iconBackground; }
     juxColor GetIconText() const { return m_iconText; }

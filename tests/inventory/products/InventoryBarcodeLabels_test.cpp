@@ -2,16 +2,11 @@
 // image (pdftoppm) with its QR code decoded (zbarimg), on every back-end.
 #include "inventory/juxInventoryRegistration.h"
 #include "inventory/products/InventoryBarcodeLabels.h"
-#include "platform/print/PrintDestination.h"
-#include "platform/print/PrintDialog.h"
 #include "shell/menus/CommonMenusManager.h"
-#include "support/juxRunTool.h"
-#include "support/juxTestFolder.h"
 #include "tests/inventory/InventoryTablesFixture.h"
+#include "tests/inventory/products/LabelReadBack.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <optional>
 
 namespace {
 
@@ -22,72 +17,19 @@ class InventoryBarcodeLabelsTest : public InventoryTablesTest {
         if (HasFatalFailure() || IsSkipped()) {
             return;
         }
-        PrintDestination::SetPrintServer(m_printFolder.File("no-print-server.sock"));
-        PrintDestination::SetFilePrinterFolder(m_printFolder.File("printed"));
-        AnswerPrintDialog(true);
+        m_labels.emplace();
         AddProduct(u"1", u"QA1");
         AddProduct(u"2", u"QB2");
         AddProduct(u"3", u"QC3");
         AddProduct(u"4", u"QD4", {{u"isActive", u"N"}});
     }
     void TearDown() override {
-        PrintDialog::SetProvider(nullptr);
-        PrintDestination::SetPrintServer("");
-        PrintDestination::SetFilePrinterFolder("");
+        m_labels.reset();
         InventoryTablesTest::TearDown();
     }
-    void AnswerPrintDialog(bool chosen) {
-        PrintDialog::SetProvider([this, chosen](const PrintDialog::Request&, PrintDialog::Answer& answer) {
-            ++m_dialogShown;
-            answer.destination = PrintDestination::kFilePrinterName;
-            return chosen;
-        });
-    }
-    std::vector<std::string> PrintedFiles() const {
-        std::vector<std::string> names;
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(m_printFolder.File("printed"), error)) {
-            names.push_back(entry.path().string());
-        }
-        return names;
-    }
-    // The labels of the one printed document, "SKU@cell" for the first six cells of the address sheet
-    // (cell = row * 3 + column), each cell cut out of the first page and decoded alone; "none" when
-    // nothing was printed.
-    std::vector<std::string> PrintedLabels() {
-        const std::vector<std::string> files = PrintedFiles();
-        if (files.empty()) {
-            return {"none"};
-        }
-        EXPECT_EQ(files.size(), 1u);
-        // Letter paper at 150 dpi: three columns of 8.5 / 3 in, rows of one inch below a half-inch margin.
-        const int dpi = 150;
-        const int columnWidth = 425;
-        std::vector<std::string> labels;
-        for (int cell = 0; cell < 6; ++cell) {
-            const std::string prefix = m_printFolder.File("cell" + std::to_string(cell));
-            if (juxRunTool({"pdftoppm", "-png", "-r", std::to_string(dpi), "-f", "1", "-l", "1", "-x",
-                            std::to_string((cell % 3) * columnWidth), "-y", std::to_string(dpi / 2 + (cell / 3) * dpi),
-                            "-W", std::to_string(columnWidth), "-H", std::to_string(dpi), "-singlefile", files[0],
-                            prefix},
-                           juxToolRun()) != 0) {
-                return {"unreadable"};
-            }
-            const std::string output = prefix + ".txt";
-            // zbarimg answers 4 when the cell holds no symbol.
-            if (juxRunTool({"zbarimg", "-q", "--nodbus", "--raw", prefix + ".png"}, juxToolRun().Into(output)) != 0) {
-                continue;
-            }
-            std::ifstream in(output, std::ios::binary);
-            for (std::string line; std::getline(in, line);) {
-                labels.push_back(line + "@" + std::to_string(cell));
-            }
-        }
-        return labels;
-    }
+    std::vector<std::string> PrintedLabels() { return m_labels->PrintedLabels(); }
 
-    juxTestFolder m_printFolder;
-    int m_dialogShown = 0;
+    std::optional<LabelReadBack> m_labels;
 };
 
 TEST_P(InventoryBarcodeLabelsTest, PrintsTheLabelsAskedForInSheetOrder) {
@@ -110,8 +52,7 @@ TEST_P(InventoryBarcodeLabelsTest, PrintsTheLabelsAskedForInSheetOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::error_code error;
-        std::filesystem::remove_all(m_printFolder.File("printed"), error);
+        m_labels->Clear();
         const int opened = Counting().opened;
         PrintInventoryBarcodeLabels(c.allItems, c.sku, c.count);
         const std::vector<std::string> labels = PrintedLabels();
@@ -132,12 +73,11 @@ TEST_P(InventoryBarcodeLabelsTest, EmptySkuTakesACellAndCancelPrintsNothing) {
     // The empty label holds cell 3 (it encodes nothing readable); the next one follows it.
     EXPECT_EQ(PrintedLabels(), (std::vector<std::string>{"QA1@0", "QB2@1", "QC3@2", "QF6@4"}));
 
-    std::error_code error;
-    std::filesystem::remove_all(m_printFolder.File("printed"), error);
-    AnswerPrintDialog(false);
-    const int shown = m_dialogShown;
+    m_labels->Clear();
+    m_labels->AnswerPrintDialog(false);
+    const int shown = m_labels->DialogShown();
     PrintInventoryBarcodeLabels(0, u"QA1", 3);
-    EXPECT_EQ(m_dialogShown, shown + 1);
+    EXPECT_EQ(m_labels->DialogShown(), shown + 1);
     EXPECT_EQ(PrintedLabels(), std::vector<std::string>{"none"});
 }
 

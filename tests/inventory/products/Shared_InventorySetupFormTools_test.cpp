@@ -6,11 +6,18 @@
 #include "inventory/setup/Shared_Category.h"
 #include "inventory/setup/Shared_DepartmentSetup.h"
 #include "inventory/vendors/Shared_ItemSuppliers.h"
+#include "output/scan/Shared_TwainDialog.h"
+#include "platform/files/Win32File.h"
 #include "sales/options/Shared_PackageItems.h"
 #include "sales/options/Shared_ProductOptionsSetupDialog.h"
 #include "sales/pricing/Shared_VolumeDiscountSetupDialog.h"
 #include "schema/VendorPurchasingTables.h"
+#include "shell/setup/Shared_TaxSetup.h"
+#include "shell/setup/juxShellSetupRegistration.h"
+#include "tests/inventory/products/LabelReadBack.h"
 #include "tests/inventory/products/ProductSetupFixture.h"
+#include "tests/output/scan/ScanFixture.h"
+#include "tests/platform/scan/SaneTestBackend.h"
 #include "ui/grids/search/Shared_SearchDialog.h"
 
 namespace {
@@ -350,6 +357,203 @@ TEST_P(InventorySetupFormToolsTest, TheCategoryShortcutStoresAStockCategory) {
             EXPECT_NE(std::find(after.begin(), after.end(), "Fees|STOCK|Y"), after.end());
         }
     }
+}
+
+TEST_P(InventorySetupFormToolsTest, PrintBarcodesAsksAllOrACount) {
+    LabelReadBack labels;
+    const struct {
+        const char* name;
+        int answer;
+        const char16_t* count; // typed after No
+        std::vector<std::string> printed; // after No
+    } cases[] = {
+        {"yes", kAnswerYes, nullptr, {}},
+        {"no, 3", kAnswerNo, u"3", {"S7@0", "S7@1", "S7@2"}},
+        {"no, abc", kAnswerNo, u"abc", {"none"}},
+        {"no, 0", kAnswerNo, u"0", {"none"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        labels.Clear();
+        m_scope->boxes.clear();
+        AnswerQuestions(c.answer);
+        WithForm("S7", [&](Shared_InventorySetupForm& form) {
+            Press(form, Tool::PrintBarcodes);
+            if (c.count != nullptr) {
+                ScriptGetValueAnswer(P(), {c.count}, DialogExit::Ok);
+            }
+        });
+        std::vector<std::string> printed = labels.PrintedLabels();
+        if (c.answer == kAnswerYes) {
+            // Every active product in the database's order: the service too.
+            std::sort(printed.begin(), printed.end(), [](const std::string& a, const std::string& b) {
+                return a.substr(0, 2) < b.substr(0, 2);
+            });
+            ASSERT_EQ(printed.size(), 3u);
+            EXPECT_EQ(printed[0].substr(0, 3), "P9@");
+            EXPECT_EQ(printed[1].substr(0, 3), "S7@");
+            EXPECT_EQ(printed[2].substr(0, 3), "V8@");
+        } else {
+            EXPECT_EQ(printed, c.printed);
+        }
+        EXPECT_EQ(BoxLines(), std::vector<std::string>{"Print Options: Print all products?"});
+    }
+}
+
+TEST_P(InventorySetupFormToolsTest, TheTaxAndDepartmentButtonsRefillTheirCombos) {
+    juxRegisterShellSetupEntries();
+    // Rows the setups would have added, not yet in the form's combos.
+    AddRow(u"taxcodes", {{u"identitysalestaxno", u"9"}, {u"taxname", u"County"}, {u"isActive", u"Y"}});
+    AddRow(u"department", {{u"identitydeptno", u"6"}, {u"deptdescription", u"Deli"}, {u"isActive", u"Y"}});
+    std::string picked = "?";
+    std::vector<std::string> taxes;
+    std::string taxSelected = "?";
+    std::string deptSelected = "?";
+    std::string deptAfterClose = "?";
+    WithForm("S7", [&](Shared_InventorySetupForm& form) {
+        Step([&] { form.AddRequested(&form.GetTaxCodeList()); });
+        Step([&] {
+            auto* tax = FindOpenDialog<Shared_TaxSetup>(P());
+            ASSERT_NE(tax, nullptr);
+            juxString id;
+            tax->GetSelectedTaxId(id);
+            picked = id.Trimmed().ToUtf8();
+            P().RequestClose(tax->GetHandle());
+        });
+        Step([&] {
+            juxComboBox& combo = form.GetTaxCodeList();
+            for (int i = 0; i < combo.GetItemCount(); ++i) {
+                juxString text;
+                juxString value;
+                combo.GetItem(i, text, value);
+                taxes.push_back(text.ToUtf8());
+            }
+            taxSelected = combo.GetSelectedValue().Trimmed().ToUtf8();
+            form.AddRequested(&form.GetDepartmentList());
+        });
+        Step([&] {
+            auto* setup = FindOpenDialog<Shared_DepartmentSetup>(P());
+            ASSERT_NE(setup, nullptr);
+            const std::vector<std::string> names = [&] {
+                std::vector<std::string> out;
+                juxTable& grid = setup->GetList().GetGrid();
+                for (int64_t row = 0; row < grid.GetRowCount(); ++row) {
+                    juxString value;
+                    grid.GetCellValue(row, u"deptdescription", value);
+                    out.push_back(value.Trimmed().ToUtf8());
+                }
+                return out;
+            }();
+            const size_t deli = static_cast<size_t>(std::find(names.begin(), names.end(), "Deli") - names.begin());
+            ClickRow(*setup, setup->GetList().GetGrid(), deli, false);
+            Click(u"Select");
+        });
+        Step([&] {
+            deptSelected = form.GetDepartmentList().GetSelectedText().ToUtf8();
+            // Closed without a choice: refilled, nothing selected.
+            form.AddRequested(&form.GetDepartmentList());
+        });
+        Step([&] {
+            auto* setup = FindOpenDialog<Shared_DepartmentSetup>(P());
+            ASSERT_NE(setup, nullptr);
+            P().RequestClose(setup->GetHandle());
+        });
+        Step([&] { deptAfterClose = form.GetDepartmentList().GetSelectedValue().ToUtf8(); });
+    });
+    EXPECT_EQ(taxes, (std::vector<std::string>{"County", "State"}));
+    EXPECT_EQ(taxSelected, picked) << "the tax setup's selection, or none";
+    EXPECT_EQ(deptSelected, "Deli");
+    EXPECT_EQ(deptAfterClose, "");
+}
+
+TEST_P(InventorySetupFormToolsTest, PicturesGoIntoTheImagesFolderUnderTheSkusName) {
+    ScanStation station;
+    SaneTestBackend backend;
+    const std::string root = m_folder.File("photos");
+    const std::string images = root + "/images";
+    std::filesystem::create_directories(images);
+    g_theApp().Init(u"GASSTATION", Utf8ToWide(root), Utf8ToWide(images), SettingsPath());
+    AddRow(u"inventory", {{u"identityitemno", u"12"}, {u"scancode", u"../x"}, {u"itemdescription", u"Odd"},
+                          {u"identitycategoryno", u"1"}, {u"unitprice", u"5"}, {u"isActive", u"Y"}});
+    const std::string gif = juxTestFolder::ReadAll(std::string(JUX_TEST_DATA_DIR) + "/core/pixel.gif");
+    const std::string upper = m_folder.File("photo.GIF");
+    const std::string png = m_folder.File("photo.png");
+    std::ofstream(upper, std::ios::binary) << gif;
+    std::ofstream(png, std::ios::binary) << gif;
+    std::string choice;
+    Win32File::SetOpenDialogProvider([&](const Win32File::OpenDialogRequest&, std::string& path) {
+        path = choice;
+        return !choice.empty();
+    });
+    enum class How { Import, Scan, NoScan };
+    const struct {
+        const char* name;
+        std::string sku;
+        How how;
+        std::string file; // chosen for an import
+        std::string target; // empty: nothing assigned
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {"a .GIF file", "S7", How::Import, upper, images + "/item_S7.gif", {}},
+        {"a .png file", "P9", How::Import, png, "", {"Unsupported image file: Only GIF files are currently supported."}},
+        {"an odd SKU imported", "../x", How::Import, upper, images + "/item_.._x.gif", {}},
+        {"an odd SKU scanned", "../x", How::Scan, "", images + "/item_.._x.gif", {}},
+        {"no scan", "P9", How::NoScan, "", "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_scope->boxes.clear();
+        std::filesystem::remove_all(images);
+        std::filesystem::create_directories(images);
+        choice = c.file;
+        std::string picture = "?";
+        std::string field = "?";
+        int changed = -1;
+        std::string scannedBytes;
+        juxString scanned;
+        WithForm(c.sku, [&](Shared_InventorySetupForm& form) {
+            // Loading the record marks the window changed already; the picture tools must mark it again.
+            Step([&] { form.GetWindow()->SetChanged(0); });
+            Press(form, c.how == How::Import ? Tool::ImportPhoto : Tool::CapturePhoto);
+            if (c.how == How::Scan) {
+                Click(u"Scan");
+                ScriptSourceChooser(P(), juxString(), DialogExit::Ok);
+                ScriptScanSettings(P(), juxString(u"Color"), SettingsExit::Scan);
+                Step([&] {
+                    FindOpenDialog<Shared_TwainDialog>(P())->GetScannedFilePath(scanned);
+                    scannedBytes = juxTestFolder::ReadAll(scanned.ToUtf8());
+                });
+                Click(u"OK");
+            } else if (c.how == How::NoScan) {
+                Click(u"Cancel");
+            }
+            Step([&] {
+                picture = form.GetPicture().GetImage().ToUtf8();
+                field = form.GetPictureFileField().GetText().ToUtf8();
+                changed = form.GetWindow()->IsChanged();
+            });
+        });
+        EXPECT_EQ(BoxLines(), c.boxes);
+        EXPECT_EQ(picture, c.target);
+        EXPECT_EQ(field, c.target);
+        EXPECT_EQ(changed, c.target.empty() ? 0 : 1);
+        std::vector<std::string> inImages;
+        for (const auto& entry : std::filesystem::directory_iterator(images)) {
+            inImages.push_back(entry.path().string());
+        }
+        EXPECT_EQ(inImages, c.target.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.target});
+        EXPECT_FALSE(std::filesystem::exists(root + "/x.gif")) << "nothing outside the images folder";
+        if (c.how == How::Import && !c.target.empty()) {
+            EXPECT_EQ(juxTestFolder::ReadAll(c.target), gif);
+        }
+        if (c.how == How::Scan) {
+            ASSERT_FALSE(scannedBytes.empty());
+            EXPECT_EQ(juxTestFolder::ReadAll(c.target), scannedBytes) << "the scan copied unchanged";
+            EXPECT_FALSE(FileExists(scanned)) << "the scanned file is deleted";
+        }
+    }
+    Win32File::SetOpenDialogProvider({});
+    EXPECT_EQ(Stored(u"7", {u"picturefilename"}), "") << "nothing is written until Save";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, InventorySetupFormToolsTest, JUX_SALES_BACKENDS, SalesBackendName);
