@@ -3,9 +3,11 @@
 
 #include "core/juxRegisteredServices.h"
 #include "inventory/import/Shared_ImportDialog.h"
+#include "inventory/products/InventoryBarcodeLabels.h"
 #include "inventory/products/Shared_InventorySetup.h"
 #include "inventory/purchasing/Shared_PurchaseOrder.h"
 #include "inventory/purchasing/Shared_ReceivedInventory.h"
+#include "inventory/purchasing/Shared_ReceivedInventoryViewer.h"
 #include "inventory/purchasing/Shared_VendorDueInvoices.h"
 #include "inventory/setup/App_ItemInventory.h"
 #include "inventory/setup/Shared_Categories.h"
@@ -42,4 +44,9 @@ void juxRegisterInventoryEntries() {
     // Received shipments and the unpaid vendor invoices, run modally over the opener.
     juxRegisterScreen(u"Shared_ReceivedInventory", Shared_ReceivedInventory::Open);
     juxRegisterScreen(u"Shared_VendorDueInvoices", Shared_VendorDueInvoices::Open);
+    // Shelf labels (no parent: nothing asks but the print dialog) and the received lines viewer.
+    juxRegisterReport(u"PrintInventoryBarcodeLabels", [](juxComponent*, const juxReportArguments& arguments) {
+        PrintInventoryBarcodeLabels(arguments.allItems ? 1 : 0, arguments.sku, arguments.labelCount);
+    });
+    juxRegisterScreen(u"Shared_ReceivedInventoryViewer", juxOpenOnStack<Shared_ReceivedInventoryViewer>);
 }

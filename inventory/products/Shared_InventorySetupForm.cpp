@@ -157,7 +157,15 @@ void Shared_InventorySetupForm::BuildControls() {
 
 void Shared_InventorySetupForm::FillLists() {
     LoadLookupList(m_category, {u"categories", u"categoryname", u"identitycategoryno", u"STOCK", true, false});
+    FillDepartments();
+    FillTaxCodes();
+}
+
+void Shared_InventorySetupForm::FillDepartments() {
     LoadLookupList(m_department, {u"department", u"deptdescription", u"identitydeptno", nullptr, false, true});
+}
+
+void Shared_InventorySetupForm::FillTaxCodes() {
     LoadLookupList(m_taxCode, {u"taxcodes", u"taxname", u"identitysalestaxno", nullptr, false, false});
 }
 

@@ -5,8 +5,8 @@
 // the record to the list (Shared_InventorySetupList::SaveRecord) through the controller. With the
 // new-record flag Save and Cancel close the dialog, handing over the saved number or nothing.
 //
-// The product tools (Rename SKU, Print Barcodes and the others) and the combos' add buttons are placed,
-// enabled and disabled here; their actions come with the product tools and do nothing yet.
+// The product tools (Rename SKU, Print Barcodes and the others) and the combos' add buttons work on the
+// product on show (Shared_InventorySetupFormTools.cpp); most do nothing until a saved product is loaded.
 #pragma once
 
 #include "core/juxColor.h"
@@ -51,15 +51,34 @@ class Shared_InventorySetupForm : public juxSetupFormPanel,
     // record: an INVENTORYINFO (anything else changes nothing).
     void LoadRecord(juxObject* record) override;
 
-    // Save, Cancel, "Set Colors"; the tools do nothing yet.
+    // Save, Cancel, "Set Colors" and the tools.
     void HandleAction(ActionEvent* event) override;
     void Save() override;
-    void AddRequested(juxComponent*) override {}
+    // The add button of the tax-code, department or category combo.
+    void AddRequested(juxComponent* combo) override;
     void LookupRequested(juxComponent*) override {}
     void HandleDataChange(ChangeEvent*) override {}
     // The commission method: "By Amount" shows "Amount:" and "Fixed Commission Amount", anything else
     // "Rate:" and "e.g. Enter 7.5 for 7.5%".
     void HandleSelection(SelectionEvent* event) override;
+
+    // The tools. Print Barcodes: all products, or a typed number of labels of the SKU on show. Show
+    // Purchase History: the received lines of the product with a quantity above 0. Receive Shipment:
+    // one received line through the received item dialog, then the part numbers and the three quantity
+    // fields shown again. Package Items: the members of the stored package of the typed SKU. Cost By
+    // Vendor: the item vendors. AssignPicture: 0 imports a GIF file, 1 scans; the picture is
+    // "item_" + SKU + ".gif" in the images folder and is stored when the form is saved.
+    void PrintBarcodeLabels();
+    void ShowPurchases();
+    void ReceiveItemShipment();
+    void ShowPackageItems();
+    void ShowItemVendors();
+    void AssignPicture(int capture);
+    // The add buttons: each refills its combo after its dialog closed, selecting the row chosen there
+    // (or nothing); AddCategory stores a new "STOCK" category and selects it.
+    void EditTaxCodes();
+    void EditDepartments();
+    void AddCategory();
 
     // The save checks in their order; when all pass the record goes to the controller. 1 with the saved
     // product's number in itemNo; 0 on a refusal (its box shown), a failed save or without a controller.
@@ -99,6 +118,8 @@ class Shared_InventorySetupForm : public juxSetupFormPanel,
     juxLabel& GetIconColorsLabel() { return m_iconColors; }
     juxButton& GetSetColorsButton() { return m_setColors; }
     juxTable& GetPartNumbersGrid() { return m_partNumbers; }
+    juxPicture& GetPicture() { return m_picture; }
+    juxTextField& GetPictureFileField() { return m_pictureFile; }
     juxButton& GetToolButton(int command) { return m_tools[static_cast<size_t>(command - kFirstToolCommand)]; }
     juxColor GetIconBackground() const { return m_iconBackground; }
     juxColor GetIconText() const { return m_iconText; }
@@ -139,6 +160,13 @@ class Shared_InventorySetupForm : public juxSetupFormPanel,
     void LayOutCommissionBox(const char16_t* hint);
     void PaintIconColors();
     void SetToolsNeedingAProduct(int enabled);
+    void FillTaxCodes();
+    void FillDepartments();
+    bool HasSavedProduct() const;
+    // The tool of that command run; false for another command.
+    bool RunTool(int command);
+    void RenameProductSku();
+    void RecountProduct();
     void ShowFirstTab();
     // "A" for "By Amount" in any case, else "P".
     juxString CommissionMethodCode() const;

@@ -169,7 +169,7 @@ void Shared_InventorySetupForm::HandleAction(ActionEvent* event) {
         break;
     }
     default:
-        // The product tools come with their own screens.
+        RunTool(event->GetId());
         break;
     }
 }

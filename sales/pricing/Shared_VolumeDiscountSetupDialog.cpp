@@ -45,6 +45,14 @@ Shared_VolumeDiscountSetupDialog::Shared_VolumeDiscountSetupDialog() {
 
 Shared_VolumeDiscountSetupDialog::~Shared_VolumeDiscountSetupDialog() = default;
 
+int Shared_VolumeDiscountSetupDialog::ShowForItem(juxComponent* parent, const juxString& productNumber,
+                                                  const juxString& productName) {
+    m_productNumber = productNumber;
+    m_nameLabel.SetText(productName);
+    Show(parent);
+    return m_result;
+}
+
 void Shared_VolumeDiscountSetupDialog::Build(WindowEvent*) {
     SetSize(700, 500);
     SetTitle(juxString(u"Product Discounts Setup"));

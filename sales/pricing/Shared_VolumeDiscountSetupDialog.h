@@ -52,6 +52,10 @@ class Shared_VolumeDiscountSetupDialog : public juxDialog, public juxTableListen
     // read or the update is refused: "Error saving changes." and the dialog stays open as it was.
     void SaveDiscounts();
 
+    // The product's number stored, its name put into the caption label, the dialog run modally over
+    // parent; its result flag.
+    int ShowForItem(juxComponent* parent, const juxString& productNumber, const juxString& productName);
+
     void SetProductNumber(const juxString& number) { m_productNumber = number; }
     const juxString& GetProductNumber() const { return m_productNumber; }
     // The caller puts the product's name here; the label is never placed, only read for the title.

@@ -42,12 +42,13 @@ void Shared_ChoiceList::SetGridColumnLookup(const juxString& key, const juxStrin
 }
 
 void Shared_ChoiceList::AddFilterColumn(const juxString& column, const juxString& op, const juxString& value,
-                                        int kind) {
+                                        int kind, int numeric) {
     ChooseFilterColumn filter;
     filter.column = column;
     filter.op = op;
     filter.value = value;
     filter.kind = kind;
+    filter.numeric = numeric;
     m_fixedFilters.push_back(filter);
 }
 
@@ -67,7 +68,7 @@ int Shared_ChoiceList::Run(juxComponent* parent) {
         }
     }
     for (const ChooseFilterColumn& filter : m_fixedFilters) {
-        dialog.AddFixedFilter(filter.column, filter.op, filter.value, filter.kind);
+        dialog.AddFixedFilter(filter.column, filter.op, filter.value, filter.kind, filter.numeric);
     }
     dialog.SetKeyAndTextColumns(m_keyColumn, m_keyColumn);
     dialog.Show(parent);
@@ -92,7 +93,7 @@ int Shared_ChoiceList::RunPreset(Shared_SearchDialog& dialog, juxComponent* pare
     // The list's title replaces the preset's, an empty one included.
     dialog.SetTitle(m_title);
     for (const ChooseFilterColumn& filter : m_fixedFilters) {
-        dialog.AddFixedFilter(filter.column, filter.op, filter.value, filter.kind);
+        dialog.AddFixedFilter(filter.column, filter.op, filter.value, filter.kind, filter.numeric);
     }
     dialog.Show(parent);
     juxString text;

@@ -54,10 +54,12 @@ class Shared_ChoiceList {
         juxString column;
         // One of the database filters' operators, such as "=", "<>", ">".
         juxString op;
-        // Always compared as quoted text.
+        // Compared as quoted text unless numeric.
         juxString value;
         // 1 for integer columns, 0 for text and dates; kept in the filter's reserved field.
         int32_t kind = 0;
+        // 1: the value is a plain number and compares as one (quantities above "0" leave out ".5" no more).
+        int32_t numeric = 0;
     };
 
     static constexpr int32_t kDefaultDialogWidth = 1000;
@@ -76,8 +78,9 @@ class Shared_ChoiceList {
     void SetGridColumnLookup(const juxString& key, const juxString& lookupTable,
                              const juxString& lookupKeyColumn, const juxString& lookupDisplayColumns,
                              int flag);
-    // Appends a fixed filter.
-    void AddFilterColumn(const juxString& column, const juxString& op, const juxString& value, int kind);
+    // Appends a fixed filter; numeric 1 compares the value as a number.
+    void AddFilterColumn(const juxString& column, const juxString& op, const juxString& value, int kind,
+                         int numeric = 0);
 
     // ---- Choosing --------------------------------------------------------------------------------------
     // Builds a search dialog from the configuration (table, columns, fixed filters, key column, width,

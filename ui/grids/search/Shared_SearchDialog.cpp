@@ -49,8 +49,8 @@ void Shared_SearchDialog::AddFilterColumn(const juxString& key, const juxString&
 }
 
 void Shared_SearchDialog::AddFixedFilter(const juxString& column, const juxString& op, const juxString& value,
-                                         int flag) {
-    m_fixedFilters.push_back(juxTable::Filter{column, op, value, flag, 0});
+                                         int flag, int numeric) {
+    m_fixedFilters.push_back(juxTable::Filter{column, op, value, flag, numeric});
 }
 
 void Shared_SearchDialog::SetKeyAndTextColumns(const juxString& keyColumn, const juxString& textColumn) {

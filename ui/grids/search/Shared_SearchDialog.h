@@ -49,7 +49,8 @@ class Shared_SearchDialog : public juxDialog, public juxMouseHandler, public Sha
     void AddFilterColumn(const juxString& key, const juxString& caption);
     // A condition of every listing; the value is compared as quoted text, the flag is kept in the
     // filter's reserved field.
-    void AddFixedFilter(const juxString& column, const juxString& op, const juxString& value, int flag);
+    void AddFixedFilter(const juxString& column, const juxString& op, const juxString& value, int flag,
+                        int numeric = 0);
     void SetKeyAndTextColumns(const juxString& keyColumn, const juxString& textColumn);
 
     // ---- The answer (after Show) ------------------------------------------------------------------------
