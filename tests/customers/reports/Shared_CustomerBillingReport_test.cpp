@@ -260,10 +260,14 @@ TEST_P(BillingReportTest, TheButtonsRunPrintAndClose) {
         size_t printed;
     };
     const std::vector<std::string> all = {"101|Able|NET30|50.00", "103|Cole|NONE|80.00",
-                                          "105|Eads|net 15|20.00"};
+                                          "105|Eads|net 15|20.00", "106|Ford|NET|10.00"};
     const Case cases[] = {
         {"Show Report", Act::ShowReport, true, all, 0},
-        {"NET only", Act::NetOnly, true, {"101|Able|NET30|50.00", "105|Eads|net 15|20.00"}, 0},
+        {"NET only",
+         Act::NetOnly,
+         true,
+         {"101|Able|NET30|50.00", "105|Eads|net 15|20.00", "106|Ford|NET|10.00"},
+         0},
         {"Print", Act::Print, true, all, 1},
         {"Close", Act::Close, false, all, 0},
         {"OK", Act::Ok, false, all, 0},
