@@ -7,6 +7,10 @@
 #include "schema/juxSchemaTable.h"
 #include "sales/invoices/ComputeInvoiceLine.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -88,11 +92,12 @@ class Writer {
     Writer(juxDatabase& db, bool emptyOpen) : m_db(db), m_emptyOpen(emptyOpen) {}
     // One recordset for the table: rows added, then one update.
     void Open(const char16_t* table) {
-        m_db.CreateRecordset(m_id);
+        m_table = table;
+        Check(m_db.CreateRecordset(m_id) == 1, "create a recordset for");
         if (m_emptyOpen) {
             m_db.RecordsetAddFilterColumn(m_id, u"updatedatetime", u">", kAfterEveryStamp, 0, 0, 0);
         }
-        m_db.RecordsetOpen(m_id, table);
+        Check(m_db.RecordsetOpen(m_id, table) == 1, "open");
     }
     void Row(const std::chrono::sys_seconds& moment, const Values& values) {
         const auto day = std::chrono::floor<std::chrono::days>(moment);
@@ -101,21 +106,31 @@ class Writer {
         SetFixedClock(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
                       static_cast<int>(static_cast<unsigned>(date.day())), static_cast<int>(time.hours().count()),
                       static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()));
-        m_db.RecordsetAddRow(m_id, -1);
+        Check(m_db.RecordsetAddRow(m_id, -1) == 1, "add a row to");
         m_db.RecordsetSetFieldValue(m_id, u"isActive", u"Y", -1);
         for (const auto& [column, value] : values) {
             m_db.RecordsetSetFieldValue(m_id, column, value, -1);
         }
     }
     void Close() {
-        m_db.RecordsetUpdate(m_id, -1);
+        Check(m_db.RecordsetUpdate(m_id, -1) == 1, "write");
         m_db.RecordsetClose(m_id);
     }
+    // The first step that failed, empty when none did: a year with a lost day must not be kept.
+    const std::string& Failure() const { return m_failure; }
 
   private:
+    void Check(bool done, const char* step) {
+        if (!done && m_failure.empty()) {
+            m_failure = std::string("could not ") + step + " " + juxString(m_table).ToUtf8();
+        }
+    }
+
     juxDatabase& m_db;
     bool m_emptyOpen;
     uint32_t m_id = 0;
+    const char16_t* m_table = u"";
+    std::string m_failure;
 };
 
 std::chrono::sys_days DayDate(int day) {
@@ -317,7 +332,8 @@ void WriteDayExtras(Writer& writer, Draw&& draw, int day, const juxString& sdate
     writer.Close();
 }
 
-void Generate(juxDatabase& db, bool emptyOpen) {
+// The first failed step, empty when the whole year was written.
+std::string Generate(juxDatabase& db, bool emptyOpen) {
     CreateSchemaTables(db, DatabaseTables());
     std::mt19937 random(20241231u);
     auto draw = [&](uint32_t below) { return static_cast<int>(random() % below); };
@@ -456,7 +472,28 @@ void Generate(juxDatabase& db, bool emptyOpen) {
         WriteDayExtras(writer, drawOther, day, sdate, opening, invoices, catalogue, numbers);
     }
     ClearFixedClock();
+    return writer.Failure();
 }
+
+// Holds an exclusive lock on a file for its lifetime.
+class FolderLock {
+  public:
+    explicit FolderLock(const std::string& path) : m_fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+        if (m_fd >= 0) {
+            ::flock(m_fd, LOCK_EX);
+        }
+    }
+    ~FolderLock() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+  private:
+    int m_fd;
+};
 
 } // namespace
 
@@ -482,9 +519,14 @@ std::string ReportYearGenerator::Prepare(std::string& why) {
     if (std::filesystem::exists(done)) {
         return folder;
     }
+    std::filesystem::create_directories(folder);
+    // Two benchmark programs started together make the year once: the second waits for the first.
+    const FolderLock lock(folder + "/lock");
+    if (std::filesystem::exists(done)) {
+        return folder;
+    }
     // The record file takes the longest to make: a finished one is kept while SQLite's is made again.
     const std::filesystem::path recordFileDone = std::filesystem::path(folder) / "complete-record-file";
-    std::filesystem::create_directories(folder);
     std::filesystem::remove(SqlitePath(folder).ToUtf8());
     if (!std::filesystem::exists(recordFileDone)) {
         for (const char* extension : {".jdb", ".jwr", ".log"}) {
@@ -496,8 +538,12 @@ std::string ReportYearGenerator::Prepare(std::string& why) {
             why = "the record-file database could not be made in " + folder;
             return {};
         }
-        Generate(recordFile, false);
+        const std::string failure = Generate(recordFile, false);
         recordFile.CloseDatabase();
+        if (!failure.empty()) {
+            why = "the record-file year is incomplete: " + failure;
+            return {};
+        }
         std::ofstream(recordFileDone) << kVersionText << "\n";
     }
     {
@@ -508,8 +554,12 @@ std::string ReportYearGenerator::Prepare(std::string& why) {
             return {};
         }
         sqlite.ExecuteSQL(u"PRAGMA synchronous=OFF", 0);
-        Generate(sqlite, true);
+        const std::string failure = Generate(sqlite, true);
         sqlite.CloseDatabase();
+        if (!failure.empty()) {
+            why = "the SQLite year is incomplete: " + failure;
+            return {};
+        }
     }
     std::ofstream(done) << kVersionText << "\n";
     return folder;
