@@ -122,9 +122,7 @@ bool DeletePayment(const juxString& paymentNumber) {
             work();
         }
     }
-    if (IsAccountCustomer(payment.customer)) {
-        juxUpdateCustomerBalance(payment.customer, amount);
-    }
+    MoveAccountBalance(payment.customer, amount);
     UpdateInvoicePaymentTotal(payment.invoice);
     return true;
 }

@@ -2,7 +2,9 @@
 #include "sales/payments/PaymentPostingParts.h"
 
 #include "core/juxApplication.h"
+#include "core/juxLog.h"
 #include "core/juxMessageBox.h"
+#include "core/juxRegisteredServices.h"
 #include "platform/window/Platform.h"
 #include "sales/payments/gateway/juxAuthorizeNet.h"
 
@@ -46,6 +48,17 @@ bool IsAccountCustomer(const juxString& customerNumber) {
     juxString walkIn;
     juxApplication::GetDefaultCustomerId(walkIn);
     return number.ToDouble() > 0 && number != walkIn;
+}
+
+void MoveAccountBalance(const juxString& customerNumber, double amount) {
+    if (!IsAccountCustomer(customerNumber)) {
+        return;
+    }
+    const juxString number = customerNumber.Trimmed();
+    if (!juxUpdateCustomerBalance(number, amount)) {
+        juxLogLine(u"UpdateCustomerBalance: the balance of customer " + number + u" was not moved by " +
+                   juxString::FromDouble(amount, 2) + u"; recalculate it.");
+    }
 }
 
 void ShowPostingError(const juxString& text, const juxString& title) {

@@ -17,6 +17,10 @@ juxString ChargedAmount(double amount, double fee);
 // A customer number that is a whole number above 0 and not the walk-in customer's.
 bool IsAccountCustomer(const juxString& customerNumber);
 
+// Adds amount to an account customer's balance (others have none). The payment row stands by then, so
+// a balance that could not be moved is logged for the balance recalculation instead of undoing it.
+void MoveAccountBalance(const juxString& customerNumber, double amount);
+
 // The error box without owner of every posting message.
 void ShowPostingError(const juxString& text, const juxString& title);
 

@@ -259,9 +259,7 @@ bool SavePayment(const juxString& customerNumber, const juxString& invoiceNumber
     if (keepsNumber && IsAccountCustomer(customerNumber)) {
         SaveCustomerCreditCard(customerNumber, number, expiryDate);
     }
-    if (IsAccountCustomer(customerNumber)) {
-        juxUpdateCustomerBalance(customerNumber.Trimmed(), -amountValue);
-    }
+    MoveAccountBalance(customerNumber, -amountValue);
     UpdateInvoicePaymentTotal(invoiceNumber);
     if (charged && transactionId.IsEmpty()) {
         ShowPostingError(

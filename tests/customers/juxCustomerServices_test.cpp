@@ -34,6 +34,13 @@ TEST_P(CustomerServicesTest, TheBalanceMoverKeepsItsContract) {
     ExpectBalanceMoverContract(*m_db);
 }
 
+TEST_P(CustomerServicesTest, TheBalanceMoverAddsToTheBalanceAnotherWorkstationCommitted) {
+    if (!m_env.IsMariaDb()) {
+        GTEST_SKIP() << "two workstations share a database server";
+    }
+    ExpectBalanceMoverAddsToTheCommittedBalance(*m_db, m_env.Server(), SettingsPath());
+}
+
 TEST_P(CustomerServicesTest, ThePaymentsLoaderAndTheirTotalKeepTheirContract) {
     ExpectPaymentsContract(*m_db);
 }

@@ -4,7 +4,11 @@
 // with the module's own service once that module registers it.
 #pragma once
 
+#include "core/juxApplication.h"
 #include "core/juxRegisteredServices.h"
+#include "db/sql/juxDbSQL.h"
+#include "tests/db/sql/SqlTestDatabase.h"
+#include "tests/support/CountingDatabase.h"
 #include "tests/sales/WorkedSale.h"
 #include "tests/schema/TableRows.h"
 
@@ -53,6 +57,34 @@ inline void ExpectBalanceMoverContract(juxDatabase& tables) {
     // An inactive customer's balance does not move.
     EXPECT_FALSE(juxUpdateCustomerBalance(u"5003", 5.0));
     EXPECT_EQ(balances(), (std::vector<std::string>{"5001|-1.18", "5002|0.00", "5003|0.00"}));
+}
+
+// On a server two workstations move one balance: the mover adds to the balance the other committed,
+// even when this connection's transaction began (and so took its view of the rows) before that commit.
+// The application database is a connection of its own for the call, then tables again.
+inline void ExpectBalanceMoverAddsToTheCommittedBalance(juxDatabase& tables, const SqlTestDatabase& server,
+                                                        const juxString& settingsPath) {
+    juxDbSQL own;
+    juxDbSQL other;
+    ASSERT_EQ(server.Open(own), 1);
+    ASSERT_EQ(server.Open(other), 1);
+    juxDatabase* app = &own;
+    juxApplication::SetDatabaseFactory(
+        [app](const juxDatabaseRequest&) { return juxDatabaseOwner(app, [](juxDatabase*) {}); });
+    g_theApp().CreateDatabaseObject(settingsPath);
+    juxApplication::SetDatabaseFactory({});
+    const auto balance = [](juxDatabase& database) {
+        return ReadRows(database, u"customers", {u"identitycustomerno", u"customerbalance"}).front();
+    };
+    EXPECT_EQ(balance(own), "5001|0.00");
+    ASSERT_EQ(other.ExecuteSQL(u"UPDATE customers SET customerbalance='40.00' WHERE identitycustomerno='5001'", 0),
+              1);
+    ASSERT_EQ(other.CommitTransaction(0), 1);
+    EXPECT_TRUE(juxUpdateCustomerBalance(kWorkedSaleCustomer, -30.0));
+    EXPECT_EQ(balance(other), "5001|10.00");
+    AttachCountingDatabase(tables, settingsPath);
+    own.CloseDatabase();
+    other.CloseDatabase();
 }
 
 // The payments of an invoice: only its active rows, also of its customer when the customer number is

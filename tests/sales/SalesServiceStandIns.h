@@ -13,6 +13,7 @@
 #include "core/juxRegisteredServices.h"
 #include "db/juxScopedRecordset.h"
 #include "db/juxTaxLookups.h"
+#include "db/sql/juxDbSQL.h"
 
 #include <utility>
 #include <vector>
@@ -140,17 +141,26 @@ class SalesServiceStandIns {
             });
     }
 
+    // Read, add and write are one locked step on a server, as in the customers module: another
+    // workstation's balance change between them would otherwise be written over.
     static bool UpdateCustomerBalance(const juxString& customerNumber, double amount) {
         if (customerNumber.IsEmpty()) {
             return false;
         }
-        return UpdateActiveRow(
-            u"customers", u"identitycustomerno", customerNumber, [&](juxDatabase& database, uint32_t id) {
-                juxString balance;
-                database.RecordsetGetFieldValue(id, u"customerbalance", balance);
-                database.RecordsetSetFieldValue(id, u"customerbalance",
-                                                juxString::FromDouble(balance.ToDouble() + amount, 2), -1);
-            });
+        const auto work = [&] {
+            return UpdateActiveRow(u"customers", u"identitycustomerno", customerNumber,
+                                   [&](juxDatabase& database, uint32_t id) {
+                                       juxString balance;
+                                       database.RecordsetGetFieldValue(id, u"customerbalance", balance);
+                                       database.RecordsetSetFieldValue(
+                                           id, u"customerbalance",
+                                           juxString::FromDouble(balance.ToDouble() + amount, 2), -1);
+                                   })
+                       ? 1
+                       : 0;
+        };
+        auto* sql = dynamic_cast<juxDbSQL*>(g_theApp().GetDatabase());
+        return (sql != nullptr ? sql->RunLocked(work) : work()) == 1;
     }
 
     static bool LoadPayments(const juxString& customerNumber, const juxString& invoiceNumber, double& total) {

@@ -29,6 +29,13 @@ TEST_P(SalesServiceStandInsTest, TheBalanceMoverKeepsItsContract) {
     ExpectBalanceMoverContract(*m_db);
 }
 
+TEST_P(SalesServiceStandInsTest, TheBalanceMoverAddsToTheBalanceAnotherWorkstationCommitted) {
+    if (!m_env.IsMariaDb()) {
+        GTEST_SKIP() << "two workstations share a database server";
+    }
+    ExpectBalanceMoverAddsToTheCommittedBalance(*m_db, m_env.Server(), SettingsPath());
+}
+
 TEST_P(SalesServiceStandInsTest, ThePaymentsLoaderAndTheirTotalKeepTheirContract) {
     ExpectPaymentsContract(*m_db);
 }

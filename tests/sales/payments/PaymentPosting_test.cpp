@@ -411,6 +411,28 @@ TEST_P(PostingTest, OneInvoicePaidByCertificateCardAndCashThenTheCardPaymentDele
     EXPECT_THAT(Boxes(), IsEmpty());
 }
 
+TEST_P(PostingTest, APaymentWhoseBalanceCannotMoveStandsAndTheLogSaysSo) {
+    // No customer 4999 is on file: the balance updater refuses it, after the payment row is written.
+    ASSERT_TRUE(Save(u"4999", u"20.00", u"CASH", u""));
+    EXPECT_EQ(Payments().size(), 1u);
+    ASSERT_TRUE(DeletePayment(Utf8ToWide(LastPaymentNumber())));
+    EXPECT_THAT(Payments(), IsEmpty());
+    EXPECT_EQ(Balance(), "100.00");
+    std::vector<std::string> refused;
+    // The log ends its lines with CR LF.
+    for (const std::string& line : Split(juxTestFolder::ReadAll(m_folder.File("log.txt")), '\n')) {
+        const size_t start = line.find("UpdateCustomerBalance:");
+        if (start != std::string::npos) {
+            refused.push_back(line.substr(start, line.find_last_not_of('\r') + 1 - start));
+        }
+    }
+    EXPECT_THAT(refused,
+                ElementsAre("UpdateCustomerBalance: the balance of customer 4999 was not moved by -20.00; "
+                            "recalculate it.",
+                            "UpdateCustomerBalance: the balance of customer 4999 was not moved by 20.00; "
+                            "recalculate it."));
+}
+
 TEST_P(PostingTest, TwoWorkstationsSpendingOneCertificateAtOnceGetItOnce) {
     if (!m_env.IsMariaDb()) {
         GTEST_SKIP() << "two workstations share a database server";
