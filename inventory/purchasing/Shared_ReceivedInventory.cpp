@@ -8,6 +8,7 @@
 #include "core/juxDateTime.h"
 #include "core/juxMessageBox.h"
 #include "inventory/purchasing/Shared_ReceivedItemDialog.h"
+#include "inventory/purchasing/ReceivedLineColumns.h"
 #include "inventory/purchasing/VendorInvoices.h"
 #include "inventory/vendors/Shared_VendorSetup.h"
 #include "inventory/vendors/SupplierRecords.h"
@@ -36,8 +37,8 @@ Shared_ReceivedInventory::Shared_ReceivedInventory() {
     MakeHeading(m_vendorHeading, u"RECEIVED FROM VENDOR:", 12, 0);
     MakeHeading(m_dateHeading, u"SHIPMENT DATE", 12, kCentred);
     MakeHeading(m_termHeading, u"PAYMENT TERM", 12, kCentred);
-    const char16_t* const captions[] = {u"Vendor Name:", u"Vendor Address:", u"City/State/Zipcode:", u"Telephone:",
-                                        u"Vendor Invoice#:"};
+    const char16_t* const captions[] = {u"Vendor Name:", u"Vendor Address:", u"City/State/Zipcode:",
+                                        u"Telephone:", u"Vendor Invoice#:"};
     juxString fontName;
     juxApplication::GetDefaultFontName(fontName);
     for (size_t i = 0; i < m_captions.size(); ++i) {
@@ -121,27 +122,7 @@ void Shared_ReceivedInventory::Build(WindowEvent*) {
     pane->Add(&m_printButton, 5, 11, 1, 1, -1);
     pane->Add(&m_closeButton, 6, 11, 1, 1, -1);
 
-    m_grid.SetTitle(juxString(u"Received Inventory"));
-    const juxColor white(255, 255, 255);
-    const juxColor black(0, 0, 0);
-    const struct {
-        const char16_t* key;
-        const char16_t* caption;
-        int width;
-        int kind;
-        int editable;
-    } columns[] = {{u"scancode", u"Sku", 2, juxTable::KindText, 0},
-                   {u"partnumber", u"Part\nNumber", 2, juxTable::KindText, 0},
-                   {u"itemdescription", u"Description", 3, juxTable::KindText, 0},
-                   {u"quantity", u"Quantity", 2, juxTable::KindText, 0},
-                   {u"unitprice", u"Unit\nPrice", 2, juxTable::KindText, 0},
-                   {u"sdate", u"Date", 2, juxTable::KindDate, 1},
-                   {u"invoicenumber", u"Invoice\nNumber", 2, juxTable::KindText, 0},
-                   {u"paymentterm", u"Payment\nTerm", 2, juxTable::KindText, 0}};
-    for (const auto& column : columns) {
-        m_grid.AddColumn(column.key, column.caption, column.width, 0, column.editable, column.kind, juxString(), 0,
-                         0, white, black, 1, 0, 0, 0, 0, juxString(), juxString(), 0);
-    }
+    AddReceivedLineColumns(m_grid, ReceivedLinesGrid::Shipment);
     for (const char16_t* term : kVendorPaymentTerms) {
         m_termList.AddItem(term, term, 1);
     }
@@ -256,7 +237,8 @@ void Shared_ReceivedInventory::EditShipment() {
     list.SetTable(kVendorInvoiceTable);
     list.AddFilterColumn(u"identitysupplierno", u"=", m_vendorNumber, 1);
     list.AddGridColumn(u"identitysupplierno", u"Supplier", 200, 2);
-    list.SetGridColumnLookup(u"identitysupplierno", kSuppliersTable, u"identitysupplierno", u"suppliername", 0);
+    list.SetGridColumnLookup(u"identitysupplierno", kSuppliersTable, u"identitysupplierno", u"suppliername",
+                             0);
     list.AddGridColumn(u"invoicenumber", u"Invoice Number", 200, 1);
     list.AddGridColumn(u"invoiceTotal", u"Invoice\nTotal", 100, 1);
     list.SetKeyColumn(u"invoiceNumber");

@@ -3,6 +3,7 @@
 #include "core/Event.h"
 #include "core/INVENTORYINFO.h"
 #include "core/juxMessageBox.h"
+#include "inventory/purchasing/ReceivedLineColumns.h"
 #include "inventory/purchasing/VendorInvoices.h"
 #include "inventory/stock/Shared_InventoryHelpers.h"
 #include "ui/controls/juxTablePanel.h"
@@ -73,26 +74,7 @@ void Shared_ReceivedInventoryViewer::Build(WindowEvent*) {
     pane->Add(&m_saveButton, 2, 8, 1, 1, -1);
     pane->Add(&m_cancelButton, 2, 9, 1, 1, -1);
 
-    m_grid.SetTitle(juxString(u"Received Inventory"));
-    const juxColor white(255, 255, 255);
-    const juxColor black(0, 0, 0);
-    const struct {
-        const char16_t* key;
-        const char16_t* caption;
-        int width;
-        int kind;
-        int editable;
-    } columns[] = {{u"scancode", u"Sku", 2, juxTable::KindText, 0},
-                   {u"partnumber", u"Part\nNumber", 2, juxTable::KindText, 0},
-                   {u"itemdescription", u"Description", 3, juxTable::KindText, 0},
-                   {u"quantity", u"Quantity", 2, juxTable::KindText, 1},
-                   {u"unitprice", u"Unit\nPrice", 2, juxTable::KindText, 1},
-                   {u"sdate", u"Date", 2, juxTable::KindDate, 1},
-                   {u"invoicenumber", u"Invoice\nNumber", 2, juxTable::KindText, 0}};
-    for (const auto& column : columns) {
-        m_grid.AddColumn(column.key, column.caption, column.width, 0, column.editable, column.kind, juxString(), 0,
-                         0, white, black, 1, 0, 0, 0, 0, juxString(), juxString(), 0);
-    }
+    AddReceivedLineColumns(m_grid, ReceivedLinesGrid::Viewer);
 }
 
 void Shared_ReceivedInventoryViewer::HandleAction(ActionEvent* event) {
@@ -141,7 +123,8 @@ void Shared_ReceivedInventoryViewer::ByProduct() {
            {{u"identityitemno", u"=", product.identityitemno}});
 }
 
-void Shared_ReceivedInventoryViewer::Select(const juxString& title, const std::vector<juxTable::Filter>& filters) {
+void Shared_ReceivedInventoryViewer::Select(const juxString& title,
+                                            const std::vector<juxTable::Filter>& filters) {
     m_grid.Close();
     m_grid.ClearFilters();
     m_grid.SetTitle(title);
@@ -158,7 +141,8 @@ void Shared_ReceivedInventoryViewer::Select(const juxString& title, const std::v
     }
 }
 
-Shared_ReceivedInventoryViewer::LoadedLine Shared_ReceivedInventoryViewer::ReadLine(juxTable& grid, int64_t row) {
+Shared_ReceivedInventoryViewer::LoadedLine Shared_ReceivedInventoryViewer::ReadLine(juxTable& grid,
+                                                                                    int64_t row) {
     LoadedLine line;
     grid.GetCellValue(row, u"identitysupplierno", line.vendor);
     grid.GetCellValue(row, u"invoicenumber", line.invoice);
