@@ -39,6 +39,24 @@ class OrderComponentListener;
 
 class juxOrderComponent : public juxComponent {
   public:
+    // The fourteen values the listener hands over for one line.
+    struct ItemValues {
+        juxString itemNumber;
+        juxString sku;
+        juxString partNumber;
+        juxString description;
+        juxString quantity;
+        juxString unitPrice;
+        juxString taxCode;
+        double taxPercent = 0;
+        double discountPercent = 0;
+        juxString passThrough;
+        double optionsPrice = 0;
+        int serviceFlag = 0;
+        juxString rowDate;
+        juxString employeeNumber;
+    };
+
     // One line, held by value in the document's list.
     struct Line {
         // The host's key of the item.
@@ -278,23 +296,6 @@ class juxOrderComponent : public juxComponent {
     // What one drawing works with.
     struct Drawing;
 
-    // The fourteen values the listener hands over for one line.
-    struct ItemValues {
-        juxString itemNumber;
-        juxString sku;
-        juxString partNumber;
-        juxString description;
-        juxString quantity;
-        juxString unitPrice;
-        juxString taxCode;
-        double taxPercent = 0;
-        double discountPercent = 0;
-        juxString passThrough;
-        double optionsPrice = 0;
-        int serviceFlag = 0;
-        juxString rowDate;
-        juxString employeeNumber;
-    };
     // SelectItem, ScanSku, ScanManufacturerCode and ScanVendorCode.
     using ItemQuery = int (OrderComponentListener::*)(juxString&, juxString&, juxString&, juxString&,
                                                       juxString&, juxString&, juxString&, double&, double&,

@@ -104,12 +104,12 @@ class Shared_ReturnsInvoice : public juxDialog, public OrderComponentListener {
     int ScanManufacturerCode(juxString& itemNumber, juxString& sku, juxString& partNumber,
                              juxString& description, juxString& quantity, juxString& unitPrice,
                              juxString& taxCode, double& taxPercent, double& discountPercent,
-                             juxString& passThrough, double& optionsPrice, int& serviceFlag, juxString& rowDate,
-                             juxString& employeeNumber) override;
+                             juxString& passThrough, double& optionsPrice, int& serviceFlag,
+                             juxString& rowDate, juxString& employeeNumber) override;
     int ScanVendorCode(juxString& itemNumber, juxString& sku, juxString& partNumber, juxString& description,
                        juxString& quantity, juxString& unitPrice, juxString& taxCode, double& taxPercent,
-                       double& discountPercent, juxString& passThrough, double& optionsPrice, int& serviceFlag,
-                       juxString& rowDate, juxString& employeeNumber) override;
+                       double& discountPercent, juxString& passThrough, double& optionsPrice,
+                       int& serviceFlag, juxString& rowDate, juxString& employeeNumber) override;
     // Returns have no ship-to address: 0.
     int EditAddress(juxString& name, juxString& line1, juxString& line2, juxString& line3) override;
 
@@ -122,22 +122,7 @@ class Shared_ReturnsInvoice : public juxDialog, public OrderComponentListener {
 
   private:
     // One line's fourteen values as the listener hands them over.
-    struct ItemLine {
-        juxString itemNumber;
-        juxString sku;
-        juxString partNumber;
-        juxString description;
-        juxString quantity;
-        juxString unitPrice;
-        juxString taxCode;
-        double taxPercent = 0;
-        double discountPercent = 0;
-        juxString passThrough;
-        double optionsPrice = 0;
-        int serviceFlag = 0;
-        juxString rowDate;
-        juxString employeeNumber;
-    };
+    using ItemLine = juxOrderComponent::ItemValues;
     // The product finders of the scan buttons.
     using CodeFinder = bool (*)(const juxString& code, INVENTORYINFO& record);
 
