@@ -3,6 +3,7 @@
 #include "db/juxDatabase.h"
 
 #include "core/juxDateTime.h"
+#include "core/juxLog.h"
 
 #include <algorithm>
 #include <atomic>
@@ -65,6 +66,32 @@ juxString juxDatabase::ErrorText(const char16_t* operation, const juxString& rea
 
 juxString juxDatabase::MissingColumnReason(const juxString& column) {
     return u"column " + column + u" does not exist, please rebuild the database to get rid of this error.";
+}
+
+int juxDatabase::RunUnitOfWork(const juxString& name, const std::function<int()>& work) {
+    if (m_unitDepth > 0) {
+        ++m_unitDepth;
+        const int joined = work ? work() : 0;
+        --m_unitDepth;
+        return joined;
+    }
+    if (BeginTransaction(0) != 1) {
+        juxString reason;
+        GetLastErrorText(reason);
+        juxLogLine(u"RunUnitOfWork: " + name + u" was not stored: " + reason);
+        return 0;
+    }
+    ++m_unitDepth;
+    const int result = work ? work() : 0;
+    --m_unitDepth;
+    if (result == 1 && CommitTransaction(0) == 1) {
+        return 1;
+    }
+    juxString reason;
+    GetLastErrorText(reason);
+    RollbackTransaction(0);
+    juxLogLine(u"RunUnitOfWork: " + name + u" was not stored" + (result == 1 ? u": " + reason : juxString()));
+    return 0;
 }
 
 int juxDatabase::Fail(const char16_t* operation, const juxString& reason) {

@@ -23,6 +23,7 @@
 #include "db/TableStructure.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class juxDatabase {
@@ -171,6 +172,14 @@ class juxDatabase {
     virtual int BeginTransaction(int ignored) = 0;
     virtual int CommitTransaction(int ignored) = 0;
     virtual int RollbackTransaction(int ignored) = 0;
+    // Runs work (answering 1 or 0) as one unit: everything it writes is stored, or, when it answers 0
+    // or a write fails, none of it. A unit started inside a running unit joins it (the outer one
+    // decides). Back-ends that can lose a unit to another connection (a deadlock, a lock wait, a busy
+    // file) roll back and run work again from the start a bounded number of times, so work must not
+    // show a window or talk to a card gateway. name names the document in the log when the unit
+    // finally fails. This default runs BeginTransaction, work, then CommitTransaction or
+    // RollbackTransaction.
+    virtual int RunUnitOfWork(const juxString& name, const std::function<int()>& work);
     virtual int RebuildDatabase() = 0;
     virtual int BackupDatabase(const juxString& drive) = 0;
     virtual int RestoreDatabase(const juxString& source) = 0;
@@ -295,6 +304,8 @@ class juxDatabase {
     int32_t m_indexingEnabled = 1;
     juxString m_lastErrorText;
     int32_t m_optionFlag = 0;
+    // How many units of work (RunUnitOfWork) are running on this object; only the outermost ends one.
+    int32_t m_unitDepth = 0;
 
   private:
     // The arguments of the destination's CreateDatabase and OpenDatabase in an export.

@@ -467,7 +467,8 @@ int juxDb::BeginTransaction(int) {
 }
 
 int juxDb::CommitTransaction(int) {
-    return 0;
+    // Every write reached the data file when it was made.
+    return m_open ? 1 : 0;
 }
 
 int juxDb::RollbackTransaction(int) {
