@@ -327,7 +327,7 @@ TEST_P(FuelPurchasesTest, ALoadedInvoiceShowsItsStoredValuesAndKeepsItsDateAndVe
             EXPECT_EQ(screen.GetFeeAmountField(1).GetText().Trim(), u"4");
             EXPECT_EQ(screen.GetTotalLabel().GetText().Trim(), u"999.99");
             // As stored, although the setup's rate is 0.99 now.
-            EXPECT_EQ(GridRows(screen), (std::vector<std::string>{"Federal|0.25|1.23|N|N", "Inside|0.1|0.50|N|"}));
+            EXPECT_EQ(GridRows(screen), (std::vector<std::string>{"Federal|0.25|1.23|N|N", "Inside|0.1|0.50||N"}));
         });
         ClickCaption(u"Save");
         ExpectBoxes({kSaved});
@@ -346,7 +346,8 @@ TEST_P(FuelPurchasesTest, ALoadedInvoiceShowsItsStoredValuesAndKeepsItsDateAndVe
     });
     EXPECT_EQ(StoredInvoices(), (std::vector<std::string>{"20240101|5|3|20|A-5", "20240202|6|7|21|B-6",
                                                           "20240203|7|3|20|C-7"}));
-    EXPECT_EQ(StoredTaxes(), std::vector<std::string>{"20240202|6|Federal|0.25|N|N|27.50"});
+    EXPECT_EQ(StoredTaxes(), (std::vector<std::string>{"20240202|6|Federal|0.25|N|N|27.50",
+                                                       "20240202|6|Inside|0.1|N||11.00"}));
 }
 
 TEST_P(FuelPurchasesTest, TheTaxesGridHoldsEachTaxOnce) {
