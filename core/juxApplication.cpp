@@ -9,7 +9,10 @@
 #include "core/juxLog.h"
 #include "core/juxMessageBox.h"
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <utility>
 
 namespace {
@@ -204,9 +207,11 @@ void juxApplication::Init(const juxString& productType, const juxString& applica
     m_imagesFolder = imagesFolder;
     m_settingsPath = settingsPath;
 
-    // Each run starts with an empty log; a folder that is not there leaves it for the first line.
+    // The log is emptied only once this copy holds its database (StartNewLog).
     const juxString logPath = m_applicationFolder + u"/" + LogFileName;
-    { std::ofstream truncate(logPath.ToUtf8(), std::ios::binary | std::ios::trunc); }
+    std::error_code error;
+    const std::uintmax_t length = std::filesystem::file_size(logPath.ToUtf8(), error);
+    m_logLengthAtInit = error ? 0 : length;
     juxSetApplicationLogPath(logPath);
 
     InstallFieldKey();
@@ -215,6 +220,24 @@ void juxApplication::Init(const juxString& productType, const juxString& applica
         g_theApp().GetDateFormatParts(part1, part2, part3);
     });
     SelectColorScheme();
+}
+
+void juxApplication::StartNewLog() {
+    const juxString logPath = juxGetApplicationLogPath();
+    if (logPath.IsEmpty()) {
+        return;
+    }
+    const std::string path = logPath.ToUtf8();
+    std::string thisRun;
+    {
+        std::ifstream file(path, std::ios::binary);
+        if (file && file.seekg(static_cast<std::streamoff>(m_logLengthAtInit))) {
+            thisRun.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        }
+    }
+    std::ofstream rewritten(path, std::ios::binary | std::ios::trunc);
+    rewritten << thisRun;
+    m_logLengthAtInit = 0;
 }
 
 void juxApplication::InstallFieldKey() const {

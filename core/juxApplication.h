@@ -134,11 +134,15 @@ class juxApplication {
     // (none without a factory), and forgets the general setup read from the old one. Only creates it;
     // ConnectApplicationDatabase opens it.
     void CreateDatabaseObject(const juxString& settingsPath);
-    // Stores the four texts; empties the log and sends the application log there; loads (or creates)
+    // Stores the four texts; sends the application log to the application folder's log file (appending:
+    // another copy of the program may still be writing it); loads (or creates)
     // and installs the field cipher's key of the application folder; makes the shown date order follow
     // g_theApp's general setup; selects the colour scheme of "skin.txt".
     void Init(const juxString& productType, const juxString& applicationFolder, const juxString& imagesFolder,
               const juxString& settingsPath);
+    // Once this copy holds its database: the log keeps only what this run wrote since Init. A copy that
+    // finds the database in use never calls it, so it does not empty the log of the copy that runs.
+    void StartNewLog();
 
     // ---- The objects of the run --------------------------------------------------------------------
     // Not owned by the caller; null before CreateDatabaseObject or without a factory.
@@ -235,6 +239,8 @@ class juxApplication {
     juxString m_imagesFolder;
     juxString m_productType;
     juxString m_settingsPath;
+    // The log file's length at Init: what earlier runs wrote.
+    std::uintmax_t m_logLengthAtInit = 0;
     juxString m_loginDate;
     GeneralSetupInfo m_generalSetup;
     int m_generalSetupLoaded = 0;

@@ -164,6 +164,7 @@ bool juxStartUp(const juxStationPaths& paths, const juxString& shippedFolder) {
     if (!ConnectApplicationDatabase(app.GetDatabase(), paths.settingsPath)) {
         return false;
     }
+    app.StartNewLog();
     app.LoadGeneralSetupAtStart();
     LoadLanguageSettings();
     return true;

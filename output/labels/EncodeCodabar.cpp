@@ -54,9 +54,11 @@ int EncodeCodabar(const char* text, juxString& barString, int check) {
         values.push_back(kStopT);
     }
     if (check != 0) {
+        // T, N, "*" and E count as A, B, C and D, whose names they are: a reader verifying the check
+        // character sums the symbol's own values.
         int sum = 0;
         for (int value : values) {
-            sum += value;
+            sum += value >= kFirstAlias ? value - kAliasedCount : value;
         }
         // Before the stop character, and never in front of the start character of a one-letter text.
         const size_t stop = values.size() > 1 ? values.size() - 1 : values.size();

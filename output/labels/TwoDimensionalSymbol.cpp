@@ -18,6 +18,9 @@ namespace {
 struct QrCodeFree {
     void operator()(QRcode* code) const { QRcode_free(code); }
 };
+struct QrInputFree {
+    void operator()(QRinput* input) const { QRinput_free(input); }
+};
 struct MallocFree {
     void operator()(void* block) const { std::free(block); }
 };
@@ -76,6 +79,20 @@ std::string LibraryEncodation(std::string& data, int& codewords) {
     return std::string(owned.get(), data.size());
 }
 
+// The ECI of UTF-8: without it a reader takes the bytes of an 8-bit segment as ISO 8859-1.
+constexpr unsigned int kEciUtf8 = 26;
+
+// A text beyond ASCII: the UTF-8 designator, then the bytes as one 8-bit segment.
+QRcode* EncodeUtf8WithDesignator(const std::string& text) {
+    std::unique_ptr<QRinput, QrInputFree> input(QRinput_new2(0, QR_ECLEVEL_L));
+    if (!input || QRinput_appendECIheader(input.get(), kEciUtf8) != 0 ||
+        QRinput_append(input.get(), QR_MODE_8, static_cast<int>(text.size()),
+                       reinterpret_cast<const unsigned char*>(text.data())) != 0) {
+        return nullptr;
+    }
+    return QRcode_encodeInput(input.get());
+}
+
 } // namespace
 
 struct TwoDimensionalSymbol::Grid {
@@ -94,7 +111,9 @@ TwoDimensionalSymbol TwoDimensionalSymbol::MakeQrCode(std::string_view bytes) {
     // The library reads a zero-terminated text.
     const std::string text(bytes);
     auto grid = std::make_unique<Grid>();
-    grid->qrCode.reset(QRcode_encodeString(text.c_str(), 0, QR_ECLEVEL_L, QR_MODE_8, 1));
+    // An ASCII text keeps the library's own segmentation, and so its symbol of before.
+    grid->qrCode.reset(IsAscii(text) ? QRcode_encodeString(text.c_str(), 0, QR_ECLEVEL_L, QR_MODE_8, 1)
+                                     : EncodeUtf8WithDesignator(text));
     if (!grid->qrCode || grid->qrCode->width <= 0) {
         return TwoDimensionalSymbol(nullptr, 0, 0);
     }

@@ -197,8 +197,9 @@ TEST_F(ApplicationTest, WithoutAFactoryNoDatabaseObjectIsMade) {
     EXPECT_EQ(app.GetDatabase(), nullptr);
 }
 
-TEST_F(ApplicationTest, InitStoresThePathsAndEmptiesTheLog) {
-    m_folder.Write("juxGas/juxApplicationLog.txt", "20000101000000: from the last run\r\n");
+TEST_F(ApplicationTest, InitStoresThePathsAndTheLogStartsAnewOnlyWhenAsked) {
+    const std::string lastRun = "20000101000000: from the last run\r\n";
+    m_folder.Write("juxGas/juxApplicationLog.txt", lastRun);
     juxApplication app;
     InitApp(app);
     juxString product, application, images, settings;
@@ -207,13 +208,18 @@ TEST_F(ApplicationTest, InitStoresThePathsAndEmptiesTheLog) {
     EXPECT_EQ(application, AppFolder());
     EXPECT_EQ(images, AppFolder() + u"/images");
     EXPECT_EQ(settings, SettingsPath());
-    EXPECT_EQ(ReadAppFile("juxApplicationLog.txt"), "");
+    EXPECT_EQ(ReadAppFile("juxApplicationLog.txt"), lastRun) << "another copy may be writing it";
 
     juxApplication::Log(u"  disk full\r\n");
     juxApplication::Log(u"\r\n");
     juxApplication::Log(u"   ");
     juxApplication::Log(u"");
-    const std::string log = ReadAppFile("juxApplicationLog.txt");
+    std::string log = ReadAppFile("juxApplicationLog.txt");
+    EXPECT_TRUE(std::regex_match(log, std::regex("20000101000000: from the last run\r\n[0-9]{14}: disk full\r\n")))
+        << log;
+    // Holding the database: the earlier runs' lines go, this run's stay.
+    app.StartNewLog();
+    log = ReadAppFile("juxApplicationLog.txt");
     EXPECT_TRUE(std::regex_match(log, std::regex("[0-9]{14}: disk full\r\n"))) << log;
 }
 

@@ -37,6 +37,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -393,6 +394,33 @@ TEST_F(StartupTest, AfterShutdownAnotherProcessCanOpenTheDatabase) {
     juxDb other;
     EXPECT_EQ(other.OpenDatabase(path, u"", -1, u"", u""), 1);
     other.CloseDatabase();
+}
+
+TEST_F(StartupTest, ASecondCopyThatFindsTheDatabaseInUseLeavesTheRunningCopysLog) {
+    // The second copy is a process of its own, forked before the first holds the database, so its open
+    // is refused as another program's would be.
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t second = ::fork();
+    ASSERT_GE(second, 0);
+    if (second == 0) {
+        ::close(go[1]);
+        char byte = 0;
+        const bool started = ::read(go[0], &byte, 1) == 1 && Start();
+        ::_exit(started ? 1 : 0);
+    }
+    ::close(go[0]);
+    ASSERT_TRUE(Start());
+    juxApplication::Log(u"the running copy's line");
+    ASSERT_EQ(::write(go[1], "x", 1), 1);
+    ::close(go[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(second, &status, 0), second);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the second copy must not start";
+
+    const std::string log = juxTestFolder::ReadAll(App("juxApplicationLog.txt"));
+    EXPECT_NE(log.find("the running copy's line"), std::string::npos) << log;
 }
 
 TEST_F(StartupTest, ExitApplicationFromAModalDialogClosesTheDialogAndTheFrame) {

@@ -309,7 +309,9 @@ TEST_P(BankRegisterTest, TheTotalsCoverTheActiveRowsOfThePeriodOnly) {
            {u"1", u"w20", u"20170303", u"W", u"20", u"Y"},
            {u"1", u"old", u"18990101", u"D", u"1000", u"Y"},
            {u"1", u"gone", u"20170304", u"W", u"500", u"Y", u"", u"N"},
-           {u"2", u"other", u"20170305", u"D", u"7", u"Y"}});
+           {u"2", u"other", u"20170305", u"D", u"7", u"Y"},
+           // Only "Y" is posted: a flag left empty is an unposted deposit.
+           {u"1", u"blank", u"20170306", u"D", u"5", u""}});
     Shared_BankTransactions dialog;
     juxBankStatement& statement = dialog.GetPanel().GetStatement();
     std::vector<double> totals;
@@ -320,7 +322,7 @@ TEST_P(BankRegisterTest, TheTotalsCoverTheActiveRowsOfThePeriodOnly) {
                       statement.GetActualBalance(), statement.GetPostedBalance()};
         });
     });
-    EXPECT_EQ(totals, (std::vector<double>{100.0, 50.0, 50.0, 80.0}));
+    EXPECT_EQ(totals, (std::vector<double>{105.0, 50.0, 55.0, 80.0}));
 }
 
 TEST_P(BankRegisterTest, AddDepositAndAddWithdrawalStoreARowAtOnce) {

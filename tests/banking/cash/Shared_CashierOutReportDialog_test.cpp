@@ -152,6 +152,9 @@ TEST_P(CashierOutRecordFileTest, TheSummaryCases) {
          "0.00|550.00|50.00|-500.00|Short:"},
         {ShiftRow().Set(u"cashPayments", u"40").End(1, u"20", u"3"), "0.00|40.00|60.00|20.00|Over:"},
         {ShiftRow().Start(1, u"0.25", u"3").Start(2, u"100", u""), "0.75|0.75|0.00|-0.75|Short:"},
+        // Tips paid out of the drawer: 100 taken less 20 tips is what the drawer should hold.
+        {ShiftRow().Set(u"cashPayments", u"100").Set(u"tips", u"20").End(1, u"20", u"4"),
+         "0.00|80.00|80.00|0.00|Over/Short:"},
     };
     for (const auto& c : cases) {
         AddShift(c.shift);

@@ -22,6 +22,7 @@ TEST_P(PurchaseOrderScreenTest, TheSuggestedListOrdersUpToTheMinimumAndExtra) {
         {u"15", u"10", u"0", u"0", u"0", u"N", u"N"},      // inactive: never
         {u"16", u"2", u"0", u"0", u"0", u"Y", u"Y"},       // a service takes part: 2
         {u"17", u"10", u"4.00", u"3.00", u"", u"N", u"Y"}, // 3.00 reads 3: 3
+        {u"18", u"10", u"10", u"0", u"4", u"N", u"Y"},     // at the minimum takes part: 10 - 10 - 0 + 4 = 4
     };
     for (const auto& p : products) {
         Product(p[0], juxString(u"S") + p[0],
@@ -40,7 +41,8 @@ TEST_P(PurchaseOrderScreenTest, TheSuggestedListOrdersUpToTheMinimumAndExtra) {
     std::vector<std::string> lines = DocumentLines(screen.GetDocument());
     std::sort(lines.begin(), lines.end());
     EXPECT_EQ(lines, (std::vector<std::string>{"11||Item S11|8|1.25|", "14||Item S14|3|1.25|",
-                                               "16||Item S16|2|1.25|", "17||Item S17|3|1.25|"}));
+                                               "16||Item S16|2|1.25|", "17||Item S17|3|1.25|",
+                                               "18||Item S18|4|1.25|"}));
     juxString item, sku, description, quantity, price, date, employee, saved;
     ASSERT_EQ(screen.GetDocument().GetLine(0, item, sku, description, quantity, price, date, employee, saved),
               1);

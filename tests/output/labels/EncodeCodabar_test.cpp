@@ -53,10 +53,12 @@ TEST(Codabar, StartStopAndCheckCharacter) {
     };
     const Case cases[] = {
         {"1234", 0, "A1234A"},    // start A and stop T (drawn as A) added
-        {"1234", 1, "A12342A"},   // 16 + 10 + 20 = 46; 16 - 46 mod 16 = 2, before the stop
+        {"1234", 1, "A12346A"},   // 16 + 10 + 16 = 42; 16 - 42 mod 16 = 6, before the stop
         {"A1234B", 1, "A12345B"}, // 16 + 10 + 17 = 43 gives 5, before its own stop
         {"a1234b", 1, "A12345B"}, // lower case taken as upper case
-        {"", 1, "A:A"},           // 16 + 20 = 36 gives 12, ":"
+        {"", 1, "A0A"},           // 16 + 16 = 32 gives 0
+        {"T1N", 1, "A1.B"},       // T and N count as A and B: 16 + 1 + 17 = 34 gives 14, "."
+        {"E1*", 1, "D1-C"},       // E and "*" count as D and C: 19 + 1 + 18 = 38 gives 10, "-"
         {"D", 1, "D/"},           // a lone letter keeps its place: 19 gives 13, "/"
     };
     for (const Case& c : cases) {

@@ -103,13 +103,15 @@ TEST_F(juxMailingLabelsTest, BarcodeLabelsPrintedDecodeFromTheRenderedPage) {
         std::vector<std::string> settings;
     };
     const std::vector<Case> cases = {
-        {kBarcodeQrCode, u"Grüße aus Tankstelle 7", "QR-Code", "Grüße aus Tankstelle 7", {"-Sqrcode.binary"}},
+        // The symbol says its bytes are UTF-8, so zbar reads them back as the text.
+        {kBarcodeQrCode, u"Grüße aus Tankstelle 7", "QR-Code", "Grüße aus Tankstelle 7", {}},
         {kBarcodeCode128, u"Pump 4: $12.50", "CODE-128", "Pump 4: $12.50", {}},
         {kBarcodeCode128B, u"Regular", "CODE-128", "Regular", {}},
         {kBarcodeCode128C, u"123456", "CODE-128", "123456", {}},
         {kBarcodeCode39, u"GAS", "CODE-39", "GASB", {}},
         {kBarcodeCode93, u"Wash 3", "CODE-93", "Wash 3", {}},
-        {kBarcodeCodabar, u"40156", "Codabar", "A40156:A", {}},
+        // zbar verifies the mod-16 check character and keeps it in what it reads back.
+        {kBarcodeCodabar, u"40156", "Codabar", "A401560A", {"-Scodabar.add-check=1", "-Scodabar.emit-check=1"}},
         {kBarcodeInterleaved2of5, u"12345", "I2/5", "123457", {}},
         {kBarcodeEan13, u"590123412345", "EAN-13", "5901234123457", {}},
         {kBarcodeUpcA, u"03600029145", "UPC-A", "036000291452", {"-Supca.enable"}},

@@ -22,6 +22,7 @@ TEST(ComputeInvoiceLineTest, GivesTheDiscountTaxAndTotalOfALine) {
         {"a negative amount is not subtracted", 1, 10.00, 0, 0, 0, -2, 10, -2, 0, 10},
         {"quantity 0 with options", 0, 10.00, 1.50, 8.25, 10, 0, 0, 0, 0, 0},
         {"a percent below 0.01 keeps the amount", 1, 10.00, 0, 0, 0.005, 1, 10, 1, 0, 9},
+        {"an amount of exactly a cent is subtracted", 1, 10.00, 0, 0, 0, 0.01, 10.00, 0.01, 0, 9.99},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

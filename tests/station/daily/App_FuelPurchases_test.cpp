@@ -294,6 +294,8 @@ TEST_P(FuelPurchasesTest, ALoadedInvoiceShowsItsStoredValuesAndKeepsItsDateAndVe
                 {u"invoiceTotal", u"999.99"}});
     AddInvoice(u"20240203", u"7", u"20", u"C-7", {}, u"N");
     AddStoredTax(u"20240202", u"6", u"Federal", u"0.25", u"1.23");
+    // A stored flag left empty is not "N": the tax is part of the price and never added.
+    AddStoredTax(u"20240202", u"6", u"Inside", u"0.1", u"0.50", u"");
     App_FuelPurchases screen;
     RunScreen(screen, kDay, [&] {
         ClickCaption(u"Edit Invoice");
@@ -325,12 +327,12 @@ TEST_P(FuelPurchasesTest, ALoadedInvoiceShowsItsStoredValuesAndKeepsItsDateAndVe
             EXPECT_EQ(screen.GetFeeAmountField(1).GetText().Trim(), u"4");
             EXPECT_EQ(screen.GetTotalLabel().GetText().Trim(), u"999.99");
             // As stored, although the setup's rate is 0.99 now.
-            EXPECT_EQ(GridRows(screen), std::vector<std::string>{"Federal|0.25|1.23|N|N"});
+            EXPECT_EQ(GridRows(screen), (std::vector<std::string>{"Federal|0.25|1.23|N|N", "Inside|0.1|0.50||N"}));
         });
         ClickCaption(u"Save");
         ExpectBoxes({kSaved});
         Step([&] {
-            // 100 x 2 + 10 x 0 + 4 in fees + 0.25 on 110 gallons.
+            // 100 x 2 + 10 x 0 + 4 in fees + 0.25 on 110 gallons; the included 0.1 on 110 gallons is not added.
             EXPECT_EQ(screen.GetTotalLabel().GetText(), u"231.50");
         });
         // New Invoice keeps the loaded invoice's fees and total.
@@ -344,7 +346,8 @@ TEST_P(FuelPurchasesTest, ALoadedInvoiceShowsItsStoredValuesAndKeepsItsDateAndVe
     });
     EXPECT_EQ(StoredInvoices(), (std::vector<std::string>{"20240101|5|3|20|A-5", "20240202|6|7|21|B-6",
                                                           "20240203|7|3|20|C-7"}));
-    EXPECT_EQ(StoredTaxes(), std::vector<std::string>{"20240202|6|Federal|0.25|N|N|27.50"});
+    EXPECT_EQ(StoredTaxes(), (std::vector<std::string>{"20240202|6|Federal|0.25|N|N|27.50",
+                                                       "20240202|6|Inside|0.1|N||11.00"}));
 }
 
 TEST_P(FuelPurchasesTest, TheTaxesGridHoldsEachTaxOnce) {

@@ -134,15 +134,15 @@ class FuelPurchasesTest : public SetupListTest {
         row.insert(row.end(), more.begin(), more.end());
         AddRow(App_FuelPurchases::kTable, row);
     }
-    // A stored tax row of an invoice, per gallon and added to the total.
+    // A stored tax row of an invoice, per gallon, added to the total unless included says otherwise.
     void AddStoredTax(const char16_t* date, const char16_t* number, const char16_t* name,
-                      const char16_t* rate, const char16_t* amount) {
+                      const char16_t* rate, const char16_t* amount, const char16_t* included = u"N") {
         AddRow(App_FuelPurchases::kTaxesTable, {{u"sdate", date},
                                                 {u"identityinvoiceno", number},
                                                 {u"taxname", name},
                                                 {u"taxrate", rate},
                                                 {u"taxrate_is_percentage", u"N"},
-                                                {u"includedInPrice", u"N"},
+                                                {u"includedInPrice", included},
                                                 {u"calculated_taxamount", amount},
                                                 {u"isActive", u"Y"}});
     }

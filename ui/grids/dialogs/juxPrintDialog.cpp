@@ -2,6 +2,7 @@
 #include "ui/grids/dialogs/juxPrintDialog.h"
 
 #include "platform/files/Win32File.h"
+#include "platform/print/PrintDestination.h"
 #include "ui/controls/juxTablePanel.h"
 #include "ui/window/juxWindowSystem.h"
 
@@ -25,7 +26,9 @@ std::string juxPrintDialog::DefaultFilePath(const std::string& jobName) {
 
 void juxPrintDialog::Build(WindowEvent*) {
     const bool withFile = m_request.printToFile != PrintDialog::PrintToFile::Hidden;
-    BuildFrame(500, withFile ? 410 : 330);
+    const bool noteRow = std::find(m_request.destinations.begin(), m_request.destinations.end(),
+                                   PrintDestination::kFilePrinterName) != m_request.destinations.end();
+    BuildFrame(500, (withFile ? 410 : 330) + (noteRow ? 25 : 0));
 
     m_printerList.SetTitle(juxString(u"Printer:"));
     m_printerList.RemoveAllItems();
@@ -49,8 +52,19 @@ void juxPrintDialog::Build(WindowEvent*) {
     m_copies.SetEditable(1);
     m_copies.SetValue(juxString(u"1"));
 
+    // The file printer writes each job into its folder without asking: the dialog names the folder.
+    const bool filePrinterListed = listed.count(PrintDestination::kFilePrinterName) != 0;
+    m_filePrinterNote.SetText(filePrinterListed ? juxString(u"The File Printer writes each job into ") +
+                                                      Utf8ToWide(PrintDestination::GetFilePrinterFolder())
+                                                : juxString());
+    m_filePrinterNote.SetAlignment(0);
+
     constexpr int fill = juxTablePanel::Fill;
     std::vector<int> rows = {fill, 10, 25};
+    if (filePrinterListed) {
+        rows.insert(rows.begin() + 1, 25);
+    }
+    const int copiesRow = filePrinterListed ? 3 : 2;
     if (withFile) {
         rows.insert(rows.end(), {10, 25, 25});
     }
@@ -64,8 +78,11 @@ void juxPrintDialog::Build(WindowEvent*) {
         pane->AddRow(row);
     }
     pane->Add(&m_printerList, 0, 0, 5, 1, -1);
-    pane->Add(&m_copiesLabel, 0, 2, 1, 1, -1);
-    pane->Add(&m_copies, 1, 2, 1, 1, -1);
+    if (filePrinterListed) {
+        pane->Add(&m_filePrinterNote, 0, 1, 5, 1, -1);
+    }
+    pane->Add(&m_copiesLabel, 0, copiesRow, 1, 1, -1);
+    pane->Add(&m_copies, 1, copiesRow, 1, 1, -1);
     if (withFile) {
         const int enabled = m_request.printToFile == PrintDialog::PrintToFile::Offered ? 1 : 0;
         m_printToFile.SetText(juxString(u"Print to file"));
@@ -73,8 +90,8 @@ void juxPrintDialog::Build(WindowEvent*) {
         m_printToFile.SetEnabled(enabled);
         m_filePath.SetText(Utf8ToWide(DefaultFilePath(m_request.jobName)));
         m_filePath.SetEnabled(enabled);
-        pane->Add(&m_printToFile, 0, 4, 5, 1, -1);
-        pane->Add(&m_filePath, 0, 5, 5, 1, -1);
+        pane->Add(&m_printToFile, 0, copiesRow + 2, 5, 1, -1);
+        pane->Add(&m_filePath, 0, copiesRow + 3, 5, 1, -1);
     }
     const int buttonRow = static_cast<int>(rows.size()) - 1;
     pane->Add(&GetOkButton(), 3, buttonRow, 1, 1, -1);

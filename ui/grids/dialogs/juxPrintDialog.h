@@ -18,7 +18,8 @@ class juxPrintDialog : public juxGetValueDialog {
     explicit juxPrintDialog(const PrintDialog::Request& request);
     ~juxPrintDialog() override;
 
-    // 500 x 330, 80 pixels more with print to file.
+    // 500 x 330, 80 pixels more with print to file, 25 more when the file printer is listed (a line
+    // naming the folder it writes into).
     void Build(WindowEvent* event) override;
     // Accepts with the current printer, the copies held to 1 .. 99, and the path when "Print to file"
     // is checked; a checked box with an empty path brings a warning and the dialog stays open.
@@ -33,11 +34,13 @@ class juxPrintDialog : public juxGetValueDialog {
     juxSpinner& GetCopies() { return m_copies; }
     juxCheckBox& GetPrintToFile() { return m_printToFile; }
     juxTextField& GetFilePath() { return m_filePath; }
+    juxLabel& GetFilePrinterNote() { return m_filePrinterNote; }
 
   private:
     PrintDialog::Request m_request;
     PrintDialog::Answer m_answer;
     juxLabel m_copiesLabel;
+    juxLabel m_filePrinterNote;
     juxListBox m_printerList;
     juxSpinner m_copies;
     juxCheckBox m_printToFile;

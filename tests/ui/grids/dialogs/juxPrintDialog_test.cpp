@@ -111,6 +111,35 @@ TEST_F(juxPrintDialogTest, WithoutAKnownDefaultTheFirstIsCurrentAndCopiesComeBac
     EXPECT_EQ(answer.copies, 3);
 }
 
+TEST_F(juxPrintDialogTest, TheFilePrinterNamesTheFolderItWritesInto) {
+    std::string note;
+    PrintDialog::Answer answer;
+    PrintDialogChoice choice;
+    choice.destination = PrintDestination::kFilePrinterName;
+    ASSERT_TRUE(Show(Request(PrintDialog::PrintToFile::Offered, ""), answer, [&](P& p, juxPrintDialog& dialog) {
+        note = dialog.GetFilePrinterNote().GetText().ToUtf8();
+        AnswerPrintDialog(p, choice);
+    }));
+    EXPECT_EQ(note, "The File Printer writes each job into " + PrintDestination::GetFilePrinterFolder());
+
+    std::string error;
+    std::unique_ptr<PrinterDevice> device = PrintDialog::OpenAnswer(answer, error);
+    ASSERT_TRUE(device) << error;
+    ASSERT_TRUE(device->StartDoc("juxPrintJob"));
+    ASSERT_TRUE(device->StartPage());
+    ASSERT_TRUE(device->EndDoc()) << device->GetLastError();
+    EXPECT_EQ(PrintDestination::GetFilePrinterFolder(), OutputFolder() + "/");
+    EXPECT_EQ(Printed().size(), 1u) << "the job lies in the folder the dialog named";
+
+    PrintDialog::Request withoutFilePrinter = Request(PrintDialog::PrintToFile::Hidden, "");
+    withoutFilePrinter.destinations = {"Front Desk"};
+    ASSERT_TRUE(Show(withoutFilePrinter, answer, [&](P& p, juxPrintDialog& dialog) {
+        note = dialog.GetFilePrinterNote().GetText().ToUtf8();
+        AnswerPrintDialog(p, {});
+    }));
+    EXPECT_EQ(note, "") << "no file printer, no note";
+}
+
 TEST_F(juxPrintDialogTest, CancelAndTheCloseBoxAnswerCancelled) {
     for (DialogExit exit : {DialogExit::Cancel, DialogExit::CloseBox}) {
         PrintDialog::Answer answer;
