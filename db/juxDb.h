@@ -24,6 +24,7 @@
 #include "core/juxFile.h"
 #include "db/SqliteDatabase.h"
 #include "db/juxDatabase.h"
+#include "db/juxDbColumnSummary.h"
 #include "db/juxDbLogFile.h"
 #include "db/juxDbRecordHeader.h"
 #include "db/juxDbRowEntry.h"
@@ -396,6 +397,9 @@ class juxDb : public juxDatabase {
     // place in its chain never changes, so later walks stop there; forgotten whenever the data file
     // is opened, closed or cut.
     std::unordered_map<std::u16string, int64_t> m_deadChainTails;
+    // Per table (by its name in lower case): the column summaries the filtered opens made, one per
+    // column a filter picked (juxDbColumnSummary), each from a whole walk of the chain.
+    std::unordered_map<std::u16string, std::vector<std::unique_ptr<juxDbColumnSummary>>> m_columnSummaries;
     juxString m_settingsPath;
     // The recordsets in creation order, owned. Row files exist while a recordset is open.
     juxRecordsetList m_recordsets;
@@ -414,8 +418,12 @@ class juxDb : public juxDatabase {
                           std::u16string& data);
     void ReadIndexingSetting();
     void OpenSideIndex();
-    // Drops the side index's copy of a table that was changed without it.
+    // Drops the side index's copy of a table that was changed without it, and its column summaries.
     void ForgetIndexedTable(const juxString& table);
+    // Drops what memory holds of a table's rows besides the data file (the column summaries): the one
+    // place every change of the table's rows (appended, rewritten, deleted, the file cut or rolled
+    // back) reports to. An empty table name drops them for every table.
+    void ForgetColumnSummaries(const juxString& table);
     juxString NowStamp() const;
     // Reopens the data file at path after backup, restore or rebuild closed it.
     void Reopen(const juxString& path);
@@ -471,6 +479,14 @@ class juxDb : public juxDatabase {
     IndexAnswer MatchFromSideIndex(const juxString& table, const std::vector<juxColumnRecord>& columns,
                                    const juxDbRowFilter& filter, const RowMatch& match,
                                    const std::function<void()>& restart);
+    // The summary of the table's column (key: the table's name in lower case), null when none is kept.
+    juxDbColumnSummary* FindColumnSummary(const std::u16string& tableKey, const juxColumnRecord& column);
+    // The rows of the summary's values that the filter's tests of column can keep, each read and tested
+    // whole; NotAsked (after restart, when rows were given) when a row no longer is what the summary
+    // says: the summary is then forgotten.
+    IndexAnswer MatchFromColumnSummary(const juxString& table, const juxDbColumnSummary& summary, int column,
+                                       int64_t rowWidth, const juxDbRowFilter& filter, const RowMatch& match,
+                                       const std::function<void()>& restart);
     int OpenRows(juxRecordsetInfo& recordset, const juxDbTableRecord& record, const juxDbRowFilter& filter);
     int OpenGrouped(juxRecordsetInfo& recordset, const juxDbTableRecord& record,
                     const juxDbRowFilter& filter);

@@ -410,10 +410,32 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
         }
     };
 
+    const int64_t rowWidth = record.GetRowWidth();
+    std::u16string tableKey(record.GetName().View());
+    for (char16_t& ch : tableKey) {
+        ch = juxString::ToLowerChar(ch);
+    }
+    // A filter on a column compared with a fixed value is served by that column's summary: only the
+    // rows whose value can match are read. Without one the walk below makes it, seeing every row.
+    const int selective = filling ? -1 : filter.SelectiveColumn();
+    std::unique_ptr<juxDbColumnSummary> summarizing;
+    size_t summaryOffset = 0;
+    if (selective >= 0) {
+        const juxColumnRecord& column = columns[static_cast<size_t>(selective)];
+        if (const juxDbColumnSummary* summary = FindColumnSummary(tableKey, column);
+            summary != nullptr &&
+            MatchFromColumnSummary(table, *summary, selective, rowWidth, filter, match, restart) == IndexAnswer::Done) {
+            return 1;
+        }
+        summarizing = std::make_unique<juxDbColumnSummary>(column.name, column.width);
+        for (int i = 0; i < selective; ++i) {
+            summaryOffset += static_cast<size_t>(std::max(columns[static_cast<size_t>(i)].width, 0));
+        }
+    }
+
     int64_t next = record.GetNewestRow();
     // Each row record of the chain is a distinct record of the file, so a longer walk means a loop.
     int64_t stepsLeft = m_dataFile.GetSize() / RowHeaderSize + 1;
-    const int64_t rowWidth = record.GetRowWidth();
     bool wanted = true;
     // Without a filter to test, a row's values are not scanned at all.
     const bool everyRow = filter.HoldsForEveryRow();
@@ -421,10 +443,6 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
     const bool headersOnly = !withData && everyRow && !filling;
     const int64_t fileSize = m_dataFile.GetSize();
     // The walk ends where the rows left are known to be deleted, and learns where they begin.
-    std::u16string tableKey(record.GetName().View());
-    for (char16_t& ch : tableKey) {
-        ch = juxString::ToLowerChar(ch);
-    }
     const auto known = m_deadChainTails.find(tableKey);
     const int64_t deadTail = known != m_deadChainTails.end() ? known->second : NoOffset;
     int64_t deadFrom = NoOffset;
@@ -432,6 +450,7 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
     juxDbRecordHeader header;
     std::u16string data;
     std::vector<juxString> values;
+    juxString summarized;
     while (next > 0 && next != deadTail) {
         // Most records come whole in one read; the others are read the careful way.
         const bool whole =
@@ -464,11 +483,17 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
                         abandonFilling();
                     }
                 }
+                if (summarizing) {
+                    juxDbRowFilter::ScanValue(data, summaryOffset,
+                                              static_cast<size_t>(std::max(columns[static_cast<size_t>(selective)].width, 0)),
+                                              summarized);
+                    summarizing->Add(next, summarized);
+                }
                 if (wanted) {
                     if (everyRow) {
                         wanted = match(next, data);
                     } else {
-                        juxDbRowFilter::ScanValues(data, columns, values);
+                        filter.ScanFilterValues(data, values);
                         if (filter.Holds(values)) {
                             wanted = match(next, data);
                         }
@@ -479,7 +504,7 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
             m_log.WriteLine(u"RecordsetOpen: skipped a row record without its marker at offset " +
                             juxString::FromInt64(next));
         }
-        if (!wanted && !filling) {
+        if (!wanted && !filling && !summarizing) {
             wholeChain = false;
             break;
         }
@@ -500,7 +525,60 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
     if (filling && !m_indexDatabase.CommitTransaction()) {
         abandonFilling();
     }
+    if (summarizing) {
+        summarizing->Finish();
+        m_columnSummaries[tableKey].push_back(std::move(summarizing));
+    }
     return 1;
+}
+
+juxDbColumnSummary* juxDb::FindColumnSummary(const std::u16string& tableKey, const juxColumnRecord& column) {
+    const auto kept = m_columnSummaries.find(tableKey);
+    if (kept == m_columnSummaries.end()) {
+        return nullptr;
+    }
+    for (const auto& summary : kept->second) {
+        if (summary->Describes(column.name, column.width)) {
+            return summary.get();
+        }
+    }
+    return nullptr;
+}
+
+juxDb::IndexAnswer juxDb::MatchFromColumnSummary(const juxString& table, const juxDbColumnSummary& summary,
+                                                 int column, int64_t rowWidth, const juxDbRowFilter& filter,
+                                                 const RowMatch& match, const std::function<void()>& restart) {
+    std::vector<int64_t> offsets;
+    summary.Select([&](const juxString& value) { return filter.HoldsForValue(column, value); }, offsets);
+    juxDbRecordHeader header;
+    std::u16string data;
+    std::vector<juxString> values;
+    bool given = false;
+    for (const int64_t offset : offsets) {
+        int64_t length = 0;
+        // Every change of the table's rows forgets its summaries, so each row is still the live row of
+        // this table that the walk found; one that is not means a change went unreported, and the
+        // table is walked instead.
+        if (!ReadRowRecord(m_dataFile, offset, header, data, true, rowWidth) || header.IsDeleted() ||
+            !header.GetDataLength(length) || length < 1 || !header.GetTableName().EqualsNoCase(table)) {
+            m_log.WriteLine(u"RecordsetOpen: the column summary of " + table + u" is out of date at offset " +
+                            juxString::FromInt64(offset) + u"; the table is read from its row chain");
+            if (given) {
+                restart();
+            }
+            ForgetColumnSummaries(table);
+            return IndexAnswer::NotAsked;
+        }
+        filter.ScanFilterValues(data, values);
+        if (!filter.Holds(values)) {
+            continue;
+        }
+        given = true;
+        if (!match(offset, data)) {
+            break;
+        }
+    }
+    return IndexAnswer::Done;
 }
 
 int juxDb::RecordsetClose(uint32_t id) {
