@@ -337,9 +337,34 @@ int juxDb::OpenGrouped(juxRecordsetInfo& recordset, const juxDbTableRecord& reco
     }
 
     auto totals = std::make_unique<juxDbGroupTotals>(groupColumns, aggregates);
-    std::vector<juxString> values;
+    // Only the columns the totals read are scanned from each row (the others stay empty): a wide row
+    // has many more.
+    struct Place {
+        size_t index, offset, width;
+    };
+    std::vector<Place> places;
+    std::vector<size_t> starts(tableColumns.size());
+    for (size_t i = 0, offset = 0; i < tableColumns.size(); ++i) {
+        starts[i] = offset;
+        offset += static_cast<size_t>(std::max(tableColumns[i].width, 0));
+    }
+    std::vector<int> read = groupColumns;
+    for (const auto& aggregate : aggregates) {
+        read.push_back(aggregate.column);
+    }
+    for (const int index : read) {
+        if (index >= 0 && std::none_of(places.begin(), places.end(), [&](const Place& place) {
+                return place.index == static_cast<size_t>(index);
+            })) {
+            const auto at = static_cast<size_t>(index);
+            places.push_back({at, starts[at], static_cast<size_t>(std::max(tableColumns[at].width, 0))});
+        }
+    }
+    std::vector<juxString> values(tableColumns.size());
     const RowMatch match = [&](int64_t, const std::u16string& data) {
-        juxDbRowFilter::ScanValues(data, tableColumns, values, false);
+        for (const Place& place : places) {
+            juxDbRowFilter::ScanValue(data, place.offset, place.width, values[place.index], false);
+        }
         totals->Add(values);
         return true;
     };
