@@ -481,10 +481,10 @@ class juxDb : public juxDatabase {
                                    const std::function<void()>& restart);
     // The summary of the table's column (key: the table's name in lower case), null when none is kept.
     juxDbColumnSummary* FindColumnSummary(const std::u16string& tableKey, const juxColumnRecord& column);
-    // The rows of the summary's values that the filter's tests of column can keep, each read and tested
-    // whole; NotAsked (after restart, when rows were given) when a row no longer is what the summary
-    // says: the summary is then forgotten.
-    IndexAnswer MatchFromColumnSummary(const juxString& table, const juxDbColumnSummary& summary, int column,
+    // The rows at offsets (newest first, as a summary selected them), each read and tested whole;
+    // NotAsked (after restart, when rows were given) when a row no longer is what the summary says:
+    // the table's summaries are then forgotten.
+    IndexAnswer MatchFromColumnSummary(const juxString& table, const std::vector<int64_t>& offsets,
                                        int64_t rowWidth, const juxDbRowFilter& filter, const RowMatch& match,
                                        const std::function<void()>& restart);
     int OpenRows(juxRecordsetInfo& recordset, const juxDbTableRecord& record, const juxDbRowFilter& filter);

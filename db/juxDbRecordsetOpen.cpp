@@ -441,21 +441,38 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
         ch = juxString::ToLowerChar(ch);
     }
     // A filter on a column compared with a fixed value is served by that column's summary: only the
-    // rows whose value can match are read. Without one the walk below makes it, seeing every row.
-    const int selective = filling ? -1 : filter.SelectiveColumn();
-    std::unique_ptr<juxDbColumnSummary> summarizing;
-    size_t summaryOffset = 0;
-    if (selective >= 0) {
-        const juxColumnRecord& column = columns[static_cast<size_t>(selective)];
-        if (const juxDbColumnSummary* summary = FindColumnSummary(tableKey, column);
-            summary != nullptr &&
-            MatchFromColumnSummary(table, *summary, selective, rowWidth, filter, match, restart) == IndexAnswer::Done) {
-            return 1;
+    // rows whose value can match are read, by the summary that leaves the fewest. Without any, the walk
+    // below makes one for each such column, seeing every row.
+    const std::vector<int> selective = filling ? std::vector<int>() : filter.SelectiveColumns();
+    std::vector<int64_t> fewest;
+    bool summarized = false;
+    for (const int column : selective) {
+        if (const juxDbColumnSummary* summary = FindColumnSummary(tableKey, columns[static_cast<size_t>(column)])) {
+            std::vector<int64_t> offsets;
+            summary->Select([&](const juxString& value) { return filter.HoldsForValue(column, value); }, offsets);
+            if (!summarized || offsets.size() < fewest.size()) {
+                fewest = std::move(offsets);
+            }
+            summarized = true;
         }
-        summarizing = std::make_unique<juxDbColumnSummary>(column.name, column.width);
-        for (int i = 0; i < selective; ++i) {
-            summaryOffset += static_cast<size_t>(std::max(columns[static_cast<size_t>(i)].width, 0));
+    }
+    if (summarized && MatchFromColumnSummary(table, fewest, rowWidth, filter, match, restart) == IndexAnswer::Done) {
+        return 1;
+    }
+    struct Summarizing {
+        std::unique_ptr<juxDbColumnSummary> summary;
+        size_t offset;
+        size_t width;
+    };
+    std::vector<Summarizing> summarizing;
+    for (const int column : selective) {
+        const juxColumnRecord& record = columns[static_cast<size_t>(column)];
+        size_t offset = 0;
+        for (int i = 0; i < column; ++i) {
+            offset += static_cast<size_t>(std::max(columns[static_cast<size_t>(i)].width, 0));
         }
+        summarizing.push_back({std::make_unique<juxDbColumnSummary>(record.name, record.width), offset,
+                               static_cast<size_t>(std::max(record.width, 0))});
     }
 
     int64_t next = record.GetNewestRow();
@@ -475,7 +492,7 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
     juxDbRecordHeader header;
     std::u16string data;
     std::vector<juxString> values;
-    juxString summarized;
+    juxString summaryValue;
     while (next > 0 && next != deadTail) {
         // Most records come whole in one read; the others are read the careful way.
         const bool whole =
@@ -508,11 +525,9 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
                         abandonFilling();
                     }
                 }
-                if (summarizing) {
-                    juxDbRowFilter::ScanValue(data, summaryOffset,
-                                              static_cast<size_t>(std::max(columns[static_cast<size_t>(selective)].width, 0)),
-                                              summarized);
-                    summarizing->Add(next, summarized);
+                for (const Summarizing& column : summarizing) {
+                    juxDbRowFilter::ScanValue(data, column.offset, column.width, summaryValue);
+                    column.summary->Add(next, summaryValue);
                 }
                 if (wanted) {
                     if (everyRow) {
@@ -529,7 +544,7 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
             m_log.WriteLine(u"RecordsetOpen: skipped a row record without its marker at offset " +
                             juxString::FromInt64(next));
         }
-        if (!wanted && !filling && !summarizing) {
+        if (!wanted && !filling && summarizing.empty()) {
             wholeChain = false;
             break;
         }
@@ -550,9 +565,9 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
     if (filling && !m_indexDatabase.CommitTransaction()) {
         abandonFilling();
     }
-    if (summarizing) {
-        summarizing->Finish();
-        m_columnSummaries[tableKey].push_back(std::move(summarizing));
+    for (Summarizing& column : summarizing) {
+        column.summary->Finish();
+        m_columnSummaries[tableKey].push_back(std::move(column.summary));
     }
     return 1;
 }
@@ -570,11 +585,9 @@ juxDbColumnSummary* juxDb::FindColumnSummary(const std::u16string& tableKey, con
     return nullptr;
 }
 
-juxDb::IndexAnswer juxDb::MatchFromColumnSummary(const juxString& table, const juxDbColumnSummary& summary,
-                                                 int column, int64_t rowWidth, const juxDbRowFilter& filter,
+juxDb::IndexAnswer juxDb::MatchFromColumnSummary(const juxString& table, const std::vector<int64_t>& offsets,
+                                                 int64_t rowWidth, const juxDbRowFilter& filter,
                                                  const RowMatch& match, const std::function<void()>& restart) {
-    std::vector<int64_t> offsets;
-    summary.Select([&](const juxString& value) { return filter.HoldsForValue(column, value); }, offsets);
     juxDbRecordHeader header;
     std::u16string data;
     std::vector<juxString> values;

@@ -180,7 +180,7 @@ bool juxDbRowFilter::Holds(const std::vector<juxString>& values) const {
     return true;
 }
 
-int juxDbRowFilter::SelectiveColumn() const {
+std::vector<int> juxDbRowFilter::SelectiveColumns() const {
     const auto rank = [](Operator op) {
         switch (op) {
         case Operator::Equal:
@@ -200,15 +200,27 @@ int juxDbRowFilter::SelectiveColumn() const {
             return 0;
         }
     };
-    int best = -1;
-    int bestRank = 0;
+    // Per column its best rank, in the order the filters name the columns.
+    std::vector<std::pair<int, int>> ranked;
     for (const Compiled& filter : m_compiled) {
-        if (filter.column >= 0 && filter.other == -2 && rank(filter.op) > bestRank) {
-            best = filter.column;
-            bestRank = rank(filter.op);
+        if (filter.column < 0 || filter.other != -2 || rank(filter.op) == 0) {
+            continue;
+        }
+        const auto known = std::find_if(ranked.begin(), ranked.end(),
+                                        [&](const std::pair<int, int>& entry) { return entry.first == filter.column; });
+        if (known == ranked.end()) {
+            ranked.emplace_back(filter.column, rank(filter.op));
+        } else {
+            known->second = std::max(known->second, rank(filter.op));
         }
     }
-    return best;
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const std::pair<int, int>& a, const std::pair<int, int>& b) { return a.second > b.second; });
+    std::vector<int> columns;
+    for (const auto& entry : ranked) {
+        columns.push_back(entry.first);
+    }
+    return columns;
 }
 
 bool juxDbRowFilter::HoldsForValue(int column, const juxString& value) const {

@@ -50,11 +50,11 @@ class juxDbRowFilter {
     static void ScanValue(const std::u16string& data, size_t offset, size_t width, juxString& value,
                           bool lowerCase = true);
 
-    // The column whose value alone can rule a row out most often, by the filters' operators ("=", then
-    // the prefix tests, the orderings, the other text tests; "<>" never): -1 when no filter compares a
-    // column of the table with a fixed value. A row that Holds keeps always has a value of that column
-    // for which HoldsForValue answers true.
-    int SelectiveColumn() const;
+    // The columns whose value alone can rule a row out, each once, those most likely to first by the
+    // filters' operators ("=", then the prefix tests, the orderings, the other text tests; "<>" never):
+    // the columns some filter compares with a fixed value. A row that Holds keeps always has a value of
+    // each for which HoldsForValue answers true.
+    std::vector<int> SelectiveColumns() const;
     // Whether every filter that compares column with a fixed value holds for a row whose column has
     // that value (as ScanValues gives it); the other filters are not asked.
     bool HoldsForValue(int column, const juxString& value) const;
