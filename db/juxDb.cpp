@@ -158,17 +158,17 @@ void juxDb::ForgetIndexedTable(const juxString& table) {
 
 void juxDb::ForgetColumnSummaries(const juxString& table) {
     if (table.IsEmpty()) {
-        m_columnSummaries.clear();
+        m_tableSummaries.clear();
         return;
     }
-    if (m_columnSummaries.empty()) {
+    if (m_tableSummaries.empty()) {
         return;
     }
     std::u16string key(table.View());
     for (char16_t& ch : key) {
         ch = juxString::ToLowerChar(ch);
     }
-    m_columnSummaries.erase(key);
+    m_tableSummaries.erase(key);
 }
 
 int juxDb::CreateDatabase(const juxString& connection, const juxString&, const juxString&, int,

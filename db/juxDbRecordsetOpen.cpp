@@ -288,12 +288,14 @@ int juxDb::OpenRows(juxRecordsetInfo& recordset, const juxDbTableRecord& record,
     // turned round once the walk has found them all, oldest first. No entry is written: each row is
     // untouched until something changes it.
     std::vector<int64_t>& slots = recordset.entrySlots;
-    const RowMatch match = [&](int64_t offset, const std::u16string&) {
+    const auto take = [&](int64_t offset) {
         slots.push_back(-offset);
         return !(recordset.rowLimit > 0 && static_cast<int64_t>(slots.size()) >= recordset.rowLimit);
     };
+    const RowMatch match = [&](int64_t offset, const std::u16string&) { return take(offset); };
+    const ValuesMatch fromSummary = [&](int64_t offset, const std::vector<juxString>&) { return take(offset); };
     const int result = ForEachMatchingRow(
-        recordset.tableName, record, recordset.columns, filter, match, [&] { slots.clear(); }, false);
+        recordset.tableName, record, recordset.columns, filter, match, [&] { slots.clear(); }, false, fromSummary);
     std::reverse(slots.begin(), slots.end());
     recordset.rowCount = static_cast<int64_t>(slots.size());
     return result;
@@ -368,9 +370,13 @@ int juxDb::OpenGrouped(juxRecordsetInfo& recordset, const juxDbTableRecord& reco
         totals->Add(values);
         return true;
     };
-    const int result = ForEachMatchingRow(recordset.tableName, record, tableColumns, filter, match, [&] {
-        totals = std::make_unique<juxDbGroupTotals>(groupColumns, aggregates);
-    });
+    const ValuesMatch fromSummary = [&](int64_t, const std::vector<juxString>& summarized) {
+        totals->Add(summarized);
+        return true;
+    };
+    const int result = ForEachMatchingRow(
+        recordset.tableName, record, tableColumns, filter, match,
+        [&] { totals = std::make_unique<juxDbGroupTotals>(groupColumns, aggregates); }, true, fromSummary, read);
 
     recordset.columns = columns;
     recordset.columnPlaces.clear();
@@ -415,7 +421,28 @@ int juxDb::OpenGrouped(juxRecordsetInfo& recordset, const juxDbTableRecord& reco
 
 int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& record,
                               const std::vector<juxColumnRecord>& columns, const juxDbRowFilter& filter,
-                              const RowMatch& match, const std::function<void()>& restart, bool withData) {
+                              const RowMatch& match, const std::function<void()>& restart, bool withData,
+                              const ValuesMatch& valuesMatch, const std::vector<int>& wantedColumns) {
+    std::u16string tableKey(record.GetName().View());
+    for (char16_t& ch : tableKey) {
+        ch = juxString::ToLowerChar(ch);
+    }
+    // The columns a summary must hold to answer: the filters' and the wanted ones, each once.
+    std::vector<int> summarized;
+    const bool summarizable = valuesMatch && !filter.ComparesColumns();
+    if (summarizable) {
+        summarized = filter.GetFilterColumns();
+        for (const int column : wantedColumns) {
+            if (column >= 0 && std::find(summarized.begin(), summarized.end(), column) == summarized.end()) {
+                summarized.push_back(column);
+            }
+        }
+        const auto kept = m_tableSummaries.find(tableKey);
+        if (kept != m_tableSummaries.end() &&
+            MatchFromSummary(kept->second, columns, filter, wantedColumns, valuesMatch)) {
+            return 1;
+        }
+    }
     // The walk reads the records of the chain through held pages: many rows to a page.
     const juxRowFile::Hold hold(m_dataFile);
     const bool indexing = m_indexingEnabled && m_indexDatabase.IsOpen();
@@ -436,44 +463,27 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
     };
 
     const int64_t rowWidth = record.GetRowWidth();
-    std::u16string tableKey(record.GetName().View());
-    for (char16_t& ch : tableKey) {
-        ch = juxString::ToLowerChar(ch);
-    }
-    // A filter on a column compared with a fixed value is served by that column's summary: only the
-    // rows whose value can match are read, by the summary that leaves the fewest. Without any, the walk
-    // below makes one for each such column, seeing every row.
-    const std::vector<int> selective = filling ? std::vector<int>() : filter.SelectiveColumns();
-    std::vector<int64_t> fewest;
-    bool summarized = false;
-    for (const int column : selective) {
-        if (const juxDbColumnSummary* summary = FindColumnSummary(tableKey, columns[static_cast<size_t>(column)])) {
-            std::vector<int64_t> offsets;
-            summary->Select([&](const juxString& value) { return filter.HoldsForValue(column, value); }, offsets);
-            if (!summarized || offsets.size() < fewest.size()) {
-                fewest = std::move(offsets);
+    // The walk summarizes the columns the summary lacks.
+    juxDbTableSummary::Walk summarizing;
+    std::vector<size_t> summaryStarts;
+    std::vector<size_t> summaryWidths;
+    if (summarizable) {
+        const auto kept = m_tableSummaries.find(tableKey);
+        for (const int column : summarized) {
+            const juxColumnRecord& described = columns[static_cast<size_t>(column)];
+            if (kept != m_tableSummaries.end() && kept->second.FindColumn(described.name, described.width) >= 0) {
+                continue;
             }
-            summarized = true;
+            size_t start = 0;
+            for (int i = 0; i < column; ++i) {
+                start += static_cast<size_t>(std::max(columns[static_cast<size_t>(i)].width, 0));
+            }
+            summarizing.AddColumn(described.name, described.width);
+            summaryStarts.push_back(start);
+            summaryWidths.push_back(static_cast<size_t>(std::max(described.width, 0)));
         }
     }
-    if (summarized && MatchFromColumnSummary(table, fewest, rowWidth, filter, match, restart) == IndexAnswer::Done) {
-        return 1;
-    }
-    struct Summarizing {
-        std::unique_ptr<juxDbColumnSummary> summary;
-        size_t offset;
-        size_t width;
-    };
-    std::vector<Summarizing> summarizing;
-    for (const int column : selective) {
-        const juxColumnRecord& record = columns[static_cast<size_t>(column)];
-        size_t offset = 0;
-        for (int i = 0; i < column; ++i) {
-            offset += static_cast<size_t>(std::max(columns[static_cast<size_t>(i)].width, 0));
-        }
-        summarizing.push_back({std::make_unique<juxDbColumnSummary>(record.name, record.width), offset,
-                               static_cast<size_t>(std::max(record.width, 0))});
-    }
+    const bool summarizingAny = !summarizing.IsEmpty();
 
     int64_t next = record.GetNewestRow();
     // Each row record of the chain is a distinct record of the file, so a longer walk means a loop.
@@ -492,7 +502,7 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
     juxDbRecordHeader header;
     std::u16string data;
     std::vector<juxString> values;
-    juxString summaryValue;
+    std::vector<juxString> summaryValues(summaryStarts.size());
     while (next > 0 && next != deadTail) {
         // Most records come whole in one read; the others are read the careful way.
         const bool whole =
@@ -525,9 +535,11 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
                         abandonFilling();
                     }
                 }
-                for (const Summarizing& column : summarizing) {
-                    juxDbRowFilter::ScanValue(data, column.offset, column.width, summaryValue);
-                    column.summary->Add(next, summaryValue);
+                if (summarizingAny) {
+                    for (size_t i = 0; i < summaryStarts.size(); ++i) {
+                        juxDbRowFilter::ScanValue(data, summaryStarts[i], summaryWidths[i], summaryValues[i], false);
+                    }
+                    summarizing.Add(next, summaryValues);
                 }
                 if (wanted) {
                     if (everyRow) {
@@ -544,7 +556,7 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
             m_log.WriteLine(u"RecordsetOpen: skipped a row record without its marker at offset " +
                             juxString::FromInt64(next));
         }
-        if (!wanted && !filling && summarizing.empty()) {
+        if (!wanted && !filling && !summarizingAny) {
             wholeChain = false;
             break;
         }
@@ -565,58 +577,80 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
     if (filling && !m_indexDatabase.CommitTransaction()) {
         abandonFilling();
     }
-    for (Summarizing& column : summarizing) {
-        column.summary->Finish();
-        m_columnSummaries[tableKey].push_back(std::move(column.summary));
+    if (summarizingAny) {
+        m_tableSummaries[tableKey].Merge(std::move(summarizing));
     }
     return 1;
 }
 
-juxDbColumnSummary* juxDb::FindColumnSummary(const std::u16string& tableKey, const juxColumnRecord& column) {
-    const auto kept = m_columnSummaries.find(tableKey);
-    if (kept == m_columnSummaries.end()) {
-        return nullptr;
-    }
-    for (const auto& summary : kept->second) {
-        if (summary->Describes(column.name, column.width)) {
-            return summary.get();
+bool juxDb::MatchFromSummary(const juxDbTableSummary& summary, const std::vector<juxColumnRecord>& columns,
+                             const juxDbRowFilter& filter, const std::vector<int>& wantedColumns,
+                             const ValuesMatch& valuesMatch) {
+    const auto place = [&](int column) {
+        const juxColumnRecord& described = columns[static_cast<size_t>(column)];
+        return summary.FindColumn(described.name, described.width);
+    };
+    // Per filter column its summary column and, per value, whether the filters on it hold; a row is
+    // kept when they all do.
+    struct Tested {
+        int kept;
+        std::vector<signed char> holds;
+    };
+    std::vector<Tested> tested;
+    for (const int column : filter.GetFilterColumns()) {
+        const int kept = place(column);
+        if (kept < 0) {
+            return false;
+        }
+        Tested& test = tested.emplace_back(Tested{kept, std::vector<signed char>(summary.GetValueCount(kept))});
+        juxString value;
+        for (uint32_t number = 0; number < test.holds.size(); ++number) {
+            value = juxString(summary.GetValue(kept, number));
+            value.MakeLower();
+            test.holds[number] = filter.HoldsForValue(column, value) ? 1 : 0;
         }
     }
-    return nullptr;
-}
-
-juxDb::IndexAnswer juxDb::MatchFromColumnSummary(const juxString& table, const std::vector<int64_t>& offsets,
-                                                 int64_t rowWidth, const juxDbRowFilter& filter,
-                                                 const RowMatch& match, const std::function<void()>& restart) {
-    juxDbRecordHeader header;
-    std::u16string data;
-    std::vector<juxString> values;
-    bool given = false;
-    for (const int64_t offset : offsets) {
-        int64_t length = 0;
-        // Every change of the table's rows forgets its summaries, so each row is still the live row of
-        // this table that the walk found; one that is not means a change went unreported, and the
-        // table is walked instead.
-        if (!ReadRowRecord(m_dataFile, offset, header, data, true, rowWidth) || header.IsDeleted() ||
-            !header.GetDataLength(length) || length < 1 || !header.GetTableName().EqualsNoCase(table)) {
-            m_log.WriteLine(u"RecordsetOpen: the column summary of " + table + u" is out of date at offset " +
-                            juxString::FromInt64(offset) + u"; the table is read from its row chain");
-            if (given) {
-                restart();
-            }
-            ForgetColumnSummaries(table);
-            return IndexAnswer::NotAsked;
-        }
-        filter.ScanFilterValues(data, values);
-        if (!filter.Holds(values)) {
+    // Per wanted column its summary column and its values, made once each.
+    struct Given {
+        size_t index;
+        int kept;
+        std::vector<juxString> texts;
+    };
+    std::vector<Given> given;
+    for (const int column : wantedColumns) {
+        if (column < 0) {
             continue;
         }
-        given = true;
-        if (!match(offset, data)) {
+        const int kept = place(column);
+        if (kept < 0) {
+            return false;
+        }
+        Given& values = given.emplace_back(Given{static_cast<size_t>(column), kept, {}});
+        values.texts.reserve(summary.GetValueCount(kept));
+        for (uint32_t number = 0; number < summary.GetValueCount(kept); ++number) {
+            values.texts.emplace_back(summary.GetValue(kept, number));
+        }
+    }
+    std::vector<juxString> values(columns.size());
+    for (size_t row = 0; row < summary.GetRowCount(); ++row) {
+        bool holds = true;
+        for (const Tested& test : tested) {
+            if (test.holds[summary.GetValueNumber(test.kept, row)] == 0) {
+                holds = false;
+                break;
+            }
+        }
+        if (!holds) {
+            continue;
+        }
+        for (const Given& column : given) {
+            values[column.index] = column.texts[summary.GetValueNumber(column.kept, row)];
+        }
+        if (!valuesMatch(summary.GetOffset(row), values)) {
             break;
         }
     }
-    return IndexAnswer::Done;
+    return true;
 }
 
 int juxDb::RecordsetClose(uint32_t id) {

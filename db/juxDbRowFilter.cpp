@@ -180,47 +180,17 @@ bool juxDbRowFilter::Holds(const std::vector<juxString>& values) const {
     return true;
 }
 
-std::vector<int> juxDbRowFilter::SelectiveColumns() const {
-    const auto rank = [](Operator op) {
-        switch (op) {
-        case Operator::Equal:
-            return 4;
-        case Operator::StartsWith:
-        case Operator::Prefix:
-            return 3;
-        case Operator::Greater:
-        case Operator::GreaterOrEqual:
-        case Operator::Less:
-        case Operator::LessOrEqual:
-            return 2;
-        case Operator::EndsWith:
-        case Operator::Contains:
-            return 1;
-        default:
-            return 0;
-        }
-    };
-    // Per column its best rank, in the order the filters name the columns.
-    std::vector<std::pair<int, int>> ranked;
-    for (const Compiled& filter : m_compiled) {
-        if (filter.column < 0 || filter.other != -2 || rank(filter.op) == 0) {
-            continue;
-        }
-        const auto known = std::find_if(ranked.begin(), ranked.end(),
-                                        [&](const std::pair<int, int>& entry) { return entry.first == filter.column; });
-        if (known == ranked.end()) {
-            ranked.emplace_back(filter.column, rank(filter.op));
-        } else {
-            known->second = std::max(known->second, rank(filter.op));
-        }
-    }
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const std::pair<int, int>& a, const std::pair<int, int>& b) { return a.second > b.second; });
+std::vector<int> juxDbRowFilter::GetFilterColumns() const {
     std::vector<int> columns;
-    for (const auto& entry : ranked) {
-        columns.push_back(entry.first);
+    for (const Place& place : m_places) {
+        columns.push_back(static_cast<int>(place.index));
     }
     return columns;
+}
+
+bool juxDbRowFilter::ComparesColumns() const {
+    return std::any_of(m_compiled.begin(), m_compiled.end(),
+                       [](const Compiled& filter) { return filter.column >= 0 && filter.other != -2; });
 }
 
 bool juxDbRowFilter::HoldsForValue(int column, const juxString& value) const {

@@ -50,13 +50,13 @@ class juxDbRowFilter {
     static void ScanValue(const std::u16string& data, size_t offset, size_t width, juxString& value,
                           bool lowerCase = true);
 
-    // The columns whose value alone can rule a row out, each once, those most likely to first by the
-    // filters' operators ("=", then the prefix tests, the orderings, the other text tests; "<>" never):
-    // the columns some filter compares with a fixed value. A row that Holds keeps always has a value of
-    // each for which HoldsForValue answers true.
-    std::vector<int> SelectiveColumns() const;
+    // The table columns the filters compare (each once, in the order first named), and whether a filter
+    // compares two columns of the row (a numeric filter whose value names a column).
+    std::vector<int> GetFilterColumns() const;
+    bool ComparesColumns() const;
     // Whether every filter that compares column with a fixed value holds for a row whose column has
-    // that value (as ScanValues gives it); the other filters are not asked.
+    // that value (as ScanValues gives it); the other filters are not asked. Without ComparesColumns, a
+    // row is kept by Holds exactly when this holds for each of GetFilterColumns.
     bool HoldsForValue(int column, const juxString& value) const;
 
   private:

@@ -285,24 +285,26 @@ TEST_F(juxDbRecordsetTest, DefinitionOpenAndCloseKeepTheirRules) {
 // recordsets of every kind: each open lists exactly the live rows, oldest first, whatever the walks
 // before it learnt about where the deleted rows begin; a limited open, a filtered one and a reopened
 // database as well.
-// The engine with the count of its column summaries reachable.
+// The engine with its table summaries reachable.
 class SummaryDb : public RecordsetDb {
   public:
-    size_t Summaries(const std::u16string& tableKey) const {
-        const auto kept = m_columnSummaries.find(tableKey);
-        return kept == m_columnSummaries.end() ? 0 : kept->second.size();
+    // Whether the table's summary holds the column (of its width now).
+    bool Summarizes(const std::u16string& tableKey, const juxString& column, int width) const {
+        const auto kept = m_tableSummaries.find(tableKey);
+        return kept != m_tableSummaries.end() && kept->second.FindColumn(column, width) >= 0;
     }
 };
 
-// The filtered opens that a column summary serves give what a walk of the chain gives, through rows
+// The opens that a table summary serves give what a walk of the chain gives, through rows
 // added, rewritten in place, moved (grown past their stored length after a column was added) and
-// deleted, and a reopen, with the side index off and on: each round's filtered opens are checked
-// against the unfiltered open's rows filtered here, twice (once making the summaries, once from them).
+// deleted, and a reopen, with the side index off and on: each round's opens are checked against the
+// data file's live rows filtered here, twice (once making the summaries, once from them).
 TEST_F(juxDbRecordsetTest, FilteredOpensFollowEveryChangeOfTheRows) {
     const std::string settings = m_folder.Write("juxGas.ini", "[Connection]\r\nIndexingEnabled=Y\r\n");
     for (const bool indexing : {false, true}) {
         SCOPED_TRACE(indexing ? "side index on" : "side index off");
-        const juxString path = Path(indexing ? "indexed.jdb" : "plain.jdb");
+        const std::string file = indexing ? "indexed.jdb" : "plain.jdb";
+        const juxString path = Path(file);
         SummaryDb db;
         if (indexing) {
             db.SetSettingsPath(Utf8ToWide(settings));
@@ -315,14 +317,11 @@ TEST_F(juxDbRecordsetTest, FilteredOpensFollowEveryChangeOfTheRows) {
         struct Row {
             std::u16string name, city;
         };
+        // The live rows as the data file holds them, read by the independent reader.
         const auto rows = [&] {
-            const uint32_t id = OpenWith(db, u"customers", {});
-            const std::vector<std::u16string> names = Column(db, id, u"name");
-            const std::vector<std::u16string> cities = Column(db, id, u"city");
-            EXPECT_EQ(db.RecordsetClose(id), 1);
             std::vector<Row> all;
-            for (size_t i = 0; i < names.size(); ++i) {
-                all.push_back({names[i], cities[i]});
+            for (const auto& values : LiveRows(Raw(file), u"customers", {u"name", u"city"})) {
+                all.push_back({values[0], values[1]});
             }
             return all;
         };
@@ -337,6 +336,7 @@ TEST_F(juxDbRecordsetTest, FilteredOpensFollowEveryChangeOfTheRows) {
              [](const Row& row) { return row.name >= u"r020" && row.city != u"c0"; }},
             {{{u"name", u"startsWith", u"r01"}}, [](const Row& row) { return row.name.starts_with(u"r01"); }},
             {{{u"city", u"=", u"c2"}}, [](const Row& row) { return row.city == u"c2"; }, 2},
+            {{}, [](const Row&) { return true; }},
         };
         for (int round = 0; round < 10; ++round) {
             SCOPED_TRACE("round " + std::to_string(round));
@@ -345,14 +345,15 @@ TEST_F(juxDbRecordsetTest, FilteredOpensFollowEveryChangeOfTheRows) {
                 // moves it to a new record at the head of the chain.
                 ASSERT_EQ(Text(db, u"customers", u"note", 10), 1);
             }
-            // Some rounds only rewrite rows, every one of them.
+            // Some rounds only rewrite rows, every one of them; some only delete rows.
             const bool rewritesOnly = round % 3 == 1;
+            const bool deletesOnly = round % 3 == 2;
             const uint32_t id = OpenWith(db, u"customers", {});
             int64_t count = 0;
             ASSERT_EQ(db.RecordsetGetRowCount(id, count), 1);
             for (int64_t row = count - 1; row >= 0; --row) {
                 db.SetCurrent(id, row);
-                const uint32_t draw = rewritesOnly ? 1 : random() % 6;
+                const uint32_t draw = rewritesOnly ? 1 : deletesOnly ? random() % 3 * 2 : random() % 6;
                 if (draw == 0) {
                     ASSERT_EQ(db.RecordsetDeleteCurrentRow(id, -1), 1);
                 } else if (draw == 1) {
@@ -360,7 +361,7 @@ TEST_F(juxDbRecordsetTest, FilteredOpensFollowEveryChangeOfTheRows) {
                     ASSERT_EQ(db.RecordsetSetFieldValue(id, u"city", city, -1), 1);
                 }
             }
-            for (int n = rewritesOnly ? 0 : 1 + static_cast<int>(random() % 5); n > 0; --n) {
+            for (int n = rewritesOnly || deletesOnly ? 0 : 1 + static_cast<int>(random() % 5); n > 0; --n) {
                 char16_t name[8];
                 const int number = ++serial;
                 name[0] = u'r';
@@ -396,8 +397,10 @@ TEST_F(juxDbRecordsetTest, FilteredOpensFollowEveryChangeOfTheRows) {
                 }
             }
             if (!indexing) {
-                // Made by the first pass and kept: the second pass was served by them.
-                EXPECT_EQ(db.Summaries(u"customers"), 2u);
+                // Made by the first pass and kept: the second pass was served from memory. (With the
+                // side index on, the side index answers and no walk makes them.)
+                EXPECT_TRUE(db.Summarizes(u"customers", u"city", 60));
+                EXPECT_TRUE(db.Summarizes(u"customers", u"name", 60));
             }
         }
         ASSERT_EQ(db.CloseDatabase(), 1);
