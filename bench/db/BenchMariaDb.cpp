@@ -4,6 +4,7 @@
 #include "db/sql/MariaDbConnection.h"
 #include "db/sql/juxDbSQL.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -102,12 +103,23 @@ bool CopyTable(SqliteDatabase& sqlite, MariaDbConnection& target, const juxStrin
 
 } // namespace
 
+// The name as MariaDB takes it without quotes: letters, digits and underscores.
+static std::string PlainName(std::string name) {
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            c = '_';
+        }
+    }
+    return name;
+}
+
 bool BenchMariaDb::Available() {
     Server server;
     return ReadServer(server);
 }
 
-std::unique_ptr<juxDatabase> BenchMariaDb::Open(const std::string& database, bool fresh, std::string& why) {
+std::unique_ptr<juxDatabase> BenchMariaDb::Open(const std::string& name, bool fresh, std::string& why) {
+    const std::string database = PlainName(name);
     Server server;
     if (!ReadServer(server)) {
         why = "no MariaDB test server (scripts/with-services starts one)";
@@ -130,8 +142,9 @@ std::unique_ptr<juxDatabase> BenchMariaDb::Open(const std::string& database, boo
     return db;
 }
 
-std::unique_ptr<juxDatabase> BenchMariaDb::OpenCopyOf(const juxString& sqlitePath, const std::string& database,
+std::unique_ptr<juxDatabase> BenchMariaDb::OpenCopyOf(const juxString& sqlitePath, const std::string& name,
                                                       void (*create)(juxDatabase& db), std::string& why) {
+    const std::string database = PlainName(name);
     Server server;
     if (!ReadServer(server)) {
         why = "no MariaDB test server (scripts/with-services starts one)";

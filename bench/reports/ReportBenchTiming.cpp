@@ -16,7 +16,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -194,9 +193,8 @@ bool ReportBenchTiming::PrepareYear(benchmark::State& state, Year& year) {
 
 std::unique_ptr<juxDatabase> ReportBenchTiming::OpenYear(const std::string& folder, Backend backend) {
     if (backend == Backend::MariaDb) {
-        // One database per version of the year: the folder's own name, as MariaDB spells names.
-        std::string name = "juxyear_" + std::filesystem::path(folder).filename().string();
-        std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        // One database per version of the year: the folder's own name.
+        const std::string name = "juxyear_" + std::filesystem::path(folder).filename().string();
         std::string why;
         auto db = BenchMariaDb::OpenCopyOf(
             ReportYearGenerator::SqlitePath(folder), name,
