@@ -418,12 +418,12 @@ class juxDb : public juxDatabase {
                           std::u16string& data);
     void ReadIndexingSetting();
     void OpenSideIndex();
-    // Drops the side index's copy of a table that was changed without it, and its column summaries.
+    // Drops the side index's copy of a table that was changed without it, and its summary.
     void ForgetIndexedTable(const juxString& table);
-    // Drops what memory holds of a table's rows besides the data file (the column summaries): the one
-    // place every change of the table's rows (appended, rewritten, deleted, the file cut or rolled
+    // Drops what memory holds of a table's rows besides the data file (its juxDbTableSummary): the
+    // one place every change of the table's rows (appended, rewritten, deleted, the file cut or rolled
     // back) reports to. An empty table name drops them for every table.
-    void ForgetColumnSummaries(const juxString& table);
+    void ForgetTableSummaries(const juxString& table);
     juxString NowStamp() const;
     // Reopens the data file at path after backup, restore or rebuild closed it.
     void Reopen(const juxString& path);

@@ -13,7 +13,8 @@ int juxDbTableSummary::FindColumn(const juxString& name, int width) const {
 
 std::u16string_view juxDbTableSummary::GetValue(int column, uint32_t number) const {
     const Column& kept = m_columns[static_cast<size_t>(column)];
-    return std::u16string_view(kept.pool).substr(kept.starts[number], kept.starts[number + 1] - kept.starts[number]);
+    return std::u16string_view(kept.pool).substr(kept.starts[number],
+                                                 kept.starts[number + 1] - kept.starts[number]);
 }
 
 void juxDbTableSummary::Walk::AddColumn(const juxString& name, int width) {
@@ -30,8 +31,8 @@ void juxDbTableSummary::Walk::Add(int64_t offset, const std::vector<juxString>& 
         // Neighbouring rows of a chain often share a value (one day's lines): the last one is tried first.
         if (!column.numbers.empty()) {
             const uint32_t last = column.numbers.back();
-            if (std::u16string_view(column.pool).substr(column.starts[last], column.starts[last + 1] - column.starts[last]) ==
-                chars) {
+            if (std::u16string_view(column.pool)
+                    .substr(column.starts[last], column.starts[last + 1] - column.starts[last]) == chars) {
                 column.numbers.push_back(last);
                 continue;
             }

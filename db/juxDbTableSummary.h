@@ -5,7 +5,7 @@
 // reading a row; the others walk the chain and summarize the columns they lacked on the way.
 //
 // Every walk that adds columns must have found the same rows (the database forgets a table's summary
-// whenever a row of the table is written: juxDb::ForgetColumnSummaries); one that found others
+// whenever a row of the table is written: juxDb::ForgetTableSummaries); one that found others
 // replaces the summary. Each distinct value of a column is kept once, in one pool of characters: a
 // row costs its offset and, per column, the number of its value.
 #pragma once
@@ -31,7 +31,9 @@ class juxDbTableSummary {
     uint32_t GetValueNumber(int column, size_t row) const {
         return m_columns[static_cast<size_t>(column)].numbers[row];
     }
-    size_t GetValueCount(int column) const { return m_columns[static_cast<size_t>(column)].starts.size() - 1; }
+    size_t GetValueCount(int column) const {
+        return m_columns[static_cast<size_t>(column)].starts.size() - 1;
+    }
     std::u16string_view GetValue(int column, uint32_t number) const;
 
     // One walk's values of the columns it summarizes, row by row, then kept by Merge.

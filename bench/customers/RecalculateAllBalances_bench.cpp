@@ -347,7 +347,12 @@ void BM_RecalculateAllBalances(benchmark::State& state) {
     bool agree = true;
     for (auto _ : state) {
         std::map<std::string, std::string> first;
+        // $JUX_BENCH_ONLY: the back-ends whose names hold that text, when set.
+        const char* only = std::getenv("JUX_BENCH_ONLY");
         for (const Backend backend : kBackends) {
+            if (only != nullptr && std::string(BackendName(backend)).find(only) == std::string::npos) {
+                continue;
+            }
             if (backend == Backend::MariaDb && !BenchMariaDb::Available()) {
                 std::printf("(MariaDB left out: no test server)\n");
                 continue;
@@ -373,7 +378,7 @@ void BM_RecalculateAllBalances(benchmark::State& state) {
                              balances.size());
                 agree = false;
             }
-            if (backend == kBackends[0]) {
+            if (first.empty()) {
                 first = balances;
             } else if (balances != first) {
                 std::fprintf(stderr, "the back-ends stored different balances\n");

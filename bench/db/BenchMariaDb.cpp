@@ -90,7 +90,8 @@ bool CopyTable(SqliteDatabase& sqlite, MariaDbConnection& target, const juxStrin
             if (cursor.GetColumnUnits(2 * column + 1, scratch) == u"1") {
                 sql += "NULL";
             } else {
-                sql += "'" + target.Escape(juxString(cursor.GetColumnUnits(2 * column, scratch)).ToUtf8()) + "'";
+                sql +=
+                    "'" + target.Escape(juxString(cursor.GetColumnUnits(2 * column, scratch)).ToUtf8()) + "'";
             }
         }
         sql += ")";

@@ -15,8 +15,9 @@ class BenchMariaDb {
   public:
     // True when the facts name a server to talk to.
     static bool Available();
-    // The database of that name (its characters other than letters and digits read as underscores) opened through the interface, made empty when fresh or missing; null,
-    // with why, when the server cannot be reached.
+    // The database of that name (its characters other than letters and digits read as underscores) opened
+    // through the interface, made empty when fresh or missing; null, with why, when the server cannot be
+    // reached.
     static std::unique_ptr<juxDatabase> Open(const std::string& database, bool fresh, std::string& why);
     // The database of that name holding every table of the SQLite file with the same rows; made when
     // missing (its tables made by create through the interface, then the rows copied in), else opened

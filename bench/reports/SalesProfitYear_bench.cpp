@@ -1,6 +1,7 @@
 // The profit reports and the sales summaries on the generated year (ReportYearGenerator.h): each report
 // over the last month and over the whole year, on the record-file database (IndexingEnabled "N" and
-// "Y"), SQLite and MariaDB, beside a direct SQLite query of the lines it reads (the grouped counted lines of the period).
+// "Y"), SQLite and MariaDB, beside a direct SQLite query of the lines it reads (the grouped counted lines
+// of the period).
 // The profit by employee report's figures are also timed the old way, one query of the lines per
 // employee into a fresh cache, so the gain of the one query is on record. A warm-up and the median of
 // five runs; the goal is 1 s for the month.

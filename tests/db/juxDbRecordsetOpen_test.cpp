@@ -1,5 +1,5 @@
 // Tests of the record-file recordsets' definition and opening: filters by a walk of the row chain, by
-// the column summaries and by the side index, aggregates, and the rules of the definition, the open and the close.
+// the table summaries and by the side index, aggregates, and the rules of the definition, the open and the close.
 #include "db/juxDb.h"
 #include "RecordFileReader.h"
 #include "juxDbFixture.h"
