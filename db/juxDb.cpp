@@ -86,6 +86,7 @@ int juxDb::OpenDatabase(const juxString& connection, const juxString&, int, cons
     }
     BuildFileNames(connection);
     m_deadChainTails.clear();
+    ForgetTableSummaries(juxString());
     if (!m_dataFile.OpenExclusive(m_dataFilePath, false)) {
         SetLastErrorText(u"Error opening the database file: " + m_dataFilePath);
         return 0;
@@ -148,10 +149,26 @@ void juxDb::OpenSideIndex() {
 }
 
 void juxDb::ForgetIndexedTable(const juxString& table) {
+    ForgetTableSummaries(table);
     if (m_indexingEnabled && m_indexDatabase.IsOpen() && IsPlainIdentifier(table)) {
         // The next full scan of the table mirrors it afresh.
         m_indexDatabase.Execute(u"DROP TABLE IF EXISTS " + table);
     }
+}
+
+void juxDb::ForgetTableSummaries(const juxString& table) {
+    if (table.IsEmpty()) {
+        m_tableSummaries.clear();
+        return;
+    }
+    if (m_tableSummaries.empty()) {
+        return;
+    }
+    std::u16string key(table.View());
+    for (char16_t& ch : key) {
+        ch = juxString::ToLowerChar(ch);
+    }
+    m_tableSummaries.erase(key);
 }
 
 int juxDb::CreateDatabase(const juxString& connection, const juxString&, const juxString&, int,
@@ -234,6 +251,7 @@ int juxDb::CloseDatabase() {
     m_recordsets.clear();
     m_dataFile.Close();
     m_deadChainTails.clear();
+    ForgetTableSummaries(juxString());
     m_writeFile.Close();
     ForgetImages();
     juxFile::Delete(m_writeFilePath);
@@ -312,6 +330,8 @@ int juxDb::UpdateTableInfo(const juxDbTableRecord& record) {
     if (LocateTable(record.GetName(), stored, offset, u"UpdateTableInfo") != Lookup::Found) {
         return 0;
     }
+    // The record may point its chain elsewhere or describe other columns.
+    ForgetTableSummaries(record.GetName());
     if (!m_dataFile.Seek(offset) || !m_dataFile.Write(record.Bytes(), TableRecordSize)) {
         SetLastErrorText(u"UpdateTableInfo: Error reading the database table structure record");
         return 0;
@@ -732,6 +752,7 @@ int juxDb::WriteRowRecords(AppendTarget& target, AppendBatch& batch) {
     }
     const int64_t end = batch.start;
     const int64_t newest = batch.newest;
+    ForgetTableSummaries(target.name);
     const bool written = m_dataFile.Seek(end) &&
                          m_dataFile.Write(batch.bytes.data(), static_cast<uint32_t>(batch.bytes.size()));
     batch.Clear();
@@ -739,6 +760,7 @@ int juxDb::WriteRowRecords(AppendTarget& target, AppendBatch& batch) {
         // Whatever part of the records reached the file goes again: the file is as it was.
         m_dataFile.SetLength(end);
         m_deadChainTails.clear();
+        ForgetTableSummaries(juxString());
         target.found = false;
         SetLastErrorText(u"InternalAddDatabaseRecord: File Write Error");
         return 0;
@@ -766,6 +788,7 @@ bool juxDb::UndoAppend(const AppendTarget& target, int64_t end) {
     // The table record first: a cut file under a pointer to the removed row would be worse than an
     // unreachable record left at the end.
     m_deadChainTails.clear();
+    ForgetTableSummaries(juxString());
     return WriteNewestRow(target) && m_dataFile.SetLength(end);
 }
 
@@ -800,6 +823,7 @@ int juxDb::InternalUpdateDatabaseRecord(const juxString& table, std::u16string_v
     }
     std::vector<uint8_t> bytes(count * 2);
     EncodeChars(data.substr(0, count), bytes.data());
+    ForgetTableSummaries(table);
     if (!m_dataFile.Seek(offset + RowHeaderSize)) {
         SetLastErrorText(u"InternalUpdateDatabaseRecord: File Seek Error");
         return 0;
@@ -826,6 +850,7 @@ int juxDb::InternalDeleteDatabaseRecord(const juxString& table, int64_t offset) 
         return 1;
     }
     header.SetDeleted(true);
+    ForgetTableSummaries(table);
     if (!m_dataFile.Seek(offset)) {
         SetLastErrorText(u"InternalDeleteDatabaseRecord: File Seek Error");
         return 0;

@@ -28,6 +28,7 @@
 #include "db/juxDbRecordHeader.h"
 #include "db/juxDbRowEntry.h"
 #include "db/juxDbRowFilter.h"
+#include "db/juxDbTableSummary.h"
 #include "db/juxDbTableRecord.h"
 #include "db/juxRecordsetInfo.h"
 #include "db/juxRowFile.h"
@@ -396,6 +397,9 @@ class juxDb : public juxDatabase {
     // place in its chain never changes, so later walks stop there; forgotten whenever the data file
     // is opened, closed or cut.
     std::unordered_map<std::u16string, int64_t> m_deadChainTails;
+    // Per table (by its name in lower case): the columns the filtered and grouped opens read, as whole
+    // walks of the chain found them (juxDbTableSummary); forgotten whenever a row of it is written.
+    std::unordered_map<std::u16string, juxDbTableSummary> m_tableSummaries;
     juxString m_settingsPath;
     // The recordsets in creation order, owned. Row files exist while a recordset is open.
     juxRecordsetList m_recordsets;
@@ -414,8 +418,12 @@ class juxDb : public juxDatabase {
                           std::u16string& data);
     void ReadIndexingSetting();
     void OpenSideIndex();
-    // Drops the side index's copy of a table that was changed without it.
+    // Drops the side index's copy of a table that was changed without it, and its summary.
     void ForgetIndexedTable(const juxString& table);
+    // Drops what memory holds of a table's rows besides the data file (its juxDbTableSummary): the
+    // one place every change of the table's rows (appended, rewritten, deleted, the file cut or rolled
+    // back) reports to. An empty table name drops them for every table.
+    void ForgetTableSummaries(const juxString& table);
     juxString NowStamp() const;
     // Reopens the data file at path after backup, restore or rebuild closed it.
     void Reopen(const juxString& path);
@@ -463,14 +471,27 @@ class juxDb : public juxDatabase {
     // found out of date and the walk starts again). 0 with the text kept when the chain cannot be
     // followed. Without withData, match may be given empty data: the walk then reads only the
     // headers of the rows that no filter needs to see.
+    //
+    // A caller that needs no more of a row than some columns' values gives valuesMatch and those
+    // columns (wantedColumns): the rows then come from the table's summary when it holds the filters' and the
+    // wanted columns, as valuesMatch(offset, values) with one value per table column, the wanted ones
+    // set (cut and stripped, letter case kept), the others empty; and a walk summarizes the columns
+    // that the summary lacked.
     using RowMatch = std::function<bool(int64_t offset, const std::u16string& data)>;
+    using ValuesMatch = std::function<bool(int64_t offset, const std::vector<juxString>& values)>;
     int ForEachMatchingRow(const juxString& table, const juxDbTableRecord& record,
                            const std::vector<juxColumnRecord>& columns, const juxDbRowFilter& filter,
-                           const RowMatch& match, const std::function<void()>& restart, bool withData = true);
+                           const RowMatch& match, const std::function<void()>& restart, bool withData = true,
+                           const ValuesMatch& valuesMatch = {}, const std::vector<int>& wantedColumns = {});
     enum class IndexAnswer { Done, NotAsked };
     IndexAnswer MatchFromSideIndex(const juxString& table, const std::vector<juxColumnRecord>& columns,
                                    const juxDbRowFilter& filter, const RowMatch& match,
                                    const std::function<void()>& restart);
+    // The rows of the summary that the filter keeps, given to valuesMatch with the wanted columns' values,
+    // until it answers false; false (nothing given) when the summary lacks one of the columns.
+    bool MatchFromSummary(const juxDbTableSummary& summary, const std::vector<juxColumnRecord>& columns,
+                          const juxDbRowFilter& filter, const std::vector<int>& wantedColumns,
+                          const ValuesMatch& valuesMatch);
     int OpenRows(juxRecordsetInfo& recordset, const juxDbTableRecord& record, const juxDbRowFilter& filter);
     int OpenGrouped(juxRecordsetInfo& recordset, const juxDbTableRecord& record,
                     const juxDbRowFilter& filter);

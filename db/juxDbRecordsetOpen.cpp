@@ -288,12 +288,14 @@ int juxDb::OpenRows(juxRecordsetInfo& recordset, const juxDbTableRecord& record,
     // turned round once the walk has found them all, oldest first. No entry is written: each row is
     // untouched until something changes it.
     std::vector<int64_t>& slots = recordset.entrySlots;
-    const RowMatch match = [&](int64_t offset, const std::u16string&) {
+    const auto take = [&](int64_t offset) {
         slots.push_back(-offset);
         return !(recordset.rowLimit > 0 && static_cast<int64_t>(slots.size()) >= recordset.rowLimit);
     };
+    const RowMatch match = [&](int64_t offset, const std::u16string&) { return take(offset); };
+    const ValuesMatch fromSummary = [&](int64_t offset, const std::vector<juxString>&) { return take(offset); };
     const int result = ForEachMatchingRow(
-        recordset.tableName, record, recordset.columns, filter, match, [&] { slots.clear(); }, false);
+        recordset.tableName, record, recordset.columns, filter, match, [&] { slots.clear(); }, false, fromSummary);
     std::reverse(slots.begin(), slots.end());
     recordset.rowCount = static_cast<int64_t>(slots.size());
     return result;
@@ -337,15 +339,44 @@ int juxDb::OpenGrouped(juxRecordsetInfo& recordset, const juxDbTableRecord& reco
     }
 
     auto totals = std::make_unique<juxDbGroupTotals>(groupColumns, aggregates);
-    std::vector<juxString> values;
+    // Only the columns the totals read are scanned from each row (the others stay empty): a wide row
+    // has many more.
+    struct Place {
+        size_t index, offset, width;
+    };
+    std::vector<Place> places;
+    std::vector<size_t> starts(tableColumns.size());
+    for (size_t i = 0, offset = 0; i < tableColumns.size(); ++i) {
+        starts[i] = offset;
+        offset += static_cast<size_t>(std::max(tableColumns[i].width, 0));
+    }
+    std::vector<int> read = groupColumns;
+    for (const auto& aggregate : aggregates) {
+        read.push_back(aggregate.column);
+    }
+    for (const int index : read) {
+        if (index >= 0 && std::none_of(places.begin(), places.end(), [&](const Place& place) {
+                return place.index == static_cast<size_t>(index);
+            })) {
+            const auto at = static_cast<size_t>(index);
+            places.push_back({at, starts[at], static_cast<size_t>(std::max(tableColumns[at].width, 0))});
+        }
+    }
+    std::vector<juxString> values(tableColumns.size());
     const RowMatch match = [&](int64_t, const std::u16string& data) {
-        juxDbRowFilter::ScanValues(data, tableColumns, values, false);
+        for (const Place& place : places) {
+            juxDbRowFilter::ScanValue(data, place.offset, place.width, values[place.index], false);
+        }
         totals->Add(values);
         return true;
     };
-    const int result = ForEachMatchingRow(recordset.tableName, record, tableColumns, filter, match, [&] {
-        totals = std::make_unique<juxDbGroupTotals>(groupColumns, aggregates);
-    });
+    const ValuesMatch fromSummary = [&](int64_t, const std::vector<juxString>& summarized) {
+        totals->Add(summarized);
+        return true;
+    };
+    const int result = ForEachMatchingRow(
+        recordset.tableName, record, tableColumns, filter, match,
+        [&] { totals = std::make_unique<juxDbGroupTotals>(groupColumns, aggregates); }, true, fromSummary, read);
 
     recordset.columns = columns;
     recordset.columnPlaces.clear();
@@ -390,7 +421,28 @@ int juxDb::OpenGrouped(juxRecordsetInfo& recordset, const juxDbTableRecord& reco
 
 int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& record,
                               const std::vector<juxColumnRecord>& columns, const juxDbRowFilter& filter,
-                              const RowMatch& match, const std::function<void()>& restart, bool withData) {
+                              const RowMatch& match, const std::function<void()>& restart, bool withData,
+                              const ValuesMatch& valuesMatch, const std::vector<int>& wantedColumns) {
+    std::u16string tableKey(record.GetName().View());
+    for (char16_t& ch : tableKey) {
+        ch = juxString::ToLowerChar(ch);
+    }
+    // The columns a summary must hold to answer: the filters' and the wanted ones, each once.
+    std::vector<int> summarized;
+    const bool summarizable = valuesMatch && !filter.ComparesColumns();
+    if (summarizable) {
+        summarized = filter.GetFilterColumns();
+        for (const int column : wantedColumns) {
+            if (column >= 0 && std::find(summarized.begin(), summarized.end(), column) == summarized.end()) {
+                summarized.push_back(column);
+            }
+        }
+        const auto kept = m_tableSummaries.find(tableKey);
+        if (kept != m_tableSummaries.end() &&
+            MatchFromSummary(kept->second, columns, filter, wantedColumns, valuesMatch)) {
+            return 1;
+        }
+    }
     // The walk reads the records of the chain through held pages: many rows to a page.
     const juxRowFile::Hold hold(m_dataFile);
     const bool indexing = m_indexingEnabled && m_indexDatabase.IsOpen();
@@ -410,10 +462,32 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
         }
     };
 
+    const int64_t rowWidth = record.GetRowWidth();
+    // The walk summarizes the columns the summary lacks.
+    juxDbTableSummary::Walk summarizing;
+    std::vector<size_t> summaryStarts;
+    std::vector<size_t> summaryWidths;
+    if (summarizable) {
+        const auto kept = m_tableSummaries.find(tableKey);
+        for (const int column : summarized) {
+            const juxColumnRecord& described = columns[static_cast<size_t>(column)];
+            if (kept != m_tableSummaries.end() && kept->second.FindColumn(described.name, described.width) >= 0) {
+                continue;
+            }
+            size_t start = 0;
+            for (int i = 0; i < column; ++i) {
+                start += static_cast<size_t>(std::max(columns[static_cast<size_t>(i)].width, 0));
+            }
+            summarizing.AddColumn(described.name, described.width);
+            summaryStarts.push_back(start);
+            summaryWidths.push_back(static_cast<size_t>(std::max(described.width, 0)));
+        }
+    }
+    const bool summarizingAny = !summarizing.IsEmpty();
+
     int64_t next = record.GetNewestRow();
     // Each row record of the chain is a distinct record of the file, so a longer walk means a loop.
     int64_t stepsLeft = m_dataFile.GetSize() / RowHeaderSize + 1;
-    const int64_t rowWidth = record.GetRowWidth();
     bool wanted = true;
     // Without a filter to test, a row's values are not scanned at all.
     const bool everyRow = filter.HoldsForEveryRow();
@@ -421,10 +495,6 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
     const bool headersOnly = !withData && everyRow && !filling;
     const int64_t fileSize = m_dataFile.GetSize();
     // The walk ends where the rows left are known to be deleted, and learns where they begin.
-    std::u16string tableKey(record.GetName().View());
-    for (char16_t& ch : tableKey) {
-        ch = juxString::ToLowerChar(ch);
-    }
     const auto known = m_deadChainTails.find(tableKey);
     const int64_t deadTail = known != m_deadChainTails.end() ? known->second : NoOffset;
     int64_t deadFrom = NoOffset;
@@ -432,6 +502,7 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
     juxDbRecordHeader header;
     std::u16string data;
     std::vector<juxString> values;
+    std::vector<juxString> summaryValues(summaryStarts.size());
     while (next > 0 && next != deadTail) {
         // Most records come whole in one read; the others are read the careful way.
         const bool whole =
@@ -464,11 +535,17 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
                         abandonFilling();
                     }
                 }
+                if (summarizingAny) {
+                    for (size_t i = 0; i < summaryStarts.size(); ++i) {
+                        juxDbRowFilter::ScanValue(data, summaryStarts[i], summaryWidths[i], summaryValues[i], false);
+                    }
+                    summarizing.Add(next, summaryValues);
+                }
                 if (wanted) {
                     if (everyRow) {
                         wanted = match(next, data);
                     } else {
-                        juxDbRowFilter::ScanValues(data, columns, values);
+                        filter.ScanFilterValues(data, values);
                         if (filter.Holds(values)) {
                             wanted = match(next, data);
                         }
@@ -479,7 +556,7 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
             m_log.WriteLine(u"RecordsetOpen: skipped a row record without its marker at offset " +
                             juxString::FromInt64(next));
         }
-        if (!wanted && !filling) {
+        if (!wanted && !filling && !summarizingAny) {
             wholeChain = false;
             break;
         }
@@ -500,7 +577,80 @@ int juxDb::ForEachMatchingRow(const juxString& table, const juxDbTableRecord& re
     if (filling && !m_indexDatabase.CommitTransaction()) {
         abandonFilling();
     }
+    if (summarizingAny) {
+        m_tableSummaries[tableKey].Merge(std::move(summarizing));
+    }
     return 1;
+}
+
+bool juxDb::MatchFromSummary(const juxDbTableSummary& summary, const std::vector<juxColumnRecord>& columns,
+                             const juxDbRowFilter& filter, const std::vector<int>& wantedColumns,
+                             const ValuesMatch& valuesMatch) {
+    const auto place = [&](int column) {
+        const juxColumnRecord& described = columns[static_cast<size_t>(column)];
+        return summary.FindColumn(described.name, described.width);
+    };
+    // Per filter column its summary column and, per value, whether the filters on it hold; a row is
+    // kept when they all do.
+    struct Tested {
+        int kept;
+        std::vector<signed char> holds;
+    };
+    std::vector<Tested> tested;
+    for (const int column : filter.GetFilterColumns()) {
+        const int kept = place(column);
+        if (kept < 0) {
+            return false;
+        }
+        Tested& test = tested.emplace_back(Tested{kept, std::vector<signed char>(summary.GetValueCount(kept))});
+        juxString value;
+        for (uint32_t number = 0; number < test.holds.size(); ++number) {
+            value = juxString(summary.GetValue(kept, number));
+            value.MakeLower();
+            test.holds[number] = filter.HoldsForValue(column, value) ? 1 : 0;
+        }
+    }
+    // Per wanted column its summary column and its values, made once each.
+    struct Given {
+        size_t index;
+        int kept;
+        std::vector<juxString> texts;
+    };
+    std::vector<Given> given;
+    for (const int column : wantedColumns) {
+        if (column < 0) {
+            continue;
+        }
+        const int kept = place(column);
+        if (kept < 0) {
+            return false;
+        }
+        Given& values = given.emplace_back(Given{static_cast<size_t>(column), kept, {}});
+        values.texts.reserve(summary.GetValueCount(kept));
+        for (uint32_t number = 0; number < summary.GetValueCount(kept); ++number) {
+            values.texts.emplace_back(summary.GetValue(kept, number));
+        }
+    }
+    std::vector<juxString> values(columns.size());
+    for (size_t row = 0; row < summary.GetRowCount(); ++row) {
+        bool holds = true;
+        for (const Tested& test : tested) {
+            if (test.holds[summary.GetValueNumber(test.kept, row)] == 0) {
+                holds = false;
+                break;
+            }
+        }
+        if (!holds) {
+            continue;
+        }
+        for (const Given& column : given) {
+            values[column.index] = column.texts[summary.GetValueNumber(column.kept, row)];
+        }
+        if (!valuesMatch(summary.GetOffset(row), values)) {
+            break;
+        }
+    }
+    return true;
 }
 
 int juxDb::RecordsetClose(uint32_t id) {

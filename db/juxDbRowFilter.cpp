@@ -83,6 +83,26 @@ juxDbRowFilter::juxDbRowFilter(const std::vector<juxFilterColumn>& filters,
         }
         m_compiled.push_back(compiled);
     }
+    std::vector<size_t> offsets(columns.size());
+    size_t offset = 0;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        offsets[i] = offset;
+        offset += static_cast<size_t>(std::max(columns[i].width, 0));
+    }
+    const auto read = [&](int column) {
+        if (column < 0 || std::any_of(m_places.begin(), m_places.end(),
+                                      [&](const Place& place) { return place.index == static_cast<size_t>(column); })) {
+            return;
+        }
+        const auto index = static_cast<size_t>(column);
+        m_places.push_back({index, offsets[index], static_cast<size_t>(std::max(columns[index].width, 0))});
+    };
+    for (const Compiled& compiled : m_compiled) {
+        if (compiled.column >= 0) {
+            read(compiled.column);
+            read(compiled.other);
+        }
+    }
 }
 
 bool juxDbRowFilter::Compare(Operator op, const juxString& row, const juxString& value) {
@@ -129,6 +149,19 @@ bool juxDbRowFilter::CompareNumbers(Operator op, int64_t row, int64_t value) {
     }
 }
 
+bool juxDbRowFilter::Passes(const Compiled& filter, const juxString& row, const juxString& value) {
+    if (filter.byNumber) {
+        int64_t rowNumber = 0;
+        int64_t other = filter.number;
+        juxDbGroupTotals::ParseHundredths(row, rowNumber);
+        if (filter.other != -2) {
+            juxDbGroupTotals::ParseHundredths(value, other);
+        }
+        return CompareNumbers(filter.op, rowNumber, other);
+    }
+    return Compare(filter.op, row, value);
+}
+
 bool juxDbRowFilter::Holds(const std::vector<juxString>& values) const {
     static const juxString empty;
     for (const auto& filter : m_compiled) {
@@ -140,23 +173,30 @@ bool juxDbRowFilter::Holds(const std::vector<juxString>& values) const {
             value = static_cast<size_t>(filter.other) < values.size() ? &values[static_cast<size_t>(filter.other)]
                                                                       : &empty;
         }
-        if (filter.byNumber) {
-            int64_t row = 0;
-            int64_t other = filter.number;
-            juxDbGroupTotals::ParseHundredths(values[static_cast<size_t>(filter.column)], row);
-            if (filter.other != -2) {
-                juxDbGroupTotals::ParseHundredths(*value, other);
-            }
-            if (!CompareNumbers(filter.op, row, other)) {
-                return false;
-            }
-            continue;
-        }
-        if (!Compare(filter.op, values[static_cast<size_t>(filter.column)], *value)) {
+        if (!Passes(filter, values[static_cast<size_t>(filter.column)], *value)) {
             return false;
         }
     }
     return true;
+}
+
+std::vector<int> juxDbRowFilter::GetFilterColumns() const {
+    std::vector<int> columns;
+    for (const Place& place : m_places) {
+        columns.push_back(static_cast<int>(place.index));
+    }
+    return columns;
+}
+
+bool juxDbRowFilter::ComparesColumns() const {
+    return std::any_of(m_compiled.begin(), m_compiled.end(),
+                       [](const Compiled& filter) { return filter.column >= 0 && filter.other != -2; });
+}
+
+bool juxDbRowFilter::HoldsForValue(int column, const juxString& value) const {
+    return std::all_of(m_compiled.begin(), m_compiled.end(), [&](const Compiled& filter) {
+        return filter.column != column || filter.other != -2 || Passes(filter, value, filter.value);
+    });
 }
 
 bool juxDbRowFilter::HoldsForEveryRow() const {
@@ -187,23 +227,35 @@ bool juxDbRowFilter::BuildIndexCondition(juxString& condition) const {
     return BuildWhereClause(exact, 0, u"SQLITE", condition);
 }
 
+void juxDbRowFilter::ScanValue(const std::u16string& data, size_t offset, size_t width, juxString& value,
+                               bool lowerCase) {
+    if (offset >= data.size()) {
+        value = juxString();
+        return;
+    }
+    std::u16string_view chars = std::u16string_view(data).substr(offset, width);
+    chars = chars.substr(0, chars.find(u'\0'));
+    value = juxString(chars);
+    value.Trim();
+    if (lowerCase) {
+        value.MakeLower();
+    }
+}
+
 void juxDbRowFilter::ScanValues(const std::u16string& data, const std::vector<juxColumnRecord>& columns,
                                 std::vector<juxString>& values, bool lowerCase) {
     values.resize(columns.size());
     size_t offset = 0;
     for (size_t i = 0; i < columns.size(); ++i) {
         const size_t width = static_cast<size_t>(std::max(columns[i].width, 0));
-        if (offset < data.size()) {
-            std::u16string_view chars = std::u16string_view(data).substr(offset, width);
-            chars = chars.substr(0, chars.find(u'\0'));
-            values[i] = juxString(chars);
-            values[i].Trim();
-            if (lowerCase) {
-                values[i].MakeLower();
-            }
-        } else {
-            values[i] = juxString();
-        }
+        ScanValue(data, offset, width, values[i], lowerCase);
         offset += width;
+    }
+}
+
+void juxDbRowFilter::ScanFilterValues(const std::u16string& data, std::vector<juxString>& values) const {
+    values.resize(m_columnNames.size());
+    for (const Place& place : m_places) {
+        ScanValue(data, place.offset, place.width, values[place.index]);
     }
 }

@@ -43,6 +43,21 @@ class juxDbRowFilter {
     // cut and stripped only); a column that starts beyond the data has the empty value.
     static void ScanValues(const std::u16string& data, const std::vector<juxColumnRecord>& columns,
                            std::vector<juxString>& values, bool lowerCase = true);
+    // The same for the columns the filters read only, which is all Holds needs; the others' values are
+    // left as they were (values has one per column).
+    void ScanFilterValues(const std::u16string& data, std::vector<juxString>& values) const;
+    // The column ScanValues gives from column characters at offset of the data (width characters).
+    static void ScanValue(const std::u16string& data, size_t offset, size_t width, juxString& value,
+                          bool lowerCase = true);
+
+    // The table columns the filters compare (each once, in the order first named), and whether a filter
+    // compares two columns of the row (a numeric filter whose value names a column).
+    std::vector<int> GetFilterColumns() const;
+    bool ComparesColumns() const;
+    // Whether every filter that compares column with a fixed value holds for a row whose column has
+    // that value (as ScanValues gives it); the other filters are not asked. Without ComparesColumns, a
+    // row is kept by Holds exactly when this holds for each of GetFilterColumns.
+    bool HoldsForValue(int column, const juxString& value) const;
 
   private:
     enum class Operator {
@@ -70,8 +85,18 @@ class juxDbRowFilter {
 
     static bool Compare(Operator op, const juxString& row, const juxString& value);
     static bool CompareNumbers(Operator op, int64_t row, int64_t value);
+    // One filter on the row's value of its column and the value it is compared with.
+    static bool Passes(const Compiled& filter, const juxString& row, const juxString& value);
 
     std::vector<Compiled> m_compiled;
+    // The columns the filters read (their own and the ones a numeric filter names): index, first
+    // character and width, once each.
+    struct Place {
+        size_t index;
+        size_t offset;
+        size_t width;
+    };
+    std::vector<Place> m_places;
     std::vector<juxString> m_missing;
     std::vector<juxString> m_columnNames;
 };

@@ -78,6 +78,11 @@ bool juxDb::CreateSideIndexTable(const juxString& table, const std::vector<juxCo
         made = m_indexDatabase.AddColumn(table, columns[i].name, u"varchar", columns[i].width);
     }
     made = made && m_indexDatabase.AddColumn(table, u"recordoffset", u"varchar", 40);
+    // Every rewrite and deletion finds its row by the offset: without an index each would read the
+    // whole mirror. An index that cannot be made leaves the mirror slower, not wrong.
+    if (made) {
+        m_indexDatabase.Execute(u"CREATE INDEX " + table + u"_juxrecordoffset ON " + table + u"(recordoffset)");
+    }
     if (!made) {
         // A name SQLite refuses (a keyword, a clash with its own columns): this table is not mirrored.
         ForgetIndexedTable(table);

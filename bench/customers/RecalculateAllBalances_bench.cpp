@@ -1,6 +1,7 @@
 // The all-customers balance recalculation (Shared_CustomerHelpers::RecalculateAllBalances) over 10,000
 // customers and 200,000 invoice lines, with their payments, returns, account charges, refunds, credits
-// and late fees, on the record-file database and on SQLite: the median of three runs, printed beside
+// and late fees, on the record-file database (IndexingEnabled "N" and "Y"), on SQLite and on MariaDB (a
+// copy of the SQLite file): the median of three runs ($JUX_BENCH_RUNS sets another count), printed beside
 // the number of grouped rows the passes read and the direct SQLite query of the same groups. The rows are drawn from a fixed seed and written once into build/bench/customer-balances/,
 // in a folder named by the version text (raised when the rows or the tables they need change). Both
 // back-ends must store the same balances, or the run fails.
@@ -10,6 +11,7 @@
 #include "db/SqliteDatabase.h"
 #include "db/juxDb.h"
 #include "db/sql/juxDbSQL.h"
+#include "../db/BenchMariaDb.h"
 #include "schema/CreateDatabaseTables.h"
 #include "schema/juxSchemaTable.h"
 
@@ -19,6 +21,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -36,7 +39,13 @@ constexpr int kCustomers = 10000;
 constexpr int kLines = 200000;
 // One recalculation takes minutes on the record file: the median of three runs, after none to warm up
 // (the first run reads the files into the page cache the way the others find them).
-constexpr int kRuns = 3;
+constexpr int kDefaultRuns = 3;
+
+int Runs() {
+    const char* runs = std::getenv("JUX_BENCH_RUNS");
+    const int count = runs != nullptr ? std::atoi(runs) : 0;
+    return count > 0 ? count : kDefaultRuns;
+}
 
 using Values = std::vector<std::pair<const char16_t*, juxString>>;
 using Clock = std::chrono::steady_clock;
@@ -195,14 +204,59 @@ std::string Prepare(std::string& why) {
     return folder;
 }
 
-std::unique_ptr<juxDatabase> OpenBackend(const std::string& folder, bool sqlite) {
-    if (sqlite) {
+// SqliteKeyIndex: a copy of the SQLite file with an index on the key the write-back compares
+// (UPPER(juxuid)), which the schema does not make: what the write-back's scans cost is the difference.
+enum class Backend { RecordFileIndexingN, RecordFileIndexingY, Sqlite, SqliteKeyIndex, MariaDb };
+constexpr Backend kBackends[] = {Backend::RecordFileIndexingN, Backend::RecordFileIndexingY, Backend::Sqlite,
+                                 Backend::SqliteKeyIndex, Backend::MariaDb};
+
+const char* BackendName(Backend backend) {
+    switch (backend) {
+    case Backend::RecordFileIndexingN:
+        return "record-file IndexingEnabled=N";
+    case Backend::RecordFileIndexingY:
+        return "record-file IndexingEnabled=Y";
+    case Backend::Sqlite:
+        return "SQLite";
+    case Backend::SqliteKeyIndex:
+        return "SQLite, write-back key indexed";
+    case Backend::MariaDb:
+        return "MariaDB";
+    }
+    return "";
+}
+
+std::unique_ptr<juxDatabase> OpenBackend(const std::string& folder, Backend backend) {
+    if (backend == Backend::MariaDb) {
+        std::string why;
+        auto db = BenchMariaDb::OpenCopyOf(
+            SqlitePath(folder), std::string("juxbalances_") + kVersionText,
+            [](juxDatabase& target) { CreateSchemaTables(target, DatabaseTables()); }, why);
+        if (db == nullptr) {
+            std::fprintf(stderr, "MariaDB: %s\n", why.c_str());
+        }
+        return db;
+    }
+    if (backend == Backend::Sqlite || backend == Backend::SqliteKeyIndex) {
+        juxString path = SqlitePath(folder);
+        if (backend == Backend::SqliteKeyIndex) {
+            path = Utf8ToWide(folder + "/balances-key-indexed.db");
+            std::error_code error;
+            std::filesystem::copy_file(SqlitePath(folder).ToUtf8(), path.ToUtf8(),
+                                       std::filesystem::copy_options::overwrite_existing, error);
+            SqliteDatabase copy;
+            if (error || !copy.Open(path) ||
+                !copy.Execute(u"CREATE INDEX IF NOT EXISTS bench_customers_key ON customers(UPPER(juxuid))")) {
+                return nullptr;
+            }
+        }
         auto db = std::make_unique<juxDbSQL>();
         db->SetDatabaseType(juxDatabase::TypeSqlite);
-        return db->OpenDatabase(SqlitePath(folder), u"", -1, u"", u"") == 1 ? std::move(db) : nullptr;
+        return db->OpenDatabase(path, u"", -1, u"", u"") == 1 ? std::move(db) : nullptr;
     }
-    const std::string settings = folder + "/indexing-y.ini";
-    std::ofstream(settings) << "[Connection]\nIndexingEnabled=Y\n";
+    const bool indexing = backend == Backend::RecordFileIndexingY;
+    const std::string settings = folder + (indexing ? "/indexing-y.ini" : "/indexing-n.ini");
+    std::ofstream(settings) << "[Connection]\nIndexingEnabled=" << (indexing ? "Y" : "N") << "\n";
     auto db = std::make_unique<juxDb>();
     db->SetSettingsPath(Utf8ToWide(settings));
     return db->OpenDatabase(RecordFilePath(folder), u"", -1, u"", u"") == 1 ? std::move(db) : nullptr;
@@ -247,10 +301,10 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// kRuns timed runs of work; the median in seconds.
+// Runs() timed runs of work; the median in seconds.
 template <typename Work> double MedianOf(Work work) {
     std::vector<double> seconds;
-    for (int run = 0; run < kRuns; ++run) {
+    for (int run = 0, runs = Runs(); run < runs; ++run) {
         const Clock::time_point start = Clock::now();
         work();
         seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
@@ -293,8 +347,17 @@ void BM_RecalculateAllBalances(benchmark::State& state) {
     bool agree = true;
     for (auto _ : state) {
         std::map<std::string, std::string> first;
-        for (const bool useSqlite : {false, true}) {
-            std::unique_ptr<juxDatabase> db = OpenBackend(folder, useSqlite);
+        // $JUX_BENCH_ONLY: the back-ends whose names hold that text, when set.
+        const char* only = std::getenv("JUX_BENCH_ONLY");
+        for (const Backend backend : kBackends) {
+            if (only != nullptr && std::string(BackendName(backend)).find(only) == std::string::npos) {
+                continue;
+            }
+            if (backend == Backend::MariaDb && !BenchMariaDb::Available()) {
+                std::printf("(MariaDB left out: no test server)\n");
+                continue;
+            }
+            std::unique_ptr<juxDatabase> db = OpenBackend(folder, backend);
             if (db == nullptr) {
                 state.SkipWithError("a back-end cannot be opened");
                 return;
@@ -311,18 +374,17 @@ void BM_RecalculateAllBalances(benchmark::State& state) {
             });
             const std::map<std::string, std::string> balances = StoredBalances(*db);
             if (written != 1 || balances.size() != static_cast<size_t>(kCustomers)) {
-                std::fprintf(stderr, "%s: written %d, %zu customers\n", useSqlite ? "SQLite" : "record file",
-                             written, balances.size());
+                std::fprintf(stderr, "%s: written %d, %zu customers\n", BackendName(backend), written,
+                             balances.size());
                 agree = false;
             }
-            if (!useSqlite) {
+            if (first.empty()) {
                 first = balances;
             } else if (balances != first) {
                 std::fprintf(stderr, "the back-ends stored different balances\n");
                 agree = false;
             }
-            std::printf("%-30s %10.1f %12lld %10.1f %7.2f\n",
-                        useSqlite ? "SQLite" : "record-file IndexingEnabled=Y", median * 1000,
+            std::printf("%-30s %10.1f %12lld %10.1f %7.2f\n", BackendName(backend), median * 1000,
                         static_cast<long long>(groups), direct * 1000, median / direct);
             g_theApp().CreateDatabaseObject(settings);
             db->CloseDatabase();

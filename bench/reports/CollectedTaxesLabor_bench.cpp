@@ -1,6 +1,6 @@
 // The collected taxes list and the labor report on the generated year (ReportYearGenerator.h), per
-// back-end (the record file with IndexingEnabled "Y" and SQLite): the list over the last month and over
-// the year, from "Show Report" until the loop, having painted the dialog, reaches the next step (nothing
+// back-end (the record file with IndexingEnabled "N" and "Y", SQLite and MariaDB): the list over the last
+// month and over the year, from "Show Report" until the loop, having painted the dialog, reaches the next step (nothing
 // printed), and the labor report over the last month until the file printer has written its job. A
 // warm-up, then the median of five runs; beside it the direct SQLite query of the same rows. The
 // back-ends must show the same figures, or the run fails.

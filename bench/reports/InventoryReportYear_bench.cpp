@@ -1,5 +1,5 @@
 // Speed of the stock reports on the generated year (ReportYearGenerator.h), on the record-file database
-// with IndexingEnabled "N" and "Y" and on SQLite: the three level reports over all products, the received
+// with IndexingEnabled "N" and "Y", on SQLite and on MariaDB: the three level reports over all products, the received
 // and returned reports over the last month and the whole year, the cost by vendor of the product received
 // most, and the product history of the best-selling product over the year. Each case runs once to warm
 // up and then five times on one open database, from the report's call until its preview has painted its
@@ -147,8 +147,6 @@ void BM_InventoryReportYear(benchmark::State& state) {
     for (const StockCase& c : cases) {
         direct.push_back(T::TimeDirectQueries(sqlite, c.direct));
     }
-    const T::Backend backends[] = {T::Backend::RecordFileIndexingN, T::Backend::RecordFileIndexingY,
-                                   T::Backend::Sqlite};
     struct Line {
         size_t index;
         std::string backend;
@@ -160,7 +158,10 @@ void BM_InventoryReportYear(benchmark::State& state) {
         const T::PrintedBoxes boxes;
         juxSetInventoryInfoLoader(LoadInventoryInfo);
         for (auto _ : state) {
-            for (const T::Backend backend : backends) {
+            for (const T::Backend backend : T::kBackends) {
+                if (T::LeftOut(backend)) {
+                    continue;
+                }
                 T::ApplicationDatabase db(T::OpenYear(folder, backend), folder);
                 if (!db) {
                     state.SkipWithError((std::string("cannot open ") + T::BackendName(backend)).c_str());

@@ -1,5 +1,5 @@
 // Speed of the invoice reports on the generated year (ReportYearGenerator.h), on the record-file
-// database with IndexingEnabled "N" and "Y" and on SQLite: all invoices and the unpaid invoices of the
+// database with IndexingEnabled "N" and "Y", on SQLite and on MariaDB: all invoices and the unpaid invoices of the
 // customer with the most invoices (the customer picked in the real pick list), the voided invoices, the
 // payments of the invoice with the most payments, and the unpaid invoices of all customers collected.
 // Each case runs once to warm up and then five times on one open database, a report from its call until
@@ -123,8 +123,10 @@ void BM_InvoiceReportYear(benchmark::State& state) {
         // The pick reads the chosen customer through the customers module's reader.
         juxInstallCustomerServices();
         for (auto _ : state) {
-            for (const T::Backend backend :
-                 {T::Backend::RecordFileIndexingN, T::Backend::RecordFileIndexingY, T::Backend::Sqlite}) {
+            for (const T::Backend backend : T::kBackends) {
+                if (T::LeftOut(backend)) {
+                    continue;
+                }
                 T::ApplicationDatabase db(T::OpenYear(folder, backend), folder);
                 if (!db) {
                     state.SkipWithError((std::string("cannot open ") + T::BackendName(backend)).c_str());

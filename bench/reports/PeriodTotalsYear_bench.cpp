@@ -1,5 +1,5 @@
 // The period totals on the generated year (ReportYearGenerator.h) per back-end (the record file with
-// IndexingEnabled "N" and "Y", and SQLite), in two sets: the end-of-day set, the nine calls with the
+// IndexingEnabled "N" and "Y", SQLite and MariaDB), in two sets: the end-of-day set, the nine calls with the
 // year's last day as both bounds; and one customer's balance set, the six calls of the balance
 // recalculation over the whole history for the customer with the most invoices. Each call runs once to
 // warm up and then five times; the table gives its median, the median of the direct SQLite query of
@@ -244,8 +244,10 @@ void BM_PeriodTotalsYear(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<std::vector<double>> firstTotals(sets.size());
         bool firstBackend = true;
-        for (const T::Backend backend :
-             {T::Backend::RecordFileIndexingN, T::Backend::RecordFileIndexingY, T::Backend::Sqlite}) {
+        for (const T::Backend backend : T::kBackends) {
+            if (T::LeftOut(backend)) {
+                continue;
+            }
             T::ApplicationDatabase db(T::OpenYear(year.folder, backend), year.folder);
             if (!db) {
                 state.SkipWithError("a back-end cannot be opened");

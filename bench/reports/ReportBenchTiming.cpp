@@ -1,6 +1,7 @@
 #include "ReportBenchTiming.h"
 
 #include "ReportYearGenerator.h"
+#include "../db/BenchMariaDb.h"
 
 #include "core/juxApplication.h"
 #include "core/juxMessageBox.h"
@@ -8,6 +9,8 @@
 #include "db/juxDb.h"
 #include "db/sql/juxDbSQL.h"
 #include "output/reports/juxMasterDetailReportDialog.h"
+#include "schema/CreateDatabaseTables.h"
+#include "schema/juxSchemaTable.h"
 #include "ui/window/juxToolkit.h"
 
 #include <benchmark/benchmark.h>
@@ -15,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -71,7 +75,11 @@ bool ReportBenchTiming::RunOnFileBackends(benchmark::State& state, const std::st
                 "goal", "figures");
     std::vector<std::string> firstFigures(cases.size());
     bool agree = true;
-    for (const Backend backend : {Backend::RecordFileIndexingY, Backend::Sqlite}) {
+    bool first = true;
+    for (const Backend backend : kBackends) {
+        if (LeftOut(backend)) {
+            continue;
+        }
         const ApplicationDatabase db(OpenYear(folder, backend), folder);
         if (!db) {
             state.SkipWithError("a back-end cannot be opened");
@@ -82,7 +90,7 @@ bool ReportBenchTiming::RunOnFileBackends(benchmark::State& state, const std::st
             std::string figures;
             const double median = MedianOfRuns([&] { return c.run(figures); });
             const double direct = TimeDirectQueries(sqlite, {Utf8ToWide(c.direct)});
-            if (backend != Backend::Sqlite) {
+            if (first) {
                 firstFigures[i] = figures;
             } else if (figures != firstFigures[i]) {
                 std::fprintf(stderr, "%s: %s against %s\n", c.name.c_str(), figures.c_str(), firstFigures[i].c_str());
@@ -92,6 +100,7 @@ bool ReportBenchTiming::RunOnFileBackends(benchmark::State& state, const std::st
                         median * 1000, direct * 1000, median / direct, GoalText(median, c.goalSeconds, "FAILED"),
                         figures.c_str());
         }
+        first = false;
     }
     if (!agree) {
         state.SkipWithError("the back-ends' figures differ");
@@ -183,6 +192,18 @@ bool ReportBenchTiming::PrepareYear(benchmark::State& state, Year& year) {
 }
 
 std::unique_ptr<juxDatabase> ReportBenchTiming::OpenYear(const std::string& folder, Backend backend) {
+    if (backend == Backend::MariaDb) {
+        // One database per version of the year: the folder's own name.
+        const std::string name = "juxyear_" + std::filesystem::path(folder).filename().string();
+        std::string why;
+        auto db = BenchMariaDb::OpenCopyOf(
+            ReportYearGenerator::SqlitePath(folder), name,
+            [](juxDatabase& target) { CreateSchemaTables(target, DatabaseTables()); }, why);
+        if (db == nullptr) {
+            std::fprintf(stderr, "MariaDB: %s\n", why.c_str());
+        }
+        return db;
+    }
     if (backend == Backend::Sqlite) {
         auto db = std::make_unique<juxDbSQL>();
         db->SetDatabaseType(juxDatabase::TypeSqlite);
@@ -202,6 +223,14 @@ std::unique_ptr<juxDatabase> ReportBenchTiming::OpenYear(const std::string& fold
     return db;
 }
 
+bool ReportBenchTiming::LeftOut(Backend backend) {
+    if (backend != Backend::MariaDb || BenchMariaDb::Available()) {
+        return false;
+    }
+    std::printf("(MariaDB left out: no test server)\n");
+    return true;
+}
+
 const char* ReportBenchTiming::BackendName(Backend backend) {
     switch (backend) {
     case Backend::RecordFileIndexingN:
@@ -210,6 +239,8 @@ const char* ReportBenchTiming::BackendName(Backend backend) {
         return "record-file IndexingEnabled=Y";
     case Backend::Sqlite:
         return "SQLite";
+    case Backend::MariaDb:
+        return "MariaDB";
     }
     return "";
 }

@@ -36,7 +36,10 @@ class ReportBenchTiming {
     using PreviewAnswer = std::function<bool(platform::HeadlessPlatform& p)>;
 
     enum class Footers { Left, Read };
-    enum class Backend { RecordFileIndexingN, RecordFileIndexingY, Sqlite };
+    enum class Backend { RecordFileIndexingN, RecordFileIndexingY, Sqlite, MariaDb };
+    // Every back-end, in the order the tables print them.
+    static constexpr Backend kBackends[] = {Backend::RecordFileIndexingN, Backend::RecordFileIndexingY,
+                                            Backend::Sqlite, Backend::MariaDb};
 
     // The frame a timed report or dialog opens over.
     class Frame : public juxFrame {};
@@ -76,10 +79,12 @@ class ReportBenchTiming {
     // The year, made when missing; false, with the state skipped with why, when it could not be made.
     static bool PrepareYear(benchmark::State& state, Year& year);
 
-    // The year of folder opened on the back-end (the record file's setting written beside it), null
-    // when it cannot be opened.
+    // The year of folder opened on the back-end (the record file's setting written beside it; on
+    // MariaDB a copy of the SQLite file, made once per server run), null when it cannot be opened.
     static std::unique_ptr<juxDatabase> OpenYear(const std::string& folder, Backend backend);
-    // "record-file IndexingEnabled=N", "record-file IndexingEnabled=Y", "SQLite".
+    // True, with a line that says so, for MariaDB when there is no test server to run it on.
+    static bool LeftOut(Backend backend);
+    // "record-file IndexingEnabled=N", "record-file IndexingEnabled=Y", "SQLite", "MariaDB".
     static const char* BackendName(Backend backend);
 
     // While it lives, the open database is the application's database object, which reads no settings
@@ -108,10 +113,10 @@ class ReportBenchTiming {
         std::string direct;
         double goalSeconds;
     };
-    // Each case's median (MedianOfRuns) on the record file with IndexingEnabled "Y" and on SQLite, each
-    // the application's database in turn, with the direct query's median beside it, printed as a table
-    // row. False, with the state skipped with why, when a back-end cannot be opened or the back-ends'
-    // figures differ.
+    // Each case's median (MedianOfRuns) on every back-end (kBackends), each the application's database
+    // in turn, with the direct query's median beside it, printed as a table row. MariaDB is left out,
+    // with a line that says so, when there is no test server. False, with the state skipped with why,
+    // when a back-end cannot be opened or the back-ends' figures differ.
     static bool RunOnFileBackends(benchmark::State& state, const std::string& folder, SqliteDatabase& sqlite,
                                   const std::vector<TimedCase>& cases);
 

@@ -1,14 +1,13 @@
-// Report speed on a generated year (ReportYearGenerator.h) per back-end and setting: the record-file
-// database with IndexingEnabled "N" and "Y", and SQLite. Each case (ReportBenchCase) runs once to warm up
-// and then five times on one open database; the table gives the median, the median of a direct SQLite
-// query of the same rows on the same file (db/SqliteDatabase.h, beside the interface), their ratio and
-// the goal. The figures must agree, or the run fails: the rows the case's filters select (row count and
-// the sum of one amount column, through the interface and the direct query), and for every report its
-// totals line on each back-end (the preview's rows, column totals and footer lines; a summary dialog's
-// group rows and totals). Cases: the report procedure's three reports, the employees' day reports on the
-// last day (the one-employee forms for the busiest employee on commission) and their summaries over the
-// last month and the year, the daily summary dialog of the busiest day and the monthly one of the last
-// month, and the filtered opens of invoice_detail (one day by sdate, one month and the year by stamp).
+// Report speed on a generated year (ReportYearGenerator.h) per back-end and setting: the record-file database with
+// IndexingEnabled "N" and "Y", SQLite and MariaDB (a copy of the SQLite file). Each case (ReportBenchCase) runs once to
+// warm up and then five times on one open database; the table gives the median, the median of a direct SQLite query of
+// the same rows on the same file (db/SqliteDatabase.h, beside the interface), their ratio and the goal. The figures
+// must agree, or the run fails: the rows the case's filters select (row count and the sum of one amount column, through
+// the interface and the direct query), and for every report its totals line on each back-end (the preview's rows,
+// column totals and footer lines; a summary dialog's group rows and totals). Cases: the report procedure's three
+// reports, the employees' day reports on the last day (the one-employee forms for the busiest employee on commission)
+// and their summaries over the last month and the year, the daily summary dialog of the busiest day and the monthly one
+// of the last month, and the filtered opens of invoice_detail (one day by sdate, one month and the year by stamp).
 #include "ReportBenchTiming.h"
 #include "ReportYearGenerator.h"
 
@@ -345,9 +344,6 @@ std::vector<ReportBenchCase> Cases(SqliteDatabase& sqlite, const T::Year& year) 
     };
 }
 
-constexpr T::Backend kBackends[] = {T::Backend::RecordFileIndexingN, T::Backend::RecordFileIndexingY,
-                                    T::Backend::Sqlite};
-
 std::string CpuName() {
     std::ifstream info("/proc/cpuinfo");
     std::string line;
@@ -385,7 +381,10 @@ void BM_ReportYear(benchmark::State& state) {
     {
         const T::PrintedBoxes boxes;
         for (auto _ : state) {
-            for (const T::Backend backend : kBackends) {
+            for (const T::Backend backend : T::kBackends) {
+                if (T::LeftOut(backend)) {
+                    continue;
+                }
                 T::ApplicationDatabase db(T::OpenYear(folder, backend), folder);
                 if (!db) {
                     state.SkipWithError((std::string("cannot open ") + T::BackendName(backend)).c_str());

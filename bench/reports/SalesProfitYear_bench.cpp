@@ -1,6 +1,7 @@
 // The profit reports and the sales summaries on the generated year (ReportYearGenerator.h): each report
-// over the last month and over the whole year, on the record-file database (IndexingEnabled "Y") and
-// SQLite, beside a direct SQLite query of the lines it reads (the grouped counted lines of the period).
+// over the last month and over the whole year, on the record-file database (IndexingEnabled "N" and
+// "Y"), SQLite and MariaDB, beside a direct SQLite query of the lines it reads (the grouped counted lines
+// of the period).
 // The profit by employee report's figures are also timed the old way, one query of the lines per
 // employee into a fresh cache, so the gain of the one query is on record. A warm-up and the median of
 // five runs; the goal is 1 s for the month.
@@ -179,22 +180,24 @@ void BM_SalesProfitYear(benchmark::State& state) {
     const T::PrintedBoxes boxes;
     // The summary by employee asks for the employee through the registered loader.
     juxSetEmployeeInfoLoader(LoadEmployeeInfo);
-    std::printf("\n%-26s %-11s %-12s %10s %10s %7s %6s\n", "report", "period", "back-end", "median ms", "direct ms",
+    std::printf("\n%-26s %-11s %-30s %10s %10s %7s %6s\n", "report", "period", "back-end", "median ms", "direct ms",
                 "ratio", "goal");
     for (auto _ : state) {
-        for (const bool useSqlite : {false, true}) {
-            const T::ApplicationDatabase db(
-                T::OpenYear(folder, useSqlite ? T::Backend::Sqlite : T::Backend::RecordFileIndexingY), folder);
+        for (const T::Backend backendKind : T::kBackends) {
+            if (T::LeftOut(backendKind)) {
+                continue;
+            }
+            const T::ApplicationDatabase db(T::OpenYear(folder, backendKind), folder);
             if (!db) {
                 state.SkipWithError("cannot open the year");
                 juxSetEmployeeInfoLoader({});
                 return;
             }
-            const char* backend = useSqlite ? "SQLite" : "record file";
+            const char* backend = T::BackendName(backendKind);
             for (const Period& period : periods) {
                 const double direct = T::TimeDirectQueries(sqlite, {DirectGroupedLines(period.start, last)});
                 const auto print = [&](const std::string& report, double median) {
-                    std::printf("%-26s %-11s %-12s %10.1f %10.1f %7.2f %6s\n", report.c_str(), period.name, backend,
+                    std::printf("%-26s %-11s %-30s %10.1f %10.1f %7.2f %6s\n", report.c_str(), period.name, backend,
                                 median * 1000, direct * 1000, median / direct,
                                 T::GoalText(median, period.goal));
                 };

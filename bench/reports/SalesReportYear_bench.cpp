@@ -1,5 +1,5 @@
 // The sales report dialog on the generated year (ReportYearGenerator.h), per back-end (the record file
-// with IndexingEnabled "Y" and SQLite): the line report and the invoice report over the last month and
+// with IndexingEnabled "N" and "Y", SQLite and MariaDB): the line report and the invoice report over the last month and
 // over the year, without a filter and with the year's best-selling category, each from "Show Report"
 // until the loop, having painted the dialog with its grid, reaches the next step. A warm-up, then the
 // median of five runs; beside it the direct SQLite query of the same lines. The back-ends must show the

@@ -7,6 +7,7 @@
 #include "db/sql/juxDbSQL.h"
 #include "reports/totals/PeriodTotals.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -101,17 +102,16 @@ int Shared_CustomerHelpers::FindOrAddCustomerTotal(const juxString& number) {
         return -1;
     }
     const int64_t value = number.ToInt64();
-    size_t at = 0;
-    for (; at < m_totals.size(); ++at) {
-        const int64_t listed = m_totals[at].customerNo.ToInt64();
-        if (listed == value) {
+    // The passes come sorted by number, so most numbers are the last entry's or go behind it.
+    size_t at = m_values.size();
+    if (!m_values.empty() && m_values.back() >= value) {
+        at = static_cast<size_t>(std::lower_bound(m_values.begin(), m_values.end(), value) - m_values.begin());
+        if (m_values[at] == value) {
             return static_cast<int>(at);
-        }
-        if (listed > value) {
-            break;
         }
     }
     m_totals.insert(m_totals.begin() + static_cast<std::ptrdiff_t>(at), CustomerTotal{number, 0});
+    m_values.insert(m_values.begin() + static_cast<std::ptrdiff_t>(at), value);
     return static_cast<int>(at);
 }
 
@@ -187,6 +187,7 @@ int Shared_CustomerHelpers::RecalculateAllBalances() {
         return 0;
     }
     m_totals.clear();
+    m_values.clear();
     return RunLocked(*database, [&] {
         struct Pass {
             const char16_t* table;

@@ -16,6 +16,7 @@
 #include "core/juxString.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class juxDatabase;
@@ -57,4 +58,7 @@ class Shared_CustomerHelpers {
     int WriteAllBalances(juxDatabase& database);
 
     std::vector<CustomerTotal> m_totals;
+    // The integer value of each entry's number, in the same order: the list is found by binary search,
+    // not read and parsed from the front for every row of every pass.
+    std::vector<int64_t> m_values;
 };

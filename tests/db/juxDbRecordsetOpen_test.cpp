@@ -1,5 +1,5 @@
-// Tests of the record-file recordsets' definition and opening: filters by a walk of the row chain and
-// by the side index, aggregates, and the rules of the definition, the open and the close.
+// Tests of the record-file recordsets' definition and opening: filters by a walk of the row chain, by
+// the table summaries and by the side index, aggregates, and the rules of the definition, the open and the close.
 #include "db/juxDb.h"
 #include "RecordFileReader.h"
 #include "juxDbFixture.h"
@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
@@ -284,6 +285,128 @@ TEST_F(juxDbRecordsetTest, DefinitionOpenAndCloseKeepTheirRules) {
 // recordsets of every kind: each open lists exactly the live rows, oldest first, whatever the walks
 // before it learnt about where the deleted rows begin; a limited open, a filtered one and a reopened
 // database as well.
+// The engine with its table summaries reachable.
+class SummaryDb : public RecordsetDb {
+  public:
+    // Whether the table's summary holds the column (of its width now).
+    bool Summarizes(const std::u16string& tableKey, const juxString& column, int width) const {
+        const auto kept = m_tableSummaries.find(tableKey);
+        return kept != m_tableSummaries.end() && kept->second.FindColumn(column, width) >= 0;
+    }
+};
+
+// The opens that a table summary serves give what a walk of the chain gives, through rows
+// added, rewritten in place, moved (grown past their stored length after a column was added) and
+// deleted, and a reopen, with the side index off and on: each round's opens are checked against the
+// data file's live rows filtered here, twice (once making the summaries, once from them).
+TEST_F(juxDbRecordsetTest, FilteredOpensFollowEveryChangeOfTheRows) {
+    const std::string settings = m_folder.Write("juxGas.ini", "[Connection]\r\nIndexingEnabled=Y\r\n");
+    for (const bool indexing : {false, true}) {
+        SCOPED_TRACE(indexing ? "side index on" : "side index off");
+        const std::string file = indexing ? "indexed.jdb" : "plain.jdb";
+        const juxString path = Path(file);
+        SummaryDb db;
+        if (indexing) {
+            db.SetSettingsPath(Utf8ToWide(settings));
+        }
+        ASSERT_EQ(Create(db, path), 1);
+        ASSERT_EQ(Open(db, path), 1);
+        MakeCustomers(db);
+        std::mt19937 random(indexing ? 20261228u : 20261229u);
+        int serial = 0;
+        struct Row {
+            std::u16string name, city;
+        };
+        // The live rows as the data file holds them, read by the independent reader.
+        const auto rows = [&] {
+            std::vector<Row> all;
+            for (const auto& values : LiveRows(Raw(file), u"customers", {u"name", u"city"})) {
+                all.push_back({values[0], values[1]});
+            }
+            return all;
+        };
+        struct Query {
+            std::vector<FilterSpec> filters;
+            std::function<bool(const Row&)> keeps;
+            int64_t limit = -1;
+        };
+        const std::vector<Query> queries = {
+            {{{u"city", u"=", u"C1"}}, [](const Row& row) { return row.city == u"c1"; }},
+            {{{u"name", u">=", u"r020"}, {u"city", u"<>", u"c0"}},
+             [](const Row& row) { return row.name >= u"r020" && row.city != u"c0"; }},
+            {{{u"name", u"startsWith", u"r01"}}, [](const Row& row) { return row.name.starts_with(u"r01"); }},
+            {{{u"city", u"=", u"c2"}}, [](const Row& row) { return row.city == u"c2"; }, 2},
+            {{}, [](const Row&) { return true; }},
+        };
+        for (int round = 0; round < 10; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            if (round == 5) {
+                // Rows written before the column are shorter than the table's rows now: a change of one
+                // moves it to a new record at the head of the chain.
+                ASSERT_EQ(Text(db, u"customers", u"note", 10), 1);
+            }
+            // Some rounds only rewrite rows, every one of them; some only delete rows.
+            const bool rewritesOnly = round % 3 == 1;
+            const bool deletesOnly = round % 3 == 2;
+            const uint32_t id = OpenWith(db, u"customers", {});
+            int64_t count = 0;
+            ASSERT_EQ(db.RecordsetGetRowCount(id, count), 1);
+            for (int64_t row = count - 1; row >= 0; --row) {
+                db.SetCurrent(id, row);
+                const uint32_t draw = rewritesOnly ? 1 : deletesOnly ? random() % 3 * 2 : random() % 6;
+                if (draw == 0) {
+                    ASSERT_EQ(db.RecordsetDeleteCurrentRow(id, -1), 1);
+                } else if (draw == 1) {
+                    const juxString city = u"c" + juxString::FromInt(static_cast<int>(random() % 4));
+                    ASSERT_EQ(db.RecordsetSetFieldValue(id, u"city", city, -1), 1);
+                }
+            }
+            for (int n = rewritesOnly || deletesOnly ? 0 : 1 + static_cast<int>(random() % 5); n > 0; --n) {
+                char16_t name[8];
+                const int number = ++serial;
+                name[0] = u'r';
+                name[1] = static_cast<char16_t>(u'0' + number / 100 % 10);
+                name[2] = static_cast<char16_t>(u'0' + number / 10 % 10);
+                name[3] = static_cast<char16_t>(u'0' + number % 10);
+                name[4] = 0;
+                ASSERT_EQ(db.RecordsetAddRow(id, -1), 1);
+                ASSERT_EQ(db.RecordsetSetFieldValue(id, u"name", juxString(name), -1), 1);
+                ASSERT_EQ(db.RecordsetSetFieldValue(id, u"city", u"c" + juxString::FromInt(number % 4), -1), 1);
+            }
+            ASSERT_EQ(db.RecordsetUpdate(id, -1), 1) << LastError(db).ToUtf8();
+            ASSERT_EQ(db.RecordsetClose(id), 1);
+            if (round % 4 == 3) {
+                ASSERT_EQ(db.CloseDatabase(), 1);
+                ASSERT_EQ(Open(db, path), 1);
+            }
+            const std::vector<Row> all = rows();
+            for (int pass = 0; pass < 2; ++pass) {
+                for (size_t q = 0; q < queries.size(); ++q) {
+                    std::vector<std::u16string> expected;
+                    for (const Row& row : all) {
+                        if (queries[q].keeps(row)) {
+                            expected.push_back(row.name);
+                        }
+                    }
+                    if (queries[q].limit > 0 && std::ssize(expected) > queries[q].limit) {
+                        expected.erase(expected.begin(), expected.end() - queries[q].limit);
+                    }
+                    const uint32_t filtered = OpenWith(db, u"customers", queries[q].filters, queries[q].limit);
+                    EXPECT_EQ(Column(db, filtered, u"name"), expected) << "query " << q << ", pass " << pass;
+                    ASSERT_EQ(db.RecordsetClose(filtered), 1);
+                }
+            }
+            if (!indexing) {
+                // Made by the first pass and kept: the second pass was served from memory. (With the
+                // side index on, the side index answers and no walk makes them.)
+                EXPECT_TRUE(db.Summarizes(u"customers", u"city", 60));
+                EXPECT_TRUE(db.Summarizes(u"customers", u"name", 60));
+            }
+        }
+        ASSERT_EQ(db.CloseDatabase(), 1);
+    }
+}
+
 TEST_F(juxDbRecordsetTest, OpensListTheLiveRowsWhateverEarlierWalksFoundDeleted) {
     RecordsetDb db;
     CreateAndOpen(db);
