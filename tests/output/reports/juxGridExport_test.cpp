@@ -1,7 +1,7 @@
 // The table grid's two exports run from a frame on the headless backend, the folder chosen in the real
 // folder dialog: 12,001 rows into three workbooks read back by python3-xlrd, the text file byte for
-// byte against its fixture and read back by the "|" import, and the ways an export ends early (nothing to export, a cancelled chooser,
-// a file that cannot be written).
+// byte against its fixture and read back by the "|" import, and the ways an export ends early
+// (nothing to export, a cancelled chooser, a file that cannot be written).
 #include "output/reports/juxGridOutput.h"
 
 #include "core/juxBase.h"
