@@ -107,8 +107,8 @@ void Shared_ImportDialog::SaveProducts() {
                     continue;
                 }
                 if (column.number && !value.Trimmed().IsEmpty()) {
-                    if (!juxIsDecimalNumber(value)) {
-                        notANumber = notANumber.IsEmpty() ? juxNotANumberText(column.displayName) : notANumber;
+                    if (notANumber.IsEmpty() && !juxIsDecimalNumber(value)) {
+                        notANumber = juxNotANumberText(column.displayName);
                     }
                     value.Trim();
                 }

@@ -83,8 +83,8 @@ DateKind ClassifyNumberFormat(std::u16string_view format) {
         }
         if (ch == u'[') {
             const size_t close = format.find(u']', i + 1);
-            const std::u16string_view inside =
-                format.substr(i + 1, close == std::u16string_view::npos ? std::u16string_view::npos : close - i - 1);
+            const std::u16string_view inside = format.substr(
+                i + 1, close == std::u16string_view::npos ? std::u16string_view::npos : close - i - 1);
             if (!inside.empty() && inside.find_first_not_of(u"hHmMsS") == std::u16string_view::npos) {
                 codes.push_back(u'e');
             }
@@ -133,7 +133,8 @@ void BiffCellFormats::Finish() {
     m_xfKinds.reserve(m_xfFormats.size());
     for (const uint16_t format : m_xfFormats) {
         const auto found = m_formats.find(format);
-        m_xfKinds.push_back(found != m_formats.end() ? ClassifyNumberFormat(found->second) : BuiltInKind(format));
+        m_xfKinds.push_back(found != m_formats.end() ? ClassifyNumberFormat(found->second)
+                                                     : BuiltInKind(format));
     }
 }
 

@@ -183,8 +183,9 @@ bool BiffContinuedReader::ReadCharacters(size_t count, bool highByte, std::u16st
         }
         const size_t take = std::min(count, available);
         for (size_t i = 0; i < take; ++i) {
-            text.push_back(highByte ? static_cast<char16_t>(Get16(data, m_position + 2 * i))
-                                    : static_cast<char16_t>(static_cast<unsigned char>(data[m_position + i])));
+            text.push_back(highByte
+                               ? static_cast<char16_t>(Get16(data, m_position + 2 * i))
+                               : static_cast<char16_t>(static_cast<unsigned char>(data[m_position + i])));
         }
         m_position += take * unitBytes;
         count -= take;

@@ -113,7 +113,8 @@ bool StreamReader::CheckBof(const BiffRecord& record, uint16_t kind, const std::
     return true;
 }
 
-bool StreamReader::Continued(BiffRecordReader& records, const BiffRecord& first, BiffContinuedReader& reader) {
+bool StreamReader::Continued(BiffRecordReader& records, const BiffRecord& first,
+                             BiffContinuedReader& reader) {
     reader.AddPart(first.data, first.offset + 4);
     uint16_t id = 0;
     while (records.PeekId(id) && id == kRecordContinue) {
@@ -318,9 +319,10 @@ bool StreamReader::ReadCells(BiffRecordReader& records, const SheetEntry& entry,
         uint16_t row = 0;
         uint16_t column = 0;
         uint16_t xf = 0;
-        const bool isCell = record.id == kRecordNumber || record.id == kRecordRk || record.id == kRecordLabelSst ||
-                            record.id == kRecordLabel || record.id == kRecordRString ||
-                            record.id == kRecordBoolErr || record.id == kRecordFormula;
+        const bool isCell = record.id == kRecordNumber || record.id == kRecordRk ||
+                            record.id == kRecordLabelSst || record.id == kRecordLabel ||
+                            record.id == kRecordRString || record.id == kRecordBoolErr ||
+                            record.id == kRecordFormula;
         if (isCell) {
             pendingText.reset();
             if (!fields.Read16(row) || !fields.Read16(column) || !fields.Read16(xf)) {
@@ -393,7 +395,8 @@ bool StreamReader::ReadCells(BiffRecordReader& records, const SheetEntry& entry,
             }
             uint16_t last = 0;
             if (!fields.Read16(last) || last + size_t{1} != first + count) {
-                return Fail("the MULRK record" + At(record.offset) + " gives columns that its size does not hold");
+                return Fail("the MULRK record" + At(record.offset) +
+                            " gives columns that its size does not hold");
             }
             break;
         }

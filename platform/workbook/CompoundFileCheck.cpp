@@ -132,8 +132,8 @@ bool Checker::CheckDirectory(const std::vector<uint32_t>& directory) {
     const size_t perSector = m_sectorSize / kDirectoryEntrySize;
     const size_t entryCount = directory.size() * perSector;
     auto entryBytes = [&](uint32_t index) {
-        return Sector(directory[index / perSector]).substr((index % perSector) * kDirectoryEntrySize,
-                                                            kDirectoryEntrySize);
+        return Sector(directory[index / perSector])
+            .substr((index % perSector) * kDirectoryEntrySize, kDirectoryEntrySize);
     };
     std::vector<bool> seen(entryCount, false);
     // Entry and depth, walked as libgsf recurses: the left and right siblings and a storage's children.
@@ -166,7 +166,8 @@ bool Checker::CheckDirectory(const std::vector<uint32_t>& directory) {
         if (nameBytes % 2 != 0 || (nameBytes > 0 && Get16(entry, nameBytes - 2) != 0)) {
             return Fail("'s " + label + " has a name that is not UTF-16 ended by a NUL");
         }
-        const uint64_t size = Get32(entry, 120) | (m_majorVersion == 4 ? uint64_t{Get32(entry, 124)} << 32 : 0);
+        const uint64_t size =
+            Get32(entry, 120) | (m_majorVersion == 4 ? uint64_t{Get32(entry, 124)} << 32 : 0);
         if ((type == kStream || type == kRoot) && size > m_file.size()) {
             return Fail("'s " + label + " claims " + std::to_string(size) + " bytes, more than the file's " +
                         std::to_string(m_file.size()));
@@ -182,8 +183,8 @@ bool Checker::CheckDirectory(const std::vector<uint32_t>& directory) {
                 continue;
             }
             if (link >= entryCount) {
-                return Fail("'s " + label + " links to entry " + std::to_string(link) + ", beyond the directory's " +
-                            std::to_string(entryCount));
+                return Fail("'s " + label + " links to entry " + std::to_string(link) +
+                            ", beyond the directory's " + std::to_string(entryCount));
             }
             pending.emplace_back(link, depth + 1);
         }
@@ -199,8 +200,8 @@ bool Checker::Run() {
     const std::string_view header = m_file.substr(0, kHeaderSize);
     m_majorVersion = Get16(header, 26);
     const unsigned sectorShift = Get16(header, 30);
-    if (Get16(header, 28) != 0xFFFE || !((m_majorVersion == 3 && sectorShift == 9) ||
-                                         (m_majorVersion == 4 && sectorShift == 12))) {
+    if (Get16(header, 28) != 0xFFFE ||
+        !((m_majorVersion == 3 && sectorShift == 9) || (m_majorVersion == 4 && sectorShift == 12))) {
         return Fail("has a damaged header (version " + std::to_string(m_majorVersion) + ", sector shift " +
                     std::to_string(sectorShift) + ")");
     }

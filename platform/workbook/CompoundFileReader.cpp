@@ -29,7 +29,9 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
         return false;
     }
     for (size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; };
+        const auto lower = [](char ch) {
+            return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+        };
         if (lower(a[i]) != lower(b[i])) {
             return false;
         }
@@ -52,7 +54,8 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
 }
 
 std::string GsfReason(GError* gerror) {
-    std::string reason = gerror != nullptr && gerror->message != nullptr ? gerror->message : "no reason given";
+    std::string reason =
+        gerror != nullptr && gerror->message != nullptr ? gerror->message : "no reason given";
     if (gerror != nullptr) {
         g_error_free(gerror);
     }
@@ -71,8 +74,8 @@ bool ReadCompoundFileStream(const std::string& path, std::string& stream, std::s
     if (!ReadWholeFile(path, bytes, error) || !CheckCompoundFile(bytes, error)) {
         return false;
     }
-    GsfRef<GsfInput> input(
-        gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.data()), static_cast<gsf_off_t>(bytes.size()), FALSE));
+    GsfRef<GsfInput> input(gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.data()),
+                                                static_cast<gsf_off_t>(bytes.size()), FALSE));
     if (!input) {
         error = "the file cannot be read into memory";
         return false;
@@ -97,9 +100,10 @@ bool ReadCompoundFileStream(const std::string& path, std::string& stream, std::s
         biff5 = biff5 || EqualsNoCase(name, kBiff5StreamName);
     }
     if (found < 0) {
-        error = biff5 ? "the workbook is in the Excel 5.0/95 format (BIFF5/BIFF7), which is not read: save it in "
-                        "the Excel 97-2003 format (BIFF8)"
-                      : "the compound file holds no Workbook stream: it is not an Excel workbook";
+        error =
+            biff5 ? "the workbook is in the Excel 5.0/95 format (BIFF5/BIFF7), which is not read: save it in "
+                    "the Excel 97-2003 format (BIFF8)"
+                  : "the compound file holds no Workbook stream: it is not an Excel workbook";
         return false;
     }
     GsfRef<GsfInput> child(gsf_infile_child_by_index(container.Get(), found));

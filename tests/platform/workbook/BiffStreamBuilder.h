@@ -88,9 +88,9 @@ inline std::string Build(const Records& globals, const std::vector<Sheet>& sheet
     for (const Sheet& sheet : sheets) {
         fields.push_back(stream.GetPosition() + BiffRecordStream::kRecordHeaderSize);
         std::u16string name(sheet.name.begin(), sheet.name.end());
-        stream.AppendRecord(platform::kRecordBoundSheet,
-                            U32(0) + U8(0) + U8(sheet.type) + U8(static_cast<uint8_t>(name.size())) + U8(0) +
-                                std::string(sheet.name));
+        stream.AppendRecord(platform::kRecordBoundSheet, U32(0) + U8(0) + U8(sheet.type) +
+                                                             U8(static_cast<uint8_t>(name.size())) + U8(0) +
+                                                             std::string(sheet.name));
     }
     stream.AppendRecord(platform::kRecordEof, {});
     for (size_t i = 0; i < sheets.size(); ++i) {

@@ -34,9 +34,9 @@ uint32_t RkInteger(int32_t value, bool hundredths = false) {
 }
 uint32_t RkDouble(double value) {
     std::string bytes = F64(value);
-    return static_cast<uint32_t>(static_cast<unsigned char>(bytes[4]) | (static_cast<unsigned char>(bytes[5]) << 8) |
-                                 (static_cast<unsigned char>(bytes[6]) << 16) |
-                                 (static_cast<unsigned char>(bytes[7]) << 24));
+    return static_cast<uint32_t>(
+        static_cast<unsigned char>(bytes[4]) | (static_cast<unsigned char>(bytes[5]) << 8) |
+        (static_cast<unsigned char>(bytes[6]) << 16) | (static_cast<unsigned char>(bytes[7]) << 24));
 }
 // A FORMULA's cached result that is no number: kind byte, value byte, 0xFFFF at the end.
 std::string SpecialResult(uint8_t kind, uint8_t value = 0) {
@@ -46,7 +46,8 @@ Record Formula(uint16_t row, uint16_t column, uint16_t xf, const std::string& re
     return {kFormula, Cell(row, column, xf) + result + U16(0) + U32(0) + U16(3) + std::string(3, '\x1E')};
 }
 Record Sst(const std::vector<std::u16string>& strings) {
-    std::string data = U32(static_cast<uint32_t>(strings.size())) + U32(static_cast<uint32_t>(strings.size()));
+    std::string data =
+        U32(static_cast<uint32_t>(strings.size())) + U32(static_cast<uint32_t>(strings.size()));
     for (const auto& text : strings) {
         data += Text(text);
     }
@@ -171,15 +172,22 @@ TEST(BiffWorkbookReaderTest, NumberFormatsAreDatesTimesOrNeither) {
         const char16_t* format;
         DateKind kind;
     } cases[] = {
-        {u"General", DateKind::None},          {u"0.00", DateKind::None},
-        {u"#,##0.00 \"kg\"", DateKind::None},  {u"0.00E+00", DateKind::None},
+        {u"General", DateKind::None},
+        {u"0.00", DateKind::None},
+        {u"#,##0.00 \"kg\"", DateKind::None},
+        {u"0.00E+00", DateKind::None},
         {u"[Red]0.00;[Blue]-0.00", DateKind::None},
         {u"\"TRUE\";\"TRUE\";\"FALSE\"", DateKind::None},
-        {u"m/d/yyyy", DateKind::Date},         {u"DD.MM.YYYY", DateKind::Date},
-        {u"mmm-yy", DateKind::Date},           {u"[$-409]d\\-mmm", DateKind::Date},
-        {u"h:mm", DateKind::Time},             {u"h:mm AM/PM", DateKind::Time},
-        {u"mm:ss", DateKind::Time},            {u"[h]:mm:ss", DateKind::Time},
-        {u"[mm]:ss", DateKind::Time},          {u"m/d/yy h:mm", DateKind::DateTime},
+        {u"m/d/yyyy", DateKind::Date},
+        {u"DD.MM.YYYY", DateKind::Date},
+        {u"mmm-yy", DateKind::Date},
+        {u"[$-409]d\\-mmm", DateKind::Date},
+        {u"h:mm", DateKind::Time},
+        {u"h:mm AM/PM", DateKind::Time},
+        {u"mm:ss", DateKind::Time},
+        {u"[h]:mm:ss", DateKind::Time},
+        {u"[mm]:ss", DateKind::Time},
+        {u"m/d/yy h:mm", DateKind::DateTime},
         {u"yyyy-mm-dd hh:mm:ss", DateKind::DateTime},
         {u"0.00;m/d/yyyy", DateKind::None}, // only the first section counts
     };
@@ -196,17 +204,12 @@ TEST(BiffWorkbookReaderTest, SerialDaysBecomeTheirTextsWithinTheFormatsYears) {
         DateKind kind;
         const char* text; // nullptr: kept as a number
     } cases[] = {
-        {1, DateKind::Date, "1900-01-01"},
-        {59, DateKind::Date, "1900-02-28"},
+        {1, DateKind::Date, "1900-01-01"},      {59, DateKind::Date, "1900-02-28"},
         {60, DateKind::Date, "1900-02-29"}, // the day the 1900 system counts though it never was
-        {61, DateKind::Date, "1900-03-01"},
-        {45356.999999999, DateKind::DateTime, "2024-03-06 00:00:00"},
-        {45356.25, DateKind::Time, "06:00:00"},
-        {2958465, DateKind::Date, "9999-12-31"},
-        {2958466, DateKind::Date, nullptr},
-        {0.5, DateKind::Date, nullptr},
-        {-1, DateKind::Time, nullptr},
-        {1e300, DateKind::DateTime, nullptr},
+        {61, DateKind::Date, "1900-03-01"},     {45356.999999999, DateKind::DateTime, "2024-03-06 00:00:00"},
+        {45356.25, DateKind::Time, "06:00:00"}, {2958465, DateKind::Date, "9999-12-31"},
+        {2958466, DateKind::Date, nullptr},     {0.5, DateKind::Date, nullptr},
+        {-1, DateKind::Time, nullptr},          {1e300, DateKind::DateTime, nullptr},
     };
     for (const auto& one : cases) {
         std::string text = "untouched";
@@ -223,7 +226,7 @@ TEST(BiffWorkbookReaderTest, TextsRunOnIntoContinueRecordsWithAFreshOptionByteFo
     std::string sst = U32(3) + U32(3) + U16(7) + U8(0) + "ABC";
     std::string continued = U8(1) + U16(u'D') + U16(u'\u00E9') + U16(u'F') + U16(u'\u20AC');
     continued += U16(2) + U8(0x0C) + U16(1) + U32(3) + "ok" + U16(0); // count, rich + extension, runs, text
-    std::string more = U16(0) + std::string(3, 'x') + Text(u"last");   // the run's rest, the extension
+    std::string more = U16(0) + std::string(3, 'x') + Text(u"last");  // the run's rest, the extension
     const Records globals = {{platform::kRecordSst, sst},
                              {platform::kRecordContinue, continued},
                              {platform::kRecordContinue, more}};
@@ -284,7 +287,8 @@ TEST(BiffWorkbookReaderTest, RefusedStreamsSayWhyAndReadNothing) {
     std::string oversize = good;
     oversize.replace(2, 2, U16(9000));
     // The longest shared string, named by enough cells to hold more text than the file allows.
-    Records budget = {{platform::kRecordSst, U32(1200) + U32(1) + U16(0xFFFF) + U8(0) + std::string(8213, 'x')}};
+    Records budget = {
+        {platform::kRecordSst, U32(1200) + U32(1) + U16(0xFFFF) + U8(0) + std::string(8213, 'x')}};
     for (size_t left = 0xFFFF - 8213; left > 0;) {
         const size_t take = std::min<size_t>(left, 8223);
         budget.push_back({platform::kRecordContinue, U8(0) + std::string(take, 'x')});
@@ -307,7 +311,8 @@ TEST(BiffWorkbookReaderTest, RefusedStreamsSayWhyAndReadNothing) {
         {"an empty stream", "", "the Workbook stream is empty"},
         {"a record above 8224 bytes", oversize, "claims 9000 bytes; a record holds at most 8224"},
         {"cut inside a header", good.substr(0, 22), "ends inside a record header at offset 20"},
-        {"cut inside a record", good.substr(0, 30), "the record at offset 20 runs past the end of the stream"},
+        {"cut inside a record", good.substr(0, 30),
+         "the record at offset 20 runs past the end of the stream"},
         {"globals without EOF", good.substr(0, 20), "the workbook's globals end without an EOF record"},
         {"a sheet without EOF", good.substr(0, good.size() - 4), "sheet 'Sheet1' ends without an EOF record"},
         {"a sheet beyond the stream", Build({}, {{"Far", one}}, {{0, 100000}}),
@@ -319,15 +324,15 @@ TEST(BiffWorkbookReaderTest, RefusedStreamsSayWhyAndReadNothing) {
         {"a shared string that is not there",
          Build({Sst({u"a", u"b"})}, {{"Sheet1", {{platform::kRecordLabelSst, Cell(0, 0) + U32(5)}}}}),
          "names shared string 5 of 2"},
-        {"a shared string cut short", withGlobals({{platform::kRecordSst, U32(1) + U32(1) + U16(10) + U8(0) + "abc"}}),
+        {"a shared string cut short",
+         withGlobals({{platform::kRecordSst, U32(1) + U32(1) + U16(10) + U8(0) + "abc"}}),
          "string 0 of the shared strings runs past their records"},
         {"a MULRK whose columns its size does not hold",
          Build({}, {{"Sheet1", {{platform::kRecordMulRk, U16(0) + U16(0) + U16(0) + U32(2) + U16(5)}}}}),
          "gives columns that its size does not hold"},
         {"a NUMBER too short", Build({}, {{"Sheet1", {{kNumber, Cell(0, 0) + "\x01\x02"}}}}),
          "a NUMBER record at offset"},
-        {"texts out of proportion", Build(budget, {{"Sheet1", named}}),
-         "out of proportion to the file"},
+        {"texts out of proportion", Build(budget, {{"Sheet1", named}}), "out of proportion to the file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -67,16 +67,23 @@ std::string Text(const Workbook& workbook, int sheet, int row, int column) {
 }
 
 TEST(WorkbookFilesTest, TheProgramsWorkbookReadsBackEveryValue) {
-    const std::u16string longOneByte(40000, u'e');      // five records at one byte per character
-    const std::u16string longUtf16(10000, u'\u20AC');   // three records in UTF-16
+    const std::u16string longOneByte(40000, u'e');    // five records at one byte per character
+    const std::u16string longUtf16(10000, u'\u20AC'); // three records in UTF-16
     Workbook workbook;
     workbook.New();
     ASSERT_EQ(workbook.AddSheet("Zweite Tabelle €"), 1);
     const std::vector<std::tuple<int, int, int, std::u16string>> texts = {
-        {0, 0, 0, u"Name"},           {0, 0, 1, u"Price"},          {0, 0, 3, u"Sold on"},
-        {0, 1, 0, u"Crème brûlée"},   {0, 1, 3, u"2024-03-05"},     {0, 2, 0, u"日本語 and 😀"},
-        {0, 2, 3, u"2024-03-05 12:30:00"}, {0, 4, 0, longOneByte},  {0, 5, 0, longUtf16},
-        {1, 0, 0, u"second sheet"},   {1, 3, 2, u"Ünïcode"},
+        {0, 0, 0, u"Name"},
+        {0, 0, 1, u"Price"},
+        {0, 0, 3, u"Sold on"},
+        {0, 1, 0, u"Crème brûlée"},
+        {0, 1, 3, u"2024-03-05"},
+        {0, 2, 0, u"日本語 and 😀"},
+        {0, 2, 3, u"2024-03-05 12:30:00"},
+        {0, 4, 0, longOneByte},
+        {0, 5, 0, longUtf16},
+        {1, 0, 0, u"second sheet"},
+        {1, 3, 2, u"Ünïcode"},
     };
     for (const auto& [sheet, row, column, text] : texts) {
         ASSERT_TRUE(workbook.SetText(sheet, row, column, text));
@@ -102,7 +109,8 @@ TEST(WorkbookFilesTest, TheProgramsWorkbookReadsBackEveryValue) {
     EXPECT_EQ(loaded.GetSheet(0)->GetCells().size() + loaded.GetSheet(1)->GetCells().size(),
               texts.size() + numbers.size());
     for (const auto& [sheet, row, column, text] : texts) {
-        EXPECT_EQ(Text(loaded, sheet, row, column), platform::Utf16ToUtf8(text)) << sheet << ":" << row << "," << column;
+        EXPECT_EQ(Text(loaded, sheet, row, column), platform::Utf16ToUtf8(text))
+            << sheet << ":" << row << "," << column;
     }
     for (const auto& [sheet, row, column, value] : numbers) {
         const platform::WorkbookCell* cell = loaded.GetSheet(sheet)->FindCell(row, column);
@@ -142,11 +150,13 @@ TEST(WorkbookFilesTest, DamagedFilesThatOnceFrozeOrOverreadAreRefusedWithTheirRe
         const char* reason;
     } cases[] = {
         // The root entry's name length changed to 49942.
-        {"directory-name-too-long.xls", "directory entry 0 gives its name 49942 bytes; the format allows at most 64"},
+        {"directory-name-too-long.xls",
+         "directory entry 0 gives its name 49942 bytes; the format allows at most 64"},
         // Bytes inserted before the allocation table, which then names sectors the file does not have.
         {"stream-size-beyond-file.xls", "Load: the compound file"},
         // A cell record that claims 65290 bytes.
-        {"record-size-beyond-limit.xls", "the record at offset 1620 claims 65290 bytes; a record holds at most 8224"},
+        {"record-size-beyond-limit.xls",
+         "the record at offset 1620 claims 65290 bytes; a record holds at most 8224"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -158,7 +168,8 @@ TEST(WorkbookFilesTest, DamagedFilesThatOnceFrozeOrOverreadAreRefusedWithTheirRe
 }
 
 std::string SmallStream() {
-    return biffbuild::Build({}, {{"Sheet1", {{platform::kRecordNumber, biffbuild::Cell(0, 0) + biffbuild::F64(4.5)}}}});
+    return biffbuild::Build(
+        {}, {{"Sheet1", {{platform::kRecordNumber, biffbuild::Cell(0, 0) + biffbuild::F64(4.5)}}}});
 }
 
 TEST(WorkbookFilesTest, TheStreamIsFoundByNameWhereverLibgsfKeepsIt) {
@@ -212,10 +223,14 @@ TEST(WorkbookFilesTest, ACompoundFileBrokenWhereLibgsfWouldTrustItIsRefusedFirst
     } cases[] = {
         {"a name longer than 64 bytes", [&](std::string& b) { Put16(b, root + 64, 66); },
          "gives its name 66 bytes; the format allows at most 64"},
-        {"a name of an odd length", [&](std::string& b) { Put16(b, root + 64, 21); }, "not UTF-16 ended by a NUL"},
-        {"a name without its NUL", [&](std::string& b) { Put16(b, stream + 16, u'x'); }, "not UTF-16 ended by a NUL"},
-        {"a directory that loops", [&](std::string& b) { Put32(b, stream + 72, 0); }, "reaches entry 0 twice"},
-        {"a link beyond the directory", [&](std::string& b) { Put32(b, root + 76, 500); }, "links to entry 500"},
+        {"a name of an odd length", [&](std::string& b) { Put16(b, root + 64, 21); },
+         "not UTF-16 ended by a NUL"},
+        {"a name without its NUL", [&](std::string& b) { Put16(b, stream + 16, u'x'); },
+         "not UTF-16 ended by a NUL"},
+        {"a directory that loops", [&](std::string& b) { Put32(b, stream + 72, 0); },
+         "reaches entry 0 twice"},
+        {"a link beyond the directory", [&](std::string& b) { Put32(b, root + 76, 500); },
+         "links to entry 500"},
         {"an unknown entry type", [&](std::string& b) { b[stream + 66] = 7; }, "is of type 7"},
         {"a stream larger than the file", [&](std::string& b) { Put32(b, stream + 120, 0x7FFFFFFF); },
          "claims 2147483647 bytes, more than the file's"},
@@ -225,15 +240,21 @@ TEST(WorkbookFilesTest, ACompoundFileBrokenWhereLibgsfWouldTrustItIsRefusedFirst
          "claims 9 allocation table sectors"},
         {"a directory beyond the file", [&](std::string& b) { Put32(b, 48, 900); }, "runs to sector 900"},
         {"a directory chain that loops",
-         [&](std::string& b) { Put32(b, fat + 4 * directorySector, directorySector); }, "directory loops at sector"},
+         [&](std::string& b) { Put32(b, fat + 4 * directorySector, directorySector); },
+         "directory loops at sector"},
         {"an allocation entry beyond the table", [&](std::string& b) { Put32(b, fat + 4 * 100, 0x500000); },
          "names sector 5242880 at entry 100"},
-        {"a mini stream table beyond the file", [&](std::string& b) { Put32(b, 60, 700); }, "runs to sector 700"},
+        {"a mini stream table beyond the file", [&](std::string& b) { Put32(b, 60, 700); },
+         "runs to sector 700"},
         {"a damaged header", [&](std::string& b) { Put16(b, 30, 7); }, "damaged header"},
         {"a changed mini stream cutoff", [&](std::string& b) { Put32(b, 56, 0); }, "damaged header"},
         {"cut after the header", [&](std::string& b) { b.resize(512); }, "cut short"},
-        {"an .xlsx file", [](std::string& b) { b = "PK\x03\x04" + std::string(600, '\0'); }, "an .xlsx workbook"},
-        {"an Excel 4.0 file", [](std::string& b) { b = std::string("\x09\x04\x06\x00\x00\x04\x10\x00", 8) + std::string(600, '\0'); },
+        {"an .xlsx file", [](std::string& b) { b = "PK\x03\x04" + std::string(600, '\0'); },
+         "an .xlsx workbook"},
+        {"an Excel 4.0 file",
+         [](std::string& b) {
+             b = std::string("\x09\x04\x06\x00\x00\x04\x10\x00", 8) + std::string(600, '\0');
+         },
          "BIFF2 to BIFF4"},
         {"a text file", [](std::string& b) { b = "Name|Price\n"; }, "no compound file signature"},
     };
