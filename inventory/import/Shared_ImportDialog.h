@@ -2,7 +2,8 @@
 // text file or an old-format .xls workbook (sheet "Sheet1"). The user chooses the import type, picks the
 // file, gives for each target column the column of the file that feeds it, previews the rows in an
 // editable grid and saves them one by one: customers through InsertImportedCustomer, products through
-// InsertInventoryInfo with the department found by name or added. Rows the inserts refuse are counted and
+// InsertInventoryInfo with the department found by name or added. Rows the inserts refuse, and product
+// rows whose price, cost, quantity or weight is not a number (a header line among them), are counted and
 // reported (a "Report Preview" listing each with its reason); the rows before and after them are saved
 // and nothing is undone.
 //

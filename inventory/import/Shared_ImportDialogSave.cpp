@@ -5,6 +5,7 @@
 #include "core/juxApplication.h"
 #include "core/juxDateTime.h"
 #include "core/juxMessageBox.h"
+#include "core/juxNumberText.h"
 #include "customers/records/CustomerRecords.h"
 #include "db/juxDatabase.h"
 #include "inventory/import/ImportColumnMappings.h"
@@ -88,6 +89,9 @@ void Shared_ImportDialog::SaveProducts() {
         product.commissionable = 0;
         product.allowModifiers = 1;
         juxString department;
+        // The first mapped price, cost, quantity or weight that is not a number: a header line, or a
+        // value a user could not have meant. The row is refused before its department is looked for.
+        juxString notANumber;
         for (const juxProperty& mapping : m_mappings) {
             if (!IsMapped(mapping)) {
                 continue;
@@ -99,12 +103,23 @@ void Shared_ImportDialog::SaveProducts() {
                 continue;
             }
             for (const ProductImportColumn& column : columns) {
-                if (mapping.value == column.key && column.field != nullptr) {
-                    product.*column.field = value;
+                if (mapping.value != column.key || column.field == nullptr) {
+                    continue;
                 }
+                if (column.number && !value.Trimmed().IsEmpty()) {
+                    if (notANumber.IsEmpty() && !juxIsDecimalNumber(value)) {
+                        notANumber = juxNotANumberText(column.displayName);
+                    }
+                    value.Trim();
+                }
+                product.*column.field = value;
             }
         }
         const juxString key = KeyText(product.scancode, product.itemdescription);
+        if (!notANumber.IsEmpty()) {
+            Refuse(row, key, notANumber);
+            continue;
+        }
         if (!DepartmentNumber(this, department, product.identitydeptno)) {
             Refuse(row, key, u"The department could not be added");
             continue;

@@ -64,9 +64,50 @@ bool IsHighSurrogate(char16_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
 }
 
+// How many bytes from the start decide whether a file without a mark is UTF-16LE.
+constexpr size_t kUtf16SniffBytes = 64;
+
+// UTF-16LE: the mark FF FE, or, among the first bytes, a NUL at an odd position while no byte at an
+// even position is NUL, as the program's own "|" export writes (no mark, ASCII captions first). UTF-8
+// and Windows-1252 text never holds a NUL.
+bool IsUtf16Le(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xFE")) {
+        return true;
+    }
+    const size_t end = std::min(bytes.size(), kUtf16SniffBytes) & ~size_t{1};
+    bool oddNul = false;
+    for (size_t i = 0; i < end; i += 2) {
+        if (bytes[i] == '\0') {
+            return false;
+        }
+        oddNul = oddNul || bytes[i + 1] == '\0';
+    }
+    return oddNul;
+}
+
+std::u16string DecodeUtf16Le(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xFE")) {
+        bytes.remove_prefix(2);
+    }
+    std::u16string text;
+    text.reserve(bytes.size() / 2 + 1);
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                             (static_cast<unsigned char>(bytes[i + 1]) << 8)));
+    }
+    if (bytes.size() % 2 != 0) {
+        text.push_back(u'\uFFFD'); // half a unit at the end: the file is cut short
+    }
+    return text;
+}
+
 } // namespace
 
 std::u16string ImportTextLines::DecodeBytes(std::string_view bytes) {
+    // Before the UTF-8 test: an all-ASCII UTF-16LE file is valid UTF-8 too, its high bytes NULs.
+    if (IsUtf16Le(bytes)) {
+        return DecodeUtf16Le(bytes);
+    }
     if (IsValidUtf8(bytes)) {
         if (bytes.starts_with("\xEF\xBB\xBF")) {
             bytes.remove_prefix(3);

@@ -1,8 +1,10 @@
 // The lines of a delimited import text file, as the import reads them: the whole file decoded, then
 // handed out a line at a time.
 //
-// Character set: the file's bytes are UTF-8 when they are valid UTF-8 (a leading UTF-8 byte-order mark
-// is dropped), else Windows-1252, the single-byte text that station files hold. Line ends: CR LF becomes
+// Character set: UTF-16LE when the file starts with the mark FF FE (dropped) or, without a mark, holds a
+// NUL at an odd position among its first 64 bytes and none at the even ones, as the program's own "|"
+// export writes it; else UTF-8 when the bytes are valid UTF-8 (a leading UTF-8 byte-order mark is
+// dropped), else Windows-1252, the single-byte text that station files hold. Line ends: CR LF becomes
 // one line feed; a lone CR stays a character of its line. A line keeps its final line feed. By default a
 // line holds at most kMaxLineUnits UTF-16 units and a longer one is continued as the next line (a
 // surrogate pair is never cut), as the mail-merge letter reads; LineLength::Whole gives every line whole,

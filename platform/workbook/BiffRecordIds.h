@@ -1,5 +1,5 @@
-// The ids of the BIFF8 records the workbook writer emits, with the constant fields they carry. Their
-// layouts are tabled in docs/formats/xls-biff8.md.
+// The ids of the BIFF8 records the workbook writer emits and the reader reads, with the constant fields
+// they carry. Their layouts are tabled in docs/formats/xls-biff8.md.
 #pragma once
 
 #include <cstdint>
@@ -22,8 +22,22 @@ inline constexpr uint16_t kRecordWindow2 = 0x023E;
 inline constexpr uint16_t kRecordLabelSst = 0x00FD;
 inline constexpr uint16_t kRecordNumber = 0x0203;
 
+// Records only the reader looks at.
+inline constexpr uint16_t kRecordFilePass = 0x002F;
+inline constexpr uint16_t kRecordDateMode = 0x0022;
+inline constexpr uint16_t kRecordFormat = 0x041E;
+inline constexpr uint16_t kRecordRk = 0x027E;
+inline constexpr uint16_t kRecordMulRk = 0x00BD;
+inline constexpr uint16_t kRecordLabel = 0x0204;
+inline constexpr uint16_t kRecordRString = 0x00D6;
+inline constexpr uint16_t kRecordBoolErr = 0x0205;
+inline constexpr uint16_t kRecordFormula = 0x0006;
+inline constexpr uint16_t kRecordString = 0x0207;
+
 // BOF: BIFF8, and the kind of substream that follows.
 inline constexpr uint16_t kBiff8Version = 0x0600;
+// The BOF version of Excel 5.0 and 95 (BIFF5 and BIFF7), which the reader refuses by name.
+inline constexpr uint16_t kBiff5Version = 0x0500;
 inline constexpr uint16_t kBofWorkbookGlobals = 0x0005;
 inline constexpr uint16_t kBofWorksheet = 0x0010;
 // CODEPAGE 1200: the workbook's texts are UTF-16LE.

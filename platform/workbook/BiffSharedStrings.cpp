@@ -24,7 +24,7 @@ bool IsHighSurrogate(char16_t unit) {
 }
 
 // A text whose characters all lie below U+0100 is stored with one byte per character: half the size,
-// and freexl, which reads a string from at most two records, then reads texts twice as long.
+// and readers that take a string from at most two records then read texts twice as long.
 bool IsCompressible(std::u16string_view text) {
     return std::all_of(text.begin(), text.end(), [](char16_t unit) { return unit <= 0xFF; });
 }
@@ -95,7 +95,7 @@ void BiffSharedStrings::Write(BiffRecordStream& stream) const {
         // The length, the option byte and the first character (both halves of a pair) share a record.
         const size_t firstUnits = text.empty() ? 0 : (IsHighSurrogate(text[0]) && text.size() > 1 ? 2 : 1);
         const size_t headBytes = kStringHeadBytes + unitBytes * firstUnits;
-        // freexl reads a string from at most two records: one that would run into a third from here
+        // Some readers take a string from at most two records: one that would run into a third from here
         // but fits in two from a fresh record starts in a fresh record.
         const size_t nextRecordUnits = (BiffRecordStream::kMaxRecordData - 1) / unitBytes;
         const size_t freshTwoRecordUnits =

@@ -7,9 +7,9 @@
 // pair stay in one record (readers decode each record's characters on their own). A text of characters
 // below U+0100 is stored with one byte per character, any other as UTF-16LE.
 //
-// freexl reads a string from at most two records, so a string that would run into a third record
+// Some readers take a string from at most two records, so a string that would run into a third record
 // starts in a fresh one when that keeps it within two. A longer one (more than 16,444 one-byte or
-// 8,221 UTF-16 characters) is written as the format has it; other readers read it, freexl does not.
+// 8,221 UTF-16 characters) is written as the format has it; our reader and most others read it.
 #pragma once
 
 #include "platform/workbook/BiffRecordStream.h"

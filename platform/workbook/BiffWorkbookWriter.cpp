@@ -129,8 +129,8 @@ bool IsText(const WorkbookCell& cell) {
     return cell.kind == CellKind::WideText || cell.kind == CellKind::NarrowText;
 }
 
-// An empty text writes no cell record: it reads back as empty all the same, and freexl refuses a string
-// table that holds an empty string. DIMENSIONS still counts the cell.
+// An empty text writes no cell record: it reads back as empty all the same, and some readers refuse a
+// string table that holds an empty string. DIMENSIONS still counts the cell.
 bool IsEmptyText(const WorkbookCell& cell) {
     return (cell.kind == CellKind::WideText && cell.wideText.empty()) ||
            (cell.kind == CellKind::NarrowText && cell.narrowText.empty());

@@ -1,5 +1,7 @@
 #include "platform/workbook/CompoundFileWriter.h"
 
+#include "platform/workbook/GsfRef.h"
+
 #include <gsf/gsf-outfile-msole.h>
 #include <gsf/gsf-outfile.h>
 #include <gsf/gsf-output-memory.h>
@@ -15,24 +17,6 @@
 namespace platform {
 
 namespace {
-
-// Owns one reference to a GObject-based libgsf object.
-template <typename T> class GsfRef {
-  public:
-    explicit GsfRef(T* object) : m_object(object) {}
-    GsfRef(const GsfRef&) = delete;
-    GsfRef& operator=(const GsfRef&) = delete;
-    ~GsfRef() {
-        if (m_object) {
-            g_object_unref(m_object);
-        }
-    }
-    T* Get() const { return m_object; }
-    explicit operator bool() const { return m_object != nullptr; }
-
-  private:
-    T* m_object;
-};
 
 // Closes a descriptor it owns.
 class FileDescriptor {

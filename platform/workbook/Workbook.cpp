@@ -2,7 +2,7 @@
 
 #include "platform/workbook/BiffWorkbookWriter.h"
 #include "platform/workbook/CompoundFileWriter.h"
-#include "platform/workbook/FreexlWorkbookReader.h"
+#include "platform/workbook/BiffWorkbookReader.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 // An .xls workbook held in memory: sheets by name, cells by 0-based row and column, saved as BIFF8 in
-// an OLE2 compound file and loaded from any .xls file that freexl reads. The bytes written are
-// described in docs/formats/xls-biff8.md.
+// an OLE2 compound file and loaded from any BIFF8 .xls file (BiffWorkbookReader says what it reads and
+// refuses). The bytes written and read are described in docs/formats/xls-biff8.md.
 //
 // Contract for every backend of this interface:
 // - A cell lies within the format's limits, kMaxRows rows by kMaxColumns columns; a write outside

@@ -22,6 +22,14 @@ namespace {
 
 using Sources = std::vector<std::pair<juxString, std::u16string>>;
 
+std::vector<std::string> Matching(const std::vector<std::string>& rows, const std::string& prefix) {
+    std::vector<std::string> found;
+    std::copy_if(rows.begin(), rows.end(), std::back_inserter(found),
+                 [&](const std::string& row) { return row.rfind(prefix, 0) == 0; });
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 // The dialog's checks and readers: one back-end is enough.
 class ImportChecksTest : public ImportDialogTest {};
 
@@ -254,6 +262,32 @@ TEST_P(ImportChecksTest, AHeaderLineIsOfferedAsSamplesAndImportedAsARow) {
     EXPECT_NE(std::find(stored.begin(), stored.end(), "3001|Water"), stored.end());
 }
 
+TEST_P(ImportChecksTest, APriceOrQuantityThatIsNoNumberRefusesItsRowAndTheHeaderLineWithIt) {
+    Shared_ImportDialog dialog;
+    std::vector<std::string> report;
+    Run(dialog, [&] {
+        Preview(dialog, u"PRODUCTS", ImportFixture("products-numbers.txt"),
+                {{u"DEPARTMENT NAME", u"1"},
+                 {u"BARCODE", u"2"},
+                 {u"PRODUCT NAME", u"3"},
+                 {u"REGULAR PRICE", u"4"},
+                 {u"QUANTITY", u"5"}});
+        Click(u"Save To Database");
+        ReadAndCloseReport(report);
+    });
+    EXPECT_EQ(Refusals(dialog.GetImportResult()),
+              (std::vector<std::string>{"1|BARCODE PRODUCT NAME|REGULAR PRICE must be a number.",
+                                        "3|4302 Rice|REGULAR PRICE must be a number.",
+                                        "4|4303 Oil|QUANTITY must be a number."}));
+    EXPECT_EQ(report.at(0), "Rows imported:|3");
+    EXPECT_EQ(report.at(3), "Row 1 BARCODE PRODUCT NAME|REGULAR PRICE must be a number.");
+    // Numbers are stored without the blanks around them; an empty value stays empty.
+    EXPECT_EQ(Matching(Rows(u"inventory", {u"scancode", u"unitprice", u"initialinventory"}), "430"),
+              (std::vector<std::string>{"4301|2.50|12", "4304||", "4305|-0.5|+2"}));
+    EXPECT_EQ(Rows(u"department", {u"deptdescription"}), (std::vector<std::string>{"Grocery", "Car Care"}))
+        << "the header line's department is not added";
+}
+
 TEST_P(ImportChecksTest, WorkbooksAreReadFromSheet1AsTheUserTypedThem) {
     const std::string warning = "Warning: Warning: The EXCEL sheet containing the data to be imported MUST be named "
                                 "\"Sheet1\", click OK to select the .XLS file to be imported.";
@@ -321,13 +355,6 @@ INSTANTIATE_TEST_SUITE_P(Backends, ImportChecksTest, ::testing::Values(juxDataba
 const Sources kProductSources = {{u"DEPARTMENT NAME", u"1"}, {u"BARCODE", u"2"},  {u"PRODUCT NAME", u"3"},
                                  {u"REGULAR PRICE", u"4"},   {u"QUANTITY", u"5"}, {u"IMAGE FILE NAME", u"6"}};
 
-std::vector<std::string> Matching(const std::vector<std::string>& rows, const std::string& prefix) {
-    std::vector<std::string> found;
-    std::copy_if(rows.begin(), rows.end(), std::back_inserter(found),
-                 [&](const std::string& row) { return row.rfind(prefix, 0) == 0; });
-    std::sort(found.begin(), found.end());
-    return found;
-}
 
 TEST_P(ImportDialogTest, ProductsFindOrAddTheirDepartmentAndRefusedRowsAreReported) {
     Shared_ImportDialog dialog;

@@ -1,5 +1,6 @@
 // The import readers as the import dialog meets them: delimited text files with their field, line-end,
-// line-length and character-set rules, and workbooks (the independent writer's fixture) cell by cell.
+// line-length and character-set rules (UTF-16LE, UTF-8, Windows-1252), and workbooks cell by cell (the
+// independent writer's fixture, LibreOffice's formula results, damaged files that import nothing).
 #include "output/import/juxDataImport.h"
 
 #include "support/juxTestFolder.h"
@@ -10,6 +11,16 @@
 #include <vector>
 
 namespace {
+
+// Text as little-endian UTF-16 bytes, as the program's "|" export writes it.
+std::string Utf16Le(std::u16string_view text) {
+    std::string bytes;
+    for (const char16_t unit : text) {
+        bytes.push_back(static_cast<char>(unit & 0xFF));
+        bytes.push_back(static_cast<char>(unit >> 8));
+    }
+    return bytes;
+}
 
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -55,6 +66,11 @@ TEST(juxDataImportTest, TextLinesSplitIntoFields) {
          "café|€ 5\n",
          {{"café", "€ 5"}}},
         {"an empty file", "", {}},
+        {"UTF-16LE without a mark, as the export writes it", Utf16Le(u"Name|Amount\r\nCr\u00e8me|12.50\r\n"),
+         {{"Name", "Amount"}, {"Crème", "12.50"}}},
+        {"UTF-16LE after its mark", "\xFF\xFE" + Utf16Le(u"\u65e5\u672c|\u20ac 5\n"), {{"日本", "€ 5"}}},
+        {"UTF-16LE whose first characters are not ASCII", Utf16Le(u"\u65e5\u672c|x\r\n"), {{"日本", "x"}}},
+        {"UTF-16LE cut inside its last character", Utf16Le(u"a|b") + "c", {{"a", "b\uFFFD"}}},
     };
     juxTestFolder folder;
     juxDataImport import;
@@ -174,6 +190,32 @@ TEST(juxDataImportTest, WorkbookRowsComeTrimmedTheFirstRowIncluded) {
     RecordingListener second;
     EXPECT_EQ(import.ImportExcel(workbook, u"Prices", &second), 1);
     EXPECT_EQ(second.rows, (Rows{{"second sheet"}}));
+}
+
+TEST(juxDataImportTest, FormulaResultsImportAsTheirValuesAndDamagedWorkbooksImportNothing) {
+    juxDataImport import;
+    RecordingListener listener;
+    const juxString formulas = Utf8ToWide(JUX_TEST_DATA_DIR "/workbook/libreoffice-formulas.xls");
+    ASSERT_EQ(import.ImportExcel(formulas, u"products", &listener), 4);
+    std::vector<std::string> calc;
+    for (const auto& row : listener.rows) {
+        calc.push_back(row.at(6));
+    }
+    EXPECT_EQ(calc, (std::vector<std::string>{"calc", "37.5", "99000", "13.49"}));
+    EXPECT_EQ(listener.rows[1], (std::vector<std::string>{"36000291452", "Café €", "12.5", "3", "2026-03-05", "1",
+                                                          "37.5"}));
+
+    for (const char* damaged :
+         {"directory-name-too-long.xls", "stream-size-beyond-file.xls", "record-size-beyond-limit.xls"}) {
+        SCOPED_TRACE(damaged);
+        RecordingListener nothing;
+        std::vector<juxString> columns{u"left over"};
+        const juxString path = Utf8ToWide(std::string(JUX_TEST_DATA_DIR "/workbook/") + damaged);
+        EXPECT_EQ(import.ImportExcel(path, u"Sheet1", &nothing), 0);
+        EXPECT_EQ(import.ReadExcelColumns(path, u"Sheet1", columns), 0);
+        EXPECT_TRUE(nothing.rows.empty());
+        EXPECT_TRUE(columns.empty());
+    }
 }
 
 } // namespace

@@ -1,12 +1,13 @@
 // The table grid's two exports run from a frame on the headless backend, the folder chosen in the real
 // folder dialog: 12,001 rows into three workbooks read back by python3-xlrd, the text file byte for
-// byte against its fixture, and the ways an export ends early (nothing to export, a cancelled chooser,
-// a file that cannot be written).
+// byte against its fixture and read back by the "|" import, and the ways an export ends early
+// (nothing to export, a cancelled chooser, a file that cannot be written).
 #include "output/reports/juxGridOutput.h"
 
 #include "core/juxBase.h"
 #include "core/juxMessageBox.h"
 #include "core/juxShellOpen.h"
+#include "output/import/juxDataImport.h"
 #include "output/reports/ExportFixture.h"
 #include "platform/window/headless/HeadlessPlatform.h"
 #include "support/juxFileFaults.h"
@@ -187,6 +188,42 @@ TEST_F(GridExportTest, TheTextFileHoldsTheVisibleColumnsUnescapedInUtf16) {
               u"File(s) saved as : " + Utf8ToWide(path) + u"\nWould you like to open it now?");
     EXPECT_EQ(Boxes()[0].title, u"View output file");
     EXPECT_EQ(opened, std::vector<juxString>{Utf8ToWide(path)}) << "Yes opens the file";
+}
+
+TEST_F(GridExportTest, TheTextFileImportsBackToTheSameRowsCaptionsFirst) {
+    juxTable& grid = AddGrid();
+    AddColumn(grid, u"name", u"Name", juxTable::KindText);
+    AddColumn(grid, u"code", u"Code", juxTable::KindText, 0);
+    AddColumn(grid, u"amount", u"Amount", juxTable::KindNumber);
+    AddColumn(grid, u"note", u"Note", juxTable::KindText);
+    const std::vector<std::vector<juxString>> rows = {{u"Cr\u00e8me br\u00fbl\u00e9e", u"X1", u"12.50", u"\u65e5\u672c"},
+                                                      {u"", u"X2", u"3", u"plain"},
+                                                      {u"blanks  in  between", u"X3", u"", u"\u20ac 5"}};
+    for (const auto& row : rows) {
+        ASSERT_TRUE(grid.AppendRow(0));
+        grid.SetValue(u"name", row[0]);
+        grid.SetValue(u"code", row[1]);
+        grid.SetValue(u"amount", row[2]);
+        grid.SetValue(u"note", row[3]);
+    }
+    Queue([&grid] { grid.ExportToText(); }, {false, folder.Path()});
+    RunFrame();
+
+    // The import hands every line over, the caption line first, each split at "|".
+    struct Rows : juxDataImportListener {
+        int ImportRow(std::vector<juxString> row) override {
+            lines.push_back(row);
+            return 1;
+        }
+        std::vector<std::vector<juxString>> lines;
+    } imported;
+    juxDataImport import;
+    EXPECT_EQ(import.ImportText(Utf8ToWide(folder.File("TableData_Piped.txt")), u'|', &imported), 4);
+    std::vector<std::vector<juxString>> expected = {{u"Name", u"Amount", u"Note"}};
+    for (const auto& row : rows) {
+        expected.push_back({row[0], row[2], row[3]});
+    }
+    EXPECT_EQ(imported.lines, expected);
 }
 
 TEST_F(GridExportTest, AnExportEndsEarlyWithItsOwnMessageOrSilently) {

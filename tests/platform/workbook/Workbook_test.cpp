@@ -1,5 +1,7 @@
-// The in-memory workbook against real files: written through libgsf, read back through freexl, and
-// hostile files (truncated, not a workbook at all, flipped bytes) that must fail cleanly or load.
+// The in-memory workbook against real files: written through libgsf, read back through our record
+// reader over libgsf's compound-file input; files of other writers (an independent one, LibreOffice);
+// and hostile files (truncated, not a workbook at all, a broken compound file, flipped bytes, a seeded
+// run of mutations) that must fail cleanly, with their reason and in good time, or load.
 #include "platform/workbook/Workbook.h"
 
 #include "platform/text/TextCodec.h"
@@ -64,7 +66,7 @@ TEST(WorkbookTest, WritesBeyondTheLimitsOrToNoSheetChangeNothing) {
     }
 }
 
-TEST(WorkbookTest, SavedCellsLoadThroughFreexlWithTheirKinds) {
+TEST(WorkbookTest, SavedCellsLoadBackWithTheirKinds) {
     juxTestFolder folder;
     Workbook workbook = SmallWorkbook();
     workbook.SetText(0, 4, 3, u""); // counts, but writes no cell
@@ -90,9 +92,9 @@ TEST(WorkbookTest, SavedCellsLoadThroughFreexlWithTheirKinds) {
     EXPECT_EQ(sheet->FindCell(4, 3), nullptr);
 }
 
-TEST(WorkbookTest, TextsUpToTwoRecordsLongLoadThroughFreexlWhereverTheyWouldStart) {
-    // freexl reads a string from two records at most: the longest texts that fit, after texts that
-    // leave the record partly filled, with texts after them that must still be found.
+TEST(WorkbookTest, TextsUpToTwoRecordsLongLoadBackWhereverTheyWouldStart) {
+    // The writer keeps a string within two records where it can: the longest texts that fit, after
+    // texts that leave the record partly filled, with texts after them that must still be found.
     const std::vector<std::u16string> texts = {
         u"short",
         std::u16string(8221, u'\u20AC'),
@@ -150,7 +152,7 @@ TEST(WorkbookTest, HostileFilesFailCleanlyOrLoad) {
         EXPECT_FALSE(workbook.GetLastError().empty());
     }
 
-    // Flipped bytes all over the file: whatever freexl makes of them, the load answers and what it
+    // Flipped bytes all over the file: whatever the reader makes of them, the load answers and what it
     // loaded stays within the limits.
     for (size_t at = 0; at < bytes.size(); at += 7) {
         std::string damaged = bytes;
