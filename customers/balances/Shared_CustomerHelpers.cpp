@@ -5,6 +5,7 @@
 #include "db/juxDatabase.h"
 #include "db/juxScopedRecordset.h"
 #include "db/sql/juxDbSQL.h"
+#include "reports/totals/InvoiceCentSums.h"
 #include "reports/totals/PeriodTotals.h"
 
 #include <algorithm>
@@ -140,11 +141,14 @@ void Shared_CustomerHelpers::AddPass(juxDatabase& database, const char16_t* tabl
     const bool grouped = database.IsGroupingEnabled() != 0;
     juxString current;
     double sum = 0;
+    // A customer's lines count as their invoices were charged: each invoice cut to the cent.
+    InvoiceCentSums invoices;
     const auto flush = [&] {
         if (!current.IsEmpty()) {
             const int index = FindOrAddCustomerTotal(current);
-            m_totals[static_cast<size_t>(index)].amount += sign * sum;
+            m_totals[static_cast<size_t>(index)].amount += sign * (sum + invoices.Total());
         }
+        invoices.Clear();
     };
     for (int more = database.RecordsetMoveFirst(id); more == 1; more = database.RecordsetMoveNext(id)) {
         const juxString number = rows.GetFieldValue(u"identitycustomerno");
@@ -157,7 +161,11 @@ void Shared_CustomerHelpers::AddPass(juxDatabase& database, const char16_t* tabl
             current = number;
             sum = 0;
         }
-        sum += lines ? LineGroupValue(database, id, grouped) : rows.GetFieldValue(u"amount").ToDouble();
+        if (lines) {
+            invoices.AddLineGroup(database, id, grouped);
+        } else {
+            sum += rows.GetFieldValue(u"amount").ToDouble();
+        }
     }
     flush();
 }

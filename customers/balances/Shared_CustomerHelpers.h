@@ -5,8 +5,9 @@
 //             + refunds - credits + late fees
 //
 // over the active rows (isActive not "N") of all dates; sales lines voided ("V") or returned ("R") do
-// not count. Lines are valued by the invoice line rule (the period totals' LineGroupValue), summed
-// unrounded; the balance is stored in customerbalance with two decimals, "0.00" never "-0.00".
+// not count. Lines are valued by the invoice line rule (the period totals' LineGroupValue) and summed
+// per invoice, each invoice cut to the cent as it was charged (InvoiceCentSums); the balance is stored
+// in customerbalance with two decimals, "0.00" never "-0.00".
 //
 // The read of the history and the write run as one locked transaction on the SQL back-ends, the history
 // read before the customers rows, so a payment or sale posted meanwhile is either counted or added on

@@ -7,6 +7,7 @@
 #include "core/juxDateTime.h"
 #include "db/juxDatabase.h"
 #include "db/juxScopedRecordset.h"
+#include "reports/totals/PeriodTotals.h"
 #include "ui/controls/juxTablePanel.h"
 
 namespace {
@@ -138,6 +139,13 @@ void App_CustomerSummaryReport::BuildCustomerHistory() {
     }
     // The charges are taken at two decimals; the other movements as stored.
     AddMovements(u"customer_other_charges", kCharges, start, end, true);
+    // The invoices of the range are charges too, valued as the balance recalculation values them, so the
+    // report's balance and the customer's agree.
+    if (juxDatabase* database = g_theApp().GetDatabase()) {
+        for (const CustomerSales& sales : GetInvoiceSalesByCustomer(start, end)) {
+            AddToRow(*database, sales.customerNo.Trimmed(), kCharges, sales.amount);
+        }
+    }
     AddMovements(u"payments", kPayments, start, end, false);
     AddMovements(u"refunds", kRefunds, start, end, false);
     AddMovements(u"credits", kCredits, start, end, false);
@@ -166,25 +174,30 @@ void App_CustomerSummaryReport::AddMovements(const juxString& table, const juxSt
         if (roundFirst) {
             amount = juxString::FromDouble(amount, 2).ToDouble();
         }
-        int row = m_grid.FindRow(kGroup, kNumber, number);
-        if (row >= 0) {
-            juxString old;
-            m_grid.GetCellValue(old, kGroup, row, caption);
-            m_grid.SetCellValue(kGroup, row, caption, juxString::FromDouble(old.ToDouble() + amount, 2));
-        } else {
-            row = m_grid.AddRow(kGroup);
-            if (row < 0) {
-                continue;
-            }
-            m_grid.SetCellValue(kGroup, row, kNumber, number);
-            m_grid.SetCellValue(kGroup, row, kName, CustomerName(*database, number));
-            // Two decimals from the first movement on, as every later sum is shown.
-            m_grid.SetCellValue(kGroup, row, caption, juxString::FromDouble(amount, 2));
-        }
-        const double balance = CellNumber(m_grid, row, kCharges) + CellNumber(m_grid, row, kRefunds) -
-                               CellNumber(m_grid, row, kPayments) - CellNumber(m_grid, row, kCredits);
-        m_grid.SetCellValue(kGroup, row, kBalance, juxString::FromDouble(balance, 2));
+        AddToRow(*database, number, caption, amount);
     }
+}
+
+void App_CustomerSummaryReport::AddToRow(juxDatabase& database, const juxString& number,
+                                         const juxString& caption, double amount) {
+    int row = m_grid.FindRow(kGroup, kNumber, number);
+    if (row >= 0) {
+        juxString old;
+        m_grid.GetCellValue(old, kGroup, row, caption);
+        m_grid.SetCellValue(kGroup, row, caption, juxString::FromDouble(old.ToDouble() + amount, 2));
+    } else {
+        row = m_grid.AddRow(kGroup);
+        if (row < 0) {
+            return;
+        }
+        m_grid.SetCellValue(kGroup, row, kNumber, number);
+        m_grid.SetCellValue(kGroup, row, kName, CustomerName(database, number));
+        // Two decimals from the first movement on, as every later sum is shown.
+        m_grid.SetCellValue(kGroup, row, caption, juxString::FromDouble(amount, 2));
+    }
+    const double balance = CellNumber(m_grid, row, kCharges) + CellNumber(m_grid, row, kRefunds) -
+                           CellNumber(m_grid, row, kPayments) - CellNumber(m_grid, row, kCredits);
+    m_grid.SetCellValue(kGroup, row, kBalance, juxString::FromDouble(balance, 2));
 }
 
 void App_CustomerSummaryReport::PrintReport() {

@@ -1,9 +1,10 @@
 // The "Customer Summary Report" screen: for the days between two calendars (both included), one row per
-// customer with an active movement on the account in that range: the account charges, payments, refunds
-// and credits summed, and the period's balance (charges + refunds - payments - credits). Rows come in the
-// order their customers are first met (charges first, then payments, refunds, credits); a movement of a
-// customer who is gone or deleted gets a row without a name. Invoices and stored balances are not read.
-// The grid prints with every group.
+// customer with an active movement on the account in that range: the charges (account charges and the
+// invoices of the range, valued as the balance recalculation values them: GetInvoiceSalesByCustomer),
+// payments, refunds and credits summed, and the period's balance (charges + refunds - payments -
+// credits). Rows come in the order their customers are first met (account charges first, then invoices,
+// payments, refunds, credits); a movement of a customer who is gone or deleted gets a row without a name.
+// Stored balances are not read. The grid prints with every group.
 //
 // Caller protocol: construct it on the caller's stack, Show it, destroy it; nothing is read back.
 #pragma once
@@ -13,6 +14,8 @@
 #include "ui/controls/juxVerticalCalendar.h"
 #include "ui/grids/collapsable/juxCollapsableGrid.h"
 #include "ui/window/juxDialog.h"
+
+class juxDatabase;
 
 class App_CustomerSummaryReport : public juxDialog {
   public:
@@ -44,6 +47,9 @@ class App_CustomerSummaryReport : public juxDialog {
     // One table's movements of the range into the column of that caption.
     void AddMovements(const juxString& table, const juxString& caption, const juxString& start,
                       const juxString& end, bool roundFirst);
+    // The amount added into the customer's cell of that caption (a row made when the customer has none
+    // yet), and the row's balance written again.
+    void AddToRow(juxDatabase& database, const juxString& number, const juxString& caption, double amount);
 
     juxCollapsableGrid m_grid;
     juxVerticalCalendar m_startCalendar;

@@ -49,6 +49,11 @@ struct Totals {
     double tax = 0;
 };
 
+// An invoice's amount cut to the cent, as it was charged.
+double MoneyOf(double value) {
+    return juxString::RoundValue(2, value);
+}
+
 } // namespace
 
 Shared_CollectedTaxesReport::Shared_CollectedTaxesReport() = default;
@@ -149,11 +154,22 @@ void Shared_CollectedTaxesReport::RunCollectedTaxesReport(const juxString& start
     m_grid.SetPaintEnabled(0);
     m_grid.ClearRows();
     m_grid.SetTitle(u"Taxes Collected between " + FormatStoredDate(start) + u" and " + FormatStoredDate(end));
+    // Each invoice's figures add unrounded and count cut to the cent, as the invoice charged them, so the
+    // collected tax is the sum of the rows as listed (and of the invoices not listed).
     Totals totals;
     juxString pendingNumber;
     juxString pendingDate;
     double pendingTax = 0;
-    const auto listPending = [&] {
+    double pendingSales = 0;
+    double pendingExempt = 0;
+    bool pending = false;
+    const auto closePending = [&] {
+        if (!pending) {
+            return;
+        }
+        totals.sales += MoneyOf(pendingSales);
+        totals.exempt += MoneyOf(pendingExempt);
+        totals.tax += MoneyOf(pendingTax);
         if (pendingNumber.ToLong() <= 0 || pendingTax <= 0.009) {
             return;
         }
@@ -182,21 +198,22 @@ void Shared_CollectedTaxesReport::RunCollectedTaxesReport(const juxString& start
                                lines.GetFieldValue(u"discountpercent").ToDouble(), discount, tax, lineTotal);
             tax *= count;
             lineTotal *= count;
-            totals.sales += lineTotal;
-            totals.tax += tax;
-            if (tax < 0.01) {
-                totals.exempt += lineTotal;
-            }
-            if (number.ToLong() == pendingNumber.ToLong()) {
-                pendingTax += tax;
-            } else {
-                listPending();
+            if (!pending || number.ToLong() != pendingNumber.ToLong()) {
+                closePending();
+                pending = true;
                 pendingNumber = number;
                 pendingDate = lines.GetFieldValue(u"sdate");
-                pendingTax = tax;
+                pendingTax = 0;
+                pendingSales = 0;
+                pendingExempt = 0;
+            }
+            pendingTax += tax;
+            pendingSales += lineTotal;
+            if (tax < 0.01) {
+                pendingExempt += lineTotal;
             }
         }
-        listPending();
+        closePending();
     }
     m_heading.SetText(u"Total Collected Taxes:  " + juxString::FromDouble(totals.tax, 2));
     m_totalSalesValue.SetText(juxString::FromDouble(totals.sales, 2));

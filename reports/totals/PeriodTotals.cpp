@@ -3,10 +3,12 @@
 #include "core/juxApplication.h"
 #include "db/juxDatabase.h"
 #include "db/juxScopedRecordset.h"
+#include "reports/totals/InvoiceCentSums.h"
 #include "sales/invoices/ComputeInvoiceLine.h"
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 
 namespace {
 
@@ -89,8 +91,35 @@ void SumAmount(double& total, const juxString& table, const std::function<void(j
         [&](juxDatabase& database, uint32_t id) { total += Field(database, id, u"amount").ToDouble(); });
 }
 
-void SumLines(double& total, const juxString& table, const std::function<void(juxDatabase&, uint32_t)>& filters) {
+// The figures of the current line group: its line total and its tax, each times the group's count.
+struct LineFigures {
+    double total = 0;
+    double tax = 0;
+};
+
+LineFigures LineGroupFigures(juxDatabase& database, uint32_t id, bool grouped) {
+    LineFigures figures;
+    const double quantity = Field(database, id, u"quantity").ToDouble();
+    // A line of no quantity (a quote's line keeps its discount in discountamount) adds nothing.
+    if (quantity == 0) {
+        return figures;
+    }
+    double discount = Field(database, id, u"discountamount").ToDouble();
+    ComputeInvoiceLine(
+        quantity, Field(database, id, u"unitprice").ToDouble(),
+        Field(database, id, u"optionsprice").ToDouble(), Field(database, id, u"taxrate").ToDouble(),
+        Field(database, id, u"discountpercent").ToDouble(), discount, figures.tax, figures.total);
+    const double lines = grouped ? static_cast<double>(Field(database, id, kCountedColumn).ToInt64()) : 1.0;
+    figures.total *= lines;
+    figures.tax *= lines;
+    return figures;
+}
+
+// The lines' totals summed per invoice, each invoice cut to the cent.
+void SumLines(double& total, const juxString& table,
+              const std::function<void(juxDatabase&, uint32_t)>& filters) {
     bool grouped = true;
+    InvoiceCentSums sums;
     RunQuery(
         table,
         [&](juxDatabase& database, uint32_t id) {
@@ -98,7 +127,8 @@ void SumLines(double& total, const juxString& table, const std::function<void(ju
             AddLineGrouping(database, id);
             grouped = database.IsGroupingEnabled() != 0;
         },
-        [&](juxDatabase& database, uint32_t id) { total += LineGroupValue(database, id, grouped); });
+        [&](juxDatabase& database, uint32_t id) { sums.AddLineGroup(database, id, grouped); });
+    total += sums.Total();
 }
 
 // Refunds and credits by their paymentMethod.
@@ -129,6 +159,7 @@ void SumByMethod(double& total, const juxString& table, const juxString& from, c
 } // namespace
 
 void AddLineGrouping(juxDatabase& database, uint32_t id) {
+    database.RecordsetAddGroupBy(id, kLineGroupInvoiceColumn);
     for (const char16_t* column : kLineInputs) {
         database.RecordsetAddGroupBy(id, column);
     }
@@ -136,19 +167,7 @@ void AddLineGrouping(juxDatabase& database, uint32_t id) {
 }
 
 double LineGroupValue(juxDatabase& database, uint32_t id, bool grouped) {
-    const double quantity = Field(database, id, u"quantity").ToDouble();
-    // A line of no quantity (a quote's line keeps its discount in discountamount) adds nothing.
-    if (quantity == 0) {
-        return 0;
-    }
-    double discount = Field(database, id, u"discountamount").ToDouble();
-    double tax = 0;
-    double lineTotal = 0;
-    ComputeInvoiceLine(quantity, Field(database, id, u"unitprice").ToDouble(),
-                       Field(database, id, u"optionsprice").ToDouble(), Field(database, id, u"taxrate").ToDouble(),
-                       Field(database, id, u"discountpercent").ToDouble(), discount, tax, lineTotal);
-    const int64_t lines = grouped ? Field(database, id, kCountedColumn).ToInt64() : 1;
-    return static_cast<double>(lines) * lineTotal;
+    return LineGroupFigures(database, id, grouped).total;
 }
 
 int GetSalesTotal(double& total, const juxString& from, const juxString& to, const juxString& customerNo,
@@ -287,6 +306,10 @@ int GetPaymentsTotal(double& total, std::vector<juxProperty>& types, const juxSt
 
 int GetCollectedTaxesTotal(const juxString& from, const juxString& to, double& total) {
     total = 0;
+    bool grouped = true;
+    InvoiceCentSums taxes;
+    // The tax each invoice charged, from its lines by the line rule: the stored taxamount of a line is
+    // cut to the cent line by line, so its sum may miss the invoice's tax by a cent.
     const bool opened = RunQuery(
         u"invoice_detail",
         [&](juxDatabase& database, uint32_t id) {
@@ -294,8 +317,44 @@ int GetCollectedTaxesTotal(const juxString& from, const juxString& to, double& t
             database.RecordsetAddFilterColumn(id, u"updatedatetime", u"<=", Widened(to, u"235959999"), 0, 0, 0);
             AddActiveFilter(database, id);
             AddCountedLineFilter(database, id);
-            database.RecordsetAddAggregate(id, u"SUM", u"taxamount");
+            AddLineGrouping(database, id);
+            grouped = database.IsGroupingEnabled() != 0;
         },
-        [&](juxDatabase& database, uint32_t id) { total += Field(database, id, u"taxamount").ToDouble(); });
+        [&](juxDatabase& database, uint32_t id) {
+            taxes.Add(Field(database, id, kLineGroupInvoiceColumn),
+                      LineGroupFigures(database, id, grouped).tax);
+        });
+    total = taxes.Total();
     return opened ? 1 : 0;
+}
+
+std::vector<CustomerSales> GetInvoiceSalesByCustomer(const juxString& start, const juxString& end) {
+    bool grouped = true;
+    std::map<juxString, InvoiceCentSums> byCustomer;
+    RunQuery(
+        u"invoice_detail",
+        [&](juxDatabase& database, uint32_t id) {
+            if (!start.IsEmpty()) {
+                database.RecordsetAddFilterColumn(id, u"sdate", u">=", start, 0, 0, 0);
+            }
+            if (!end.IsEmpty()) {
+                database.RecordsetAddFilterColumn(id, u"sdate", u"<=", end, 0, 0, 0);
+            }
+            AddActiveFilter(database, id);
+            AddCountedLineFilter(database, id);
+            database.RecordsetAddGroupBy(id, u"identitycustomerno");
+            AddLineGrouping(database, id);
+            grouped = database.IsGroupingEnabled() != 0;
+        },
+        [&](juxDatabase& database, uint32_t id) {
+            const juxString customerNo = Field(database, id, u"identitycustomerno");
+            if (!customerNo.IsEmpty()) {
+                byCustomer[customerNo].AddLineGroup(database, id, grouped);
+            }
+        });
+    std::vector<CustomerSales> sales;
+    for (const auto& [customerNo, sums] : byCustomer) {
+        sales.push_back({customerNo, sums.Total()});
+    }
+    return sales;
 }

@@ -7,7 +7,9 @@
 // "YYYYMMDD") is widened to its whole day; any other bound is used as it stands; an empty bound sets no
 // limit on its side. Customer, employee and supplier numbers filter only when above 0 (juxString::ToLong)
 // and are then compared as text. Soft-deleted rows (isActive "N") never count, nor invoice lines voided
-// ("V") or returned ("R"). Totals are unrounded.
+// ("V") or returned ("R"). The money of invoice lines (sales, returns, collected taxes) is summed per
+// invoice and cut to the cent per invoice, as each invoice was charged (InvoiceCentSums.h); the other
+// totals are unrounded sums of their amounts.
 #pragma once
 
 #include "core/juxProperty.h"
@@ -38,14 +40,27 @@ int GetPaidoutsTotal(double& total, const juxString& from, const juxString& to, 
 // named as first met) with its amount in number, in the order the types first come back.
 int GetPaymentsTotal(double& total, std::vector<juxProperty>& types, const juxString& from,
                      const juxString& to, const juxString& customerNo, const juxString& employeeNo);
-// Both bounds always apply. 1 when its query opened, else 0.
+// The tax of the counted invoice lines by the line rule, summed per invoice and cut to the cent per
+// invoice. Both bounds always apply. 1 when its query opened, else 0.
 int GetCollectedTaxesTotal(const juxString& from, const juxString& to, double& total);
 
+// The counted invoice lines whose line date (sdate, "YYYYMMDD") lies from start to end, both included
+// (compared as text; an empty bound sets no limit), valued as GetSalesTotal values them (per invoice, cut
+// to the cent; a quote's lines hold no quantity and add nothing), one entry per customer number as
+// stored, in ascending order of the number's text. Lines without a customer number are left out.
+struct CustomerSales {
+    juxString customerNo;
+    double amount = 0;
+};
+std::vector<CustomerSales> GetInvoiceSalesByCustomer(const juxString& start, const juxString& end);
+
 // The line rule over grouped reads of invoice_detail and returns. AddLineGrouping groups an unopened
-// recordset by every input of ComputeInvoiceLine (quantity, unitprice, optionsprice, taxrate,
-// discountpercent, discountamount) and counts its rows, so a group is lines alike in every input. A
+// recordset by the invoice (kLineGroupInvoiceColumn) and every input of ComputeInvoiceLine (quantity,
+// unitprice, optionsprice, taxrate, discountpercent, discountamount) and counts its rows, so a group is
+// lines of one invoice alike in every input, and each invoice's lines can be summed by themselves. A
 // database whose grouping is switched off (juxDatabase::IsGroupingEnabled 0, GroupingEnabled "N") gives
 // the rows one by one instead. LineGroupValue is the current row's value: the group's count (1 for a
 // row read ungrouped) times ComputeInvoiceLine's line total for its values, exactly the sum of its lines.
+inline constexpr const char16_t* kLineGroupInvoiceColumn = u"identityinvoiceno";
 void AddLineGrouping(juxDatabase& database, uint32_t id);
 double LineGroupValue(juxDatabase& database, uint32_t id, bool grouped);

@@ -46,6 +46,11 @@ class qvInvoice : public juxComponent {
         juxString description;
         juxString quantity;
         juxString unitPrice;
+        // The price the line got with its item, which a quantity price replaces in unitPrice only while
+        // the item's quantity earns it; and 1 once the cashier typed the price into the line, which then
+        // stays as typed.
+        juxString regularPrice;
+        int priceTyped = 0;
         juxString wholesalePrice;
         juxString lastCost;
         juxString discountPercent;
@@ -134,7 +139,7 @@ class qvInvoice : public juxComponent {
         // The line's values, its percents and options price as numbers.
         static ItemValues Of(const Line& line);
         // Into the line: the texts as they are, the percents by the rate rule, the options price with
-        // two decimals. The status stays.
+        // two decimals; the unit price becomes the line's regular price, not typed. The status stays.
         void WriteTo(Line& line) const;
     };
 
@@ -244,7 +249,7 @@ class qvInvoice : public juxComponent {
                 double optionsPrice, int serviceFlag, const juxString& lineDate,
                 const juxString& employeeNumber, const juxString& status, int select);
     // Replaces every field of the line but its total and its SKU-edited flag; sets the modified flag.
-    // 0 for an invalid index.
+    // A unit price equal to the line's keeps its regular price and typed flag. 0 for an invalid index.
     int SetLine(int index, const juxString& itemNumber, const juxString& sku, const juxString& partNumber,
                 const juxString& description, const juxString& quantity, const juxString& unitPrice,
                 const juxString& wholesalePrice, const juxString& lastCost, const juxString& taxCode,
@@ -258,7 +263,8 @@ class qvInvoice : public juxComponent {
                 juxString& lastCost, juxString& taxCode, double& taxRatePercent, double& taxAmount,
                 double& discountPercent, double& discountAmount, juxString& itemOptions, double& optionsPrice,
                 int& serviceFlag, juxString& lineDate, juxString& employeeNumber, juxString& status) const;
-    // Set the modified flag and recompute the totals. The tax rate keeps six decimals, unrounded.
+    // Set the modified flag and recompute the totals. The tax rate keeps six decimals, unrounded. The
+    // price set here is the line's price of the moment: its regular price and typed flag stay.
     void SetLinePrice(int index, const juxString& unitPrice);
     void SetLineTaxRate(int index, double taxRatePercent);
     // The sum of the whole-number parts of the quantities of the lines of that item number (compared
@@ -361,8 +367,12 @@ class qvInvoice : public juxComponent {
     int VisibleLineAt(int x, int y) const;
     // The selected line's text under the edit column key, null without one.
     juxString* EditedText();
-    // After a keyboard or menu change of the edited cell: the line's date, its flags and the totals.
+    // After a keyboard or menu change of the edited cell: the line's date, its flags and the totals; a
+    // changed quantity is told to the listener.
     void CellChanged(Line& line);
+    // Tells the listener that the quantity of these items changed (each once, empty numbers left out).
+    // The listener may change the document: callers touch no line they held before it.
+    void QuantityChanged(const juxString& itemNumber, const juxString& otherItemNumber = juxString());
     // The row, scan and scroll buttons' actions on release.
     void ReleaseRowButton(const juxString& key, int lineIndex, int mouseX, int mouseY);
     void ReleaseScanButton(const juxString& key, int mouseX, int mouseY);

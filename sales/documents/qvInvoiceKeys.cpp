@@ -48,8 +48,14 @@ void qvInvoice::CellChanged(Line& line) {
         line.skuEdited = 1;
     }
     m_modified = 1;
+    if (m_editColumn.EqualsNoCase(u"PRICE")) {
+        line.priceTyped = 1;
+    }
     if (IsNumberCell(m_editColumn)) {
         RecalculateTotals();
+    }
+    if (m_editColumn.EqualsNoCase(u"QUANTITY")) {
+        QuantityChanged(line.itemNumber);
     }
 }
 

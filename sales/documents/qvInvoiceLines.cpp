@@ -44,6 +44,8 @@ void qvInvoice::ItemValues::WriteTo(Line& line) const {
     line.description = description;
     line.quantity = quantity;
     line.unitPrice = unitPrice;
+    line.regularPrice = unitPrice;
+    line.priceTyped = 0;
     line.wholesalePrice = wholesalePrice;
     line.lastCost = lastCost;
     line.taxCode = taxCode;
@@ -117,10 +119,17 @@ int qvInvoice::SetLine(int index, const juxString& itemNumber, const juxString& 
     if (line == nullptr) {
         return 0;
     }
+    const bool samePrice = line->unitPrice == unitPrice;
+    const juxString regularPrice = line->regularPrice;
+    const int priceTyped = line->priceTyped;
     ItemValues{itemNumber,     sku,         partNumber, description,    quantity,        unitPrice,
                wholesalePrice, lastCost,    taxCode,    taxRatePercent, discountPercent, itemOptions,
                optionsPrice,   serviceFlag, lineDate,   employeeNumber}
         .WriteTo(*line);
+    if (samePrice) {
+        line->regularPrice = regularPrice;
+        line->priceTyped = priceTyped;
+    }
     line->status = status;
     m_modified = 1;
     RecalculateTotals();
@@ -200,10 +209,27 @@ int qvInvoice::GetQuantityOfItem(const juxString& itemNumber) const {
     return quantity;
 }
 
-void qvInvoice::DeleteSelectedLine() {
-    if (FindLine(m_selectedLine) == nullptr) {
+void qvInvoice::QuantityChanged(const juxString& itemNumber, const juxString& otherItemNumber) {
+    // Copies: the listener may remove the line the numbers came from.
+    const juxString first = itemNumber;
+    const juxString second = otherItemNumber;
+    if (m_listener == nullptr) {
         return;
     }
+    if (!first.IsEmpty()) {
+        m_listener->QuantityChanged(first);
+    }
+    if (!second.IsEmpty() && !second.EqualsNoCase(first)) {
+        m_listener->QuantityChanged(second);
+    }
+}
+
+void qvInvoice::DeleteSelectedLine() {
+    const Line* selected = FindLine(m_selectedLine);
+    if (selected == nullptr) {
+        return;
+    }
+    const juxString itemNumber = selected->itemNumber;
     m_lines.erase(m_lines.begin() + m_selectedLine);
     const int lastIndex = GetLineCount() - 1;
     m_selectedLine = std::min(m_selectedLine, lastIndex);
@@ -213,6 +239,7 @@ void qvInvoice::DeleteSelectedLine() {
     RecalculateTotals();
     m_modified = 1;
     Repaint();
+    QuantityChanged(itemNumber);
 }
 
 void qvInvoice::ClearLines() {
@@ -232,6 +259,7 @@ int qvInvoice::CheckSku(int index, const juxString& columnKey) {
         m_listener == nullptr) {
         return 1;
     }
+    const juxString itemBefore = line->itemNumber;
     ItemValues values = ItemValues::Of(*line);
     const int found = m_listener->SkuEntered(
         values.sku, values.itemNumber, values.description, values.quantity, values.unitPrice,
@@ -247,6 +275,7 @@ int qvInvoice::CheckSku(int index, const juxString& columnKey) {
         RecalculateTotals();
         Repaint();
         m_modified = 1;
+        QuantityChanged(values.itemNumber, itemBefore);
         return 1;
     }
     ShowWarning(u"The SKU you have entered is invalid.", juxString());
@@ -264,6 +293,7 @@ int qvInvoice::CheckSku(int index, const juxString& columnKey) {
     line->skuEdited = 0;
     RecalculateTotals();
     Repaint();
+    QuantityChanged(itemBefore);
     return 1;
 }
 

@@ -52,6 +52,10 @@ class qvInvoiceListener {
                                double& taxRatePercent, double& discountPercent, juxString& itemOptions,
                                double& optionsPrice, int& serviceFlag, juxString& lineDate,
                                juxString& employeeNumber) = 0;
+    // Told after the quantity of an item on the document changed: a line's quantity typed or stepped,
+    // a line's item resolved, picked, edited or scanned, a line removed. The host may reprice the item's
+    // lines. Nothing by default.
+    virtual void QuantityChanged(const juxString& itemNumber) { (void)itemNumber; }
     // Edits a name and address (all out); the document never raises it.
     virtual int EditAddress(juxString& name, juxString& line1, juxString& line2, juxString& line3) = 0;
 };

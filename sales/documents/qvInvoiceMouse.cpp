@@ -166,6 +166,7 @@ void qvInvoice::ReleaseRowButton(const juxString& key, int lineIndex, int x, int
     if (line == nullptr) {
         return;
     }
+    const juxString itemBefore = line->itemNumber;
     if (key == u"SKULOOKUP" && line->lookupButtonRect.Contains(x, y) && m_listener != nullptr) {
         ItemValues picked;
         const int found = m_listener->SkuLookup(
@@ -179,6 +180,7 @@ void qvInvoice::ReleaseRowButton(const juxString& key, int lineIndex, int x, int
             RecalculateTotals();
             Repaint();
             m_modified = 1;
+            QuantityChanged(picked.itemNumber, itemBefore);
         }
     } else if ((key == u"ADDQTY" && line->plusButtonRect.Contains(x, y)) ||
                (key == u"SUBQTY" && line->minusButtonRect.Contains(x, y))) {
@@ -190,6 +192,7 @@ void qvInvoice::ReleaseRowButton(const juxString& key, int lineIndex, int x, int
         m_modified = 1;
         RecalculateTotals();
         Repaint();
+        QuantityChanged(itemBefore);
     } else if (key == u"DELETEITEM" && line->deleteButtonRect.Contains(x, y)) {
         const juxString question = TranslateLabel(u"Delete item") + u"?";
         if (AskQuestion(question, TranslateLabel(u"Confirm delete"), kQuestionYesNo) != kAnswerYes ||
@@ -202,6 +205,7 @@ void qvInvoice::ReleaseRowButton(const juxString& key, int lineIndex, int x, int
         m_modified = 1;
         RecalculateTotals();
         Repaint();
+        QuantityChanged(itemBefore);
     } else if (key == u"EDITITEM" && line->editButtonRect.Contains(x, y) && m_listener != nullptr) {
         ItemValues values = ItemValues::Of(*line);
         const int confirmed = m_listener->EditItem(
@@ -215,6 +219,7 @@ void qvInvoice::ReleaseRowButton(const juxString& key, int lineIndex, int x, int
             RecalculateTotals();
             Repaint();
             m_modified = 1;
+            QuantityChanged(values.itemNumber, itemBefore);
         }
     }
 }
@@ -244,6 +249,7 @@ void qvInvoice::ReleaseScanButton(const juxString& key, int x, int y) {
                     v.itemOptions, v.optionsPrice, v.serviceFlag, v.lineDate, v.employeeNumber, juxString(),
                     1);
             m_modified = 1;
+            QuantityChanged(v.itemNumber);
         }
         Repaint();
     }

@@ -45,6 +45,7 @@ void PrintGiftCertificate(const GiftCertificatePrintout& certificate) {
     printer.SetFont(u"Times New Roman", 12, 1, 0, 0);
     const int h = printer.GetTextHeight(u"In the amount of");
     const juxString lines[] = {
+        Line({u"Certificate Number: ", certificate.number}),
         Line({u"In the amount of: ", certificate.redemptionValue}),
         Line({u"From: ", certificate.buyerFirstName, u" ", certificate.buyerLastName}),
         Line({u"To: ", certificate.recipientFirstName, u" ", certificate.recipientLastName}),

@@ -271,7 +271,8 @@ void Shared_GiftCertificate::CancelEdit() {
 }
 
 void Shared_GiftCertificate::PrintCertificate() {
-    PrintGiftCertificate(GiftCertificatePrintout{m_redemptionValue.GetText(), m_buyerFirstName.GetText(),
-                                                 m_buyerLastName.GetText(), m_recipientFirstName.GetText(),
-                                                 m_recipientLastName.GetText(), m_note.GetText()});
+    PrintGiftCertificate(GiftCertificatePrintout{m_number.GetText(), m_redemptionValue.GetText(),
+                                                 m_buyerFirstName.GetText(), m_buyerLastName.GetText(),
+                                                 m_recipientFirstName.GetText(), m_recipientLastName.GetText(),
+                                                 m_note.GetText()});
 }

@@ -7,6 +7,7 @@
 #include "db/juxScopedRecordset.h"
 #include "db/sql/juxIdentityKeys.h"
 #include "sales/giftcertificates/GiftCertificateBalance.h"
+#include "ui/controls/juxNumberEntries.h"
 #include "ui/grids/search/Shared_ChoiceList.h"
 
 namespace {
@@ -39,6 +40,11 @@ bool Shared_GiftCertificate::SaveCertificate() {
     }
     if (m_redemptionValue.GetText().IsEmpty()) {
         m_redemptionValue.SetText(m_purchaseValue.GetText());
+    }
+    // A value that is no amount ("25.025.000") would be stored as typed and read as its leading number.
+    if (!juxCheckNumberEntries(*this, {{m_purchaseValue.GetText(), u"Purchase Value"},
+                                       {m_redemptionValue.GetText(), u"Redemption Value"}})) {
+        return false;
     }
     if (m_buyerFirstName.GetText().IsEmpty()) {
         ShowWarning(juxString(u"Please enter the first name of the buyer"), juxString(u"Missing entry."));

@@ -196,10 +196,12 @@ int VoidInvoiceRows(const juxString& invoiceNumber) {
             return 0;
         }
         std::vector<LineAsRead> asRead;
+        // Only the SQL back-ends key their rows: the record file has no such column to be asked for.
+        const bool keyed = database->IsSqlDatabase() != 0;
         for (int more = database->RecordsetMoveFirst(lines.Id()); more == 1;
              more = database->RecordsetMoveNext(lines.Id())) {
-            asRead.push_back({lines.GetFieldValue(u"juxuid"), lines.GetFieldValue(u"isActive"),
-                              lines.GetFieldValue(u"itemStatus")});
+            asRead.push_back({keyed ? lines.GetFieldValue(u"juxuid") : juxString(),
+                              lines.GetFieldValue(u"isActive"), lines.GetFieldValue(u"itemStatus")});
             const int quantity = lines.GetFieldValue(u"quantity").ToLong();
             if (quantity != 0) {
                 giveBack.emplace_back(lines.GetFieldValue(u"identityitemno"), quantity);

@@ -115,6 +115,8 @@ class App_InvoicePanel : public juxTablePanel,
                        int& serviceFlag, juxString& lineDate, juxString& employeeNumber) override;
     // The quick customer entry; 1 on OK with the name, the address and the city and telephone lines.
     int EditAddress(juxString& name, juxString& line1, juxString& line2, juxString& line3) override;
+    // The document's quantity of the item changed: its lines repriced, the screen's totals read again.
+    void QuantityChanged(const juxString& itemNumber) override;
 
     // Starting a sale. NewSale: 1 when a sale was started for the customer (an empty or zero number asks
     // for one first); 0 when the pick was cancelled or the customer's row cannot be read, the screen then
@@ -174,7 +176,8 @@ class App_InvoicePanel : public juxTablePanel,
     int AddItemToInvoice(const juxString& itemNumber, const juxString& partNumber, const juxString& quantity,
                          const juxString& unitPrice, const juxString& discountPercent,
                          const juxString& employeeNumber);
-    // Every line of the item gets the quantity price of the item's summed quantity, when one applies.
+    // Every line of the item whose price the cashier did not type gets the quantity price of the item's
+    // summed quantity when one applies, else its regular price again.
     void ApplyVolumePricing(const juxString& itemNumber);
     // The sale-time options of the line's product, while a sale is open.
     void EditItemOptions(int lineIndex);

@@ -311,17 +311,25 @@ void App_InvoicePanel::ApplyVolumePricing(const juxString& itemNumber) {
     double wholesalePrice = 0.0;
     GetVolumePrice(itemNumber, quantity, unitPrice, wholesalePrice);
     const double chosen = m_wholesaleCustomer != 0 ? wholesalePrice : unitPrice;
-    if (chosen < 0.01) {
-        return;
-    }
+    // A quantity price of 0.00 never applies; below every level the line's own price comes back.
+    const bool volume = chosen >= 0.01;
     // The options price stays in its own field; the line rule adds it to every unit.
-    const juxString price = juxString::FromDouble(chosen, 2);
+    const juxString volumePrice = juxString::FromDouble(chosen, 2);
     for (int index = 0; index < m_document.GetLineCount(); ++index) {
         const qvInvoice::Line* line = m_document.FindLine(index);
-        if (line != nullptr && line->itemNumber.EqualsNoCase(itemNumber)) {
+        if (line == nullptr || !line->itemNumber.EqualsNoCase(itemNumber) || line->priceTyped != 0) {
+            continue;
+        }
+        const juxString& price = volume ? volumePrice : line->regularPrice;
+        if (line->unitPrice != price) {
             m_document.SetLinePrice(index, price);
         }
     }
+}
+
+void App_InvoicePanel::QuantityChanged(const juxString& itemNumber) {
+    ApplyVolumePricing(itemNumber);
+    UpdateTotals();
 }
 
 void App_InvoicePanel::EditItemOptions(int lineIndex) {

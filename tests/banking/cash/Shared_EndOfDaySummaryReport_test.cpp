@@ -25,9 +25,12 @@ class EndOfDaySummaryTest : public PaidoutsTest {
                            u"refunds", u"credits", u"latefees", u"payments"});
         // The day: every row written on 2024-01-05.
         ASSERT_TRUE(SetFixedClock(2024, 1, 5, 10, 30, 0));
+        // Taxed at 8 %, as its stored tax says: the day's taxes are what its invoices charged by the line
+        // rule, and its sale is 10.80 with them.
         AddRow(u"invoice_detail", {{u"identitycustomerno", u"1"},
                                    {u"quantity", u"2"},
                                    {u"unitprice", u"5"},
+                                   {u"taxrate", u"8"},
                                    {u"taxamount", u"0.80"},
                                    {u"isActive", u"Y"}});
         AddRow(
@@ -95,7 +98,7 @@ TEST_P(EndOfDaySummaryTest, TheDaysFiguresInOrder) {
             EXPECT_EQ(summary.GetList().GetTitle(), u"Summary Report for 01/05/2024");
             const std::vector<std::string> lines = ListLines(summary.GetList());
             EXPECT_EQ(FixedRows(lines, 2),
-                      (std::vector<std::string>{"Purchases|5.00", "Sales|10.00", "Credits|1.50",
+                      (std::vector<std::string>{"Purchases|5.00", "Sales|10.80", "Credits|1.50",
                                                 "Refunds|2.50", "Returns|3.00", "Late Fees|4.00",
                                                 "Paid Bills|25.00", "Collected Taxes|0.80", kRule,
                                                 "PAYMENTS|", kRule, "Total Payments|22.25"}));
@@ -150,11 +153,39 @@ TEST_P(EndOfDaySummaryTest, PrintShowsTheFiguresWithThePaymentsAfterTheSales) {
     EXPECT_NE(std::find(painted.begin(), painted.end(), "01/05/2024"), painted.end());
     ASSERT_EQ(records.size(), 15u);
     const std::vector<std::string> head(records.begin(), records.begin() + 3);
-    EXPECT_EQ(head, (std::vector<std::string>{"Purchases|5.00", "Sales|10.00", "Payments|22.25"}));
+    EXPECT_EQ(head, (std::vector<std::string>{"Purchases|5.00", "Sales|10.80", "Payments|22.25"}));
     EXPECT_EQ(records[3], "Credits|1.50");
     EXPECT_EQ(records[8], "Collected Taxes|0.80");
     EXPECT_EQ(records[10], "PAYMENTS") << "no amount beside the heading";
     EXPECT_EQ(records[14], "Total Payments|22.25");
+}
+
+// Four invoices of 1.50 at 1 % each charged 1.52 with a tax of 0.02 (1.515 and 0.015 cut to the cent),
+// and an account charge of 40.00: the day's sales are 46.08 and its taxes 0.08, what the invoices charged,
+// not the 46.06 and 0.06 their unrounded lines add to.
+TEST_P(EndOfDaySummaryTest, EachInvoiceCountsAsItWasCharged) {
+    ASSERT_TRUE(SetFixedClock(2024, 1, 8, 10, 0, 0));
+    for (const char16_t* invoice : {u"31", u"32", u"33", u"34"}) {
+        AddRow(u"invoice_detail", {{u"identityinvoiceno", invoice},
+                                   {u"identitycustomerno", u"1"},
+                                   {u"quantity", u"1"},
+                                   {u"unitprice", u"1.50"},
+                                   {u"taxrate", u"1"},
+                                   {u"taxamount", u"0.02"},
+                                   {u"isActive", u"Y"}});
+    }
+    AddRow(u"customer_other_charges",
+           {{u"identitycustomerno", u"1"}, {u"amount", u"40.00"}, {u"isActive", u"Y"}});
+    ASSERT_TRUE(SetFixedClock(2024, 1, 8, 18, 0, 0));
+    Shared_EndOfDaySummaryReport summary;
+    std::vector<std::string> lines;
+    RunDialog(summary, [&] {
+        Step([&] { lines = ListLines(summary.GetList()); });
+        ClickTopCaption(u"Close");
+    });
+    ASSERT_GE(lines.size(), 8u);
+    EXPECT_EQ(lines[1], "Sales|46.08");
+    EXPECT_EQ(lines[7], "Collected Taxes|0.08");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EndOfDaySummaryTest, JUX_EMPLOYEE_SCREEN_BACKENDS, PaidoutsBackendName);

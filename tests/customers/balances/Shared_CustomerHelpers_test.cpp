@@ -1,7 +1,7 @@
 // The balance recalculation on the record-file database, an SQLite file and the MariaDB test server:
 // one customer per term of the balance rule, rebuilt by both forms into the same stored balance; the
 // all-customers form's matching of numbers and rows; the term outputs of the one-customer form; the
-// list of customer totals; a refused final write.
+// list of customer totals; each invoice counted as it was charged; a refused final write.
 #include "customers/balances/Shared_CustomerHelpers.h"
 
 #include "tests/reports/totals/PeriodTotalsFixture.h"
@@ -202,6 +202,31 @@ TEST_P(CustomerBalanceTest, HowTheTwoFormsMatchNumbersAndRows) {
     std::sort(one.begin(), one.end());
     EXPECT_EQ(one, (twoRows ? std::vector<std::string>{balance.ToUtf8(), "stale"}
                             : std::vector<std::string>{balance.ToUtf8()}));
+}
+
+// Lines count as their invoices charged them, by both forms: two sales invoices of 1.50 at 1 % charged
+// 1.52 each (1.515 cut to the cent), one return of two such lines 3.03, so the balance is 0.01 where the
+// unrounded lines give 0.00; the other customer's invoice of 1.515 is 1.52 of their own.
+TEST_P(CustomerBalanceTest, EachInvoiceCountsAsItWasChargedByBothForms) {
+    AddCustomer(u"31", u"0");
+    AddCustomer(u"32", u"0");
+    const TotalsLine line = {u"1", u"1.50", u"0", u"1", u"0", u"0"};
+    AddLine(u"invoice_detail", u"31", line, {{u"identityinvoiceno", u"601"}});
+    AddLine(u"invoice_detail", u"32", line, {{u"identityinvoiceno", u"602"}});
+    AddLine(u"invoice_detail", u"31", line, {{u"identityinvoiceno", u"603"}});
+    AddLine(u"returns", u"31", line, {{u"identityinvoiceno", u"701"}});
+    AddLine(u"returns", u"31", line, {{u"identityinvoiceno", u"701"}});
+    EXPECT_EQ(Shared_CustomerHelpers().RecalculateAllBalances(), 1);
+    EXPECT_EQ(Balances(u"31"), std::vector<std::string>{"0.01"});
+    EXPECT_EQ(Balances(u"32"), std::vector<std::string>{"1.52"});
+    MakeStale();
+    juxString balance, sales, payments, credits, refunds, returns, lateFees;
+    EXPECT_EQ(Shared_CustomerHelpers::RecalculateCustomerBalance(u"31", balance, sales, payments, credits,
+                                                                 refunds, returns, lateFees),
+              1);
+    EXPECT_EQ(balance, juxString(u"0.01"));
+    EXPECT_EQ(sales, juxString(u"3.04"));
+    EXPECT_EQ(returns, juxString(u"3.03"));
 }
 
 // The database refuses the write of the customers rows: both forms answer 0, the one-customer form hands

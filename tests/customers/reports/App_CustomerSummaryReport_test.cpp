@@ -1,8 +1,11 @@
 // The customer summary report on the record-file database and an SQLite file, the clock at 2024-03-05:
 // the four kinds of movement of a range summed per customer in the order the customers are first met,
+// the invoices of the range among the charges as the balance recalculation counts them,
 // two decimals in every amount, the range's bounds, inactive movements and deleted customers, the range
 // check, and the printed grid read back.
 #include "customers/reports/App_CustomerSummaryReport.h"
+
+#include "customers/balances/Shared_CustomerHelpers.h"
 
 #include "tests/customers/reports/CustomerReportsFixture.h"
 
@@ -118,6 +121,45 @@ TEST_P(CustomerSummaryTest, AChargeAndAPaymentAsStored) {
     Strings rows;
     WithScreen(screen, 0, 0, [&] { rows = RowsOf(screen.GetGrid()); });
     EXPECT_EQ(rows, (Strings{"101|Able|40.00|15.50|||24.50"}));
+}
+
+// The invoices of the range are charges, valued as the customer's balance recalculation values them: each
+// invoice as it was charged (two lines of 1.515 are 3.03, one is 1.52), quotes (no quantity), voided,
+// returned and deleted lines and lines of other days left out. With every movement in the range, the
+// report's balance is the customer's recalculated balance.
+TEST_P(CustomerSummaryTest, TheInvoicesOfTheRangeAreChargesAsTheBalanceCountsThem) {
+    AddCustomer(20240101, u"101", u"Able");
+    AddCustomer(20240101, u"102", u"Baker");
+    const auto line = [&](int stamped, const char16_t* invoice, const char16_t* customer,
+                          const char16_t* date, const char16_t* quantity,
+                          std::vector<CustomerColumnValue> more = {}) {
+        std::vector<CustomerColumnValue> values = {{u"identityinvoiceno", invoice},
+                                                   {u"identitycustomerno", customer},
+                                                   {u"sdate", date},
+                                                   {u"quantity", quantity},
+                                                   {u"unitprice", u"1.50"},
+                                                   {u"taxrate", u"1"},
+                                                   {u"isActive", u"Y"}};
+        values.insert(values.end(), more.begin(), more.end());
+        AddOn(stamped, u"invoice_detail", values);
+    };
+    line(20240303, u"500", u"101", u"20240303", u"1");
+    line(20240303, u"500", u"101", u"20240303", u"1");
+    line(20240304, u"501", u"101", u"20240304", u"1");
+    line(20240304, u"502", u"101", u"20240304", u"0", {{u"quoteQuantity", u"4"}});
+    line(20240304, u"503", u"101", u"20240304", u"5", {{u"itemStatus", u"V"}});
+    line(20240304, u"504", u"101", u"20240304", u"5", {{u"itemStatus", u"R"}});
+    line(20240304, u"505", u"101", u"20240304", u"5", {{u"isActive", u"N"}});
+    // Baker's invoice lies before the range: Baker has no row.
+    line(20240229, u"506", u"102", u"20240229", u"1");
+    Movement(u"payments", u"20240304", u"101", u"15.00");
+    App_CustomerSummaryReport screen;
+    Strings rows;
+    WithScreen(screen, 20240301, 20240305, [&] { rows = RowsOf(screen.GetGrid()); });
+    EXPECT_EQ(rows, (Strings{"101|Able|4.55|15.00|||-10.45"}));
+    juxString balance;
+    EXPECT_EQ(Shared_CustomerHelpers().RecalculateBalance(u"101", balance), 1);
+    EXPECT_EQ(balance, juxString(u"-10.45"));
 }
 
 TEST_P(CustomerSummaryTest, AnEndBeforeTheStartKeepsTheReport) {

@@ -279,6 +279,11 @@ TEST_P(CollectedTaxesTest, InvoiceLineVariants) {
         {"the options are priced per unit",
          {Line(u"208", u"2", u"2.00", u"8", {{u"optionsprice", u"0.50"}})}, {"20240306|208|0.40"},
          "5.40 0.00 5.40 0.40"},
+        // 1.515 with a tax of 0.015 each: the totals are what the two invoices charged, the sum of the rows.
+        {"each invoice counts as it was charged",
+         {Line(u"210", u"1", u"1.50", u"1"), Line(u"211", u"1", u"1.50", u"1")},
+         {"20240306|210|0.02", "20240306|211|0.02"},
+         "3.04 0.00 3.04 0.04"},
         {"voided, returned and inactive lines count nowhere",
          {Line(u"209", u"1", u"10.00", u"10", {{u"itemStatus", u"V"}}),
           Line(u"209", u"1", u"10.00", u"10", {{u"itemStatus", u"R"}}),

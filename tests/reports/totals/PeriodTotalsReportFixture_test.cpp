@@ -106,21 +106,23 @@ struct CallCase {
 
 TEST_P(PeriodTotalsReportFixtureTest, EachCallGivesTheFixturesFigure) {
     const std::vector<CallCase> cases = {
-        // L1 + L2 (5.508) and invoice 101 (34.70) as stored, and the 5.00 account charge.
-        {"sales D1", [] { return Sales(kD1, kD1, u"", u""); }, 45.208},
+        // Invoice 100 (L1 + L2: 5.508, charged 5.51) and invoice 101 (34.70) as charged, and the 5.00
+        // account charge. Each figure that holds invoice 100 counts it as charged: 5.51, not 5.508.
+        {"sales D1", [] { return Sales(kD1, kD1, u"", u""); }, 45.21},
         {"sales D1 customer 42", [] { return Sales(kD1, kD1, u"42", u""); }, 39.70},
         // The charge has no employee column, so it counts for any employee.
         {"sales D1 employee 7", [] { return Sales(kD1, kD1, u"", u"7"); }, 39.70},
-        {"sales D1 employee 5", [] { return Sales(kD1, kD1, u"", u"5"); }, 10.508},
+        {"sales D1 employee 5", [] { return Sales(kD1, kD1, u"", u"5"); }, 10.51},
         // The balance's call: L6 is inactive.
         {"sales of customer 42, all dates", [] { return Sales(u"", u"", u"42", u""); }, 39.70},
-        {"sales to a stamp to the second", [] { return Sales(u"20240305", u"20240305110000", u"", u""); }, 5.508},
-        {"sales from D1", [] { return Sales(kD1, u"", u"", u""); }, 45.208},
-        {"sales to D1", [] { return Sales(u"", kD1, u"", u""); }, 45.208},
+        {"sales to a stamp to the second", [] { return Sales(u"20240305", u"20240305110000", u"", u""); },
+         5.51},
+        {"sales from D1", [] { return Sales(kD1, u"", u"", u""); }, 45.21},
+        {"sales to D1", [] { return Sales(u"", kD1, u"", u""); }, 45.21},
         {"sales customer 042", [] { return Sales(kD1, kD1, u"042", u""); }, 0},
-        {"sales customer 0", [] { return Sales(kD1, kD1, u"0", u""); }, 45.208},
-        {"sales customer empty", [] { return Sales(kD1, kD1, u"", u""); }, 45.208},
-        {"sales customer abc", [] { return Sales(kD1, kD1, u"abc", u""); }, 45.208},
+        {"sales customer 0", [] { return Sales(kD1, kD1, u"0", u""); }, 45.21},
+        {"sales customer empty", [] { return Sales(kD1, kD1, u"", u""); }, 45.21},
+        {"sales customer abc", [] { return Sales(kD1, kD1, u"abc", u""); }, 45.21},
         {"sales D2", [] { return Sales(kD2, kD2, u"", u""); }, 0},
         {"returns D1",
          [] {
@@ -158,7 +160,7 @@ TEST_P(PeriodTotalsReportFixtureTest, EachCallGivesTheFixturesFigure) {
              return total;
          },
          0},
-        // L1 0.29 + L2 0.12 + L5 0.20; L6 is voided.
+        // Invoice 100 (L1 0.288 + L2 0.12: 0.41) + invoice 101 (L5 0.20); L6 is voided.
         {"collected taxes D1", [] { return Taxes(kD1, kD1); }, 0.61},
         {"collected taxes D2", [] { return Taxes(kD2, kD2); }, 0},
     };
@@ -167,7 +169,8 @@ TEST_P(PeriodTotalsReportFixtureTest, EachCallGivesTheFixturesFigure) {
     }
 }
 
-// L3 (2.00, invoice 101) written again on D2 10:00 leaves D1 for D2.
+// L3 (2.00, invoice 101) written again on D2 10:00 leaves D1 for D2 (D1 keeps invoice 100 as charged,
+// 5.51).
 TEST_P(PeriodTotalsReportFixtureTest, ALineEditedTheNextDayMovesToThatDay) {
     ASSERT_TRUE(SetFixedClock(2024, 3, 6, 10, 0, 0));
     juxDatabase& db = Stored();
@@ -180,7 +183,7 @@ TEST_P(PeriodTotalsReportFixtureTest, ALineEditedTheNextDayMovesToThatDay) {
     ASSERT_EQ(db.RecordsetSetFieldValue(id, u"itemdescription", u"Soda (edited)", -1), 1);
     ASSERT_EQ(db.RecordsetUpdate(id, -1), 1);
     db.RecordsetClose(id);
-    EXPECT_NEAR(Sales(kD1, kD1, u"", u""), 43.208, 1e-9);
+    EXPECT_NEAR(Sales(kD1, kD1, u"", u""), 43.21, 1e-9);
     EXPECT_NEAR(Sales(kD2, kD2, u"", u""), 2.00, 1e-9);
 }
 

@@ -1,6 +1,7 @@
 // The period totals over rows written at chosen moments on the record-file database, an SQLite file
 // and the MariaDB test server: the period bounds and number filters, the method and payment rules, the
-// counted lines, the missing prepaid units table, and the line rule with and without grouping.
+// counted lines, the missing prepaid units table, the line rule with and without grouping, and each
+// invoice counted as it was charged.
 #include "reports/totals/PeriodTotals.h"
 
 #include "tests/reports/totals/PeriodTotalsFixture.h"
@@ -18,19 +19,22 @@ constexpr TotalsLine kOne(const char16_t* price) { return {u"1", price, u"0", u"
 class PeriodTotalsRowsTest : public PeriodTotalsTest {};
 
 // Lines sold on 1 to 3 March (employee 3 sold the first), one sold on the 2nd and edited on the 4th,
-// and lines that never count: voided, returned and deleted.
+// and lines that never count: voided, returned and deleted. The taxed lines carry the rates that give
+// their taxes: collected taxes are the line rule's, as the invoices charged them (a stored taxamount is
+// not read), so the first line is 11.00 and the one of 40.00 is 40.50 in the sales too.
 TEST_P(PeriodTotalsRowsTest, BoundsAndNumberFiltersSelectTheLines) {
     At(2026, 3, 1, 10, 0, 0);
-    AddLine(u"invoice_detail", u"12", kOne(u"10.00"), {{u"identityemployeeno", u"3"}, {u"taxamount", u"1.00"}});
+    AddLine(u"invoice_detail", u"12", {u"1", u"10.00", u"0", u"10", u"0", u"0"},
+            {{u"identityemployeeno", u"3"}});
     At(2026, 3, 2, 0, 0, 0);
     AddLine(u"invoice_detail", u"12", kOne(u"20.00"));
-    AddLine(u"invoice_detail", u"12", kOne(u"100.00"), {{u"itemStatus", u"V"}, {u"taxamount", u"5.00"}});
-    AddLine(u"invoice_detail", u"12", kOne(u"200.00"), {{u"itemStatus", u"R"}, {u"taxamount", u"7.00"}});
-    AddLine(u"invoice_detail", u"12", kOne(u"400.00"), {{u"isActive", u"N"}, {u"taxamount", u"9.00"}});
+    AddLine(u"invoice_detail", u"12", {u"1", u"100.00", u"0", u"5", u"0", u"0"}, {{u"itemStatus", u"V"}});
+    AddLine(u"invoice_detail", u"12", {u"1", u"200.00", u"0", u"3.5", u"0", u"0"}, {{u"itemStatus", u"R"}});
+    AddLine(u"invoice_detail", u"12", {u"1", u"400.00", u"0", u"2.25", u"0", u"0"}, {{u"isActive", u"N"}});
     At(2026, 3, 2, 12, 0, 0);
     AddLine(u"invoice_detail", u"7", kOne(u"160.00"), {{u"itemdescription", u"edited later"}});
     At(2026, 3, 2, 23, 59, 59);
-    AddLine(u"invoice_detail", u"7", kOne(u"40.00"), {{u"taxamount", u"0.50"}});
+    AddLine(u"invoice_detail", u"7", {u"1", u"40.00", u"0", u"1.25", u"0", u"0"});
     At(2026, 3, 3, 12, 0, 0);
     AddLine(u"invoice_detail", u"7", kOne(u"80.00"));
     At(2026, 3, 4, 8, 0, 0);
@@ -53,27 +57,71 @@ TEST_P(PeriodTotalsRowsTest, BoundsAndNumberFiltersSelectTheLines) {
         double sales;
     };
     const Case cases[] = {
-        {u"", u"", u"", u"", 310},                           // the whole history
-        {u"20260302", u"", u"", u"", 300},                   // from only
-        {u"", u"20260302", u"", u"", 70},                    // to only: the edited line left the 2nd
-        {u"20260302", u"20260302", u"", u"", 60},            // one day, 00:00:00.000 to 23:59:59.999
-        {u"", u"20260302235959", u"", u"", 30},              // a stamp to the second is not widened
-        {u"20260304", u"20260304", u"", u"", 160},           // the day it was edited
-        {u"", u"", u"12", u"", 30},
-        {u"", u"", u"0", u"", 310},                          // no customer filter
-        {u"", u"", u"abc", u"", 310},
-        {u"", u"", u"012", u"", 0},                          // compared as text
-        {u"", u"", u"", u"3", 10},
+        {u"", u"", u"", u"", 311.50},                // the whole history
+        {u"20260302", u"", u"", u"", 300.50},        // from only
+        {u"", u"20260302", u"", u"", 71.50},         // to only: the edited line left the 2nd
+        {u"20260302", u"20260302", u"", u"", 60.50}, // one day, 00:00:00.000 to 23:59:59.999
+        {u"", u"20260302235959", u"", u"", 31},      // a stamp to the second is not widened
+        {u"20260304", u"20260304", u"", u"", 160},   // the day it was edited
+        {u"", u"", u"12", u"", 31},
+        {u"", u"", u"0", u"", 311.50}, // no customer filter
+        {u"", u"", u"abc", u"", 311.50},
+        {u"", u"", u"012", u"", 0}, // compared as text
+        {u"", u"", u"", u"3", 11},
     };
     for (const Case& c : cases) {
         double total = -1;
         EXPECT_EQ(GetSalesTotal(total, c.from, c.to, c.customer, c.employee), 1);
-        EXPECT_DOUBLE_EQ(total, c.sales) << juxString(c.from).ToUtf8() << " " << juxString(c.to).ToUtf8() << " "
-                                         << juxString(c.customer).ToUtf8() << " " << juxString(c.employee).ToUtf8();
+        EXPECT_NEAR(total, c.sales, 1e-9)
+            << juxString(c.from).ToUtf8() << " " << juxString(c.to).ToUtf8() << " "
+            << juxString(c.customer).ToUtf8() << " " << juxString(c.employee).ToUtf8();
     }
     double taxes = -1;
     EXPECT_EQ(GetCollectedTaxesTotal(u"20260301", u"20260303", taxes), 1);
-    EXPECT_DOUBLE_EQ(taxes, 1.50);
+    EXPECT_NEAR(taxes, 1.50, 1e-9);
+}
+
+// Two invoices of 1.50 at 1 % each charged 1.52 with a tax of 0.02 (1.515 and 0.015 cut to the cent): a
+// total over them is 3.04 and 0.04, the sum of what each invoice charged, not the 3.03 and 0.03 their
+// unrounded lines add to; with a third line on the first invoice, that invoice is cut once.
+TEST_P(PeriodTotalsRowsTest, EachInvoiceCountsAsItWasCharged) {
+    const TotalsLine line = {u"1", u"1.50", u"0", u"1", u"0", u"0"};
+    for (const char16_t* table : {u"invoice_detail", u"returns"}) {
+        AddLine(table, u"21", line, {{u"identityinvoiceno", u"501"}});
+        AddLine(table, u"21", line, {{u"identityinvoiceno", u"502"}});
+        // 1.515 + 1.515 on one invoice charged 3.03.
+        AddLine(table, u"22", line, {{u"identityinvoiceno", u"503"}});
+        AddLine(table, u"22", line, {{u"identityinvoiceno", u"503"}});
+    }
+    const auto check = [&](const char* how) {
+        SCOPED_TRACE(how);
+        struct Case {
+            const char16_t* customer;
+            double total;
+            double taxes;
+        };
+        for (const Case& c : {Case{u"21", 3.04, 0.04}, Case{u"22", 3.03, 0.03}, Case{u"", 6.07, 0.07}}) {
+            double sales = -1;
+            double returns = -1;
+            GetSalesTotal(sales, u"", u"", c.customer, u"");
+            GetReturnsTotal(returns, u"", u"", c.customer, u"");
+            EXPECT_NEAR(sales, c.total, 1e-9) << juxString(c.customer).ToUtf8();
+            EXPECT_NEAR(returns, c.total, 1e-9) << juxString(c.customer).ToUtf8();
+        }
+        double taxes = -1;
+        EXPECT_EQ(GetCollectedTaxesTotal(u"20260301", u"20260301", taxes), 1);
+        EXPECT_NEAR(taxes, 0.07, 1e-9);
+        const std::vector<CustomerSales> byCustomer = GetInvoiceSalesByCustomer(u"", u"");
+        ASSERT_EQ(byCustomer.size(), 2u);
+        EXPECT_EQ(byCustomer[0].customerNo, juxString(u"21"));
+        EXPECT_NEAR(byCustomer[0].amount, 3.04, 1e-9);
+        EXPECT_EQ(byCustomer[1].customerNo, juxString(u"22"));
+        EXPECT_NEAR(byCustomer[1].amount, 3.03, 1e-9);
+    };
+    check("grouped");
+    if (SwitchGroupingOff()) {
+        check("line by line");
+    }
 }
 
 TEST_P(PeriodTotalsRowsTest, MethodPaymentAndAmountRules) {
@@ -190,7 +238,8 @@ TEST_P(PeriodTotalsRowsTest, LinesAddTheirLineTotals) {
     };
     const std::vector<Case> cases = {
         {"2 x 10.00 at 10 % off and 8 % tax", {{u"2", u"10.00", u"0", u"8", u"10", u"0"}}, 19.44},
-        {"options charged per unit", {{u"3", u"1.99", u"1.50", u"8.25", u"0", u"0"}}, 11.333775},
+        // 11.333775 as the lines add; the invoice charged 11.33.
+        {"options charged per unit", {{u"3", u"1.99", u"1.50", u"8.25", u"0", u"0"}}, 11.33},
         {"lines of other options prices are not mixed",
          {{u"2", u"2.00", u"0.50", u"0", u"0", u"0"}, {u"2", u"2.00", u"0", u"0", u"0", u"0"}},
          9.00},

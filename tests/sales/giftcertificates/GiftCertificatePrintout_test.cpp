@@ -1,5 +1,5 @@
 // A gift certificate printed through the file printer and read back: the title in the serif face, bold and
-// italic, then the five lines down the page, each indented by the same nine blanks; an empty note prints
+// italic, then the six lines down the page (its number first), each indented by the same nine blanks; an empty note prints
 // its label alone; a cancelled print dialog prints nothing.
 #include "sales/giftcertificates/GiftCertificatePrintout.h"
 
@@ -27,10 +27,10 @@ class GiftCertificatePrintoutTest : public PrintFixture {
     ~GiftCertificatePrintoutTest() override { juxApplication::SetPrinterRecordLoader({}); }
 
     PrinterRecord m_record;
-    const GiftCertificatePrintout m_certificate{u"30", u"Ann", u"Lee", u"Bob", u"Ray", u""};
+    const GiftCertificatePrintout m_certificate{u"1001", u"30", u"Ann", u"Lee", u"Bob", u"Ray", u""};
 };
 
-TEST_F(GiftCertificatePrintoutTest, TheTitleThenTheFiveIndentedLinesDownThePage) {
+TEST_F(GiftCertificatePrintoutTest, TheTitleThenTheSixIndentedLinesDownThePage) {
     m_record.printerName = u"File Printer";
     PrintGiftCertificate(m_certificate);
     const PdfReadBack pdf = Document();
@@ -38,6 +38,7 @@ TEST_F(GiftCertificatePrintoutTest, TheTitleThenTheFiveIndentedLinesDownThePage)
     using Words = std::vector<std::string>;
     const std::vector<Words> expected = {
         {"Gift", "Certificate"},
+        {"Certificate", "Number:", "1001"},
         {"In", "the", "amount", "of:", "30"},
         {"From:", "Ann", "Lee"},
         {"To:", "Bob", "Ray"},

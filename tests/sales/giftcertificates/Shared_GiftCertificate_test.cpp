@@ -426,13 +426,34 @@ TEST_P(GiftCertificateSaveTest, ACertificateIsStoredAsTypedWithTheBuyersNamesFor
          "1001|20240305|25|30||Dee|Fox|Eve|Gray|20250305|Thanks",
          "1001",
          "30.00"},
-        {"values are stored as typed",
+    });
+}
+
+// A value is an amount or refused before anything is stored: read as its leading number it would store
+// another value than the one typed (a redemption value of "25.025.000" counted 25.03).
+TEST_P(GiftCertificateSaveTest, AValueThatIsNotAnAmountIsRefused) {
+    ExpectSaves({
+        {"a purchase value of letters",
          {u"ten", std::nullopt, u"Dee", u"Fox", u"Eve", u"Gray", u"", u""},
          {},
+         {"Invalid entry: Purchase Value must be a number."},
+         "",
+         "1000",
+         ""},
+        {"a redemption value of two points",
+         {u"25", u"25.025.000", u"Dee", u"Fox", u"Eve", u"Gray", u"", u""},
          {},
-         "1001|20240305|ten|ten||Dee|Fox|Eve|Gray||",
-         "1001",
-         "0.00"},
+         {"Invalid entry: Redemption Value must be a number."},
+         "",
+         "1000",
+         ""},
+        {"a purchase value of letters taken over by an empty redemption value",
+         {u"1O", u"", u"Dee", u"Fox", u"Eve", u"Gray", u"", u""},
+         {},
+         {"Invalid entry: Purchase Value must be a number."},
+         "",
+         "1000",
+         ""},
     });
 }
 
@@ -727,6 +748,7 @@ TEST_P(GiftCertificateScreenTest, PrintPrintsWhatTheScreenShows) {
     using Words = std::vector<std::string>;
     const std::vector<Words> expected = {
         {"Gift", "Certificate"},
+        {"Certificate", "Number:", "7"},
         {"In", "the", "amount", "of:", "50"},
         {"From:", "Ann", "Lee"},
         {"To:", "Bob", "Ray"},

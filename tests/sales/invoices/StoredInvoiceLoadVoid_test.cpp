@@ -183,7 +183,14 @@ TEST_P(StoredInvoiceVoidTest, AVoidReturnsTheStockMarksTheRowsAndGivesBackTheBal
     AddPayment(u"1001", kWorkedSaleCustomer, u"10.00");
     SetColumn(u"invoice_header", {{u"identityinvoiceno", u"1001"}}, u"paymentTotal", u"10.00");
 
+    g_theApp().GetDatabase()->SetLastErrorText(juxString());
     EXPECT_EQ(manager.VoidInvoice(), 1);
+    // No read asked a table for a column it lacks (the record file keys no rows), so no such error is left
+    // for a later log line to report.
+    juxString lastError;
+    g_theApp().GetDatabase()->GetLastErrorText(lastError);
+    EXPECT_EQ(lastError.ToUtf8().find(juxDatabase::MissingColumnReason(u"juxuid").ToUtf8()), std::string::npos)
+        << lastError.ToUtf8();
     EXPECT_TRUE(manager.IsNewInvoice());
     EXPECT_EQ(manager.GetInvoiceNumber(), juxString());
     EXPECT_EQ(Stock(), (RowTexts{"101|10", "102|100", "103|0"}));

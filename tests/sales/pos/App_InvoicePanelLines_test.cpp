@@ -9,9 +9,12 @@
 #include "ui/grids/dialogs/juxGetBarcodeDialog.h"
 #include "sales/items/Shared_InvoiceAddItem.h"
 #include "sales/items/Shared_InvoiceEditItem.h"
+#include "platform/window/VirtualKey.h"
 #include "ui/window/MouseEvent.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -185,7 +188,7 @@ TEST_P(SaleLinesTest, TheWorkedSaleRungUpFromTheProductListShowsItsFigures) {
 
 // ---- Quantity prices and options -----------------------------------------------------------------------
 
-TEST_P(SaleLinesTest, AQuantityPriceRepricesEveryLineOfTheProductAfterAnAdd) {
+TEST_P(SaleLinesTest, AQuantityPriceRepricesEveryLineOfTheProductAfterAnAddOrADelete) {
     AddRow(u"volumediscount", {{u"identityitemno", u"101"}, {u"fromqty", u"5"}, {u"unitprice", u"11.75"},
                                {u"wholesaleprice", u"10.00"}, {u"isActive", u"Y"}});
     AddRow(u"volumediscount", {{u"identityitemno", u"101"}, {u"fromqty", u"10"}, {u"unitprice", u"10.90"},
@@ -212,8 +215,119 @@ TEST_P(SaleLinesTest, AQuantityPriceRepricesEveryLineOfTheProductAfterAnAdd) {
     });
     EXPECT_EQ(afterFirst, (std::vector<std::string>{"12.50"}));
     EXPECT_EQ(afterSecond, (std::vector<std::string>{"11.75", "11.75"}));
-    EXPECT_EQ(afterDelete, (std::vector<std::string>{"11.75"})) << "a delete does not reprice";
-    EXPECT_EQ(service, (std::vector<std::string>{"11.75", "40.00"})) << "a price of 0.00 is never applied";
+    // The quantity price follows the quantity: the 3 left are below the row from 5.
+    EXPECT_EQ(afterDelete, (std::vector<std::string>{"12.50"})) << "a delete reprices what is left";
+    EXPECT_EQ(service, (std::vector<std::string>{"12.50", "40.00"})) << "a price of 0.00 is never applied";
+}
+
+// How the cashier changes a line of the document on the sale screen, by real clicks and keys.
+struct LineChange {
+    enum Kind { Plus, Minus, TypeQuantity, TypePrice, TypeSku, DeleteRow } kind;
+    int line;
+    const char16_t* text;
+};
+
+// Bolt B (1.99) costs 1.79 from 3 on: however the quantity of the product on the sale changes, each of its
+// lines carries the price its summed quantity earns, and a price the cashier typed into a line stays.
+TEST_P(SaleLinesTest, TheQuantityPriceFollowsTheQuantityHoweverItChanges) {
+    using C = LineChange;
+    struct Case {
+        const char* name;
+        std::vector<const char16_t*> quantities; // the lines of Bolt B, added from the product list
+        std::vector<LineChange> changes;
+        std::vector<std::string> prices;
+        std::vector<std::string> quantitiesAfter;
+    };
+    const Case cases[] = {
+        {"raised to 3 with +", {u"1"}, {{C::Plus, 0, nullptr}, {C::Plus, 0, nullptr}}, {"1.79"}, {"3"}},
+        {"lowered below 3 with -", {u"3"}, {{C::Minus, 0, nullptr}}, {"1.99"}, {"2"}},
+        {"a typed quantity", {u"1"}, {{C::TypeQuantity, 0, u"3"}}, {"1.79"}, {"3"}},
+        {"a typed quantity below the level", {u"4"}, {{C::TypeQuantity, 0, u"2"}}, {"1.99"}, {"2"}},
+        {"a typed SKU adds to the product's total", {u"2"}, {{C::TypeSku, 1, u"1002"}}, {"1.79", "1.79"},
+         {"2", "1"}},
+        {"a deleted line takes the total below the level", {u"2", u"1"}, {{C::DeleteRow, 1, nullptr}}, {"1.99"},
+         {"2"}},
+        {"a typed price stays", {u"1", u"1"}, {{C::TypePrice, 0, u"1.50"}, {C::Plus, 1, nullptr}},
+         {"1.50", "1.79"}, {"1", "2"}},
+    };
+    AnswerQuestions(kAnswerYes);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        App_InvoiceDialog screen(0, 0);
+        App_InvoicePanel& panel = screen.GetPanel();
+        qvInvoice& document = panel.GetDocument();
+        Shown shown;
+        std::vector<std::string> quantities;
+        // A click at the middle of a rectangle of the line, the document painted first for its rows.
+        const auto clickLine = [&](int index, juxRect qvInvoice::Line::*rect) {
+            Step([&, index, rect] {
+                const juxRect bounds = document.GetBounds();
+                TestSurface surface(bounds.x + bounds.width + 1, bounds.y + bounds.height + 1);
+                document.Paint(&surface.Surface(), bounds);
+                const qvInvoice::Line* line = document.FindLine(index);
+                ASSERT_NE(line, nullptr);
+                const juxRect at = line->*rect;
+                P().Advance(600);
+                P().Click(screen.GetHandle(), at.x + at.width / 2, at.y + at.height / 2);
+            });
+        };
+        // The cell's text replaced by typing: the caret to its end, every character rubbed out.
+        const auto typeInto = [&](int index, juxRect qvInvoice::Line::*rect, const char16_t* text) {
+            clickLine(index, rect);
+            Step([&, text] {
+                P().Key(platform::vk::End);
+                for (int i = 0; i < 8; ++i) {
+                    P().Key(platform::vk::Back);
+                }
+                P().TypeText(text);
+            });
+        };
+        Run(screen, [&] {
+            ClickCaption(u"Quick Sale");
+            Step([&] {
+                for (const char16_t* quantity : c.quantities) {
+                    panel.AddItemToInvoice(u"102", u"", quantity, u"1.99", u"0", u"7");
+                }
+            });
+            for (const LineChange& change : c.changes) {
+                switch (change.kind) {
+                case C::Plus:
+                    clickLine(change.line, &qvInvoice::Line::plusButtonRect);
+                    break;
+                case C::Minus:
+                    clickLine(change.line, &qvInvoice::Line::minusButtonRect);
+                    break;
+                case C::TypeQuantity:
+                    typeInto(change.line, &qvInvoice::Line::quantityRect, change.text);
+                    break;
+                case C::TypePrice:
+                    typeInto(change.line, &qvInvoice::Line::priceRect, change.text);
+                    break;
+                case C::TypeSku:
+                    clickLine(change.line, &qvInvoice::Line::skuRect);
+                    Step([&, change] {
+                        P().TypeText(change.text);
+                        // Leaving the cell resolves the SKU.
+                        P().Key(platform::vk::Tab);
+                    });
+                    break;
+                case C::DeleteRow:
+                    clickLine(change.line, &qvInvoice::Line::deleteButtonRect);
+                    break;
+                }
+            }
+            Step([&] {
+                shown = Read(panel);
+                for (int index = 0; index < document.GetLineCount(); ++index) {
+                    if (!document.FindLine(index)->sku.IsEmpty()) {
+                        quantities.push_back(document.FindLine(index)->quantity.ToUtf8());
+                    }
+                }
+            });
+        });
+        EXPECT_EQ(quantities, c.quantitiesAfter);
+        EXPECT_EQ(shown.prices, c.prices);
+    }
 }
 
 TEST_P(SaleLinesTest, OptionsStayInTheirOwnFieldAndAreAddedToEachUnit) {
