@@ -68,6 +68,7 @@ void juxDb::BuildFileNames(const juxString& connection) {
     m_dataFilePath = m_folder + m_baseName + u".jdb";
     m_writeFilePath = m_folder + m_baseName + u".jwr";
     m_logFilePath = m_folder + m_baseName + u".log";
+    m_journalPath = m_folder + m_baseName + u".jrn";
 }
 
 void juxDb::SetLastErrorText(const juxString& text) {
@@ -105,6 +106,16 @@ int juxDb::OpenDatabase(const juxString& connection, const juxString&, int, cons
     SetLastErrorText(u"Opened database " + m_dataFilePath);
     SetLastErrorText(u"Opened write file " + m_writeFilePath);
     SetLastErrorText(u"Opened log file " + m_logFilePath);
+    // A unit cut short is taken back before anything reads the file.
+    if (!RecoverJournal()) {
+        const juxString reason = m_lastErrorText;
+        m_dataFile.Close();
+        m_writeFile.Close();
+        juxFile::Delete(m_writeFilePath);
+        m_log.Close();
+        m_lastErrorText = reason;
+        return 0;
+    }
 
     m_dataFileSizeAtOpen = m_dataFile.GetSize();
     m_open = 1;
@@ -167,6 +178,8 @@ int juxDb::CreateDatabase(const juxString& connection, const juxString&, const j
         juxShowError(0, m_lastErrorText, u"Create Database Error");
         return 0;
     }
+    // A journal without its data file belongs to no database: it must not be laid over the new one.
+    juxFile::Delete(m_journalPath);
     juxFile file;
     // failIfExists: a file that appeared since the check above is not emptied either.
     if (!file.Create(m_dataFilePath, true)) {
@@ -232,6 +245,11 @@ int juxDb::CloseDatabase() {
         }
     }
     m_recordsets.clear();
+    // An open unit is dropped; a stored one's journal removal is made durable.
+    m_transactionDepth = 0;
+    m_transactionDoomed = false;
+    m_dataFile.DropHeldWrites();
+    m_dataFile.RunBeforeWrite();
     m_dataFile.Close();
     m_deadChainTails.clear();
     m_writeFile.Close();
@@ -307,6 +325,7 @@ int juxDb::FindTableRecord(juxDbTableRecord& record, const juxString& table) {
 }
 
 int juxDb::UpdateTableInfo(const juxDbTableRecord& record) {
+    NoteUnitTable(record.GetName());
     juxDbTableRecord stored;
     int64_t offset = NoOffset;
     if (LocateTable(record.GetName(), stored, offset, u"UpdateTableInfo") != Lookup::Found) {
@@ -354,6 +373,7 @@ int juxDb::CreateTable(const juxString& table) {
         SetLastErrorText(u"Error reading the database header");
         return 0;
     }
+    NoteUnitTable(table);
     record.Init();
     record.SetName(table);
     record.SetNextTable(firstTable);
@@ -459,19 +479,6 @@ juxDb::ColumnResult juxDb::AddColumnTo(const juxString& table, const juxString& 
 }
 
 int juxDb::CreateIndex(const juxString&, const juxString&, int) {
-    return 0;
-}
-
-int juxDb::BeginTransaction(int) {
-    return 1;
-}
-
-int juxDb::CommitTransaction(int) {
-    // Every write reached the data file when it was made.
-    return m_open ? 1 : 0;
-}
-
-int juxDb::RollbackTransaction(int) {
     return 0;
 }
 
@@ -730,6 +737,7 @@ int juxDb::WriteRowRecords(AppendTarget& target, AppendBatch& batch) {
     if (batch.IsEmpty()) {
         return 1;
     }
+    NoteUnitTable(target.name);
     const int64_t end = batch.start;
     const int64_t newest = batch.newest;
     const bool written = m_dataFile.Seek(end) &&
@@ -770,6 +778,7 @@ bool juxDb::UndoAppend(const AppendTarget& target, int64_t end) {
 }
 
 int juxDb::InternalUpdateDatabaseRecord(const juxString& table, std::u16string_view data, int64_t offset) {
+    NoteUnitTable(table);
     juxDbRecordHeader header;
     if (offset < FileHeaderSize || !m_dataFile.Seek(offset)) {
         SetLastErrorText(u"InternalUpdateDatabaseRecord: File Seek Error");
@@ -812,6 +821,7 @@ int juxDb::InternalUpdateDatabaseRecord(const juxString& table, std::u16string_v
 }
 
 int juxDb::InternalDeleteDatabaseRecord(const juxString& table, int64_t offset) {
+    NoteUnitTable(table);
     juxDbRecordHeader header;
     if (offset < FileHeaderSize || !m_dataFile.Seek(offset) ||
         !m_dataFile.Read(header.Bytes(), RowHeaderSize)) {

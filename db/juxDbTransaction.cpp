@@ -1,0 +1,255 @@
+// The record-file database's units of work: the held writes of a unit, the commit through the
+// rollback journal (docs/formats/record-file-journal.md), the rollback with what memory holds of the
+// unit, and the taking back of a unit cut short at the next open.
+//
+// The order of a commit is what makes it safe: the journal (the old bytes of every place the unit
+// overwrites, and the old length) is flushed, with its folder, before the first byte of the data
+// file changes; the data file is flushed before the journal goes. The unit's writes are held in
+// memory until the commit rather than written with a journal flush before each pass: a document's
+// unit makes several passes, and one journal flush per unit costs less than one per pass
+// (bench/db/juxDb_bench.cpp measures both).
+#include "db/juxDb.h"
+
+#include "db/juxDbJournal.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char16_t* TextNotConnected = u"This object is not connected to any database.";
+
+} // namespace
+
+std::vector<uint32_t> juxDb::OpenRecordsetIds() const {
+    std::vector<uint32_t> ids;
+    for (const auto& recordset : m_recordsets) {
+        if (recordset && recordset->open) {
+            ids.push_back(recordset->id);
+        }
+    }
+    return ids;
+}
+
+int juxDb::BeginTransaction(int) {
+    if (!m_open) {
+        SetLastErrorText(juxString(u"BeginTransaction: ") + TextNotConnected);
+        return 0;
+    }
+    if (m_transactionDepth > 0) {
+        ++m_transactionDepth;
+        return 1;
+    }
+    if (!m_dataFile.BeginHeldWrites()) {
+        SetLastErrorText(ErrorText(u"BeginTransaction", ReasonFileWrite));
+        return 0;
+    }
+    m_transactionDepth = 1;
+    m_transactionDoomed = false;
+    m_unitOpenBefore = OpenRecordsetIds();
+    m_unitUpdated.clear();
+    m_unitTables.clear();
+    return 1;
+}
+
+int juxDb::CommitTransaction(int) {
+    if (!m_open) {
+        SetLastErrorText(juxString(u"CommitTransaction: ") + TextNotConnected);
+        return 0;
+    }
+    if (m_transactionDepth == 0) {
+        // Outside a unit every write reached the data file when it was made.
+        return 1;
+    }
+    if (m_transactionDepth > 1) {
+        --m_transactionDepth;
+        return m_transactionDoomed ? 0 : 1;
+    }
+    m_transactionDepth = 0;
+    if (m_transactionDoomed) {
+        m_transactionDoomed = false;
+        DropUnit();
+        SetLastErrorText(u"CommitTransaction: the transaction was rolled back");
+        return 0;
+    }
+    return StoreUnit() ? 1 : 0;
+}
+
+int juxDb::RollbackTransaction(int) {
+    if (!m_open) {
+        SetLastErrorText(juxString(u"RollbackTransaction: ") + TextNotConnected);
+        return 0;
+    }
+    if (m_transactionDepth == 0) {
+        SetLastErrorText(u"RollbackTransaction: no transaction is open");
+        return 0;
+    }
+    DropUnit();
+    if (--m_transactionDepth > 0) {
+        // The outer units go on holding, to be dropped in their turn.
+        m_transactionDoomed = true;
+        m_dataFile.BeginHeldWrites();
+        m_unitOpenBefore = OpenRecordsetIds();
+    } else {
+        m_transactionDoomed = false;
+    }
+    return 1;
+}
+
+void juxDb::NoteUnitTable(const juxString& table) {
+    if (m_transactionDepth == 0 || table.IsEmpty()) {
+        return;
+    }
+    if (std::none_of(m_unitTables.begin(), m_unitTables.end(),
+                     [&table](const juxString& known) { return known.EqualsNoCase(table); })) {
+        m_unitTables.push_back(table);
+    }
+}
+
+void juxDb::NoteUnitRecordset(uint32_t id) {
+    if (m_transactionDepth > 0 && std::find(m_unitUpdated.begin(), m_unitUpdated.end(), id) == m_unitUpdated.end()) {
+        m_unitUpdated.push_back(id);
+    }
+}
+
+void juxDb::DropUnit() {
+    m_dataFile.DropHeldWrites();
+    ForgetUnitState();
+}
+
+void juxDb::ForgetUnitState() {
+    const juxString reason = m_lastErrorText;
+    // A rollback brings deleted rows back, so no chain tail is known to be dead any more.
+    m_deadChainTails.clear();
+    for (const juxString& table : m_unitTables) {
+        ForgetIndexedTable(table);
+    }
+    for (const auto& recordset : m_recordsets) {
+        if (!recordset || !recordset->open) {
+            continue;
+        }
+        const uint32_t id = recordset->id;
+        const bool openedInUnit = std::find(m_unitOpenBefore.begin(), m_unitOpenBefore.end(), id) ==
+                                  m_unitOpenBefore.end();
+        const bool updatedInUnit = std::find(m_unitUpdated.begin(), m_unitUpdated.end(), id) != m_unitUpdated.end();
+        if (!openedInUnit && !updatedInUnit) {
+            // Its entries point at rows as they were before the unit, which the file holds again.
+            continue;
+        }
+        // Its entries may point at rows the rollback removed: it is opened again from the file.
+        if (recordset->rowFile) {
+            recordset->rowFile->Close();
+            juxFile::Delete(recordset->rowFilePath);
+        }
+        recordset->open = 0;
+        RecordsetOpen(id, recordset->tableName);
+    }
+    m_unitTables.clear();
+    m_unitUpdated.clear();
+    m_lastErrorText = reason;
+}
+
+bool juxDb::StoreUnit() {
+    const int64_t base = m_dataFile.GetHeldBaseLength();
+    const int64_t cut = m_dataFile.GetHeldCutLength();
+    const juxRowFile::HeldRanges& ranges = m_dataFile.GetHeldRanges();
+    if (ranges.empty() && cut == base && m_dataFile.GetSize() == base) {
+        m_dataFile.DropHeldWrites();
+        m_unitTables.clear();
+        m_unitUpdated.clear();
+        return true;
+    }
+    // The old bytes of every place below the old length that the unit overwrites or cuts; what lies
+    // beyond it goes with the cut to the old length.
+    std::vector<juxDbJournal::Record> records;
+    bool read = true;
+    for (const auto& [start, bytes] : ranges) {
+        if (start >= cut) {
+            break;
+        }
+        juxDbJournal::Record& record = records.emplace_back();
+        record.offset = start;
+        record.bytes.resize(static_cast<size_t>(std::min<int64_t>(start + static_cast<int64_t>(bytes.size()), cut) - start));
+        read = read && m_dataFile.ReadFromDisk(start, record.bytes.data(), static_cast<uint32_t>(record.bytes.size()));
+    }
+    if (cut < base) {
+        juxDbJournal::Record& record = records.emplace_back();
+        record.offset = cut;
+        record.bytes.resize(static_cast<size_t>(base - cut));
+        read = read && m_dataFile.ReadFromDisk(cut, record.bytes.data(), static_cast<uint32_t>(record.bytes.size()));
+    }
+    if (!read || !juxDbJournal::Write(m_journalPath, m_folder, juxDbJournal::Encode(base, records))) {
+        // Nothing reached the data file.
+        SetLastErrorText(ErrorText(u"CommitTransaction", read ? ReasonFileWrite : ReasonFileRead));
+        DropUnit();
+        return false;
+    }
+    // The journal's folder flush has made the removal of the last unit's journal durable too.
+    m_dataFile.SetBeforeWrite(nullptr);
+    const bool written = m_dataFile.WriteHeldToFile();
+    if (!written || !m_dataFile.Flush()) {
+        SetLastErrorText(ErrorText(u"CommitTransaction", written ? ReasonFileFlush : ReasonFileWrite));
+        if (juxDbJournal::RollBack(m_dataFile, base, records) && juxFile::Delete(m_journalPath)) {
+            ForgetUnitState();
+            return false;
+        }
+        // The journal stays for the next open to take the file back; until then it is not used.
+        const juxString reason = m_lastErrorText;
+        ForgetUnitState();
+        CloseDatabase();
+        SetLastErrorText(reason + u"; the database file is restored from its journal when it is opened again");
+        return false;
+    }
+    // The commit: without the journal nothing takes the unit back. A journal that cannot be removed
+    // is spoilt instead; should that fail too, the unit is taken back rather than left to be taken
+    // back by some later open, after other writes.
+    if (!juxFile::Delete(m_journalPath) && !juxDbJournal::Spoil(m_journalPath)) {
+        SetLastErrorText(ErrorText(u"CommitTransaction", ReasonFileWrite));
+        if (!juxDbJournal::RollBack(m_dataFile, base, records)) {
+            const juxString reason = m_lastErrorText;
+            ForgetUnitState();
+            CloseDatabase();
+            SetLastErrorText(reason + u"; the database file is restored from its journal when it is opened again");
+            return false;
+        }
+        ForgetUnitState();
+        return false;
+    }
+    // The removal is made durable before any later write that a journal brought back by a crash
+    // could undo: the next unit's journal does it with its folder flush, a write outside a unit or
+    // the close with this one.
+    const juxString folder = m_folder;
+    m_dataFile.SetBeforeWrite([folder] { return juxFile::FlushFile(folder); });
+    m_unitTables.clear();
+    m_unitUpdated.clear();
+    return true;
+}
+
+bool juxDb::RecoverJournal() {
+    int64_t originalLength = 0;
+    std::vector<juxDbJournal::Record> records;
+    juxString problem;
+    switch (juxDbJournal::Read(m_journalPath, originalLength, records, problem)) {
+    case juxDbJournal::Reading::Missing:
+        return true;
+    case juxDbJournal::Reading::Torn:
+        // Its unit never touched the data file: the journal was not whole when the unit stopped.
+        if (!juxFile::Delete(m_journalPath)) {
+            SetLastErrorText(u"Error removing the incomplete database journal: " + m_journalPath);
+            return false;
+        }
+        SetLastErrorText(u"Removed the incomplete database journal " + m_journalPath);
+        return true;
+    case juxDbJournal::Reading::Unusable:
+        SetLastErrorText(u"Error reading the database journal " + m_journalPath + u": " + problem);
+        return false;
+    case juxDbJournal::Reading::Whole:
+        break;
+    }
+    if (!juxDbJournal::RollBack(m_dataFile, originalLength, records) || !juxFile::Delete(m_journalPath) ||
+        !juxFile::FlushFile(m_folder)) {
+        SetLastErrorText(u"Error restoring the database file from its journal: " + m_journalPath);
+        return false;
+    }
+    SetLastErrorText(u"Restored the database file from its journal: an unfinished change was taken back");
+    return true;
+}
