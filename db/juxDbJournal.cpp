@@ -137,18 +137,11 @@ juxDbJournal::Reading juxDbJournal::Read(const juxString& path, int64_t& origina
     return Decode(bytes, originalLength, records, problem);
 }
 
-bool juxDbJournal::Write(const juxString& path, const juxString& folder, const std::vector<uint8_t>& bytes) {
-    juxFile file;
-    const bool written = file.Create(path, false) && file.Write(bytes.data(), static_cast<uint32_t>(bytes.size())) &&
-                         file.Flush();
-    file.Close();
-    // The journal's name must survive as surely as its bytes, or a crash in the middle of the unit
-    // would leave the data file half written with nothing to take it back.
-    if (written && juxFile::FlushFile(folder)) {
-        return true;
-    }
-    juxFile::Delete(path);
-    return false;
+bool juxDbJournal::Write(juxFile& file, const std::vector<uint8_t>& bytes) {
+    // An empty file (the last unit's journal, emptied at its commit) takes the new one from the start.
+    return file.Seek(0) && file.Write(bytes.data(), static_cast<uint32_t>(bytes.size())) &&
+           (file.GetSize() == static_cast<int64_t>(bytes.size()) || file.SetLength(static_cast<int64_t>(bytes.size()))) &&
+           file.Flush();
 }
 
 bool juxDbJournal::RollBack(juxRowFile& data, int64_t originalLength, const std::vector<Record>& records) {
@@ -162,11 +155,10 @@ bool juxDbJournal::RollBack(juxRowFile& data, int64_t originalLength, const std:
     return data.Flush() && restored;
 }
 
-bool juxDbJournal::Spoil(const juxString& path) {
-    juxFile file;
+bool juxDbJournal::Spoil(juxFile& file) {
+    if (file.SetLength(0)) {
+        return true;
+    }
     const std::vector<uint8_t> zeros(HeaderSize, 0);
-    const bool spoiled = file.Open(path, false) && file.Seek(0) &&
-                         file.Write(zeros.data(), static_cast<uint32_t>(zeros.size())) && file.Flush();
-    file.Close();
-    return spoiled;
+    return file.Seek(0) && file.Write(zeros.data(), static_cast<uint32_t>(zeros.size()));
 }

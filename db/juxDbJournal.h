@@ -4,8 +4,8 @@
 // docs/formats/record-file-journal.md.
 //
 // This class only encodes, writes, reads and checks a journal, and puts its bytes back into a data
-// file. When a journal is made and removed (the order of the flushes) is the engine's (juxDb's
-// transaction calls); the data file's lock keeps every other opener away from both files.
+// file. When a journal is made, emptied and removed (the order of the flushes) is the engine's
+// (juxDb's transaction calls); the data file's lock keeps every other opener away from both files.
 #pragma once
 
 #include "core/juxString.h"
@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+class juxFile;
 class juxRowFile;
 
 class juxDbJournal {
@@ -51,18 +52,17 @@ class juxDbJournal {
     static Reading Decode(const std::vector<uint8_t>& bytes, int64_t& originalLength,
                           std::vector<Record>& records, juxString& problem);
 
-    // Writes the bytes as the journal at path (replacing any file there), flushes it and then its
-    // folder, so that both the journal's bytes and its name survive a crash. False (the file removed
-    // again where it could be) when any step failed.
-    static bool Write(const juxString& path, const juxString& folder, const std::vector<uint8_t>& bytes);
+    // Writes the bytes as the whole content of the open journal file and flushes it. False when a
+    // step failed (the file then holds an unknown part of them).
+    static bool Write(juxFile& file, const std::vector<uint8_t>& bytes);
 
     // Puts the records' bytes back into the data file (written through, not holding), cuts it to the
     // original length and flushes it. False when a write, the cut or the flush failed.
     static bool RollBack(juxRowFile& data, int64_t originalLength, const std::vector<Record>& records);
 
-    // Makes a journal that could not be removed harmless: its first bytes zeroed and flushed, so that
-    // it reads as Torn. False when that failed too.
-    static bool Spoil(const juxString& path);
+    // Makes the open journal file no journal: emptied, or where that fails, its first bytes zeroed,
+    // so that it reads as Torn. Nothing is flushed. False when neither worked.
+    static bool Spoil(juxFile& file);
 
     // The 64-bit FNV-1a sum the header carries, over the header's first 32 bytes and the records.
     static uint64_t Checksum(const uint8_t* bytes, size_t count, uint64_t sum = 0xcbf29ce484222325ULL);

@@ -3,8 +3,10 @@
 // unit, and the taking back of a unit cut short at the next open.
 //
 // The order of a commit is what makes it safe: the journal (the old bytes of every place the unit
-// overwrites, and the old length) is flushed, with its folder, before the first byte of the data
-// file changes; the data file is flushed before the journal goes. The unit's writes are held in
+// overwrites, and the old length) is flushed before the first byte of the data file changes (and its
+// folder, when the file was made for this unit); the data file is flushed before the journal is
+// emptied, which is the commit. The journal file stays, empty, while the database is open, so a unit
+// costs one journal flush and one data flush; the close removes it. The unit's writes are held in
 // memory until the commit rather than written with a journal flush before each pass: a document's
 // unit makes several passes, and one journal flush per unit costs less than one per pass
 // (bench/db/juxDb_bench.cpp measures both).
@@ -80,7 +82,8 @@ int juxDb::RollbackTransaction(int) {
         return 0;
     }
     if (m_transactionDepth == 0) {
-        SetLastErrorText(u"RollbackTransaction: no transaction is open");
+        // Nothing to take back (a failed commit took its unit back already); the reason of the
+        // failure stays the last error text.
         return 0;
     }
     DropUnit();
@@ -177,51 +180,52 @@ bool juxDb::StoreUnit() {
         record.bytes.resize(static_cast<size_t>(base - cut));
         read = read && m_dataFile.ReadFromDisk(cut, record.bytes.data(), static_cast<uint32_t>(record.bytes.size()));
     }
-    if (!read || !juxDbJournal::Write(m_journalPath, m_folder, juxDbJournal::Encode(base, records))) {
-        // Nothing reached the data file.
+    // The journal file stays open, emptied, from one unit to the next: its name was made durable once,
+    // by the folder flush after it was made, so a unit needs only the journal's own flush.
+    const bool made = !m_journalFile.IsOpen();
+    if (!read || (made && !m_journalFile.Create(m_journalPath, false)) ||
+        !juxDbJournal::Write(m_journalFile, juxDbJournal::Encode(base, records)) ||
+        (made && !juxFile::FlushFile(m_folder))) {
+        // Nothing reached the data file; the journal, whatever it holds, goes.
         SetLastErrorText(ErrorText(u"CommitTransaction", read ? ReasonFileWrite : ReasonFileRead));
+        m_journalFile.Close();
+        juxFile::Delete(m_journalPath);
+        const juxString folder = m_folder;
+        m_dataFile.SetBeforeWrite([folder] { return juxFile::FlushFile(folder); });
         DropUnit();
         return false;
     }
-    // The journal's folder flush has made the removal of the last unit's journal durable too.
+    // The journal's flush has made the emptying of the last unit's journal durable too.
     m_dataFile.SetBeforeWrite(nullptr);
     const bool written = m_dataFile.WriteHeldToFile();
-    if (!written || !m_dataFile.Flush()) {
+    bool stored = written && m_dataFile.Flush();
+    if (!stored) {
         SetLastErrorText(ErrorText(u"CommitTransaction", written ? ReasonFileFlush : ReasonFileWrite));
-        if (juxDbJournal::RollBack(m_dataFile, base, records) && juxFile::Delete(m_journalPath)) {
-            ForgetUnitState();
-            return false;
-        }
-        // The journal stays for the next open to take the file back; until then it is not used.
-        const juxString reason = m_lastErrorText;
-        ForgetUnitState();
-        CloseDatabase();
-        SetLastErrorText(reason + u"; the database file is restored from its journal when it is opened again");
-        return false;
-    }
-    // The commit: without the journal nothing takes the unit back. A journal that cannot be removed
-    // is spoilt instead; should that fail too, the unit is taken back rather than left to be taken
-    // back by some later open, after other writes.
-    if (!juxFile::Delete(m_journalPath) && !juxDbJournal::Spoil(m_journalPath)) {
+    } else if (!juxDbJournal::Spoil(m_journalFile)) {
+        // The commit is the journal's emptying: a journal that stays whole would take the unit back at
+        // some later open, after other writes, so the unit is taken back now instead.
         SetLastErrorText(ErrorText(u"CommitTransaction", ReasonFileWrite));
-        if (!juxDbJournal::RollBack(m_dataFile, base, records)) {
-            const juxString reason = m_lastErrorText;
-            ForgetUnitState();
-            CloseDatabase();
-            SetLastErrorText(reason + u"; the database file is restored from its journal when it is opened again");
-            return false;
-        }
+    } else {
+        // The emptying is made durable before any later write that a journal brought back by a crash
+        // could undo: by the next unit's journal flush, or before a write outside a unit, or at the
+        // close.
+        m_dataFile.SetBeforeWrite([this] { return m_journalFile.Flush(); });
+        m_unitTables.clear();
+        m_unitUpdated.clear();
+        return true;
+    }
+    if (juxDbJournal::RollBack(m_dataFile, base, records) && juxDbJournal::Spoil(m_journalFile)) {
+        m_dataFile.SetBeforeWrite([this] { return m_journalFile.Flush(); });
         ForgetUnitState();
         return false;
     }
-    // The removal is made durable before any later write that a journal brought back by a crash
-    // could undo: the next unit's journal does it with its folder flush, a write outside a unit or
-    // the close with this one.
-    const juxString folder = m_folder;
-    m_dataFile.SetBeforeWrite([folder] { return juxFile::FlushFile(folder); });
-    m_unitTables.clear();
-    m_unitUpdated.clear();
-    return true;
+    // The journal stays for the next open to take the file back; until then the database is closed.
+    const juxString reason = m_lastErrorText;
+    m_journalFile.Close();
+    ForgetUnitState();
+    CloseDatabase();
+    SetLastErrorText(reason + u"; the database file is restored from its journal when it is opened again");
+    return false;
 }
 
 bool juxDb::RecoverJournal() {

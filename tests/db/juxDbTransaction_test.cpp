@@ -89,6 +89,11 @@ class juxDbTransactionTest : public juxDbRecordsetTest {
     std::string Bytes(const std::string& name) const { return juxTestFolder::ReadAll(m_folder.File(name)); }
     bool Exists(const std::string& name) const { return std::filesystem::exists(m_folder.File(name)); }
     static std::string JournalOf(const std::string& name) { return name.substr(0, name.size() - 4) + ".jrn"; }
+    // A journal that an open would take back or look at: one with any bytes. Between units the journal
+    // file stays, empty, while the database is open.
+    bool HotJournal(const std::string& name) const {
+        return Exists(name) && std::filesystem::file_size(m_folder.File(name)) > 0;
+    }
 
     // The unit's writes, as a document save makes them, answering 1 when every one succeeded: two
     // customers appended, Adams's city rewritten in place and Baker deleted through before (a
@@ -178,13 +183,15 @@ TEST_F(juxDbTransactionTest, AUnitIsWholeAfterItsCommitAndAbsentAfterARollback) 
                 EXPECT_EQ(end == End::Commit ? db.CommitTransaction(0) : db.RollbackTransaction(0), 1)
                     << LastError(db).ToUtf8();
             }
-            EXPECT_FALSE(Exists(JournalOf(name)));
+            EXPECT_FALSE(HotJournal(JournalOf(name)));
             if (end == End::Commit) {
                 EXPECT_EQ(Bytes(name), plain) << "a committed unit writes what the writes outside one write";
                 EXPECT_EQ(Column(db, updated, u"city")[0], u"Denver");
                 EXPECT_EQ(Named(db, u"Clark"), std::vector<std::u16string>{u"Clark"});
                 EXPECT_TRUE(HasTable(db, u"orders"));
                 EXPECT_EQ(db.RecordsetIsConnected(inUnit), 1);
+                ASSERT_EQ(db.CloseDatabase(), 1);
+                EXPECT_FALSE(Exists(JournalOf(name))) << "the close removes the journal";
                 continue;
             }
             EXPECT_EQ(Bytes(name), before) << "the file is as before the unit, to the byte";
@@ -275,16 +282,35 @@ TEST_F(juxDbTransactionTest, EachWriteAndFlushOfACommitFailedInTurnLeavesTheOldF
             const int committed = db.CommitTransaction(0);
             if (!faults.Struck()) {
                 ASSERT_EQ(committed, 1) << LastError(db).ToUtf8();
-                // The journal, its folder and the data file: one flush each for the whole unit.
+                // The journal, its folder (the first unit makes the file) and the data file: one flush
+                // each for the whole unit; a later unit needs no folder flush.
                 EXPECT_EQ(faults.Flushes(), 3);
                 EXPECT_GT(step, 2);
+                faults.Reset();
+                EXPECT_EQ(db.RunUnitOfWork(u"second", [&] {
+                    db.SetCurrent(updated, 0);
+                    return db.RecordsetSetFieldValue(updated, u"city", u"Erie", -1) == 1 &&
+                                   db.RecordsetAddRow(updated, -1) == 1 && db.RecordsetUpdate(updated, -1) == 1
+                               ? 1
+                               : 0;
+                }),
+                          1);
+                EXPECT_EQ(faults.Flushes(), 2);
+                // A write outside a unit makes the last commit durable first: the journal's flush, then
+                // its own.
+                faults.Reset();
+                EXPECT_EQ(Text(db, u"customers", u"notes", 10), 1);
+                EXPECT_EQ(faults.Flushes(), 2);
+                faults.Reset();
+                EXPECT_EQ(Text(db, u"customers", u"memo", 10), 1);
+                EXPECT_EQ(faults.Flushes(), 1);
                 break;
             }
             EXPECT_EQ(committed, 0);
             EXPECT_TRUE(LastError(db).StartsWith(u"CommitTransaction: ", 1)) << LastError(db).ToUtf8();
             faults.Reset();
             EXPECT_EQ(Bytes("case.jdb"), before);
-            EXPECT_FALSE(Exists("case.jrn"));
+            EXPECT_FALSE(HotJournal("case.jrn"));
             EXPECT_EQ(Column(db, updated, u"name"), kNamesBefore);
             EXPECT_TRUE(Named(db, u"Clark").empty());
             EXPECT_FALSE(HasTable(db, u"orders"));
