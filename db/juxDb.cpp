@@ -245,13 +245,13 @@ int juxDb::CloseDatabase() {
         }
     }
     m_recordsets.clear();
-    // An open unit is dropped; the emptying of a stored one's journal is made durable.
+    // An open unit is dropped; the spoiling of a stored one's journal is made durable.
     m_transactionDepth = 0;
     m_transactionDoomed = false;
     m_dataFile.DropHeldWrites();
     m_dataFile.RunBeforeWrite();
     m_dataFile.Close();
-    // Empty: nothing of it is needed any more.
+    // Spoilt: nothing of it is needed any more.
     if (m_journalFile.IsOpen()) {
         m_journalFile.Close();
         juxFile::Delete(m_journalPath);

@@ -68,7 +68,8 @@ class juxDb : public juxDatabase {
     const juxString& GetWriteFilePath() const { return m_writeFilePath; }
     const juxString& GetLogFilePath() const { return m_logFilePath; }
     // The rollback journal beside the data file ("x/juxGas.jrn"): whole only while a unit is being
-    // stored or after one was cut short, else empty or absent (docs/formats/record-file-journal.md).
+    // stored or after one was cut short, else with a zeroed header or absent
+    // (docs/formats/record-file-journal.md).
     const juxString& GetJournalPath() const { return m_journalPath; }
     // The folder with its final separator; the recordset row files live there.
     const juxString& GetFolder() const { return m_folder; }
@@ -106,8 +107,8 @@ class juxDb : public juxDatabase {
     // A unit of work (juxDbTransaction.cpp). From BeginTransaction on, nothing the unit writes reaches
     // the data file: every read answers from the held writes laid over the file. CommitTransaction
     // writes the bytes they overwrite and the file's length to the journal and flushes it (and the
-    // folder, the first time), writes the held bytes and flushes the data file, then empties the
-    // journal (the close removes it): the unit is
+    // folder, the first time), writes the held bytes and flushes the data file, then zeroes the
+    // journal's header (the close removes the file): the unit is
     // stored whole, and a kill at any moment leaves either the old file or a journal that the next
     // open takes back to the old file. A failure on the way takes the file back at once and answers
     // 0. RollbackTransaction drops the held writes and what memory holds of them (ForgetUnitState).
@@ -439,7 +440,7 @@ class juxDb : public juxDatabase {
     void DropUnit();
     // The ids of the recordsets open now.
     std::vector<uint32_t> OpenRecordsetIds() const;
-    // The journal, open (and empty between units) from the first commit on; removed at the close.
+    // The journal, open (spoilt between units) from the first commit on; removed at the close.
     juxFile m_journalFile;
     int32_t m_transactionDepth = 0;
     // A joined unit was rolled back: the outer commit answers 0.

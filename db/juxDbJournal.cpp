@@ -66,12 +66,16 @@ std::vector<uint8_t> juxDbJournal::Encode(int64_t originalLength, const std::vec
 juxDbJournal::Reading juxDbJournal::Decode(const std::vector<uint8_t>& bytes, int64_t& originalLength,
                                            std::vector<Record>& records, juxString& problem) {
     records.clear();
-    // Whole means: the magic, a body of exactly the length the header gives, and the sum over both.
-    // Anything else is a journal whose writing stopped before its flush.
+    // Whole means: the magic, a body of at least the length the header gives, and the sum over the
+    // header and that body. Anything else is a journal whose writing stopped before its flush. Bytes
+    // behind the body are an older, longer journal's, written over from the start.
     if (bytes.size() < HeaderSize || !std::equal(std::begin(Magic), std::end(Magic), bytes.begin()) ||
-        Get(bytes, BodyLengthAt, 8) != bytes.size() - HeaderSize ||
-        Checksum(bytes.data() + HeaderSize, bytes.size() - HeaderSize, Checksum(bytes.data(), ChecksumAt)) !=
-            Get(bytes, ChecksumAt, 8)) {
+        Get(bytes, BodyLengthAt, 8) > bytes.size() - HeaderSize) {
+        return Reading::Torn;
+    }
+    const size_t end = HeaderSize + static_cast<size_t>(Get(bytes, BodyLengthAt, 8));
+    if (Checksum(bytes.data() + HeaderSize, end - HeaderSize, Checksum(bytes.data(), ChecksumAt)) !=
+        Get(bytes, ChecksumAt, 8)) {
         return Reading::Torn;
     }
     if (Get(bytes, VersionAt, 4) != Version) {
@@ -87,14 +91,14 @@ juxDbJournal::Reading juxDbJournal::Decode(const std::vector<uint8_t>& bytes, in
     const uint64_t count = Get(bytes, CountAt, 4);
     size_t at = HeaderSize;
     for (uint64_t index = 0; index < count; ++index) {
-        if (bytes.size() - at < RecordHeaderSize) {
+        if (end - at < RecordHeaderSize) {
             problem = u"record " + juxString::FromInt64(static_cast<int64_t>(index)) + u" at journal offset " +
                       juxString::FromInt64(static_cast<int64_t>(at)) + u" runs past the end";
             return Reading::Unusable;
         }
         const uint64_t offset = Get(bytes, at, 8);
         const uint64_t size = Get(bytes, at + 8, 4);
-        if (size > bytes.size() - at - RecordHeaderSize || offset > length || size > length - offset) {
+        if (size > end - at - RecordHeaderSize || offset > length || size > length - offset) {
             problem = u"record " + juxString::FromInt64(static_cast<int64_t>(index)) + u" at journal offset " +
                       juxString::FromInt64(static_cast<int64_t>(at)) + u" lies outside the data file";
             return Reading::Unusable;
@@ -105,7 +109,7 @@ juxDbJournal::Reading juxDbJournal::Decode(const std::vector<uint8_t>& bytes, in
         record.bytes.assign(from, from + static_cast<std::ptrdiff_t>(size));
         at += RecordHeaderSize + size;
     }
-    if (at != bytes.size()) {
+    if (at != end) {
         problem = u"bytes after the last record at journal offset " + juxString::FromInt64(static_cast<int64_t>(at));
         return Reading::Unusable;
     }
@@ -138,10 +142,9 @@ juxDbJournal::Reading juxDbJournal::Read(const juxString& path, int64_t& origina
 }
 
 bool juxDbJournal::Write(juxFile& file, const std::vector<uint8_t>& bytes) {
-    // An empty file (the last unit's journal, emptied at its commit) takes the new one from the start.
-    return file.Seek(0) && file.Write(bytes.data(), static_cast<uint32_t>(bytes.size())) &&
-           (file.GetSize() == static_cast<int64_t>(bytes.size()) || file.SetLength(static_cast<int64_t>(bytes.size()))) &&
-           file.Flush();
+    // Over the last unit's journal from the start, its length kept where it was longer: a flush that
+    // need not record a new length costs less.
+    return file.Seek(0) && file.Write(bytes.data(), static_cast<uint32_t>(bytes.size())) && file.Flush();
 }
 
 bool juxDbJournal::RollBack(juxRowFile& data, int64_t originalLength, const std::vector<Record>& records) {
@@ -156,9 +159,7 @@ bool juxDbJournal::RollBack(juxRowFile& data, int64_t originalLength, const std:
 }
 
 bool juxDbJournal::Spoil(juxFile& file) {
-    if (file.SetLength(0)) {
-        return true;
-    }
+    // In place, so the file keeps its length (see Write).
     const std::vector<uint8_t> zeros(HeaderSize, 0);
     return file.Seek(0) && file.Write(zeros.data(), static_cast<uint32_t>(zeros.size()));
 }

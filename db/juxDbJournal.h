@@ -52,16 +52,17 @@ class juxDbJournal {
     static Reading Decode(const std::vector<uint8_t>& bytes, int64_t& originalLength,
                           std::vector<Record>& records, juxString& problem);
 
-    // Writes the bytes as the whole content of the open journal file and flushes it. False when a
-    // step failed (the file then holds an unknown part of them).
+    // Writes the bytes from the start of the open journal file (a longer older journal's bytes may
+    // stay behind them) and flushes it. False when a step failed (the file then holds an unknown part
+    // of them).
     static bool Write(juxFile& file, const std::vector<uint8_t>& bytes);
 
     // Puts the records' bytes back into the data file (written through, not holding), cuts it to the
     // original length and flushes it. False when a write, the cut or the flush failed.
     static bool RollBack(juxRowFile& data, int64_t originalLength, const std::vector<Record>& records);
 
-    // Makes the open journal file no journal: emptied, or where that fails, its first bytes zeroed,
-    // so that it reads as Torn. Nothing is flushed. False when neither worked.
+    // Makes the open journal file no journal: its header zeroed in place, so that it reads as Torn.
+    // Nothing is flushed. False when the write failed.
     static bool Spoil(juxFile& file);
 
     // The 64-bit FNV-1a sum the header carries, over the header's first 32 bytes and the records.

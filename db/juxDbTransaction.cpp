@@ -4,9 +4,9 @@
 //
 // The order of a commit is what makes it safe: the journal (the old bytes of every place the unit
 // overwrites, and the old length) is flushed before the first byte of the data file changes (and its
-// folder, when the file was made for this unit); the data file is flushed before the journal is
-// emptied, which is the commit. The journal file stays, empty, while the database is open, so a unit
-// costs one journal flush and one data flush; the close removes it. The unit's writes are held in
+// folder, when the file was made for this unit); the data file is flushed before the journal's header
+// is zeroed, which is the commit. The journal file stays while the database is open, so a unit costs
+// one journal flush and one data flush; the close removes it. The unit's writes are held in
 // memory until the commit rather than written with a journal flush before each pass: a document's
 // unit makes several passes, and one journal flush per unit costs less than one per pass
 // (bench/db/juxDb_bench.cpp measures both).
@@ -180,7 +180,7 @@ bool juxDb::StoreUnit() {
         record.bytes.resize(static_cast<size_t>(base - cut));
         read = read && m_dataFile.ReadFromDisk(cut, record.bytes.data(), static_cast<uint32_t>(record.bytes.size()));
     }
-    // The journal file stays open, emptied, from one unit to the next: its name was made durable once,
+    // The journal file stays open from one unit to the next: its name was made durable once,
     // by the folder flush after it was made, so a unit needs only the journal's own flush.
     const bool made = !m_journalFile.IsOpen();
     if (!read || (made && !m_journalFile.Create(m_journalPath, false)) ||
@@ -195,18 +195,18 @@ bool juxDb::StoreUnit() {
         DropUnit();
         return false;
     }
-    // The journal's flush has made the emptying of the last unit's journal durable too.
+    // The journal's flush has made the spoiling of the last unit's journal durable too.
     m_dataFile.SetBeforeWrite(nullptr);
     const bool written = m_dataFile.WriteHeldToFile();
     bool stored = written && m_dataFile.Flush();
     if (!stored) {
         SetLastErrorText(ErrorText(u"CommitTransaction", written ? ReasonFileFlush : ReasonFileWrite));
     } else if (!juxDbJournal::Spoil(m_journalFile)) {
-        // The commit is the journal's emptying: a journal that stays whole would take the unit back at
+        // The commit is the journal's spoiling: a journal that stays whole would take the unit back at
         // some later open, after other writes, so the unit is taken back now instead.
         SetLastErrorText(ErrorText(u"CommitTransaction", ReasonFileWrite));
     } else {
-        // The emptying is made durable before any later write that a journal brought back by a crash
+        // The spoiling is made durable before any later write that a journal brought back by a crash
         // could undo: by the next unit's journal flush, or before a write outside a unit, or at the
         // close.
         m_dataFile.SetBeforeWrite([this] { return m_journalFile.Flush(); });

@@ -89,12 +89,15 @@ class juxDbTransactionTest : public juxDbRecordsetTest {
     std::string Bytes(const std::string& name) const { return juxTestFolder::ReadAll(m_folder.File(name)); }
     bool Exists(const std::string& name) const { return std::filesystem::exists(m_folder.File(name)); }
     static std::string JournalOf(const std::string& name) { return name.substr(0, name.size() - 4) + ".jrn"; }
-    // A journal that an open would take back or look at: one with any bytes. Between units the journal
-    // file stays, empty, while the database is open.
+    // A journal that an open would take back. Between units the journal file stays, its header zeroed,
+    // while the database is open.
     bool HotJournal(const std::string& name) const {
-        return Exists(name) && std::filesystem::file_size(m_folder.File(name)) > 0;
+        int64_t length = 0;
+        std::vector<juxDbJournal::Record> records;
+        juxString problem;
+        const auto reading = juxDbJournal::Read(Utf8ToWide(m_folder.File(name)), length, records, problem);
+        return reading != juxDbJournal::Reading::Missing && reading != juxDbJournal::Reading::Torn;
     }
-
     // The unit's writes, as a document save makes them, answering 1 when every one succeeded: two
     // customers appended, Adams's city rewritten in place and Baker deleted through before (a
     // recordset open on customers), the table orders made with a column and a row. inUnit gets a
@@ -420,6 +423,7 @@ TEST_F(juxDbTransactionTest, AnOpenTakesAWholeJournalBackAndIgnoresATornOne) {
     };
     const std::vector<Case> cases = {
         {"a whole journal is taken back", damaged, text(whole), 1, before},
+        {"also with an older journal's bytes behind it", damaged, text(whole) + std::string(300, 'q'), 1, before},
         {"an empty journal", before, "", 1, before},
         {"cut inside the header", before, text(whole).substr(0, 39), 1, before},
         {"the header alone", before, text(whole).substr(0, 40), 1, before},
