@@ -1,6 +1,7 @@
 // The local record-file database ("JUXDB"): the implementation of juxDatabase that keeps a whole
 // database in one data file of its own format (docs/formats/record-file-database.md) beside a write
-// file, a log file and an optional SQLite side index. This class holds the database level: file names,
+// file, a log file, the rollback journal of its units of work (docs/formats/record-file-journal.md)
+// and an optional SQLite side index. This class holds the database level: file names,
 // create, open and close, tables and columns, the catalogue, the error log, the company location row,
 // and the row-record operations on the data file that recordsets build on.
 //
@@ -12,8 +13,8 @@
 // rows and values, the write-back (docs/formats/record-file-recordset.md), and the navigation, finding,
 // selection, in-memory filter, sort and row locks; and the backup, restore and rebuild of the data
 // file (docs/formats/record-file-backup.md). Sources by concern: juxDb.cpp (database level),
-// juxDbRecordsetOpen.cpp, juxDbRecordsetRows.cpp, juxDbNavigation.cpp, juxDbSideIndex.cpp and
-// juxDbMaintenance.cpp.
+// juxDbRecordsetOpen.cpp, juxDbRecordsetRows.cpp, juxDbNavigation.cpp, juxDbSideIndex.cpp,
+// juxDbMaintenance.cpp and juxDbTransaction.cpp (units of work).
 //
 // The protected part is the engine's inside: the open data and write files, the file names, the table
 // lookup and rewrite (juxDbTableRecord gives the column layout), the three row-record operations with
