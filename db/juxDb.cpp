@@ -68,6 +68,7 @@ void juxDb::BuildFileNames(const juxString& connection) {
     m_dataFilePath = m_folder + m_baseName + u".jdb";
     m_writeFilePath = m_folder + m_baseName + u".jwr";
     m_logFilePath = m_folder + m_baseName + u".log";
+    m_journalPath = m_folder + m_baseName + u".jrn";
 }
 
 void juxDb::SetLastErrorText(const juxString& text) {
@@ -106,6 +107,16 @@ int juxDb::OpenDatabase(const juxString& connection, const juxString&, int, cons
     SetLastErrorText(u"Opened database " + m_dataFilePath);
     SetLastErrorText(u"Opened write file " + m_writeFilePath);
     SetLastErrorText(u"Opened log file " + m_logFilePath);
+    // A unit cut short is taken back before anything reads the file.
+    if (!RecoverJournal()) {
+        const juxString reason = m_lastErrorText;
+        m_dataFile.Close();
+        m_writeFile.Close();
+        juxFile::Delete(m_writeFilePath);
+        m_log.Close();
+        m_lastErrorText = reason;
+        return 0;
+    }
 
     m_dataFileSizeAtOpen = m_dataFile.GetSize();
     m_open = 1;
@@ -184,6 +195,8 @@ int juxDb::CreateDatabase(const juxString& connection, const juxString&, const j
         juxShowError(0, m_lastErrorText, u"Create Database Error");
         return 0;
     }
+    // A journal without its data file belongs to no database: it must not be laid over the new one.
+    juxFile::Delete(m_journalPath);
     juxFile file;
     // failIfExists: a file that appeared since the check above is not emptied either.
     if (!file.Create(m_dataFilePath, true)) {
@@ -249,7 +262,17 @@ int juxDb::CloseDatabase() {
         }
     }
     m_recordsets.clear();
+    // An open unit is dropped; the spoiling of a stored one's journal is made durable.
+    m_transactionDepth = 0;
+    m_transactionDoomed = false;
+    m_dataFile.DropHeldWrites();
+    m_dataFile.RunBeforeWrite();
     m_dataFile.Close();
+    // Spoilt: nothing of it is needed any more.
+    if (m_journalFile.IsOpen()) {
+        m_journalFile.Close();
+        juxFile::Delete(m_journalPath);
+    }
     m_deadChainTails.clear();
     ForgetTableSummaries(juxString());
     m_writeFile.Close();
@@ -325,6 +348,7 @@ int juxDb::FindTableRecord(juxDbTableRecord& record, const juxString& table) {
 }
 
 int juxDb::UpdateTableInfo(const juxDbTableRecord& record) {
+    NoteUnitTable(record.GetName());
     juxDbTableRecord stored;
     int64_t offset = NoOffset;
     if (LocateTable(record.GetName(), stored, offset, u"UpdateTableInfo") != Lookup::Found) {
@@ -374,6 +398,7 @@ int juxDb::CreateTable(const juxString& table) {
         SetLastErrorText(u"Error reading the database header");
         return 0;
     }
+    NoteUnitTable(table);
     record.Init();
     record.SetName(table);
     record.SetNextTable(firstTable);
@@ -479,19 +504,6 @@ juxDb::ColumnResult juxDb::AddColumnTo(const juxString& table, const juxString& 
 }
 
 int juxDb::CreateIndex(const juxString&, const juxString&, int) {
-    return 0;
-}
-
-int juxDb::BeginTransaction(int) {
-    return 1;
-}
-
-int juxDb::CommitTransaction(int) {
-    // Every write reached the data file when it was made.
-    return m_open ? 1 : 0;
-}
-
-int juxDb::RollbackTransaction(int) {
     return 0;
 }
 
@@ -750,6 +762,7 @@ int juxDb::WriteRowRecords(AppendTarget& target, AppendBatch& batch) {
     if (batch.IsEmpty()) {
         return 1;
     }
+    NoteUnitTable(target.name);
     const int64_t end = batch.start;
     const int64_t newest = batch.newest;
     ForgetTableSummaries(target.name);
@@ -793,6 +806,7 @@ bool juxDb::UndoAppend(const AppendTarget& target, int64_t end) {
 }
 
 int juxDb::InternalUpdateDatabaseRecord(const juxString& table, std::u16string_view data, int64_t offset) {
+    NoteUnitTable(table);
     juxDbRecordHeader header;
     if (offset < FileHeaderSize || !m_dataFile.Seek(offset)) {
         SetLastErrorText(u"InternalUpdateDatabaseRecord: File Seek Error");
@@ -836,6 +850,7 @@ int juxDb::InternalUpdateDatabaseRecord(const juxString& table, std::u16string_v
 }
 
 int juxDb::InternalDeleteDatabaseRecord(const juxString& table, int64_t offset) {
+    NoteUnitTable(table);
     juxDbRecordHeader header;
     if (offset < FileHeaderSize || !m_dataFile.Seek(offset) ||
         !m_dataFile.Read(header.Bytes(), RowHeaderSize)) {

@@ -1,6 +1,7 @@
 // The local record-file database ("JUXDB"): the implementation of juxDatabase that keeps a whole
 // database in one data file of its own format (docs/formats/record-file-database.md) beside a write
-// file, a log file and an optional SQLite side index. This class holds the database level: file names,
+// file, a log file, the rollback journal of its units of work (docs/formats/record-file-journal.md)
+// and an optional SQLite side index. This class holds the database level: file names,
 // create, open and close, tables and columns, the catalogue, the error log, the company location row,
 // and the row-record operations on the data file that recordsets build on.
 //
@@ -12,8 +13,8 @@
 // rows and values, the write-back (docs/formats/record-file-recordset.md), and the navigation, finding,
 // selection, in-memory filter, sort and row locks; and the backup, restore and rebuild of the data
 // file (docs/formats/record-file-backup.md). Sources by concern: juxDb.cpp (database level),
-// juxDbRecordsetOpen.cpp, juxDbRecordsetRows.cpp, juxDbNavigation.cpp, juxDbSideIndex.cpp and
-// juxDbMaintenance.cpp.
+// juxDbRecordsetOpen.cpp, juxDbRecordsetRows.cpp, juxDbNavigation.cpp, juxDbSideIndex.cpp,
+// juxDbMaintenance.cpp and juxDbTransaction.cpp (units of work).
 //
 // The protected part is the engine's inside: the open data and write files, the file names, the table
 // lookup and rewrite (juxDbTableRecord gives the column layout), the three row-record operations with
@@ -68,6 +69,10 @@ class juxDb : public juxDatabase {
     const juxString& GetDataFilePath() const { return m_dataFilePath; }
     const juxString& GetWriteFilePath() const { return m_writeFilePath; }
     const juxString& GetLogFilePath() const { return m_logFilePath; }
+    // The rollback journal beside the data file ("x/juxGas.jrn"): whole only while a unit is being
+    // stored or after one was cut short, else with a zeroed header or absent
+    // (docs/formats/record-file-journal.md).
+    const juxString& GetJournalPath() const { return m_journalPath; }
     // The folder with its final separator; the recordset row files live there.
     const juxString& GetFolder() const { return m_folder; }
     // 1 while the side index is in use (set at open from the settings).
@@ -101,9 +106,22 @@ class juxDb : public juxDatabase {
                   int digits, int decimals, int flag, int reserved2, int reserved3,
                   const juxString& reserved4) override;
     int CreateIndex(const juxString& table, const juxString& column, int unique) override;
+    // A unit of work (juxDbTransaction.cpp). From BeginTransaction on, nothing the unit writes reaches
+    // the data file: every read answers from the held writes laid over the file. CommitTransaction
+    // writes the bytes they overwrite and the file's length to the journal and flushes it (and the
+    // folder, the first time), writes the held bytes and flushes the data file, then zeroes the
+    // journal's header (the close removes the file): the unit is
+    // stored whole, and a kill at any moment leaves either the old file or a journal that the next
+    // open takes back to the old file. A failure on the way takes the file back at once and answers
+    // 0. RollbackTransaction drops the held writes and what memory holds of them (ForgetUnitState).
+    // A BeginTransaction inside a unit joins it: only the outermost commit stores; a rollback of a
+    // joined one takes the whole unit back at once, and the outer commit then answers 0. Outside a
+    // unit every write reaches the file when made, as ever, and CommitTransaction answers 1.
     int BeginTransaction(int ignored) override;
     int CommitTransaction(int ignored) override;
     int RollbackTransaction(int ignored) override;
+    // 1 while a unit is open.
+    int IsInTransaction() const { return m_transactionDepth > 0 ? 1 : 0; }
 
     // ---- Catalogue ---------------------------------------------------------------------------------
     // Newest table first.
@@ -390,6 +408,7 @@ class juxDb : public juxDatabase {
     juxString m_dataFilePath;
     juxString m_writeFilePath;
     juxString m_logFilePath;
+    juxString m_journalPath;
     // The data file's size at open: a new table record never goes below it.
     int64_t m_dataFileSizeAtOpen = 0;
     // Per table (by its name in lower case): the record from which on, to the end of its row chain,
@@ -404,7 +423,37 @@ class juxDb : public juxDatabase {
     // The recordsets in creation order, owned. Row files exist while a recordset is open.
     juxRecordsetList m_recordsets;
 
+    // ---- Units of work (juxDbTransaction.cpp) --------------------------------------------------
+    // The unit's tables and recordsets, so that a rollback knows what memory holds of it.
+    void NoteUnitTable(const juxString& table);
+    void NoteUnitRecordset(uint32_t id);
+    // After the data file was taken back to what it was before the unit: drops what memory holds of
+    // the unit's rows. The side index's copies of the tables it wrote, the dead chain tails, and the
+    // recordsets opened or updated in the unit (opened again from the file, their pending changes
+    // gone; one whose table the unit made is left closed). Every in-memory copy of the data file's
+    // rows that can outlive an operation is dropped here. The last error text is kept.
+    void ForgetUnitState();
+
   private:
+    // Takes the data file back from a journal left by a unit cut short, before anything reads it;
+    // a torn journal is only removed. False, with the text kept, when the file cannot be used.
+    bool RecoverJournal();
+    // Writes the journal, the held bytes and the flushes of a commit; false (the file as before the
+    // unit, the text kept) when a step failed.
+    bool StoreUnit();
+    // Drops the held writes and ForgetUnitState.
+    void DropUnit();
+    // The ids of the recordsets open now.
+    std::vector<uint32_t> OpenRecordsetIds() const;
+    // The journal, open (spoilt between units) from the first commit on; removed at the close.
+    juxFile m_journalFile;
+    int32_t m_transactionDepth = 0;
+    // A joined unit was rolled back: the outer commit answers 0.
+    bool m_transactionDoomed = false;
+    std::vector<uint32_t> m_unitOpenBefore;
+    std::vector<uint32_t> m_unitUpdated;
+    std::vector<juxString> m_unitTables;
+
     // Calls visit for each table record from the newest on, until it answers true (Found) or the chain
     // ends (Missing). A failed read, a damaged record or a loop gives Failed with chainText kept.
     template <typename Visit>

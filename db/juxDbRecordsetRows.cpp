@@ -589,6 +589,8 @@ int juxDb::RecordsetUpdate(uint32_t id, int) {
     if (recordset->grouped) {
         return 0;
     }
+    NoteUnitRecordset(id);
+    NoteUnitTable(recordset->tableName);
     // The table record that added rows hang from is read once for the whole update.
     AppendTarget target;
     // The mirror is kept only while it has the recordset's columns: a column added since the open

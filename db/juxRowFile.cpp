@@ -21,6 +21,10 @@ void juxRowFile::Clear() {
     m_size = 0;
     m_diskSize = 0;
     m_paged = false;
+    m_held = false;
+    m_heldRanges.clear();
+    m_heldBase = 0;
+    m_heldCut = 0;
 }
 
 bool juxRowFile::Opened(bool opened) {
@@ -48,6 +52,7 @@ bool juxRowFile::OpenExclusive(const juxString& path, bool createIfMissing) {
 }
 
 bool juxRowFile::Close() {
+    m_beforeWrite = nullptr;
     Clear();
     MarkChange();
     return m_file.Close();
@@ -71,7 +76,8 @@ void juxRowFile::DropPages() {
 }
 
 juxRowFile::Hold::Hold(juxRowFile& file) : m_file(file) {
-    if (m_file.m_holds++ == 0) {
+    // Held writes never reach the file, so the file has nothing new to read while they are held.
+    if (m_file.m_holds++ == 0 && !m_file.m_held) {
         m_file.DropPages();
         m_file.m_size = m_file.m_diskSize =
             m_file.IsOpen() ? std::max<int64_t>(m_file.m_file.GetSize(), 0) : 0;
@@ -120,13 +126,18 @@ juxRowFile::Page* juxRowFile::GetPage(int64_t index) {
     }
     page.bytes.resize(PageSize);
     const int64_t start = index * PageSize;
-    const int64_t onDisk = std::clamp<int64_t>(m_diskSize - start, 0, PageSize);
+    // A held cut hides the file's bytes beyond it, as the cut will remove them.
+    const int64_t visible = m_held ? std::min(m_diskSize, m_heldCut) : m_diskSize;
+    const int64_t onDisk = std::clamp<int64_t>(visible - start, 0, PageSize);
     if (onDisk > 0 &&
         (!m_file.Seek(start) || !m_file.Read(page.bytes.data(), static_cast<uint32_t>(onDisk)))) {
         return nullptr;
     }
     // Beyond the file's bytes a page holds zeros.
     std::fill(page.bytes.begin() + onDisk, page.bytes.end(), uint8_t{0});
+    if (m_held) {
+        OverlayHeld(index, page);
+    }
     m_use.push_front(index);
     page.use = m_use.begin();
     return &m_pages.emplace(index, std::move(page)).first->second;
@@ -187,7 +198,19 @@ bool juxRowFile::Read(void* buffer, uint32_t byteCount) {
     return true;
 }
 
+bool juxRowFile::RunBeforeWrite() {
+    if (!m_beforeWrite) {
+        return true;
+    }
+    const auto step = std::move(m_beforeWrite);
+    m_beforeWrite = nullptr;
+    return step();
+}
+
 bool juxRowFile::WriteThrough(const uint8_t* in, uint32_t byteCount) {
+    if (!RunBeforeWrite()) {
+        return false;
+    }
     if (!m_file.Seek(m_position) || !m_file.Write(in, byteCount)) {
         // What reached the file is not known: the file is read again from now on.
         const int64_t position = m_position;
@@ -218,6 +241,10 @@ bool juxRowFile::Write(const void* buffer, uint32_t byteCount) {
     }
     const auto* in = static_cast<const uint8_t*>(buffer);
     MarkChange();
+    if (m_held) {
+        WriteHeld(in, byteCount);
+        return true;
+    }
     if (m_writes == Writes::Through) {
         return WriteThrough(in, byteCount);
     }
@@ -239,10 +266,26 @@ bool juxRowFile::Write(const void* buffer, uint32_t byteCount) {
 }
 
 bool juxRowFile::SetLength(int64_t length) {
-    if (m_writes != Writes::Through) {
+    if (m_writes != Writes::Through || length < 0) {
         return false;
     }
-    const bool set = m_file.SetLength(length);
+    if (m_held) {
+        MarkChange();
+        m_size = length;
+        m_heldCut = std::min(m_heldCut, length);
+        // The held bytes beyond the new end go; a range across it keeps its part below.
+        auto range = m_heldRanges.lower_bound(length);
+        m_heldRanges.erase(range, m_heldRanges.end());
+        if (!m_heldRanges.empty()) {
+            auto& [start, bytes] = *m_heldRanges.rbegin();
+            if (start + static_cast<int64_t>(bytes.size()) > length) {
+                bytes.resize(static_cast<size_t>(length - start));
+            }
+        }
+        DropPages();
+        return true;
+    }
+    const bool set = RunBeforeWrite() && m_file.SetLength(length);
     const int64_t position = m_position;
     Opened(true);
     m_position = position;
@@ -265,6 +308,10 @@ bool juxRowFile::Empty() {
 }
 
 bool juxRowFile::Flush() {
+    if (m_held) {
+        // Nothing of the held writes is on the file to be flushed.
+        return true;
+    }
     if (m_writes == Writes::Through) {
         return m_file.Flush();
     }
@@ -285,4 +332,110 @@ bool juxRowFile::Flush() {
         }
     }
     return written;
+}
+
+// ---- Held writes ----------------------------------------------------------------------------------
+
+bool juxRowFile::BeginHeldWrites() {
+    if (!IsOpen() || m_writes != Writes::Through || m_held) {
+        return false;
+    }
+    DropPages();
+    m_size = m_diskSize = std::max<int64_t>(m_file.GetSize(), 0);
+    m_heldBase = m_heldCut = m_diskSize;
+    m_held = true;
+    MarkChange();
+    return true;
+}
+
+void juxRowFile::WriteHeld(const uint8_t* in, uint32_t byteCount) {
+    const int64_t from = m_position;
+    const int64_t to = from + byteCount;
+    // The range that takes the bytes: one that starts at or before them and reaches them, else a
+    // new one; every later range they reach is merged into it.
+    auto range = m_heldRanges.upper_bound(from);
+    if (range != m_heldRanges.begin()) {
+        auto before = std::prev(range);
+        if (before->first + static_cast<int64_t>(before->second.size()) >= from) {
+            range = before;
+        }
+    }
+    if (range == m_heldRanges.end() || range->first > from) {
+        range = m_heldRanges.emplace_hint(range, from, std::vector<uint8_t>());
+    }
+    const int64_t start = range->first;
+    std::vector<uint8_t>& bytes = range->second;
+    int64_t end = std::max(start + static_cast<int64_t>(bytes.size()), to);
+    auto next = std::next(range);
+    while (next != m_heldRanges.end() && next->first <= to) {
+        end = std::max(end, next->first + static_cast<int64_t>(next->second.size()));
+        next = std::next(next);
+    }
+    bytes.resize(static_cast<size_t>(end - start));
+    for (auto merged = std::next(range); merged != next;) {
+        std::copy(merged->second.begin(), merged->second.end(), bytes.begin() + (merged->first - start));
+        merged = m_heldRanges.erase(merged);
+    }
+    std::memcpy(bytes.data() + (from - start), in, byteCount);
+    // The pages held already take the new bytes, as a written-through write gives them.
+    for (int64_t index = from / PageSize; index * PageSize < to; ++index) {
+        const auto found = m_pages.find(index);
+        if (found == m_pages.end()) {
+            continue;
+        }
+        const int64_t low = std::max(from, index * PageSize);
+        const int64_t high = std::min(to, (index + 1) * PageSize);
+        std::memcpy(found->second.bytes.data() + (low - index * PageSize), in + (low - from),
+                    static_cast<size_t>(high - low));
+    }
+    m_position = to;
+    m_size = std::max(m_size, to);
+}
+
+void juxRowFile::OverlayHeld(int64_t index, Page& page) const {
+    const int64_t pageStart = index * PageSize;
+    const int64_t pageEnd = pageStart + PageSize;
+    auto range = m_heldRanges.upper_bound(pageStart);
+    if (range != m_heldRanges.begin()) {
+        range = std::prev(range);
+    }
+    for (; range != m_heldRanges.end() && range->first < pageEnd; ++range) {
+        const int64_t low = std::max(pageStart, range->first);
+        const int64_t high = std::min(pageEnd, range->first + static_cast<int64_t>(range->second.size()));
+        if (low < high) {
+            std::memcpy(page.bytes.data() + (low - pageStart), range->second.data() + (low - range->first),
+                        static_cast<size_t>(high - low));
+        }
+    }
+}
+
+bool juxRowFile::ReadFromDisk(int64_t offset, void* buffer, uint32_t byteCount) {
+    return IsOpen() && offset >= 0 && m_file.Seek(offset) && m_file.Read(buffer, byteCount);
+}
+
+bool juxRowFile::WriteHeldToFile() {
+    if (!m_held) {
+        return false;
+    }
+    bool written = m_heldCut >= m_diskSize || m_file.SetLength(m_heldCut);
+    for (const auto& [start, bytes] : m_heldRanges) {
+        written = written && m_file.Seek(start) &&
+                  m_file.Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    }
+    if (written && m_file.GetSize() != m_size) {
+        written = m_file.SetLength(m_size);
+    }
+    const int64_t position = m_position;
+    Opened(true);
+    m_position = position;
+    return written;
+}
+
+void juxRowFile::DropHeldWrites() {
+    if (!m_held) {
+        return;
+    }
+    const int64_t position = m_position;
+    Opened(true);
+    m_position = position;
 }

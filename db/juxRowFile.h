@@ -14,6 +14,12 @@
 // again (its pages dropped, its length read), so every pass sees the file as it is. Write goes to the
 // file first and only then into the held pages; a failed write (perhaps cut) drops them and the length
 // is read from the file again; Flush is the file's own flush to the disk.
+//
+// A written-through file can also hold its writes for a while (BeginHeldWrites): from then on no write,
+// cut or flush reaches the file; reads, lengths and Holds answer as if they had, from the held bytes
+// laid over the file's. The held bytes then go to the file in one go (WriteHeldToFile), or are dropped
+// (DropHeldWrites), and the file is written through again. The held ranges and the file's bytes under
+// them stay readable meanwhile, for whoever keeps a copy of what the held writes will overwrite.
 #pragma once
 
 #include "core/juxFile.h"
@@ -21,7 +27,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <list>
+#include <map>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -82,6 +91,31 @@ class juxRowFile {
     // any more). False when the file on disk could not be cut; it still reads and grows as empty.
     bool Empty();
 
+    // ---- Held writes (written through only) -----------------------------------------------------
+    // Starts holding: false when the file is not open or not written through, or holds already.
+    bool BeginHeldWrites();
+    bool IsHoldingWrites() const { return m_held; }
+    // The held bytes by their offset in the file: ranges that neither overlap nor touch.
+    using HeldRanges = std::map<int64_t, std::vector<uint8_t>>;
+    const HeldRanges& GetHeldRanges() const { return m_heldRanges; }
+    // The file's length on disk when holding began, and the shortest length a held cut asked for
+    // since (the bytes from there to the first are gone once the held writes reach the file).
+    int64_t GetHeldBaseLength() const { return m_heldBase; }
+    int64_t GetHeldCutLength() const { return m_heldCut; }
+    // The file's bytes on disk, under any held ones: false when the file does not hold them all.
+    bool ReadFromDisk(int64_t offset, void* buffer, uint32_t byteCount);
+    // The held cut, every held range in offset order and the length, on the file; then written
+    // through again. Nothing is flushed. False when a write or cut failed: the file then holds part
+    // of them, and the holding has ended all the same.
+    bool WriteHeldToFile();
+    // Forgets the held bytes; the file reads as it is on disk and is written through again.
+    void DropHeldWrites();
+    // A step that must be done before the next write or cut reaches the file (written through, not
+    // holding): run once, then forgotten; when it fails, so does that write. Close forgets it.
+    void SetBeforeWrite(std::function<bool()> step) { m_beforeWrite = std::move(step); }
+    // Runs that step now, if there is one: true when there is none or it succeeded.
+    bool RunBeforeWrite();
+
   private:
     struct Page {
         std::vector<uint8_t> bytes;
@@ -105,7 +139,16 @@ class juxRowFile {
     Writes m_writes;
     void MarkChange();
     // Written through and never held since the open: every call goes to the file.
-    bool Direct() const { return m_writes == Writes::Through && m_holds == 0 && !m_paged; }
+    bool Direct() const { return m_writes == Writes::Through && m_holds == 0 && !m_paged && !m_held; }
+    // A held write: its bytes kept over the file's, merged with the held ranges they meet.
+    void WriteHeld(const uint8_t* in, uint32_t byteCount);
+    // Lays the held bytes over a page read from the file.
+    void OverlayHeld(int64_t index, Page& page) const;
+    std::function<bool()> m_beforeWrite;
+    bool m_held = false;
+    HeldRanges m_heldRanges;
+    int64_t m_heldBase = 0;
+    int64_t m_heldCut = 0;
     size_t m_holds = 0;
     bool m_paged = false;
     uint64_t m_changeMark = 0;

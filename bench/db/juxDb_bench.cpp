@@ -3,6 +3,14 @@
 // index), and reading a field of every row; and the peak resident memory of opening a 1,000,000-row
 // table and reading two fields of every row, with the time per row beside it. The SQL back-end's benchmark
 // uses the same table and names, so the two can be run side by side.
+//
+// And the cost of storing one document as a unit of work: an invoice (a header appended, three lines
+// appended, a product's stock and a customer's balance rewritten in place) and a payment posting (a
+// payment appended, the invoice's payment total and the balance rewritten), each made outside any
+// unit (every pass flushed as it is written), as one unit (held, one journal and one data flush), and
+// with every pass a unit of its own (what a journal flushed before each pass's overwrites costs at
+// most); beside them the cost of one data flush and of one folder flush on the same disk.
+#include "core/juxFile.h"
 #include "db/juxDb.h"
 
 #include <benchmark/benchmark.h>
@@ -11,10 +19,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -223,5 +233,152 @@ void BM_OpenAndReadMillionRows(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_OpenAndReadMillionRows)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---- One document as a unit of work ------------------------------------------------------------
+
+constexpr int DocumentProducts = 200;
+constexpr int DocumentCustomers = 50;
+
+void MakeDocumentTables(juxDb& db) {
+    const auto text = [&db](const char16_t* table, const char16_t* column, int size) {
+        db.AddColumn(table, column, juxDatabase::ColumnText, 100, size, 0, 0, 0, 0, 0, u"");
+    };
+    for (const char16_t* table : {u"invoices", u"invoicelines", u"products", u"customers", u"payments"}) {
+        db.CreateTable(table);
+        text(table, u"juxuid", 22);
+        text(table, u"amount", 12);
+    }
+    text(u"invoices", u"paymentTotal", 12);
+    text(u"invoicelines", u"sku", 20);
+    text(u"products", u"sku", 20);
+    text(u"products", u"actualinventory", 12);
+    text(u"customers", u"customerbalance", 12);
+    const auto fill = [&db](const char16_t* table, int rows, const char16_t* column) {
+        uint32_t id = 0;
+        db.CreateRecordset(id);
+        db.RecordsetOpen(id, table);
+        for (int row = 0; row < rows; ++row) {
+            db.RecordsetAddRow(id, -1);
+            db.RecordsetSetFieldValue(id, u"juxuid", juxString::FromInt(row), -1);
+            db.RecordsetSetFieldValue(id, column, u"100.00", -1);
+        }
+        db.RecordsetUpdate(id, -1);
+        db.RecordsetClose(id);
+    };
+    fill(u"products", DocumentProducts, u"actualinventory");
+    fill(u"customers", DocumentCustomers, u"customerbalance");
+}
+
+// Appends rows to the table in one pass, each with its key and amount.
+void AppendRows(juxDb& db, const char16_t* table, int rows, int64_t key) {
+    uint32_t id = 0;
+    db.CreateRecordset(id);
+    db.RecordsetOpen(id, table);
+    for (int row = 0; row < rows; ++row) {
+        db.RecordsetAddRow(id, -1);
+        db.RecordsetSetFieldValue(id, u"juxuid", juxString::FromInt64(key * 10 + row), -1);
+        db.RecordsetSetFieldValue(id, u"amount", u"12.34", -1);
+    }
+    db.RecordsetUpdate(id, -1);
+    db.RecordsetClose(id);
+}
+
+// Rewrites one column of the row with the key in place (the value keeps its stored length).
+void RewriteRow(juxDb& db, const char16_t* table, int64_t key, const char16_t* column, const juxString& value) {
+    uint32_t id = 0;
+    db.CreateRecordset(id);
+    db.RecordsetAddFilterColumn(id, u"juxuid", u"=", juxString::FromInt64(key), 1, 0, 0);
+    db.RecordsetOpen(id, table);
+    db.RecordsetSetFieldValue(id, column, value, -1);
+    db.RecordsetUpdate(id, -1);
+    db.RecordsetClose(id);
+}
+
+enum class Storing { PassByPass, OneUnit, UnitPerPass };
+
+// Runs the passes as the mode says: outside any unit, all in one unit, or each in its own.
+void StoreDocument(juxDb& db, Storing storing, const std::vector<std::function<void()>>& passes) {
+    if (storing == Storing::OneUnit) {
+        db.BeginTransaction(0);
+    }
+    for (const auto& pass : passes) {
+        if (storing == Storing::UnitPerPass) {
+            db.BeginTransaction(0);
+        }
+        pass();
+        if (storing == Storing::UnitPerPass) {
+            db.CommitTransaction(0);
+        }
+    }
+    if (storing == Storing::OneUnit) {
+        db.CommitTransaction(0);
+    }
+}
+
+void Document(benchmark::State& state, bool invoice) {
+    const auto storing = static_cast<Storing>(state.range(0));
+    const juxString file =
+        Folder().File(("document" + std::to_string(invoice) + std::to_string(state.range(0)) + ".jdb").c_str());
+    juxFile::Delete(file);
+    juxDb db;
+    db.CreateDatabase(file, u"", u"", -1, u"", u"");
+    db.OpenDatabase(file, u"", -1, u"", u"");
+    MakeDocumentTables(db);
+    int64_t document = 0;
+    for (auto _ : state) {
+        ++document;
+        const juxString balance = juxString::FromDouble(static_cast<double>(document % 9000) / 100.0 + 10.0, 2);
+        std::vector<std::function<void()>> passes;
+        if (invoice) {
+            passes = {[&] { AppendRows(db, u"invoices", 1, document); },
+                      [&] { AppendRows(db, u"invoicelines", 3, document); },
+                      [&] { RewriteRow(db, u"products", document % DocumentProducts, u"actualinventory", balance); },
+                      [&] { RewriteRow(db, u"customers", document % DocumentCustomers, u"customerbalance", balance); }};
+        } else {
+            passes = {[&] { AppendRows(db, u"payments", 1, document); },
+                      [&] { RewriteRow(db, u"products", document % DocumentProducts, u"amount", balance); },
+                      [&] { RewriteRow(db, u"customers", document % DocumentCustomers, u"customerbalance", balance); }};
+        }
+        StoreDocument(db, storing, passes);
+    }
+    db.CloseDatabase();
+    juxFile::Delete(file);
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_InvoiceDocument(benchmark::State& state) {
+    Document(state, true);
+}
+BENCHMARK(BM_InvoiceDocument)->ArgName("pass_by_pass_0_one_unit_1_unit_per_pass_2")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+void BM_PostingDocument(benchmark::State& state) {
+    Document(state, false);
+}
+BENCHMARK(BM_PostingDocument)->ArgName("pass_by_pass_0_one_unit_1_unit_per_pass_2")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// One small write and the data flush that makes it durable; and the flush of a folder, which makes
+// a new or removed name durable: the prices the units above pay per flush.
+void BM_DataFlush(benchmark::State& state) {
+    const juxString path = Folder().File("flush.bin");
+    juxFile file;
+    file.Create(path, false);
+    const std::string bytes(4096, 'x');
+    for (auto _ : state) {
+        file.Seek(0);
+        file.Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
+        file.Flush();
+    }
+    file.Close();
+    juxFile::Delete(path);
+}
+BENCHMARK(BM_DataFlush)->Unit(benchmark::kMillisecond);
+
+void BM_FolderFlush(benchmark::State& state) {
+    const juxString folder = Utf8ToWide(Folder().path);
+    for (auto _ : state) {
+        juxFile::FlushFile(folder);
+    }
+}
+BENCHMARK(BM_FolderFlush)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -241,7 +241,7 @@ TEST_F(juxDbTest, ClosedObjectRefusesEverything) {
 
     EXPECT_EQ(db.IsSqlDatabase(), 0);
     EXPECT_EQ(db.GetDatabaseType(), u"JUXDB");
-    EXPECT_EQ(db.BeginTransaction(0), 1);
+    EXPECT_EQ(db.BeginTransaction(0), 0);
     EXPECT_EQ(db.CommitTransaction(0), 0);
     EXPECT_EQ(db.CreateIndex(u"t", u"c", 1), 0);
 }
