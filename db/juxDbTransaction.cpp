@@ -126,6 +126,8 @@ void juxDb::ForgetUnitState() {
     for (const juxString& table : m_unitTables) {
         ForgetIndexedTable(table);
     }
+    // A summary made from the unit's held rows would outlive them.
+    ForgetTableSummaries(juxString());
     for (const auto& recordset : m_recordsets) {
         if (!recordset || !recordset->open) {
             continue;
