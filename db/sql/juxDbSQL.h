@@ -450,7 +450,7 @@ class juxDbSQL : public juxDatabase {
     bool m_writtenSinceEnd = false;
     bool m_callerTransaction = false;
     void TransactionEnded();
-    // Before a read outside any transaction with nothing pending, ends the transaction the last reads
-    // opened, so this read sees what other connections committed since.
+    // Before a read (or a caller's transaction) outside any transaction with nothing pending, ends the
+    // transaction the last reads opened, so what follows sees what other connections committed since.
     void EndIdleReadSnapshot();
 };

@@ -43,6 +43,7 @@ int juxDbSQL::CursorOpen(juxRecordsetInfo& recordset, const juxString& sql) {
         return SetError(u"CursorOpen", m_lockedFailureText);
     }
     EndIdleReadSnapshot();
+    m_readSinceEnd = true;
     // Inside RunLocked every SELECT takes row locks where the dialect has them.
     juxString text(sql);
     if (m_locked && IsSelect(sql)) {

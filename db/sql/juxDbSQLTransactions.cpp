@@ -60,6 +60,8 @@ int juxDbSQL::BeginTrans(int skip) {
         return 1;
     }
     if (dialect.alwaysInTransaction) {
+        // The caller's transaction starts from what is committed now, not from an earlier read.
+        EndIdleReadSnapshot();
         m_callerTransaction = true;
         return 1;
     }
@@ -111,11 +113,10 @@ void juxDbSQL::EndIdleReadSnapshot() {
     // Under REPEATABLE READ the first read of a transaction fixes what every later one sees; a
     // connection that only reads would never end it. With nothing of this connection pending, ending
     // it loses nothing. Inside a locked transaction the reads lock and see the newest rows anyway.
-    if (dialect.alwaysInTransaction && m_readSinceEnd && !m_locked && !m_callerTransaction &&
+    if (dialect.alwaysInTransaction && dialect.served && m_readSinceEnd && !m_locked && !m_callerTransaction &&
         !m_writtenSinceEnd && Link()->CommitTransaction()) {
         TransactionEnded();
     }
-    m_readSinceEnd = true;
 }
 
 // ---- Locked transactions --------------------------------------------------------------------------
