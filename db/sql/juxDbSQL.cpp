@@ -170,6 +170,7 @@ int juxDbSQL::Connected(const SqlDialect& dialect, const juxString& connection) 
     m_dialect = &dialect;
     m_databaseName = connection;
     m_connected = 1;
+    TransactionEnded();
     return 1;
 }
 
@@ -328,6 +329,10 @@ int juxDbSQL::StatementFailed(const juxString& text) {
     const juxString message = link->GetError();
     m_lastErrorNumber = link->GetErrorNumber();
     NoteLockedFailure(m_lastErrorNumber);
+    // A unit stores all it writes or nothing: a refused write ends it, whatever its work answers.
+    if (m_locked && m_unitDepth > 0) {
+        m_lockedRollback = true;
+    }
     if (dialect.logsFailedStatements && !dialect.IsExpectedSchemaAnswer(text, message, m_lastErrorNumber)) {
         juxLogLine(u"ExecuteSQL: " + DescribeStatement(text) + u": " + MaskServerMessage(message));
     }

@@ -270,7 +270,8 @@ class juxDbSQL : public juxDatabase {
     // lock wait. Once such a failure is noted, the work's further statements are refused at once.
     int RunLocked(const std::function<int()>& work);
     // One unit of work as RunLocked runs it (the same locks, joining, retries): everything work
-    // writes is stored, or none of it. A unit that is not stored logs "RunUnitOfWork: <name> was not
+    // writes is stored, or none of it; a statement refused inside it (a failed write-back among
+    // them) rolls it back even when work answers 1. A unit that is not stored logs "RunUnitOfWork: <name> was not
     // stored" with the reason when the database gave one; after the last retry the last error text is
     // "RunUnitOfWork: <name> was not stored: ..." with the server's message. A dialect RunLocked
     // refuses refuses the unit too.
@@ -450,7 +451,8 @@ class juxDbSQL : public juxDatabase {
     bool m_writtenSinceEnd = false;
     bool m_callerTransaction = false;
     void TransactionEnded();
-    // Before a read (or a caller's transaction) outside any transaction with nothing pending, ends the
-    // transaction the last reads opened, so what follows sees what other connections committed since.
+    // Before a read (or a transaction the caller begins, BeginTransaction) outside any transaction with
+    // nothing pending, ends the transaction the last reads opened, so what follows sees what other
+    // connections committed since.
     void EndIdleReadSnapshot();
 };

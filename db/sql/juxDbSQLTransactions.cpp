@@ -40,7 +40,15 @@ void BackOff(int runsLost) {
 // ---- Transactions ---------------------------------------------------------------------------------
 
 int juxDbSQL::BeginTransaction(int) {
-    return m_connected ? BeginTrans(0) : 0;
+    if (!m_connected) {
+        return 0;
+    }
+    // The caller's transaction starts from what is committed now, not from an earlier read (the
+    // object's own write-back needs no such start: its statements see the newest rows anyway).
+    if (!m_locked) {
+        EndIdleReadSnapshot();
+    }
+    return BeginTrans(0);
 }
 
 int juxDbSQL::CommitTransaction(int) {
@@ -60,8 +68,6 @@ int juxDbSQL::BeginTrans(int skip) {
         return 1;
     }
     if (dialect.alwaysInTransaction) {
-        // The caller's transaction starts from what is committed now, not from an earlier read.
-        EndIdleReadSnapshot();
         m_callerTransaction = true;
         return 1;
     }

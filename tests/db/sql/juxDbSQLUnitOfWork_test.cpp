@@ -188,6 +188,15 @@ TEST_P(UnitOfWorkTest, NestedCallsJoinTheUnitAndOnlyTheOutermostEndsIt) {
     EXPECT_NE(m_env.ReadLog().find("RunUnitOfWork: invoice 8 was not stored"), std::string::npos)
         << m_env.ReadLog();
 
+    // A refused write fails the unit even when its work goes on and answers 1.
+    EXPECT_EQ(m_db.RunUnitOfWork(u"invoice 10", [&] {
+        AddToBalance(m_db, 3, 1);
+        m_db.ExecuteSQL(u"INSERT INTO no_such_table(a) VALUES ('1')", 0);
+        return 1;
+    }),
+              0);
+    EXPECT_EQ(Balance(m_second, 3), u"0.00");
+
     // Statements' own transactions inside a unit are the unit's: a rollback asked for rolls it back.
     EXPECT_EQ(m_db.RunUnitOfWork(u"invoice 9", [&] {
         AddToBalance(m_db, 3, 1);
