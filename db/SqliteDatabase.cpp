@@ -98,6 +98,11 @@ juxString SqliteDatabase::GetLastErrorText() const {
     return m_open ? m_lastError : juxString(u"Database not open");
 }
 
+int SqliteDatabase::GetLastErrorCode() const {
+    // Extended codes (SQLITE_BUSY_SNAPSHOT ...) keep their primary code in the low byte.
+    return m_connection ? sqlite3_extended_errcode(m_connection) & 0xff : 0;
+}
+
 bool SqliteDatabase::Run(const juxString& sql) {
     char* message = nullptr;
     const int rc = sqlite3_exec(m_connection, sql.ToUtf8().c_str(), nullptr, nullptr, &message);

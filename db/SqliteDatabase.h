@@ -40,6 +40,9 @@ class SqliteDatabase {
     const juxString& GetPath() const { return m_path; }
     // The last error when open, else "Database not open".
     juxString GetLastErrorText() const;
+    // SQLite's primary result code of the connection's most recent failed call (SQLITE_BUSY,
+    // SQLITE_LOCKED ...); meaningful only right after a failure. 0 when not open.
+    int GetLastErrorCode() const;
 
     bool Execute(const juxString& sql);
     // One statement run again and again with other values bound to its "?" marks, as texts: Prepare,

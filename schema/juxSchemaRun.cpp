@@ -71,6 +71,12 @@ void juxSchemaRun::Create(const juxSchemaTable& table) {
              juxString(index.unique ? u"CreateIndex (unique) " : u"CreateIndex ") + tableName + u"." +
                  column);
     }
+    // Every changed or deleted row is written back by its key (juxuid): without an index each write
+    // would read, and on MariaDB lock, the whole table. Not unique: keys are never checked for that.
+    if (keepsIndexes) {
+        Note(m_database.CreateIndex(tableName, kRowKeyColumn, 0), false,
+             u"CreateIndex " + tableName + u"." + kRowKeyColumn);
+    }
 }
 
 void juxSchemaRun::Create(std::span<const juxSchemaTable> tables) {

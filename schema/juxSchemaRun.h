@@ -19,7 +19,11 @@ class juxSchemaRun {
     juxSchemaRun(const juxSchemaRun&) = delete;
     juxSchemaRun& operator=(const juxSchemaRun&) = delete;
 
-    // CreateTable, then AddColumn per column in order, then CreateIndex per index in order.
+    // The key column of every row of an SQL table, which each table gets a plain index on.
+    static constexpr const char16_t* kRowKeyColumn = u"juxuid";
+
+    // CreateTable, then AddColumn per column in order, then CreateIndex per index in order, then on a
+    // database that keeps indexes (SQL) a plain index on the row key column.
     void Create(const juxSchemaTable& table);
     void Create(std::span<const juxSchemaTable> tables);
     // "Schema: <calls> calls, <n> refused as already there, <m> refused otherwise".

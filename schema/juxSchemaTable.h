@@ -67,8 +67,8 @@ struct juxSchemaTable {
     std::span<const juxSchemaIndex> indexes;
 };
 
-// CreateTable, then AddColumn per column in order, then CreateIndex per index in order, on database; one
-// run of juxSchemaRun with its summary line.
+// CreateTable, then AddColumn per column in order, then CreateIndex per index in order (and, on SQL,
+// one on juxuid), on database; one run of juxSchemaRun with its summary line.
 void CreateSchemaTable(juxDatabase& database, const juxSchemaTable& table);
 // The same for each table in order, as one run.
 void CreateSchemaTables(juxDatabase& database, std::span<const juxSchemaTable> tables);

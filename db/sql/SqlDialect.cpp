@@ -56,7 +56,10 @@ SqlDialect MakeMariaDb() {
     d.tableOptions = u" CHARACTER SET utf8mb4";
     d.databaseOptions = u" CHARACTER SET utf8mb4";
     d.locking = SqlDialect::Locking::ForUpdate;
+    // ER_LOCK_DEADLOCK and ER_LOCK_WAIT_TIMEOUT; after the timeout the server keeps the transaction
+    // open, so it is rolled back before the work runs again.
     d.deadlockErrorNumber = 1213;
+    d.lockTimeoutErrorNumbers = {1205};
     d.serverConnection = SqlDialect::ServerConnection::ReplaceWhole;
     d.serverDatabaseName = u"mysql";
     return d;
@@ -69,6 +72,8 @@ SqlDialect MakeSqlite() {
     // SQLite parses one statement for the lot instead of one per row.
     d.insertBatchRows = 500;
     d.lockedBegin = u"BEGIN IMMEDIATE TRANSACTION";
+    // SQLITE_BUSY and SQLITE_LOCKED (the transport gives primary result codes).
+    d.lockTimeoutErrorNumbers = {5, 6};
     // The file is the database.
     d.serverDatabase = SqlDialect::ServerDatabase::Refused;
     return d;
@@ -258,6 +263,21 @@ bool SqlDialect::IsExpectedSchemaAnswer(const juxString& statement, const juxStr
         break;
     }
     return false;
+}
+
+SqlDialect::LockFailure SqlDialect::ClassifyLockFailure(unsigned error) const {
+    if (error == 0) {
+        return LockFailure::None;
+    }
+    if (error == deadlockErrorNumber) {
+        return LockFailure::Deadlock;
+    }
+    for (const unsigned timeout : lockTimeoutErrorNumbers) {
+        if (error == timeout) {
+            return LockFailure::LockTimeout;
+        }
+    }
+    return LockFailure::None;
 }
 
 juxString SqlDialect::CreateDatabaseStatement(const juxString& name) const {

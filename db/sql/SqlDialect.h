@@ -56,9 +56,14 @@ class SqlDialect {
     // The statement that begins RunLocked's transaction taking the write lock at once; empty: the
     // transport's own begin.
     const char16_t* lockedBegin = u"";
-    // The server's error number for a transaction it rolled back to end a deadlock (0: none known); RunLocked
-    // runs its work again from the start then, as the server dropped every lock the work had taken.
+    // The server's error number for a transaction it rolled back to end a deadlock (0: none known); a
+    // locked transaction (RunLocked, RunUnitOfWork) runs its work again from the start then, as the server
+    // dropped every lock the work had taken.
     unsigned deadlockErrorNumber = 0;
+    // The error numbers of a lock waited for in vain (MariaDB's lock wait timeout; SQLite's busy or locked
+    // file after its busy timeout): the locked transaction is rolled back and run again too, fewer times,
+    // as each of these failures has waited already.
+    std::vector<unsigned> lockTimeoutErrorNumbers;
     // The most new rows one INSERT of a write-back carries (a multi-row VALUES list).
     int insertBatchRows = 1;
     // Literals are escaped by the client library for the connection's character set.
@@ -107,4 +112,8 @@ class SqlDialect {
     bool IsExpectedSchemaAnswer(const juxString& statement, const juxString& message, unsigned error) const;
     // The statement that makes a database (ServerDatabase::Statement).
     juxString CreateDatabaseStatement(const juxString& name) const;
+    // How a failure with that error number ends a locked transaction: not at all, by a deadlock, or by
+    // a lock waited for in vain; 0 is never either.
+    enum class LockFailure { None, Deadlock, LockTimeout };
+    LockFailure ClassifyLockFailure(unsigned error) const;
 };

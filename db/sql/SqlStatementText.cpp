@@ -51,7 +51,7 @@ juxString SqlStatementText::AggregateItem(const juxString& function, const juxSt
 }
 
 juxString SqlStatementText::KeyCondition(const juxString& keyColumn, const juxString& escapedKey) {
-    return u" WHERE UPPER(" + keyColumn + u")=UPPER('" + escapedKey + u"')";
+    return u" WHERE " + keyColumn + u"='" + escapedKey + u"'";
 }
 
 juxString SqlStatementText::Insert(const juxString& table, const std::vector<juxString>& columns,

@@ -26,7 +26,8 @@ class SqlStatementText {
     static juxString AggregateItem(const juxString& function, const juxString& column,
                                    const juxString& dialect);
 
-    // " WHERE UPPER(keyColumn)=UPPER('key')"; key is the escaped inside of the literal.
+    // " WHERE keyColumn='key'"; key is the escaped inside of the literal. The bare column, so the
+    // column's index serves it: the keys this system makes are digits, which no case folding changes.
     static juxString KeyCondition(const juxString& keyColumn, const juxString& escapedKey);
     // "INSERT INTO t(a,b) VALUES ('1','2')".
     static juxString Insert(const juxString& table, const std::vector<juxString>& columns,

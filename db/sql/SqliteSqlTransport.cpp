@@ -19,17 +19,17 @@ bool SqliteSqlTransport::Disconnect() {
 
 bool SqliteSqlTransport::Execute(const juxString& sql) {
     m_error = juxString();
-    return m_database.Execute(sql);
+    return Noted(m_database.Execute(sql));
 }
 
 bool SqliteSqlTransport::PrepareBound(const juxString& sql) {
     m_error = juxString();
-    return m_database.Prepare(sql);
+    return Noted(m_database.Prepare(sql));
 }
 
 bool SqliteSqlTransport::ExecuteBound(const std::vector<std::string>& values) {
     m_error = juxString();
-    return m_database.RunPrepared(values);
+    return Noted(m_database.RunPrepared(values));
 }
 
 void SqliteSqlTransport::EndBound() {
@@ -38,17 +38,17 @@ void SqliteSqlTransport::EndBound() {
 
 bool SqliteSqlTransport::BeginTransaction() {
     m_error = juxString();
-    return m_database.BeginTransaction();
+    return Noted(m_database.BeginTransaction());
 }
 
 bool SqliteSqlTransport::CommitTransaction() {
     m_error = juxString();
-    return m_database.CommitTransaction();
+    return Noted(m_database.CommitTransaction());
 }
 
 bool SqliteSqlTransport::RollbackTransaction() {
     m_error = juxString();
-    return m_database.RollbackTransaction();
+    return Noted(m_database.RollbackTransaction());
 }
 
 bool SqliteSqlTransport::OpenQuery(const juxString& sql, std::vector<juxString>& columnNames) {
@@ -57,9 +57,10 @@ bool SqliteSqlTransport::OpenQuery(const juxString& sql, std::vector<juxString>&
     // SQLite's rejection of the statement is a failure, as a server's is.
     if (!m_cursor.HasStatement()) {
         m_error = u"SQLite rejected the statement.";
-        return false;
+        return Noted(false);
     }
     m_error = juxString();
+    Noted(true);
     m_cursor.ReadColumnNames(m_columnNames);
     columnNames = m_columnNames;
     m_firstOfName.clear();
@@ -119,6 +120,11 @@ bool SqliteSqlTransport::ListColumns(const juxString& table, std::vector<juxColu
         columns.push_back(column);
     }
     return true;
+}
+
+bool SqliteSqlTransport::Noted(bool ok) {
+    m_errorNumber = ok ? 0 : static_cast<unsigned>(m_database.GetLastErrorCode());
+    return ok;
 }
 
 juxString SqliteSqlTransport::GetError() const {

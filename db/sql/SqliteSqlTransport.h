@@ -31,8 +31,13 @@ class SqliteSqlTransport : public SqlTransport {
     bool ListTables(std::vector<juxString>& tables) override;
     bool ListColumns(const juxString& table, std::vector<juxColumnRecord>& columns) override;
     juxString GetError() const override;
+    // SQLite's primary result code of the last failure (SQLITE_BUSY 5, SQLITE_LOCKED 6 ...); 0 after a
+    // success.
+    unsigned GetErrorNumber() const override { return m_errorNumber; }
 
   private:
+    // Keeps the connection's result code of a failure (0 for a success) and answers ok.
+    bool Noted(bool ok);
     SqliteDatabase m_database;
     // Replaced by a fresh cursor of m_database at every successful connect.
     SqliteCursor m_cursor;
@@ -43,4 +48,5 @@ class SqliteSqlTransport : public SqlTransport {
     std::u16string m_units;
     // The failure of an open or a query, which SQLite keeps no text for; empty after any other.
     juxString m_error;
+    unsigned m_errorNumber = 0;
 };

@@ -1,6 +1,7 @@
-// The SQL database object: construction, connection life cycle, transactions, statements, server
-// databases, the schema operations the location table needs, the company location record, the fixed
-// answers and the table definitions. The direct cursor is in juxDbSQLCursor.cpp; the recordsets in
+// The SQL database object: construction, connection life cycle, statements, server databases, the
+// schema operations the location table needs, the company location record, the fixed answers and the
+// table definitions. Transactions and units of work are in juxDbSQLTransactions.cpp; the direct
+// cursor is in juxDbSQLCursor.cpp; the recordsets in
 // juxDbSQLRecordset.cpp (definition, open, close), juxDbSQLRows.cpp (rows, values, write-back) and
 // juxDbSQLNavigation.cpp (moves, finding, selection, sort).
 #include "db/sql/juxDbSQL.h"
@@ -169,6 +170,7 @@ int juxDbSQL::Connected(const SqlDialect& dialect, const juxString& connection) 
     m_dialect = &dialect;
     m_databaseName = connection;
     m_connected = 1;
+    TransactionEnded();
     return 1;
 }
 
@@ -294,105 +296,6 @@ bool juxDbSQL::CreateDefinitionFolder() {
     return juxFile::CreateFolder(GetDefinitionFolder());
 }
 
-// ---- Transactions ---------------------------------------------------------------------------------
-
-int juxDbSQL::BeginTransaction(int) {
-    return m_connected ? BeginTrans(0) : 0;
-}
-
-int juxDbSQL::CommitTransaction(int) {
-    return m_connected ? CommitTrans(0) : 0;
-}
-
-int juxDbSQL::RollbackTransaction(int) {
-    return m_connected ? RollbackTrans(0) : 0;
-}
-
-int juxDbSQL::BeginTrans(int skip) {
-    if (!m_connected) {
-        return 0;
-    }
-    const SqlDialect& dialect = GetDialect();
-    if (dialect.alwaysInTransaction || skip != 0 || m_locked) {
-        return 1;
-    }
-    return Link()->BeginTransaction() ? 1 : TransportFailed(u"BeginTrans");
-}
-
-int juxDbSQL::CommitTrans(int skip) {
-    if (!m_connected) {
-        return 0;
-    }
-    const SqlDialect& dialect = GetDialect();
-    if (!dialect.served || skip != 0 || m_locked) {
-        return 1;
-    }
-    return Link()->CommitTransaction() ? 1 : TransportFailed(u"CommitTrans");
-}
-
-int juxDbSQL::RollbackTrans(int skip) {
-    if (!m_connected) {
-        return 0;
-    }
-    const SqlDialect& dialect = GetDialect();
-    if (!dialect.served || skip != 0) {
-        return 1;
-    }
-    if (m_locked) {
-        m_lockedRollback = true;
-        return 1;
-    }
-    return Link()->RollbackTransaction() ? 1 : TransportFailed(u"RollbackTrans");
-}
-
-int juxDbSQL::RunLocked(const std::function<int()>& work) {
-    if (!m_connected) {
-        return SetError(u"RunLocked", kNotConnectedText);
-    }
-    if (m_locked) {
-        return SetError(u"RunLocked", u"A locked transaction is running already.");
-    }
-    const SqlDialect& dialect = GetDialect();
-    if (!dialect.served) {
-        return 0;
-    }
-    if (dialect.throughTransport && dialect.locking == SqlDialect::Locking::None) {
-        return SetError(u"RunLocked",
-                        u"No way is known to lock the rows of a " + m_databaseType + u" server.");
-    }
-    SqlTransport* link = Link();
-    const juxString begin(dialect.lockedBegin);
-    // A deadlock's victim has lost its locks and its writes: the work runs again from the start.
-    constexpr int kAttempts = 5;
-    int result = 0;
-    for (int attempt = 1;; ++attempt) {
-        if (!(begin.IsEmpty() ? link->BeginTransaction() : link->Execute(begin))) {
-            return SetError(u"RunLocked", link->GetError());
-        }
-        m_locked = true;
-        m_lockedRollback = false;
-        m_lockedDeadlock = false;
-        result = work ? work() : 0;
-        NoteLockedFailure(link->GetErrorNumber());
-        m_locked = false;
-        if (!m_connected) {
-            return 0;
-        }
-        if (!m_lockedDeadlock || attempt == kAttempts) {
-            break;
-        }
-        link->RollbackTransaction();
-    }
-    const bool commit = result == 1 && !m_lockedRollback && !m_lockedDeadlock;
-    if (commit && link->CommitTransaction()) {
-        return 1;
-    }
-    const juxString reason = link->GetError();
-    // A failed commit leaves the transaction open: it is rolled back like a refused one.
-    link->RollbackTransaction();
-    return commit ? SetError(u"RunLocked", reason) : 0;
-}
-
 // ---- Statements and server databases -------------------------------------------------------------
 
 int juxDbSQL::ExecuteSQL(const juxString& sql, int) {
@@ -405,19 +308,19 @@ int juxDbSQL::ExecuteSQL(const juxString& sql, int) {
     if (!dialect.served) {
         return 0;
     }
+    if (LockedTransactionLost()) {
+        return SetError(u"ExecuteSQL", m_lockedFailureText);
+    }
     NotifyStatement(text);
     if (!Link()->Execute(text)) {
         return StatementFailed(text);
     }
     m_lastErrorNumber = 0;
-    return 1;
-}
-
-void juxDbSQL::NoteLockedFailure(unsigned errorNumber) {
-    const unsigned deadlock = GetDialect().deadlockErrorNumber;
-    if (m_locked && deadlock != 0 && errorNumber == deadlock) {
-        m_lockedDeadlock = true;
+    // A session setting or a query leaves nothing to commit.
+    if (!text.StartsWith(u"SET ", 0) && !text.StartsWith(u"SELECT", 0)) {
+        m_writtenSinceEnd = true;
     }
+    return 1;
 }
 
 int juxDbSQL::StatementFailed(const juxString& text) {
@@ -426,6 +329,10 @@ int juxDbSQL::StatementFailed(const juxString& text) {
     const juxString message = link->GetError();
     m_lastErrorNumber = link->GetErrorNumber();
     NoteLockedFailure(m_lastErrorNumber);
+    // A unit stores all it writes or nothing: a refused write ends it, whatever its work answers.
+    if (m_locked && m_unitDepth > 0) {
+        m_lockedRollback = true;
+    }
     if (dialect.logsFailedStatements && !dialect.IsExpectedSchemaAnswer(text, message, m_lastErrorNumber)) {
         juxLogLine(u"ExecuteSQL: " + DescribeStatement(text) + u": " + MaskServerMessage(message));
     }
@@ -511,7 +418,12 @@ int juxDbSQL::RestoreDatabase(const juxString& source) {
 int juxDbSQL::RunSchemaStatement(const juxString& sql) {
     // A failed statement is rolled back by the end of the scope.
     SqlTransactionScope transaction(*this, 1);
-    if (!ExecuteSQL(sql, 0)) {
+    const int result = ExecuteSQL(sql, 0);
+    // MariaDB commits the open transaction before a schema statement, and the statement itself.
+    if (GetDialect().alwaysInTransaction && !m_locked) {
+        TransactionEnded();
+    }
+    if (!result) {
         return 0;
     }
     transaction.Commit();

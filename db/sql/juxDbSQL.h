@@ -16,7 +16,9 @@
 // Calling order: construct, SetDatabaseType, OpenDatabase (or CreateDatabase, then OpenDatabase), work
 // through the interface, CloseDatabase, destroy. One thread uses an object. On "MARIADB" automatic
 // commit is off: a change lasts only once CommitTrans(0) has run; the server drops the rest when the
-// connection closes. Texts go to both back-ends as UTF-8 and come back as juxString.
+// connection closes. A read (a recordset open, the cursor) made outside RunLocked, a unit of work and
+// a transaction the caller began, with no change pending, first ends the transaction earlier reads
+// opened, so it sees everything other connections committed before it. Texts go to both back-ends as UTF-8 and come back as juxString.
 //
 // The last error text is written directly by this class (SetLastErrorText does nothing here, so the
 // base's Fail() must not be used in it; use SetError).
@@ -257,8 +259,26 @@ class juxDbSQL : public juxDatabase {
     //   any other word: refused.
     // Inside, BeginTrans / CommitTrans / RollbackTrans with skip 0 answer 1 and leave the end to this
     // call (a rollback asked for inside is kept). Commits when work answers 1, else rolls back; the
-    // result is 1 only when work answered 1 and the commit succeeded. Not nested.
+    // result is 1 only when work answered 1 and the commit succeeded.
+    // Called while a locked transaction or a unit of work runs, it joins that transaction: work runs
+    // once, at once, and nothing is begun or ended; when it answers 0 the outermost rolls back. The
+    // answer is then work's (0 also once the transaction was lost to a deadlock or a lock wait).
+    // Retries: a transaction the server ended to break a deadlock, or a lock waited for in vain (the
+    // dialect's numbers: MariaDB 1213 and 1205, SQLite busy or locked, at the begin, in any statement
+    // or at the commit), is rolled back and work runs again from the start after a short random
+    // pause: at most kDeadlockAttempts runs in all, kLockTimeoutAttempts when the last failure was a
+    // lock wait. Once such a failure is noted, the work's further statements are refused at once.
     int RunLocked(const std::function<int()>& work);
+    // One unit of work as RunLocked runs it (the same locks, joining, retries): everything work
+    // writes is stored, or none of it; a statement refused inside it (a failed write-back among
+    // them) rolls it back even when work answers 1. A unit that is not stored logs "RunUnitOfWork: <name> was not
+    // stored" with the reason when the database gave one; after the last retry the last error text is
+    // "RunUnitOfWork: <name> was not stored: ..." with the server's message. A dialect RunLocked
+    // refuses refuses the unit too.
+    int RunUnitOfWork(const juxString& name, const std::function<int()>& work) override;
+    // The most runs of one locked transaction that keeps losing to deadlocks, and to lock waits.
+    static constexpr int kDeadlockAttempts = 8;
+    static constexpr int kLockTimeoutAttempts = 3;
 
     // The literal escaping of this connection for BuildWhereClause / EscapeLiteral ("MARIADB": the
     // client library's, for the connection's character set). Valid while this object lives.
@@ -401,11 +421,38 @@ class juxDbSQL : public juxDatabase {
     // The server's error number for the last statement ExecuteSQL sent; 0 when it was taken (or the
     // server gives no numbers).
     unsigned m_lastErrorNumber = 0;
-    // Inside RunLocked.
+    // A locked transaction (RunLocked, RunUnitOfWork) runs; how deep its joined calls go.
     bool m_locked = false;
+    int m_lockedDepth = 0;
+    // A rollback was asked for inside it, or a joined work answered 0.
     bool m_lockedRollback = false;
-    // A statement of RunLocked's work was refused because the server ended a deadlock with it.
-    bool m_lockedDeadlock = false;
-    // Notes a deadlock refusal while a locked transaction runs.
+    // The first failure of its statements that ends it for a retry (a deadlock, a lock waited for in
+    // vain), with the server's text.
+    SqlDialect::LockFailure m_lockedFailure = SqlDialect::LockFailure::None;
+    juxString m_lockedFailureText;
+    // Notes a failure that ends the locked transaction for a retry.
     void NoteLockedFailure(unsigned errorNumber);
+    // The locked transaction is lost (NoteLockedFailure): statements are refused at once.
+    bool LockedTransactionLost() const {
+        return m_locked && m_lockedFailure != SqlDialect::LockFailure::None;
+    }
+    // RunLocked and RunUnitOfWork; unitName is null for RunLocked.
+    int RunLockedTransaction(const char16_t* operation, const juxString* unitName,
+                             const std::function<int()>& work);
+    int JoinLockedTransaction(bool unit, const std::function<int()>& work);
+    // The answer 0 of a locked transaction not stored: the reason (when there is one) as the last
+    // error text, and the unit's name in the log.
+    int LockedNotStored(const char16_t* operation, const juxString* unitName, const juxString& reason);
+
+    // What the connection's current server transaction holds outside a locked one ("MARIADB", where
+    // automatic commit is off): a read was made (its snapshot is kept), a statement wrote, the caller
+    // began a transaction. All three end when the transaction does.
+    bool m_readSinceEnd = false;
+    bool m_writtenSinceEnd = false;
+    bool m_callerTransaction = false;
+    void TransactionEnded();
+    // Before a read (or a transaction the caller begins, BeginTransaction) outside any transaction with
+    // nothing pending, ends the transaction the last reads opened, so what follows sees what other
+    // connections committed since.
+    void EndIdleReadSnapshot();
 };

@@ -39,6 +39,11 @@ int juxDbSQL::CursorOpen(juxRecordsetInfo& recordset, const juxString& sql) {
     for (juxColumnRecord& column : recordset.columns) {
         column.resultIndex = -1;
     }
+    if (LockedTransactionLost()) {
+        return SetError(u"CursorOpen", m_lockedFailureText);
+    }
+    EndIdleReadSnapshot();
+    m_readSinceEnd = true;
     // Inside RunLocked every SELECT takes row locks where the dialect has them.
     juxString text(sql);
     if (m_locked && IsSelect(sql)) {

@@ -446,6 +446,11 @@ bool juxDbSQL::WriteBackBoundInsert(SqlRecordset& recordset, int64_t n, SqlRow& 
         offset += width;
     }
     const auto text = [&] { return InsertText(recordset, names, InsertValues(recordset, row, key)); };
+    if (LockedTransactionLost()) {
+        recordset.lastErrorText = m_lockedFailureText;
+        SetError(u"ExecuteSQL", m_lockedFailureText);
+        return false;
+    }
     if (m_statementObserver) {
         NotifyStatement(text());
     }
@@ -455,6 +460,7 @@ bool juxDbSQL::WriteBackBoundInsert(SqlRecordset& recordset, int64_t n, SqlRow& 
         return false;
     }
     m_lastErrorNumber = 0;
+    m_writtenSinceEnd = true;
     MarkInserted(row, key, keyOffset, keyWidth);
     WriteRow(recordset, n, row);
     return true;

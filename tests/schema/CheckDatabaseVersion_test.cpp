@@ -273,12 +273,12 @@ TEST(CheckDatabaseVersionDamage, ADataFileWhoseTablesCannotBeReadIsNotCalledOutd
     env.Stop();
 }
 
-// A database at the program's version, made before the date indexes, with rows in every dated table:
-// the rebuild (the same steps as the login card's) adds the indexes, keeps every row and the stored
-// version, and the version check stays silent, so no version step is needed.
+// A database at the program's version, made before the date indexes and the key column's indexes, with
+// rows in every dated table: the rebuild (the same steps as the login card's) adds the indexes, keeps
+// every row and the stored version, and the version check stays silent, so no version step is needed.
 class DateIndexRebuildTest : public ::testing::TestWithParam<const char16_t*> {};
 
-TEST_P(DateIndexRebuildTest, RebuildAddsTheDateIndexesAndKeepsRowsAndVersion) {
+TEST_P(DateIndexRebuildTest, RebuildAddsTheDateAndKeyIndexesAndKeepsRowsAndVersion) {
     SchemaTestDatabase env;
     if (!env.Start(GetParam())) {
         JUX_REQUIRE_MARIADB(env.Server().Facts(), env.Reason());
@@ -314,6 +314,15 @@ TEST_P(DateIndexRebuildTest, RebuildAddsTheDateIndexesAndKeepsRowsAndVersion) {
         ASSERT_EQ(env.Index(index.table, index.column), SchemaTestDatabase::IndexKind::Missing)
             << juxString(index.table).ToUtf8() << "." << juxString(index.column).ToUtf8();
     }
+    for (const juxSchemaTable& table : older.Tables()) {
+        const juxString name = juxString(table.name) + u"_juxuid";
+        ASSERT_EQ(env.Sql().ExecuteSQL(u"DROP INDEX " + name +
+                                           (env.IsMariaDb() ? u" ON " + juxString(table.name) : juxString()),
+                                       0),
+                  1)
+            << name.ToUtf8();
+        ASSERT_EQ(env.Index(table.name, u"juxuid"), SchemaTestDatabase::IndexKind::Missing);
+    }
     {
         ApplicationScope app(db);
         TestFrame frame;
@@ -329,6 +338,10 @@ TEST_P(DateIndexRebuildTest, RebuildAddsTheDateIndexesAndKeepsRowsAndVersion) {
     for (const DateIndex& index : kDateIndexes) {
         EXPECT_EQ(env.Index(index.table, index.column), SchemaTestDatabase::IndexKind::Plain)
             << juxString(index.table).ToUtf8() << "." << juxString(index.column).ToUtf8();
+    }
+    for (const juxSchemaTable& table : older.Tables()) {
+        EXPECT_EQ(env.Index(table.name, u"juxuid"), SchemaTestDatabase::IndexKind::Plain)
+            << juxString(table.name).ToUtf8();
     }
     for (const juxString& table : dated) {
         EXPECT_EQ(ReadRows(db, table, {u"sdate"}), (std::vector<std::string>{"20240305", "20240306"}))

@@ -36,14 +36,15 @@ bool IsStandardColumn(const juxString& name) {
     return false;
 }
 
-// The summary line a run over an empty database writes: every call, and as "already there" the listed
-// columns a table has by then (its standard columns, a column asked for twice) and, on a database that
-// keeps no indexes, every index call.
+// The summary line a run over an empty database writes: every call (on a database that keeps indexes
+// one more per table, the key column's index), and as "already there" the listed columns a table has by
+// then (its standard columns, a column asked for twice) and, on a database that keeps no indexes, every
+// index call.
 std::string EmptyDatabaseSummary(bool keepsIndexes) {
     int calls = 0;
     int alreadyThere = 0;
     for (const ExpectedTable& table : ExpectedSchema()) {
-        calls += 1 + static_cast<int>(table.columns.size() + table.indexes.size());
+        calls += 1 + static_cast<int>(table.columns.size() + table.indexes.size()) + (keepsIndexes ? 1 : 0);
         std::vector<juxString> seen;
         for (const ExpectedColumn& column : table.columns) {
             const bool twice = std::any_of(seen.begin(), seen.end(), [&](const juxString& name) {

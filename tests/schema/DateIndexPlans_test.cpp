@@ -2,10 +2,12 @@
 // invoice lines SQLite's query plan searches invoice_detail_sdate for a day's sales and
 // invoice_detail_updatedatetime for a one-day period; over 100,000 generated lines MariaDB's plan uses the
 // updatedatetime index for a one-day period. A record-file database built with the date indexes has the
-// same data file, byte for byte, as one built without them.
+// same data file, byte for byte, as one built without them. The write-back of a row by its key uses the
+// key column's index on both servers.
 #include "DateIndexes.h"
 #include "SchemaTestDatabase.h"
 #include "db/juxFilterColumn.h"
+#include "db/sql/SqlStatementText.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +106,35 @@ TEST_P(DateIndexPlanTest, DayAndPeriodFiltersUseTheirIndexes) {
     ASSERT_EQ(keys.size(), 1u);
     EXPECT_EQ(keys[0], "invoice_detail_updatedatetime");
     EXPECT_EQ(ColumnValues(m_env.Sql(), DetailQuery(kOneDayPeriod, u"MARIADB"), u"juxuid").size(), 1000u);
+}
+
+// The write-back's UPDATE of one row (SqlStatementText's text, as the recordsets send it) finds the row
+// through the key column's index instead of reading, and on MariaDB locking, every row of the table.
+TEST_P(DateIndexPlanTest, TheWriteBackOfARowUsesTheKeyIndex) {
+    const bool mariaDb = m_env.IsMariaDb();
+    Exec(mariaDb ? juxString(u"INSERT INTO invoice_detail(juxuid, isactive, quantity) "
+                             u"WITH d(v) AS (SELECT 0 UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 "
+                             u"UNION ALL SELECT 4 UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 "
+                             u"UNION ALL SELECT 8 UNION ALL SELECT 9) SELECT CONCAT('20240305', LPAD(i, 9, '0')), "
+                             u"'Y', '1' FROM (SELECT a.v + 10 * b.v + 100 * c.v + 1000 * e.v AS i "
+                             u"FROM d a, d b, d c, d e) n")
+                 : juxString(u"INSERT INTO invoice_detail(juxuid, isactive, quantity) "
+                             u"WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 9999) "
+                             u"SELECT printf('20240305%09d', i), 'Y', '1' FROM n"));
+    Exec(mariaDb ? u"ANALYZE TABLE invoice_detail" : u"ANALYZE");
+    const juxString update =
+        SqlStatementText::Update(u"invoice_detail", {u"quantity"}, {u"'2'"}, u"juxuid", u"20240305000004711");
+    if (mariaDb) {
+        EXPECT_EQ(ColumnValues(m_env.Sql(), u"EXPLAIN " + update, u"key"),
+                  std::vector<std::string>{"invoice_detail_juxuid"});
+    } else {
+        const std::vector<std::string> plan = ColumnValues(m_env.Sql(), u"EXPLAIN QUERY PLAN " + update, u"detail");
+        ASSERT_EQ(plan.size(), 1u);
+        EXPECT_NE(plan[0].find("USING INDEX invoice_detail_juxuid "), std::string::npos) << plan[0];
+    }
+    Exec(update);
+    EXPECT_EQ(ColumnValues(m_env.Sql(), u"SELECT juxuid FROM invoice_detail WHERE quantity = '2'", u"juxuid"),
+              std::vector<std::string>{"20240305000004711"});
 }
 
 // The record-file database keeps no SQL indexes: the date index calls are refusals and the data file is

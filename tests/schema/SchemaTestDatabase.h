@@ -380,6 +380,8 @@ class SchemaBackendTest : public ::testing::TestWithParam<const char16_t*> {
                                                                      ? SchemaTestDatabase::IndexKind::Unique
                                                                      : SchemaTestDatabase::IndexKind::Plain);
             }
+            // Every table's rows are written back by their key.
+            EXPECT_EQ(m_env.Index(table.name, u"juxuid"), SchemaTestDatabase::IndexKind::Plain);
         }
     }
 

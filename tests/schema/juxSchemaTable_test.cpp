@@ -75,6 +75,8 @@ TEST_P(SchemaTableTest, NewTableHasStandardColumnsThenListedColumnsAndIndexes) {
     if (m_env.IsSql()) {
         EXPECT_EQ(m_env.Index(u"schema_probe", u"name"), SchemaTestDatabase::IndexKind::Unique);
         EXPECT_EQ(m_env.Index(u"schema_probe", u"quantity"), SchemaTestDatabase::IndexKind::Plain);
+        // Not listed: every SQL table gets it.
+        EXPECT_EQ(m_env.Index(u"schema_probe", u"juxuid"), SchemaTestDatabase::IndexKind::Plain);
     }
 }
 
@@ -86,7 +88,7 @@ TEST_P(SchemaTableTest, SecondRunChangesNothingAndKeepsRows) {
     // Every call finds its object; the SQL object answers an existing table with success.
     EXPECT_EQ(m_env.LogLines(),
               std::vector<std::string>{
-                  m_env.IsSql() ? "Schema: 7 calls, 6 refused as already there, 0 refused otherwise"
+                  m_env.IsSql() ? "Schema: 8 calls, 7 refused as already there, 0 refused otherwise"
                                 : "Schema: 7 calls, 7 refused as already there, 0 refused otherwise"});
     ASSERT_TRUE(m_env.Reopen());
     EXPECT_EQ(m_env.Columns(u"schema_probe"), ProbeColumns());
@@ -131,7 +133,7 @@ TEST_P(SchemaTableTest, UniqueIndexOverDuplicatesIsRefusedAndTheRunGoesOn) {
     EXPECT_NE(refusals[0].find(m_env.IsMariaDb() ? "Duplicate entry" : "UNIQUE constraint failed"),
               std::string::npos)
         << refusals[0];
-    EXPECT_EQ(m_env.LogLines().back(), "Schema: 7 calls, 2 refused as already there, 1 refused otherwise");
+    EXPECT_EQ(m_env.LogLines().back(), "Schema: 8 calls, 3 refused as already there, 1 refused otherwise");
     EXPECT_EQ(m_env.Index(u"schema_probe", u"name"), SchemaTestDatabase::IndexKind::Missing);
     EXPECT_EQ(m_env.Index(u"schema_probe", u"quantity"), SchemaTestDatabase::IndexKind::Plain);
     EXPECT_EQ(m_env.Columns(u"schema_probe"), ProbeColumns());
@@ -165,12 +167,18 @@ TEST_P(SchemaTableTest, ClosedOrMissingDatabaseMakesNothing) {
     m_env.ClearLog();
     CreateSchemaTable(*m_db, kProbe);
     // Every call is refused and logged, the index calls of a database without indexes too.
+    // An SQL object asks for the key column's index too.
     const std::vector<std::string> log = m_env.LogLines();
-    ASSERT_EQ(log.size(), 8u) << ::testing::PrintToString(log);
+    const size_t calls = m_env.IsSql() ? 8 : 7;
+    ASSERT_EQ(log.size(), calls + 1) << ::testing::PrintToString(log);
     EXPECT_EQ(log[0], "Schema: CreateTable schema_probe refused: " +
                           juxString(juxDatabase::ReasonNotConnected).ToUtf8());
     EXPECT_EQ(log[6].find("Schema: CreateIndex schema_probe.quantity refused: "), 0u) << log[6];
-    EXPECT_EQ(log[7], "Schema: 7 calls, 0 refused as already there, 7 refused otherwise");
+    if (m_env.IsSql()) {
+        EXPECT_EQ(log[7].find("Schema: CreateIndex schema_probe.juxuid refused: "), 0u) << log[7];
+    }
+    EXPECT_EQ(log[calls], "Schema: " + std::to_string(calls) + " calls, 0 refused as already there, " +
+                              std::to_string(calls) + " refused otherwise");
     CreateDatabaseTables(nullptr);
     CreateCommonTables(nullptr);
     CreatePayrollTables(nullptr);

@@ -395,6 +395,18 @@ TEST_F(RecordedDialectTest, RunLockedLocksTheRowsItReadsAndEndsItsTransaction) {
         EXPECT_EQ(m_script->commits, 1) << "the commit asked for inside waits for the end";
         EXPECT_EQ(db.RunLocked([&]() { return 0; }), 0);
         EXPECT_EQ(m_script->rollbacks, 1);
+        // A unit of work is the same transaction, and the locked step inside it joins it.
+        m_script->statements.clear();
+        ASSERT_EQ(db.RunUnitOfWork(u"invoice 5", [&]() {
+            return db.RunLocked([&]() {
+                QueryValue(db, select);
+                return 1;
+            });
+        }),
+                  1);
+        ASSERT_EQ(m_script->statements.size(), 1u);
+        EXPECT_EQ(m_script->statements[0], c.locked);
+        EXPECT_EQ(m_script->commits, 2);
         // Outside it a SELECT takes no locks.
         m_script->statements.clear();
         QueryValue(db, select);
@@ -404,6 +416,9 @@ TEST_F(RecordedDialectTest, RunLockedLocksTheRowsItReadsAndEndsItsTransaction) {
     Open(other, u"ORACLE");
     EXPECT_EQ(other.RunLocked([]() { return 1; }), 0);
     EXPECT_TRUE(LastError(other).StartsWith(u"RunLocked: ", 1));
+    EXPECT_EQ(other.RunUnitOfWork(u"invoice 5", []() { return 1; }), 0);
+    EXPECT_TRUE(LastError(other).StartsWith(u"RunUnitOfWork: invoice 5 was not stored: No way is known", 1))
+        << LastError(other).ToUtf8();
     EXPECT_EQ(m_script->commits, 0);
 }
 

@@ -227,8 +227,8 @@ TEST_P(StatementTextTest, SelectInsertUpdateAndDeleteTexts) {
     const juxString newKey = Value(m_db, id, u"juxuid");
     EXPECT_EQ(newKey.GetLength(), 22);
     ASSERT_EQ(m_sent.size(), 2u);
-    EXPECT_EQ(m_sent[0], u"UPDATE customers SET lastname='Smith',isActive='Y' WHERE UPPER(juxuid)=UPPER('" +
-                             kOldKey + u"')");
+    // The bare key column, which its index serves.
+    EXPECT_EQ(m_sent[0], u"UPDATE customers SET lastname='Smith',isActive='Y' WHERE juxuid='" + kOldKey + u"'");
     EXPECT_EQ(m_sent[1], u"INSERT INTO customers(juxuid,lastname,isActive) VALUES ('" + newKey + u"','" +
                              dialect.quotedName + u"','Y')");
 
@@ -240,7 +240,7 @@ TEST_P(StatementTextTest, SelectInsertUpdateAndDeleteTexts) {
     ASSERT_EQ(m_db.RecordsetDeleteCurrentRow(id, -1), 1);
     ASSERT_EQ(m_db.RecordsetUpdate(id, -1), 1);
     ASSERT_EQ(m_sent.size(), 1u);
-    EXPECT_EQ(m_sent[0], u"DELETE FROM customers WHERE UPPER(juxuid)=UPPER('" + kOldKey + u"')");
+    EXPECT_EQ(m_sent[0], u"DELETE FROM customers WHERE juxuid='" + kOldKey + u"'");
 }
 
 // ---- Behaviour on the native back-ends --------------------------------------------------------------

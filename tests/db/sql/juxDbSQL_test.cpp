@@ -286,8 +286,8 @@ TEST_P(SqlBackendTest, RunLockedHoldsTheCounterRowUntilItCommits) {
     }),
               0);
     EXPECT_EQ(QueryValue(m_db, select), u"42");
-    // Not nested.
-    EXPECT_EQ(m_db.RunLocked([&]() { return m_db.RunLocked([] { return 1; }); }), 0);
+    // Nested, it joins the running transaction (juxDbSQLUnitOfWork_test.cpp has the rest).
+    EXPECT_EQ(m_db.RunLocked([&]() { return m_db.RunLocked([] { return 1; }); }), 1);
 }
 
 TEST_P(SqlBackendTest, EscapedLiteralsRoundTrip) {
