@@ -73,6 +73,7 @@ int juxDatabase::RunUnitOfWork(const juxString& name, const std::function<int()>
         ++m_unitDepth;
         const int joined = work ? work() : 0;
         --m_unitDepth;
+        m_unitFailed = m_unitFailed || joined != 1;
         return joined;
     }
     if (BeginTransaction(0) != 1) {
@@ -82,15 +83,19 @@ int juxDatabase::RunUnitOfWork(const juxString& name, const std::function<int()>
         return 0;
     }
     ++m_unitDepth;
+    m_unitFailed = false;
     const int result = work ? work() : 0;
     --m_unitDepth;
-    if (result == 1 && CommitTransaction(0) == 1) {
+    const bool failedInside = m_unitFailed;
+    m_unitFailed = false;
+    if (result == 1 && !failedInside && CommitTransaction(0) == 1) {
         return 1;
     }
     juxString reason;
     GetLastErrorText(reason);
     RollbackTransaction(0);
-    juxLogLine(u"RunUnitOfWork: " + name + u" was not stored" + (result == 1 ? u": " + reason : juxString()));
+    juxLogLine(u"RunUnitOfWork: " + name + u" was not stored" +
+               (result == 1 && !failedInside ? u": " + reason : juxString()));
     return 0;
 }
 

@@ -173,8 +173,8 @@ class juxDatabase {
     virtual int CommitTransaction(int ignored) = 0;
     virtual int RollbackTransaction(int ignored) = 0;
     // Runs work (answering 1 or 0) as one unit: everything it writes is stored, or, when it answers 0
-    // or a write fails, none of it. A unit started inside a running unit joins it (the outer one
-    // decides). Back-ends that can lose a unit to another connection (a deadlock, a lock wait, a busy
+    // or a write fails, none of it. A unit started inside a running unit joins it: only the outermost
+    // ends it, and a joined unit whose work answers 0 makes the whole unit fail. Back-ends that can lose a unit to another connection (a deadlock, a lock wait, a busy
     // file) roll back and run work again from the start a bounded number of times, so work must not
     // show a window or talk to a card gateway. name names the document in the log when the unit
     // finally fails. This default runs BeginTransaction, work, then CommitTransaction or
@@ -306,6 +306,8 @@ class juxDatabase {
     int32_t m_optionFlag = 0;
     // How many units of work (RunUnitOfWork) are running on this object; only the outermost ends one.
     int32_t m_unitDepth = 0;
+    // A joined unit answered 0: the outermost rolls back.
+    bool m_unitFailed = false;
 
   private:
     // The arguments of the destination's CreateDatabase and OpenDatabase in an export.

@@ -252,6 +252,14 @@ TEST_F(juxDbTransactionTest, AJoinedUnitDecidesWithTheOuterOne) {
         EXPECT_EQ(Named(db, u"Clark").size(), static_cast<size_t>(outcome));
         EXPECT_EQ(Named(db, u"Diaz").size(), static_cast<size_t>(outcome));
     }
+    // An inner unit that fails fails the whole unit, whatever the outer work answers.
+    EXPECT_EQ(db.RunUnitOfWork(u"outer", [&] {
+        addRow(u"Evans");
+        db.RunUnitOfWork(u"inner", [] { return 0; });
+        return 1;
+    }),
+              0);
+    EXPECT_TRUE(Named(db, u"Evans").empty());
 }
 
 // ---- Failures and kills during the commit ----------------------------------------------------------
