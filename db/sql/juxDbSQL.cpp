@@ -393,6 +393,14 @@ int juxDbSQL::RunLocked(const std::function<int()>& work) {
     return commit ? SetError(u"RunLocked", reason) : 0;
 }
 
+int juxDbSQL::ReadWithoutRowLocks(const std::function<int()>& read) {
+    const bool before = m_unlockedReads;
+    m_unlockedReads = true;
+    const int result = read ? read() : 0;
+    m_unlockedReads = before;
+    return result;
+}
+
 // ---- Statements and server databases -------------------------------------------------------------
 
 int juxDbSQL::ExecuteSQL(const juxString& sql, int) {

@@ -274,6 +274,11 @@ class juxDbSQL : public juxDatabase {
     // Sees every statement and query text this object sends, whatever the back-end, before it goes.
     using StatementObserver = std::function<void(const juxString&)>;
     void SetStatementObserver(StatementObserver observer);
+    // Runs read with the SELECTs the cursor opens taking no row locks, also inside RunLocked: a plain
+    // read of what was committed, for rows that a lock taken before on another row already guards (a
+    // certificate's payments under the certificate's row), so that the read does not lock a whole
+    // table that no index serves. Answers read's answer.
+    int ReadWithoutRowLocks(const std::function<int()>& read);
 
   protected:
     // The dialect found when the object connected; before that (and after), the type word's.
@@ -403,6 +408,8 @@ class juxDbSQL : public juxDatabase {
     unsigned m_lastErrorNumber = 0;
     // Inside RunLocked.
     bool m_locked = false;
+    // Inside ReadWithoutRowLocks: SELECTs take no row locks even inside RunLocked.
+    bool m_unlockedReads = false;
     bool m_lockedRollback = false;
     // A statement of RunLocked's work was refused because the server ended a deadlock with it.
     bool m_lockedDeadlock = false;
