@@ -16,6 +16,7 @@
 #include "schema/SetupSecurityTables.h"
 #include "schema/ShiftGiftPrepaidTables.h"
 #include "tests/sales/SalesTablesFixture.h"
+#include "tests/support/juxFileFaults.h"
 #include "tests/support/juxMessageBoxRecorder.h"
 
 #include <gmock/gmock.h>
@@ -377,14 +378,17 @@ TEST_P(PostingUnitsServerTest, AWorkstationKilledAtAnyStatementOfAPostingLeavesA
         bool killed = false;
         const int answer = Wait(pid, &killed);
         ExpectTotalsAgree();
-        if (HasFailure() || !killed) {
+        if (!killed) {
             EXPECT_EQ(answer, 0) << "the posting failed without a kill";
+            break;
+        }
+        if (HasFailure()) {
             break;
         }
         ASSERT_LT(killAt, 200) << "the posting never ended";
     }
-    // The last run was not killed and stored its posting.
-    EXPECT_EQ(Payments().size() >= 1u, true);
+    // The last run was not killed (runs killed after their unit ended stored theirs too).
+    EXPECT_GE(Payments().size(), 1u);
 }
 
 TEST_P(PostingUnitsServerTest, WorkstationsPostingAndRedeemingAtOnceAgreeAndNeverOverdraw) {
@@ -419,7 +423,58 @@ TEST_P(PostingUnitsServerTest, WorkstationsPostingAndRedeemingAtOnceAgreeAndNeve
     ExpectTotalsAgree();
 }
 
+// The record file is one process at a time: the workstation is a child that opens the file after the
+// test closed it, and is killed at one of its writes.
+class PostingUnitsFileTest : public PostingUnitsTest {};
+
+// The file layer of a process that dies at its n-th write from now, before the write.
+class KillAtWrite : public juxFileFaults {
+  public:
+    explicit KillAtWrite(int at) : m_at(at) {}
+    ssize_t Write(int fd, const void* buffer, size_t count, off_t offset) override {
+        if (Writes() + 1 == m_at) {
+            std::raise(SIGKILL);
+        }
+        return juxFileFaults::Write(fd, buffer, count, offset);
+    }
+
+  private:
+    int m_at;
+};
+
+TEST_P(PostingUnitsFileTest, AProgramKilledAtAnyWriteOfAPostingLeavesAllOrNothing) {
+    for (int killAt = 1;; ++killAt) {
+        SCOPED_TRACE("killed before write " + std::to_string(killAt));
+        m_env.Get()->CloseDatabase();
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            if (!m_env.Reopen()) {
+                ::_exit(255);
+            }
+            KillAtWrite faults(killAt);
+            ::_exit(Pay(0, u"5.00", u"GCERT") ? 0 : 1);
+        }
+        bool killed = false;
+        const int answer = Wait(pid, &killed);
+        // The next open rolls back what a killed unit left.
+        ASSERT_TRUE(m_env.Reopen());
+        ExpectTotalsAgree();
+        if (!killed) {
+            EXPECT_EQ(answer, 0) << "the posting failed without a kill";
+            break;
+        }
+        if (HasFailure()) {
+            break;
+        }
+        ASSERT_LT(killAt, 200) << "the posting never ended";
+    }
+    EXPECT_GE(Payments().size(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, PostingUnitsTest, JUX_SALES_BACKENDS, SalesBackendName);
+INSTANTIATE_TEST_SUITE_P(RecordFile, PostingUnitsFileTest, ::testing::Values(juxDatabase::TypeRecordFile),
+                         SalesBackendName);
 INSTANTIATE_TEST_SUITE_P(Server, PostingUnitsServerTest,
                          ::testing::Values(juxDatabase::TypeSqlite, juxDatabase::TypeMariaDb), SalesBackendName);
 
