@@ -16,7 +16,7 @@
 #include "schema/SetupSecurityTables.h"
 #include "schema/ShiftGiftPrepaidTables.h"
 #include "tests/sales/SalesTablesFixture.h"
-#include "tests/support/juxFileFaults.h"
+#include "tests/support/juxKillAtWrite.h"
 #include "tests/support/juxMessageBoxRecorder.h"
 
 #include <gmock/gmock.h>
@@ -427,21 +427,6 @@ TEST_P(PostingUnitsServerTest, WorkstationsPostingAndRedeemingAtOnceAgreeAndNeve
 // test closed it, and is killed at one of its writes.
 class PostingUnitsFileTest : public PostingUnitsTest {};
 
-// The file layer of a process that dies at its n-th write from now, before the write.
-class KillAtWrite : public juxFileFaults {
-  public:
-    explicit KillAtWrite(int at) : m_at(at) {}
-    ssize_t Write(int fd, const void* buffer, size_t count, off_t offset) override {
-        if (Writes() + 1 == m_at) {
-            std::raise(SIGKILL);
-        }
-        return juxFileFaults::Write(fd, buffer, count, offset);
-    }
-
-  private:
-    int m_at;
-};
-
 TEST_P(PostingUnitsFileTest, AProgramKilledAtAnyWriteOfAPostingLeavesAllOrNothing) {
     for (int killAt = 1;; ++killAt) {
         SCOPED_TRACE("killed before write " + std::to_string(killAt));
@@ -452,7 +437,7 @@ TEST_P(PostingUnitsFileTest, AProgramKilledAtAnyWriteOfAPostingLeavesAllOrNothin
             if (!m_env.Reopen()) {
                 ::_exit(255);
             }
-            KillAtWrite faults(killAt);
+            juxKillAtWrite faults(killAt);
             ::_exit(Pay(0, u"5.00", u"GCERT") ? 0 : 1);
         }
         bool killed = false;
