@@ -413,18 +413,24 @@ TEST_P(PostingTest, OneInvoicePaidByCertificateCardAndCashThenTheCardPaymentDele
 }
 
 TEST_P(PostingTest, APaymentWhoseBalanceCannotMoveStoresNothingAndTheLogSaysSo) {
-    // No customer 4999 is on file: the stand-in balance updater refuses it, after the payment row is
-    // written in the same unit, so the row goes with it.
-    EXPECT_FALSE(Save(u"4999", u"20.00", u"CASH", u""));
+    if (m_env.IsMariaDb()) {
+        GTEST_SKIP() << "the refused write is an SQLite trigger or the record-file wrapper";
+    }
+    // The balance's write is refused after the payment row is written in the same unit, so the row goes
+    // with it.
+    Refuse(u"customers", u"BEFORE UPDATE ON customers");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(Save(kWorkedSaleCustomer, u"20.00", u"CASH", u""));
+    Allow();
     EXPECT_THAT(Payments(), IsEmpty());
     EXPECT_EQ(PaymentTotal(), "0.00");
     EXPECT_EQ(Balance(), "100.00");
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_THAT(Boxes()[0], HasSubstr("Database Error: The payment could not be recorded: the customer's balance"));
     const std::string log = juxTestFolder::ReadAll(m_folder.File("log.txt"));
-    EXPECT_THAT(log, HasSubstr("UpdateCustomerBalance: the balance of customer 4999 was not moved by -20.00."));
+    EXPECT_THAT(log, HasSubstr("UpdateCustomerBalance: the balance of customer 5001 was not moved by -20.00."));
     EXPECT_THAT(log, HasSubstr("of invoice 1001 was not stored"));
-    // Pressed again for a customer on file, the payment is stored whole.
+    // Pressed again, the payment is stored whole.
     EXPECT_TRUE(Save(kWorkedSaleCustomer, u"20.00", u"CASH", u""));
     EXPECT_EQ(Payments().size(), 1u);
     EXPECT_EQ(PaymentTotal(), "20.00");
