@@ -75,32 +75,42 @@ constexpr CustomerColumn kFields[] = {
 };
 constexpr const char16_t* kCardNumberColumn = u"creditcardno";
 
-// Filters rows on the active customers row of number and moves to it. The number is compared as the
+// Filters rows on the active customers row of number. The number is compared as the
 // whole number it reads as, written in digits, so " 5001" finds 5001 and no other text reaches the
 // filter; the comparison is a text one, since a value marked numeric names a column on the record-file
 // database.
-bool OpenActiveCustomer(juxDatabase& database, juxScopedRecordset& rows, int32_t number) {
+// OpenCustomerRows opens them (false when the read failed), OpenActiveCustomer also moves onto the row
+// (false without one).
+bool OpenCustomerRows(juxDatabase& database, juxScopedRecordset& rows, int32_t number) {
     if (!rows.IsCreated()) {
         return false;
     }
     database.RecordsetAddFilterColumn(rows.Id(), u"identitycustomerno", u"=", juxString::FromLong(number), 0, 0,
                                       0);
     database.RecordsetAddFilterColumn(rows.Id(), u"isActive", u"<>", u"N", 0, 0, 0);
-    return database.RecordsetOpen(rows.Id(), kCustomersTable) && database.RecordsetMoveFirst(rows.Id());
+    return database.RecordsetOpen(rows.Id(), kCustomersTable) != 0;
 }
 
-// The read, add and write of one balance; 1 when written.
+bool OpenActiveCustomer(juxDatabase& database, juxScopedRecordset& rows, int32_t number) {
+    return OpenCustomerRows(database, rows, number) && database.RecordsetMoveFirst(rows.Id());
+}
+
+// The read, add and write of one balance: 1 when written, and when no active row has the number
+// (nothing to move); 0 when the read failed or the write was refused.
 int AddToBalance(juxDatabase& database, int32_t number, double amount) {
     juxScopedRecordset rows(database);
-    if (!OpenActiveCustomer(database, rows, number)) {
+    if (!OpenCustomerRows(database, rows, number)) {
         return 0;
+    }
+    if (database.RecordsetMoveFirst(rows.Id()) != 1) {
+        return 1;
     }
     juxString sum = juxString::FromDouble(rows.GetFieldValue(u"customerbalance").ToDouble() + amount, 2);
     if (sum == u"-0.00") {
         sum = u"0.00";
     }
-    return database.RecordsetSetFieldValue(rows.Id(), u"customerbalance", sum, -1) &&
-                   database.RecordsetUpdate(rows.Id(), -1)
+    return database.RecordsetSetFieldValue(rows.Id(), u"customerbalance", sum, -1) == 1 &&
+                   database.RecordsetUpdate(rows.Id(), -1) == 1
                ? 1
                : 0;
 }
@@ -209,8 +219,9 @@ bool UpdateCustomerBalance(const juxString& number, double amount) {
 
 bool UpdateCustomerBalance(juxDatabase& database, const juxString& number, double amount) {
     const int32_t customer = number.ToLong();
+    // No customer has the number (the walk-in customer has no row either): nothing to move.
     if (customer <= 0) {
-        return false;
+        return true;
     }
     if (auto* sql = dynamic_cast<juxDbSQL*>(&database)) {
         return sql->RunLocked([&] { return AddToBalance(database, customer, amount); }) == 1;

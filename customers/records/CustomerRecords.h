@@ -40,11 +40,12 @@ bool LoadCustomerInfo(const juxString& number, CUSTOMERINFO& record);
 bool LoadInvoiceCustomerInfo(const juxString& invoiceNumber, CUSTOMERINFO& record);
 
 // Adds the signed amount to customerbalance of the customer's active row and stores the sum with two
-// decimals (never "-0.00"). False, with nothing changed, for a number that is not above 0 as a whole
-// number, when no active row has it and when the write fails. On the SQL back-ends the read, the sum
-// and the write run as one locked transaction (juxDbSQL::RunLocked), so two workstations posting to one
-// customer at once lose neither posting; a caller already inside such a transaction must not call it
-// (the lock does not nest).
+// decimals (never "-0.00"). True when written, and when no active row has the number (the walk-in
+// customer, a number that is not above 0 as a whole number, a missing or deleted customer: nothing to
+// move); false, with nothing changed, when the row cannot be read or its write is refused. On the SQL
+// back-ends the read, the sum and the write run as one locked step (juxDbSQL::RunLocked), so two
+// workstations posting to one customer at once lose neither posting; inside a unit of work the step
+// joins the unit's transaction, and a refusal fails the unit.
 bool UpdateCustomerBalance(const juxString& number, double amount);
 bool UpdateCustomerBalance(juxDatabase& database, const juxString& number, double amount);
 

@@ -294,6 +294,11 @@ class juxDbSQL : public juxDatabase {
     // Sees every statement and query text this object sends, whatever the back-end, before it goes.
     using StatementObserver = std::function<void(const juxString&)>;
     void SetStatementObserver(StatementObserver observer);
+    // Runs read with the SELECTs the cursor opens taking no row locks, also inside RunLocked: a plain
+    // read of what was committed, for rows that a lock taken before on another row already guards (a
+    // certificate's payments under the certificate's row), so that the read does not lock a whole
+    // table that no index serves. Answers read's answer.
+    int ReadWithoutRowLocks(const std::function<int()>& read);
 
   protected:
     // The dialect found when the object connected; before that (and after), the type word's.
@@ -424,6 +429,8 @@ class juxDbSQL : public juxDatabase {
     // A locked transaction (RunLocked, RunUnitOfWork) runs; how deep its joined calls go.
     bool m_locked = false;
     int m_lockedDepth = 0;
+    // Inside ReadWithoutRowLocks: SELECTs take no row locks even inside RunLocked.
+    bool m_unlockedReads = false;
     // A rollback was asked for inside it, or a joined work answered 0.
     bool m_lockedRollback = false;
     // The first failure of its statements that ends it for a retry (a deadlock, a lock waited for in

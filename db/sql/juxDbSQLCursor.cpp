@@ -44,9 +44,10 @@ int juxDbSQL::CursorOpen(juxRecordsetInfo& recordset, const juxString& sql) {
     }
     EndIdleReadSnapshot();
     m_readSinceEnd = true;
-    // Inside RunLocked every SELECT takes row locks where the dialect has them.
+    // Inside RunLocked every SELECT takes row locks where the dialect has them (but within
+    // ReadWithoutRowLocks).
     juxString text(sql);
-    if (m_locked && IsSelect(sql)) {
+    if (m_locked && !m_unlockedReads && IsSelect(sql)) {
         const juxString locked = dialect.LockedSelect(sql);
         if (!locked.IsEmpty()) {
             text = locked;

@@ -242,3 +242,11 @@ int juxDbSQL::RunLockedTransaction(const char16_t* operation, const juxString* u
         BackOff(run);
     }
 }
+
+int juxDbSQL::ReadWithoutRowLocks(const std::function<int()>& read) {
+    const bool before = m_unlockedReads;
+    m_unlockedReads = true;
+    const int result = read ? read() : 0;
+    m_unlockedReads = before;
+    return result;
+}

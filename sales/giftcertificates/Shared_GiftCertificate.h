@@ -68,7 +68,8 @@ class Shared_GiftCertificate : public juxDialog, public juxDataChangeHandler {
     void DeleteCertificate();
     // Empties the number, values, names and note and ends editing; mode and current number stay.
     void CancelEdit();
-    // RecalculateGiftCertificate for the shown certificate; its redeemed and remaining values shown.
+    // RecalculateGiftCertificate for the shown certificate (one unit of work under the certificate row's
+    // lock); its redeemed and remaining values shown, or a box and the values as they were when it failed.
     void RecalculateBalance();
     // The shown texts on one page of the report printer.
     void PrintCertificate();
@@ -113,7 +114,8 @@ class Shared_GiftCertificate : public juxDialog, public juxDataChangeHandler {
     // Empties the form and shows the certificate's active row; false when there is none (the form stays
     // empty).
     bool ShowCertificate(const juxString& number);
-    // The new row under the next certificate number; the number on success, else empty after its box.
+    // The new row under the next certificate number (drawn before the row's unit of work); the number on
+    // success, else empty after its box, shown once the unit has ended.
     juxString StoreNewCertificate();
 
     Mode m_mode = Mode::New;

@@ -81,18 +81,13 @@ juxString Shared_GiftCertificate::StoreNewCertificate() {
         ShowWarning(saveError, saveTitle);
         return juxString();
     }
-    juxScopedRecordset rows(*database);
-    if (!rows.OpenActiveRows(kTable)) {
-        ShowWarning(saveError, saveTitle);
-        return juxString();
-    }
+    // The number is drawn in a transaction of its own before the unit: a sale that fails leaves it
+    // unused, never given twice.
     juxString number;
     if (NextIdentityValue(*database, kCounter, number) != 1) {
         ShowWarning(juxString(u"Error generating a new Certificate#"), juxString(u"Database error"));
         return juxString();
     }
-    const uint32_t id = rows.Id();
-    bool stored = database->RecordsetAddRow(id, -1) != 0;
     const struct {
         const char16_t* column;
         juxString value;
@@ -108,11 +103,21 @@ juxString Shared_GiftCertificate::StoreNewCertificate() {
         {u"expdate", StoredDate(m_expirationDate)},
         {u"note", m_note.GetText()},
     };
-    for (const auto& value : values) {
-        stored = stored && database->RecordsetSetFieldValue(id, value.column, value.value, -1) != 0;
-    }
-    stored = stored && database->RecordsetUpdate(id, -1) != 0;
-    if (!stored) {
+    const auto work = [&] {
+        juxScopedRecordset rows(*database);
+        if (!rows.OpenActiveRows(kTable, kNumberColumn, number) || database->RecordsetAddRow(rows.Id(), -1) == 0) {
+            return 0;
+        }
+        for (const auto& value : values) {
+            if (database->RecordsetSetFieldValue(rows.Id(), value.column, value.value, -1) == 0) {
+                return 0;
+            }
+        }
+        return database->RecordsetUpdate(rows.Id(), -1) != 0 ? 1 : 0;
+    };
+    // The box comes once the unit has ended; the form keeps what was entered, so Save can be pressed
+    // again.
+    if (database->RunUnitOfWork(u"gift certificate " + number, work) != 1) {
         ShowWarning(saveError, saveTitle);
         return juxString();
     }
@@ -211,7 +216,11 @@ void Shared_GiftCertificate::RecalculateBalance() {
         return;
     }
     double remaining = 0;
-    RecalculateGiftCertificate(m_currentNumber, remaining);
+    if (!RecalculateGiftCertificate(m_currentNumber, remaining)) {
+        ShowWarning(juxString(u"The balance could not be recalculated; nothing was changed."),
+                    juxString(u"Database Error"));
+        return;
+    }
     m_redeemedValue.SetText(Money(m_redemptionValue.GetText().ToDouble() - remaining));
     m_remainingValue.SetText(Money(remaining));
 }

@@ -5,7 +5,6 @@
 #include "core/juxDateTime.h"
 #include "core/juxFieldCipher.h"
 #include "core/juxMessageBox.h"
-#include "core/juxRegisteredServices.h"
 #include "db/juxScopedRecordset.h"
 #include "db/sql/juxIdentityKeys.h"
 #include "sales/payments/PaymentPostingParts.h"
@@ -20,9 +19,10 @@ using ColumnValues = std::vector<std::pair<const char16_t*, juxString>>;
 // The width of refunds.refundno: 64 UTF-8 bytes encipher to 88 characters, 65 to 108.
 constexpr int kRefundReferenceWidth = 90;
 
-// One row of a customer's account table: appended, numbered from counter into numberColumn, filled and
-// written; the balance moves by balanceChange only after the write. A failing counter shows its
-// warning after the recordset is closed.
+// One row of a customer's account table, numbered from counter into numberColumn, and the balance moved
+// by balanceChange, as one unit of work: both are stored or neither. The number is drawn before the unit
+// in a transaction of its own (a unit that fails leaves it unused, never used twice); a failing counter
+// shows its warning, and nothing is written.
 bool AddAccountRow(const char16_t* table, const char16_t* counter, const char16_t* numberColumn,
                    const char16_t* counterWarning, const juxString& customerNumber, ColumnValues values,
                    double balanceChange) {
@@ -30,36 +30,32 @@ bool AddAccountRow(const char16_t* table, const char16_t* counter, const char16_
     if (database == nullptr) {
         return false;
     }
-    bool written = false;
-    bool numbered = false;
-    {
-        juxScopedRecordset rows(*database);
-        if (!rows.OpenActiveRows(table, u"identitycustomerno", customerNumber) ||
-            database->RecordsetAddRow(rows.Id(), -1) != 1) {
-            return false;
-        }
-        juxString number;
-        numbered = NextIdentityValue(*database, counter, number) == 1;
-        if (numbered) {
-            values.insert(values.begin(), {numberColumn, number});
-            values.insert(values.begin(), {u"identityemployeeno", g_theApp().GetCurrentUserNumber()});
-            values.insert(values.begin(), {u"identitycustomerno", customerNumber});
-            values.emplace_back(u"isActive", u"Y");
-            written = true;
-            for (const auto& [column, value] : values) {
-                written = written && database->RecordsetSetFieldValue(rows.Id(), column, value, -1) == 1;
-            }
-            written = written && database->RecordsetUpdate(rows.Id(), -1) == 1;
-        }
-    }
-    if (!numbered) {
+    juxString number;
+    if (NextIdentityValue(*database, counter, number) != 1) {
         juxShowWarning(0, counterWarning, u"Database error");
         return false;
     }
-    if (written) {
-        juxUpdateCustomerBalance(customerNumber, balanceChange);
-    }
-    return written;
+    values.insert(values.begin(), {numberColumn, number});
+    values.insert(values.begin(), {u"identityemployeeno", g_theApp().GetCurrentUserNumber()});
+    values.insert(values.begin(), {u"identitycustomerno", customerNumber});
+    values.emplace_back(u"isActive", u"Y");
+    const auto work = [&] {
+        juxScopedRecordset rows(*database);
+        if (!rows.OpenActiveRows(table, u"identitycustomerno", customerNumber) ||
+            database->RecordsetAddRow(rows.Id(), -1) != 1) {
+            return 0;
+        }
+        for (const auto& [column, value] : values) {
+            if (database->RecordsetSetFieldValue(rows.Id(), column, value, -1) != 1) {
+                return 0;
+            }
+        }
+        return database->RecordsetUpdate(rows.Id(), -1) == 1 && MoveAccountBalance(customerNumber, balanceChange)
+                   ? 1
+                   : 0;
+    };
+    return database->RunUnitOfWork(juxString(table) + u" row " + number + u" of customer " + customerNumber, work) ==
+           1;
 }
 
 } // namespace

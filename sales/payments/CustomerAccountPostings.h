@@ -7,14 +7,15 @@
 #include "core/juxString.h"
 
 // A credits row (number from "IDENTITYCREDITNO", the logged-in employee, the amount with two
-// decimals); after it is written the customer's balance is lowered by the amount. A failing counter
-// shows "Error generating a new Credit#" (warning, "Database error"); false with nothing written.
+// decimals) and the customer's balance lowered by the amount, as one unit of work: false with nothing
+// written when the row or the balance move is refused (no box). A failing counter shows "Error
+// generating a new Credit#" (warning, "Database error"); false with nothing written.
 bool AddCustomerCredit(const juxString& customerNumber, const juxString& date, const juxString& reason,
                        double amount, const juxString& paymentMethod);
 
 // A refunds row ("IDENTITYREFUNDNO"; creditrefund "Y" when creditRefund is not 0); the reference is
 // stored enciphered (it may be a card number) and refused when its cipher text would not fit the
-// column. After it is written the customer's balance is raised by the amount.
+// column. The customer's balance is raised by the amount in the row's unit of work.
 bool AddCustomerRefund(const juxString& customerNumber, const juxString& date, const juxString& reason,
                        int creditRefund, const juxString& reference, double amount,
                        const juxString& paymentMethod);

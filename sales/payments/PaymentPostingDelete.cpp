@@ -7,7 +7,6 @@
 #include "core/juxMessageBox.h"
 #include "core/juxRegisteredServices.h"
 #include "db/juxScopedRecordset.h"
-#include "db/sql/juxDbSQL.h"
 #include "sales/giftcertificates/GiftCertificateBalance.h"
 #include "sales/payments/PaymentPostingParts.h"
 #include "sales/payments/PaymentRecords.h"
@@ -30,11 +29,16 @@ struct StoredPayment {
     juxString invoice;
 };
 
+// A card charge that this program made at the gateway.
+bool ChargedThroughGateway(const StoredPayment& payment) {
+    return payment.type == juxApplication::GetPaymentTypeCreditCard() && payment.number != kReservedCardNumber &&
+           !payment.gateway.Trimmed().IsEmpty();
+}
+
 // Whether the row may go: a card charge that this program made is voided, or else credited; a charge
 // that may still stand keeps the row (with its box).
 bool UndoCharge(const StoredPayment& payment) {
-    if (payment.type != juxApplication::GetPaymentTypeCreditCard() || payment.number == kReservedCardNumber ||
-        payment.gateway.Trimmed().IsEmpty()) {
+    if (!ChargedThroughGateway(payment)) {
         return true;
     }
     if (payment.transactionId.Trimmed().IsEmpty()) {
@@ -81,13 +85,14 @@ bool UndoCharge(const StoredPayment& payment) {
 
 bool DeletePayment(const juxString& paymentNumber) {
     juxDatabase* database = g_theApp().GetDatabase();
-    if (database == nullptr || paymentNumber.Trimmed().IsEmpty()) {
+    const juxString number = paymentNumber.Trimmed();
+    if (database == nullptr || number.IsEmpty()) {
         return false;
     }
     StoredPayment payment;
     {
         juxScopedRecordset row(*database);
-        if (!row.OpenActiveRows(u"payments", u"identitypaymentno", paymentNumber.Trimmed()) ||
+        if (!row.OpenActiveRows(u"payments", u"identitypaymentno", number) ||
             database->RecordsetMoveFirst(row.Id()) != 1) {
             return false;
         }
@@ -101,30 +106,43 @@ bool DeletePayment(const juxString& paymentNumber) {
         payment.gateway = row.GetFieldValue(u"paymentgateway");
         payment.customer = row.GetFieldValue(u"identitycustomerno").Trimmed();
         payment.invoice = row.GetFieldValue(u"identityinvoiceno").Trimmed();
-        if (!UndoCharge(payment)) {
-            return false;
-        }
-        if (database->RecordsetDeleteCurrentRow(row.Id(), -1) != 1 ||
-            database->RecordsetUpdate(row.Id(), -1) != 1) {
-            return false;
-        }
+    }
+    // The gateway and the question come before the unit: a unit run again never voids twice.
+    if (!UndoCharge(payment)) {
+        return false;
     }
     const double amount = payment.amount.ToDouble();
-    if (payment.type == juxApplication::GetPaymentTypeGiftCertificate()) {
-        // Locked like a redemption, so that one running at another workstation is not overwritten.
-        const auto work = [&] {
-            UpdateGiftCertificateRedeemedValue(payment.number, -amount);
-            return 1;
-        };
-        if (auto* sql = dynamic_cast<juxDbSQL*>(database)) {
-            sql->RunLocked(work);
-        } else {
-            work();
+    const bool isCertificate = payment.type == juxApplication::GetPaymentTypeGiftCertificate();
+    const auto work = [&] {
+        // The certificate's row first, as a redemption takes it, then the invoice's header.
+        if ((isCertificate && !UpdateGiftCertificateRedeemedValue(payment.number, -amount)) ||
+            !HoldInvoiceHeader(*database, payment.invoice)) {
+            return 0;
         }
+        {
+            // Gone meanwhile (another workstation deleted it): that deletion moved what this one would.
+            juxScopedRecordset row(*database);
+            if (!row.OpenActiveRows(u"payments", u"identitypaymentno", number) ||
+                database->RecordsetMoveFirst(row.Id()) != 1 ||
+                database->RecordsetDeleteCurrentRow(row.Id(), -1) != 1 ||
+                database->RecordsetUpdate(row.Id(), -1) != 1) {
+                return 0;
+            }
+        }
+        return WriteInvoicePaymentTotal(payment.invoice) != PaymentTotalWrite::Failed &&
+                       MoveAccountBalance(payment.customer, amount)
+                   ? 1
+                   : 0;
+    };
+    if (database->RunUnitOfWork(u"the deletion of payment " + number, work) == 1) {
+        return true;
     }
-    MoveAccountBalance(payment.customer, amount);
-    UpdateInvoicePaymentTotal(payment.invoice);
-    return true;
+    juxString text = u"The payment could not be deleted: nothing of it was changed.";
+    if (ChargedThroughGateway(payment) && !payment.transactionId.Trimmed().IsEmpty()) {
+        text += u" Its card charge was already voided or refunded at the gateway.";
+    }
+    ShowPostingError(text, u"Database Error");
+    return false;
 }
 
 bool SaveCustomerCreditCard(const juxString& customerNumber, const juxString& cardNumber,

@@ -5,6 +5,7 @@
 #include "core/juxLog.h"
 #include "core/juxMessageBox.h"
 #include "core/juxRegisteredServices.h"
+#include "db/juxScopedRecordset.h"
 #include "platform/window/Platform.h"
 #include "sales/payments/gateway/juxAuthorizeNet.h"
 
@@ -50,15 +51,22 @@ bool IsAccountCustomer(const juxString& customerNumber) {
     return number.ToDouble() > 0 && number != walkIn;
 }
 
-void MoveAccountBalance(const juxString& customerNumber, double amount) {
+bool MoveAccountBalance(const juxString& customerNumber, double amount) {
     if (!IsAccountCustomer(customerNumber)) {
-        return;
+        return true;
     }
     const juxString number = customerNumber.Trimmed();
-    if (!juxUpdateCustomerBalance(number, amount)) {
-        juxLogLine(u"UpdateCustomerBalance: the balance of customer " + number + u" was not moved by " +
-                   juxString::FromDouble(amount, 2) + u"; recalculate it.");
+    if (juxUpdateCustomerBalance(number, amount)) {
+        return true;
     }
+    juxLogLine(u"UpdateCustomerBalance: the balance of customer " + number + u" was not moved by " +
+               juxString::FromDouble(amount, 2) + u".");
+    return false;
+}
+
+bool HoldInvoiceHeader(juxDatabase& database, const juxString& invoiceNumber) {
+    juxScopedRecordset header(database);
+    return header.OpenActiveRows(u"invoice_header", u"identityinvoiceno", invoiceNumber.Trimmed());
 }
 
 void ShowPostingError(const juxString& text, const juxString& title) {

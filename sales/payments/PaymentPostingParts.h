@@ -5,6 +5,8 @@
 
 #include "core/juxString.h"
 
+class juxDatabase;
+
 // The number the card entry puts in for a card payment recorded without a card; never sent anywhere.
 inline constexpr const char16_t* kReservedCardNumber = u"9999999999999999";
 // The width of payments.paymentno and customercreditcards.creditcardno: 80 UTF-8 bytes encipher to 108
@@ -17,9 +19,16 @@ juxString ChargedAmount(double amount, double fee);
 // A customer number that is a whole number above 0 and not the walk-in customer's.
 bool IsAccountCustomer(const juxString& customerNumber);
 
-// Adds amount to an account customer's balance (others have none). The payment row stands by then, so
-// a balance that could not be moved is logged for the balance recalculation instead of undoing it.
-void MoveAccountBalance(const juxString& customerNumber, double amount);
+// Adds amount to an account customer's balance through the registered balance service, as a step of
+// the running unit of work; true also for a customer who has none (nothing to do). False, with a log
+// line, when the move was refused: the unit then stores nothing.
+bool MoveAccountBalance(const juxString& customerNumber, double amount);
+
+// Reads the invoice's active header row, which inside a locked unit takes its lock (also when there is
+// none yet: nothing to hold then). A posting takes its rows in the order of an invoice save, the header
+// before the payments and the customer, so that the two wait for each other instead of deadlocking.
+// False when the read failed.
+bool HoldInvoiceHeader(juxDatabase& database, const juxString& invoiceNumber);
 
 // The error box without owner of every posting message.
 void ShowPostingError(const juxString& text, const juxString& title);

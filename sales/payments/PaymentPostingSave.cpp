@@ -1,5 +1,7 @@
-// Recording one payment: the checks, the payment number, the card charge, the row (with the gift
-// certificate's redemption in one locked transaction on the SQL back-ends), and what follows a stored row.
+// Recording one payment: the checks, the payment number (its own short transaction, so a failed unit
+// leaves a gap, never a number twice), the card charge (once, before the unit, never repeated when the
+// unit is run again), then one unit of work: the gift certificate's check and redemption, the row, the
+// customer's balance and the invoice's paid total; the boxes once the unit has ended.
 #include "sales/payments/PaymentPosting.h"
 
 #include "core/juxApplication.h"
@@ -58,43 +60,51 @@ bool WritePaymentRow(juxDatabase& database, const juxString& paymentNumber, cons
     return written;
 }
 
-// The certificate check and the row as one step: outcome of the write, and whether the certificate
-// refused the amount (nothing written then).
-struct CertificateWrite {
-    bool written = false;
+// What the unit of a payment did: whether the certificate refused the amount (nothing written then),
+// and the database's reason when a step failed.
+struct PostingOutcome {
     bool refused = false;
+    juxString error;
 };
 
-// Reads the certificate row first (on a locked transaction this takes its lock), sums its payments,
-// and only while the remaining value covers the amount writes the row and the new redeemed value.
-int RedeemAndWrite(juxDatabase& database, bool lockFirst, const juxString& certificate, double amount,
-                   const juxString& paymentNumber, const ColumnValues& values, CertificateWrite& result,
-                   juxString& error) {
-    // A locked step may run again after a deadlock: each run starts from nothing.
-    result = CertificateWrite();
-    error = juxString();
-    // Only digits name a certificate (a server could read "7a" as 7).
-    bool digits = !certificate.IsEmpty();
-    for (char16_t c : certificate.View()) {
-        digits = digits && c >= u'0' && c <= u'9';
-    }
-    if (lockFirst && digits) {
-        juxScopedRecordset lock(database);
-        if (lock.OpenActiveRows(u"gift_certificate", u"identitycertno", certificate)) {
-            database.RecordsetMoveFirst(lock.Id());
+// Everything a stored payment moves, as one unit: the certificate's check and redemption (its row read
+// first, so two workstations redeeming one certificate take turns), the row, the invoice's paid total
+// and the customer's balance (in the order an invoice save takes them). 1 when every step was done; a unit that finally fails stores none of them.
+int PostPaymentRows(juxDatabase& database, const juxString& customerNumber, const juxString& invoiceNumber,
+                    bool isCertificate, const juxString& certificate, double amount,
+                    const juxString& paymentNumber, const ColumnValues& values, PostingOutcome& outcome) {
+    // A unit may run again after a deadlock: each run starts from nothing.
+    outcome = PostingOutcome();
+    const auto fail = [&](const juxString& step) {
+        const juxString reason = LastError(database);
+        outcome.error = reason.IsEmpty() ? step : step + u": " + reason;
+        return 0;
+    };
+    if (isCertificate) {
+        double remaining = 0;
+        if (!RecalculateGiftCertificate(certificate, remaining)) {
+            return fail(u"the gift certificate could not be read");
+        }
+        if (ExceedsCertificate(amount, remaining)) {
+            outcome.refused = true;
+            return 0;
         }
     }
-    double remaining = 0;
-    RecalculateGiftCertificate(certificate, remaining);
-    if (ExceedsCertificate(amount, remaining)) {
-        result.refused = true;
+    if (!HoldInvoiceHeader(database, invoiceNumber)) {
+        return fail(u"the invoice could not be read");
+    }
+    if (!WritePaymentRow(database, paymentNumber, values, outcome.error)) {
         return 0;
     }
-    if (!WritePaymentRow(database, paymentNumber, values, error)) {
-        return 0;
+    if (isCertificate && !UpdateGiftCertificateRedeemedValue(certificate, amount)) {
+        return fail(u"the gift certificate's redeemed value could not be written");
     }
-    UpdateGiftCertificateRedeemedValue(certificate, amount);
-    result.written = true;
+    if (WriteInvoicePaymentTotal(invoiceNumber) == PaymentTotalWrite::Failed) {
+        return fail(u"the invoice's paid total could not be written");
+    }
+    if (!MoveAccountBalance(customerNumber, -amount)) {
+        return fail(u"the customer's balance could not be moved");
+    }
     return 1;
 }
 
@@ -161,10 +171,9 @@ bool SavePayment(const juxString& customerNumber, const juxString& invoiceNumber
     if (database == nullptr) {
         return false;
     }
-    auto* sql = dynamic_cast<juxDbSQL*>(database);
-    // On the SQL back-ends the check runs only inside the locked write: an unlocked recalculation
+    // On the SQL back-ends the check runs only inside the locked unit: an unlocked recalculation
     // would write back a sum that misses another workstation's redemption still in its transaction.
-    if (isCertificate && sql == nullptr) {
+    if (isCertificate && dynamic_cast<juxDbSQL*>(database) == nullptr) {
         double remaining = 0;
         GetGiftCertificateBalance(number, remaining);
         if (ExceedsCertificate(amount.ToDouble(), remaining)) {
@@ -222,26 +231,16 @@ bool SavePayment(const juxString& customerNumber, const juxString& invoiceNumber
         // Every back-end's active-row filter must see the new row (a null isActive is not seen).
         {u"isActive", u"Y"},
     };
-    juxString error;
-    bool written = false;
-    if (isCertificate) {
-        CertificateWrite result;
-        const auto work = [&] {
-            return RedeemAndWrite(*database, sql != nullptr, number, amountValue, paymentNumber, values,
-                                  result, error);
-        };
-        // Two workstations redeeming one certificate take turns: check and redemption are one step.
-        const int done = sql != nullptr ? sql->RunLocked(work) : work();
-        written = done == 1 && result.written;
-        if (result.refused) {
-            ShowInsufficientFunds();
-            return false;
-        }
-        if (!written && error.IsEmpty()) {
-            error = LastError(*database);
-        }
-    } else {
-        written = WritePaymentRow(*database, paymentNumber, values, error);
+    PostingOutcome outcome;
+    const bool written =
+        database->RunUnitOfWork(u"payment " + paymentNumber + u" of invoice " + invoiceNumber.Trimmed(), [&] {
+            return PostPaymentRows(*database, customerNumber, invoiceNumber, isCertificate, number, amountValue,
+                                   paymentNumber, values, outcome);
+        }) == 1;
+    // The boxes come once the unit has ended.
+    if (outcome.refused) {
+        ShowInsufficientFunds();
+        return false;
     }
     if (!written) {
         if (charged) {
@@ -249,6 +248,7 @@ bool SavePayment(const juxString& customerNumber, const juxString& invoiceNumber
             authorizationCode = juxString();
             transactionId = juxString();
         } else {
+            const juxString error = outcome.error.IsEmpty() ? LastError(*database) : outcome.error;
             ShowPostingError(u"The payment could not be recorded: " + error, kDatabaseErrorTitle);
         }
         return false;
@@ -259,8 +259,6 @@ bool SavePayment(const juxString& customerNumber, const juxString& invoiceNumber
     if (keepsNumber && IsAccountCustomer(customerNumber)) {
         SaveCustomerCreditCard(customerNumber, number, expiryDate);
     }
-    MoveAccountBalance(customerNumber, -amountValue);
-    UpdateInvoicePaymentTotal(invoiceNumber);
     if (charged && transactionId.IsEmpty()) {
         ShowPostingError(
             u"The card was charged, but the gateway returned no transaction ID; a refund can only be "

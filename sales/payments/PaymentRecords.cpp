@@ -4,7 +4,6 @@
 #include "core/juxApplication.h"
 #include "core/juxFieldCipher.h"
 #include "db/juxScopedRecordset.h"
-#include "sales/invoices/StoredInvoiceTotals.h"
 
 void LoadPayments(const juxString& customerNumber, const juxString& invoiceNumber, double& total,
                   std::vector<PaymentMethod>& payments) {
@@ -43,18 +42,51 @@ void LoadPayments(const juxString& customerNumber, const juxString& invoiceNumbe
     }
 }
 
-bool UpdateInvoicePaymentTotal(const juxString& invoiceNumber) {
+PaymentTotalWrite WriteInvoicePaymentTotal(const juxString& invoiceNumber) {
     juxDatabase* database = g_theApp().GetDatabase();
     if (database == nullptr) {
-        return false;
+        return PaymentTotalWrite::Failed;
     }
-    juxScopedRecordset header(*database);
-    if (!header.OpenActiveRows(u"invoice_header", u"identityinvoiceno", invoiceNumber) ||
-        !database->RecordsetMoveFirst(header.Id())) {
-        return false;
+    PaymentTotalWrite outcome = PaymentTotalWrite::Failed;
+    const auto work = [&] {
+        outcome = PaymentTotalWrite::Failed;
+        // The header first: inside a locked unit this read takes its row's lock.
+        juxScopedRecordset header(*database);
+        if (!header.OpenActiveRows(u"invoice_header", u"identityinvoiceno", invoiceNumber)) {
+            return 0;
+        }
+        if (database->RecordsetMoveFirst(header.Id()) != 1) {
+            outcome = PaymentTotalWrite::NoHeader;
+            return 1;
+        }
+        double total = 0;
+        if (!header.GetFieldValue(u"isQuote").EqualsNoCase(u"Y")) {
+            juxScopedRecordset payments(*database);
+            if (!payments.OpenActiveRows(u"payments", u"identityinvoiceno", invoiceNumber)) {
+                return 0;
+            }
+            for (int more = database->RecordsetMoveFirst(payments.Id()); more == 1;
+                 more = database->RecordsetMoveNext(payments.Id())) {
+                total += payments.GetFieldValue(u"amount").ToDouble();
+            }
+        }
+        juxString text = juxString::FromDouble(total, 2);
+        if (text == u"-0.00") {
+            text = u"0.00";
+        }
+        if (database->RecordsetSetFieldValue(header.Id(), u"paymentTotal", text, -1) != 1 ||
+            database->RecordsetUpdate(header.Id(), -1) != 1) {
+            return 0;
+        }
+        outcome = PaymentTotalWrite::Written;
+        return 1;
+    };
+    if (database->RunUnitOfWork(u"the paid total of invoice " + invoiceNumber.Trimmed(), work) != 1) {
+        return PaymentTotalWrite::Failed;
     }
-    double total = 0;
-    GetInvoicePaymentsTotal(invoiceNumber, total);
-    return database->RecordsetSetFieldValue(header.Id(), u"paymentTotal", juxString::FromDouble(total, 2), -1) &&
-           database->RecordsetUpdate(header.Id(), -1);
+    return outcome;
+}
+
+bool UpdateInvoicePaymentTotal(const juxString& invoiceNumber) {
+    return WriteInvoicePaymentTotal(invoiceNumber) == PaymentTotalWrite::Written;
 }

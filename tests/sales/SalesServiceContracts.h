@@ -42,8 +42,8 @@ inline void ExpectStockMoverContract(juxDatabase& tables) {
     EXPECT_EQ(stock, (std::vector<std::string>{"101|7|7", "102|100|100", "103|2|2"}));
 }
 
-// The balance mover adds the signed amount to customerbalance with two decimals; an empty or unknown
-// customer is refused.
+// The balance mover adds the signed amount to customerbalance with two decimals; an empty, unknown or
+// inactive customer has nothing to move and moves nothing.
 inline void ExpectBalanceMoverContract(juxDatabase& tables) {
     const auto balances = [&] {
         return ReadRows(tables, u"customers", {u"identitycustomerno", u"customerbalance"});
@@ -52,10 +52,10 @@ inline void ExpectBalanceMoverContract(juxDatabase& tables) {
     EXPECT_EQ(balances(), (std::vector<std::string>{"5001|68.82", "5002|0.00", "5003|0.00"}));
     EXPECT_TRUE(juxUpdateCustomerBalance(kWorkedSaleCustomer, -70.0));
     EXPECT_EQ(balances(), (std::vector<std::string>{"5001|-1.18", "5002|0.00", "5003|0.00"}));
-    EXPECT_FALSE(juxUpdateCustomerBalance(u"", 5.0));
-    EXPECT_FALSE(juxUpdateCustomerBalance(u"4999", 5.0));
-    // An inactive customer's balance does not move.
-    EXPECT_FALSE(juxUpdateCustomerBalance(u"5003", 5.0));
+    // No number, a customer not on file and an inactive one: nothing to move, which is no failure.
+    EXPECT_TRUE(juxUpdateCustomerBalance(u"", 5.0));
+    EXPECT_TRUE(juxUpdateCustomerBalance(u"4999", 5.0));
+    EXPECT_TRUE(juxUpdateCustomerBalance(u"5003", 5.0));
     EXPECT_EQ(balances(), (std::vector<std::string>{"5001|-1.18", "5002|0.00", "5003|0.00"}));
 }
 

@@ -142,24 +142,33 @@ class SalesServiceStandIns {
     }
 
     // Read, add and write are one locked step on a server, as in the customers module: another
-    // workstation's balance change between them would otherwise be written over.
+    // workstation's balance change between them would otherwise be written over. No active row (the
+    // walk-in customer, a missing or deleted one) is nothing to move; a read or write refused is false.
     static bool UpdateCustomerBalance(const juxString& customerNumber, double amount) {
-        if (customerNumber.IsEmpty()) {
+        juxDatabase* database = g_theApp().GetDatabase();
+        if (database == nullptr) {
             return false;
         }
+        if (customerNumber.IsEmpty()) {
+            return true;
+        }
         const auto work = [&] {
-            return UpdateActiveRow(u"customers", u"identitycustomerno", customerNumber,
-                                   [&](juxDatabase& database, uint32_t id) {
-                                       juxString balance;
-                                       database.RecordsetGetFieldValue(id, u"customerbalance", balance);
-                                       database.RecordsetSetFieldValue(
-                                           id, u"customerbalance",
-                                           juxString::FromDouble(balance.ToDouble() + amount, 2), -1);
-                                   })
+            juxScopedRecordset row(*database);
+            if (!row.OpenActiveRows(u"customers", u"identitycustomerno", customerNumber)) {
+                return 0;
+            }
+            if (database->RecordsetMoveFirst(row.Id()) != 1) {
+                return 1;
+            }
+            const juxString balance = row.GetFieldValue(u"customerbalance");
+            return database->RecordsetSetFieldValue(row.Id(), u"customerbalance",
+                                                    juxString::FromDouble(balance.ToDouble() + amount, 2),
+                                                    -1) == 1 &&
+                           database->RecordsetUpdate(row.Id(), -1) == 1
                        ? 1
                        : 0;
         };
-        auto* sql = dynamic_cast<juxDbSQL*>(g_theApp().GetDatabase());
+        auto* sql = dynamic_cast<juxDbSQL*>(database);
         return (sql != nullptr ? sql->RunLocked(work) : work()) == 1;
     }
 

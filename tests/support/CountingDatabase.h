@@ -86,6 +86,10 @@ class CountingDatabase : public juxDatabase {
     int BeginTransaction(int ignored) override { return m_inner.BeginTransaction(ignored); }
     int CommitTransaction(int ignored) override { return m_inner.CommitTransaction(ignored); }
     int RollbackTransaction(int ignored) override { return m_inner.RollbackTransaction(ignored); }
+    // The inner object's own unit (its locks and retries); the work still reaches it through this one.
+    int RunUnitOfWork(const juxString& name, const std::function<int()>& work) override {
+        return m_inner.RunUnitOfWork(name, work);
+    }
     int RebuildDatabase() override {
         ++rebuilds;
         if (onRebuild) {

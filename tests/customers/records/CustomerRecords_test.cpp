@@ -93,16 +93,20 @@ TEST_P(CustomerRecordsTest, TheBalanceMovesByEveryAmountWithTwoDecimals) {
         EXPECT_EQ(UpdateCustomerBalance(c.number, c.amount), c.result);
         EXPECT_EQ(Balance(c.number), c.after);
     }
-    // The walk-in customer, numbers that are no customer's and an inactive row: nothing moves.
+    // The walk-in customer, numbers that are no customer's and an inactive row: nothing to move, which
+    // is no failure.
     const std::vector<std::string> before = ReadWholeTable(*m_db, u"customers");
     for (const char16_t* number : {u"99999999", u"0", u"", u"-3", u"x", u"7007"}) {
-        EXPECT_FALSE(UpdateCustomerBalance(number, 5.0)) << juxString(number).ToUtf8();
+        EXPECT_TRUE(UpdateCustomerBalance(number, 5.0)) << juxString(number).ToUtf8();
     }
     EXPECT_EQ(ReadWholeTable(*m_db, u"customers"), before);
-    // A failed write answers false.
+    // A failed write or read answers false.
     Counting().failUpdates = true;
     EXPECT_FALSE(UpdateCustomerBalance(u"7001", 1.0));
     Counting().failUpdates = false;
+    Counting().failOpenTable = u"customers";
+    EXPECT_FALSE(UpdateCustomerBalance(u"7001", 1.0));
+    Counting().failOpenTable = juxString();
     EXPECT_EQ(Balance(u"7001"), "13.75");
 }
 

@@ -1,9 +1,11 @@
 // A gift certificate's remaining value and redeemed value on every back-end, over certificate 7 worth 50
 // and payments rows written as the payment save writes them (the number enciphered): only its active
 // certificate payments count, whatever case their type was stored in and however the number was typed;
-// a number without an active certificate gives 0 and writes nothing.
+// a number without an active certificate gives 0 and writes nothing; a step that cannot read or write
+// answers false and writes nothing; another workstation's committed redemption is never missed.
 #include "sales/giftcertificates/GiftCertificateBalance.h"
 
+#include "db/sql/juxDbSQL.h"
 #include "tests/sales/SalesTablesFixture.h"
 #include "tests/sales/giftcertificates/GiftCertificateRows.h"
 
@@ -147,11 +149,42 @@ TEST_P(GiftCertificateBalanceTest, ANumberWithoutAnActiveCertificateGivesNothing
         GetGiftCertificateBalance(number, remaining);
         EXPECT_EQ(remaining, 0.0);
         remaining = -1;
-        RecalculateGiftCertificate(number, remaining);
+        // Nothing to do is no failure.
+        EXPECT_TRUE(RecalculateGiftCertificate(number, remaining));
         EXPECT_EQ(remaining, 0.0);
-        UpdateGiftCertificateRedeemedValue(number, 30);
+        EXPECT_TRUE(UpdateGiftCertificateRedeemedValue(number, 30));
     }
     EXPECT_EQ(Certificates(), before);
+}
+
+TEST_P(GiftCertificateBalanceTest, AnUnreadableOrRefusedStepAnswersFalseAndWritesNothing) {
+    Pay(u"GCERT", u"10.00", u"7");
+    double stored = 0;
+    ASSERT_TRUE(RecalculateGiftCertificate(u"7", stored));
+    const std::vector<std::string> before = Certificates();
+    struct Case {
+        const char* what;
+        const char16_t* failOpen;
+        const char16_t* failUpdate;
+    };
+    for (const Case c : {Case{"the payments do not open", u"payments", u""},
+                         Case{"the certificates do not open", u"gift_certificate", u""},
+                         Case{"the certificate's write is refused", u"", u"gift_certificate"}}) {
+        SCOPED_TRACE(c.what);
+        Counting().failOpenTable = c.failOpen;
+        Counting().failUpdateTable = c.failUpdate;
+        double remaining = -1;
+        EXPECT_FALSE(RecalculateGiftCertificate(u"7", remaining));
+        EXPECT_EQ(remaining, 0.0);
+        // Adding reads no payments.
+        EXPECT_EQ(UpdateGiftCertificateRedeemedValue(u"7", 5), juxString(c.failOpen) == u"payments");
+        Counting().failOpenTable = juxString();
+        Counting().failUpdateTable = juxString();
+        if (juxString(c.failOpen) == u"payments") {
+            EXPECT_TRUE(UpdateGiftCertificateRedeemedValue(u"7", -5));
+        }
+        EXPECT_EQ(Certificates(), before);
+    }
 }
 
 TEST_P(GiftCertificateBalanceTest, TheRedeemedValueMovesByTheAmountOfAPayment) {
@@ -168,6 +201,44 @@ TEST_P(GiftCertificateBalanceTest, TheRedeemedValueMovesByTheAmountOfAPayment) {
                                         "6|1.00|N", "7|" + std::string(s.stored) + "|Y", "8|3.00|Y"}))
             << juxString(s.number).ToUtf8() << " " << s.amount;
     }
+}
+
+TEST_P(GiftCertificateBalanceTest, ARedemptionCommittedAtAnotherWorkstationIsCountedNeverMissed) {
+    if (!m_env.IsMariaDb()) {
+        GTEST_SKIP() << "two workstations share a database server";
+    }
+    // The application talks to the connection itself, so its units are the server's own.
+    juxDatabase* itself = m_db;
+    juxApplication::SetDatabaseFactory(
+        [itself](const juxDatabaseRequest&) { return juxDatabaseOwner(itself, [](juxDatabase*) {}); });
+    g_theApp().CreateDatabaseObject(SettingsPath());
+    juxApplication::SetDatabaseFactory({});
+    m_env.Sql().CommitTrans(0);
+    // This workstation has read the payments before (a snapshot of the server is open).
+    EXPECT_THAT(Rows(u"payments", {u"amount"}), ::testing::IsEmpty());
+    // Another redeems 10.00 of certificate 7 and commits.
+    juxDbSQL other;
+    ASSERT_EQ(m_env.Server().Open(other), 1);
+    AddCertificatePayment(other, u"GCERT", u"10.00", u"7", u"Y");
+    uint32_t id = 0;
+    ASSERT_EQ(other.CreateRecordset(id), 1);
+    other.RecordsetAddFilterColumn(id, u"identitycertno", u"=", u"7", 0, 0, 0);
+    ASSERT_EQ(other.RecordsetOpen(id, u"gift_certificate"), 1);
+    ASSERT_EQ(other.RecordsetMoveFirst(id), 1);
+    ASSERT_EQ(other.RecordsetSetFieldValue(id, u"redeemedvalue", u"10.00", -1), 1);
+    ASSERT_EQ(other.RecordsetUpdate(id, -1), 1);
+    other.RecordsetClose(id);
+    ASSERT_EQ(other.CommitTrans(0), 1);
+    other.CloseDatabase();
+    // The sum counts the redemption, or the unit refuses to sum from the old snapshot; never 50.00 left.
+    double remaining = -1;
+    if (RecalculateGiftCertificate(u"7", remaining)) {
+        EXPECT_NEAR(remaining, 40.0, 1e-9);
+    } else {
+        EXPECT_EQ(remaining, 0.0);
+    }
+    m_env.Sql().CommitTrans(0);
+    EXPECT_THAT(Certificates(), UnorderedElementsAreArray(std::vector<std::string>{"6|1.00|N", "7|10.00|Y", "8|3.00|Y"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, GiftCertificateBalanceTest, JUX_SALES_BACKENDS, SalesBackendName);

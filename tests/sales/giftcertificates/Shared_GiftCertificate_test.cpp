@@ -6,16 +6,23 @@
 #include "tests/sales/giftcertificates/GiftCertificateScreenFixture.h"
 
 #include "core/juxRegisteredServices.h"
+#include "db/sql/juxDbSQL.h"
 #include "platform/print/PdfReadBack.h"
 #include "platform/print/PrintDestination.h"
 #include "sales/juxSalesRegistration.h"
 #include "ui/window/juxPaintEnvironment.h"
 #include "tests/sales/giftcertificates/PrintedLines.h"
+#include "tests/support/juxKillAtWrite.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -473,12 +480,13 @@ TEST_P(GiftCertificateSaveTest, ADatabaseFaultIsReportedAndKeepsEditing) {
          "",
          "1000",
          ""},
+        // The number is drawn before the row's unit of work: a sale that fails leaves it unused.
         {"the table does not open",
          kDeeForEve,
          [this] { Counting().failOpenTable = u"gift_certificate"; },
          {"Database Error: Error saving record"},
          "",
-         "1000",
+         "1001",
          ""},
         {"the row is not stored",
          kDeeForEve,
@@ -488,6 +496,75 @@ TEST_P(GiftCertificateSaveTest, ADatabaseFaultIsReportedAndKeepsEditing) {
          "1001",
          ""},
     });
+}
+
+// A program killed at each statement (SQLite, each its own connection) or each file write (the record
+// file) of a sale leaves Dee's certificate whole under the number it drew, or no certificate; the next
+// open rolls back what a killed unit left.
+TEST_P(GiftCertificateSaveTest, AProgramKilledDuringASaleLeavesTheWholeCertificateOrNone) {
+    const std::string deeWithoutNumber = kDee.substr(kDee.find('|'));
+    for (int killAt = 1;; ++killAt) {
+        SCOPED_TRACE("killed before step " + std::to_string(killAt));
+        if (!m_env.IsSql()) {
+            m_env.Get()->CloseDatabase();
+        }
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            const std::string root = m_folder.File("program" + std::to_string(killAt));
+            std::filesystem::create_directories(root);
+            ::setenv("JUXGAS_ROOT", root.c_str(), 1);
+            juxDbSQL own;
+            int sent = 0;
+            std::optional<juxKillAtWrite> faults;
+            if (m_env.IsSql()) {
+                if (m_env.Server().Open(own) != 1) {
+                    ::_exit(255);
+                }
+                own.SetStatementObserver([&sent, killAt](const juxString&) {
+                    if (++sent == killAt) {
+                        std::raise(SIGKILL);
+                    }
+                });
+                juxDatabase* itself = &own;
+                juxApplication::SetDatabaseFactory(
+                    [itself](const juxDatabaseRequest&) { return juxDatabaseOwner(itself, [](juxDatabase*) {}); });
+                g_theApp().CreateDatabaseObject(SettingsPath());
+            } else {
+                if (!m_env.Reopen()) {
+                    ::_exit(255);
+                }
+                faults.emplace(killAt);
+            }
+            Shared_GiftCertificate screen;
+            Run(screen, [&] {
+                TypeEntry(screen, kDeeForEve);
+                Press(screen, u"Save");
+            });
+            // _exit runs no destructor that would touch the parent's connection.
+            ::_exit(m_scope->boxes.empty() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        if (!m_env.IsSql()) {
+            ASSERT_TRUE(m_env.Reopen());
+        }
+        for (const std::string& row : Certificates()) {
+            if (std::find(kFixtureRows.begin(), kFixtureRows.end(), row) == kFixtureRows.end()) {
+                EXPECT_EQ(row.substr(row.find('|')), deeWithoutNumber) << row;
+            }
+        }
+        const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        if (!killed) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the sale failed without a kill";
+            EXPECT_EQ(Certificates().size(), kFixtureRows.size() + 1) << "only a sale that ended stores one";
+            break;
+        }
+        if (HasFailure()) {
+            break;
+        }
+        ASSERT_LT(killAt, 200) << "the sale never ended";
+    }
 }
 
 // ---- Finding -------------------------------------------------------------------------------------------

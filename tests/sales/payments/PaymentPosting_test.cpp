@@ -22,6 +22,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAreArray;
 
@@ -411,26 +412,29 @@ TEST_P(PostingTest, OneInvoicePaidByCertificateCardAndCashThenTheCardPaymentDele
     EXPECT_THAT(Boxes(), IsEmpty());
 }
 
-TEST_P(PostingTest, APaymentWhoseBalanceCannotMoveStandsAndTheLogSaysSo) {
-    // No customer 4999 is on file: the balance updater refuses it, after the payment row is written.
-    ASSERT_TRUE(Save(u"4999", u"20.00", u"CASH", u""));
-    EXPECT_EQ(Payments().size(), 1u);
-    ASSERT_TRUE(DeletePayment(Utf8ToWide(LastPaymentNumber())));
-    EXPECT_THAT(Payments(), IsEmpty());
-    EXPECT_EQ(Balance(), "100.00");
-    std::vector<std::string> refused;
-    // The log ends its lines with CR LF.
-    for (const std::string& line : Split(juxTestFolder::ReadAll(m_folder.File("log.txt")), '\n')) {
-        const size_t start = line.find("UpdateCustomerBalance:");
-        if (start != std::string::npos) {
-            refused.push_back(line.substr(start, line.find_last_not_of('\r') + 1 - start));
-        }
+TEST_P(PostingTest, APaymentWhoseBalanceCannotMoveStoresNothingAndTheLogSaysSo) {
+    if (m_env.IsMariaDb()) {
+        GTEST_SKIP() << "the refused write is an SQLite trigger or the record-file wrapper";
     }
-    EXPECT_THAT(refused,
-                ElementsAre("UpdateCustomerBalance: the balance of customer 4999 was not moved by -20.00; "
-                            "recalculate it.",
-                            "UpdateCustomerBalance: the balance of customer 4999 was not moved by 20.00; "
-                            "recalculate it."));
+    // The balance's write is refused after the payment row is written in the same unit, so the row goes
+    // with it.
+    Refuse(u"customers", u"BEFORE UPDATE ON customers");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(Save(kWorkedSaleCustomer, u"20.00", u"CASH", u""));
+    Allow();
+    EXPECT_THAT(Payments(), IsEmpty());
+    EXPECT_EQ(PaymentTotal(), "0.00");
+    EXPECT_EQ(Balance(), "100.00");
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_THAT(Boxes()[0], HasSubstr("Database Error: The payment could not be recorded: the customer's balance"));
+    const std::string log = juxTestFolder::ReadAll(m_folder.File("log.txt"));
+    EXPECT_THAT(log, HasSubstr("UpdateCustomerBalance: the balance of customer 5001 was not moved by -20.00."));
+    EXPECT_THAT(log, HasSubstr("of invoice 1001 was not stored"));
+    // Pressed again, the payment is stored whole.
+    EXPECT_TRUE(Save(kWorkedSaleCustomer, u"20.00", u"CASH", u""));
+    EXPECT_EQ(Payments().size(), 1u);
+    EXPECT_EQ(PaymentTotal(), "20.00");
+    EXPECT_EQ(Balance(), "80.00");
 }
 
 TEST_P(PostingTest, TwoWorkstationsSpendingOneCertificateAtOnceGetItOnce) {
