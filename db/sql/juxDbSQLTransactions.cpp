@@ -188,6 +188,8 @@ int juxDbSQL::RunLockedTransaction(const char16_t* operation, const juxString* u
     }
     SqlTransport* link = Link();
     const juxString begin(dialect.lockedBegin);
+    // The unit's reads that take no row locks see what others committed before it began.
+    EndIdleReadSnapshot();
     for (int run = 1;; ++run) {
         SqlDialect::LockFailure failure = SqlDialect::LockFailure::None;
         juxString reason;
