@@ -79,7 +79,10 @@ int NextIdentityValue(juxDatabase& database, const juxString& keyName, juxString
     if (auto* sql = dynamic_cast<juxDbSQL*>(&database)) {
         result = sql->RunLocked([&] { return AdvanceCounter(database, keyName, next); });
     } else {
-        result = AdvanceCounter(database, keyName, next);
+        // A counter row that grows is written anew and its old place let go: two writes that a
+        // program killed between them must not split.
+        result = database.RunUnitOfWork(u"the number " + keyName,
+                                        [&] { return AdvanceCounter(database, keyName, next); });
     }
     if (result == 1) {
         value = next;

@@ -32,10 +32,11 @@ std::string Code39Check(const std::string& upper) {
     return std::string(1, alphabet[sum % 43]);
 }
 
-// Start A and stop T (read back as A) round the digits, the modulo-16 check before the stop.
+// Start A and stop T (read back as A, and counted as A) round the digits, the modulo-16 check before
+// the stop.
 std::string CodabarRead(const std::string& digits) {
     constexpr std::string_view alphabet = "0123456789-$:/.+ABCD";
-    int sum = 16 + 16 + 4; // A and T (the value 20)
+    int sum = 16 + 16; // A and T (another name of A)
     for (char ch : digits) {
         sum += static_cast<int>(alphabet.find(ch));
     }
@@ -114,7 +115,8 @@ std::vector<DecodeCase> DecodeCases() {
         {kBarcodeCode128C, "12345678", "CODE-128", "12345678", {}},
         {kBarcodeCode39, "gas-7 $", "CODE-39", "GAS-7 $" + Code39Check("GAS-7 $"), {}},
         {kBarcodeCode93, "Station 42", "CODE-93", "Station 42", {}},
-        {kBarcodeCodabar, "40156", "Codabar", CodabarRead("40156"), {}},
+        // zbar verifies the check character.
+        {kBarcodeCodabar, "40156", "Codabar", CodabarRead("40156"), {"-Scodabar.add-check=1", "-Scodabar.emit-check=1"}},
         {kBarcodeInterleaved2of5, "12345", "I2/5", Interleaved2of5Read("12345"), {}},
         {kBarcodeInterleaved2of5, "7", "I2/5", Interleaved2of5Read("7"), {"-Si25.min-length=2"}},
         {kBarcodeEan13, "590123412345", "EAN-13", "5901234123457", {}},
