@@ -234,9 +234,13 @@ int32_t juxHTMLTablePrinter::CountPrintedPages() {
     PrinterRecord record;
     juxApplication::GetReportPrinter(record);
     // Only a printer the system knows opens without the print dialog, which a paint must never show.
-    const std::string name = record.printerName.ToUtf8();
+    if (record.printerName.IsEmpty()) {
+        return 0;
+    }
     const std::vector<std::string> known = PrintDestination::ListNames();
-    if (name.empty() || std::find(known.begin(), known.end(), name) == known.end()) {
+    if (std::none_of(known.begin(), known.end(), [&record](const std::string& name) {
+            return Utf8ToWide(name).EqualsNoCase(record.printerName);
+        })) {
         return 0;
     }
     juxPrinter printer;
