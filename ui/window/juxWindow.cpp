@@ -263,8 +263,7 @@ void juxWindow::FocusGained(FocusEvent* event) {
         focused->FocusGained(event);
         return;
     }
-    // The first that Tab would reach.
-    for (juxComponent* component : InScreenOrder(ShowingList())) {
+    for (juxComponent* component : ShowingList()) {
         if (component->IsFocusable() != 0 && component->IsEnabled() != 0) {
             g_theApp().SetFocusedComponentId(component->GetId());
             FocusEvent gained;

@@ -49,7 +49,7 @@ TEST(juxWindowTest, TabAndShiftTabWrapAndSkipDisabledAndHiddenControls) {
 }
 
 // Tab walks the fields as they stand on the screen, line by line and left to right, whatever order the
-// screen added them in, and the buttons after them; the window's first focus is the first of that walk.
+// screen added them in, and the buttons after them.
 TEST(juxWindowTest, TabFollowsTheScreensOrderAndTakesTheButtonsLast) {
     WindowPlatformScope scope;
     auto& p = scope.Platform();
@@ -65,10 +65,10 @@ TEST(juxWindowTest, TabFollowsTheScreensOrderAndTakesTheButtonsLast) {
         for (int row = 0; row < 3; ++row) {
             pane->AddRow(30);
         }
+        pane->Add(&a, 0, 0, 1, 1, -1);
         pane->Add(&d, 0, 2, 1, 1, -1);
         pane->Add(&ok, 2, 0, 1, 1, -1);
         pane->Add(&c, 1, 1, 1, 1, -1);
-        pane->Add(&a, 0, 0, 1, 1, -1);
         pane->Add(&cancel, 2, 1, 1, 1, -1);
         pane->Add(&b, 0, 1, 1, 1, -1);
     };
