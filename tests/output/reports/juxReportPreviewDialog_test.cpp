@@ -108,18 +108,22 @@ TEST_F(ReportPreviewDialogTest, EscapeClosesEitherPreview) {
                                                static_cast<juxReportPreviewDialog*>(&masterDetail)}) {
             auto& p = scope.Platform();
             TestFrame frame;
+            bool shown = false;
+            // Show returns once Escape closed the dialog; a dialog Escape left open stalls the script,
+            // which fails the test.
             p.Then([&] {
-                dialog->Show(&frame);
+                shown = dialog->Show(&frame) == 1;
                 p.RequestClose(frame.GetHandle());
             });
             p.Then([&] {
                 if (onPrint) {
                     dialog->SetFocusTo(&dialog->GetPrintButton());
                 }
-                p.Key(platform::vk::Escape);
+                p.Key(platform::vk::Escape, {}, dialog->GetHandle());
             });
-            p.Then([&] { EXPECT_TRUE(dialog->IsEnded()) << "Escape closed the preview"; });
             ASSERT_EQ(frame.Run(), 1);
+            EXPECT_TRUE(shown);
+            EXPECT_TRUE(dialog->IsEnded()) << "Escape closed the preview";
             EXPECT_TRUE(Printed().empty());
         }
     }
