@@ -4,6 +4,7 @@
 #include "output/juxOutputRegistration.h"
 #include "output/labels/Shared_BarcodeLabelMaker.h"
 #include "output/labels/Shared_LabelMaker.h"
+#include "shell/menus/CommonMenusManager.h"
 #include "tests/shell/menus/AdminPanelFixture.h"
 
 namespace {
@@ -42,19 +43,25 @@ TEST_F(AdminPanelTest, TheLabelEntriesOpenTheLabelMakers) {
 TEST_F(AdminPanelTest, TheDispatchersLabelCommandOpensTheLabelMaker) {
     juxRegisterOutputEntries();
     LogIn(Only(&UserRights::ViewReports));
+    TestFrame frame;
+    int taken = 0;
     bool opened = false;
-    // The look inside is scripted as the command starts, so it runs in the dialog's own loop.
-    const Call openAndLook = [&](CommonMenusManager& manager, juxComponent* parent, int command) {
-        P().Then([&] {
-            juxDialog* dialog = FindOpenDialog<juxDialog>(P());
-            opened = IsOpen<Shared_LabelMaker>(dialog);
-            if (dialog != nullptr) {
-                P().RequestClose(dialog->GetHandle());
-            }
-        });
-        return manager.HandleCommand(parent, command);
-    };
-    EXPECT_EQ(Run(2701, {}, {}, openAndLook), 1);
+    P().Then([&] {
+        CommonMenusManager manager;
+        taken = manager.HandleCommand(&frame, 2701);
+    });
+    // In the label maker's own loop.
+    P().Then([&] {
+        juxDialog* dialog = FindOpenDialog<juxDialog>(P());
+        opened = IsOpen<Shared_LabelMaker>(dialog);
+        if (dialog != nullptr) {
+            P().RequestClose(dialog->GetHandle());
+        }
+    });
+    P().Then([&] { EXPECT_EQ(FindOpenDialog<juxDialog>(P()), nullptr) << "a dialog is still open"; });
+    P().RequestClose(frame.GetHandle());
+    ASSERT_EQ(frame.Run(), 1);
+    EXPECT_EQ(taken, 1);
     EXPECT_TRUE(opened);
     EXPECT_TRUE(reached.empty());
     EXPECT_TRUE(Boxes().empty());
