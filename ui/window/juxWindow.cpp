@@ -368,8 +368,7 @@ juxComponent* juxWindow::FindButton(int32_t chosenId, std::initializer_list<std:
 }
 
 juxComponent* juxWindow::FindDefaultButton() {
-    // A setup form's Save is its default as OK is a dialog's.
-    return FindButton(m_defaultButtonId, {u"OK", u"Yes", u"Save"});
+    return FindButton(m_defaultButtonId, {u"OK", u"Yes"});
 }
 
 juxComponent* juxWindow::FindCancelButton() {

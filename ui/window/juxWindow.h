@@ -140,8 +140,8 @@ class juxWindow : public juxComponent, public juxActionHandler, public juxWindow
     int IsCentered() const { return m_centered; }
     void SetEscapeCancels(int cancels) { m_escapeCancels = cancels; }
     // The buttons that Enter and Escape press in a dialog, pressed as a click on them would be; null
-    // gives the choice back: the showing, enabled button captioned "OK", "Yes" or "Save" (ignoring case
-    // and "&"), and "Cancel", "Close" or "No", in that order of preference.
+    // gives the choice back: the showing, enabled button captioned "OK" or "Yes" (ignoring case and
+    // "&"), and "Cancel", "Close" or "No", in that order of preference.
     void SetDefaultButton(juxComponent* button) {
         m_defaultButtonId = button != nullptr ? button->GetId() : 0;
     }

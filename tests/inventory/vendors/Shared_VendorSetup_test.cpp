@@ -278,6 +278,21 @@ TEST_P(VendorSetupDialogTest, TheListRefusesAnEmptyNameAndDeleteRemovesTheRow) {
 
 // Tab walks each setup form as it stands on the screen, line by line and left to right, then its Save
 // and Cancel, and wraps: what a user types after the ZIP code lands in City, not in Telephone.
+// Enter in a field of the form saves the vendor as Save does; in the list it saves nothing.
+TEST_P(VendorSetupDialogTest, EnterInTheFormSaves) {
+    Shared_VendorSetup setup(0);
+    Run(setup, [&] {
+        Step([&] { P().Key(platform::vk::Return); });
+        Click(u"New");
+        TypeInto(setup, setup.GetForm().GetNameField(), u"Enter Parts");
+        Step([&] { P().Key(platform::vk::Return); });
+        Step([&] { EXPECT_TRUE(setup.GetList().IsShowing()) << "saved, the list shows again"; });
+    });
+    const std::vector<std::string> rows = Vendors();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[3], "31|Enter Parts||||||");
+}
+
 TEST_P(VendorSetupDialogTest, TabWalksEachSetupFormInItsScreenOrder) {
     Shared_VendorSetup vendors(0);
     Shared_DepartmentSetup departments(0);

@@ -184,11 +184,10 @@ TEST(juxDialogTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
          u"Cancel"},
         {"a text area keeps Enter", u"OK", u"Cancel", false, OnArea, vk::Return, nullptr, u"\r\n"},
         {"a text area keeps Escape", u"OK", u"Cancel", false, OnArea, vk::Escape, nullptr},
-        {"Save is the default by caption", u"Save", u"Cancel", false, OnField, vk::Return, u"Save"},
         {"a grid keeps Enter", u"OK", u"Cancel", false, OnGrid, vk::Return, nullptr},
         {"Escape in a grid without an open list", u"OK", u"Cancel", false, OnGrid, vk::Escape, u"Cancel"},
         {"Escape in a combo box", u"Save", u"Close", false, OnCombo, vk::Escape, u"Close"},
-        {"Enter in a combo box", u"Save", u"Close", false, OnCombo, vk::Return, u"Save"},
+        {"Enter in a combo box", u"Save", u"Close", true, OnCombo, vk::Return, u"Save"},
         {"a dialog that leaves the keys to its controls", u"OK", u"Cancel", false, OnField, vk::Return,
          nullptr, u"", true},
     };
@@ -258,6 +257,7 @@ TEST(juxDialogTest, EnterAndEscapeReachTheDialogAfterAChoiceInAComboBoxsList) {
                 close.SetText(juxString(u"Close"));
                 save.SetActionHandler(&handler);
                 close.SetActionHandler(&handler);
+                dialog.SetDefaultButton(&save);
                 PlaceInRow(dialog, {&combo, &save, &close});
             };
             p.Then([&] { dialog.Show(&frame); });
