@@ -15,7 +15,11 @@ void OpenActiveEmployeeGrid(juxTable& grid, int openFlag) {
         {u"identityemployeeno", u"Employee#"},
     };
     for (const auto& column : columns) {
-        grid.AddColumn(column.key, column.caption, 100, 0, 0, juxTable::KindText, juxString(), 9, 2,
+        // A text column paints its stored value; the title's column is a read-only choice column, which
+        // paints the name its lookup gives.
+        const bool title = juxString(column.key) == juxString(u"IdentityJobTitleNo");
+        grid.AddColumn(column.key, column.caption, 100, 0, 0, title ? juxTable::KindChoice : juxTable::KindText,
+                       juxString(), 9, 2,
                        juxColor(255, 255, 255), juxColor(0, 0, 0), 1, 0, 0, 0, 0, juxString(), juxString(),
                        255);
     }

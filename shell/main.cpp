@@ -13,6 +13,7 @@
 #include "employees/juxEmployeeServices.h"
 #include "inventory/juxInventoryRegistration.h"
 #include "inventory/juxInventoryServices.h"
+#include "output/juxOutputRegistration.h"
 #include "output/print/juxPrinterRecordManager.h"
 #include "platform/window/sdl/SdlPlatform.h"
 #include "reports/juxReportsRegistration.h"
@@ -42,6 +43,7 @@ void juxRegisterProgram(platform::Platform& platform) {
     juxInstallBankingServices();
     juxRegisterEmployeeEntries();
     juxRegisterShellEntries();
+    juxRegisterOutputEntries();
     juxRegisterStationEntries();
     juxRegisterSalesEntries();
     juxRegisterBankingEntries();

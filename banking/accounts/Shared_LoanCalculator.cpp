@@ -36,6 +36,8 @@ void Shared_LoanCalculator::Build(WindowEvent*) {
     SetTitle(u"Payment Calculator");
     SetCentered(1);
     juxSetUpImageButton(m_calculateButton, u"Calculate", kCalculateCommand, u"recalculate.gif", this);
+    // Enter calculates; Escape takes Close by its caption.
+    SetDefaultButton(&m_calculateButton);
     juxSetUpImageButton(m_closeButton, u"Close", kCloseCommand, u"close.gif", this);
     m_paymentField.SetEnabled(0);
 

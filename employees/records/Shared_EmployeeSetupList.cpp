@@ -31,8 +31,9 @@ Shared_EmployeeSetupList::Shared_EmployeeSetupList() {
     m_grid.SetTitle(juxString(u"Employees"));
     AddTextColumn(u"firstname", u"First Name", 100);
     AddTextColumn(u"lastname", u"Last Name", 100);
-    // The table keeps only the title's number; the column shows the title's name.
-    AddTextColumn(kJobTitleColumn, u"Job Title", 100);
+    // The table keeps only the title's number; the column shows the title's name: a read-only choice
+    // column paints what its lookup gives, where a text column would paint the number.
+    AddTextColumn(kJobTitleColumn, u"Job Title", 100, juxTable::KindChoice);
     m_grid.AddFilter(u"isActive", u"<>", u"N", 0, 0);
     m_grid.OpenTable(kEmployeeTable, 0);
     m_grid.SetColumnLookup(kJobTitleColumn, u"job_titles", u"identityjobtitleno", u"JobTitleName", 0);

@@ -52,6 +52,8 @@ void Shared_PunchCardDialog::Build(WindowEvent*) {
     m_punchButton.SetText(juxString(in ? u"Punch In" : u"Punch Out"));
     m_punchButton.SetCommandId(kPunchCommand);
     m_punchButton.SetActionHandler(this);
+    // Enter punches, as OK would in another dialog; Escape takes Cancel by its caption.
+    SetDefaultButton(&m_punchButton);
     m_cancelButton.SetText(juxString(u"Cancel"));
     m_cancelButton.SetCommandId(kCancelCommand);
     m_cancelButton.SetActionHandler(this);

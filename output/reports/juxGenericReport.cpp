@@ -240,7 +240,8 @@ void juxGenericReport::DrawPageFrame() {
         for (const juxGenericReportItem& item : m_items) {
             const juxRect span(item.left, m_bands.captions.y, item.right - item.left + 1,
                                m_bands.captions.height);
-            m_printer.DrawText(TranslateLabel(item.caption), span, item.alignment, 1, 1);
+            // A caption wider than its column is printed smaller, so neighbours never overlap.
+            m_printer.DrawTextFitted(TranslateLabel(item.caption), span, item.alignment);
         }
     }
     m_printer.DrawText(juxString::FromInt(m_pageNumber), m_bands.pageNumber, kCentred, 1, 1);

@@ -103,6 +103,9 @@ class juxHTMLTablePrinter : public juxComponent {
     void ForgetFont();
     void PlaceCell(juxDrawable& surface, const std::vector<Column>& columns, const juxTablePrinterEntry& cell,
                    const juxRect& page, int y);
+    // The number of pages Print gives on the report printer, laid out on that printer's page as Print
+    // lays it out; 0 when the report printer is not one the system knows (Print would ask for one).
+    int32_t CountPrintedPages();
     bool ReadRecord(int32_t index, juxTablePrinterEntry& entry);
     bool WriteRecord(const juxTablePrinterEntry& entry);
     static juxTablePrinterEntry MakeCell(const juxString& text, int32_t firstColumn, int32_t span,
@@ -113,6 +116,11 @@ class juxHTMLTablePrinter : public juxComponent {
     int32_t m_recordCount = 0;
     int32_t m_lineCount = 0;
     int32_t m_readPosition = 0;
+    // While CountPrintedPages lays a page out: nothing is drawn, the page count is kept.
+    bool m_countingPages = false;
+    int32_t m_countedPages = 0;
+    // The page count the preview's page line shows (0: the count of the page drawn).
+    int32_t m_shownPageCount = 0;
     juxString m_rememberedFace;
     int32_t m_rememberedSize = -1;
     int32_t m_rememberedBold = 0;

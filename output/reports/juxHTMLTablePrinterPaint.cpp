@@ -5,11 +5,14 @@
 #include "core/juxApplication.h"
 #include "core/PrinterRecord.h"
 #include "output/print/juxPrinter.h"
+#include "platform/print/PrintDestination.h"
 #include "ui/window/juxDrawable.h"
 #include "ui/window/juxPaintEnvironment.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -108,6 +111,9 @@ void juxHTMLTablePrinter::PlaceCell(juxDrawable& surface, const std::vector<Colu
         return;
     }
     SelectFont(surface, cell.face, cell.size, cell.bold, cell.italic);
+    if (m_countingPages) {
+        return;
+    }
     surface.DrawText(cell.text, juxRect(x, y, width, m_lineHeight), cell.alignment, 1, 1);
 }
 
@@ -122,8 +128,10 @@ void juxHTMLTablePrinter::DrawPage(juxDrawable* surface, const juxRect& page, in
 
     if (!m_title.IsEmpty()) {
         SelectFont(*surface, DefaultFace(), kTitleSize, 1, 0);
-        surface->DrawText(TranslateLabel(m_title), juxRect(page.x, y, page.width, m_lineHeight), kCentred, 1,
-                          1);
+        if (!m_countingPages) {
+            surface->DrawText(TranslateLabel(m_title), juxRect(page.x, y, page.width, m_lineHeight), kCentred,
+                              1, 1);
+        }
         y += m_lineHeight;
     } else {
         // Measured all the same: the header and the blank line below it take this height.
@@ -152,9 +160,13 @@ void juxHTMLTablePrinter::DrawPage(juxDrawable* surface, const juxRect& page, in
     if (m_lineHeight > bodyLimit - y + 1) {
         return;
     }
-    surface->DrawLine(page.x, bodyLimit, page.x + page.width - 1, bodyLimit);
     const int linesPerPage = (bodyLimit - y + 1) / m_lineHeight;
     const int32_t pageCount = m_lineCount / linesPerPage + (m_lineCount % linesPerPage != 0 ? 1 : 0);
+    if (m_countingPages) {
+        m_countedPages = pageCount;
+        return;
+    }
+    surface->DrawLine(page.x, bodyLimit, page.x + page.width - 1, bodyLimit);
 
     int lines = 0;
     while (m_readPosition < m_recordCount) {
@@ -177,8 +189,13 @@ void juxHTMLTablePrinter::DrawPage(juxDrawable* surface, const juxRect& page, in
 
     SelectFont(*surface, juxString(), 0, 1, 0);
     const int band = m_lineHeight;
-    const juxString pageLine = TranslateLabel(juxString(u"Page ")) + juxString::FromInt(pageNumber) +
-                               u" of " + juxString::FromInt(pageCount);
+    // A translation the dictionary keeps trimmed still leaves a blank before the number.
+    juxString pageWord = TranslateLabel(juxString(u"Page "));
+    if (!pageWord.IsEmpty() && pageWord.Right(1) != juxString(u" ")) {
+        pageWord += u" ";
+    }
+    const juxString pageLine = pageWord + juxString::FromInt(pageNumber) + u" of " +
+                               juxString::FromInt(m_shownPageCount > 0 ? m_shownPageCount : pageCount);
     surface->DrawText(pageLine, juxRect(page.x, page.y + page.height - 2 * band, page.width, 2 * band),
                       kCentred, 1, 1);
 }
@@ -213,6 +230,37 @@ void juxHTMLTablePrinter::Print() {
     printer.EndJob();
 }
 
+int32_t juxHTMLTablePrinter::CountPrintedPages() {
+    PrinterRecord record;
+    juxApplication::GetReportPrinter(record);
+    // Only a printer the system knows opens without the print dialog, which a paint must never show.
+    if (record.printerName.IsEmpty()) {
+        return 0;
+    }
+    const std::vector<std::string> known = PrintDestination::ListNames();
+    if (std::none_of(known.begin(), known.end(), [&record](const std::string& name) {
+            return Utf8ToWide(name).EqualsNoCase(record.printerName);
+        })) {
+        return 0;
+    }
+    juxPrinter printer;
+    juxRect page;
+    if (!printer.Open(record.printerName) ||
+        !printer.GetPageRect(page, WholeMargin(record.leftMargin), WholeMargin(record.topMargin),
+                             WholeMargin(record.rightMargin), WholeMargin(record.bottomMargin))) {
+        return 0;
+    }
+    const int32_t readPosition = m_readPosition;
+    m_countingPages = true;
+    m_countedPages = 0;
+    ForgetFont();
+    DrawPage(&printer, page, 1);
+    m_countingPages = false;
+    m_readPosition = readPosition;
+    ForgetFont();
+    return m_countedPages;
+}
+
 void juxHTMLTablePrinter::Paint(juxDrawable* surface, juxRect rect) {
     if (surface == nullptr) {
         return;
@@ -221,12 +269,16 @@ void juxHTMLTablePrinter::Paint(juxDrawable* surface, juxRect rect) {
     if (IsShowing() && m_spoolOpen) {
         surface->FillRectColor(rect, kPageColor);
         m_readPosition = 0;
+        // The page line tells how many pages the printout will have, not how many screens the preview's
+        // smaller page would need.
+        m_shownPageCount = CountPrintedPages();
         // The window's surface has drawn other controls since the last preview.
         ForgetFont();
         DrawPage(surface,
                  juxRect(rect.x + kPreviewInset, rect.y + kPreviewInset, rect.width - 2 * kPreviewInset,
                          rect.height - 2 * kPreviewInset),
                  1);
+        m_shownPageCount = 0;
     }
     surface->DrawBorder(rect);
 }

@@ -15,6 +15,11 @@ constexpr int kButtonHeight = 25;
 
 juxReportPreviewDialog::juxReportPreviewDialog(juxReportView& report) : m_report(report) {
     SetTitle(juxString(u"Report Preview"));
+    SetEscapeCancels(1);
+}
+
+void juxReportPreviewDialog::OnCancel() {
+    Close();
 }
 
 juxReportPreviewDialog::~juxReportPreviewDialog() = default;

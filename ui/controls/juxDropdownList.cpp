@@ -215,6 +215,30 @@ int juxDropdownList::SelectByFirstLetter(char16_t character) {
     return 0;
 }
 
+int juxDropdownList::SelectByTypedLetter(char16_t character) {
+    const auto firstStartingWith = [this](const juxString& prefix) {
+        for (int i = 0; i < GetItemCount(); ++i) {
+            if (m_items[static_cast<size_t>(i)].text.StartsWith(prefix, 0)) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    const juxString letter(std::u16string_view(&character, 1));
+    int found = firstStartingWith(m_typed + letter);
+    if (found >= 0) {
+        m_typed += letter;
+    } else {
+        m_typed = letter;
+        found = firstStartingWith(m_typed);
+    }
+    if (found < 0) {
+        return 0;
+    }
+    m_selectedIndex = found;
+    return 1;
+}
+
 // Opening and closing.
 
 bool juxDropdownList::IsOpen() const {
@@ -232,7 +256,7 @@ void juxDropdownList::Open(juxComponent* owner, int x, int y, int width, int hei
     juxPoint point(x, y);
     native->ClientToScreen(point);
     if (GetItemCount() < kPopupWindowItems) {
-        OpenMenu(native, point.x, point.y);
+        OpenMenu(native, point.x, point.y, width);
         return;
     }
     if (IsOpen()) {
@@ -250,13 +274,14 @@ void juxDropdownList::Open(juxComponent* owner, int x, int y, int width, int hei
     }
     juxRegisterWindowProcedure(m_window, this);
     m_pressWatcher = juxAddPressWatcher([this](const platform::NativeEvent& press) { PressSeen(press); });
+    m_typed = juxString();
     platform->ShowWindow(m_window, platform::ShowMode::Normal);
     // The keys go to the list while it is open, as they go to a dialog that is shown.
     platform->ActivateWindow(m_window);
     Repaint();
 }
 
-void juxDropdownList::OpenMenu(juxWindow* owner, int screenX, int screenY) {
+void juxDropdownList::OpenMenu(juxWindow* owner, int screenX, int screenY, int width) {
     if (m_listener == nullptr) {
         return;
     }
@@ -264,7 +289,8 @@ void juxDropdownList::OpenMenu(juxWindow* owner, int screenX, int screenY) {
     for (int i = 0; i < GetItemCount(); ++i) {
         menu.AddItem(m_items[static_cast<size_t>(i)].text, i + 1, 1);
     }
-    const int32_t chosen = menu.Show(screenX, screenY, owner);
+    // Never narrower than the field it opens under.
+    const int32_t chosen = menu.Show(screenX, screenY, owner, width);
     if (chosen < 1 || chosen > GetItemCount() || m_listener == nullptr) {
         return;
     }

@@ -87,6 +87,10 @@ class juxDropdownList : public juxTimerHandler, public juxWindowProcedure {
     // The next item starting with the character (ignoring case) when the selected one starts with it,
     // without wrapping; otherwise the first such item.
     int SelectByFirstLetter(char16_t character);
+    // Typed into the open popup window: the letters typed since it opened, this one added, select the
+    // first item that starts with them (ignoring case); when none does, the typing starts over with
+    // this letter. 0 when nothing matches either way.
+    int SelectByTypedLetter(char16_t character);
 
     // Opening and closing.
 
@@ -120,7 +124,7 @@ class juxDropdownList : public juxTimerHandler, public juxWindowProcedure {
     int GetRepeatTimer() const { return m_repeatTimer; }
 
   private:
-    void OpenMenu(juxWindow* owner, int screenX, int screenY);
+    void OpenMenu(juxWindow* owner, int screenX, int screenY, int width);
     // Destroys the popup window and everything that lives with it; tells nobody.
     void DestroyPopup();
     // The popup window's input, in its own coordinates.
@@ -146,6 +150,8 @@ class juxDropdownList : public juxTimerHandler, public juxWindowProcedure {
     int m_firstVisible = 0;
     int m_lastVisible = -1;
     int m_selectedIndex = -1;
+    // What was typed into the open popup window, emptied as it opens.
+    juxString m_typed;
     juxRect m_upButton;
     juxRect m_downButton;
     juxRect m_thumb;

@@ -2,6 +2,7 @@
 // and its paint (rows, selection, scroll bar, border).
 #include "ui/controls/juxDropdownList.h"
 
+#include "core/juxUtilities.h"
 #include "platform/window/VirtualKey.h"
 #include "ui/window/juxColorScheme.h"
 #include "ui/window/juxDrawable.h"
@@ -50,6 +51,19 @@ void juxDropdownList::WindowProc(const platform::NativeEvent& event) {
             Close(1, 1);
         } else {
             KeyPressed(event.key);
+        }
+        break;
+    case EventType::Text:
+        if (IsOpen() && IsTextInputChar(event.character) != 0 && SelectByTypedLetter(event.character) != 0) {
+            // The chosen row scrolled into view, as the page keys bring theirs.
+            const int page = std::max(PageSize(), 1);
+            if (m_selectedIndex < m_firstVisible) {
+                m_firstVisible = m_selectedIndex;
+            } else if (m_selectedIndex > m_lastVisible) {
+                m_lastVisible = m_selectedIndex;
+                m_firstVisible = std::max(m_selectedIndex - page + 1, 0);
+            }
+            Repaint();
         }
         break;
     case EventType::MouseDown: {

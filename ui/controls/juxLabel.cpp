@@ -48,7 +48,8 @@ void juxLabel::Paint(juxDrawable* surface, juxRect rect) {
         } else if (m_alignment == 0 && m_border != 0) {
             shown = juxString(u" ") + shown;
         }
-        surface->DrawText(shown, rect, m_alignment, 1, 1);
+        // A text longer than its box wraps or is made smaller, never cut.
+        surface->DrawTextFitted(shown, rect, m_alignment);
     }
     if (m_border != 0) {
         surface->DrawRectColor(rect, juxColor(128, 128, 128));

@@ -198,6 +198,8 @@ class juxScrollableEditableComponent : public juxComponent {
     // Whether a text cell's editor is open.
     bool IsEditingText() const { return m_editor.editing != 0 && IsTextEditType(m_editor.editType); }
     bool IsListOpen() const { return m_editor.listOpen != 0 && m_editor.editType == kChoiceCell; }
+    // While a cell's choice list is open Escape stays with the list.
+    int WantsEscape() override { return IsListOpen() ? 1 : 0; }
     bool CanTakeKeys() const { return IsEnabled() != 0 && IsShowing(); }
     // The choice-list share of the navigation keys; true when the key was the list's.
     bool ListKeyUp();

@@ -67,6 +67,8 @@ class juxTextArea : public juxComponent {
     // Answers 0: the window moves the focus on; a tab is never typed.
     int KeyTab(KeyEvent* event) override;
     void KeyEscape(KeyEvent* event) override;
+    // A note area keeps Escape as it keeps Enter.
+    int WantsEscape() override { return 1; }
     void FocusGained(FocusEvent* event) override;
     void FocusLost(FocusEvent* event) override;
     int IsScrollable() override { return 1; }

@@ -31,9 +31,9 @@ int Win32PopupMenu::AppendSubmenu(const juxString& text, int32_t id, juxMenuHand
     return juxAppendMenuEntry(m_handle, entry) ? 1 : 0;
 }
 
-int32_t Win32PopupMenu::Track(int x, int y, uint64_t ownerWindow) {
+int32_t Win32PopupMenu::Track(int x, int y, uint64_t ownerWindow, int minimumWidth) {
     if (m_valid != 0) {
-        m_chosen = juxMenuTracker::Track(m_handle, x, y, ownerWindow);
+        m_chosen = juxMenuTracker::Track(m_handle, x, y, ownerWindow, minimumWidth);
         juxDestroyMenuHandle(m_handle);
         m_valid = 0;
     }

@@ -23,7 +23,7 @@ class Win32PopupMenu {
     int AppendSubmenu(const juxString& text, int32_t id, juxMenuHandle submenu);
     // While valid: shows the menu at the screen point over the owner window (0 for none), stores the
     // chosen command (0 when dismissed) and destroys the menu. Answers the stored command.
-    int32_t Track(int x, int y, uint64_t ownerWindow);
+    int32_t Track(int x, int y, uint64_t ownerWindow, int minimumWidth = 0);
     int32_t GetChosenCommand() const { return m_chosen; }
 
   private:

@@ -137,6 +137,9 @@ int juxComponent::KeyTab(KeyEvent*) {
     return 0;
 }
 void juxComponent::KeyEscape(KeyEvent*) {}
+int juxComponent::WantsEscape() {
+    return 0;
+}
 
 void juxComponent::KeyF1(KeyEvent*) {
     if (!m_hint.IsEmpty()) {

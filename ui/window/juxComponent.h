@@ -112,6 +112,9 @@ class juxComponent : public juxTimerHandler {
     // Non-zero when the component used Tab itself (moving inside a grid); 0 lets the window move the focus.
     virtual int KeyTab(KeyEvent* event);
     virtual void KeyEscape(KeyEvent* event);
+    // Non-zero while Escape means something to the component itself (an open choice list to close);
+    // otherwise a dialog's cancel button takes it, wherever the focus is. 0 here.
+    virtual int WantsEscape();
     // Shows the hint just below the component's lower left corner; nothing for an empty hint.
     virtual void KeyF1(KeyEvent* event);
     virtual void KeyF2(KeyEvent* event);

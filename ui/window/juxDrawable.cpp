@@ -159,6 +159,31 @@ int juxDrawable::DrawTextMultiLine(const juxString& text, const juxRect& rect, i
     return m_graphic.DrawTextMultiLine(text, rect, alignment);
 }
 
+int juxDrawable::DrawTextFitted(const juxString& text, const juxRect& rect, int alignment) {
+    const int width = GetTextWidth(text);
+    if (text.IsEmpty() || width <= rect.width || rect.width <= 0) {
+        return DrawText(text, rect, alignment, 1, 1);
+    }
+    // The line height less the three pixels every control adds to it; the lines a wrap needs, with
+    // one to spare for the words that do not fill a line.
+    const int line = GetTextHeight(text) - 3;
+    const int lines = width / rect.width + 1;
+    if (line > 0 && lines * line <= rect.height) {
+        return DrawTextMultiLine(text, rect, alignment);
+    }
+    const juxFont font = m_font;
+    int32_t size = font.GetPointSize();
+    while (size > kSmallestFittedSize && GetTextWidth(text) > rect.width) {
+        --size;
+        SetFont(font.GetFaceName(), size, font.IsBold(), font.IsItalic(), font.IsUnderline());
+    }
+    const int drawn = DrawText(text, rect, alignment, 1, 1);
+    if (size != font.GetPointSize()) {
+        SetFont(font.GetFaceName(), font.GetPointSize(), font.IsBold(), font.IsItalic(), font.IsUnderline());
+    }
+    return drawn;
+}
+
 int juxDrawable::DrawTextWithFont(const juxString& text, const juxRect& rect, int mode) {
     RecordText(text, rect, mode, 1, juxFont(u"Arial", 10, 0, 0, 0));
     ColorScope colors(*this);

@@ -92,6 +92,11 @@ class juxDrawable {
     int DrawText(const juxString& text, const juxRect& rect, int alignment, int singleLine,
                  int verticallyCentred);
     int DrawTextMultiLine(const juxString& text, const juxRect& rect, int alignment);
+    // A caption that is never cut at its box: one line, vertically centred, when it fits; wrapped when
+    // the lines it needs fit the box's height; else one line in the largest smaller size of the font
+    // (down to kSmallestFittedSize points) in which it fits. The font is given back afterwards.
+    int DrawTextFitted(const juxString& text, const juxRect& rect, int alignment);
+    static constexpr int32_t kSmallestFittedSize = 5;
     // Text reading upwards in 10-point "Arial"; mode 1 starts it 20 pixels below the top, mode 4 centres
     // it vertically, any other mode starts it at the bottom.
     int DrawTextWithFont(const juxString& text, const juxRect& rect, int mode);

@@ -198,8 +198,9 @@ void juxDrawable::DrawButton(const juxRect& rect, const juxString& caption, int3
     const int r = rect.GetRight();
     const int b = rect.GetBottom();
     juxRect drawn;
+    // Captions longer than the button wrap or are made smaller, never cut.
     if (imageFile.IsEmpty()) {
-        DrawText(TranslateLabel(caption), rect, 4, 1, 1);
+        DrawTextFitted(TranslateLabel(caption), rect, 4);
     } else if (!imageAbove) {
         const int side = std::min(rect.width / 3, rect.height - 6);
         const juxRect picture(rect.x + 3, rect.y + (rect.height - side) / 2, side, side);
@@ -209,7 +210,7 @@ void juxDrawable::DrawButton(const juxRect& rect, const juxString& caption, int3
             DrawImage(imageFile, picture, 0, drawn, 4);
         }
         if (captionBox.width > 0 && captionBox.height > 0) {
-            DrawText(TranslateLabel(caption), captionBox, 4, 1, 1);
+            DrawTextFitted(TranslateLabel(caption), captionBox, 4);
         }
     } else {
         const juxRect picture(rect.x, rect.y, rect.width, rect.height - GetTextHeight(caption) - 10);

@@ -58,12 +58,12 @@ class MenuLevel : public juxWindowProcedure {
 
     // Opens the popup at the screen point, kept on the screen; a point that leaves no room below opens
     // it above (flipX, flipY: the other edge to flip to).
-    bool Open(int x, int y, int flipX, int flipY, uint64_t owner) {
+    bool Open(int x, int y, int flipX, int flipY, uint64_t owner, int minimumWidth) {
         platform::Platform* platform = juxGetPlatform();
         if (platform == nullptr || m_entries.empty()) {
             return false;
         }
-        m_width = MeasureWidth(m_entries);
+        m_width = std::max(MeasureWidth(m_entries), minimumWidth);
         m_height = juxMenuTracker::MenuHeight(m_entries);
         const platform::Size screen = platform->GetScreenSize();
         if (x + m_width > screen.width) {
@@ -208,9 +208,9 @@ class Tracking {
   public:
     Tracking(uint64_t owner) : m_owner(owner) {}
 
-    int32_t Run(juxMenuHandle menu, int x, int y) {
+    int32_t Run(juxMenuHandle menu, int x, int y, int minimumWidth) {
         platform::Platform* platform = juxGetPlatform();
-        if (platform == nullptr || !OpenLevel(menu, x, y, x, y)) {
+        if (platform == nullptr || !OpenLevel(menu, x, y, x, y, minimumWidth)) {
             return 0;
         }
         platform::NativeEvent event;
@@ -225,9 +225,9 @@ class Tracking {
     }
 
   private:
-    bool OpenLevel(juxMenuHandle menu, int x, int y, int flipX, int flipY) {
+    bool OpenLevel(juxMenuHandle menu, int x, int y, int flipX, int flipY, int minimumWidth = 0) {
         auto level = std::make_unique<MenuLevel>(menu);
-        if (!level->Open(x, y, flipX, flipY, m_owner)) {
+        if (!level->Open(x, y, flipX, flipY, m_owner, minimumWidth)) {
             return false;
         }
         m_levels.push_back(std::move(level));
@@ -442,10 +442,10 @@ int juxMenuTracker::MenuHeight(const std::vector<juxMenuEntry>& entries) {
     return height;
 }
 
-int32_t juxMenuTracker::Track(juxMenuHandle menu, int x, int y, uint64_t ownerWindow) {
+int32_t juxMenuTracker::Track(juxMenuHandle menu, int x, int y, uint64_t ownerWindow, int minimumWidth) {
     if (!juxIsMenu(menu)) {
         return 0;
     }
     Tracking tracking(ownerWindow);
-    return tracking.Run(menu, x, y);
+    return tracking.Run(menu, x, y, minimumWidth);
 }

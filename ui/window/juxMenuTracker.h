@@ -32,8 +32,9 @@ class juxMenuTracker {
 
     // Shows the menu with its top left corner at the screen point (moved to stay on the screen), owned
     // by the window (0 for none), and answers the chosen command id, 0 when dismissed or when the menu
-    // cannot be shown.
-    static int32_t Track(juxMenuHandle menu, int x, int y, uint64_t ownerWindow);
+    // cannot be shown. The menu itself is at least minimumWidth wide (a drop-down list as wide as its
+    // field); its submenus keep their own widths.
+    static int32_t Track(juxMenuHandle menu, int x, int y, uint64_t ownerWindow, int minimumWidth = 0);
 
     // The rectangle of entry index in a menu of those entries and that width; empty outside the menu.
     static juxRect EntryRect(const std::vector<juxMenuEntry>& entries, int index, int width);

@@ -27,7 +27,7 @@ int juxPopupMenu::AddSubmenu(juxMenu& submenu) {
     return m_menu.AppendSubmenu(TranslateLabel(object.GetName()), object.GetId(), submenu.GetHandle());
 }
 
-int32_t juxPopupMenu::Show(int x, int y, juxWindow* owner) {
+int32_t juxPopupMenu::Show(int x, int y, juxWindow* owner, int minimumWidth) {
     if (owner == nullptr) {
         owner = g_theApp().GetMainFrame();
     }
@@ -35,5 +35,5 @@ int32_t juxPopupMenu::Show(int x, int y, juxWindow* owner) {
         return -1;
     }
     juxWindow* native = owner->GetNativeWindow();
-    return m_menu.Track(x, y, native != nullptr ? native->GetHandle() : 0);
+    return m_menu.Track(x, y, native != nullptr ? native->GetHandle() : 0, minimumWidth);
 }

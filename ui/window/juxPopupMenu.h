@@ -28,7 +28,8 @@ class juxPopupMenu {
     // x, y: screen coordinates. owner null: the main frame; without one either, -1 and nothing shown.
     // Runs its own loop until an enabled item is chosen (its command id) or the menu is dismissed (0) by
     // Escape, a press outside it, or the application losing the focus; timers keep ticking meanwhile.
-    int32_t Show(int x, int y, juxWindow* owner);
+    // The menu is at least minimumWidth wide (a drop-down list as wide as its field).
+    int32_t Show(int x, int y, juxWindow* owner, int minimumWidth = 0);
 
     int IsValid() const { return m_menu.IsValid(); }
     juxMenuHandle GetHandle() const { return m_menu.GetHandle(); }

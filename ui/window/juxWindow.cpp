@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdlib>
 
 namespace {
 
@@ -29,8 +31,8 @@ bool IsButton(juxComponent& component) {
     return component.GetClassName().EqualsNoCase(u"juxButton");
 }
 
-// The controls that use Enter and Escape themselves (a new line, a choice list, a list's entry), so that
-// a dialog's default and cancel buttons do not take them.
+// The controls that use Enter themselves (a new line, a choice list, a list's entry), so that a dialog's
+// default button does not take it; Escape they keep only while they want it (WantsEscape).
 bool KeepsKeys(juxComponent& component) {
     const juxString name = component.GetClassName();
     for (const char16_t* keeper :
@@ -55,6 +57,42 @@ void PressButton(juxComponent& button) {
 
 bool IsUsable(juxComponent* component) {
     return component != nullptr && component->IsEnabled() != 0 && component->IsShowing();
+}
+
+// Reading order on the screen: a before b when b stands on a later line, or on the same line further
+// right. Two components share a line when their tops lie within half the lower one's height (a check
+// box centred beside a field); a grid beside a column of fields shares the line of the first only.
+bool ComesBeforeOnScreen(juxComponent& a, juxComponent& b) {
+    const int nearness = std::max(std::min(a.GetHeight(), b.GetHeight()), 0) / 2;
+    if (std::abs(a.GetY() - b.GetY()) <= nearness) {
+        return a.GetX() < b.GetX();
+    }
+    return a.GetY() < b.GetY();
+}
+
+// The components in the order Tab walks them: the fields as they stand on the screen, whatever order
+// the screen added them in, then the buttons as they stand (a form is filled in before it is saved; a
+// column of buttons beside the fields is not walked between them). An insertion sort, stable for
+// components at the same place, and sound for any answer of the comparison (the line rule is not
+// transitive in every layout).
+std::vector<juxComponent*> InScreenOrder(const std::vector<juxComponent*>& list) {
+    std::vector<juxComponent*> ordered;
+    ordered.reserve(list.size());
+    for (const bool buttons : {false, true}) {
+        const size_t first = ordered.size();
+        for (juxComponent* component : list) {
+            if (IsButton(*component) != buttons) {
+                continue;
+            }
+            auto at = ordered.end();
+            while (at != ordered.begin() + static_cast<std::ptrdiff_t>(first) &&
+                   ComesBeforeOnScreen(*component, **(at - 1))) {
+                --at;
+            }
+            ordered.insert(at, component);
+        }
+    }
+    return ordered;
 }
 
 // Screen limits of every window: the band at the bottom of the screen is left to the task bar, and no
@@ -366,7 +404,8 @@ void juxWindow::KeyEscape(KeyEvent* event) {
     }
     if (IsDialogWindow()) {
         juxComponent* focused = FindFocusedComponent();
-        juxComponent* button = IsUsable(focused) && KeepsKeys(*focused) ? nullptr : FindCancelButton();
+        // A grid or a list keeps Enter, but Escape only while it has a use for it (an open choice list).
+        juxComponent* button = IsUsable(focused) && focused->WantsEscape() != 0 ? nullptr : FindCancelButton();
         if (button != nullptr) {
             PressButton(*button);
             return;
@@ -413,7 +452,7 @@ void juxWindow::KeyF12(KeyEvent* event) {
 }
 
 int juxWindow::KeyTab(KeyEvent* event) {
-    const std::vector<juxComponent*> list = ShowingList();
+    const std::vector<juxComponent*> list = InScreenOrder(ShowingList());
     const int count = static_cast<int>(list.size());
     juxComponent* focused = FindFocusedComponent();
     int position = -1;

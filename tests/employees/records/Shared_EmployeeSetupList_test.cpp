@@ -5,6 +5,7 @@
 #include "employees/records/Shared_EmployeeSetupList.h"
 
 #include "employees/juxEmployeeRegistration.h"
+#include "tests/ui/window/DrawingRecorder.h"
 #include "tests/employees/records/EmployeeSetupFixture.h"
 
 namespace {
@@ -150,6 +151,12 @@ TEST_P(EmployeeSetupDialogTest, DoubleClickEditsOrPicksAndDeleteRemovesOnlyTheEm
             juxString shown;
             EXPECT_TRUE(dialog.GetList().GetGrid().GetDisplayText(u"IdentityJobTitleNo", u"4", shown));
             EXPECT_EQ(shown.Trim(), u"Cashier");
+            // The row shows the title's name, not its number.
+            juxTable& grid = dialog.GetList().GetGrid();
+            DrawingRecorder recorder(*dialog.GetDrawingSurface(&grid));
+            grid.Repaint();
+            EXPECT_NE(recorder.Find(u"Cashier"), nullptr);
+            EXPECT_EQ(recorder.Find(u"4"), nullptr);
         });
         ClickGridRow(dialog, dialog.GetList().GetGrid(), 0, true);
         Step([&] {

@@ -4,6 +4,7 @@
 #include "employees/schedule/Shared_EmployeeSchedule.h"
 
 #include "employees/schedule/Shared_ScheduleHours.h"
+#include "tests/ui/window/DrawingRecorder.h"
 #include "tests/employees/schedule/EmployeeScreensFixture.h"
 #include "tests/ui/grids/search/SearchDialogDriver.h"
 
@@ -368,6 +369,11 @@ TEST_P(EmployeeScheduleTest, TheCaptionNamesTheShownEmployeeAndTheTitleColumnSho
             // A number no title carries shows as itself.
             EXPECT_TRUE(grid.GetDisplayText(u"IdentityJobTitleNo", u"9", shown));
             EXPECT_EQ(shown, u"9");
+            // The rows show the title's name, not its number.
+            DrawingRecorder recorder(*screen.GetDrawingSurface(&grid));
+            grid.Repaint();
+            EXPECT_NE(recorder.Find(u"Cashier"), nullptr);
+            EXPECT_EQ(recorder.Find(u"3"), nullptr);
         });
     });
 }

@@ -1,6 +1,7 @@
 // The vendor setup driven as a user would, on the record-file database, an SQLite file and the MariaDB
 // test server: the form's checks and what a save stores, the ZIP code and the telephone masks, the three
 // ways the dialog runs (opened by name as its openers open it), the right, Delete, and the layouts.
+#include "inventory/setup/Shared_DepartmentSetup.h"
 #include "inventory/vendors/Shared_VendorSetup.h"
 #include "inventory/vendors/SupplierRecords.h"
 
@@ -273,6 +274,72 @@ TEST_P(VendorSetupDialogTest, TheListRefusesAnEmptyNameAndDeleteRemovesTheRow) {
                               "Confirm Deletion: Are you sure you want to delete the selected record?",
                               "Confirm Deletion: Are you sure you want to delete the selected record?"}));
     EXPECT_EQ(Vendors(), (std::vector<std::string>{"21|Gone Oil||||||", "22|Candy Supply|Chicago|IL||||"}));
+}
+
+// Tab walks each setup form as it stands on the screen, line by line and left to right, then its Save
+// and Cancel, and wraps: what a user types after the ZIP code lands in City, not in Telephone.
+// Enter in a field of the form saves the vendor as Save does; in the list it saves nothing.
+TEST_P(VendorSetupDialogTest, EnterInTheFormSaves) {
+    Shared_VendorSetup setup(0);
+    Run(setup, [&] {
+        Step([&] { P().Key(platform::vk::Return); });
+        Click(u"New");
+        TypeInto(setup, setup.GetForm().GetNameField(), u"Enter Parts");
+        Step([&] { P().Key(platform::vk::Return); });
+        Step([&] { EXPECT_TRUE(setup.GetList().IsShowing()) << "saved, the list shows again"; });
+    });
+    const std::vector<std::string> rows = Vendors();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[3], "31|Enter Parts||||||");
+}
+
+TEST_P(VendorSetupDialogTest, TabWalksEachSetupFormInItsScreenOrder) {
+    Shared_VendorSetup vendors(0);
+    Shared_DepartmentSetup departments(0);
+    Shared_VendorSetupForm& v = vendors.GetForm();
+    Shared_DepartmentSetupForm& d = departments.GetForm();
+    struct Form {
+        const char* name;
+        juxDialog& dialog;
+        std::vector<juxComponent*> fields; // in the order they stand on the screen
+    };
+    const Form forms[] = {
+        {"vendors",
+         vendors,
+         {&v.GetAccountField(), &v.GetNameField(), &v.GetAddressField(), &v.GetZipField(), &v.GetCityField(),
+          &v.GetStateList(), &v.GetTelephoneField(), &v.GetFaxField(), &v.GetContactNameField(),
+          &v.GetEmailField(), &v.GetContactPhoneField(), &v.GetExtensionField()}},
+        {"departments",
+         departments,
+         {&d.GetNameField(), &d.GetLocationField(), &d.GetNoteField(), &d.GetReportSeparatelyBox()}},
+    };
+    for (const Form& form : forms) {
+        SCOPED_TRACE(form.name);
+        std::vector<int32_t> expected;
+        std::vector<int32_t> walked;
+        Run(form.dialog, [&] {
+            Click(u"New");
+            Step([&] {
+                for (juxComponent* field : form.fields) {
+                    expected.push_back(field->GetId());
+                }
+                for (const char16_t* caption : {u"Save", u"Cancel"}) {
+                    juxComponent* button = FindByCaption(form.dialog, juxString(caption));
+                    ASSERT_NE(button, nullptr);
+                    expected.push_back(button->GetId());
+                }
+                expected.push_back(form.fields.front()->GetId());
+                form.dialog.SetFocusTo(form.fields.front());
+                walked.push_back(g_theApp().GetFocusedComponentId());
+            });
+            for (size_t i = 0; i < form.fields.size() + 2; ++i) {
+                Step([&] { P().Key(platform::vk::Tab); });
+                Step([&] { walked.push_back(g_theApp().GetFocusedComponentId()); });
+            }
+            Click(u"Cancel");
+        });
+        EXPECT_EQ(walked, expected);
+    }
 }
 
 TEST_P(VendorSetupDialogTest, TheListAndFormLayouts) {

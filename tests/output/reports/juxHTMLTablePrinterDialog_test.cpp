@@ -74,11 +74,13 @@ TEST_F(TablePrinterDialogTest, ThePreviewShowsPageOneWithItsPageLine) {
         if (label == juxString(u"HTMLTablePrinter")) {
             return juxString(u"Vista previa");
         }
-        return label == juxString(u"Page ") ? juxString(u"Pagina ") : label;
+        // Trimmed, as the dictionary keeps its texts: the page line still has its blank.
+        return label == juxString(u"Page ") ? juxString(u"Pagina") : label;
     };
     juxSetPaintEnvironment(environment);
     juxHTMLTablePrinterDialog dialog;
     BuildReceipt(dialog.GetPrinter(), 120);
+    int pages = 0;
     ShowOverFrame(dialog, [&] {
         auto& p = scope.Platform();
         EXPECT_TRUE(scope.Info(dialog.GetHandle()).title == u"Vista previa");
@@ -115,11 +117,7 @@ TEST_F(TablePrinterDialogTest, ThePreviewShowsPageOneWithItsPageLine) {
         }
         std::smatch match;
         ASSERT_TRUE(std::regex_match(pageLine, match, std::regex("Pagina 1 of ([0-9]+)"))) << pageLine;
-        const int pages = std::stoi(match[1]);
-        const int perPage = static_cast<int>(items.size());
-        EXPECT_GT(pages, 1);
-        EXPECT_GE(pages * perPage, 120);
-        EXPECT_LT((pages - 1) * perPage, 120);
+        pages = std::stoi(match[1]);
         EXPECT_NE(recorder.Find(u"RECEIPT"), nullptr);
         EXPECT_NE(recorder.Find(u"FUEL STOP"), nullptr);
         // Previewing moves the read position only.
@@ -127,6 +125,13 @@ TEST_F(TablePrinterDialogTest, ThePreviewShowsPageOneWithItsPageLine) {
         p.Key(vk::Escape);
     });
     EXPECT_TRUE(Printed().empty()) << "previewing prints nothing";
+    // The count is the printout's, whose page is larger than the preview's: the preview's page would
+    // need more pages than are printed.
+    dialog.GetPrinter().Print();
+    ASSERT_EQ(Printed().size(), 1u);
+    const PdfReadBack pdf = ReadPdf(OutputFolder() + "/" + Printed().front());
+    EXPECT_EQ(static_cast<size_t>(pages), pdf.pages.size());
+    EXPECT_GE(pages, 1);
 }
 
 TEST_F(TablePrinterDialogTest, PrintAndEnterPrintAndStayOpenCloseAndEscapeClose) {

@@ -5,6 +5,7 @@
 #include "output/reports/juxScreenReportDialog.h"
 
 #include "output/reports/ReportCacheFixture.h"
+#include "platform/window/VirtualKey.h"
 #include "output/reports/ReportPrintFixture.h"
 #include "tests/ui/window/DrawingRecorder.h"
 #include "tests/ui/window/WindowFixture.h"
@@ -89,6 +90,43 @@ TEST_F(ReportPreviewDialogTest, TheScreenReportPreviewShowsAndPrintsItsLines) {
     EXPECT_EQ(dialog.GetReport().GetLeftAlignment(), 4);
     EXPECT_EQ(dialog.GetReport().GetRightAlignment(), 4);
     ShowAndPrint(dialog, dialog.GetReport(), u"1,234.50");
+}
+
+// Escape closes either preview wherever the focus is (the report or the Print button), printing
+// nothing: without a window manager it is the only way out besides a program's own Close.
+TEST_F(ReportPreviewDialogTest, EscapeClosesEitherPreview) {
+    for (const bool onPrint : {false, true}) {
+        SCOPED_TRACE(onPrint ? "focus on Print" : "focus on the report");
+        juxScreenReportDialog screen;
+        screen.AddLine(u"Total Sales", u"1,234.50");
+        ReportCache data{{u"name"}};
+        data.Add({{u"name", u"Unleaded"}});
+        juxMasterDetailReportDialog masterDetail;
+        masterDetail.AddColumn(u"name", u"Grade", 10, 0, juxMasterDetailReport::KindText, u"", 2, 0);
+        masterDetail.SetDataSource(&data.cache, data.id);
+        for (juxReportPreviewDialog* dialog : {static_cast<juxReportPreviewDialog*>(&screen),
+                                               static_cast<juxReportPreviewDialog*>(&masterDetail)}) {
+            auto& p = scope.Platform();
+            TestFrame frame;
+            bool shown = false;
+            // Show returns once Escape closed the dialog; a dialog Escape left open stalls the script,
+            // which fails the test.
+            p.Then([&] {
+                shown = dialog->Show(&frame) == 1;
+                p.RequestClose(frame.GetHandle());
+            });
+            p.Then([&] {
+                if (onPrint) {
+                    dialog->SetFocusTo(&dialog->GetPrintButton());
+                }
+                p.Key(platform::vk::Escape, {}, dialog->GetHandle());
+            });
+            ASSERT_EQ(frame.Run(), 1);
+            EXPECT_TRUE(shown);
+            EXPECT_TRUE(dialog->IsEnded()) << "Escape closed the preview";
+            EXPECT_TRUE(Printed().empty());
+        }
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,58 @@ TEST(juxPOSItemChooserPaintTest, TheButtonsGrowWhileTheGridHasSpareCellsAndArePa
                               kGridArea.y + c.top - 1 + row * (c.height + 5), c.width, c.height))
                 << "button " << i;
         }
+    }
+}
+
+// Perceived brightness, 0 to 255.
+int Brightness(const juxColor& color) {
+    return (299 * color.red + 587 * color.green + 114 * color.blue) / 1000;
+}
+
+// A category saved without colours, and one whose two colours are alike, still show their names: the
+// caption stands in the tile, in a colour that stands out from the tile's own colour behind it.
+TEST(juxPOSItemChooserPaintTest, EveryCategoryCaptionIsReadableOnItsTile) {
+    ChooserTest t;
+    std::vector<juxPOSItemChooser::CategoryButton> categories = NumberedCategories(3);
+    // As the loader gives them: a picture path that is the images folder itself (no file named), and
+    // the colours the loader leaves, black on black, or two alike.
+    const juxString folder = Utf8ToWide(std::string(JUX_TEST_DATA_DIR));
+    for (auto& category : categories) {
+        category.picture = folder;
+    }
+    categories[1].backgroundColor = juxColor(0, 0, 0);
+    categories[1].foregroundColor = juxColor(0, 0, 0);
+    categories[2].backgroundColor = juxColor(250, 250, 250);
+    categories[2].foregroundColor = juxColor(255, 255, 255);
+    t.chooser.categories = categories;
+    TestSurface surface(BoundsForGrid(600, 400).width + 2, BoundsForGrid(600, 400).height + 2);
+    DrawingRecorder recorder(surface.Surface());
+    t.chooser.PaintInto(&surface.Surface());
+    const auto& tiles = t.chooser.GetCategoryButtons();
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        SCOPED_TRACE(i);
+        const juxDrawnText* caption = nullptr;
+        for (const juxDrawnText& text : recorder.texts) {
+            if (text.text == tiles[i].name) {
+                caption = &text;
+            }
+        }
+        ASSERT_NE(caption, nullptr);
+        const juxRect& tile = tiles[i];
+        EXPECT_GE(caption->rect.x, tile.x);
+        EXPECT_LE(caption->rect.y + caption->rect.height, tile.y + tile.height + 1) << "inside the tile";
+        // The tile's colour just above the caption, away from its frame.
+        const juxColor behind = surface.At(tile.x + 4, caption->rect.y - 2);
+        EXPECT_GE(std::abs(Brightness(caption->color) - Brightness(behind)), 100)
+            << "caption " << Brightness(caption->color) << " on " << Brightness(behind);
+        // The pixels of the caption itself: some stand out from the tile.
+        int inked = 0;
+        for (int y = caption->rect.y; y < caption->rect.y + caption->rect.height; ++y) {
+            for (int x = caption->rect.x; x < caption->rect.x + caption->rect.width; ++x) {
+                inked += std::abs(Brightness(surface.At(x, y)) - Brightness(behind)) >= 100;
+            }
+        }
+        EXPECT_GT(inked, 20) << "the name is drawn";
     }
 }
 

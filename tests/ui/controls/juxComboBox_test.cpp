@@ -259,6 +259,80 @@ TEST(juxComboBoxChoiceTest, AChoiceInTheMenuOrThePopupWindowSelectsWithoutTaking
     }
 }
 
+// Whether the list opens as a menu (a short list) or a popup window (a long one), it is never narrower
+// than its field: a wide field's short list used to open at the menu's own width.
+TEST(juxComboBoxGeometryTest, TheListIsAtLeastAsWideAsItsField) {
+    for (const int count : {5, 25}) {
+        for (const int comboWidth : {150, 400}) {
+            SCOPED_TRACE(testing::Message() << count << " items, field " << comboWidth);
+            WindowPlatformScope scope;
+            auto& p = scope.Platform();
+            TestDialog dialog;
+            dialog.SetSize(1015, 400);
+            juxComboBox combo;
+            FillNumbered(combo, count);
+            dialog.onBuild = [&] {
+                juxTablePanel* pane = dialog.GetContentPane();
+                pane->SetInsets(9, 9, 0, 0);
+                pane->AddColumn(comboWidth);
+                pane->AddRow(24);
+                pane->Add(&combo, 0, 0, 1, 1, -1);
+            };
+            int listWidth = 0;
+            p.Then([&] { p.Click(dialog.GetHandle(), 20, 20); });
+            p.Then([&] {
+                const platform::WindowId popup = NewestPopup(p);
+                ASSERT_NE(popup, 0u);
+                listWidth = scope.Info(popup).bounds.width;
+                p.Key(vk::Escape, {}, popup);
+            });
+            p.Then([&] { p.RequestClose(dialog.GetHandle()); });
+            ASSERT_EQ(dialog.ShowUnowned(juxString(u"Width")), 1);
+            EXPECT_GE(listWidth, comboWidth);
+        }
+    }
+}
+
+// Letters typed into the open list select the first entry that starts with all of them; a letter that
+// matches nothing with those before it starts the typing over.
+TEST(juxComboBoxChoiceTest, LettersTypedIntoTheOpenListSelectTheFirstEntryStartingWithThem) {
+    const char16_t* states[] = {u"Alabama",  u"Alaska",     u"Arizona",    u"Nebraska", u"Nevada",
+                                u"New Hampshire", u"New Jersey", u"New Mexico", u"New York", u"North Carolina",
+                                u"Ohio",     u"Oklahoma",   u"Oregon",     u"Texas",    u"Utah",
+                                u"Vermont",  u"Virginia",   u"Washington", u"Wisconsin", u"Wyoming",
+                                u"West Virginia"};
+    struct Case {
+        const char16_t* typed;
+        const char16_t* chosen;
+    };
+    const Case cases[] = {
+        {u"new y", u"New York"}, {u"NEV", u"Nevada"}, {u"ala", u"Alabama"},
+        {u"alas", u"Alaska"},    {u"nq", u"Nebraska"}, {u"nw", u"Washington"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(juxString(c.typed).ToUtf8());
+        WindowPlatformScope scope;
+        auto& p = scope.Platform();
+        TestFrame frame;
+        juxComboBox combo;
+        for (const char16_t* state : states) {
+            combo.AddItem(juxString(state), juxString(), 0);
+        }
+        combo.SelectIndex(0);
+        PlaceInRow(frame, {&combo});
+        p.Click(frame.GetHandle(), CellX(0), kCellY);
+        p.Then([&] {
+            const platform::WindowId popup = combo.GetList().GetPopupWindow();
+            ASSERT_TRUE(combo.GetList().IsOpen());
+            p.TypeText(c.typed, {}, popup);
+            p.Key(vk::Return, {}, popup);
+        });
+        p.RequestClose(frame.GetHandle());
+        ASSERT_EQ(frame.Run(), 1);
+        EXPECT_EQ(combo.GetSelectedText(), juxString(c.chosen));
+    }
+}
+
 TEST_F(juxComboBoxFrameTest, KeysTypedLettersAndTheWheelStepThroughTheClosedField) {
     Build(200);
     m_combo.AddItem(juxString(u"Apple"), juxString(), 0);

@@ -5,6 +5,7 @@
 
 #include "core/juxApplication.h"
 #include "platform/window/VirtualKey.h"
+#include "tests/ui/window/DrawingRecorder.h"
 #include "tests/ui/window/MenuFixture.h"
 #include "tests/ui/window/SurfaceFixture.h"
 #include "tests/ui/window/WindowFixture.h"
@@ -156,6 +157,51 @@ TEST(juxLabelTest, PaintPlacesTheTextTheFrameAndTheUnderline) {
     EXPECT_TRUE(underlined.At(50, 21) == background);
     EXPECT_EQ(RightmostInk(underlined, juxRect(0, 0, 100, 22), background), -1)
         << "an empty text draws nothing";
+}
+
+// A label or a button whose text is wider than its box never cuts it: one line in a smaller size where
+// only one line fits, wrapped where two do; a text that fits keeps its line and its size.
+TEST(juxLabelTest, ATextWiderThanItsBoxWrapsOrIsMadeSmaller) {
+    const juxString longText(u"<< Re-calculate Balance (shown balance might not be accurate)");
+    enum Kind { Label, Button };
+    struct Case {
+        const char* name;
+        Kind kind;
+        juxString text;
+        juxRect box;
+        bool wrapped;
+        bool smaller;
+    };
+    const Case cases[] = {
+        {"a label one line high", Label, longText, juxRect(0, 0, 220, 25), false, true},
+        {"a label three lines high", Label, longText, juxRect(0, 0, 220, 70), true, false},
+        {"a button one line high", Button, longText, juxRect(0, 0, 220, 25), false, true},
+        {"a text that fits", Label, juxString(u"Total"), juxRect(0, 0, 220, 25), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSurface surface(c.box.width, c.box.height);
+        DrawingRecorder recorder(surface.Surface());
+        juxLabel label;
+        juxButton button;
+        juxComponent& control = c.kind == Label ? static_cast<juxComponent&>(label) : button;
+        label.SetText(c.text);
+        label.SetAlignment(0);
+        button.SetText(c.text);
+        control.SetSize(c.box.width, c.box.height);
+        control.Paint(&surface.Surface(), c.box);
+        const juxDrawnText* drawn = recorder.Find(c.text);
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_EQ(drawn->singleLine == 0, c.wrapped);
+        EXPECT_EQ(drawn->font.GetPointSize() < 9, c.smaller);
+        if (!c.wrapped) {
+            TestSurface measure(10, 10);
+            measure.Surface().SetFont(drawn->font.GetFaceName(), drawn->font.GetPointSize(), drawn->font.IsBold(),
+                                      0, 0);
+            EXPECT_LE(measure.Surface().GetTextWidth(c.text), c.box.width) << "the whole text in its box";
+        }
+        EXPECT_EQ(surface.Surface().GetFont().GetPointSize(), 9) << "the font given back";
+    }
 }
 
 } // namespace

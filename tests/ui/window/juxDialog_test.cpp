@@ -5,16 +5,20 @@
 #include "ui/window/juxDialog.h"
 
 #include "platform/window/VirtualKey.h"
+#include "tests/ui/window/MenuFixture.h"
 #include "tests/ui/window/WindowFixture.h"
 #include "ui/controls/juxButton.h"
+#include "ui/controls/juxComboBox.h"
 #include "ui/controls/juxTextArea.h"
 #include "ui/controls/juxTextField.h"
+#include "ui/grids/table/juxTable.h"
 #include "ui/window/juxPaintEnvironment.h"
 #include "ui/window/juxTimerManager.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -158,7 +162,7 @@ TEST(juxDialogTest, ANestedModalWindowBlocksAndStaysAboveEveryEarlierWindow) {
 // default and the cancel button are pressed, found by caption or named by the screen, a focused button
 // takes Enter itself, and a text area keeps Enter for a new line.
 TEST(juxDialogTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
-    enum Focus { OnField, OnArea, OnSecondButton };
+    enum Focus { OnField, OnArea, OnSecondButton, OnGrid, OnCombo };
     struct Case {
         const char* name;
         const char16_t* first;
@@ -180,6 +184,10 @@ TEST(juxDialogTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
          u"Cancel"},
         {"a text area keeps Enter", u"OK", u"Cancel", false, OnArea, vk::Return, nullptr, u"\r\n"},
         {"a text area keeps Escape", u"OK", u"Cancel", false, OnArea, vk::Escape, nullptr},
+        {"a grid keeps Enter", u"OK", u"Cancel", false, OnGrid, vk::Return, nullptr},
+        {"Escape in a grid without an open list", u"OK", u"Cancel", false, OnGrid, vk::Escape, u"Cancel"},
+        {"Escape in a combo box", u"Save", u"Close", false, OnCombo, vk::Escape, u"Close"},
+        {"Enter in a combo box", u"Save", u"Close", true, OnCombo, vk::Return, u"Save"},
         {"a dialog that leaves the keys to its controls", u"OK", u"Cancel", false, OnField, vk::Return,
          nullptr, u"", true},
     };
@@ -191,6 +199,8 @@ TEST(juxDialogTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
         TestDialog dialog;
         juxTextField field;
         juxTextArea area;
+        juxTable grid;
+        juxComboBox combo;
         juxButton first;
         juxButton second;
         RecordingActionHandler handler;
@@ -205,13 +215,12 @@ TEST(juxDialogTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
                 dialog.SetDefaultButton(&first);
                 dialog.SetCancelButton(&second);
             }
-            PlaceInRow(dialog, {&field, &area, &first, &second});
+            PlaceInRow(dialog, {&field, &area, &grid, &combo, &first, &second});
         };
         p.Then([&] { dialog.Show(&frame); });
         p.Then([&] {
-            dialog.SetFocusTo(c.focus == OnField  ? static_cast<juxComponent*>(&field)
-                              : c.focus == OnArea ? static_cast<juxComponent*>(&area)
-                                                  : &second);
+            juxComponent* const focused[] = {&field, &area, &second, &grid, &combo};
+            dialog.SetFocusTo(focused[c.focus]);
             p.Key(c.key);
         });
         p.Then([&] { dialog.Close(); });
@@ -222,6 +231,64 @@ TEST(juxDialogTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
             EXPECT_EQ(handler.events[0].GetText(), juxString(c.pressed).Replace(u"&", u""));
         } else {
             EXPECT_EQ(area.GetText(), juxString(c.areaText)) << "the key went to the text area";
+        }
+    }
+}
+
+// After a choice in a combo box's list, short (a menu) or long (a popup window of its own), Enter and
+// Escape still reach the dialog: the list gives the keys back when it closes.
+TEST(juxDialogTest, EnterAndEscapeReachTheDialogAfterAChoiceInAComboBoxsList) {
+    for (const int count : {5, 25}) {
+        for (const int key : {vk::Return, vk::Escape}) {
+            SCOPED_TRACE(testing::Message() << count << " items, key " << key);
+            WindowPlatformScope scope;
+            auto& p = scope.Platform();
+            TestFrame frame;
+            TestDialog dialog;
+            juxComboBox combo;
+            for (int i = 0; i < count; ++i) {
+                combo.AddItem(Utf8ToWide("Item " + std::to_string(i)), juxString(), 0);
+            }
+            juxButton save;
+            juxButton close;
+            RecordingActionHandler handler;
+            dialog.onBuild = [&] {
+                save.SetText(juxString(u"Save"));
+                close.SetText(juxString(u"Close"));
+                save.SetActionHandler(&handler);
+                close.SetActionHandler(&handler);
+                dialog.SetDefaultButton(&save);
+                PlaceInRow(dialog, {&combo, &save, &close});
+            };
+            p.Then([&] { dialog.Show(&frame); });
+            p.Then([&] {
+                dialog.SetFocusTo(&combo);
+                p.Click(dialog.GetHandle(), CellX(0), kCellY);
+            });
+            p.Then([&] {
+                const platform::WindowId popup = NewestPopup(p);
+                ASSERT_NE(popup, 0u);
+                if (count < juxDropdownList::kPopupWindowItems) {
+                    const platform::Point at = EntryMiddle(p, popup, std::vector<juxMenuEntry>(5), 2);
+                    p.Click(popup, at.x, at.y);
+                } else {
+                    const juxRect row = combo.GetList().GetItemRow(2);
+                    p.Click(popup, row.x + 5, row.y + row.height / 2);
+                }
+            });
+            p.Then([&] {
+                EXPECT_EQ(combo.GetSelectedIndex(), 2);
+                p.Key(key);
+            });
+            p.Then([&] {
+                if (!dialog.IsEnded()) {
+                    dialog.Close();
+                }
+            });
+            p.RequestClose(frame.GetHandle());
+            ASSERT_EQ(frame.Run(), 1);
+            ASSERT_EQ(handler.events.size(), 1u);
+            EXPECT_EQ(handler.events[0].GetText(), juxString(key == vk::Return ? u"Save" : u"Close"));
         }
     }
 }

@@ -7,6 +7,8 @@
 #include "platform/window/VirtualKey.h"
 #include "support/juxTestFolder.h"
 #include "tests/ui/window/WindowFixture.h"
+#include "ui/controls/juxButton.h"
+#include "ui/controls/juxTextField.h"
 #include "ui/controls/juxTooltip.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +46,47 @@ TEST(juxWindowTest, TabAndShiftTabWrapAndSkipDisabledAndHiddenControls) {
     EXPECT_EQ(a.focusGained, 3);
     EXPECT_EQ(a.focusLost, 2);
     EXPECT_EQ(b.focusGained + c.focusGained, 0);
+}
+
+// Tab walks the fields as they stand on the screen, line by line and left to right, whatever order the
+// screen added them in, and the buttons after them.
+TEST(juxWindowTest, TabFollowsTheScreensOrderAndTakesTheButtonsLast) {
+    WindowPlatformScope scope;
+    auto& p = scope.Platform();
+    TestFrame frame;
+    // Three lines: a; b and c beside it; d. The buttons stand in a column right of the fields.
+    juxTextField a, b, c, d;
+    juxButton ok, cancel;
+    frame.onBuild = [&] {
+        juxTablePanel* pane = frame.GetContentPane();
+        for (int column = 0; column < 3; ++column) {
+            pane->AddColumn(100);
+        }
+        for (int row = 0; row < 3; ++row) {
+            pane->AddRow(30);
+        }
+        pane->Add(&a, 0, 0, 1, 1, -1);
+        pane->Add(&d, 0, 2, 1, 1, -1);
+        pane->Add(&ok, 2, 0, 1, 1, -1);
+        pane->Add(&c, 1, 1, 1, 1, -1);
+        pane->Add(&cancel, 2, 1, 1, 1, -1);
+        pane->Add(&b, 0, 1, 1, 1, -1);
+    };
+    std::vector<int32_t> focus;
+    const auto record = [&] { focus.push_back(g_theApp().GetFocusedComponentId()); };
+    p.Then(record);
+    for (int i = 0; i < 6; ++i) {
+        p.Key(vk::Tab);
+        p.Then(record);
+    }
+    p.Key(vk::Tab, {.shift = true});
+    p.Then(record);
+    p.Key(vk::Tab, {.shift = true});
+    p.Then(record);
+    p.RequestClose(frame.GetHandle());
+    ASSERT_EQ(frame.Run(), 1);
+    EXPECT_EQ(focus, (std::vector<int32_t>{a.GetId(), b.GetId(), c.GetId(), d.GetId(), ok.GetId(),
+                                           cancel.GetId(), a.GetId(), cancel.GetId(), ok.GetId()}));
 }
 
 TEST(juxWindowTest, TabWithOneFocusableControlKeepsTheFocus) {

@@ -4,6 +4,7 @@
 #include "ui/controls/juxFormPanel.h"
 #include "ui/controls/juxListPanel.h"
 #include "ui/controls/juxTablePanel.h"
+#include "ui/grids/setup/juxSetupFormPanel.h"
 
 juxListFormSetupDialog::juxListFormSetupDialog() = default;
 
@@ -21,5 +22,9 @@ void juxListFormSetupDialog::BuildSetup(int width, int height, const juxString& 
     pane->Add(&m_controller, 0, 0, 1, 1, -1);
     m_controller.SetListView(&list);
     m_controller.SetFormView(&form);
+    // Enter in a setup form saves it; while the list shows, the hidden Save takes nothing.
+    if (auto* setupForm = dynamic_cast<juxSetupFormPanel*>(&form)) {
+        SetDefaultButton(&setupForm->GetSaveButton());
+    }
     SetChanged(0);
 }

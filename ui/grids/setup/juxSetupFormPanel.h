@@ -24,6 +24,7 @@ class juxSetupFormPanel : public juxFormPanel, public juxActionHandler {
     void HandleAction(ActionEvent* event) override;
     // The screen's checks; a record that passes goes to SaveThroughController.
     virtual void Save() = 0;
+    juxButton& GetSaveButton() { return m_saveButton; }
 
   protected:
     // The controller's SaveRecord (0 without a controller); the list shows again when it answered

@@ -64,8 +64,8 @@ juxListFormControllerPanel* juxSetupListPanel::GetController() const {
     return GetLayoutOwner();
 }
 
-void juxSetupListPanel::AddTextColumn(const juxString& key, const juxString& caption, int width) {
-    m_grid.AddColumn(key, caption, width, 0, 0, juxTable::KindText, juxString(), kCellFontSize, 0,
+void juxSetupListPanel::AddTextColumn(const juxString& key, const juxString& caption, int width, int kind) {
+    m_grid.AddColumn(key, caption, width, 0, 0, kind, juxString(), kCellFontSize, 0,
                      juxColor(255, 255, 255), juxColor(0, 0, 0), 1, 0, 0, 0, 0, juxString(), juxString(),
                      kStoreWidth);
 }

@@ -74,8 +74,10 @@ class juxSetupListPanel : public juxListPanel, public juxActionHandler, public j
                        const juxString& numberColumn, const juxString& counterFailure);
     // The controller that owns the list; null before the screen registered it.
     juxListFormControllerPanel* GetController() const;
-    // A text column of the grid at font size 9, not typed into.
-    void AddTextColumn(const juxString& key, const juxString& caption, int width);
+    // A text column of the grid at font size 9, not typed into; of another kind where asked (a choice
+    // column shows what its lookup gives for the stored value).
+    void AddTextColumn(const juxString& key, const juxString& caption, int width,
+                       int kind = juxTable::KindText);
     // The images of the five buttons, left to right, each a file of the images folder.
     void SetButtonImages(const char16_t* newImage, const char16_t* editImage, const char16_t* deleteImage,
                          const char16_t* selectImage, const char16_t* closeImage);

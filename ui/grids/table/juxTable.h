@@ -154,6 +154,8 @@ class juxTable : public juxComponent, public juxSortable {
     // Next cell (Shift: previous); 1 when the key was used.
     int KeyTab(KeyEvent* event) override;
     void KeyEscape(KeyEvent* event) override;
+    // While a cell's choice list is open: Escape closes it.
+    int WantsEscape() override { return m_choiceListOpen; }
     void KeyF4(KeyEvent* event) override;
     void FocusGained(FocusEvent* event) override;
     // Closes the choice list and ends typing in the current cell.
