@@ -1,9 +1,12 @@
-// The save of the invoice manager: the header row and the line rows are written first; only when both
-// updates went through does stock come back for the old rows, go out for the new ones, and the
-// customer's balance move by the change of the total. The write-back of the SQL back-ends commits every
-// row but a refused one, so a save that fails after the header was written takes back what it can: a
-// new invoice leaves no row under its number (the number is spent), a stored one gets its header
-// columns back as they were read, and the next attempt gives back the stock read before the first.
+// The save of the invoice manager as one unit of work (juxDatabase::RunUnitOfWork): the header row,
+// the line rows, the stock given back for the old rows and taken for the new ones, and the customer's
+// balance moved by the change of the total are stored together or not at all. A new invoice's number is
+// drawn before the unit, in the counter's own short transaction, and a fresh one on every press of
+// Save: a failed save may leave a number unused, never one used twice. The unit may run again from the
+// start (another workstation took a lock first), so its work shows nothing and starts each run afresh.
+// Where a back-end cannot take back what a failed unit wrote, the work takes back what it can itself: a
+// new invoice leaves no row under its number, a stored one gets its header columns back as they were
+// read, and the next attempt gives back the stock read before the first.
 #include "sales/invoices/Shared_InvoiceManager.h"
 
 #include "core/INVENTORYINFO.h"
@@ -13,6 +16,7 @@
 #include "db/juxScopedRecordset.h"
 #include "db/sql/juxIdentityKeys.h"
 #include "sales/invoices/ComputeInvoiceLine.h"
+#include "sales/invoices/DocumentMoves.h"
 #include "sales/invoices/KeptInvoiceLines.h"
 
 #include <cstddef>
@@ -127,7 +131,6 @@ struct Shared_InvoiceManager::WrittenInvoice {
     enum class Stage { NotWritten, HeaderWritten, Written };
     Stage stage = Stage::NotWritten;
     juxString reason;
-    bool numberDrawFailed = false;
     juxString number;
     bool addedHeader = false;
     // Set once the stock to give back is known.
@@ -147,28 +150,46 @@ int Shared_InvoiceManager::SaveInvoice() {
         return 0;
     }
     const bool isNew = m_newInvoice != 0 && m_invoiceNumber.ToLong() == 0;
-    const WrittenInvoice written = WriteInvoice(*database, isNew);
-    if (written.stage != WrittenInvoice::Stage::Written) {
+    // A header and rows without a number must never be stored.
+    juxString number = m_invoiceNumber;
+    if (isNew && NextIdentityValue(*database, kInvoiceCounter, number) != 1) {
+        m_lastErrorText = u"SaveInvoice: unable to get a new invoice number";
+        m_numberDrawFailed = true;
+        return 0;
+    }
+    WrittenInvoice written;
+    const auto work = [&] {
+        // Each run starts from what the screen holds: nothing of a run before is kept.
+        written = WriteInvoice(*database, isNew, number);
+        if (written.stage == WrittenInvoice::Stage::Written && MoveStockAndBalance(written)) {
+            return 1;
+        }
+        if (written.stage != WrittenInvoice::Stage::NotWritten) {
+            UndoFailedWrite(*database, written, isNew);
+        }
+        return 0;
+    };
+    if (database->RunUnitOfWork(u"invoice " + number, work) != 1) {
         if (!isNew && written.collected) {
             m_stockToGiveBack = written.giveBack;
         }
-        if (written.stage == WrittenInvoice::Stage::HeaderWritten) {
-            UndoFailedWrite(*database, written, isNew);
+        if (written.reason.IsEmpty()) {
+            written.reason = u"the invoice could not be stored" + DatabaseText(*database);
         }
         m_lastErrorText = u"SaveInvoice: " + written.reason;
-        m_numberDrawFailed = written.numberDrawFailed;
+        juxLogLine(u"SaveInvoice: invoice " + number + u" was not stored: " + written.reason);
         return 0;
     }
-    MoveStockAndBalance(written);
-    m_invoiceNumber = written.number;
+    m_invoiceNumber = number;
     m_newInvoice = 0;
     m_stockToGiveBack.reset();
     return 1;
 }
 
-Shared_InvoiceManager::WrittenInvoice Shared_InvoiceManager::WriteInvoice(juxDatabase& database, bool isNew) {
+Shared_InvoiceManager::WrittenInvoice Shared_InvoiceManager::WriteInvoice(juxDatabase& database, bool isNew,
+                                                                          const juxString& number) {
     WrittenInvoice written;
-    written.number = m_invoiceNumber;
+    written.number = number;
     const juxString key = isNew ? juxString(kNewInvoiceKey) : m_invoiceNumber;
     const bool quote = m_header.isQuote != 0;
 
@@ -195,12 +216,6 @@ Shared_InvoiceManager::WrittenInvoice Shared_InvoiceManager::WriteInvoice(juxDat
             return written;
         }
         written.addedHeader = true;
-    }
-    // A header and rows without a number must never be stored.
-    if (isNew && NextIdentityValue(database, kInvoiceCounter, written.number) != 1) {
-        written.reason = u"unable to get a new invoice number";
-        written.numberDrawFailed = true;
-        return written;
     }
     database.RecordsetSetFieldValue(headerId, u"identityinvoiceno", written.number, -1);
     if (isNew) {
@@ -350,20 +365,20 @@ void Shared_InvoiceManager::UndoFailedWrite(juxDatabase& database, const Written
     }
 }
 
-void Shared_InvoiceManager::MoveStockAndBalance(const WrittenInvoice& written) const {
+bool Shared_InvoiceManager::MoveStockAndBalance(WrittenInvoice& written) const {
     for (const auto& [item, quantity] : written.giveBack) {
-        juxAdjustInventoryQuantity(item, quantity);
+        if (!MoveDocumentStock(item, quantity, written.reason)) {
+            return false;
+        }
     }
     if (m_header.isQuote != 0) {
-        return;
+        return true;
     }
     for (const auto& [item, quantity] : written.take) {
-        juxAdjustInventoryQuantity(item, -quantity);
+        if (!MoveDocumentStock(item, -quantity, written.reason)) {
+            return false;
+        }
     }
-    juxString walkIn;
-    juxApplication::GetDefaultCustomerId(walkIn);
-    if (!m_header.identitycustomerno.EqualsNoCase(walkIn)) {
-        juxUpdateCustomerBalance(m_header.identitycustomerno,
-                                 m_header.invoiceTotal.ToDouble() - written.oldTotal.ToDouble());
-    }
+    return MoveDocumentBalance(m_header.identitycustomerno,
+                               m_header.invoiceTotal.ToDouble() - written.oldTotal.ToDouble(), written.reason);
 }

@@ -86,6 +86,11 @@ class CountingDatabase : public juxDatabase {
     int BeginTransaction(int ignored) override { return m_inner.BeginTransaction(ignored); }
     int CommitTransaction(int ignored) override { return m_inner.CommitTransaction(ignored); }
     int RollbackTransaction(int ignored) override { return m_inner.RollbackTransaction(ignored); }
+    // The wrapped database's own units (the SQL back-ends' locked transaction); the work still goes
+    // through this wrapper.
+    int RunUnitOfWork(const juxString& name, const std::function<int()>& work) override {
+        return m_inner.RunUnitOfWork(name, work);
+    }
     int RebuildDatabase() override {
         ++rebuilds;
         if (onRebuild) {
