@@ -6,6 +6,8 @@
 #include "core/juxRegisteredServices.h"
 #include "db/juxDatabase.h"
 
+#include <map>
+
 namespace {
 
 juxString DatabaseText() {
@@ -29,6 +31,19 @@ bool MoveDocumentStock(const juxString& itemNumber, int quantity, juxString& rea
     }
     reason = u"unable to move the stock of product " + itemNumber + DatabaseText();
     return false;
+}
+
+bool MoveDocumentStock(const std::vector<DocumentStockMove>& moves, juxString& reason) {
+    std::map<juxString, int> byProduct;
+    for (const auto& [item, quantity] : moves) {
+        byProduct[item] += quantity;
+    }
+    for (const auto& [item, quantity] : byProduct) {
+        if (!MoveDocumentStock(item, quantity, reason)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool MoveDocumentBalance(const juxString& customer, double amount, juxString& reason) {

@@ -9,6 +9,7 @@
 // rule (ComputeInvoiceLine), options price included, so what is stored is what the customer was shown.
 #pragma once
 
+#include "core/INVENTORYINFO.h"
 #include "core/juxString.h"
 #include "db/juxDatabase.h"
 #include "sales/invoices/INVOICEHEADERINFO.h"
@@ -95,7 +96,8 @@ class Shared_InvoiceManager {
     struct WrittenInvoice;
 
     // The steps of SaveInvoice, in Shared_InvoiceManagerSave.cpp.
-    WrittenInvoice WriteInvoice(juxDatabase& database, bool isNew, const juxString& number);
+    WrittenInvoice WriteInvoice(juxDatabase& database, bool isNew, const juxString& number,
+                                const std::vector<INVENTORYINFO>& products);
     void UndoFailedWrite(juxDatabase& database, const WrittenInvoice& written, bool isNew);
     // False, with written.reason set, when a move failed.
     bool MoveStockAndBalance(WrittenInvoice& written) const;

@@ -216,10 +216,8 @@ bool VoidRows(juxDatabase& database, const juxString& invoiceNumber, juxString& 
             return false;
         }
     }
-    for (const auto& [item, quantity] : giveBack) {
-        if (!MoveDocumentStock(item, quantity, reason)) {
-            return false;
-        }
+    if (!MoveDocumentStock(giveBack, reason)) {
+        return false;
     }
 
     juxScopedRecordset header(database);

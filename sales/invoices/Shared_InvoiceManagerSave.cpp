@@ -4,9 +4,9 @@
 // drawn before the unit, in the counter's own short transaction, and a fresh one on every press of
 // Save: a failed save may leave a number unused, never one used twice. The unit may run again from the
 // start (another workstation took a lock first), so its work shows nothing and starts each run afresh.
-// Where a back-end cannot take back what a failed unit wrote, the work takes back what it can itself: a
-// new invoice leaves no row under its number, a stored one gets its header columns back as they were
-// read, and the next attempt gives back the stock read before the first.
+// Where a back-end cannot take back what a failed unit wrote, the save takes back what it can once the
+// unit ended: a new invoice leaves no row under its number, a stored one gets its header columns back
+// as they were read, and the next attempt gives back the stock read before the first.
 #include "sales/invoices/Shared_InvoiceManager.h"
 
 #include "core/INVENTORYINFO.h"
@@ -20,14 +20,16 @@
 #include "sales/invoices/KeptInvoiceLines.h"
 
 #include <cstddef>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
 constexpr const char16_t* kHeaderTable = u"invoice_header";
 constexpr const char16_t* kDetailTable = u"invoice_detail";
 constexpr const char16_t* kInvoiceCounter = u"IDENTITYINVOICENO";
-// The key of a new invoice: no stored row has it, so both recordsets open empty.
+// The key of a new invoice when rows were stored under "0": no stored row has it either.
 constexpr const char16_t* kNewInvoiceKey = u"NEWINVOICE";
 
 using ColumnValue = std::pair<const char16_t*, juxString>;
@@ -118,10 +120,14 @@ bool RestoreHeader(juxDatabase& database, const juxString& number, const std::ve
         !database.RecordsetMoveFirst(header.Id())) {
         return false;
     }
+    bool changed = false;
     for (const auto& [column, value] : asRead) {
-        database.RecordsetSetFieldValue(header.Id(), column, value, -1);
+        if (header.GetFieldValue(column) != value) {
+            database.RecordsetSetFieldValue(header.Id(), column, value, -1);
+            changed = true;
+        }
     }
-    return database.RecordsetUpdate(header.Id(), -1) != 0;
+    return !changed || database.RecordsetUpdate(header.Id(), -1) != 0;
 }
 
 } // namespace
@@ -157,19 +163,23 @@ int Shared_InvoiceManager::SaveInvoice() {
         m_numberDrawFailed = true;
         return 0;
     }
+    // The products of the lines, for their cost and commission: read before the unit, whose reads lock
+    // what they find until it ends.
+    std::vector<INVENTORYINFO> products(m_lines.size());
+    for (size_t index = 0; index < m_lines.size(); ++index) {
+        juxFindInventoryInfoByScancode(m_lines[index].scancode, products[index]);
+    }
     WrittenInvoice written;
     const auto work = [&] {
         // Each run starts from what the screen holds: nothing of a run before is kept.
-        written = WriteInvoice(*database, isNew, number);
-        if (written.stage == WrittenInvoice::Stage::Written && MoveStockAndBalance(written)) {
-            return 1;
-        }
+        written = WriteInvoice(*database, isNew, number, products);
+        return written.stage == WrittenInvoice::Stage::Written && MoveStockAndBalance(written) ? 1 : 0;
+    };
+    if (database->RunUnitOfWork(u"invoice " + number, work) != 1) {
+        // What a back-end that cannot roll a unit back kept of it; after a rollback nothing is left.
         if (written.stage != WrittenInvoice::Stage::NotWritten) {
             UndoFailedWrite(*database, written, isNew);
         }
-        return 0;
-    };
-    if (database->RunUnitOfWork(u"invoice " + number, work) != 1) {
         if (!isNew && written.collected) {
             m_stockToGiveBack = written.giveBack;
         }
@@ -186,28 +196,42 @@ int Shared_InvoiceManager::SaveInvoice() {
     return 1;
 }
 
-Shared_InvoiceManager::WrittenInvoice Shared_InvoiceManager::WriteInvoice(juxDatabase& database, bool isNew,
-                                                                          const juxString& number) {
+Shared_InvoiceManager::WrittenInvoice Shared_InvoiceManager::WriteInvoice(
+    juxDatabase& database, bool isNew, const juxString& number, const std::vector<INVENTORYINFO>& products) {
     WrittenInvoice written;
     written.number = number;
-    const juxString key = isNew ? juxString(kNewInvoiceKey) : m_invoiceNumber;
     const bool quote = m_header.isQuote != 0;
 
     // Voided and returned rows are neither rewritten nor given back.
-    juxScopedRecordset detail(database);
-    if (!detail.IsCreated()) {
-        written.reason = u"unable to create a recordset" + DatabaseText(database);
-        return written;
+    std::optional<juxScopedRecordset> detailRows;
+    std::optional<juxScopedRecordset> headerRows;
+    // A new invoice opens both empty under the key "0" first: digits are compared on the bare indexed
+    // column, so the unit's locking read holds only the index gap before the first number instead of
+    // every row of both tables. Rows stored under "0" (no save writes them) send it to the other key.
+    for (const juxString& key : isNew ? std::vector<juxString>{u"0", kNewInvoiceKey} : std::vector{m_invoiceNumber}) {
+        detailRows.reset();
+        headerRows.reset();
+        detailRows.emplace(database);
+        if (!detailRows->IsCreated()) {
+            written.reason = u"unable to create a recordset" + DatabaseText(database);
+            return written;
+        }
+        if (!OpenKeptInvoiceLines(database, *detailRows, key)) {
+            written.reason = u"unable to open the invoice lines" + DatabaseText(database);
+            return written;
+        }
+        headerRows.emplace(database);
+        if (!headerRows->OpenActiveRows(kHeaderTable, u"identityinvoiceno", key)) {
+            written.reason = u"unable to open the invoice header" + DatabaseText(database);
+            return written;
+        }
+        if (!isNew || (database.RecordsetMoveFirst(detailRows->Id()) != 1 &&
+                       database.RecordsetMoveFirst(headerRows->Id()) != 1)) {
+            break;
+        }
     }
-    if (!OpenKeptInvoiceLines(database, detail, key)) {
-        written.reason = u"unable to open the invoice lines" + DatabaseText(database);
-        return written;
-    }
-    juxScopedRecordset header(database);
-    if (!header.OpenActiveRows(kHeaderTable, u"identityinvoiceno", key)) {
-        written.reason = u"unable to open the invoice header" + DatabaseText(database);
-        return written;
-    }
+    juxScopedRecordset& detail = *detailRows;
+    juxScopedRecordset& header = *headerRows;
     const uint32_t headerId = header.Id();
     const uint32_t detailId = detail.Id();
     if (!database.RecordsetMoveFirst(headerId)) {
@@ -264,8 +288,7 @@ Shared_InvoiceManager::WrittenInvoice Shared_InvoiceManager::WriteInvoice(juxDat
     if (database.RecordsetMoveFirst(detailId)) {
         for (size_t index = 0; index < m_lines.size(); ++index) {
             const INVOICELINEINFO& line = m_lines[index];
-            INVENTORYINFO product;
-            juxFindInventoryInfoByScancode(line.scancode, product);
+            const INVENTORYINFO& product = products[index];
             const juxString quantity = quote ? juxString(u"0") : line.quantity;
             const ColumnValue values[] = {
                 {u"identityinvoiceno", written.number},
@@ -366,19 +389,16 @@ void Shared_InvoiceManager::UndoFailedWrite(juxDatabase& database, const Written
 }
 
 bool Shared_InvoiceManager::MoveStockAndBalance(WrittenInvoice& written) const {
-    for (const auto& [item, quantity] : written.giveBack) {
-        if (!MoveDocumentStock(item, quantity, written.reason)) {
-            return false;
+    std::vector<DocumentStockMove> moves = written.giveBack;
+    if (m_header.isQuote == 0) {
+        for (const auto& [item, quantity] : written.take) {
+            moves.emplace_back(item, -quantity);
         }
     }
-    if (m_header.isQuote != 0) {
-        return true;
+    if (!MoveDocumentStock(moves, written.reason)) {
+        return false;
     }
-    for (const auto& [item, quantity] : written.take) {
-        if (!MoveDocumentStock(item, -quantity, written.reason)) {
-            return false;
-        }
-    }
-    return MoveDocumentBalance(m_header.identitycustomerno,
+    return m_header.isQuote != 0 ||
+           MoveDocumentBalance(m_header.identitycustomerno,
                                m_header.invoiceTotal.ToDouble() - written.oldTotal.ToDouble(), written.reason);
 }

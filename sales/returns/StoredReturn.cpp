@@ -45,16 +45,6 @@ void AddMoves(std::vector<std::pair<juxString, int>>& moves, const std::vector<R
     }
 }
 
-// False, with reason set, at the first move that failed.
-bool ApplyMoves(const std::vector<std::pair<juxString, int>>& moves, juxString& reason) {
-    for (const auto& [item, amount] : moves) {
-        if (!MoveDocumentStock(item, amount, reason)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Runs work as the unit of work named name; when it fails, the log and an error box (shown after the
 // unit ended) say what was not stored and why.
 bool RunReturnUnit(juxDatabase& database, const juxString& name, juxString& reason,
@@ -157,7 +147,7 @@ StoredReturn::SaveResult StoredReturn::Save(const std::vector<RETURNLINE>& lines
         std::vector<StockMove> moves;
         AddMoves(moves, lines, 1);
         AddMoves(moves, m_lines, -1);
-        return ApplyMoves(moves, reason) && MoveBalance(-(total - m_total), reason);
+        return MoveDocumentStock(moves, reason) && MoveBalance(-(total - m_total), reason);
     });
     if (!stored) {
         return SaveResult::NotSaved;
@@ -315,7 +305,7 @@ bool StoredReturn::Void() {
         }
         std::vector<StockMove> moves;
         AddMoves(moves, voided, -1);
-        if (!ApplyMoves(moves, reason) || !MoveBalance(ReturnLinesTotal(voided), reason)) {
+        if (!MoveDocumentStock(moves, reason) || !MoveBalance(ReturnLinesTotal(voided), reason)) {
             return false;
         }
         juxScopedRecordset header(*database);
