@@ -9,11 +9,15 @@
 
 inline constexpr const char16_t* kInventoryGroupsTable = u"inventory_groups";
 
+// Both movements read, add and write the product's row in one step: on the SQL back-ends under a lock
+// of the rows read (juxDbSQL::RunLocked; inside a document's unit of work the step joins the unit), so
+// that two workstations moving one product's stock at once lose neither move. Neither shows a window.
+
 // Adds quantity to the stock of the active product itemNo; 0 touches nothing and answers true. A
 // package (groupitem "Y") is left as it is and each of its active members moves by its member quantity
-// times quantity; a member that is missing or cannot be written is passed over. When the member list
-// cannot be opened a warning "Error saving changes: " + the database's text, titled "Database Update
-// Error", is shown and nothing moves. False when the product is not found or its row was not written.
+// times quantity; a member that is missing is passed over. False when the product is not found, when
+// its row or a member's row was not written, or when the member list could not be read (the database's
+// text then tells why; what was written of the step is taken back with it on the SQL back-ends).
 bool AdjustInventoryQuantity(const juxString& itemNo, int quantity);
 
 // Adds quantity to the stock of the active product itemNo that is not a package, and lowers its

@@ -9,6 +9,7 @@
 // rule (ComputeInvoiceLine), options price included, so what is stored is what the customer was shown.
 #pragma once
 
+#include "core/INVENTORYINFO.h"
 #include "core/juxString.h"
 #include "db/juxDatabase.h"
 #include "sales/invoices/INVOICEHEADERINFO.h"
@@ -61,9 +62,11 @@ class Shared_InvoiceManager {
     int GetHeader(INVOICEHEADERINFO& out) const;
     int GetLines(std::vector<INVOICELINEINFO>& out) const;
 
-    // Writes the held invoice; 1 on success. Stock and the customer's balance move only after the header
-    // and every line have been written. On 0 the last error text says why, stock and balances are as
-    // they were, and a new invoice leaves no row behind; the screen may save again.
+    // Writes the held invoice as one unit of work: header, lines, stock and the customer's balance are
+    // stored together or not at all; 1 on success. A new invoice draws its number before the unit, a
+    // fresh one at every call. On 0 the last error text says why, the log names the invoice, stock and
+    // balances are as they were, a new invoice leaves no row behind and what the manager holds stays,
+    // so that the screen may save again.
     int SaveInvoice();
 
     // Resets, then reads the stored invoice of that number: its active header row and its active lines
@@ -93,9 +96,11 @@ class Shared_InvoiceManager {
     struct WrittenInvoice;
 
     // The steps of SaveInvoice, in Shared_InvoiceManagerSave.cpp.
-    WrittenInvoice WriteInvoice(juxDatabase& database, bool isNew);
+    WrittenInvoice WriteInvoice(juxDatabase& database, bool isNew, const juxString& number,
+                                const std::vector<INVENTORYINFO>& products);
     void UndoFailedWrite(juxDatabase& database, const WrittenInvoice& written, bool isNew);
-    void MoveStockAndBalance(const WrittenInvoice& written) const;
+    // False, with written.reason set, when a move failed.
+    bool MoveStockAndBalance(WrittenInvoice& written) const;
 
     juxString m_invoiceNumber;
     int32_t m_newInvoice = 1;
@@ -109,10 +114,10 @@ class Shared_InvoiceManager {
     std::optional<std::vector<StockMove>> m_stockToGiveBack;
 };
 
-// Voids the stored invoice of that number: its active lines (voided and returned ones too) are marked
-// inactive with itemStatus "V", and only once they are written does their stock come back and the
-// header get marked inactive with today's date and the current user's employee number. Once the header
-// is written as voided, an invoice that is not a quote and not of the walk-in customer takes its stored
-// invoiceTotal off the customer's balance. The header keeps invoiceTotal and paymentTotal. 1 when the
-// lines were opened and written back (also when there were none); 0 changes nothing, the header stays.
+// Voids the stored invoice of that number as one unit of work: its active lines (voided and returned
+// ones too) are marked inactive with itemStatus "V", their stock comes back, the header is marked
+// inactive with today's date and the current user's employee number, and an invoice that is not a quote
+// and not of the walk-in customer takes its stored invoiceTotal off the customer's balance. The header
+// keeps invoiceTotal and paymentTotal. 1 when all of it was stored (also for an invoice without lines
+// or without an active header); 0 stores none of it, and the log names the invoice.
 int VoidInvoiceRows(const juxString& invoiceNumber);

@@ -1,7 +1,8 @@
-// The invoice manager's load and void of a stored invoice. A void moves nothing before its rows are
-// written: the stock of the lines comes back only after the lines were written as voided, and the
-// customer's balance gives back the invoice total only after the header was written as voided, so a
-// refused write can be tried again without anything counted twice.
+// The invoice manager's load and void of a stored invoice. A void is one unit of work
+// (juxDatabase::RunUnitOfWork): the lines written as voided, their stock given back, the header written
+// as voided and the customer's balance given back the invoice total are stored together or not at all,
+// so a refused void can be tried again without anything counted twice. Where a back-end cannot take
+// back what a failed unit wrote, the lines are set back by the work itself.
 #include "sales/invoices/Shared_InvoiceManager.h"
 
 #include "core/juxApplication.h"
@@ -10,6 +11,7 @@
 #include "core/juxRegisteredServices.h"
 #include "db/juxScopedRecordset.h"
 #include "sales/invoices/ComputeInvoiceLine.h"
+#include "sales/invoices/DocumentMoves.h"
 #include "sales/invoices/KeptInvoiceLines.h"
 
 #include <utility>
@@ -178,71 +180,87 @@ int Shared_InvoiceManager::VoidInvoice() {
     return Reset();
 }
 
-int VoidInvoiceRows(const juxString& invoiceNumber) {
-    juxDatabase* database = g_theApp().GetDatabase();
-    if (database == nullptr) {
-        return 0;
-    }
+namespace {
+
+// The work of a void's unit; false with reason set when a step failed.
+bool VoidRows(juxDatabase& database, const juxString& invoiceNumber, juxString& reason) {
     std::vector<std::pair<juxString, int>> giveBack;
     {
-        juxScopedRecordset lines(*database);
+        juxScopedRecordset lines(database);
         if (!lines.IsCreated()) {
-            return 0;
+            reason = u"unable to create a recordset";
+            return false;
         }
         // Every active line, voided and returned ones too.
-        database->RecordsetAddFilterColumn(lines.Id(), u"identityinvoiceno", u"=", invoiceNumber, 1, 0, 0);
-        database->RecordsetAddFilterColumn(lines.Id(), u"isActive", u"<>", u"N", 1, 0, 0);
-        if (!database->RecordsetOpen(lines.Id(), kDetailTable)) {
-            return 0;
+        database.RecordsetAddFilterColumn(lines.Id(), u"identityinvoiceno", u"=", invoiceNumber, 1, 0, 0);
+        database.RecordsetAddFilterColumn(lines.Id(), u"isActive", u"<>", u"N", 1, 0, 0);
+        if (!database.RecordsetOpen(lines.Id(), kDetailTable)) {
+            reason = u"unable to open the invoice lines";
+            return false;
         }
         std::vector<LineAsRead> asRead;
         // Only the SQL back-ends key their rows: the record file has no such column to be asked for.
-        const bool keyed = database->IsSqlDatabase() != 0;
-        for (int more = database->RecordsetMoveFirst(lines.Id()); more == 1;
-             more = database->RecordsetMoveNext(lines.Id())) {
+        const bool keyed = database.IsSqlDatabase() != 0;
+        for (int more = database.RecordsetMoveFirst(lines.Id()); more == 1;
+             more = database.RecordsetMoveNext(lines.Id())) {
             asRead.push_back({keyed ? lines.GetFieldValue(u"juxuid") : juxString(),
                               lines.GetFieldValue(u"isActive"), lines.GetFieldValue(u"itemStatus")});
             const int quantity = lines.GetFieldValue(u"quantity").ToLong();
             if (quantity != 0) {
                 giveBack.emplace_back(lines.GetFieldValue(u"identityitemno"), quantity);
             }
-            database->RecordsetSetFieldValue(lines.Id(), u"isActive", u"N", -1);
-            database->RecordsetSetFieldValue(lines.Id(), u"itemStatus", u"V", -1);
+            database.RecordsetSetFieldValue(lines.Id(), u"isActive", u"N", -1);
+            database.RecordsetSetFieldValue(lines.Id(), u"itemStatus", u"V", -1);
         }
-        if (!database->RecordsetUpdate(lines.Id(), -1)) {
-            RestoreLines(*database, invoiceNumber, asRead);
-            return 0;
+        if (!database.RecordsetUpdate(lines.Id(), -1)) {
+            reason = u"unable to write the invoice lines";
+            RestoreLines(database, invoiceNumber, asRead);
+            return false;
         }
     }
-    for (const auto& [item, quantity] : giveBack) {
-        juxAdjustInventoryQuantity(item, quantity);
+    if (!MoveDocumentStock(giveBack, reason)) {
+        return false;
     }
 
-    juxScopedRecordset header(*database);
+    juxScopedRecordset header(database);
     if (!header.OpenActiveRows(kHeaderTable, u"identityinvoiceno", invoiceNumber) ||
-        !database->RecordsetMoveFirst(header.Id())) {
-        return 1;
+        !database.RecordsetMoveFirst(header.Id())) {
+        // Lines without a header: they are voided, there is no total to give back.
+        return true;
     }
     const bool quote = IsSet(header.GetFieldValue(u"isQuote"));
     const juxString customer = header.GetFieldValue(u"identitycustomerno");
     const juxString total = header.GetFieldValue(u"invoiceTotal");
     juxString today;
     GetTodayDate(today);
-    database->RecordsetSetFieldValue(header.Id(), u"isActive", u"N", -1);
-    database->RecordsetSetFieldValue(header.Id(), u"voideddate", today, -1);
-    database->RecordsetSetFieldValue(header.Id(), u"voidedbyemployee", g_theApp().GetCurrentUserNumber(), -1);
-    if (!database->RecordsetUpdate(header.Id(), -1)) {
-        juxString reason;
-        database->GetLastErrorText(reason);
-        juxLogLine(u"VoidInvoiceRows: the header of invoice " + invoiceNumber +
-                   u" could not be marked voided: " + reason);
-        return 1;
+    database.RecordsetSetFieldValue(header.Id(), u"isActive", u"N", -1);
+    database.RecordsetSetFieldValue(header.Id(), u"voideddate", today, -1);
+    database.RecordsetSetFieldValue(header.Id(), u"voidedbyemployee", g_theApp().GetCurrentUserNumber(), -1);
+    if (!database.RecordsetUpdate(header.Id(), -1)) {
+        reason = u"the header could not be marked voided";
+        return false;
     }
     // The save added the total to the balance; the voided invoice is no longer owed.
-    juxString walkIn;
-    juxApplication::GetDefaultCustomerId(walkIn);
-    if (!quote && !customer.EqualsNoCase(walkIn)) {
-        juxUpdateCustomerBalance(customer, -total.ToDouble());
+    return quote || MoveDocumentBalance(customer, -total.ToDouble(), reason);
+}
+
+} // namespace
+
+int VoidInvoiceRows(const juxString& invoiceNumber) {
+    juxDatabase* database = g_theApp().GetDatabase();
+    if (database == nullptr) {
+        return 0;
     }
-    return 1;
+    juxString reason;
+    const int voided = database->RunUnitOfWork(u"void of invoice " + invoiceNumber, [&] {
+        reason = juxString();
+        return VoidRows(*database, invoiceNumber, reason) ? 1 : 0;
+    });
+    if (voided != 1) {
+        juxString text;
+        database->GetLastErrorText(text);
+        juxLogLine(u"VoidInvoiceRows: invoice " + invoiceNumber + u" was not voided: " +
+                   (reason.IsEmpty() ? text : reason + (text.IsEmpty() ? juxString() : u" (" + text + u")")));
+    }
+    return voided == 1 ? 1 : 0;
 }

@@ -1,9 +1,12 @@
-// The save of the invoice manager: the header row and the line rows are written first; only when both
-// updates went through does stock come back for the old rows, go out for the new ones, and the
-// customer's balance move by the change of the total. The write-back of the SQL back-ends commits every
-// row but a refused one, so a save that fails after the header was written takes back what it can: a
-// new invoice leaves no row under its number (the number is spent), a stored one gets its header
-// columns back as they were read, and the next attempt gives back the stock read before the first.
+// The save of the invoice manager as one unit of work (juxDatabase::RunUnitOfWork): the header row,
+// the line rows, the stock given back for the old rows and taken for the new ones, and the customer's
+// balance moved by the change of the total are stored together or not at all. A new invoice's number is
+// drawn before the unit, in the counter's own short transaction, and a fresh one on every press of
+// Save: a failed save may leave a number unused, never one used twice. The unit may run again from the
+// start (another workstation took a lock first), so its work shows nothing and starts each run afresh.
+// Where a back-end cannot take back what a failed unit wrote, the save takes back what it can once the
+// unit ended: a new invoice leaves no row under its number, a stored one gets its header columns back
+// as they were read, and the next attempt gives back the stock read before the first.
 #include "sales/invoices/Shared_InvoiceManager.h"
 
 #include "core/INVENTORYINFO.h"
@@ -13,17 +16,20 @@
 #include "db/juxScopedRecordset.h"
 #include "db/sql/juxIdentityKeys.h"
 #include "sales/invoices/ComputeInvoiceLine.h"
+#include "sales/invoices/DocumentMoves.h"
 #include "sales/invoices/KeptInvoiceLines.h"
 
 #include <cstddef>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
 constexpr const char16_t* kHeaderTable = u"invoice_header";
 constexpr const char16_t* kDetailTable = u"invoice_detail";
 constexpr const char16_t* kInvoiceCounter = u"IDENTITYINVOICENO";
-// The key of a new invoice: no stored row has it, so both recordsets open empty.
+// The key of a new invoice when rows were stored under "0": no stored row has it either.
 constexpr const char16_t* kNewInvoiceKey = u"NEWINVOICE";
 
 using ColumnValue = std::pair<const char16_t*, juxString>;
@@ -114,10 +120,14 @@ bool RestoreHeader(juxDatabase& database, const juxString& number, const std::ve
         !database.RecordsetMoveFirst(header.Id())) {
         return false;
     }
+    bool changed = false;
     for (const auto& [column, value] : asRead) {
-        database.RecordsetSetFieldValue(header.Id(), column, value, -1);
+        if (header.GetFieldValue(column) != value) {
+            database.RecordsetSetFieldValue(header.Id(), column, value, -1);
+            changed = true;
+        }
     }
-    return database.RecordsetUpdate(header.Id(), -1) != 0;
+    return !changed || database.RecordsetUpdate(header.Id(), -1) != 0;
 }
 
 } // namespace
@@ -127,7 +137,6 @@ struct Shared_InvoiceManager::WrittenInvoice {
     enum class Stage { NotWritten, HeaderWritten, Written };
     Stage stage = Stage::NotWritten;
     juxString reason;
-    bool numberDrawFailed = false;
     juxString number;
     bool addedHeader = false;
     // Set once the stock to give back is known.
@@ -147,46 +156,82 @@ int Shared_InvoiceManager::SaveInvoice() {
         return 0;
     }
     const bool isNew = m_newInvoice != 0 && m_invoiceNumber.ToLong() == 0;
-    const WrittenInvoice written = WriteInvoice(*database, isNew);
-    if (written.stage != WrittenInvoice::Stage::Written) {
+    // A header and rows without a number must never be stored.
+    juxString number = m_invoiceNumber;
+    if (isNew && NextIdentityValue(*database, kInvoiceCounter, number) != 1) {
+        m_lastErrorText = u"SaveInvoice: unable to get a new invoice number";
+        m_numberDrawFailed = true;
+        return 0;
+    }
+    // The products of the lines, for their cost and commission: read before the unit, whose reads lock
+    // what they find until it ends.
+    std::vector<INVENTORYINFO> products(m_lines.size());
+    for (size_t index = 0; index < m_lines.size(); ++index) {
+        juxFindInventoryInfoByScancode(m_lines[index].scancode, products[index]);
+    }
+    WrittenInvoice written;
+    const auto work = [&] {
+        // Each run starts from what the screen holds: nothing of a run before is kept.
+        written = WriteInvoice(*database, isNew, number, products);
+        return written.stage == WrittenInvoice::Stage::Written && MoveStockAndBalance(written) ? 1 : 0;
+    };
+    if (database->RunUnitOfWork(u"invoice " + number, work) != 1) {
+        // What a back-end that cannot roll a unit back kept of it; after a rollback nothing is left.
+        if (written.stage != WrittenInvoice::Stage::NotWritten) {
+            UndoFailedWrite(*database, written, isNew);
+        }
         if (!isNew && written.collected) {
             m_stockToGiveBack = written.giveBack;
         }
-        if (written.stage == WrittenInvoice::Stage::HeaderWritten) {
-            UndoFailedWrite(*database, written, isNew);
+        if (written.reason.IsEmpty()) {
+            written.reason = u"the invoice could not be stored" + DatabaseText(*database);
         }
         m_lastErrorText = u"SaveInvoice: " + written.reason;
-        m_numberDrawFailed = written.numberDrawFailed;
+        juxLogLine(u"SaveInvoice: invoice " + number + u" was not stored: " + written.reason);
         return 0;
     }
-    MoveStockAndBalance(written);
-    m_invoiceNumber = written.number;
+    m_invoiceNumber = number;
     m_newInvoice = 0;
     m_stockToGiveBack.reset();
     return 1;
 }
 
-Shared_InvoiceManager::WrittenInvoice Shared_InvoiceManager::WriteInvoice(juxDatabase& database, bool isNew) {
+Shared_InvoiceManager::WrittenInvoice Shared_InvoiceManager::WriteInvoice(
+    juxDatabase& database, bool isNew, const juxString& number, const std::vector<INVENTORYINFO>& products) {
     WrittenInvoice written;
-    written.number = m_invoiceNumber;
-    const juxString key = isNew ? juxString(kNewInvoiceKey) : m_invoiceNumber;
+    written.number = number;
     const bool quote = m_header.isQuote != 0;
 
     // Voided and returned rows are neither rewritten nor given back.
-    juxScopedRecordset detail(database);
-    if (!detail.IsCreated()) {
-        written.reason = u"unable to create a recordset" + DatabaseText(database);
-        return written;
+    std::optional<juxScopedRecordset> detailRows;
+    std::optional<juxScopedRecordset> headerRows;
+    // A new invoice opens both empty under the key "0" first: digits are compared on the bare indexed
+    // column, so the unit's locking read holds only the index gap before the first number instead of
+    // every row of both tables. Rows stored under "0" (no save writes them) send it to the other key.
+    for (const juxString& key : isNew ? std::vector<juxString>{u"0", kNewInvoiceKey} : std::vector{m_invoiceNumber}) {
+        detailRows.reset();
+        headerRows.reset();
+        detailRows.emplace(database);
+        if (!detailRows->IsCreated()) {
+            written.reason = u"unable to create a recordset" + DatabaseText(database);
+            return written;
+        }
+        if (!OpenKeptInvoiceLines(database, *detailRows, key)) {
+            written.reason = u"unable to open the invoice lines" + DatabaseText(database);
+            return written;
+        }
+        headerRows.emplace(database);
+        if (!headerRows->OpenActiveRows(kHeaderTable, u"identityinvoiceno", key)) {
+            written.reason = u"unable to open the invoice header" + DatabaseText(database);
+            return written;
+        }
+        if (!isNew || (database.RecordsetMoveFirst(detailRows->Id()) != 1 &&
+                       database.RecordsetMoveFirst(headerRows->Id()) != 1)) {
+            break;
+        }
     }
-    if (!OpenKeptInvoiceLines(database, detail, key)) {
-        written.reason = u"unable to open the invoice lines" + DatabaseText(database);
-        return written;
-    }
-    juxScopedRecordset header(database);
-    if (!header.OpenActiveRows(kHeaderTable, u"identityinvoiceno", key)) {
-        written.reason = u"unable to open the invoice header" + DatabaseText(database);
-        return written;
-    }
+    juxScopedRecordset& detail = *detailRows;
+    juxScopedRecordset& header = *headerRows;
     const uint32_t headerId = header.Id();
     const uint32_t detailId = detail.Id();
     if (!database.RecordsetMoveFirst(headerId)) {
@@ -195,12 +240,6 @@ Shared_InvoiceManager::WrittenInvoice Shared_InvoiceManager::WriteInvoice(juxDat
             return written;
         }
         written.addedHeader = true;
-    }
-    // A header and rows without a number must never be stored.
-    if (isNew && NextIdentityValue(database, kInvoiceCounter, written.number) != 1) {
-        written.reason = u"unable to get a new invoice number";
-        written.numberDrawFailed = true;
-        return written;
     }
     database.RecordsetSetFieldValue(headerId, u"identityinvoiceno", written.number, -1);
     if (isNew) {
@@ -249,8 +288,7 @@ Shared_InvoiceManager::WrittenInvoice Shared_InvoiceManager::WriteInvoice(juxDat
     if (database.RecordsetMoveFirst(detailId)) {
         for (size_t index = 0; index < m_lines.size(); ++index) {
             const INVOICELINEINFO& line = m_lines[index];
-            INVENTORYINFO product;
-            juxFindInventoryInfoByScancode(line.scancode, product);
+            const INVENTORYINFO& product = products[index];
             const juxString quantity = quote ? juxString(u"0") : line.quantity;
             const ColumnValue values[] = {
                 {u"identityinvoiceno", written.number},
@@ -350,20 +388,17 @@ void Shared_InvoiceManager::UndoFailedWrite(juxDatabase& database, const Written
     }
 }
 
-void Shared_InvoiceManager::MoveStockAndBalance(const WrittenInvoice& written) const {
-    for (const auto& [item, quantity] : written.giveBack) {
-        juxAdjustInventoryQuantity(item, quantity);
+bool Shared_InvoiceManager::MoveStockAndBalance(WrittenInvoice& written) const {
+    std::vector<DocumentStockMove> moves = written.giveBack;
+    if (m_header.isQuote == 0) {
+        for (const auto& [item, quantity] : written.take) {
+            moves.emplace_back(item, -quantity);
+        }
     }
-    if (m_header.isQuote != 0) {
-        return;
+    if (!MoveDocumentStock(moves, written.reason)) {
+        return false;
     }
-    for (const auto& [item, quantity] : written.take) {
-        juxAdjustInventoryQuantity(item, -quantity);
-    }
-    juxString walkIn;
-    juxApplication::GetDefaultCustomerId(walkIn);
-    if (!m_header.identitycustomerno.EqualsNoCase(walkIn)) {
-        juxUpdateCustomerBalance(m_header.identitycustomerno,
-                                 m_header.invoiceTotal.ToDouble() - written.oldTotal.ToDouble());
-    }
+    return m_header.isQuote != 0 ||
+           MoveDocumentBalance(m_header.identitycustomerno,
+                               m_header.invoiceTotal.ToDouble() - written.oldTotal.ToDouble(), written.reason);
 }

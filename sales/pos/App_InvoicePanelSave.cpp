@@ -8,6 +8,7 @@
 #include "core/SHIPPINGCOMPANYINFO.h"
 #include "core/juxApplication.h"
 #include "core/juxDateTime.h"
+#include "core/juxLog.h"
 #include "core/juxMessageBox.h"
 #include "core/juxRegisteredServices.h"
 #include "db/juxShippingLookups.h"
@@ -66,7 +67,10 @@ int App_InvoicePanel::SaveInvoice(int asQuote) {
         return 0;
     }
     const juxString number = m_invoiceManager.GetInvoiceNumber();
-    juxUpdateInvoicePaymentTotal(number);
+    // The invoice is stored whatever this answers; a paid total left behind is for the log to tell.
+    if (!juxUpdateInvoicePaymentTotal(number)) {
+        juxLogLine(u"SaveInvoice: the paid total of invoice " + number + u" was not brought up to date");
+    }
     m_invoiceManager.LoadInvoice(number);
     INVOICEHEADERINFO stored;
     m_invoiceManager.GetHeader(stored);

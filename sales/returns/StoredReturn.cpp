@@ -2,15 +2,18 @@
 
 #include "core/juxApplication.h"
 #include "core/juxDateTime.h"
+#include "core/juxLog.h"
 #include "core/juxMessageBox.h"
 #include "core/juxRegisteredServices.h"
 #include "db/juxScopedRecordset.h"
 #include "db/sql/juxIdentityKeys.h"
 #include "sales/invoices/ComputeInvoiceLine.h"
+#include "sales/invoices/DocumentMoves.h"
 #include "sales/invoices/FormatRatePercent.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -42,12 +45,27 @@ void AddMoves(std::vector<std::pair<juxString, int>>& moves, const std::vector<R
     }
 }
 
-void ApplyMoves(const std::vector<std::pair<juxString, int>>& moves) {
-    for (const auto& [item, amount] : moves) {
-        if (amount != 0) {
-            juxAdjustInventoryQuantity(item, amount);
-        }
+// Runs work as the unit of work named name; when it fails, the log and an error box (shown after the
+// unit ended) say what was not stored and why.
+bool RunReturnUnit(juxDatabase& database, const juxString& name, juxString& reason,
+                   const std::function<bool()>& work) {
+    const int stored = database.RunUnitOfWork(name, [&] {
+        reason = juxString();
+        return work() ? 1 : 0;
+    });
+    if (stored == 1) {
+        return true;
     }
+    juxString text;
+    database.GetLastErrorText(text);
+    if (reason.IsEmpty()) {
+        reason = text.IsEmpty() ? juxString(u"the database did not store it") : text;
+    } else if (!text.IsEmpty()) {
+        reason += u" (" + text + u")";
+    }
+    juxLogLine(u"StoredReturn: " + name + u" was not stored: " + reason);
+    juxShowError(juxMainFrameOwner(), u"The " + name + u" was not stored:\n" + reason, u"Database Error");
+    return false;
 }
 
 RETURNLINE ReadLine(juxScopedRecordset& rows) {
@@ -114,15 +132,26 @@ StoredReturn::SaveResult StoredReturn::Save(const std::vector<RETURNLINE>& lines
     const juxString number = isNew ? m_drawnNumber : m_number;
     juxString today;
     GetTodayDate(today);
-    if (!WriteRows(number, lines)) {
+    juxDatabase* database = g_theApp().GetDatabase();
+    if (database == nullptr) {
         return SaveResult::NotSaved;
     }
-    std::vector<StockMove> moves;
-    AddMoves(moves, lines, 1);
-    AddMoves(moves, m_lines, -1);
-    ApplyMoves(moves);
     const double total = ReturnLinesTotal(lines);
-    MoveBalance(-(total - m_total));
+    juxString reason;
+    // Rows, stock and balance are one unit; what this object holds changes only once it was stored.
+    const bool stored = RunReturnUnit(*database, u"return " + number, reason, [&] {
+        if (!WriteRows(number, lines)) {
+            reason = u"unable to write the return";
+            return false;
+        }
+        std::vector<StockMove> moves;
+        AddMoves(moves, lines, 1);
+        AddMoves(moves, m_lines, -1);
+        return MoveDocumentStock(moves, reason) && MoveBalance(-(total - m_total), reason);
+    });
+    if (!stored) {
+        return SaveResult::NotSaved;
+    }
     m_number = number;
     m_drawnNumber = juxString();
     m_date = today;
@@ -252,42 +281,54 @@ bool StoredReturn::Void() {
     if (database == nullptr) {
         return false;
     }
-    // The rows go first: they are what stock and balances are counted from, and a refused header update
-    // after them leaves a return without lines rather than lines no one can void any more.
-    std::vector<RETURNLINE> voided;
-    {
-        juxScopedRecordset rows(*database);
-        if (!rows.OpenActiveRows(kRowsTable, u"identityinvoiceno", m_number)) {
-            return false;
-        }
-        for (int more = database->RecordsetMoveFirst(rows.Id()); more == 1;
-             more = database->RecordsetMoveNext(rows.Id())) {
-            voided.push_back(ReadLine(rows));
-            database->RecordsetSetFieldValue(rows.Id(), u"isActive", u"N", -1);
-        }
-        if (!voided.empty() && database->RecordsetUpdate(rows.Id(), -1) == 0) {
-            return false;
-        }
-    }
-    std::vector<StockMove> moves;
-    AddMoves(moves, voided, -1);
-    ApplyMoves(moves);
-    MoveBalance(ReturnLinesTotal(voided));
     bool headerVoided = false;
-    {
-        juxScopedRecordset header(*database);
-        if (header.OpenActiveRows(kHeaderTable, u"identityinvoiceno", m_number) &&
-            database->RecordsetMoveFirst(header.Id())) {
-            database->RecordsetSetFieldValue(header.Id(), u"isActive", u"N", -1);
-            headerVoided = database->RecordsetUpdate(header.Id(), -1) != 0;
+    juxString reason;
+    // Rows, stock, balance and header are one unit.
+    const bool stored = RunReturnUnit(*database, u"void of return " + m_number, reason, [&] {
+        headerVoided = false;
+        std::vector<RETURNLINE> voided;
+        {
+            juxScopedRecordset rows(*database);
+            if (!rows.OpenActiveRows(kRowsTable, u"identityinvoiceno", m_number)) {
+                reason = u"unable to open the return's rows";
+                return false;
+            }
+            for (int more = database->RecordsetMoveFirst(rows.Id()); more == 1;
+                 more = database->RecordsetMoveNext(rows.Id())) {
+                voided.push_back(ReadLine(rows));
+                database->RecordsetSetFieldValue(rows.Id(), u"isActive", u"N", -1);
+            }
+            if (!voided.empty() && database->RecordsetUpdate(rows.Id(), -1) == 0) {
+                reason = u"unable to write the return's rows";
+                return false;
+            }
         }
+        std::vector<StockMove> moves;
+        AddMoves(moves, voided, -1);
+        if (!MoveDocumentStock(moves, reason) || !MoveBalance(ReturnLinesTotal(voided), reason)) {
+            return false;
+        }
+        juxScopedRecordset header(*database);
+        if (!header.OpenActiveRows(kHeaderTable, u"identityinvoiceno", m_number) ||
+            !database->RecordsetMoveFirst(header.Id())) {
+            // Voided meanwhile at another workstation: nothing was left to void.
+            return true;
+        }
+        database->RecordsetSetFieldValue(header.Id(), u"isActive", u"N", -1);
+        if (database->RecordsetUpdate(header.Id(), -1) == 0) {
+            reason = u"unable to write the return's header";
+            return false;
+        }
+        headerVoided = true;
+        return true;
+    });
+    if (!stored) {
+        return false;
     }
     Start(m_customer);
     return headerVoided;
 }
 
-void StoredReturn::MoveBalance(double amount) const {
-    if (!IsWalkIn() && amount != 0) {
-        juxUpdateCustomerBalance(m_customer, amount);
-    }
+bool StoredReturn::MoveBalance(double amount, juxString& reason) const {
+    return IsWalkIn() || MoveDocumentBalance(m_customer, amount, reason);
 }

@@ -3,10 +3,12 @@
 // lowers. The returns screen keeps one StoredReturn for the return on screen and hands it the lines of
 // its document before each save.
 //
-// What moves and when: stock and balance move only after the rows were written, by the difference to
-// what the last successful save (or the load) stored, so a failed save moves nothing and a retry moves
-// everything once. A number drawn for a new return is kept for the next attempt, which so reuses the
-// header and rows a failed attempt may have left under it. The balance of a customer other than the
+// What moves and when: a save is one unit of work (juxDatabase::RunUnitOfWork) of the rows, the header,
+// the stock and the balance, all stored or none, moving by the difference to what the last successful
+// save (or the load) stored, so a failed save moves nothing and a retry moves everything once; a void is
+// one unit the same way. A number drawn for a new return (in the counter's own transaction, before the
+// unit) is kept for the next attempt, which so reuses the header and rows a back-end that cannot take
+// back a failed unit may have left under it. The balance of a customer other than the
 // walk-in customer goes down by the return's total (the rule the balance rebuild counts the rows by);
 // a void raises it back and takes the stock out again. A refund is the caller's business.
 #pragma once
@@ -46,7 +48,9 @@ class StoredReturn {
 
     // Writes the return with these lines. A new return without lines shows "Invoice does not contain
     // any items." ("Blank invoice cannot be saved."), customer 0 "Unable to determine the selected
-    // customer." ("Cannot save returns."); a failed counter or write shows nothing. Saved sets the
+    // customer." ("Cannot save returns."); a failed counter shows nothing; a unit that was not stored
+    // is logged and shown ("The return N was not stored:" and the reason, "Database Error") once it
+    // ended. Saved sets the
     // number; FirstSave() then tells whether this save stored the return for the first time.
     SaveResult Save(const std::vector<RETURNLINE>& lines);
 
@@ -55,8 +59,9 @@ class StoredReturn {
     bool Load(const juxString& number);
 
     // Sets the header and every row of the saved return inactive, takes its quantities out of stock and
-    // raises the balance back. False, with nothing changed, for no saved return, a failed write or the
-    // walk-in customer ("Walk-in customer returns cannot be voided", empty title).
+    // raises the balance back, as one unit of work. False, with nothing changed, for no saved return, a
+    // unit that was not stored (logged and shown as a save's) or the walk-in customer ("Walk-in customer
+    // returns cannot be voided", empty title).
     bool Void();
 
     const juxString& Number() const { return m_number; }
@@ -71,8 +76,8 @@ class StoredReturn {
     using StockMove = std::pair<juxString, int>;
 
     bool WriteRows(const juxString& number, const std::vector<RETURNLINE>& lines);
-    void MoveStock(const std::vector<RETURNLINE>& lines, int sign) const;
-    void MoveBalance(double amount) const;
+    // False, with reason set, when the balance of a customer on file did not move.
+    bool MoveBalance(double amount, juxString& reason) const;
 
     juxString m_customer;
     juxString m_number;      // the stored return's number; empty while it is new

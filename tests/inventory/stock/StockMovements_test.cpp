@@ -1,7 +1,7 @@
 // The stock movements over the schema's tables on every back-end: sales, voids and returns move the two
 // stock columns by the signed quantity with two decimals, a package moves its active members and never
 // its own row, receiving lowers the on-order quantity by the size of the quantity, and the failures
-// answer false or warn as a caller observes them.
+// answer false as a caller observes them.
 #include "inventory/stock/StockMovements.h"
 
 #include "tests/inventory/InventoryTablesFixture.h"
@@ -137,17 +137,16 @@ TEST_P(StockMovementsTest, EachMovementChangesExactlyTheStockItShould) {
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
-TEST_P(StockMovementsTest, AMemberListThatCannotBeOpenedWarnsAndMovesNothing) {
+TEST_P(StockMovementsTest, AMemberListThatCannotBeOpenedFailsTheMoveWithoutAWindow) {
+    // The move runs inside a sale's unit of work: its failure fails the sale, and no window may open
+    // while the unit's transaction is.
     const std::vector<std::string> before = Stock();
     juxMessageBoxRecorder boxes;
     Counting().failOpenTable = u"inventory_groups";
-    EXPECT_TRUE(AdjustInventoryQuantity(u"9", -1));
+    EXPECT_FALSE(AdjustInventoryQuantity(u"9", -1));
     Counting().failOpenTable = juxString();
     EXPECT_EQ(Stock(), before);
-    ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0].kind, juxMessageBoxKind::Warning);
-    EXPECT_EQ(boxes.boxes[0].title, u"Database Update Error");
-    EXPECT_TRUE(boxes.boxes[0].text.StartsWith(u"Error saving changes: ", 1));
+    EXPECT_TRUE(boxes.boxes.empty());
 }
 
 TEST_P(StockMovementsTest, AFailedWriteAnswersFalseAndKeepsTheRow) {

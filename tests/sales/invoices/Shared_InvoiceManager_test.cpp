@@ -274,11 +274,12 @@ INSTANTIATE_TEST_SUITE_P(Backends, InvoiceManagerFailureTest,
                          ::testing::Values(juxDatabase::TypeRecordFile, juxDatabase::TypeSqlite),
                          SalesBackendName);
 
-// On SQLite the refused line leaves the others stored; when their removal is refused too, one log line
-// names the number, and stock and balances still stay.
+// On SQLite the save is one transaction: a refused line takes the header and the other lines back with
+// it, so nothing is left to remove (a refused removal would not matter) and the log names the invoice
+// that was not stored.
 using InvoiceManagerSqliteFailureTest = InvoiceManagerFailureTest;
 
-TEST_P(InvoiceManagerSqliteFailureTest, ARefusedRemovalOfTheLinesIsLoggedWithTheNumber) {
+TEST_P(InvoiceManagerSqliteFailureTest, ARefusedLineTakesTheWholeInvoiceBackAndTheLogNamesIt) {
     const RowTexts stock = Stock();
     const RowTexts balances = Balances();
     ASSERT_EQ(
@@ -294,14 +295,20 @@ TEST_P(InvoiceManagerSqliteFailureTest, ARefusedRemovalOfTheLinesIsLoggedWithThe
     ExpectFailedWith(manager, "unable to write the invoice lines");
     EXPECT_TRUE(manager.IsNewInvoice());
     EXPECT_EQ(Headers(), RowTexts{});
-    EXPECT_EQ(Details({u"identityinvoiceno", u"scancode"}), (RowTexts{"1001|1001", "1001|2001"}));
+    EXPECT_EQ(Details({u"identityinvoiceno", u"scancode"}), RowTexts{});
     EXPECT_EQ(Stock(), stock);
     EXPECT_EQ(Balances(), balances);
     int named = 0;
+    int undone = 0;
     for (const std::string& line : m_env.LogLines()) {
-        named += line.find("SaveInvoice: invoice 1001 could not be taken back") != std::string::npos ? 1 : 0;
+        named += line.find("SaveInvoice: invoice 1001 was not stored: unable to write the invoice lines") !=
+                         std::string::npos
+                     ? 1
+                     : 0;
+        undone += line.find("could not be taken back") != std::string::npos ? 1 : 0;
     }
     EXPECT_EQ(named, 1);
+    EXPECT_EQ(undone, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, InvoiceManagerSqliteFailureTest,
