@@ -173,10 +173,10 @@ bool SavePayment(const juxString& customerNumber, const juxString& invoiceNumber
     }
     // On the SQL back-ends the check runs only inside the locked unit: an unlocked recalculation
     // would write back a sum that misses another workstation's redemption still in its transaction.
+    // A check that could not be made is no shortage: the unit makes it again and says what failed.
     if (isCertificate && dynamic_cast<juxDbSQL*>(database) == nullptr) {
         double remaining = 0;
-        GetGiftCertificateBalance(number, remaining);
-        if (ExceedsCertificate(amount.ToDouble(), remaining)) {
+        if (RecalculateGiftCertificate(number, remaining) && ExceedsCertificate(amount.ToDouble(), remaining)) {
             ShowInsufficientFunds();
             return false;
         }
