@@ -8,12 +8,11 @@
 #include "db/juxDb.h"
 #include "db/juxDbJournal.h"
 #include "juxDbFixture.h"
-#include "platform/files/FileOperations.h"
 #include "support/juxFileFaults.h"
+#include "support/juxKillAtFileStep.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -27,38 +26,6 @@ const std::vector<std::u16string> kNamesBefore = {u"Adams", u"Smith", u"Baker", 
 const std::vector<std::u16string> kNamesAfter = {u"Adams", u"Smith", u"smithers", u"\u00d6lund", u"Clark",
                                                  u"Diaz"};
 
-// Kills its own process at the n-th write, flush or cut of any file, before making it.
-class KillAt : public FileOperations {
-  public:
-    explicit KillAt(int at) : m_at(at), m_previous(FileOperations::Install(this)) {}
-    ~KillAt() override { FileOperations::Install(m_previous); }
-    ssize_t Write(int fd, const void* buffer, size_t count, off_t offset) override {
-        Step();
-        return FileOperations::Write(fd, buffer, count, offset);
-    }
-    int FlushData(int fd) override {
-        Step();
-        return FileOperations::FlushData(fd);
-    }
-    int FlushAll(int fd) override {
-        Step();
-        return FileOperations::FlushAll(fd);
-    }
-    int SetLength(int fd, off_t length) override {
-        Step();
-        return FileOperations::SetLength(fd, length);
-    }
-
-  private:
-    void Step() {
-        if (++m_count == m_at) {
-            ::raise(SIGKILL);
-        }
-    }
-    int m_at;
-    int m_count = 0;
-    FileOperations* m_previous;
-};
 
 class juxDbTransactionTest : public juxDbRecordsetTest {
   protected:
@@ -353,7 +320,7 @@ TEST_F(juxDbTransactionTest, AWriterKilledAtEachStepOfACommitLeavesTheOldFileOrT
                 WriteUnit(db, OpenWith(db, u"customers", {}), inUnit) != 1) {
                 ::_exit(2);
             }
-            const KillAt kill(step);
+            const juxKillAtFileStep kill(step);
             const int committed = db.CommitTransaction(0);
             // The parent learns that the commit answered before the close's own steps.
             const char answer = committed == 1 ? 'c' : 'f';

@@ -16,7 +16,7 @@
 #include "schema/SetupSecurityTables.h"
 #include "schema/ShiftGiftPrepaidTables.h"
 #include "tests/sales/SalesTablesFixture.h"
-#include "tests/support/juxKillAtWrite.h"
+#include "tests/support/juxKillAtFileStep.h"
 #include "tests/support/juxMessageBoxRecorder.h"
 
 #include <gmock/gmock.h>
@@ -424,7 +424,7 @@ TEST_P(PostingUnitsServerTest, WorkstationsPostingAndRedeemingAtOnceAgreeAndNeve
 }
 
 // The record file is one process at a time: the workstation is a child that opens the file after the
-// test closed it, and is killed at one of its writes.
+// test closed it, and is killed at one of its file steps.
 class PostingUnitsFileTest : public PostingUnitsTest {};
 
 TEST_P(PostingUnitsFileTest, AProgramKilledAtAnyWriteOfAPostingLeavesAllOrNothing) {
@@ -433,7 +433,7 @@ TEST_P(PostingUnitsFileTest, AProgramKilledAtAnyWriteOfAPostingLeavesAllOrNothin
     // the certificate finds no row (read first, they are found).
     GTEST_SKIP() << "a read of the payments after a kill past a redemption depends on what was read before it";
     for (int killAt = 1;; ++killAt) {
-        SCOPED_TRACE("killed before write " + std::to_string(killAt));
+        SCOPED_TRACE("killed before file step " + std::to_string(killAt));
         m_env.Get()->CloseDatabase();
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
@@ -441,7 +441,7 @@ TEST_P(PostingUnitsFileTest, AProgramKilledAtAnyWriteOfAPostingLeavesAllOrNothin
             if (!m_env.Reopen()) {
                 ::_exit(255);
             }
-            juxKillAtWrite faults(killAt);
+            juxKillAtFileStep faults(killAt);
             ::_exit(Pay(0, u"5.00", u"GCERT") ? 0 : 1);
         }
         bool killed = false;

@@ -6,7 +6,7 @@
 // the customer's balance agree with the documents stored: the whole document or none of it.
 #include "tests/inventory/WorkstationsFixture.h"
 
-#include "platform/files/FileOperations.h"
+#include "tests/support/juxKillAtFileStep.h"
 #include "sales/returns/StoredReturn.h"
 
 #include <gmock/gmock.h>
@@ -20,44 +20,6 @@ namespace {
 
 using ::testing::IsEmpty;
 
-// Kills this process just before the k-th file step (k 0: counts only).
-class KillingFileOperations : public FileOperations {
-  public:
-    explicit KillingFileOperations(int k) : m_k(k), m_previous(FileOperations::Install(this)) {}
-    ~KillingFileOperations() override { FileOperations::Install(m_previous); }
-    int Steps() const { return m_steps; }
-
-    ssize_t Write(int fd, const void* buffer, size_t count, off_t offset) override {
-        Step();
-        return FileOperations::Write(fd, buffer, count, offset);
-    }
-    int FlushData(int fd) override {
-        Step();
-        return FileOperations::FlushData(fd);
-    }
-    int FlushAll(int fd) override {
-        Step();
-        return FileOperations::FlushAll(fd);
-    }
-    int SetLength(int fd, off_t length) override {
-        Step();
-        return FileOperations::SetLength(fd, length);
-    }
-    int Rename(const char* source, const char* target, bool noReplace) override {
-        Step();
-        return FileOperations::Rename(source, target, noReplace);
-    }
-
-  private:
-    void Step() {
-        if (++m_steps == m_k) {
-            ::raise(SIGKILL);
-        }
-    }
-    int m_k;
-    int m_steps = 0;
-    FileOperations* m_previous;
-};
 
 constexpr int kInitialStock = 100;
 constexpr const char16_t* kCustomer = u"5001";
@@ -144,7 +106,7 @@ class SaveKilledMidwayTest : public WorkstationsTest {
                 AttachWorkstation(database, folder);
                 int count = 0;
                 auto* sql = dynamic_cast<juxDbSQL*>(&database);
-                std::optional<KillingFileOperations> files;
+                std::optional<juxKillAtFileStep> files;
                 if (sql != nullptr) {
                     sql->SetStatementObserver([&count, k](const juxString&) {
                         if (++count == k) {

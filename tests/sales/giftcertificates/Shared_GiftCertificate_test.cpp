@@ -12,7 +12,7 @@
 #include "sales/juxSalesRegistration.h"
 #include "ui/window/juxPaintEnvironment.h"
 #include "tests/sales/giftcertificates/PrintedLines.h"
-#include "tests/support/juxKillAtWrite.h"
+#include "tests/support/juxKillAtFileStep.h"
 
 #include <gtest/gtest.h>
 
@@ -516,7 +516,7 @@ TEST_P(GiftCertificateSaveTest, AProgramKilledDuringASaleLeavesTheWholeCertifica
             ::setenv("JUXGAS_ROOT", root.c_str(), 1);
             juxDbSQL own;
             int sent = 0;
-            std::optional<juxKillAtWrite> faults;
+            std::optional<juxKillAtFileStep> faults;
             if (m_env.IsSql()) {
                 if (m_env.Server().Open(own) != 1) {
                     ::_exit(255);
