@@ -31,12 +31,9 @@ std::map<std::string, std::string> Facts() {
     return facts;
 }
 
-struct Server {
-    std::string host, user, password, testDatabase;
-    unsigned port = 0;
-};
+} // namespace
 
-bool ReadServer(Server& server) {
+bool BenchMariaDb::ReadServer(Server& server) {
     std::map<std::string, std::string> facts = Facts();
     server.host = facts["JUX_MARIADB_HOST"];
     server.port = static_cast<unsigned>(std::atoi(facts["JUX_MARIADB_PORT"].c_str()));
@@ -45,6 +42,8 @@ bool ReadServer(Server& server) {
     server.testDatabase = facts["JUX_MARIADB_DATABASE"];
     return !server.user.empty();
 }
+
+namespace {
 
 // Copies every row of one table: the SQLite file's columns by name, each value as text or NULL.
 bool CopyTable(SqliteDatabase& sqlite, MariaDbConnection& target, const juxString& table, std::string& why) {
@@ -115,13 +114,13 @@ static std::string PlainName(std::string name) {
 }
 
 bool BenchMariaDb::Available() {
-    Server server;
+    BenchMariaDb::Server server;
     return ReadServer(server);
 }
 
 std::unique_ptr<juxDatabase> BenchMariaDb::Open(const std::string& name, bool fresh, std::string& why) {
     const std::string database = PlainName(name);
-    Server server;
+    BenchMariaDb::Server server;
     if (!ReadServer(server)) {
         why = "no MariaDB test server (scripts/with-services starts one)";
         return nullptr;
@@ -146,7 +145,7 @@ std::unique_ptr<juxDatabase> BenchMariaDb::Open(const std::string& name, bool fr
 std::unique_ptr<juxDatabase> BenchMariaDb::OpenCopyOf(const juxString& sqlitePath, const std::string& name,
                                                       void (*create)(juxDatabase& db), std::string& why) {
     const std::string database = PlainName(name);
-    Server server;
+    BenchMariaDb::Server server;
     if (!ReadServer(server)) {
         why = "no MariaDB test server (scripts/with-services starts one)";
         return nullptr;

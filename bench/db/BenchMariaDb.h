@@ -13,6 +13,13 @@ class juxDatabase;
 
 class BenchMariaDb {
   public:
+    // Where the server listens and who may log in; the user is empty when there is no server.
+    struct Server {
+        std::string host, user, password, testDatabase;
+        unsigned port = 0;
+    };
+    // The facts of the server; false when they name none.
+    static bool ReadServer(Server& server);
     // True when the facts name a server to talk to.
     static bool Available();
     // The database of that name (its characters other than letters and digits read as underscores) opened

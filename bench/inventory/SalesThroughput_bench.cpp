@@ -5,6 +5,7 @@
 // on SQLite. The test server drops durability for speed; for this run it flushes the log at every
 // commit (innodb_flush_log_at_trx_commit = 1, set back afterwards), so a commit costs what it costs a
 // station. Its flush method (nosync) is fixed at its start and stays as it is.
+#include "../db/BenchMariaDb.h"
 #include "db/juxDb.h"
 #include "db/sql/MariaDbConnection.h"
 #include "db/sql/MariaDbResult.h"
@@ -19,7 +20,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,19 +43,6 @@ SaleWorld World() {
     return world;
 }
 
-std::map<std::string, std::string> MariaDbFacts() {
-    const char* env = std::getenv("JUX_MARIADB_ENV");
-    std::ifstream file(env && *env ? env : "build/services/mariadb.env");
-    std::map<std::string, std::string> facts;
-    for (std::string line; std::getline(file, line);) {
-        const size_t equals = line.find('=');
-        if (equals != std::string::npos) {
-            facts[line.substr(0, equals)] = line.substr(equals + 1);
-        }
-    }
-    return facts;
-}
-
 // One workstation's sales until the deadline, in this process; the number stored.
 int RunWorkstation(juxDatabase& database, const SaleWorld& world, const std::string& folder, uint32_t seed,
                    Clock::time_point deadline) {
@@ -69,13 +56,14 @@ int RunWorkstation(juxDatabase& database, const SaleWorld& world, const std::str
 class MariaDbStation {
   public:
     MariaDbStation() {
-        std::map<std::string, std::string> facts = MariaDbFacts();
-        m_host = facts["JUX_MARIADB_HOST"];
-        m_port = static_cast<unsigned>(std::atoi(facts["JUX_MARIADB_PORT"].c_str()));
-        m_user = facts["JUX_MARIADB_USER"];
-        m_password = facts["JUX_MARIADB_PASSWORD"];
+        BenchMariaDb::Server server;
+        const bool known = BenchMariaDb::ReadServer(server);
+        m_host = server.host;
+        m_port = server.port;
+        m_user = server.user;
+        m_password = server.password;
         m_database = "juxsales_" + std::to_string(::getpid());
-        if (m_user.empty() || !m_admin.Connect(m_host, m_user, m_password, facts["JUX_MARIADB_DATABASE"], m_port)) {
+        if (!known || !m_admin.Connect(m_host, m_user, m_password, server.testDatabase, m_port)) {
             return;
         }
         m_admin.SetAutocommit(true);

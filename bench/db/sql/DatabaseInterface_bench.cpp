@@ -8,6 +8,7 @@
 // transaction and a stored SELECT on MariaDB, an in-memory stable sort of the keys for the sorts. At the end
 // it prints each work's time through the interface, the reference's time and their ratio. A back-end joins by
 // one entry in Backends().
+#include "../BenchMariaDb.h"
 #include "core/juxString.h"
 #include "db/juxDb.h"
 #include "db/sql/MariaDbConnection.h"
@@ -88,21 +89,6 @@ const juxString& WideAmount(int64_t row, int64_t rows) {
     return Amounts().wide[static_cast<size_t>(Key(row, rows) % AmountCount)];
 }
 
-// The facts of the MariaDB test server; empty when there is none.
-std::map<std::string, std::string> MariaDbFacts() {
-    const char* env = std::getenv("JUX_MARIADB_ENV");
-    std::ifstream file(env && *env ? env : "build/services/mariadb.env");
-    std::map<std::string, std::string> facts;
-    std::string line;
-    while (std::getline(file, line)) {
-        const size_t equals = line.find('=');
-        if (equals != std::string::npos) {
-            facts[line.substr(0, equals)] = line.substr(equals + 1);
-        }
-    }
-    return facts;
-}
-
 // A fresh, empty, connected database of one back-end, dropped again by the destructor.
 class BenchSession {
   public:
@@ -169,14 +155,14 @@ class RecordFileSession : public BenchSession {
 class MariaDbSession : public BenchSession {
   public:
     MariaDbSession() {
-        std::map<std::string, std::string> facts = MariaDbFacts();
-        const std::string host = facts["JUX_MARIADB_HOST"];
-        const unsigned port = static_cast<unsigned>(std::atoi(facts["JUX_MARIADB_PORT"].c_str()));
-        m_user = facts["JUX_MARIADB_USER"];
-        m_password = facts["JUX_MARIADB_PASSWORD"];
+        BenchMariaDb::Server server;
+        const bool known = BenchMariaDb::ReadServer(server);
+        const std::string& host = server.host;
+        const unsigned port = server.port;
+        m_user = server.user;
+        m_password = server.password;
         m_database = "juxbench_" + std::to_string(::getpid());
-        if (m_user.empty() ||
-            !m_admin.Connect(host, m_user, m_password, facts["JUX_MARIADB_DATABASE"], port) ||
+        if (!known || !m_admin.Connect(host, m_user, m_password, server.testDatabase, port) ||
             !m_admin.Query("CREATE DATABASE " + m_database + " CHARACTER SET utf8mb4") ||
             !m_direct.Connect(host, m_user, m_password, m_database, port)) {
             return;
