@@ -45,6 +45,7 @@ constexpr juxSchemaColumn kPayments[] = {
     SchemaText(u"creditCardAdditionalFee", 15),
 };
 constexpr juxSchemaIndex kPaymentsIndexes[] = {
+    SchemaIndex(u"identitypaymentno"),
     SchemaIndex(u"sdate"),
     SchemaIndex(u"identityinvoiceno"),
     SchemaIndex(u"identitycustomerno"),

@@ -189,7 +189,7 @@ class SaleWorkstation {
             return;
         }
         juxScopedRecordset rows(*database);
-        if (!rows.OpenActiveRows(u"gift_certificate") || database->RecordsetAddRow(rows.Id(), -1) == 0) {
+        if (!rows.OpenActiveRows(u"gift_certificate", u"identitycertno", number) || database->RecordsetAddRow(rows.Id(), -1) == 0) {
             return;
         }
         const std::pair<const char16_t*, juxString> values[] = {

@@ -2,8 +2,8 @@
 // invoice lines SQLite's query plan searches invoice_detail_sdate for a day's sales and
 // invoice_detail_updatedatetime for a one-day period; over 100,000 generated lines MariaDB's plan uses the
 // updatedatetime index for a one-day period. A record-file database built with the date indexes has the
-// same data file, byte for byte, as one built without them. The write-back of a row by its key uses the
-// key column's index on both servers.
+// same data file, byte for byte, as one built without them. The write-back of a row by its key, and the
+// read of a payment by its number, use their columns' indexes on both servers.
 #include "DateIndexes.h"
 #include "SchemaTestDatabase.h"
 #include "db/juxFilterColumn.h"
@@ -32,11 +32,12 @@ std::vector<std::string> ColumnValues(juxDbSQL& db, const juxString& sql, const 
     return values;
 }
 
-// The statement the recordset open sends for the filters of invoice_detail.
-juxString DetailQuery(const std::vector<juxFilterColumn>& filters, const juxString& dialect) {
+// The statement the recordset open sends for the filters of a table (invoice_detail unless named).
+juxString DetailQuery(const std::vector<juxFilterColumn>& filters, const juxString& dialect,
+                      const juxString& table = u"invoice_detail") {
     juxString condition;
     EXPECT_TRUE(BuildWhereClause(filters, 1, dialect, condition));
-    return u"SELECT * FROM invoice_detail WHERE " + condition;
+    return u"SELECT * FROM " + table + u" WHERE " + condition;
 }
 
 const std::vector<juxFilterColumn> kDaySales = {{u"sdate", u"=", u"20240305", 0},
@@ -135,6 +136,35 @@ TEST_P(DateIndexPlanTest, TheWriteBackOfARowUsesTheKeyIndex) {
     Exec(update);
     EXPECT_EQ(ColumnValues(m_env.Sql(), u"SELECT juxuid FROM invoice_detail WHERE quantity = '2'", u"juxuid"),
               std::vector<std::string>{"20240305000004711"});
+}
+
+// A posting opens the payments under its new number to add its row, and a void opens the one it voids;
+// inside a unit that read locks what it scans, so without the number's index it would read, and on
+// MariaDB lock, every payment of every workstation until the unit ends.
+TEST_P(DateIndexPlanTest, APaymentIsReadByItsNumberThroughItsIndex) {
+    const bool mariaDb = m_env.IsMariaDb();
+    Exec(mariaDb ? juxString(u"INSERT INTO payments(juxuid, isactive, identitypaymentno, amount) "
+                             u"WITH d(v) AS (SELECT 0 UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 "
+                             u"UNION ALL SELECT 4 UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 "
+                             u"UNION ALL SELECT 8 UNION ALL SELECT 9) SELECT CONCAT('20240305', LPAD(i, 9, '0')), "
+                             u"'Y', i + 1, '5.00' FROM (SELECT a.v + 10 * b.v + 100 * c.v + 1000 * e.v AS i "
+                             u"FROM d a, d b, d c, d e) n")
+                 : juxString(u"INSERT INTO payments(juxuid, isactive, identitypaymentno, amount) "
+                             u"WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 9999) "
+                             u"SELECT printf('20240305%09d', i), 'Y', i + 1, '5.00' FROM n"));
+    Exec(mariaDb ? u"ANALYZE TABLE payments" : u"ANALYZE");
+    const std::vector<juxFilterColumn> byNumber = {{u"identitypaymentno", u"=", u"4711", 0},
+                                                   {u"isActive", u"<>", u"N", 0}};
+    const juxString query = DetailQuery(byNumber, mariaDb ? u"MARIADB" : u"SQLITE", u"payments");
+    if (mariaDb) {
+        EXPECT_EQ(ColumnValues(m_env.Sql(), u"EXPLAIN " + query + u" FOR UPDATE", u"key"),
+                  std::vector<std::string>{"payments_identitypaymentno"});
+    } else {
+        const std::vector<std::string> plan = ColumnValues(m_env.Sql(), u"EXPLAIN QUERY PLAN " + query, u"detail");
+        ASSERT_EQ(plan.size(), 1u);
+        EXPECT_NE(plan[0].find("USING INDEX payments_identitypaymentno "), std::string::npos) << plan[0];
+    }
+    EXPECT_EQ(ColumnValues(m_env.Sql(), query, u"juxuid"), std::vector<std::string>{"20240305000004710"});
 }
 
 // The record-file database keeps no SQL indexes: the date index calls are refusals and the data file is
