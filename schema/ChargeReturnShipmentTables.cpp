@@ -53,6 +53,8 @@ constexpr juxSchemaColumn kReturns[] = {
 constexpr juxSchemaIndex kReturnsIndexes[] = {
     SchemaIndex(u"sdate"),          SchemaIndex(u"identityinvoiceno"), SchemaIndex(u"identitycustomerno"),
     SchemaIndex(u"identityitemno"), SchemaIndex(u"scancode"),          SchemaIndex(u"updatedatetime"),
+    // Covers the stock figures' returned sum.
+    SchemaIndex(u"identityitemno,isactive,quantity"),
 };
 
 // Read and written by no screen; kept in every database.

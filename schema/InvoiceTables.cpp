@@ -104,6 +104,9 @@ constexpr juxSchemaIndex kInvoiceDetailIndexes[] = {
     SchemaIndex(u"identityitemno"),
     SchemaIndex(u"scancode"),
     SchemaIndex(u"updatedatetime"),
+    // Covers the stock figures' sold sum (GROUP BY identityitemno over the kept lines): read in item
+    // order from the index alone.
+    SchemaIndex(u"identityitemno,isactive,itemStatus,quantity"),
 };
 
 constexpr juxSchemaTable kTables[] = {

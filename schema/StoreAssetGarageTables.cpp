@@ -12,6 +12,12 @@ constexpr juxSchemaColumn kStoreItemSales[] = {
     SchemaInteger(u"salespersonno", 80),
 };
 
+// Covers the stock figures' sold sum of the store's days.
+constexpr juxSchemaIndex kStoreItemSalesIndexes[] = {
+    SchemaIndex(u"sdate"),
+    SchemaIndex(u"identityitemno,isactive,quantity"),
+};
+
 // One row per department with store sales on a day.
 constexpr juxSchemaColumn kStoreDepartmentSales[] = {
     SchemaText(u"sdate", 10).Key(),      SchemaInteger(u"identityemployeeno", 80),
@@ -42,6 +48,8 @@ constexpr juxSchemaColumn kStorePurchases[] = {
 constexpr juxSchemaIndex kStorePurchasesIndexes[] = {
     SchemaIndex(u"sdate"),
     SchemaIndex(u"identityinvoiceno"),
+    // Covers the stock figures' received sum of the product lines.
+    SchemaIndex(u"identityitemno,isactive,isDepartment,quantity"),
 };
 
 // One row per kind of asset (assettypes) and day: the amount counted at the end of the day.
@@ -124,7 +132,7 @@ constexpr juxSchemaColumn kGarageInvoiceDetail[] = {
 constexpr juxSchemaIndex kByDate[] = {SchemaIndex(u"sdate")};
 
 constexpr juxSchemaTable kTables[] = {
-    {u"store_item_sales", kStoreItemSales, kByDate},
+    {u"store_item_sales", kStoreItemSales, kStoreItemSalesIndexes},
     {u"store_department_sales", kStoreDepartmentSales, kByDate},
     {u"store_purchases_header", kStorePurchasesHeader, kByDate},
     {u"store_purchases", kStorePurchases, kStorePurchasesIndexes},

@@ -67,6 +67,8 @@ constexpr juxSchemaIndex kPurchaseOrderIndexes[] = {
     SchemaIndex(u"identityorderno"),
     SchemaIndex(u"identitysupplierno"),
     SchemaIndex(u"identityitemno"),
+    // Covers the stock recount's on-order sum.
+    SchemaIndex(u"identityitemno,isactive,quantity"),
 };
 
 // One row per vendor invoice (identitysupplierno and invoicenumber) with its totals,
@@ -101,6 +103,8 @@ constexpr juxSchemaIndex kReceivedInventoryIndexes[] = {
     SchemaIndex(u"identityitemno"),
     SchemaIndex(u"scancode"),
     SchemaIndex(u"updatedatetime"),
+    // Covers the stock figures' received sum.
+    SchemaIndex(u"identityitemno,isactive,quantity"),
 };
 
 constexpr juxSchemaTable kTables[] = {

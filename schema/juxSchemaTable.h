@@ -49,6 +49,8 @@ constexpr juxSchemaColumn SchemaInteger(const char16_t* name, int attribute = 10
 }
 
 struct juxSchemaIndex {
+    // One column, or several separated by commas for one index over them in that order (an SQL
+    // database names it "<table>_<columns joined by _>", at most 64 characters).
     const char16_t* column = nullptr;
     int unique = 0;
 };

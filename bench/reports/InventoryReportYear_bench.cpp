@@ -5,7 +5,8 @@
 // up and then five times on one open database, from the report's call until its preview has painted its
 // first screen; the table gives the median, the median of direct SQLite queries of the rows the report
 // reads (db/SqliteDatabase.h, beside the interface), their ratio and the goal. Every back-end's preview
-// must show the same rows and column totals, or the run fails.
+// must show the same rows and column totals, or the run fails. $JUX_BENCH_ONLY keeps the back-ends whose
+// names hold that text and $JUX_BENCH_REPORT the reports whose names hold it, when set.
 #include "ReportBenchTiming.h"
 #include "ReportYearGenerator.h"
 
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -134,6 +136,12 @@ std::vector<StockCase> Cases(SqliteDatabase& sqlite, const T::Year& year) {
     };
 }
 
+// Whether the environment variable is unset or the name holds its text.
+bool Chosen(const char* variable, const std::string& name) {
+    const char* text = std::getenv(variable);
+    return text == nullptr || name.find(text) != std::string::npos;
+}
+
 void BM_InventoryReportYear(benchmark::State& state) {
     T::Year year;
     if (!T::PrepareYear(state, year)) {
@@ -142,7 +150,8 @@ void BM_InventoryReportYear(benchmark::State& state) {
     const std::string& folder = year.folder;
     SqliteDatabase sqlite;
     sqlite.Open(ReportYearGenerator::SqlitePath(folder));
-    const std::vector<StockCase> cases = Cases(sqlite, year);
+    std::vector<StockCase> cases = Cases(sqlite, year);
+    std::erase_if(cases, [](const StockCase& c) { return !Chosen("JUX_BENCH_REPORT", c.report); });
     std::vector<double> direct;
     for (const StockCase& c : cases) {
         direct.push_back(T::TimeDirectQueries(sqlite, c.direct));
@@ -159,7 +168,7 @@ void BM_InventoryReportYear(benchmark::State& state) {
         juxSetInventoryInfoLoader(LoadInventoryInfo);
         for (auto _ : state) {
             for (const T::Backend backend : T::kBackends) {
-                if (T::LeftOut(backend)) {
+                if (!Chosen("JUX_BENCH_ONLY", T::BackendName(backend)) || T::LeftOut(backend)) {
                     continue;
                 }
                 T::ApplicationDatabase db(T::OpenYear(folder, backend), folder);

@@ -482,15 +482,29 @@ int juxDbSQL::AddColumn(const juxString& table, const juxString& column, int typ
     return result;
 }
 
+juxString juxDbSQL::IndexName(const juxString& table, const juxString& column) {
+    juxString columns(column);
+    return table + u"_" + columns.Replace(u",", u"_");
+}
+
 int juxDbSQL::CreateIndex(const juxString& table, const juxString& column, int unique) {
     if (!m_connected || table.IsEmpty() || column.IsEmpty()) {
         return 0;
     }
-    if (!IsPlainIdentifier(table) || !IsPlainIdentifier(column)) {
+    std::vector<juxString> columns;
+    column.Split(columns, u",");
+    const bool plain = IsPlainIdentifier(table) && !columns.empty() &&
+                       std::all_of(columns.begin(), columns.end(),
+                                   [](const juxString& name) { return IsPlainIdentifier(name); });
+    if (!plain) {
         return SetError(u"CreateIndex", u"Not a plain table or column name.");
     }
-    return RunSchemaStatement(u"CREATE" + juxString(unique ? u" UNIQUE INDEX " : u" INDEX ") + table + u"_" +
-                              column + u" ON " + table + u"(" + column + u")");
+    const juxString name = IndexName(table, column);
+    if (!IsPlainIdentifier(name)) {
+        return SetError(u"CreateIndex", u"The index name " + name + u" is longer than 64 characters.");
+    }
+    return RunSchemaStatement(u"CREATE" + juxString(unique ? u" UNIQUE INDEX " : u" INDEX ") + name +
+                              u" ON " + table + u"(" + column + u")");
 }
 
 void juxDbSQL::EnsureLocationTable() {

@@ -88,7 +88,12 @@ class juxDbSQL : public juxDatabase {
     int AddColumn(const juxString& table, const juxString& column, int type, int reserved1, int size,
                   int digits, int decimals, int flag, int reserved2, int reserved3,
                   const juxString& reserved4) override;
+    // column is one column or several separated by commas ("identityitemno,isactive,quantity"): one
+    // index over them in that order, named IndexName(table, column). Refused, with the error text set,
+    // when a name is not plain or the index name is longer than 64 characters (MariaDB's limit).
     int CreateIndex(const juxString& table, const juxString& column, int unique) override;
+    // "<table>_<column>", the commas of a list of columns written as underscores.
+    static juxString IndexName(const juxString& table, const juxString& column);
     // Not connected: 0; else BeginTrans / CommitTrans / RollbackTrans with skip 0.
     int BeginTransaction(int ignored) override;
     int CommitTransaction(int ignored) override;

@@ -227,15 +227,18 @@ TEST_P(BuiltSchemaTest, BankTablesAnswerToTheNamesTheScreensUse) {
 
 // Two rows with one value in an indexed column: a unique index refuses the second on SQL, any other index
 // takes it (returns_header against returns, for one). The record-file database makes no index and takes
-// both. The other unique columns of the table get numbers of their own.
+// both. The other unique columns of the table get numbers of their own. An index over several columns
+// gets the value in its first one.
 TEST_P(BuiltSchemaTest, UniqueIndexesRefuseASecondEqualValueOtherIndexesTakeIt) {
     for (const ExpectedTable& table : ExpectedSchema()) {
         for (const ExpectedIndex& index : table.indexes) {
             SCOPED_TRACE(table.name.ToUtf8() + "." + index.column.ToUtf8());
+            const int comma = index.column.Find(u",", 0, 1);
+            const juxString column = comma < 0 ? index.column : index.column.Left(comma);
             const juxString value = FreshNumber();
             int results[2] = {-1, -1};
             for (int& result : results) {
-                std::vector<std::pair<juxString, juxString>> values{{index.column, value}};
+                std::vector<std::pair<juxString, juxString>> values{{column, value}};
                 for (const ExpectedIndex& other : table.indexes) {
                     if (other.unique && other.column != index.column) {
                         values.emplace_back(other.column, FreshNumber());

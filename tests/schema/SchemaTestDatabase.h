@@ -206,8 +206,9 @@ class SchemaTestDatabase {
     }
 
     // SQL back-ends: the index the SQL object names table + "_" + column, as the catalogue has it.
+    // column: one column, or the comma list of an index over several.
     IndexKind Index(const juxString& table, const juxString& column) {
-        const juxString name = table + u"_" + column;
+        const juxString name = juxDbSQL::IndexName(table, column);
         const juxString sql =
             IsMariaDb() ? u"SELECT non_unique AS v FROM information_schema.statistics WHERE table_schema = "
                           u"DATABASE() AND table_name = '" +
