@@ -428,10 +428,6 @@ TEST_P(PostingUnitsServerTest, WorkstationsPostingAndRedeemingAtOnceAgreeAndNeve
 class PostingUnitsFileTest : public PostingUnitsTest {};
 
 TEST_P(PostingUnitsFileTest, AProgramKilledAtAnyWriteOfAPostingLeavesAllOrNothing) {
-    // Open fault: after a program killed just past a redemption's commit, the reopened record file holds
-    // the payment, its paid total and the redeemed value, yet a read of the payments made after a read of
-    // the certificate finds no row (read first, they are found).
-    GTEST_SKIP() << "a read of the payments after a kill past a redemption depends on what was read before it";
     for (int killAt = 1;; ++killAt) {
         SCOPED_TRACE("killed before file step " + std::to_string(killAt));
         m_env.Get()->CloseDatabase();
