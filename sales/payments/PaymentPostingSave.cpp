@@ -244,8 +244,8 @@ bool SavePayment(const juxString& customerNumber, const juxString& invoiceNumber
                 return 0;
             }
             // The saved number is stored with the payment, in its unit, so that the posting is one
-            // commit and nothing of it is written after it; a number that cannot be kept fails no
-            // payment.
+            // commit and nothing of it is written after it. Its answer fails no payment; on SQL a
+            // statement of it that the database refuses fails the unit, as any statement of a unit does.
             if (savesNumber) {
                 static_cast<void>(SaveCustomerCreditCard(customerNumber, number, expiryDate));
             }
