@@ -8,7 +8,9 @@
 SqliteCursor::SqliteCursor(SqliteCursor&& other) noexcept
     : m_connection(std::exchange(other.m_connection, nullptr)),
       m_statement(std::exchange(other.m_statement, nullptr)),
-      m_columnCount(std::exchange(other.m_columnCount, 0)), m_columnNames(std::move(other.m_columnNames)) {}
+      m_columnCount(std::exchange(other.m_columnCount, 0)), m_columnNames(std::move(other.m_columnNames)),
+      m_ended(std::exchange(other.m_ended, false)), m_failure(std::exchange(other.m_failure, 0)),
+      m_failureText(std::move(other.m_failureText)) {}
 
 SqliteCursor& SqliteCursor::operator=(SqliteCursor&& other) noexcept {
     if (this != &other) {
@@ -17,6 +19,9 @@ SqliteCursor& SqliteCursor::operator=(SqliteCursor&& other) noexcept {
         m_statement = std::exchange(other.m_statement, nullptr);
         m_columnCount = std::exchange(other.m_columnCount, 0);
         m_columnNames = std::move(other.m_columnNames);
+        m_ended = std::exchange(other.m_ended, false);
+        m_failure = std::exchange(other.m_failure, 0);
+        m_failureText = std::move(other.m_failureText);
     }
     return *this;
 }
@@ -31,6 +36,9 @@ bool SqliteCursor::Prepare(const juxString& sql) {
     }
     Finalize();
     m_columnCount = 0;
+    m_ended = false;
+    m_failure = 0;
+    m_failureText = juxString();
     const std::string text = sql.ToUtf8();
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(m_connection, text.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
@@ -43,7 +51,21 @@ bool SqliteCursor::Prepare(const juxString& sql) {
 }
 
 bool SqliteCursor::Next() {
-    return m_statement && sqlite3_step(m_statement) == SQLITE_ROW;
+    // A step after the end or a failure would start the statement again from its first row.
+    if (!m_statement || m_ended) {
+        return false;
+    }
+    const int rc = sqlite3_step(m_statement);
+    if (rc == SQLITE_ROW) {
+        return true;
+    }
+    m_ended = true;
+    if (rc != SQLITE_DONE) {
+        // Extended codes (SQLITE_BUSY_SNAPSHOT ...) keep their primary code in the low byte.
+        m_failure = rc & 0xff;
+        m_failureText = Utf8ToWide(sqlite3_errmsg(m_connection));
+    }
+    return false;
 }
 
 int SqliteCursor::GetColumnCount() {

@@ -1,7 +1,8 @@
 // One prepared SQLite statement on a borrowed connection, read as text.
 //
 // A cursor never closes the connection it was given; it must not outlive the SqliteDatabase that made
-// it. SQL errors are not kept here: they show as no statement, no columns or a false Next.
+// it. SQL errors show as no statement, no columns or a false Next; a false Next that is no end of the
+// rows says so (Failed), so that a read cut short is never taken for all the rows.
 #pragma once
 
 #include "core/juxString.h"
@@ -26,8 +27,18 @@ class SqliteCursor {
     // False only without a connection. Compiles the first statement of the text; when SQLite rejects
     // it the cursor holds no statement and the answer is still true.
     bool Prepare(const juxString& sql);
-    // True while the statement gives a row; false at the end, on an error or without a statement.
+    // True while the statement gives a row; false at the end, on an error or without a statement, and
+    // from then on until the next Prepare (the statement is never started again by a further call).
     bool Next();
+    // After Next answered false: true when the statement did not reach its end but failed (until the
+    // next Prepare). SQLITE_BUSY is such a failure also after some rows: another connection kept the
+    // file locked past the connection's busy timeout, which SQLite has waited already. The rows
+    // given so far are then not all the statement's.
+    bool Failed() const { return m_failure != 0; }
+    // That failure's primary result code (SQLITE_BUSY, SQLITE_LOCKED ...) and SQLite's message; 0 and
+    // empty when none.
+    int GetFailureCode() const { return m_failure; }
+    const juxString& GetFailureText() const { return m_failureText; }
     int GetColumnCount();
     // Text of a column of the current row; empty for NULL or without a statement.
     juxString GetColumnText(int column);
@@ -50,4 +61,7 @@ class SqliteCursor {
     sqlite3_stmt* m_statement = nullptr;
     int m_columnCount = 0;
     std::vector<juxString> m_columnNames;
+    bool m_ended = false;
+    int m_failure = 0;
+    juxString m_failureText;
 };

@@ -260,30 +260,54 @@ bool SqliteDatabase::InsertRow(const juxString& table,
 
 std::vector<juxString> SqliteDatabase::GetTables() {
     std::vector<juxString> tables;
-    if (!m_open) {
-        return tables;
-    }
-    SqliteCursor cursor = CreateCursor();
-    cursor.Prepare(juxString(u"SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"));
-    if (!cursor.HasStatement() || cursor.GetColumnCount() < 1) {
-        return tables;
-    }
-    while (cursor.Next()) {
-        tables.push_back(cursor.GetColumnText(0));
-    }
+    ReadTables(tables);
     return tables;
 }
 
 std::vector<SqliteColumnInfo> SqliteDatabase::GetColumns(const juxString& table) {
     std::vector<SqliteColumnInfo> columns;
+    ReadColumns(table, columns);
+    return columns;
+}
+
+bool SqliteDatabase::ListCutShort(const SqliteCursor& cursor) {
+    if (!cursor.Failed()) {
+        return false;
+    }
+    m_lastError = cursor.GetFailureText();
+    return true;
+}
+
+bool SqliteDatabase::ReadTables(std::vector<juxString>& tables) {
+    tables.clear();
+    if (!m_open) {
+        return true;
+    }
+    SqliteCursor cursor = CreateCursor();
+    cursor.Prepare(juxString(u"SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"));
+    if (!cursor.HasStatement() || cursor.GetColumnCount() < 1) {
+        return true;
+    }
+    while (cursor.Next()) {
+        tables.push_back(cursor.GetColumnText(0));
+    }
+    if (ListCutShort(cursor)) {
+        tables.clear();
+        return false;
+    }
+    return true;
+}
+
+bool SqliteDatabase::ReadColumns(const juxString& table, std::vector<SqliteColumnInfo>& columns) {
+    columns.clear();
     if (!m_open || !IsPlainIdentifier(table)) {
-        return columns;
+        return true;
     }
     SqliteCursor cursor = CreateCursor();
     cursor.Prepare(u"PRAGMA table_info(" + table + u")");
     std::vector<juxString> names;
     if (!cursor.HasStatement() || cursor.GetColumnCount() < 1 || !cursor.ReadColumnNames(names)) {
-        return columns;
+        return true;
     }
     while (cursor.Next()) {
         SqliteColumnInfo info;
@@ -302,7 +326,11 @@ std::vector<SqliteColumnInfo> SqliteDatabase::GetColumns(const juxString& table)
         info.size = ParseColumnSize(info.type);
         columns.push_back(info);
     }
-    return columns;
+    if (ListCutShort(cursor)) {
+        columns.clear();
+        return false;
+    }
+    return true;
 }
 
 SqliteCursor SqliteDatabase::CreateCursor() {

@@ -63,6 +63,12 @@ class SqliteDatabase {
     // One row of the given (column, value) pairs plus a fresh pk and lastupdated.
     bool InsertRow(const juxString& table, const std::vector<std::pair<juxString, juxString>>& values);
 
+    // The tables, and a table's columns (none for a name that is no plain identifier). Read*: false,
+    // with nothing listed and SQLite's reason as the last error text, when SQLite stopped before the
+    // end of the list (a file another connection kept locked past the busy timeout, among others); a
+    // list cut short is never given. Get*: the same list, empty on such a failure.
+    bool ReadTables(std::vector<juxString>& tables);
+    bool ReadColumns(const juxString& table, std::vector<SqliteColumnInfo>& columns);
     std::vector<juxString> GetTables();
     std::vector<SqliteColumnInfo> GetColumns(const juxString& table);
     SqliteCursor CreateCursor();
@@ -71,6 +77,8 @@ class SqliteDatabase {
     bool RunLogged(const juxString& sql, const char16_t* operation);
     bool RunInTransaction(const juxString& sql, const char16_t* operation);
     bool Run(const juxString& sql);
+    // Whether the cursor's list stopped before its end; its reason is then kept as the last error.
+    bool ListCutShort(const SqliteCursor& cursor);
 
     // Keeps SQLite's message of the connection as the last error and logs it as Execute does.
     void KeepFailure(const char16_t* operation);

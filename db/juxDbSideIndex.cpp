@@ -37,6 +37,10 @@ juxDb::IndexAnswer juxDb::MatchFromSideIndex(const juxString& table,
             }
             offsets.push_back(offset);
         }
+        if (cursor.Failed()) {
+            // Offsets cut short are no answer: the chain's walk gives it.
+            return IndexAnswer::NotAsked;
+        }
     }
     // Every row is read and tested again: the condition leaves out what SQLite cannot answer exactly,
     // and a row that is no longer live means the mirror is out of date.

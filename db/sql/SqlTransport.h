@@ -59,6 +59,10 @@ class SqlTransport {
     virtual bool OpenQuery(const juxString& sql, std::vector<juxString>& columnNames) = 0;
     // True while the query gives another row; that row becomes current.
     virtual bool FetchNext() = 0;
+    // After FetchNext answered false: true when the rows did not end but reading them failed (GetError
+    // and GetErrorNumber say why), so the rows given are not all the query's. False by default: a
+    // transport that reads every row at OpenQuery fails there instead.
+    virtual bool FetchFailed() const { return false; }
     // The text of a column of the current row; "" for NULL.
     virtual juxString GetField(int index) = 0;
     // The same text as UTF-16 units, valid until the next call on this transport (for copying a row's

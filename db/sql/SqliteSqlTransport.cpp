@@ -53,6 +53,7 @@ bool SqliteSqlTransport::RollbackTransaction() {
 
 bool SqliteSqlTransport::OpenQuery(const juxString& sql, std::vector<juxString>& columnNames) {
     m_columnNames.clear();
+    m_fetchFailed = false;
     m_cursor.Prepare(sql);
     // SQLite's rejection of the statement is a failure, as a server's is.
     if (!m_cursor.HasStatement()) {
@@ -75,7 +76,15 @@ bool SqliteSqlTransport::OpenQuery(const juxString& sql, std::vector<juxString>&
 }
 
 bool SqliteSqlTransport::FetchNext() {
-    return m_cursor.Next();
+    if (m_cursor.Next()) {
+        return true;
+    }
+    if (m_cursor.Failed() && !m_fetchFailed) {
+        m_fetchFailed = true;
+        m_error = u"SQLite stopped before the end of the rows: " + m_cursor.GetFailureText();
+        m_errorNumber = static_cast<unsigned>(m_cursor.GetFailureCode());
+    }
+    return false;
 }
 
 juxString SqliteSqlTransport::GetField(int index) {
@@ -101,19 +110,25 @@ bool SqliteSqlTransport::GetFieldAscii(int index, std::string_view& bytes) {
 }
 
 void SqliteSqlTransport::CloseQuery() {
+    m_fetchFailed = false;
     m_cursor.Finalize();
     m_columnNames.clear();
     m_firstOfName.clear();
 }
 
 bool SqliteSqlTransport::ListTables(std::vector<juxString>& tables) {
-    tables = m_database.GetTables();
-    return true;
+    m_error = juxString();
+    return Noted(m_database.ReadTables(tables));
 }
 
 bool SqliteSqlTransport::ListColumns(const juxString& table, std::vector<juxColumnRecord>& columns) {
     columns.clear();
-    for (const SqliteColumnInfo& info : m_database.GetColumns(table)) {
+    m_error = juxString();
+    std::vector<SqliteColumnInfo> infos;
+    if (!Noted(m_database.ReadColumns(table, infos))) {
+        return false;
+    }
+    for (const SqliteColumnInfo& info : infos) {
         juxColumnRecord column;
         column.name = info.name;
         column.width = info.size;

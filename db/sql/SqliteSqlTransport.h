@@ -22,12 +22,16 @@ class SqliteSqlTransport : public SqlTransport {
     bool RollbackTransaction() override;
     // False with "SQLite rejected the statement." when SQLite does not compile it.
     bool OpenQuery(const juxString& sql, std::vector<juxString>& columnNames) override;
+    // False also when SQLite stops before the end of the rows (SQLITE_BUSY after the busy timeout,
+    // among others): FetchFailed then answers true, with SQLite's message and code.
     bool FetchNext() override;
+    bool FetchFailed() const override { return m_fetchFailed; }
     juxString GetField(int index) override;
     std::u16string_view GetFieldUnits(int index) override;
     bool GetFieldAscii(int index, std::string_view& bytes) override;
     void CloseQuery() override;
-    // Always true; an unknown table gives no columns.
+    // An unknown table gives no columns; false (with SQLite's reason) when SQLite stopped before the
+    // end of the list.
     bool ListTables(std::vector<juxString>& tables) override;
     bool ListColumns(const juxString& table, std::vector<juxColumnRecord>& columns) override;
     juxString GetError() const override;
@@ -49,4 +53,5 @@ class SqliteSqlTransport : public SqlTransport {
     // The failure of an open or a query, which SQLite keeps no text for; empty after any other.
     juxString m_error;
     unsigned m_errorNumber = 0;
+    bool m_fetchFailed = false;
 };

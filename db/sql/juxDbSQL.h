@@ -205,7 +205,11 @@ class juxDbSQL : public juxDatabase {
     // that record's result index; records no result column names get -1 and keep their value. 0 when
     // not connected, when a cursor is open already, or when the server rejects the statement.
     int CursorOpen(juxRecordsetInfo& recordset, const juxString& sql);
+    // 0 at the end of the rows, and when their reading failed before it (SQLite busy past its timeout,
+    // among others): then CursorFetchFailed answers 1 until the next CursorOpen, the last error text
+    // is the reason, and inside RunLocked a lost lock makes the transaction run again.
     int CursorFetchNext();
+    int CursorFetchFailed() const { return m_cursorFailed ? 1 : 0; }
     // The value of column record index in the current row, untrimmed; "" for NULL. 0 for a bad index,
     // a record without result index or no current row (the output is emptied first).
     int CursorGetField(juxRecordsetInfo& recordset, int index, juxString& value);
@@ -335,6 +339,8 @@ class juxDbSQL : public juxDatabase {
     int64_t m_cursorPosition = -1;
     // The last fetch gave a row.
     bool m_cursorHasRow = false;
+    // A fetch of the open cursor failed before the end of its rows (SqlTransport::FetchFailed).
+    bool m_cursorFailed = false;
     std::vector<std::unique_ptr<SqlRecordset>> m_recordsets;
     SqlTableDefinitionCache m_definitions;
     // The transport made for m_transportDialect, and the one given by SetTransport.

@@ -75,6 +75,7 @@ int juxDbSQL::CursorOpen(juxRecordsetInfo& recordset, const juxString& sql) {
     }
     m_cursorPosition = -1;
     m_cursorHasRow = false;
+    m_cursorFailed = false;
     m_cursorOpen = 1;
     return 1;
 }
@@ -83,8 +84,16 @@ int juxDbSQL::CursorFetchNext() {
     if (!m_connected || !m_cursorOpen) {
         return 0;
     }
-    m_cursorHasRow = Link()->FetchNext();
+    SqlTransport* link = Link();
+    m_cursorHasRow = link->FetchNext();
     if (!m_cursorHasRow) {
+        if (link->FetchFailed() && !m_cursorFailed) {
+            // Rows cut short are no answer: the reason is kept, and a lost lock counted.
+            m_cursorFailed = true;
+            NoteLockedFailure(link->GetErrorNumber());
+            SetError(u"CursorFetchNext", link->GetError());
+            juxLogLine(u"CursorFetchNext: " + MaskServerMessage(link->GetError()));
+        }
         return 0;
     }
     ++m_cursorPosition;

@@ -281,9 +281,18 @@ int juxDbSQL::FetchOpenRows(SqlRecordset& recordset, const juxString& sql, bool 
             break;
         }
     }
+    const bool cutShort = m_cursorFailed;
+    const juxString reason = cutShort ? link->GetError() : juxString();
     CursorClose();
     transaction.Commit();
     recordset.currentRow = 0;
+    if (cutShort) {
+        // Some of the rows are no answer: the open fails rather than give too few.
+        DeleteRowFile(recordset);
+        recordset.open = 0;
+        recordset.rowCount = 0;
+        return RecordsetFail(recordset, u"RecordsetOpen", reason);
+    }
     return 1;
 }
 

@@ -151,6 +151,26 @@ bool RecalculateGiftCertificate(const juxString& number, double& remaining) {
     return true;
 }
 
+bool ReadGiftCertificateRemaining(const juxString& number, double& remaining) {
+    remaining = 0;
+    juxDatabase* database = g_theApp().GetDatabase();
+    if (database == nullptr) {
+        return false;
+    }
+    const juxString canonical = CanonicalCertificateNumber(number);
+    juxScopedRecordset row(*database);
+    const CertificateRow certificate = OpenCertificate(*database, row, canonical);
+    if (certificate != CertificateRow::Found) {
+        return certificate == CertificateRow::Missing;
+    }
+    double sum = 0;
+    if (!SumPayments(*database, canonical, sum)) {
+        return false;
+    }
+    remaining = row.GetFieldValue(u"redemptionvalue").ToDouble() - sum;
+    return true;
+}
+
 bool UpdateGiftCertificateRedeemedValue(const juxString& number, double amount) {
     juxDatabase* database = g_theApp().GetDatabase();
     if (database == nullptr) {

@@ -26,6 +26,12 @@ void GetGiftCertificateBalance(const juxString& number, double& remaining);
 // write is refused.
 bool RecalculateGiftCertificate(const juxString& number, double& remaining);
 
+// The same remaining value as RecalculateGiftCertificate, read without storing anything (no unit, no
+// lock): for a check before a payment whose own unit recalculates and stores the value again. True when
+// read, and when there is no active certificate row (remaining 0); false (remaining 0) when the row or
+// the payments cannot be read.
+bool ReadGiftCertificateRemaining(const juxString& number, double& remaining);
+
 // Adds amount (negative to take it back) to the certificate's redeemedvalue (empty counts 0), written
 // with two decimals, as one unit of work under the certificate row's lock (joining a running unit). True
 // when written and when there is no active certificate row (nothing to do); false when the row cannot be

@@ -173,10 +173,12 @@ bool SavePayment(const juxString& customerNumber, const juxString& invoiceNumber
     }
     // On the SQL back-ends the check runs only inside the locked unit: an unlocked recalculation
     // would write back a sum that misses another workstation's redemption still in its transaction.
-    // A check that could not be made is no shortage: the unit makes it again and says what failed.
+    // On the record file it only reads: the unit recalculates and stores the value, so the posting
+    // costs that one commit. A check that could not be made is no shortage: the unit makes it again
+    // and says what failed.
     if (isCertificate && dynamic_cast<juxDbSQL*>(database) == nullptr) {
         double remaining = 0;
-        if (RecalculateGiftCertificate(number, remaining) && ExceedsCertificate(amount.ToDouble(), remaining)) {
+        if (ReadGiftCertificateRemaining(number, remaining) && ExceedsCertificate(amount.ToDouble(), remaining)) {
             ShowInsufficientFunds();
             return false;
         }
@@ -231,11 +233,23 @@ bool SavePayment(const juxString& customerNumber, const juxString& invoiceNumber
         // Every back-end's active-row filter must see the new row (a null isActive is not seen).
         {u"isActive", u"Y"},
     };
+    // The reserved number is no card and is not kept among the saved ones.
+    const bool keepsNumber = !number.IsEmpty() && !(isCard && number == kReservedCardNumber);
+    const bool savesNumber = keepsNumber && IsAccountCustomer(customerNumber);
     PostingOutcome outcome;
     const bool written =
         database->RunUnitOfWork(u"payment " + paymentNumber + u" of invoice " + invoiceNumber.Trimmed(), [&] {
-            return PostPaymentRows(*database, customerNumber, invoiceNumber, isCertificate, number, amountValue,
-                                   paymentNumber, values, outcome);
+            if (PostPaymentRows(*database, customerNumber, invoiceNumber, isCertificate, number, amountValue,
+                                paymentNumber, values, outcome) != 1) {
+                return 0;
+            }
+            // The saved number is stored with the payment, in its unit, so that the posting is one
+            // commit and nothing of it is written after it. Its answer fails no payment; on SQL a
+            // statement of it that the database refuses fails the unit, as any statement of a unit does.
+            if (savesNumber) {
+                static_cast<void>(SaveCustomerCreditCard(customerNumber, number, expiryDate));
+            }
+            return 1;
         }) == 1;
     // The boxes come once the unit has ended.
     if (outcome.refused) {
@@ -254,11 +268,6 @@ bool SavePayment(const juxString& customerNumber, const juxString& invoiceNumber
         return false;
     }
 
-    // The reserved number is no card and is not kept among the saved ones.
-    const bool keepsNumber = !number.IsEmpty() && !(isCard && number == kReservedCardNumber);
-    if (keepsNumber && IsAccountCustomer(customerNumber)) {
-        SaveCustomerCreditCard(customerNumber, number, expiryDate);
-    }
     if (charged && transactionId.IsEmpty()) {
         ShowPostingError(
             u"The card was charged, but the gateway returned no transaction ID; a refund can only be "

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +15,9 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -277,6 +281,75 @@ TEST_F(juxDbRecordsetTest, DefinitionOpenAndCloseKeepTheirRules) {
     ASSERT_EQ(Open(db, Path("station.jdb")), 1);
     EXPECT_EQ(db.RecordsetIsConnected(second), 0);
     EXPECT_EQ(LastError(db), u"RecordsetIsConnected: Invalid recordset id");
+}
+
+// A process forked from this one shares its private temporary folder and continues its recordset
+// counter, so a child killed with a recordset open leaves that row file under the name this process's
+// next recordset would take. The reopened database still opens its tables, in either order, each
+// recordset on a file of its own, and the file left behind is not touched.
+TEST_F(juxDbRecordsetTest, ARowFileLeftByAKilledForkedProcessTakesNoRecordsetOfThisOne) {
+    RecordsetDb db;
+    CreateAndOpen(db);
+    MakeCustomers(db);
+    AddRows(db, u"customers", kCustomers);
+    ASSERT_EQ(db.CreateTable(u"notes"), 1);
+    ASSERT_EQ(Text(db, u"notes", u"note", 10), 1);
+    AddRows(db, u"notes", {{{u"note", u"kept"}}});
+    ASSERT_EQ(db.CloseDatabase(), 1);
+
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        uint32_t id = 0;
+        if (Open(db, Path("station.jdb")) == 1 && db.CreateRecordset(id) == 1 &&
+            db.RecordsetOpen(id, u"customers") == 1) {
+            const std::string path = db.RowFilePath(id).ToUtf8();
+            static_cast<void>(::write(pipeEnds[1], path.data(), path.size()));
+        }
+        ::close(pipeEnds[1]);
+        std::raise(SIGKILL);
+    }
+    ::close(pipeEnds[1]);
+    std::string left;
+    char buffer[512];
+    for (ssize_t got = 0; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        left.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ASSERT_FALSE(left.empty()) << "the child could not open its recordset";
+    ASSERT_TRUE(std::filesystem::exists(left));
+    const std::string leftBytes = juxTestFolder::ReadAll(left);
+
+    bool metTheName = false;
+    for (const bool customersFirst : {true, false}) {
+        SCOPED_TRACE(customersFirst ? "customers first" : "notes first");
+        ASSERT_EQ(Open(db, Path("station.jdb")), 1) << LastError(db).ToUtf8();
+        const std::vector<juxString> order = customersFirst ? std::vector<juxString>{u"customers", u"notes"}
+                                                            : std::vector<juxString>{u"notes", u"customers"};
+        for (const juxString& table : order) {
+            uint32_t id = 0;
+            ASSERT_EQ(db.CreateRecordset(id), 1);
+            ASSERT_EQ(db.RecordsetOpen(id, table), 1) << LastError(db).ToUtf8();
+            const juxString named = juxFile::GetTempFolder() + u"juxrs" + juxString::FromInt64(id) + u".jrs";
+            if (named.ToUtf8() == left) {
+                metTheName = true;
+                EXPECT_NE(db.RowFilePath(id).ToUtf8(), left) << "the name taken by the child is stepped over";
+            }
+            EXPECT_EQ(Column(db, id, table == u"notes" ? u"note" : u"name"),
+                      table == u"notes" ? std::vector<std::u16string>{u"kept"} : kNames);
+            ASSERT_EQ(db.RecordsetClose(id), 1);
+        }
+        ASSERT_EQ(db.CloseDatabase(), 1);
+    }
+    EXPECT_TRUE(metTheName) << "no recordset of this process took the child's number";
+    EXPECT_EQ(juxTestFolder::ReadAll(left), leftBytes);
+    std::filesystem::remove(left);
 }
 
 // ---- Navigation, finding, selection, sort and locks --------------------------------------------------

@@ -10,6 +10,7 @@
 #include "core/juxFieldKey.h"
 #include "core/juxRegisteredServices.h"
 #include "db/sql/juxDbSQL.h"
+#include "platform/files/FileOperations.h"
 #include "sales/payments/CustomerAccountPostings.h"
 #include "sales/payments/PaymentPosting.h"
 #include "schema/BankMerchantAppointmentTables.h"
@@ -27,9 +28,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
+#include <system_error>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -428,10 +431,6 @@ TEST_P(PostingUnitsServerTest, WorkstationsPostingAndRedeemingAtOnceAgreeAndNeve
 class PostingUnitsFileTest : public PostingUnitsTest {};
 
 TEST_P(PostingUnitsFileTest, AProgramKilledAtAnyWriteOfAPostingLeavesAllOrNothing) {
-    // Open fault: after a program killed just past a redemption's commit, the reopened record file holds
-    // the payment, its paid total and the redeemed value, yet a read of the payments made after a read of
-    // the certificate finds no row (read first, they are found).
-    GTEST_SKIP() << "a read of the payments after a kill past a redemption depends on what was read before it";
     for (int killAt = 1;; ++killAt) {
         SCOPED_TRACE("killed before file step " + std::to_string(killAt));
         m_env.Get()->CloseDatabase();
@@ -459,6 +458,62 @@ TEST_P(PostingUnitsFileTest, AProgramKilledAtAnyWriteOfAPostingLeavesAllOrNothin
         ASSERT_LT(killAt, 200) << "the posting never ended";
     }
     EXPECT_GE(Payments().size(), 1u);
+}
+
+// Counts the flushes of one file's data: on the record file a commit is one flush of the data file
+// (after the journal's), and a write outside a unit flushes it too.
+class DataFileFlushes : public FileOperations {
+  public:
+    explicit DataFileFlushes(const std::filesystem::path& path)
+        : m_path(std::filesystem::canonical(path)), m_previous(FileOperations::Install(this)) {}
+    ~DataFileFlushes() override { FileOperations::Install(m_previous); }
+    DataFileFlushes(const DataFileFlushes&) = delete;
+    DataFileFlushes& operator=(const DataFileFlushes&) = delete;
+    int FlushData(int fd) override {
+        std::error_code error;
+        const std::filesystem::path file = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
+        m_flushes += !error && file == m_path ? 1 : 0;
+        return m_previous != nullptr ? m_previous->FlushData(fd) : FileOperations::FlushData(fd);
+    }
+    int Flushes() const { return m_flushes; }
+
+  private:
+    std::filesystem::path m_path;
+    FileOperations* m_previous;
+    int m_flushes = 0;
+};
+
+TEST_P(PostingUnitsFileTest, APostingCostsOneCommitBesideItsNumbers) {
+    struct Case {
+        const char* what;
+        const char16_t* type;
+        const char16_t* reference;
+        size_t savedNumbers;
+    };
+    const Case cases[] = {
+        {"cash", u"CASH", u"", 0},
+        {"a check, its number saved", u"CHK", u"ab12", 1},
+        {"a redemption, the certificate recalculated and its number saved", u"GCERT", kCertificate, 2},
+    };
+    for (size_t n = 0; n < std::size(cases); ++n) {
+        const Case& c = cases[n];
+        SCOPED_TRACE(c.what);
+        juxString authorization;
+        juxString transaction;
+        int flushes = 0;
+        {
+            const DataFileFlushes counted(m_env.DataFilePath().ToUtf8());
+            EXPECT_TRUE(SavePayment(Customer(static_cast<int>(n)), Invoice(static_cast<int>(n)), u"20260105",
+                                    u"5.00", c.type, c.reference, juxString(), juxString(), juxString(), juxString(),
+                                    authorization, transaction));
+            flushes = counted.Flushes();
+        }
+        // The payment number's own short unit, then the posting's.
+        EXPECT_EQ(flushes, 2);
+        EXPECT_EQ(Rows(u"customercreditcards", {u"creditcardno"}).size(), c.savedNumbers);
+    }
+    ExpectTotalsAgree();
+    EXPECT_EQ(Redeemed(), "5.00");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PostingUnitsTest, JUX_SALES_BACKENDS, SalesBackendName);

@@ -7,6 +7,7 @@
 #include "BoxRecorder.h"
 #include "SqlTestDatabase.h"
 #include "core/juxIniFile.h"
+#include "db/SqliteDatabase.h"
 #include "db/juxFilterColumn.h"
 #include "db/sql/SqlDiagnostics.h"
 
@@ -527,6 +528,82 @@ TEST_F(SqlObjectTest, UnservedTypesFailAndDriverTypesConnectThroughOdbc) {
     // Another word has no server of its own to create a database on.
     db.SetDatabaseType(u"ORACLE");
     EXPECT_EQ(db.CreateDatabase(u"Provider=OraOLEDB.Oracle", u"shop", u"", -1, u"", u""), 0);
+}
+
+// Rows that SQLite stops giving before their end are no answer: the recordset's open fails with
+// SQLite's reason rather than hold too few rows, the cursor says its fetch failed, and a fetch after it
+// never starts the rows again. Two real stops: another connection holding the file's exclusive lock
+// past the busy timeout (SQLITE_BUSY at the first step), and a row that fails after two were given.
+TEST_F(SqlObjectTest, SqliteRowsCutShortAreAFailureNeverAShortAnswer) {
+    juxDbSQL db;
+    ASSERT_EQ(m_env.Open(db), 1);
+    ASSERT_EQ(db.ExecuteSQL(u"CREATE TABLE payments(k INTEGER, amount VARCHAR(15))", 0), 1);
+    for (int k = 1; k <= 5; ++k) {
+        ASSERT_EQ(db.ExecuteSQL(u"INSERT INTO payments VALUES(" + juxString::FromInt(k) + u", '1.00')", 0), 1);
+    }
+    const auto lastError = [&db] {
+        juxString text;
+        db.GetLastErrorText(text);
+        return text.ToUtf8();
+    };
+    const auto openedRows = [&db](int64_t& rows) {
+        uint32_t id = 0;
+        EXPECT_EQ(db.CreateRecordset(id), 1);
+        const int opened = db.RecordsetOpen(id, u"payments");
+        rows = -1;
+        if (opened == 1) {
+            db.RecordsetGetRowCount(id, rows);
+        }
+        db.RecordsetClose(id);
+        return opened;
+    };
+
+    // The table's columns are known from here on, so only the read of its rows meets the lock.
+    int64_t rows = 0;
+    ASSERT_EQ(openedRows(rows), 1) << lastError();
+
+    SqliteDatabase other;
+    ASSERT_TRUE(other.Open(m_env.Connection()));
+    ASSERT_TRUE(other.Execute(u"BEGIN EXCLUSIVE"));
+    // The lock is held throughout, so a short wait ends as the default one would.
+    ASSERT_EQ(db.ExecuteSQL(u"PRAGMA busy_timeout = 50", 0), 1);
+    EXPECT_EQ(openedRows(rows), 0) << "a busy file answered " << rows << " rows";
+    EXPECT_NE(lastError().find("RecordsetOpen: SQLite stopped before the end of the rows: database is locked"),
+              std::string::npos)
+        << lastError();
+    ASSERT_TRUE(other.Execute(u"ROLLBACK"));
+    EXPECT_EQ(openedRows(rows), 1) << lastError();
+    EXPECT_EQ(rows, 5);
+
+    juxRecordsetInfo recordset;
+    SetColumns(recordset, {u"v"});
+    // abs() of the smallest integer fails with an overflow, at the third row in rowid order (an
+    // expression of the row, and no sort: either would be worked out before the first row is given).
+    ASSERT_EQ(db.CursorOpen(recordset, u"SELECT CASE WHEN k < 3 THEN k ELSE abs(-9223372036854775805 - k) "
+                                       u"END AS v FROM payments"),
+              1);
+    std::vector<std::string> values;
+    while (db.CursorFetchNext() == 1) {
+        juxString value;
+        db.CursorGetField(recordset, 0, value);
+        values.push_back(value.ToUtf8());
+    }
+    EXPECT_EQ(values, (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(db.CursorFetchFailed(), 1);
+    EXPECT_NE(lastError().find("CursorFetchNext: SQLite stopped before the end of the rows: integer overflow"),
+              std::string::npos)
+        << lastError();
+    EXPECT_EQ(db.CursorFetchNext(), 0) << "the rows started again";
+    EXPECT_EQ(db.CursorClose(), 1);
+    ASSERT_EQ(db.CursorOpen(recordset, u"SELECT k AS v FROM payments"), 1);
+    int fetched = 0;
+    while (db.CursorFetchNext() == 1) {
+        ++fetched;
+    }
+    EXPECT_EQ(fetched, 5);
+    EXPECT_EQ(db.CursorFetchFailed(), 0);
+    db.CursorClose();
+    db.CloseDatabase();
 }
 
 TEST_F(SqlObjectTest, SqliteRefusesAFileItCannotOpen) {
