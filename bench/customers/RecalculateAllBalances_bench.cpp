@@ -206,8 +206,10 @@ std::string Prepare(std::string& why) {
     return folder;
 }
 
-// SqliteKeyIndex: a copy of the SQLite file with an index on the key the write-back compares
-// (UPPER(juxuid)), which the schema does not make: what the write-back's scans cost is the difference.
+// SqliteKeyIndex: a copy of the SQLite file with an index on UPPER(juxuid), which the write-back compared
+// before it compared the bare juxuid column the schema indexes: no difference is expected any more.
+// The stored balances are right after the first run ever, so the runs measure the passes and a
+// write-back of no changed row.
 enum class Backend { RecordFileIndexingN, RecordFileIndexingY, Sqlite, SqliteKeyIndex, MariaDb };
 constexpr Backend kBackends[] = {Backend::RecordFileIndexingN, Backend::RecordFileIndexingY, Backend::Sqlite,
                                  Backend::SqliteKeyIndex, Backend::MariaDb};
