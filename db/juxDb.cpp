@@ -148,6 +148,7 @@ void juxDb::ReadIndexingSetting() {
 }
 
 void juxDb::OpenSideIndex() {
+    ForgetSideIndexInsert();
     m_indexDatabase.Close();
     const juxString& path = g_dbIndexFilePath();
     juxFile::Delete(path);
@@ -163,6 +164,7 @@ void juxDb::ForgetIndexedTable(const juxString& table) {
     ForgetTableSummaries(table);
     if (m_indexingEnabled && m_indexDatabase.IsOpen() && IsPlainIdentifier(table)) {
         // The next full scan of the table mirrors it afresh.
+        ForgetSideIndexInsert();
         m_indexDatabase.Execute(u"DROP TABLE IF EXISTS " + table);
     }
 }
@@ -280,6 +282,7 @@ int juxDb::CloseDatabase() {
     juxFile::Delete(m_writeFilePath);
     m_log.Close();
     // Closed so that the next open can delete and recreate the index file.
+    ForgetSideIndexInsert();
     m_indexDatabase.Close();
     m_open = 0;
     return 1;

@@ -403,6 +403,11 @@ class juxDb : public juxDatabase {
     int32_t m_open = 0;
     // The side index "juxDbIndex.dat" in the temporary folder, open while indexing is on.
     SqliteDatabase m_indexDatabase;
+    // The mirror and column count SideIndexInsert's statement, prepared on m_indexDatabase, is for
+    // (empty: none), and its values as bound.
+    juxString m_sideIndexInsertTable;
+    size_t m_sideIndexInsertColumns = 0;
+    std::vector<std::string> m_sideIndexInsertValues;
     juxString m_folder;
     juxString m_baseName;
     juxString m_dataFilePath;
@@ -647,6 +652,8 @@ class juxDb : public juxDatabase {
     bool CreateSideIndexTable(const juxString& table, const std::vector<juxColumnRecord>& columns);
     bool SideIndexInsert(const juxString& table, const std::vector<juxColumnRecord>& columns,
                          const std::vector<juxString>& values, int64_t offset);
+    // Drops the prepared insert of SideIndexInsert; done whenever a mirror is made or dropped.
+    void ForgetSideIndexInsert();
     bool SideIndexUpdate(const juxString& table, const std::vector<juxColumnRecord>& columns,
                          const std::vector<juxString>& values, int64_t offset);
     bool SideIndexDelete(const juxString& table, int64_t offset);

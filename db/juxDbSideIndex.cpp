@@ -4,6 +4,8 @@
 
 #include "core/juxGlobals.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 using namespace juxDbFormat;
@@ -77,6 +79,8 @@ bool juxDb::SideIndexHolds(const juxString& table) {
 }
 
 bool juxDb::CreateSideIndexTable(const juxString& table, const std::vector<juxColumnRecord>& columns) {
+    // A mirror made afresh may have other columns than the one the prepared insert was made for.
+    ForgetSideIndexInsert();
     bool made = IsPlainIdentifier(table) && m_indexDatabase.CreateTable(table);
     for (size_t i = 0; made && i < columns.size(); ++i) {
         made = m_indexDatabase.AddColumn(table, columns[i].name, u"varchar", columns[i].width);
@@ -96,13 +100,47 @@ bool juxDb::CreateSideIndexTable(const juxString& table, const std::vector<juxCo
 
 bool juxDb::SideIndexInsert(const juxString& table, const std::vector<juxColumnRecord>& columns,
                             const std::vector<juxString>& values, int64_t offset) {
-    std::vector<std::pair<juxString, juxString>> pairs;
-    pairs.reserve(columns.size() + 1);
-    for (size_t i = 0; i < columns.size() && i < values.size(); ++i) {
-        pairs.emplace_back(columns[i].name, values[i]);
+    // One statement per mirror, prepared at its first row and run with each row's values: a text per
+    // row had SQLite parse an insert of every column again for every row of the table, most of the
+    // time of a big table's first open.
+    const size_t count = std::min(columns.size(), values.size());
+    if (m_sideIndexInsertTable.IsEmpty() || !m_sideIndexInsertTable.EqualsNoCase(table) ||
+        m_sideIndexInsertColumns != count) {
+        ForgetSideIndexInsert();
+        if (!IsPlainIdentifier(table) || count == 0) {
+            return false;
+        }
+        juxString names;
+        juxString marks;
+        for (size_t i = 0; i < count; ++i) {
+            if (!IsPlainIdentifier(columns[i].name)) {
+                return false;
+            }
+            names += columns[i].name + u",";
+            marks += u"?,";
+        }
+        if (!m_indexDatabase.Prepare(u"INSERT INTO " + table + u"(" + names + u"recordoffset,pk,lastupdated) VALUES(" +
+                                     marks + u"?,?,?)")) {
+            return false;
+        }
+        m_sideIndexInsertTable = table;
+        m_sideIndexInsertColumns = count;
     }
-    pairs.emplace_back(u"recordoffset", juxString::FromInt64(offset));
-    return m_indexDatabase.InsertRow(table, pairs);
+    std::vector<std::string>& bound = m_sideIndexInsertValues;
+    bound.resize(count + 3);
+    for (size_t i = 0; i < count; ++i) {
+        bound[i] = values[i].ToUtf8();
+    }
+    bound[count] = juxString::FromInt64(offset).ToUtf8();
+    bound[count + 1] = MakePkValue().ToUtf8();
+    bound[count + 2] = MakeRowKey().ToUtf8();
+    return m_indexDatabase.RunPrepared(bound);
+}
+
+void juxDb::ForgetSideIndexInsert() {
+    m_indexDatabase.FinishPrepared();
+    m_sideIndexInsertTable = juxString();
+    m_sideIndexInsertColumns = 0;
 }
 
 bool juxDb::SideIndexUpdate(const juxString& table, const std::vector<juxColumnRecord>& columns,

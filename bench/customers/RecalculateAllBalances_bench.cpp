@@ -1,7 +1,9 @@
 // The all-customers balance recalculation (Shared_CustomerHelpers::RecalculateAllBalances) over 10,000
 // customers and 200,000 invoice lines, with their payments, returns, account charges, refunds, credits
 // and late fees, on the record-file database (IndexingEnabled "N" and "Y"), on SQLite and on MariaDB (a
-// copy of the SQLite file): the median of three runs ($JUX_BENCH_RUNS sets another count), printed beside
+// copy of the SQLite file): the first of three runs and their median ($JUX_BENCH_RUNS sets another count;
+// the first run after the open also fills what the record file keeps between opens of a table, its side
+// index and its summaries), printed beside
 // the number of grouped rows the passes read and the direct SQLite query of the same groups. The rows are drawn from a fixed seed and written once into build/bench/customer-balances/,
 // in a folder named by the version text (raised when the rows or the tables they need change). Both
 // back-ends must store the same balances, or the run fails.
@@ -37,8 +39,8 @@ namespace {
 constexpr const char* kVersionText = "customer-balances-1";
 constexpr int kCustomers = 10000;
 constexpr int kLines = 200000;
-// One recalculation takes minutes on the record file: the median of three runs, after none to warm up
-// (the first run reads the files into the page cache the way the others find them).
+// The median of three runs, after none to warm up (the first run reads the files into the page cache the
+// way the others find them, and is printed apart).
 constexpr int kDefaultRuns = 3;
 
 int Runs() {
@@ -204,8 +206,10 @@ std::string Prepare(std::string& why) {
     return folder;
 }
 
-// SqliteKeyIndex: a copy of the SQLite file with an index on the key the write-back compares
-// (UPPER(juxuid)), which the schema does not make: what the write-back's scans cost is the difference.
+// SqliteKeyIndex: a copy of the SQLite file with an index on UPPER(juxuid), which the write-back compared
+// before it compared the bare juxuid column the schema indexes: no difference is expected any more.
+// The stored balances are right after the first run ever, so the runs measure the passes and a
+// write-back of no changed row.
 enum class Backend { RecordFileIndexingN, RecordFileIndexingY, Sqlite, SqliteKeyIndex, MariaDb };
 constexpr Backend kBackends[] = {Backend::RecordFileIndexingN, Backend::RecordFileIndexingY, Backend::Sqlite,
                                  Backend::SqliteKeyIndex, Backend::MariaDb};
@@ -301,15 +305,35 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// Runs() timed runs of work; the median in seconds.
-template <typename Work> double MedianOf(Work work) {
+struct Timing {
+    double first = 0;  // the first run, which also fills what the database keeps for later runs
+    double median = 0;
+};
+
+// Runs() timed runs of work; the first's and the median's seconds.
+template <typename Work> Timing TimeRuns(Work work) {
     std::vector<double> seconds;
     for (int run = 0, runs = Runs(); run < runs; ++run) {
         const Clock::time_point start = Clock::now();
         work();
         seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     }
-    return Median(seconds);
+    return {seconds.front(), Median(seconds)};
+}
+
+// The first customer whose stored balance differs between two back-ends, as text; empty when none.
+std::string FirstDifference(const std::map<std::string, std::string>& expected,
+                            const std::map<std::string, std::string>& found) {
+    for (const auto& [number, balance] : expected) {
+        const auto other = found.find(number);
+        if (other == found.end()) {
+            return "customer " + number + " missing";
+        }
+        if (other->second != balance) {
+            return "customer " + number + ": " + other->second + " in place of " + balance;
+        }
+    }
+    return found.size() != expected.size() ? "customers beyond the first back-end's" : std::string();
 }
 
 // Every customers row's stored balance by number.
@@ -340,10 +364,10 @@ void BM_RecalculateAllBalances(benchmark::State& state) {
     sqlite.Open(SqlitePath(folder));
     const std::vector<std::string> queries = PassQueries();
     const int64_t groups = RunDirect(sqlite, queries);
-    const double direct = MedianOf([&] { RunDirect(sqlite, queries); });
+    const double direct = TimeRuns([&] { RunDirect(sqlite, queries); }).median;
     const juxString settings = Utf8ToWide(folder + "/no-settings/juxGas.ini");
-    std::printf("\n%d customers, %d invoice lines\n%-30s %10s %12s %10s %7s\n", kCustomers, kLines, "back-end",
-                "median ms", "grouped rows", "direct ms", "ratio");
+    std::printf("\n%d customers, %d invoice lines, %d runs\n%-30s %10s %10s %12s %10s %7s\n", kCustomers, kLines,
+                Runs(), "back-end", "first ms", "median ms", "grouped rows", "direct ms", "ratio");
     bool agree = true;
     for (auto _ : state) {
         std::map<std::string, std::string> first;
@@ -368,7 +392,7 @@ void BM_RecalculateAllBalances(benchmark::State& state) {
             g_theApp().CreateDatabaseObject(settings);
             juxApplication::SetDatabaseFactory({});
             int written = 1;
-            const double median = MedianOf([&] {
+            const Timing timing = TimeRuns([&] {
                 Shared_CustomerHelpers helpers;
                 written = std::min(written, helpers.RecalculateAllBalances());
             });
@@ -380,12 +404,14 @@ void BM_RecalculateAllBalances(benchmark::State& state) {
             }
             if (first.empty()) {
                 first = balances;
-            } else if (balances != first) {
-                std::fprintf(stderr, "the back-ends stored different balances\n");
+            } else if (const std::string difference = FirstDifference(first, balances); !difference.empty()) {
+                std::fprintf(stderr, "%s stored other balances than the first back-end: %s\n", BackendName(backend),
+                             difference.c_str());
                 agree = false;
             }
-            std::printf("%-30s %10.1f %12lld %10.1f %7.2f\n", BackendName(backend), median * 1000,
-                        static_cast<long long>(groups), direct * 1000, median / direct);
+            std::printf("%-30s %10.1f %10.1f %12lld %10.1f %7.2f\n", BackendName(backend), timing.first * 1000,
+                        timing.median * 1000, static_cast<long long>(groups), direct * 1000, timing.median / direct);
+            std::fflush(stdout);
             g_theApp().CreateDatabaseObject(settings);
             db->CloseDatabase();
         }

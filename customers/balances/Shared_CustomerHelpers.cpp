@@ -176,6 +176,7 @@ int Shared_CustomerHelpers::WriteAllBalances(juxDatabase& database) {
         return 0;
     }
     const uint32_t id = rows.Id();
+    juxString stored;
     for (int more = database.RecordsetMoveFirst(id); more == 1; more = database.RecordsetMoveNext(id)) {
         const int index = FindOrAddCustomerTotal(rows.GetFieldValue(u"identitycustomerno"));
         if (index < 0) {
@@ -183,8 +184,13 @@ int Shared_CustomerHelpers::WriteAllBalances(juxDatabase& database) {
         }
         juxString opening;
         database.RecordsetGetFieldValue(id, u"initialbalance", opening);
-        database.RecordsetSetFieldValue(
-            id, u"customerbalance", Money(opening.ToDouble() + m_totals[static_cast<size_t>(index)].amount), -1);
+        const juxString balance = Money(opening.ToDouble() + m_totals[static_cast<size_t>(index)].amount);
+        // A row whose stored text is already the balance is left untouched: setting it would still
+        // write the whole row back (on SQL one statement per row), for the same stored text.
+        if (database.RecordsetGetFieldValue(id, u"customerbalance", stored) == 1 && stored == balance) {
+            continue;
+        }
+        database.RecordsetSetFieldValue(id, u"customerbalance", balance, -1);
     }
     return database.RecordsetUpdate(id, -1) == 1 ? 1 : 0;
 }

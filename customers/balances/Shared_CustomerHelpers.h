@@ -44,8 +44,9 @@ class Shared_CustomerHelpers {
 
     // Every active customers row gets its rebuilt balance, numbers matched by integer value ("0012" is
     // 12); sales lines whose number is not above 0 reach nobody. Each table is grouped once by the
-    // database. 1 when the final write succeeded, 0 when the customers rows could not be read or the
-    // write failed (the stored balances then stay as they were).
+    // database. A row whose stored text is already its balance is not set, so not written again. 1 when
+    // the final write succeeded, 0 when the customers rows could not be read or the write failed (the
+    // stored balances then stay as they were).
     int RecalculateAllBalances();
 
     // The index of the entry whose number has the integer value of number, inserted in ascending order

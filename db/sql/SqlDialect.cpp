@@ -46,6 +46,7 @@ SqlDialect MakeMariaDb() {
     // One statement, one round trip to the server, and one statement commit in the handler, for 500
     // rows: well inside the server's packet limit for rows of any width the schema makes.
     d.insertBatchRows = 500;
+    d.groupedSelectOption = u"SQL_BIG_RESULT ";
     d.schemaAnswers = SqlDialect::SchemaAnswers::ByErrorNumber;
     d.alwaysInTransaction = true;
     d.clientEscapesLiterals = true;

@@ -64,6 +64,10 @@ class SqlDialect {
     // file after its busy timeout): the locked transaction is rolled back and run again too, fewer times,
     // as each of these failures has waited already.
     std::vector<unsigned> lockTimeoutErrorNumbers;
+    // Written after SELECT in a grouped open that has group-by columns ("SQL_BIG_RESULT " on MariaDB:
+    // the server groups by sorting; its default, a temporary table keyed by the group's columns, spills to
+    // disk once many groups of wide text columns no longer fit in memory, several times slower).
+    const char16_t* groupedSelectOption = u"";
     // The most new rows one INSERT of a write-back carries (a multi-row VALUES list).
     int insertBatchRows = 1;
     // Literals are escaped by the client library for the connection's character set.

@@ -212,7 +212,9 @@ int juxDbSQL::BuildOpenStatement(juxRecordsetInfo& recordset, const juxString& t
     }
     recordset.rowLength = static_cast<int>(rowLength);
 
-    sql = u"SELECT " + SqlStatementText::JoinNames(items) + u" FROM " + definition.tableName;
+    const bool groups = grouped && !recordset.groupByColumns.empty();
+    sql = u"SELECT " + juxString(groups ? GetDialect().groupedSelectOption : u"") + SqlStatementText::JoinNames(items) +
+          u" FROM " + definition.tableName;
     if (!recordset.filters.empty()) {
         juxString condition;
         const juxNumericReader numbers = [this](const juxString& text) {
@@ -223,7 +225,7 @@ int juxDbSQL::BuildOpenStatement(juxRecordsetInfo& recordset, const juxString& t
         }
         sql += u" WHERE " + condition;
     }
-    if (grouped && !recordset.groupByColumns.empty()) {
+    if (groups) {
         sql += u" GROUP BY " + SqlStatementText::JoinNames(recordset.groupByColumns);
     }
     return 1;

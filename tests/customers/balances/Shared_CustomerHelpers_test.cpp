@@ -1,7 +1,8 @@
 // The balance recalculation on the record-file database, an SQLite file and the MariaDB test server:
 // one customer per term of the balance rule, rebuilt by both forms into the same stored balance; the
 // all-customers form's matching of numbers and rows; the term outputs of the one-customer form; the
-// list of customer totals; each invoice counted as it was charged; a refused final write.
+// list of customer totals; each invoice counted as it was charged; a refused final write; a balance
+// already stored is not written again.
 #include "customers/balances/Shared_CustomerHelpers.h"
 
 #include "tests/reports/totals/PeriodTotalsFixture.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -40,6 +42,25 @@ class CustomerBalanceTest : public PeriodTotalsTest {
         }
         m_db->RecordsetClose(id);
         return balances;
+    }
+    // Stores text as the balance of the customers rows of that number, as another program might have.
+    void StoreBalance(const juxString& number, const juxString& text) {
+        if (m_env.IsSql()) {
+            ASSERT_EQ(m_env.Sql().ExecuteSQL(u"UPDATE customers SET customerbalance = '" + text +
+                                                 u"' WHERE identitycustomerno = '" + number + u"'",
+                                             0),
+                      1);
+            return;
+        }
+        uint32_t id = 0;
+        ASSERT_EQ(m_db->CreateRecordset(id), 1);
+        m_db->RecordsetAddFilterColumn(id, u"identitycustomerno", u"=", number, 0, 0, 0);
+        ASSERT_EQ(m_db->RecordsetOpen(id, u"customers"), 1);
+        for (int more = m_db->RecordsetMoveFirst(id); more == 1; more = m_db->RecordsetMoveNext(id)) {
+            m_db->RecordsetSetFieldValue(id, u"customerbalance", text, -1);
+        }
+        ASSERT_EQ(m_db->RecordsetUpdate(id, -1), 1);
+        m_db->RecordsetClose(id);
     }
     void MakeStale() {
         ASSERT_EQ(m_env.IsSql() ? m_env.Sql().ExecuteSQL(u"UPDATE customers SET customerbalance = 'stale'", 0) : 1, 1);
@@ -263,6 +284,37 @@ TEST_P(CustomerBalanceTest, AFailedFinalWriteKeepsTheStoredBalances) {
     EXPECT_EQ(Shared_CustomerHelpers().RecalculateAllBalances(), 1);
     EXPECT_EQ(Balances(u"21"), std::vector<std::string>{"11.00"});
     EXPECT_EQ(Balances(u"22"), std::vector<std::string>{"2.00"});
+}
+
+// A row whose stored text is already its rebuilt balance is not set again by the all-customers form;
+// the same amount stored in another text ("-0.00", "5", "5.0") is, and gets the two-decimal text.
+TEST_P(CustomerBalanceTest, OnlyBalancesStoredInAnotherTextAreWrittenAgain) {
+    AddCustomer(u"51", u"1");
+    AddCustomer(u"52", u"0");
+    AddCustomer(u"53", u"5");
+    AddCustomer(u"54", u"5");
+    AddLine(u"invoice_detail", u"51", kOne(u"10.00"));
+    EXPECT_EQ(Shared_CustomerHelpers().RecalculateAllBalances(), 1);
+    const auto give = [](juxDatabase* db) {
+        juxApplication::SetDatabaseFactory(
+            [db](const juxDatabaseRequest&) { return juxDatabaseOwner(db, [](juxDatabase*) {}); });
+        g_theApp().CreateDatabaseObject(juxString());
+        juxApplication::SetDatabaseFactory({});
+    };
+    CountingDatabase counting(*m_db);
+    give(&counting);
+    EXPECT_EQ(Shared_CustomerHelpers().RecalculateAllBalances(), 1);
+    EXPECT_FALSE(counting.lastValues.Contains(u"customerbalance")) << "a right balance was set again";
+
+    StoreBalance(u"52", u"-0.00");
+    StoreBalance(u"53", u"5");
+    StoreBalance(u"54", u"5.0");
+    EXPECT_EQ(Shared_CustomerHelpers().RecalculateAllBalances(), 1);
+    for (const auto& [number, balance] : {std::pair{u"51", "11.00"}, std::pair{u"52", "0.00"},
+                                          std::pair{u"53", "5.00"}, std::pair{u"54", "5.00"}}) {
+        EXPECT_EQ(Balances(number), std::vector<std::string>{balance}) << juxString(number).ToUtf8();
+    }
+    give(m_db);
 }
 
 TEST(CustomerTotalsListTest, FindOrAddKeepsIntegerOrder) {

@@ -58,12 +58,13 @@ struct DialectCase {
     const char16_t* type;
     const char16_t* numeric; // the numeric reading of column "c"
     const char16_t* quotedName;
+    const char16_t* groupedOption = u""; // written after SELECT when the open groups
 };
 
 const char16_t* kSqlNumeric = u"CAST(IFNULL(NULLIF(c,''),0) as decimal(18,2))";
 const DialectCase kDialects[] = {
     {u"SQLITE", kSqlNumeric, u"O''Brien"},
-    {u"MARIADB", kSqlNumeric, u"O\\'Brien"},
+    {u"MARIADB", kSqlNumeric, u"O\\'Brien", u"SQL_BIG_RESULT "},
     {u"SQLSERVER", u"COALESCE(TRY_CAST(c as decimal(18,2)),0)", u"O''Brien"},
     {u"DB2",
      u"CASE WHEN REGEXP_LIKE(TRIM(c),'^[+-]?([0-9]{1,16}([.][0-9]*)?|[.][0-9]+)$') THEN CAST(TRIM(c) as "
@@ -199,7 +200,7 @@ TEST_P(StatementTextTest, SelectInsertUpdateAndDeleteTexts) {
     m_db.RecordsetAddAggregate(grouped, u"SUM", u"invoiceTotal");
     m_db.RecordsetAddAggregate(grouped, u"MAX", u"invoiceTotal"); // adds nothing
     EXPECT_EQ(OpenText(grouped, u"invoice_header"),
-              u"SELECT invoiceno,SUM(" + Numeric(dialect, u"invoiceTotal") +
+              u"SELECT " + juxString(dialect.groupedOption) + u"invoiceno,SUM(" + Numeric(dialect, u"invoiceTotal") +
                   u") as invoiceTotal FROM invoice_header WHERE " + active + u" GROUP BY invoiceno");
 
     uint32_t total = 0;
