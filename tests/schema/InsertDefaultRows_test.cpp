@@ -340,11 +340,19 @@ struct Seeded {
 Seeded ReadSeeded(juxDatabase& db) {
     std::vector<juxString> denominationColumns = kDenominationColumns;
     denominationColumns.push_back(u"isactive");
-    return {ReadRows(db, u"identitykeys", {u"keyname", u"keyvalue", u"csm", u"isactive"}),
-            ReadRows(db, u"states", {u"abbreviation", u"statename", u"isactive"}),
-            ReadRows(db, u"smscarrier", {u"identitycarrierno", u"carriername"}),
-            ReadRows(db, u"generalsetup", {u"starthour", u"weeksPerSchedule", u"isactive"}),
-            ReadRows(db, u"currency_denominations", denominationColumns)};
+    // A table a case left out has no rows; every other one must open.
+    std::vector<juxString> tables;
+    db.getTablesList(tables);
+    const auto read = [&](const char16_t* table, const std::vector<juxString>& columns) {
+        const bool there = std::any_of(tables.begin(), tables.end(),
+                                       [&](const juxString& name) { return name.EqualsNoCase(table); });
+        return there ? ReadRows(db, table, columns) : std::vector<std::string>{};
+    };
+    return {read(u"identitykeys", {u"keyname", u"keyvalue", u"csm", u"isactive"}),
+            read(u"states", {u"abbreviation", u"statename", u"isactive"}),
+            read(u"smscarrier", {u"identitycarrierno", u"carriername"}),
+            read(u"generalsetup", {u"starthour", u"weeksPerSchedule", u"isactive"}),
+            read(u"currency_denominations", denominationColumns)};
 }
 
 // The rows after the first count ones (a new row goes to the end of the record-file table).

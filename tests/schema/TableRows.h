@@ -12,8 +12,20 @@
 #include <utility>
 #include <vector>
 
-// Each row as its values of columns joined by "|", in the order the database returns the rows; empty
-// for a table that cannot be opened.
+// Opens table in the recordset; a table that cannot be opened fails the test, never reads as one
+// without rows.
+inline bool OpenOrFail(juxDatabase& db, uint32_t id, const juxString& table) {
+    if (db.RecordsetOpen(id, table) != 0) {
+        return true;
+    }
+    juxString why;
+    db.GetLastErrorText(why);
+    ADD_FAILURE() << "cannot open " << table.ToUtf8() << ": " << why.ToUtf8();
+    return false;
+}
+
+// Each row as its values of columns joined by "|", in the order the database returns the rows; a table
+// that cannot be opened fails the test (and gives no rows).
 inline std::vector<std::string> ReadRows(juxDatabase& db, const juxString& table,
                                          const std::vector<juxString>& columns) {
     std::vector<std::string> rows;
@@ -21,7 +33,7 @@ inline std::vector<std::string> ReadRows(juxDatabase& db, const juxString& table
     if (!db.CreateRecordset(id)) {
         return rows;
     }
-    if (db.RecordsetOpen(id, table)) {
+    if (OpenOrFail(db, id, table)) {
         for (int more = db.RecordsetMoveFirst(id); more == 1; more = db.RecordsetMoveNext(id)) {
             std::string row;
             for (size_t i = 0; i < columns.size(); ++i) {
@@ -45,7 +57,7 @@ inline std::vector<std::string> ReadWholeTable(juxDatabase& db, const juxString&
     if (columns.empty() || !db.CreateRecordset(id)) {
         return rows;
     }
-    if (db.RecordsetOpen(id, table)) {
+    if (OpenOrFail(db, id, table)) {
         for (int more = db.RecordsetMoveFirst(id); more == 1; more = db.RecordsetMoveNext(id)) {
             std::string row;
             for (const juxString& column : columns) {
