@@ -5,7 +5,7 @@
 // same data file, byte for byte, as one built without them. The write-back of a row by its key, and the
 // read of a payment by its number, use their columns' indexes on both servers.
 #include "DateIndexes.h"
-#include "SchemaTestDatabase.h"
+#include "SqlPlanTest.h"
 #include "db/juxFilterColumn.h"
 #include "db/sql/SqlStatementText.h"
 
@@ -15,22 +15,6 @@
 #include <vector>
 
 namespace {
-
-// Every value of one column of a statement's rows.
-std::vector<std::string> ColumnValues(juxDbSQL& db, const juxString& sql, const char16_t* column) {
-    juxRecordsetInfo recordset;
-    recordset.columns.resize(1);
-    recordset.columns[0].name = column;
-    std::vector<std::string> values;
-    EXPECT_EQ(db.CursorOpen(recordset, sql), 1) << sql.ToUtf8();
-    while (db.CursorFetchNext()) {
-        juxString value;
-        db.CursorGetField(recordset, 0, value);
-        values.push_back(value.ToUtf8());
-    }
-    db.CursorClose();
-    return values;
-}
 
 // The statement the recordset open sends for the filters of a table (invoice_detail unless named).
 juxString DetailQuery(const std::vector<juxFilterColumn>& filters, const juxString& dialect,
@@ -46,28 +30,7 @@ const std::vector<juxFilterColumn> kOneDayPeriod = {{u"updatedatetime", u">=", u
                                                     {u"updatedatetime", u"<", u"20240306000000000", 0},
                                                     {u"isActive", u"<>", u"N", 0}};
 
-class DateIndexPlanTest : public ::testing::TestWithParam<const char16_t*> {
-  protected:
-    void SetUp() override {
-        if (!m_env.Start(GetParam())) {
-            if (juxString(GetParam()) == juxDatabase::TypeMariaDb) {
-                JUX_REQUIRE_MARIADB(m_env.Server().Facts(), m_env.Reason());
-            }
-            FAIL() << m_env.Reason();
-        }
-        ASSERT_TRUE(m_env.CreateWholeSchema()) << m_env.Reason();
-    }
-    void TearDown() override { m_env.Stop(); }
-    void Exec(const juxString& sql) {
-        juxDbSQL& db = m_env.Sql();
-        ASSERT_EQ(db.ExecuteSQL(sql, 0), 1) << sql.ToUtf8();
-        if (m_env.IsMariaDb()) {
-            ASSERT_EQ(db.CommitTrans(0), 1);
-        }
-    }
-
-    SchemaTestDatabase m_env;
-};
+class DateIndexPlanTest : public SqlPlanTest {};
 
 INSTANTIATE_TEST_SUITE_P(Backends, DateIndexPlanTest,
                          ::testing::Values(juxDatabase::TypeSqlite, juxDatabase::TypeMariaDb), SchemaBackendName);
@@ -113,15 +76,7 @@ TEST_P(DateIndexPlanTest, DayAndPeriodFiltersUseTheirIndexes) {
 // through the key column's index instead of reading, and on MariaDB locking, every row of the table.
 TEST_P(DateIndexPlanTest, TheWriteBackOfARowUsesTheKeyIndex) {
     const bool mariaDb = m_env.IsMariaDb();
-    Exec(mariaDb ? juxString(u"INSERT INTO invoice_detail(juxuid, isactive, quantity) "
-                             u"WITH d(v) AS (SELECT 0 UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 "
-                             u"UNION ALL SELECT 4 UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 "
-                             u"UNION ALL SELECT 8 UNION ALL SELECT 9) SELECT CONCAT('20240305', LPAD(i, 9, '0')), "
-                             u"'Y', '1' FROM (SELECT a.v + 10 * b.v + 100 * c.v + 1000 * e.v AS i "
-                             u"FROM d a, d b, d c, d e) n")
-                 : juxString(u"INSERT INTO invoice_detail(juxuid, isactive, quantity) "
-                             u"WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 9999) "
-                             u"SELECT printf('20240305%09d', i), 'Y', '1' FROM n"));
+    Exec(TenThousandRows(u"invoice_detail", u"isactive, quantity", {u"'Y'", u"'1'"}));
     Exec(mariaDb ? u"ANALYZE TABLE invoice_detail" : u"ANALYZE");
     const juxString update =
         SqlStatementText::Update(u"invoice_detail", {u"quantity"}, {u"'2'"}, u"juxuid", u"20240305000004711");
@@ -143,15 +98,7 @@ TEST_P(DateIndexPlanTest, TheWriteBackOfARowUsesTheKeyIndex) {
 // MariaDB lock, every payment of every workstation until the unit ends.
 TEST_P(DateIndexPlanTest, APaymentIsReadByItsNumberThroughItsIndex) {
     const bool mariaDb = m_env.IsMariaDb();
-    Exec(mariaDb ? juxString(u"INSERT INTO payments(juxuid, isactive, identitypaymentno, amount) "
-                             u"WITH d(v) AS (SELECT 0 UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 "
-                             u"UNION ALL SELECT 4 UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 "
-                             u"UNION ALL SELECT 8 UNION ALL SELECT 9) SELECT CONCAT('20240305', LPAD(i, 9, '0')), "
-                             u"'Y', i + 1, '5.00' FROM (SELECT a.v + 10 * b.v + 100 * c.v + 1000 * e.v AS i "
-                             u"FROM d a, d b, d c, d e) n")
-                 : juxString(u"INSERT INTO payments(juxuid, isactive, identitypaymentno, amount) "
-                             u"WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 9999) "
-                             u"SELECT printf('20240305%09d', i), 'Y', i + 1, '5.00' FROM n"));
+    Exec(TenThousandRows(u"payments", u"isactive, identitypaymentno, amount", {u"'Y'", u"i + 1", u"'5.00'"}));
     Exec(mariaDb ? u"ANALYZE TABLE payments" : u"ANALYZE");
     const std::vector<juxFilterColumn> byNumber = {{u"identitypaymentno", u"=", u"4711", 0},
                                                    {u"isActive", u"<>", u"N", 0}};

@@ -4,7 +4,7 @@
 // or whose index name would pass 64 characters, is refused and logged; each sum's grouped statement, as
 // the recordset open writes it, reads its table from its index alone; and a database made before these
 // indexes gets them from the rebuild's schema run.
-#include "SchemaTestDatabase.h"
+#include "SqlPlanTest.h"
 #include "db/juxFilterColumn.h"
 #include "db/sql/SqlStatementText.h"
 
@@ -14,22 +14,6 @@
 #include <vector>
 
 namespace {
-
-// Every value of one column of a statement's rows.
-std::vector<std::string> ColumnValues(juxDbSQL& db, const juxString& sql, const char16_t* column) {
-    juxRecordsetInfo recordset;
-    recordset.columns.resize(1);
-    recordset.columns[0].name = column;
-    std::vector<std::string> values;
-    EXPECT_EQ(db.CursorOpen(recordset, sql), 1) << sql.ToUtf8();
-    while (db.CursorFetchNext()) {
-        juxString value;
-        db.CursorGetField(recordset, 0, value);
-        values.push_back(value.ToUtf8());
-    }
-    db.CursorClose();
-    return values;
-}
 
 // The index's columns in index order, as the catalogue has them.
 std::vector<std::string> IndexColumns(SchemaTestDatabase& env, const juxString& table,
@@ -151,28 +135,7 @@ juxString GroupedSum(const SumSource& source, const juxString& dialect) {
            u" FROM " + source.table + u" WHERE " + condition + u" GROUP BY identityItemNo";
 }
 
-class SumIndexSchemaTest : public ::testing::TestWithParam<const char16_t*> {
-  protected:
-    void SetUp() override {
-        if (!m_env.Start(GetParam())) {
-            if (juxString(GetParam()) == juxDatabase::TypeMariaDb) {
-                JUX_REQUIRE_MARIADB(m_env.Server().Facts(), m_env.Reason());
-            }
-            FAIL() << m_env.Reason();
-        }
-        ASSERT_TRUE(m_env.CreateWholeSchema()) << m_env.Reason();
-    }
-    void TearDown() override { m_env.Stop(); }
-    void Exec(const juxString& sql) {
-        juxDbSQL& db = m_env.Sql();
-        ASSERT_EQ(db.ExecuteSQL(sql, 0), 1) << sql.ToUtf8();
-        if (m_env.IsMariaDb()) {
-            ASSERT_EQ(db.CommitTrans(0), 1);
-        }
-    }
-
-    SchemaTestDatabase m_env;
-};
+class SumIndexSchemaTest : public SqlPlanTest {};
 
 INSTANTIATE_TEST_SUITE_P(Backends, SumIndexSchemaTest,
                          ::testing::Values(juxDatabase::TypeSqlite, juxDatabase::TypeMariaDb),
