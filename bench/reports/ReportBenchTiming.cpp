@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -224,6 +225,11 @@ std::unique_ptr<juxDatabase> ReportBenchTiming::OpenYear(const std::string& fold
 }
 
 bool ReportBenchTiming::LeftOut(Backend backend) {
+    // $JUX_BENCH_ONLY: only the back-ends whose names hold that text, when set (to time one back-end).
+    const char* only = std::getenv("JUX_BENCH_ONLY");
+    if (only != nullptr && std::string(BackendName(backend)).find(only) == std::string::npos) {
+        return true;
+    }
     if (backend != Backend::MariaDb || BenchMariaDb::Available()) {
         return false;
     }
