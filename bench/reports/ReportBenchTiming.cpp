@@ -88,6 +88,11 @@ bool ReportBenchTiming::RunOnFileBackends(benchmark::State& state, const std::st
         }
         for (size_t i = 0; i < cases.size(); ++i) {
             const TimedCase& c = cases[i];
+            // $JUX_BENCH_CASES: only the cases whose names hold that text, when set.
+            const char* only = std::getenv("JUX_BENCH_CASES");
+            if (only != nullptr && c.name.find(only) == std::string::npos) {
+                continue;
+            }
             std::string figures;
             const double median = MedianOfRuns([&] { return c.run(figures); });
             const double direct = TimeDirectQueries(sqlite, {Utf8ToWide(c.direct)});
