@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -87,6 +88,11 @@ bool ReportBenchTiming::RunOnFileBackends(benchmark::State& state, const std::st
         }
         for (size_t i = 0; i < cases.size(); ++i) {
             const TimedCase& c = cases[i];
+            // $JUX_BENCH_CASES: only the cases whose names hold that text, when set.
+            const char* only = std::getenv("JUX_BENCH_CASES");
+            if (only != nullptr && c.name.find(only) == std::string::npos) {
+                continue;
+            }
             std::string figures;
             const double median = MedianOfRuns([&] { return c.run(figures); });
             const double direct = TimeDirectQueries(sqlite, {Utf8ToWide(c.direct)});
@@ -224,6 +230,11 @@ std::unique_ptr<juxDatabase> ReportBenchTiming::OpenYear(const std::string& fold
 }
 
 bool ReportBenchTiming::LeftOut(Backend backend) {
+    // $JUX_BENCH_ONLY: only the back-ends whose names hold that text, when set (to time one back-end).
+    const char* only = std::getenv("JUX_BENCH_ONLY");
+    if (only != nullptr && std::string(BackendName(backend)).find(only) == std::string::npos) {
+        return true;
+    }
     if (backend != Backend::MariaDb || BenchMariaDb::Available()) {
         return false;
     }

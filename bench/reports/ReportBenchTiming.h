@@ -82,7 +82,8 @@ class ReportBenchTiming {
     // The year of folder opened on the back-end (the record file's setting written beside it; on
     // MariaDB a copy of the SQLite file, made once per server run), null when it cannot be opened.
     static std::unique_ptr<juxDatabase> OpenYear(const std::string& folder, Backend backend);
-    // True, with a line that says so, for MariaDB when there is no test server to run it on.
+    // True, with a line that says so, for MariaDB when there is no test server to run it on; true also
+    // for a back-end whose name does not hold $JUX_BENCH_ONLY, when that is set.
     static bool LeftOut(Backend backend);
     // "record-file IndexingEnabled=N", "record-file IndexingEnabled=Y", "SQLite", "MariaDB".
     static const char* BackendName(Backend backend);

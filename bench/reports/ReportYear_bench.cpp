@@ -32,6 +32,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -369,7 +370,13 @@ void BM_ReportYear(benchmark::State& state) {
     std::vector<Line> lines;
     SqliteDatabase sqlite;
     sqlite.Open(ReportYearGenerator::SqlitePath(folder));
-    const std::vector<ReportBenchCase> cases = Cases(sqlite, year);
+    std::vector<ReportBenchCase> cases = Cases(sqlite, year);
+    // $JUX_BENCH_CASES: only the cases whose "report / case" holds that text, when set.
+    if (const char* only = std::getenv("JUX_BENCH_CASES")) {
+        std::erase_if(cases, [only](const ReportBenchCase& c) {
+            return (c.title + " / " + c.name).find(only) == std::string::npos;
+        });
+    }
     std::vector<std::vector<Figures>> figures(cases.size());
     // Each report's totals line, one per back-end.
     std::vector<std::vector<std::string>> totals(cases.size());

@@ -3,6 +3,7 @@
 #include "reports/generators/juxReportQuery.h"
 #include "ui/grids/collapsable/juxCollapsableGrid.h"
 
+#include <cmath>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -30,17 +31,41 @@ void AddPeriodFilters(juxReportQuery& query, const SummaryPeriod& period) {
     }
 }
 
-// One row of an item section as it stands after the lines merged into it so far.
+// One row of an item section as it stands after the lines merged into it so far. A merged row's
+// texts are written once, in WriteTo, from the sums they would have been written from at the last
+// merge; the values carried between merges are those texts read back (WrittenWhole, WrittenCents).
 struct ItemRow {
     juxString scanCode;
     juxString description;
     juxString quantity;
     juxString unitPrice;
     juxString discount;
+    double price = 0.0;
+    // The quantity and discount as their texts read, and the unrounded sums those texts are written from.
+    double quantityValue = 0.0;
+    double quantitySum = 0.0;
+    double discountValue = 0.0;
+    double discountSum = 0.0;
     // The sum of the merged lines' quantity x options price: part of the subtotal, never shown.
     double options = 0.0;
-    juxString subtotal;
+    double subtotal = 0.0;
+    bool merged = false;
 };
+
+// juxString::FromDouble(value, 0).ToDouble() without the text: half away from zero, a zero (or a value
+// written "nan"/"inf") read back as +0, a negative one rounded to zero as -0.
+double WrittenWhole(double value) {
+    if (!std::isfinite(value) || value == 0.0) {
+        return 0.0;
+    }
+    return std::round(value);
+}
+
+// juxString::FromDouble(value, 2).ToDouble() without the text: RoundValue gives the double nearest the
+// written cents, which is what reading them back gives.
+double WrittenCents(double value) {
+    return std::isfinite(value) ? juxString::RoundValue(2, value) : 0.0;
+}
 
 // An item section: the sales lines (with discount and options), returns (with discount) or purchases.
 class ItemSection {
@@ -65,30 +90,31 @@ class ItemSection {
         }
         juxString key = line.scanCode;
         key.MakeLower();
-        const auto found = m_firstRow.find(key.ToUtf8());
-        if (found != m_firstRow.end()) {
+        const auto [found, isNew] = m_firstRow.try_emplace(key.ToUtf8(), m_rows.size());
+        if (!isNew) {
             ItemRow& row = m_rows[found->second];
             // Only a code's first row takes further lines, and only at exactly its price.
-            if (row.unitPrice.ToDouble() == price) {
-                const juxString newQuantity =
-                    juxString::FromDouble(row.quantity.ToDouble() + quantity, 0);
-                const double newDiscount = row.discount.ToDouble() + discount;
+            if (row.price == price) {
+                row.quantitySum = row.quantityValue + quantity;
+                row.quantityValue = WrittenWhole(row.quantitySum);
+                const double newDiscount = row.discountValue + discount;
                 row.scanCode = line.scanCode;
                 row.description = line.description;
-                row.quantity = newQuantity;
                 row.unitPrice = line.unitPrice;
                 row.options += line.options;
                 if (m_hasDiscount) {
-                    row.discount = juxString::FromDouble(newDiscount, 2);
+                    row.discountSum = newDiscount;
+                    row.discountValue = WrittenCents(newDiscount);
                 }
-                row.subtotal = juxString::FromDouble(
-                    price * newQuantity.ToDouble() - (m_hasDiscount ? newDiscount : 0.0) + row.options, 2);
+                row.subtotal = price * row.quantityValue - (m_hasDiscount ? newDiscount : 0.0) + row.options;
+                row.merged = true;
                 return;
             }
-        } else {
-            m_firstRow.emplace(key.ToUtf8(), m_rows.size());
         }
-        line.subtotal = juxString::FromDouble(price * quantity - discount + line.options, 2);
+        line.price = price;
+        line.quantityValue = quantity;
+        line.discountValue = discount;
+        line.subtotal = price * quantity - discount + line.options;
         m_rows.push_back(line);
     }
 
@@ -100,12 +126,14 @@ class ItemSection {
             }
             grid.SetCellValue(group, index, kScanCode, row.scanCode);
             grid.SetCellValue(group, index, kDescription, row.description);
-            grid.SetCellValue(group, index, kQuantity, row.quantity);
+            grid.SetCellValue(group, index, kQuantity,
+                              row.merged ? juxString::FromDouble(row.quantitySum, 0) : row.quantity);
             grid.SetCellValue(group, index, kUnitPrice, row.unitPrice);
             if (m_hasDiscount) {
-                grid.SetCellValue(group, index, kDiscount, row.discount);
+                grid.SetCellValue(group, index, kDiscount,
+                                  row.merged ? juxString::FromDouble(row.discountSum, 2) : row.discount);
             }
-            grid.SetCellValue(group, index, kSubtotal, row.subtotal);
+            grid.SetCellValue(group, index, kSubtotal, juxString::FromDouble(row.subtotal, 2));
         }
     }
 

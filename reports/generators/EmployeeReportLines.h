@@ -15,6 +15,8 @@ void AddCountedLineFilters(juxReportQuery& lines);
 // The line's amount as the stored invoice computes it (quantity, unit price, options price, tax rate,
 // discount percent and amount), with two decimals; "0" when the quantity's whole part is 0.
 juxString LineAmountText(juxReportQuery& lines);
+// LineAmountText(lines).ToDouble(), without writing the text: for sums that never show the line.
+double LineAmountValue(juxReportQuery& lines);
 
 // The line's quantity truncated to a whole number: the jobs it counts.
 int64_t LineJobs(juxReportQuery& lines);

@@ -106,7 +106,7 @@ void PrintRevenueSummaryReport(juxComponent* parent, const juxString& start, con
     ShowSummary(parent,
                 {u"Revenue Summary By All Employees", u"All Employees", u"Report date: ", u"Total Revenue",
                  u"totalrevenue", u"", u"Total Revenue:       ", false,
-                 [](juxReportQuery& lines) { return LineAmountText(lines).ToDouble(); }, TwoDecimals},
+                 [](juxReportQuery& lines) { return LineAmountValue(lines); }, TwoDecimals},
                 start, end);
 }
 
