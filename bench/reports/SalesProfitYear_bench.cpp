@@ -3,8 +3,8 @@
 // "Y"), SQLite and MariaDB, beside a direct SQLite query of the lines it reads (the grouped counted lines
 // of the period).
 // The profit by employee report's figures are also timed the old way, one query of the lines per
-// employee into a fresh cache, so the gain of the one query is on record. A warm-up and the median of
-// five runs; the goal is 1 s for the month.
+// employee into a fresh cache, so the gain of the one query is on record (no goal: the program no longer
+// reads them so). A warm-up and the median of five runs; the goal is 1 s for the month.
 #include "ReportBenchTiming.h"
 #include "ReportYearGenerator.h"
 
@@ -196,10 +196,11 @@ void BM_SalesProfitYear(benchmark::State& state) {
             const char* backend = T::BackendName(backendKind);
             for (const Period& period : periods) {
                 const double direct = T::TimeDirectQueries(sqlite, {DirectGroupedLines(period.start, last)});
-                const auto print = [&](const std::string& report, double median) {
+                // The old way of the employee figures is no report the program runs: it has no goal.
+                const auto print = [&](const std::string& report, double median, bool hasGoal = true) {
                     std::printf("%-26s %-11s %-30s %10.1f %10.1f %7.2f %6s\n", report.c_str(), period.name, backend,
                                 median * 1000, direct * 1000, median / direct,
-                                T::GoalText(median, period.goal));
+                                T::GoalText(median, hasGoal ? period.goal : 0));
                 };
                 const juxString busiest = BusiestEmployee(period.start, last);
                 for (const ProfitCase& c : ProfitCases()) {
@@ -211,7 +212,7 @@ void BM_SalesProfitYear(benchmark::State& state) {
                 print("employee figures, 1 query",
                       T::TimeCall([&] { oneQuery = OneQueryFigures(period.start, last); }));
                 print("employee figures, 1/empl.",
-                      T::TimeCall([&] { perEmployee = QueryPerEmployeeFigures(period.start, last); }));
+                      T::TimeCall([&] { perEmployee = QueryPerEmployeeFigures(period.start, last); }), false);
                 if (juxString::FromDouble(oneQuery, 2) != juxString::FromDouble(perEmployee, 2)) {
                     state.SkipWithError("the employee figures of the two ways differ");
                 }
