@@ -1,7 +1,8 @@
 // Speed of the record-file database's recordsets at station size: adding 10,000 rows and writing them
 // back, opening a 100,000-row table with filters (by walking the row chain and through the side
 // index), and reading a field of every row; and the peak resident memory of opening a 1,000,000-row
-// table and reading two fields of every row, with the time per row beside it. The SQL back-end's benchmark
+// table and reading two fields of every row, with the time per row beside it, and of a filtered open of it
+// (what the table summary, or the side index, keeps of it). The SQL back-end's benchmark
 // uses the same table and names, so the two can be run side by side.
 //
 // And the cost of storing one document as a unit of work: an invoice (a header appended, three lines
@@ -195,7 +196,8 @@ void ResetPeakResident() {
 
 constexpr int64_t MillionRows = 1000000;
 
-void BM_OpenAndReadMillionRows(benchmark::State& state) {
+// The 1,000,000-row table, made once.
+const juxString& MillionRowDatabase() {
     static const juxString path = [] {
         const juxString file = Folder().File("million.jdb");
         juxDb db;
@@ -208,6 +210,11 @@ void BM_OpenAndReadMillionRows(benchmark::State& state) {
         db.CloseDatabase();
         return file;
     }();
+    return path;
+}
+
+void BM_OpenAndReadMillionRows(benchmark::State& state) {
+    const juxString& path = MillionRowDatabase();
     BenchDb db;
     db.OpenDatabase(path, u"", -1, u"", u"");
     const double before = PeakResidentMiB();
@@ -233,6 +240,44 @@ void BM_OpenAndReadMillionRows(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_OpenAndReadMillionRows)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// What a filtered open of the 1,000,000 rows keeps in memory for the next ones: the table summary of
+// its columns without the side index, the side index's share with it; the growth of the peak resident
+// memory over the first open, per row.
+void FilteredMillionRowsMemory(benchmark::State& state, bool indexed) {
+    BenchDb db;
+    if (indexed) {
+        db.SetSettingsPath(Folder().File("indexed.ini"));
+    }
+    db.OpenDatabase(MillionRowDatabase(), u"", -1, u"", u"");
+    int64_t count = 0;
+    double growth = 0;
+    for (auto _ : state) {
+        ResetPeakResident();
+        const double before = PeakResidentMiB();
+        uint32_t id = 0;
+        db.CreateRecordset(id);
+        db.RecordsetAddFilterColumn(id, u"isactive", u"<>", u"N", 1, 0, 0);
+        db.RecordsetAddFilterColumn(id, u"pump", u"=", u"3", 1, 0, 0);
+        db.RecordsetOpen(id, u"saleslines");
+        db.RecordsetGetRowCount(id, count);
+        db.RecordsetClose(id);
+        growth = PeakResidentMiB() - before;
+    }
+    state.counters["rows"] = static_cast<double>(count);
+    state.counters["peak_growth_mib"] = growth;
+    state.counters["bytes_per_table_row"] = growth * 1024 * 1024 / static_cast<double>(MillionRows);
+}
+
+void BM_FilteredMillionRowsMemory(benchmark::State& state) {
+    FilteredMillionRowsMemory(state, false);
+}
+BENCHMARK(BM_FilteredMillionRowsMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_FilteredMillionRowsMemorySideIndex(benchmark::State& state) {
+    FilteredMillionRowsMemory(state, true);
+}
+BENCHMARK(BM_FilteredMillionRowsMemorySideIndex)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // ---- One document as a unit of work ------------------------------------------------------------
 
