@@ -120,27 +120,34 @@ void BM_AddRowsAndUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_AddRowsAndUpdate)->Unit(benchmark::kMillisecond);
 
-// Live rows of pump 3: what a shift report asks for.
-void FilteredOpen(benchmark::State& state, bool indexed) {
-    BenchDb db;
+// The record file of path opened, with the side index when indexed.
+void OpenBenchDb(BenchDb& db, const juxString& path, bool indexed) {
     if (indexed) {
         db.SetSettingsPath(Folder().File("indexed.ini"));
     }
-    db.OpenDatabase(LargeDatabase(), u"", -1, u"", u"");
+    db.OpenDatabase(path, u"", -1, u"", u"");
+}
+
+// Opens the live rows of pump 3, what a shift report asks for, and closes them again; their count.
+int64_t OpenPumpThree(juxDb& db) {
     int64_t count = 0;
-    auto open = [&] {
-        uint32_t id = 0;
-        db.CreateRecordset(id);
-        db.RecordsetAddFilterColumn(id, u"isactive", u"<>", u"N", 1, 0, 0);
-        db.RecordsetAddFilterColumn(id, u"pump", u"=", u"3", 1, 0, 0);
-        db.RecordsetOpen(id, u"saleslines");
-        db.RecordsetGetRowCount(id, count);
-        db.RecordsetClose(id);
-    };
+    uint32_t id = 0;
+    db.CreateRecordset(id);
+    db.RecordsetAddFilterColumn(id, u"isactive", u"<>", u"N", 1, 0, 0);
+    db.RecordsetAddFilterColumn(id, u"pump", u"=", u"3", 1, 0, 0);
+    db.RecordsetOpen(id, u"saleslines");
+    db.RecordsetGetRowCount(id, count);
+    db.RecordsetClose(id);
+    return count;
+}
+
+void FilteredOpen(benchmark::State& state, bool indexed) {
+    BenchDb db;
+    OpenBenchDb(db, LargeDatabase(), indexed);
     // With the side index, this first open fills it; the timed ones ask it.
-    open();
+    int64_t count = OpenPumpThree(db);
     for (auto _ : state) {
-        open();
+        count = OpenPumpThree(db);
     }
     state.counters["rows"] = static_cast<double>(count);
     state.SetItemsProcessed(state.iterations() * TableRows);
@@ -246,22 +253,13 @@ BENCHMARK(BM_OpenAndReadMillionRows)->Unit(benchmark::kMillisecond)->Iterations(
 // memory over the first open, per row.
 void FilteredMillionRowsMemory(benchmark::State& state, bool indexed) {
     BenchDb db;
-    if (indexed) {
-        db.SetSettingsPath(Folder().File("indexed.ini"));
-    }
-    db.OpenDatabase(MillionRowDatabase(), u"", -1, u"", u"");
+    OpenBenchDb(db, MillionRowDatabase(), indexed);
     int64_t count = 0;
     double growth = 0;
     for (auto _ : state) {
         ResetPeakResident();
         const double before = PeakResidentMiB();
-        uint32_t id = 0;
-        db.CreateRecordset(id);
-        db.RecordsetAddFilterColumn(id, u"isactive", u"<>", u"N", 1, 0, 0);
-        db.RecordsetAddFilterColumn(id, u"pump", u"=", u"3", 1, 0, 0);
-        db.RecordsetOpen(id, u"saleslines");
-        db.RecordsetGetRowCount(id, count);
-        db.RecordsetClose(id);
+        count = OpenPumpThree(db);
         growth = PeakResidentMiB() - before;
     }
     state.counters["rows"] = static_cast<double>(count);
