@@ -277,6 +277,35 @@ class PostingUnitsTest : public SalesTablesTest {
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    // Starts a 5.00 redemption killed at step 1, 2, ... (start(killAt) answers its process), checks
+    // after each (looked, after the next open where it is made) that the totals agree, until a run
+    // ends without a kill, which must have stored the payment.
+    void KillARedemptionAtEveryStep(const char* step, const std::function<pid_t(int killAt)>& start,
+                                    const std::function<void()>& look = [] {}) {
+        for (int killAt = 1;; ++killAt) {
+            SCOPED_TRACE(std::string("killed before ") + step + " " + std::to_string(killAt));
+            const pid_t pid = start(killAt);
+            ASSERT_GT(pid, 0);
+            bool killed = false;
+            const int answer = Wait(pid, &killed);
+            look();
+            if (HasFatalFailure()) {
+                return;
+            }
+            ExpectTotalsAgree();
+            if (!killed) {
+                EXPECT_EQ(answer, 0) << "the posting failed without a kill";
+                break;
+            }
+            if (HasFailure()) {
+                break;
+            }
+            ASSERT_LT(killAt, 200) << "the posting never ended";
+        }
+        // The last run was not killed (runs killed after their unit ended stored theirs too).
+        EXPECT_GE(Payments().size(), 1u);
+    }
+
     std::optional<juxMessageBoxRecorder> m_boxes;
 };
 
@@ -373,25 +402,10 @@ class PostingUnitsServerTest : public PostingUnitsTest {};
 
 TEST_P(PostingUnitsServerTest, AWorkstationKilledAtAnyStatementOfAPostingLeavesAllOrNothing) {
     SetEveryRow(u"gift_certificate", u"redemptionvalue", u"1000.00");
-    for (int killAt = 1;; ++killAt) {
-        SCOPED_TRACE("killed before statement " + std::to_string(killAt));
-        // A redemption moves all four: the row, the certificate, the paid total and the balance.
-        const pid_t pid = StartWorkstation(killAt, killAt, [] { return Pay(0, u"5.00", u"GCERT") ? 0 : 1; });
-        ASSERT_GT(pid, 0);
-        bool killed = false;
-        const int answer = Wait(pid, &killed);
-        ExpectTotalsAgree();
-        if (!killed) {
-            EXPECT_EQ(answer, 0) << "the posting failed without a kill";
-            break;
-        }
-        if (HasFailure()) {
-            break;
-        }
-        ASSERT_LT(killAt, 200) << "the posting never ended";
-    }
-    // The last run was not killed (runs killed after their unit ended stored theirs too).
-    EXPECT_GE(Payments().size(), 1u);
+    // A redemption moves all four: the row, the certificate, the paid total and the balance.
+    KillARedemptionAtEveryStep("statement", [this](int killAt) {
+        return StartWorkstation(killAt, killAt, [] { return Pay(0, u"5.00", u"GCERT") ? 0 : 1; });
+    });
 }
 
 TEST_P(PostingUnitsServerTest, WorkstationsPostingAndRedeemingAtOnceAgreeAndNeverOverdraw) {
@@ -431,33 +445,22 @@ TEST_P(PostingUnitsServerTest, WorkstationsPostingAndRedeemingAtOnceAgreeAndNeve
 class PostingUnitsFileTest : public PostingUnitsTest {};
 
 TEST_P(PostingUnitsFileTest, AProgramKilledAtAnyWriteOfAPostingLeavesAllOrNothing) {
-    for (int killAt = 1;; ++killAt) {
-        SCOPED_TRACE("killed before file step " + std::to_string(killAt));
-        m_env.Get()->CloseDatabase();
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            if (!m_env.Reopen()) {
-                ::_exit(255);
+    KillARedemptionAtEveryStep(
+        "file step",
+        [this](int killAt) {
+            m_env.Get()->CloseDatabase();
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                if (!m_env.Reopen()) {
+                    ::_exit(255);
+                }
+                juxKillAtFileStep faults(killAt);
+                ::_exit(Pay(0, u"5.00", u"GCERT") ? 0 : 1);
             }
-            juxKillAtFileStep faults(killAt);
-            ::_exit(Pay(0, u"5.00", u"GCERT") ? 0 : 1);
-        }
-        bool killed = false;
-        const int answer = Wait(pid, &killed);
+            return pid;
+        },
         // The next open rolls back what a killed unit left.
-        ASSERT_TRUE(m_env.Reopen());
-        ExpectTotalsAgree();
-        if (!killed) {
-            EXPECT_EQ(answer, 0) << "the posting failed without a kill";
-            break;
-        }
-        if (HasFailure()) {
-            break;
-        }
-        ASSERT_LT(killAt, 200) << "the posting never ended";
-    }
-    EXPECT_GE(Payments().size(), 1u);
+        [this] { ASSERT_TRUE(m_env.Reopen()); });
 }
 
 // Counts the flushes of one file's data: on the record file a commit is one flush of the data file

@@ -339,7 +339,26 @@ TEST_P(UnitOfWorkTest, SeveralProcessesMovingBalancesAtOnceLoseNothing) {
 
 // ---- Two connections at once on the server (threads, one connection each) ----------------------------
 
-class UnitOfWorkMariaDbTest : public UnitOfWorkTest {};
+class UnitOfWorkMariaDbTest : public UnitOfWorkTest {
+  protected:
+    // Two connections at once, each in its own thread, each running unit(which, db) as one unit of work;
+    // stored[which] is what its RunUnitOfWork answered, and runs[which] how often its work ran.
+    void RunTwoUnitsAtOnce(const std::function<int(int which, juxDbSQL& db, bool first)>& unit, int (&stored)[2],
+                           int (&runs)[2]) {
+        auto workstation = [&](int which) {
+            juxDbSQL db;
+            if (!m_env.Open(db)) {
+                return;
+            }
+            stored[which] = db.RunUnitOfWork(u"unit", [&] { return unit(which, db, ++runs[which] == 1); });
+            db.CloseDatabase();
+        };
+        std::thread one(workstation, 0);
+        std::thread two(workstation, 1);
+        one.join();
+        two.join();
+    }
+};
 
 INSTANTIATE_TEST_SUITE_P(Server, UnitOfWorkMariaDbTest, ::testing::Values(u"MARIADB"),
                          [](const ::testing::TestParamInfo<const char16_t*>&) { return std::string("MARIADB"); });
@@ -350,25 +369,15 @@ TEST_P(UnitOfWorkMariaDbTest, TwoConnectionsMovingTwoCustomersAtOnceNeverMeet) {
     std::barrier bothHoldTheirRow(2);
     int runs[2] = {0, 0};
     int stored[2] = {0, 0};
-    auto workstation = [&](int which) {
-        juxDbSQL db;
-        if (!m_env.Open(db)) {
-            return;
-        }
-        stored[which] = db.RunUnitOfWork(u"payment", [&] {
-            const bool first = ++runs[which] == 1;
+    RunTwoUnitsAtOnce(
+        [&](int which, juxDbSQL& db, bool first) {
             return AddToBalance(db, 5 + which, 2.25, [&] {
                 if (first) {
                     bothHoldTheirRow.arrive_and_wait();
                 }
             });
-        });
-        db.CloseDatabase();
-    };
-    std::thread one(workstation, 0);
-    std::thread two(workstation, 1);
-    one.join();
-    two.join();
+        },
+        stored, runs);
     EXPECT_EQ(stored[0], 1);
     EXPECT_EQ(stored[1], 1);
     EXPECT_EQ(runs[0], 1);
@@ -383,29 +392,17 @@ TEST_P(UnitOfWorkMariaDbTest, ADeadlockBetweenTwoUnitsIsRetriedAndBothAreStoredO
     std::barrier bothHoldTheirFirstRow(2);
     int runs[2] = {0, 0};
     int stored[2] = {0, 0};
-    auto workstation = [&](int which) {
-        juxDbSQL db;
-        if (!m_env.Open(db)) {
-            return;
-        }
-        const int mine = 7 + which;
-        const int other = 8 - which;
-        stored[which] = db.RunUnitOfWork(u"invoice", [&] {
-            const bool first = ++runs[which] == 1;
-            if (!AddToBalance(db, mine, 1)) {
+    RunTwoUnitsAtOnce(
+        [&](int which, juxDbSQL& db, bool first) {
+            if (!AddToBalance(db, 7 + which, 1)) {
                 return 0;
             }
             if (first) {
                 bothHoldTheirFirstRow.arrive_and_wait();
             }
-            return AddToBalance(db, other, 1);
-        });
-        db.CloseDatabase();
-    };
-    std::thread one(workstation, 0);
-    std::thread two(workstation, 1);
-    one.join();
-    two.join();
+            return AddToBalance(db, 8 - which, 1);
+        },
+        stored, runs);
     EXPECT_EQ(stored[0], 1);
     EXPECT_EQ(stored[1], 1);
     EXPECT_EQ(runs[0] + runs[1], 3) << "one of the two ran again";
