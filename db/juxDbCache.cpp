@@ -3,13 +3,12 @@
 // whatever the host, byte by byte, so the file means the same on every machine.
 #include "db/juxDbCache.h"
 
+#include "db/juxPrivateFileName.h"
 #include "db/juxRowFinder.h"
 #include "db/juxRowOrder.h"
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -68,16 +67,6 @@ std::u16string GetCellWithoutZeros(const uint8_t* bytes, int32_t width) {
         }
     }
     return text;
-}
-
-bool PathExists(const juxString& path) {
-    std::error_code ignored;
-    // symlink_status: a dangling link of that name also makes an exclusive create fail.
-    return std::filesystem::exists(std::filesystem::symlink_status(path.ToUtf8(), ignored));
-}
-
-int32_t NextFileNumber() {
-    return static_cast<int32_t>(static_cast<uint32_t>(juxDatabase::NextRecordsetId()));
 }
 
 } // namespace
@@ -170,23 +159,15 @@ juxString juxDbCache::FilePath(int32_t number) const {
 }
 
 bool juxDbCache::CreateFileExclusively(juxDbCacheSet& set) {
-    // A process forked from this one shares the private folder and continues the same recordset
-    // counter, so a name may be taken: step over it to the next counter value, never reuse it.
-    int32_t number = set.id;
-    for (int attempt = 0; attempt < MaxNameAttempts; ++attempt) {
-        const juxString path = FilePath(number);
-        if (!PathExists(path)) {
-            if (set.file.Create(path, true)) {
-                set.path = path;
-                return true;
-            }
-            if (!PathExists(path)) {
-                return false;
-            }
-        }
-        number = NextFileNumber();
+    const juxString path = CreateUnderFreeName(
+        static_cast<uint32_t>(set.id), MaxNameAttempts,
+        [this](uint32_t number) { return FilePath(static_cast<int32_t>(number)); },
+        [&set](const juxString& name) { return set.file.Create(name, true); });
+    if (path.IsEmpty()) {
+        return false;
     }
-    return false;
+    set.path = path;
+    return true;
 }
 
 juxDbCache::juxDbCacheSet* juxDbCache::Find(uint32_t id) {

@@ -5,10 +5,9 @@
 
 #include "core/juxGlobals.h"
 #include "db/juxDbGroupTotals.h"
+#include "db/juxPrivateFileName.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -18,36 +17,6 @@ namespace {
 
 // The most names a recordset's row file tries before its open fails.
 constexpr int MaxRowFileNames = 64;
-
-bool PathExists(const juxString& path) {
-    std::error_code ignored;
-    // symlink_status: a dangling link of that name also makes an exclusive create fail.
-    return std::filesystem::exists(std::filesystem::symlink_status(path.ToUtf8(), ignored));
-}
-
-// Creates the row file of recordset id in the private temporary folder, exclusively (no other user can
-// place or swap the file), named by the id. A process forked from this one shares the folder and
-// continues the same recordset counter, so the name may be taken: by the file of that process's
-// recordset, or left behind by it when it was killed. A taken name is stepped over to the next counter
-// value, never reused. False when no name could be made.
-bool CreateRowFile(juxRowFile& file, uint32_t id, juxString& path) {
-    uint64_t number = id;
-    for (int attempt = 0; attempt < MaxRowFileNames; ++attempt) {
-        const juxString name =
-            juxFile::GetTempFolder() + u"juxrs" + juxString::FromInt64(static_cast<int64_t>(number)) + u".jrs";
-        if (!PathExists(name)) {
-            if (file.Create(name, true)) {
-                path = name;
-                return true;
-            }
-            if (!PathExists(name)) {
-                return false;
-            }
-        }
-        number = static_cast<uint32_t>(juxDatabase::NextRecordsetId());
-    }
-    return false;
-}
 
 } // namespace
 
@@ -293,8 +262,16 @@ int juxDb::RecordsetOpen(uint32_t id, const juxString& table) {
     if (!recordset->rowFile) {
         recordset->rowFile = std::make_unique<juxRowFile>();
     }
-    juxString path;
-    if (!CreateRowFile(*recordset->rowFile, id, path)) {
+    // In the private temporary folder, created exclusively: no other user can place or swap the file.
+    juxRowFile& rowFile = *recordset->rowFile;
+    const juxString path = CreateUnderFreeName(
+        id, MaxRowFileNames,
+        [](uint32_t number) {
+            return juxFile::GetTempFolder() + u"juxrs" + juxString::FromInt64(static_cast<int64_t>(number)) +
+                   u".jrs";
+        },
+        [&rowFile](const juxString& name) { return rowFile.Create(name, true); });
+    if (path.IsEmpty()) {
         SetLastErrorText(u"Unable to allocate a recordset object.");
         return 0;
     }
