@@ -20,7 +20,9 @@
 // between lines also while the document is not editable; every change they make (typing by a rule per
 // column, the entry box, the line and scan buttons, the employee list, the cells' menus) needs the
 // editable flag and sets the modified flag. Leaving an SKU cell whose text was edited first runs
-// CheckSku, and a No to its question keeps the selection where it is.
+// CheckSku, and a No to its question keeps the selection where it is. A quantity or unit price cell
+// entered by Tab or a click has its text selected, so that the first character typed starts a new number;
+// a further click in it ends the selection.
 #pragma once
 
 #include "core/juxRect.h"
@@ -343,12 +345,19 @@ class juxOrderComponent : public juxComponent {
     // The visible line under a point of the grid (from the "-" buttons to the grid's right edge); -1.
     int GridLineAt(int x, int y) const;
     void PressEmployeeList(int x, int y);
-    void PressGrid(int x, int y);
+    // editingCell: the selected cell was being edited before the press, so a press on it again is not
+    // an entry into it.
+    void PressGrid(int x, int y, bool editingCell);
     void ShowEntryMenu(int screenX, int screenY);
     // The SKU (sku true) or description cell's menu on a line.
     void EditCellThroughMenu(int index, bool sku, int screenX, int screenY);
     // The SKU or the description of the line while its column is the selected one; null.
     juxString* TextCellOf(Line& line);
+    // The quantity or the unit price of the line while its column is the selected one; null.
+    juxString* NumberCellOf(Line& line);
+    // A number cell entered by Tab or a click: its text is selected, so that the first character typed
+    // starts a new number (the cell editor keeps that state; a number cell has no caret of its own).
+    void SelectNumberText() { m_cellEditor.SelectAllOnFocus(this); }
     // After the editor acted on a text cell: a change marks an SKU for the check and stamps the line;
     // repaints.
     void TextCellEdited(Line& line, bool changed);

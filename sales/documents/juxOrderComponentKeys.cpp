@@ -90,6 +90,13 @@ juxString* juxOrderComponent::TextCellOf(Line& line) {
     return m_selectedColumn.EqualsNoCase(u"DESCRIPTION") ? &line.description : nullptr;
 }
 
+juxString* juxOrderComponent::NumberCellOf(Line& line) {
+    if (m_selectedColumn.EqualsNoCase(u"QUANTITY")) {
+        return &line.quantity;
+    }
+    return m_selectedColumn.EqualsNoCase(u"UNITPRICE") ? &line.unitPrice : nullptr;
+}
+
 void juxOrderComponent::TextCellEdited(Line& line, bool changed) {
     if (changed) {
         // An edited SKU is looked up when the selection leaves it.
@@ -132,13 +139,17 @@ void juxOrderComponent::KeyTyped(KeyEvent* event) {
         return;
     }
     // A paste text belongs to the two text cells: here Ctrl+V types a "V", which no number takes.
-    bool taken = false;
-    if (m_selectedColumn.EqualsNoCase(u"QUANTITY")) {
-        taken = juxTypeIntoQuantity(line->quantity, ch);
-    } else if (m_selectedColumn.EqualsNoCase(u"UNITPRICE")) {
-        taken = juxTypeIntoUnitPrice(line->unitPrice, ch);
+    juxString* number = NumberCellOf(*line);
+    if (number == nullptr) {
+        return;
     }
+    // A selected text gives way to the number the character starts.
+    juxString typed = m_cellEditor.IsAllSelected() != 0 ? juxString() : *number;
+    const bool taken = m_selectedColumn.EqualsNoCase(u"QUANTITY") ? juxTypeIntoQuantity(typed, ch)
+                                                                  : juxTypeIntoUnitPrice(typed, ch);
     if (taken) {
+        *number = typed;
+        m_cellEditor.ResetCaret(*number);
         Stamp(*line);
         Repaint();
     }
@@ -166,16 +177,14 @@ void juxOrderComponent::EraseInCell(bool backspace) {
         }
         return;
     }
-    juxString* number = nullptr;
-    if (m_selectedColumn.EqualsNoCase(u"QUANTITY")) {
-        number = &line->quantity;
-    } else if (m_selectedColumn.EqualsNoCase(u"UNITPRICE")) {
-        number = &line->unitPrice;
-    }
+    juxString* number = NumberCellOf(*line);
     if (number == nullptr || number->IsEmpty()) {
         return;
     }
-    *number = backspace ? number->Left(number->GetLength() - 1) : juxString();
+    // Either key removes a selected text whole.
+    const bool whole = !backspace || m_cellEditor.IsAllSelected() != 0;
+    *number = whole ? juxString() : number->Left(number->GetLength() - 1);
+    m_cellEditor.ResetCaret(*number);
     Stamp(*line);
     Repaint();
 }
@@ -350,6 +359,9 @@ int juxOrderComponent::KeyTab(KeyEvent* event) {
     }
     if (const char16_t* next = NextCell(m_selectedColumn, back)) {
         SelectCell(row, next);
+        if (NumberCellOf(*SelectedLine()) != nullptr) {
+            SelectNumberText();
+        }
         Repaint();
         return 1;
     }

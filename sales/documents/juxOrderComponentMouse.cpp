@@ -46,6 +46,9 @@ void juxOrderComponent::MousePressed(MouseEvent* event) {
     if (event == nullptr) {
         return;
     }
+    // Whether the selected cell was being edited before this press (the entry box takes the keys while
+    // it is active).
+    const bool editingCell = IsFocused() != 0 && m_entryActive == 0;
     RequestFocus();
     const int x = event->GetX();
     const int y = event->GetY();
@@ -106,7 +109,7 @@ void juxOrderComponent::MousePressed(MouseEvent* event) {
             return;
         }
     }
-    PressGrid(x, y);
+    PressGrid(x, y, editingCell);
 }
 
 void juxOrderComponent::MouseDoubleClicked(MouseEvent* event) {
@@ -138,11 +141,13 @@ void juxOrderComponent::PressEmployeeList(int x, int y) {
     Repaint();
 }
 
-void juxOrderComponent::PressGrid(int x, int y) {
+void juxOrderComponent::PressGrid(int x, int y, bool editingCell) {
     const int index = GridLineAt(x, y);
     if (index < 0 || CheckSku(m_selectedRow, m_selectedColumn) == 0 || FindLine(index) == nullptr) {
         return;
     }
+    const int editedRow = m_selectedRow;
+    const juxString editedColumn = m_selectedColumn;
     const Layout& l = m_layout;
     if (InSpan(l.plusColumn, x)) {
         SelectCell(index, m_selectedColumn);
@@ -186,6 +191,14 @@ void juxOrderComponent::PressGrid(int x, int y) {
         SelectCell(index, cell->key);
         if (cell->caret) {
             m_cellEditor.MousePress(juxPoint(x, y), 0, this);
+        } else if (juxString* number = NumberCellOf(*LineAt(index))) {
+            if (editingCell && editedRow == index && editedColumn.EqualsNoCase(cell->key)) {
+                // A further click ends the selection: typing goes on at the end, where this document
+                // keeps the caret of its number cells.
+                m_cellEditor.ResetCaret(*number);
+            } else {
+                SelectNumberText();
+            }
         }
         if (juxString(cell->key) == u"EMPLOYEE") {
             m_employeeListOpen = 1;

@@ -16,7 +16,9 @@
 // Painting stores every rectangle it draws; the pointer handling (qvInvoiceMouse.cpp) tests only those,
 // so a click always refers to what was last drawn. Keys and in-place editing of the five editable cells
 // (qvInvoiceKeys.cpp) go through the cell editor; every move of the selection or the edited cell first
-// commits the cell (SetEditColumn), which resolves a typed SKU before anything moves.
+// commits the cell (SetEditColumn), which resolves a typed SKU before anything moves. The quantity, price
+// and discount cells keep numbers (juxNumberCellTyping.h), and entered by Tab or a click they have their
+// text selected, so that typing replaces it; a further click in the edited cell places the caret.
 //
 // On paper (qvInvoicePrint.cpp) it prints as a full invoice or quote page on the report printer, as many
 // pages as its lines need; as HTML (qvInvoiceHtml.cpp) it writes the page the sale screen mails. Both read
@@ -367,6 +369,12 @@ class qvInvoice : public juxComponent {
     int VisibleLineAt(int x, int y) const;
     // The selected line's text under the edit column key, null without one.
     juxString* EditedText();
+    // Whether the edit column key names the quantity, price or discount cell.
+    static bool IsNumberCell(const juxString& key);
+    // An editing step of the cell editor (a typed key, a paste) on the edited number cell: tried on a
+    // copy of the text and the editor, and kept only when the text still reads as the cell's kind of
+    // number (the price alone takes a minus, in front). The step's answer, 0 when it was refused.
+    int EditNumberCell(juxString& text, const std::function<int(juxTextFieldHelper&, juxString&)>& step);
     // After a keyboard or menu change of the edited cell: the line's date, its flags and the totals; a
     // changed quantity is told to the listener.
     void CellChanged(Line& line);

@@ -1,10 +1,11 @@
 // The invoice document's keys: moving the selection and the view, walking the editable cells with Tab,
-// and editing the edited cell in place through the cell editor.
+// and editing the edited cell in place through the cell editor, the number cells kept numbers.
 #include "sales/documents/qvInvoice.h"
 
 #include "core/juxClipboard.h"
 #include "core/juxDateTime.h"
 #include "core/juxUtilities.h"
+#include "sales/documents/juxNumberCellTyping.h"
 #include "ui/window/KeyEvent.h"
 
 #include <algorithm>
@@ -25,11 +26,26 @@ int CellIndexOf(const juxString& key) {
     return -1;
 }
 
-bool IsNumberCell(const juxString& key) {
+} // namespace
+
+bool qvInvoice::IsNumberCell(const juxString& key) {
     return key.EqualsNoCase(u"QUANTITY") || key.EqualsNoCase(u"PRICE") || key.EqualsNoCase(u"DISCOUNT");
 }
 
-} // namespace
+int qvInvoice::EditNumberCell(juxString& text,
+                              const std::function<int(juxTextFieldHelper&, juxString&)>& step) {
+    juxTextFieldHelper editor = m_cellEditor;
+    juxString edited = text;
+    const juxCellMinus minus =
+        m_editColumn.EqualsNoCase(u"PRICE") ? juxCellMinus::InFront : juxCellMinus::Refused;
+    const int answer = step(editor, edited);
+    if (answer == 0 || !juxIsNumberCellText(edited, minus)) {
+        return 0;
+    }
+    m_cellEditor = editor;
+    text = edited;
+    return answer;
+}
 
 juxString* qvInvoice::EditedText() {
     Line* line = FindLine(m_selectedLine);
@@ -153,9 +169,12 @@ void qvInvoice::KeyInsert(KeyEvent*) {
     if (!m_editable || text == nullptr) {
         return;
     }
-    // Shift+Insert pastes: a pasted SKU must be resolved like a typed one.
+    // Shift+Insert pastes: a pasted SKU must be resolved like a typed one, a number stay a number.
     const juxString before = *text;
-    if (m_cellEditor.KeyInsert(*text, this)) {
+    const auto insert = [this](juxTextFieldHelper& editor, juxString& edited) {
+        return editor.KeyInsert(edited, this);
+    };
+    if (IsNumberCell(m_editColumn) ? EditNumberCell(*text, insert) : insert(m_cellEditor, *text)) {
         if (*text != before) {
             CellChanged(*FindLine(m_selectedLine));
         }
@@ -177,8 +196,17 @@ void qvInvoice::KeyTyped(KeyEvent* event) {
         GetTextFromClipboard(clipboard);
     }
     Line& line = *FindLine(m_selectedLine);
-    const bool wholeText = m_editColumn.EqualsNoCase(u"SKU") || m_editColumn.EqualsNoCase(u"DESCRIPTION");
-    if (wholeText && !clipboard.IsEmpty()) {
+    if (IsNumberCell(m_editColumn)) {
+        // Only the clipboard's Ctrl+C and Ctrl+V act with Ctrl held: Ctrl+A and the like type nothing.
+        const bool clipboardKey =
+            character == u'C' || character == u'c' || character == u'V' || character == u'v';
+        const auto type = [this, character](juxTextFieldHelper& editor, juxString& edited) {
+            return editor.KeyTyped(edited, character, this);
+        };
+        if ((event->IsCtrlDown() && !clipboardKey) || !EditNumberCell(*text, type)) {
+            return;
+        }
+    } else if (!clipboard.IsEmpty()) {
         // A paste into the SKU or the description replaces the whole cell.
         *text = clipboard;
         m_cellEditor.ResetCaret(*text);
@@ -222,7 +250,12 @@ int qvInvoice::KeyTab(KeyEvent* event) {
         SetEditColumn(juxString(kCellKeys[static_cast<size_t>(cell + (back ? -1 : 1))]));
     }
     if (juxString* text = EditedText(); text != nullptr) {
-        m_cellEditor.ResetCaret(*text);
+        if (IsNumberCell(m_editColumn)) {
+            // As in every number field: typing replaces the text the cell holds.
+            m_cellEditor.SelectAllOnFocus(this);
+        } else {
+            m_cellEditor.ResetCaret(*text);
+        }
     }
     Repaint();
     return 1;

@@ -31,6 +31,10 @@ void qvInvoice::MousePressed(MouseEvent* event) {
     }
     const int x = event->GetX();
     const int y = event->GetY();
+    // A press into the cell already being edited places the caret; one that enters a cell does not.
+    const bool hadFocus = IsFocused() != 0;
+    const int editedLine = m_selectedLine;
+    const juxString editedColumn = m_editColumn;
     RequestFocus();
     m_pressedButtonKey = juxString::FromChar(kNoButtonMarker);
     const Layout& l = m_layout;
@@ -86,7 +90,13 @@ void qvInvoice::MousePressed(MouseEvent* event) {
         for (const auto& cell : cells) {
             if (cell.rect.Contains(x, y)) {
                 SetEditColumn(juxString(cell.key));
-                m_cellEditor.MousePress(juxPoint(x, y), 0, this);
+                const bool entered = !hadFocus || editedLine != index || !editedColumn.EqualsNoCase(cell.key);
+                if (entered && IsNumberCell(m_editColumn)) {
+                    // As in every number field: typing replaces the text the cell holds.
+                    m_cellEditor.SelectAllOnFocus(this);
+                } else {
+                    m_cellEditor.MousePress(juxPoint(x, y), 0, this);
+                }
                 break;
             }
         }

@@ -626,10 +626,11 @@ TEST(qvInvoiceInputTest, CtrlVReplacesTheSkuAndPastesIntoTheQuantityAtTheCaret) 
     s.P().Key(vk::Tab);
     s.P().Key(vk::Tab);
     s.P().Then([&] { EXPECT_EQ(d.GetEditColumn(), u"QUANTITY"); });
+    s.P().Key(vk::End);
     s.P().Key('V', kCtrl);
     s.P().Then([&] { d.SetListener(&s.listener); });
     s.Run();
-    EXPECT_EQ(d.FindLine(0)->quantity, u"212345") << "pasted at the caret, the end after Tab";
+    EXPECT_EQ(d.FindLine(0)->quantity, u"212345") << "pasted at the caret, at the end after End";
     EXPECT_EQ(d.FindLine(0)->lineTotal, u"212345.00") << "the totals follow";
 }
 
@@ -692,17 +693,21 @@ TEST(qvInvoiceInputTest, NumberCellChangesRecomputeTheTotals) {
     AddSaleLine(d, u"1001", u"2", u"10.00");
     std::vector<std::string> totals;
     const auto record = [&] { s.P().Then([&] { totals.push_back(d.GetFooter().total.ToUtf8()); }); };
+    // Tab selects a number cell's text; End puts the caret behind it.
     s.Click(s.OfLine(0, &Line::skuRect));
     s.P().Key(vk::Tab);
-    s.P().Key(vk::Tab); // quantity "2", caret at its end
+    s.P().Key(vk::Tab);
+    s.P().Key(vk::End); // quantity "2", caret at its end
     s.P().TypeText(u"0");
     record(); // 20 x 10.00
     s.P().Key(vk::Tab);
+    s.P().Key(vk::End);
     s.P().Key(vk::Back);
     s.P().Key(vk::Back);
     s.P().Key(vk::Back);
     record(); // 20 x 10
     s.P().Key(vk::Tab);
+    s.P().Key(vk::End);
     s.P().TypeText(u"5");
     record(); // "0.00" became "0.005": a percent under 0.01 takes nothing off
     s.P().Key(vk::Home);
@@ -715,6 +720,118 @@ TEST(qvInvoiceInputTest, NumberCellChangesRecomputeTheTotals) {
     EXPECT_EQ(totals, (std::vector<std::string>{"200.00", "200.00", "200.00", "190.00"}));
     EXPECT_EQ(d.FindLine(0)->discountPercent, u"5");
     EXPECT_EQ(d.FindLine(0)->lineDate, u"20261228");
+}
+
+// One entry into a number cell of line 0, by a click or by Tab from the cell before it, and what is
+// typed there: an optional key first (with the clipboard holding a text, for the pastes), then a text.
+struct NumberCellCase {
+    const char* name;
+    juxRect Line::*cell;
+    juxString Line::*field;
+    const char16_t* start;
+    juxRect Line::*tabFrom; // null: entered by a click
+    int key;
+    platform::Modifiers modifiers;
+    const char16_t* typed;
+    const char* after;
+    const char16_t* clipboard = nullptr;
+};
+
+TEST(qvInvoiceInputTest, TheNumberCellsTakeOnlyNumbersAndTypingReplacesTheTextOnEntry) {
+    FixedToday today;
+    const auto quantity = &Line::quantityRect;
+    const auto price = &Line::priceRect;
+    const auto discount = &Line::discountRect;
+    const auto q = &Line::quantity;
+    const auto p = &Line::unitPrice;
+    const auto d = &Line::discountPercent;
+    const std::vector<NumberCellCase> cases = {
+        {"1.89 over the price 1.99, clicked", price, p, u"1.99", nullptr, 0, {}, u"1.89", "1.89"},
+        {"1.89 over the price 1.99, by Tab", price, p, u"1.99", quantity, 0, {}, u"1.89", "1.89"},
+        {"a quantity over 2, clicked", quantity, q, u"2", nullptr, 0, {}, u"1.5", "1.5"},
+        {"a discount over 10, by Tab", discount, d, u"10", price, 0, {}, u"12.5", "12.5"},
+        {"a second point in the quantity", quantity, q, u"2", nullptr, 0, {}, u"1.5.2", "1.52"},
+        {"a second point in the price", price, p, u"1.99", quantity, 0, {}, u"3.4.5", "3.45"},
+        {"a second point in the discount", discount, d, u"10", nullptr, 0, {}, u"5..5", "5.5"},
+        {"a letter in the quantity", quantity, q, u"2", nullptr, 0, {}, u"2a5", "25"},
+        {"a letter over the selected price", price, p, u"1.99", nullptr, 0, {}, u"x", "1.99"},
+        {"a letter in the discount", discount, d, u"10", price, 0, {}, u"1e", "1"},
+        {"Ctrl+A in the quantity", quantity, q, u"2", nullptr, 'A', kCtrl, nullptr, "2"},
+        {"Ctrl+A in the price", price, p, u"1.99", quantity, 'A', kCtrl, nullptr, "1.99"},
+        {"Ctrl+A in the discount", discount, d, u"10", nullptr, 'a', kCtrl, nullptr, "10"},
+        {"a minus first in the price", price, p, u"1.99", nullptr, 0, {}, u"-1.5", "-1.5"},
+        {"a minus put in front of the price", price, p, u"1.99", nullptr, vk::Home, {}, u"-", "-1.99"},
+        {"a second minus in front of the price", price, p, u"-1", nullptr, vk::Home, {}, u"-", "-1"},
+        {"a minus after a digit of the price", price, p, u"1.99", nullptr, 0, {}, u"1-2", "12"},
+        {"a minus in the quantity", quantity, q, u"2", nullptr, 0, {}, u"-3", "3"},
+        {"a minus in front of the quantity", quantity, q, u"2", nullptr, vk::Home, {}, u"-", "2"},
+        {"a minus in the discount", discount, d, u"10", price, 0, {}, u"-5", "5"},
+        {"Ctrl+V of a number over the quantity", quantity, q, u"2", nullptr, 'V', kCtrl, nullptr, "2.5",
+         u"2.5"},
+        {"Ctrl+V of a word into the price", price, p, u"1.99", nullptr, 'V', kCtrl, nullptr, "1.99", u"abc"},
+        {"Shift+Insert of two points into the discount", discount, d, u"10", nullptr, vk::Insert, kShift,
+         nullptr, "10", u"1.5.5"},
+    };
+    for (const NumberCellCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        InvoiceScreen s;
+        ScrolledInvoice& document = s.Document();
+        AddSaleLine(document, u"1001", u"1");
+        document.FindLine(0)->*c.field = c.start;
+        if (c.tabFrom != nullptr) {
+            s.Click(s.OfLine(0, c.tabFrom));
+            s.P().Key(vk::Tab);
+        } else {
+            s.Click(s.OfLine(0, c.cell));
+        }
+        s.P().Then([&] {
+            EXPECT_EQ(document.GetCellEditor().IsAllSelected(), 1) << "the text selected on entry";
+            document.ClearModified();
+            if (c.clipboard != nullptr) {
+                s.P().SetClipboardText(c.clipboard);
+            }
+        });
+        if (c.key != 0) {
+            s.P().Key(c.key, c.modifiers);
+        }
+        if (c.typed != nullptr) {
+            s.P().TypeText(c.typed);
+        }
+        s.Run();
+        const Line& line = *document.FindLine(0);
+        EXPECT_EQ((line.*c.field).ToUtf8(), c.after);
+        const bool changed = juxString(c.start).ToUtf8() != c.after;
+        EXPECT_EQ(document.IsModified(), changed ? 1 : 0);
+        EXPECT_EQ(line.lineDate, changed ? u"20261228" : u"") << "only a change stamps the line";
+    }
+}
+
+TEST(qvInvoiceInputTest, AFurtherClickInTheEditedCellPlacesTheCaret) {
+    InvoiceScreen s;
+    ScrolledInvoice& d = s.Document();
+    AddSaleLine(d, u"1001", u"1", u"1.99");
+    AddSaleLine(d, u"1002", u"1", u"2.49");
+    const auto clickAtLeftOf = [&](int index) {
+        s.P().Advance(1000);
+        s.P().Then([&, index] {
+            const juxRect& cell = d.FindLine(index)->priceRect;
+            s.P().Click(s.Frame(), cell.x + 1, cell.y + cell.height / 2);
+        });
+    };
+    clickAtLeftOf(0);
+    s.P().Then([&] { EXPECT_EQ(d.GetCellEditor().IsAllSelected(), 1) << "the first click selects"; });
+    clickAtLeftOf(0);
+    s.P().Then([&] {
+        EXPECT_EQ(d.GetCellEditor().IsAllSelected(), 0);
+        EXPECT_EQ(d.GetCellEditor().GetCaret(), 0) << "the second one puts the caret before the first digit";
+    });
+    s.P().TypeText(u"2");
+    // The same cell of another line is entered afresh.
+    clickAtLeftOf(1);
+    s.P().TypeText(u"3");
+    s.Run();
+    EXPECT_EQ(d.FindLine(0)->unitPrice, u"21.99");
+    EXPECT_EQ(d.FindLine(1)->unitPrice, u"3");
 }
 
 // The payment screen's stand-in: it records what it was opened with and takes a payment of 25.00.

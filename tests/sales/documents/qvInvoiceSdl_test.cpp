@@ -1,7 +1,7 @@
 // The invoice document tried as a user would, on a real X server through the SDL backend: a document of
-// 30 lines is scrolled with the wheel and the scroll bar, a quantity is typed and "+" pressed (input
-// injected by xdotool through the server), and a screenshot goes to the build folder. Skipped only when
-// Xvfb cannot start.
+// 30 lines is scrolled with the wheel and the scroll bar, a quantity is typed and "+" pressed; a price is
+// typed over its selected text and Ctrl+A and a letter are refused by a quantity (input injected by
+// xdotool through the server); screenshots go to the build folder. Skipped only when Xvfb cannot start.
 #include "platform/canvas/CanvasDevice.h"
 #include "tests/sales/documents/InvoiceOnScreen.h"
 #include "tests/ui/window/OpenedFrame.h"
@@ -35,6 +35,15 @@ std::string ScreenPoint(juxWindow& window, const juxRect& rect, int axis) {
     juxPoint at = MiddleOf(rect);
     window.ClientToScreen(at);
     return std::to_string(axis == 0 ? at.x : at.y);
+}
+
+// The window's last look taken into shot (why says why not), then the window closed; true, so that the
+// poll ending with it stops.
+bool ShootAndClose(juxWindow& window, std::unique_ptr<CanvasDevice>& shot, std::string& why) {
+    window.Repaint();
+    shot = CaptureWindow(window, why);
+    window.Close();
+    return true;
 }
 
 using qvInvoiceSdlTest = SdlScreenTest;
@@ -94,10 +103,7 @@ TEST_F(qvInvoiceSdlTest, ThirtyLinesScrolledAQuantityTypedAndPlusPressed) {
         if (step != 4 && !late) {
             return false;
         }
-        frame.Repaint();
-        shot = CaptureWindow(frame, screenshotError);
-        frame.Close();
-        return true;
+        return ShootAndClose(frame, shot, screenshotError);
     });
     frame.onOpened = [&] {
         frame.Repaint();
@@ -118,6 +124,54 @@ TEST_F(qvInvoiceSdlTest, ThirtyLinesScrolledAQuantityTypedAndPlusPressed) {
     EXPECT_EQ(frame.document.IsModified(), 1);
     ASSERT_TRUE(shot) << screenshotError;
     EXPECT_TRUE(shot->SavePng("invoice-document.png"));
+}
+
+TEST_F(qvInvoiceSdlTest, APriceTypedOverItsSelectionAndCtrlAInAQuantity) {
+    SaleFrame frame;
+    TestInvoiceListener listener;
+    frame.document.SetListener(&listener);
+    AddSaleLine(frame.document, u"1001", u"1", u"1.99");
+    std::unique_ptr<juxtest::Child> user;
+    std::unique_ptr<CanvasDevice> shot;
+    std::string screenshotError;
+    const auto started = std::chrono::steady_clock::now();
+    // Step 1: a click on the price and "1.89" typed; step 2: a click on the quantity, End, Ctrl+A, "x5".
+    int step = 0;
+    const auto run = [&](const juxRect& rect, const std::vector<std::string>& keys) {
+        std::vector<std::string> command = {
+            "xdotool", "mousemove", ScreenPoint(frame, rect, 0), ScreenPoint(frame, rect, 1), "click", "1"};
+        command.insert(command.end(), keys.begin(), keys.end());
+        user = juxtest::Child::Spawn(command, false, false);
+    };
+    PollUntil poll([&] {
+        const qvInvoice::Line& line = *frame.document.FindLine(0);
+        const bool late = std::chrono::steady_clock::now() - started > std::chrono::seconds(20);
+        if (step == 1 && (line.unitPrice == u"1.89" || late)) {
+            step = 2;
+            run(line.quantityRect, {"key", "End", "key", "ctrl+a", "type", "--delay", "30", "x5"});
+            return false;
+        }
+        if ((step != 2 || line.quantity != u"15") && !late) {
+            return false;
+        }
+        return ShootAndClose(frame, shot, screenshotError);
+    });
+    frame.onOpened = [&] {
+        frame.Repaint();
+        step = 1;
+        run(frame.document.FindLine(0)->priceRect, {"type", "--delay", "30", "1.89"});
+        ASSERT_EQ(juxGetTimerManager().AddTimer(&poll, 1, 50), 1);
+    };
+    ASSERT_EQ(frame.Run(), 1);
+    juxGetTimerManager().KillTimers(&poll);
+
+    ASSERT_TRUE(user) << "xdotool is not installed";
+    const qvInvoice::Line& line = *frame.document.FindLine(0);
+    EXPECT_EQ(line.unitPrice, u"1.89") << "typed over the selected 1.99";
+    EXPECT_EQ(line.quantity, u"15") << "Ctrl+A and \"x\" typed nothing";
+    EXPECT_EQ(line.lineTotal, u"28.35");
+    ASSERT_TRUE(shot) << screenshotError;
+    EXPECT_TRUE(shot->SavePng("invoice-number-cells.png"));
 }
 
 } // namespace

@@ -330,6 +330,58 @@ TEST_P(SaleLinesTest, TheQuantityPriceFollowsTheQuantityHoweverItChanges) {
     }
 }
 
+// The cashier's typing into the number cells of a line: a click selects the price, so "1.89" replaces
+// "1.99" and prices the line; Ctrl+A and a letter type nothing into the quantity; Tab selects the
+// discount, which takes no minus.
+TEST_P(SaleLinesTest, TheNumberCellsOfALineTakeOnlyNumbers) {
+    App_InvoiceDialog screen(0, 0);
+    App_InvoicePanel& panel = screen.GetPanel();
+    qvInvoice& document = panel.GetDocument();
+    // A click at the middle of a cell of the first line, the document painted first for its rows.
+    const auto clickCell = [&](juxRect qvInvoice::Line::*rect) {
+        Step([&, rect] {
+            const juxRect bounds = document.GetBounds();
+            TestSurface surface(bounds.x + bounds.width + 1, bounds.y + bounds.height + 1);
+            document.Paint(&surface.Surface(), bounds);
+            const qvInvoice::Line* line = document.FindLine(0);
+            ASSERT_NE(line, nullptr);
+            const juxRect at = line->*rect;
+            P().Advance(600);
+            P().Click(screen.GetHandle(), at.x + at.width / 2, at.y + at.height / 2);
+        });
+    };
+    std::vector<std::string> cells;
+    const auto record = [&] {
+        Step([&] {
+            const qvInvoice::Line& line = *document.FindLine(0);
+            cells.push_back(line.quantity.ToUtf8() + " " + line.unitPrice.ToUtf8() + " " +
+                            line.discountPercent.ToUtf8() + " " + line.lineTotal.ToUtf8());
+        });
+    };
+    Run(screen, [&] {
+        ClickCaption(u"Quick Sale");
+        Step([&] { panel.AddItemToInvoice(u"102", u"", u"1", u"1.99", u"0", u"7"); });
+        clickCell(&qvInvoice::Line::priceRect);
+        Step([&] { P().TypeText(u"1.89"); });
+        record();
+        clickCell(&qvInvoice::Line::quantityRect);
+        Step([&] {
+            P().Key(platform::vk::End);
+            P().Key('A', platform::Modifiers{false, true});
+            P().TypeText(u"x2");
+        });
+        record();
+        Step([&] {
+            P().Key(platform::vk::Tab);
+            P().Key(platform::vk::Tab);
+            P().TypeText(u"-5");
+        });
+        record();
+    });
+    // The line totals carry the tax of 8.25 %: 1.89, 12 x 1.89 = 22.68, and that less 5 % = 21.546.
+    EXPECT_EQ(cells, (std::vector<std::string>{"1 1.89 0.00 2.05", "12 1.89 0.00 24.55", "12 1.89 5 23.32"}));
+}
+
 TEST_P(SaleLinesTest, OptionsStayInTheirOwnFieldAndAreAddedToEachUnit) {
     struct Case {
         const char* name;
