@@ -45,8 +45,8 @@ SdlXErrorLog::SdlXErrorLog() {
 
 SdlXErrorLog::~SdlXErrorLog() {
     if (m_installed) {
-        // Xlib's default rather than SDL's handler: SDL is shut down by now, and a later start of SDL
-        // takes whatever is in place as the handler its own one ends in.
+        // Xlib's default, as before SDL started; never SDL's handler, which a later start of SDL would
+        // take as the one its own handler ends in, and so call itself.
         XSetErrorHandler(nullptr);
     }
 }
