@@ -27,7 +27,8 @@ class juxFile {
     // a file that is not there is only answered false.
     bool Create(const juxString& path, bool failIfExists);
     bool Open(const juxString& path, bool createIfMissing, MissingFile missing = MissingFile::Failure);
-    bool OpenExclusive(const juxString& path, bool createIfMissing, MissingFile missing = MissingFile::Failure);
+    bool OpenExclusive(const juxString& path, bool createIfMissing,
+                       MissingFile missing = MissingFile::Failure);
     bool Close() { return m_file.Close(); }
     bool IsOpen() const { return m_file.IsOpen(); }
     int64_t GetSize() const { return m_file.GetSize(); }

@@ -226,7 +226,8 @@ bool Win32File::OpenDescriptor(const std::string& path, int flags, Share share, 
     const int fd = FileOperations::Current().Open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) {
         const int error = errno;
-        if (reporting == Reporting::Failures || (reporting == Reporting::FailuresButMissing && error != ENOENT)) {
+        if (reporting == Reporting::Failures ||
+            (reporting == Reporting::FailuresButMissing && error != ENOENT)) {
             ReportFailure(path, ErrorText(error));
         }
         return false;

@@ -26,9 +26,9 @@ int LogXError(Display* display, XErrorEvent* error) {
     char request[80] = "";
     XGetErrorDatabaseText(display, "XRequest", number, "", request, sizeof request);
     char line[400];
-    std::snprintf(line, sizeof line, "X error: %s; request %s%s%d.%d, resource 0x%lx, serial %lu", what, request,
-                  request[0] != '\0' ? " " : "", error->request_code, error->minor_code, error->resourceid,
-                  error->serial);
+    std::snprintf(line, sizeof line, "X error: %s; request %s%s%d.%d, resource 0x%lx, serial %lu", what,
+                  request, request[0] != '\0' ? " " : "", error->request_code, error->minor_code,
+                  error->resourceid, error->serial);
     LogWindowLine(line);
     return 0;
 }

@@ -137,16 +137,19 @@ TEST_F(Win32FileTest, AnExpectedMissingFileIsNotLoggedButOtherFailuresAre) {
     };
     const Case cases[] = {
         {"missing, expected", false, Win32File::MissingFile::Expected, m_folder.File("none.jrn"), false},
-        {"missing, expected, exclusive", true, Win32File::MissingFile::Expected, m_folder.File("none.dat"), false},
+        {"missing, expected, exclusive", true, Win32File::MissingFile::Expected, m_folder.File("none.dat"),
+         false},
         {"missing, a failure", false, Win32File::MissingFile::Failure, m_folder.File("none.jrn"), true},
-        {"missing, a failure, exclusive", true, Win32File::MissingFile::Failure, m_folder.File("none.dat"), true},
+        {"missing, a failure, exclusive", true, Win32File::MissingFile::Failure, m_folder.File("none.dat"),
+         true},
         {"a folder, expected", false, Win32File::MissingFile::Expected, folder, true},
         {"a folder, expected, exclusive", true, Win32File::MissingFile::Expected, folder, true},
     };
     for (const Case& c : cases) {
         m_log.clear();
         Win32File file;
-        EXPECT_FALSE(c.exclusive ? file.OpenExclusive(c.path, false, c.missing) : file.Open(c.path, false, c.missing))
+        EXPECT_FALSE(c.exclusive ? file.OpenExclusive(c.path, false, c.missing)
+                                 : file.Open(c.path, false, c.missing))
             << c.what;
         EXPECT_FALSE(file.IsOpen()) << c.what;
         ASSERT_EQ(m_log.size(), c.logged ? 1u : 0u) << c.what;

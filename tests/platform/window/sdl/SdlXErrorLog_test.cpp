@@ -70,7 +70,8 @@ struct DisplayCloser {
 TEST_F(SdlXErrorLogTest, AnEventSentToADestroyedWindowIsOneLineAndTheProgramGoesOn) {
     std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(nullptr));
     ASSERT_TRUE(display);
-    const ::Window gone = XCreateSimpleWindow(display.get(), DefaultRootWindow(display.get()), 0, 0, 10, 10, 0, 0, 0);
+    const ::Window gone =
+        XCreateSimpleWindow(display.get(), DefaultRootWindow(display.get()), 0, 0, 10, 10, 0, 0, 0);
     XDestroyWindow(display.get(), gone);
     XSync(display.get(), False);
 
