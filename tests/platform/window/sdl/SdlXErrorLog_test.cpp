@@ -1,10 +1,11 @@
 // The SDL backend's X error handler on a real X server: a request that names a window already destroyed
 // (what SDL's wake-up message does when its window closed first) is one line of the window layer's log,
-// and the program goes on with a working backend. Xlib's handler is one per process, so a connection of
-// the test's own stands for SDL's second one.
+// and the program goes on with a working backend; the handler is in place only while the backend runs on
+// x11. Xlib's handler is one per process, so a connection of the test's own stands for SDL's second one.
 #include "platform/window/sdl/SdlPlatform.h"
 
 #include "platform/window/WindowLog.h"
+#include "tests/support/juxTestFolder.h"
 #include "tests/support/juxVirtualDisplay.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,16 @@ struct DisplayCloser {
     void operator()(Display* display) const { XCloseDisplay(display); }
 };
 
+struct Handlers {
+    XErrorHandler current;
+    XErrorHandler xlibDefault;
+};
+// The handler Xlib calls now, and its own default one; the current one stays in place.
+Handlers InPlace() {
+    const XErrorHandler current = XSetErrorHandler(nullptr);
+    return {current, XSetErrorHandler(current)};
+}
+
 TEST_F(SdlXErrorLogTest, AnEventSentToADestroyedWindowIsOneLineAndTheProgramGoesOn) {
     std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(nullptr));
     ASSERT_TRUE(display);
@@ -91,6 +102,31 @@ TEST_F(SdlXErrorLogTest, AnEventSentToADestroyedWindowIsOneLineAndTheProgramGoes
 
     EXPECT_TRUE(ShowsAFrame(*m_platform)) << m_platform->GetLastError();
     EXPECT_EQ(m_log.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// The backend's handler is in place only while it runs on x11: with another video driver of SDL nothing
+// of Xlib changes, and once the backend is closed Xlib's default handler is back.
+TEST_F(SdlXErrorLogTest, TheHandlerIsInPlaceOnlyWhileTheBackendRunsOnX11) {
+    m_platform.reset();
+    const Handlers closed = InPlace();
+    EXPECT_EQ(closed.current, closed.xlibDefault);
+    {
+        const juxScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+        std::string error;
+        const auto elsewhere = platform::SdlPlatform::Open(error);
+        ASSERT_TRUE(elsewhere) << error;
+        EXPECT_EQ(InPlace().current, closed.xlibDefault);
+    }
+    std::string error;
+    auto onX11 = platform::SdlPlatform::Open(error);
+    ASSERT_TRUE(onX11) << error;
+    EXPECT_NE(InPlace().current, closed.xlibDefault);
+    onX11.reset();
+    EXPECT_EQ(InPlace().current, closed.xlibDefault);
 }
 
 } // namespace
