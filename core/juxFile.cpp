@@ -13,12 +13,12 @@ bool juxFile::Create(const juxString& path, bool failIfExists) {
     return m_file.Create(path.ToUtf8(), failIfExists);
 }
 
-bool juxFile::Open(const juxString& path, bool createIfMissing) {
-    return m_file.Open(path.ToUtf8(), createIfMissing);
+bool juxFile::Open(const juxString& path, bool createIfMissing, MissingFile missing) {
+    return m_file.Open(path.ToUtf8(), createIfMissing, missing);
 }
 
-bool juxFile::OpenExclusive(const juxString& path, bool createIfMissing) {
-    return m_file.OpenExclusive(path.ToUtf8(), createIfMissing);
+bool juxFile::OpenExclusive(const juxString& path, bool createIfMissing, MissingFile missing) {
+    return m_file.OpenExclusive(path.ToUtf8(), createIfMissing, missing);
 }
 
 bool juxFile::Delete(const juxString& path) {

@@ -13,6 +13,7 @@
 class juxFile {
   public:
     using FileEntry = Win32File::FileEntry;
+    using MissingFile = Win32File::MissingFile;
 
     juxFile() = default;
     juxFile(const juxFile&) = delete;
@@ -22,10 +23,12 @@ class juxFile {
     // Closes an open file.
     virtual ~juxFile() = default;
 
-    // Failures of the three opens write "path: reason" to the application log.
+    // Failures of the three opens write "path: reason" to the application log; with MissingFile::Expected
+    // a file that is not there is only answered false.
     bool Create(const juxString& path, bool failIfExists);
-    bool Open(const juxString& path, bool createIfMissing);
-    bool OpenExclusive(const juxString& path, bool createIfMissing);
+    bool Open(const juxString& path, bool createIfMissing, MissingFile missing = MissingFile::Failure);
+    bool OpenExclusive(const juxString& path, bool createIfMissing,
+                       MissingFile missing = MissingFile::Failure);
     bool Close() { return m_file.Close(); }
     bool IsOpen() const { return m_file.IsOpen(); }
     int64_t GetSize() const { return m_file.GetSize(); }

@@ -1,8 +1,9 @@
-// The application log's path, its line format, and the hook-up of the file layer's failure reports.
+// The application log's path, its line format, and the hook-up of the file and window layers' reports.
 #include "core/juxLog.h"
 
 #include "core/juxDateTime.h"
 #include "platform/files/Win32File.h"
+#include "platform/window/WindowLog.h"
 
 #include <fstream>
 
@@ -19,8 +20,11 @@ void juxSetApplicationLogPath(const juxString& path) {
     LogPath() = path;
     if (path.IsEmpty()) {
         Win32File::SetLogSink({});
+        platform::SetWindowLogSink({});
     } else {
-        Win32File::SetLogSink([](std::string_view line) { juxLogLine(Utf8ToWide(line)); });
+        const auto sink = [](std::string_view line) { juxLogLine(Utf8ToWide(line)); };
+        Win32File::SetLogSink(sink);
+        platform::SetWindowLogSink(sink);
     }
 }
 

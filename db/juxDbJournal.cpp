@@ -119,7 +119,8 @@ juxDbJournal::Reading juxDbJournal::Decode(const std::vector<uint8_t>& bytes, in
 juxDbJournal::Reading juxDbJournal::Read(const juxString& path, int64_t& originalLength,
                                          std::vector<Record>& records, juxString& problem) {
     juxFile file;
-    if (!file.Open(path, false)) {
+    // No journal is the normal case (no unit was cut short): it is not a failure worth a log line.
+    if (!file.Open(path, false, juxFile::MissingFile::Expected)) {
         std::error_code error;
         const auto status = std::filesystem::symlink_status(std::filesystem::path(path.ToUtf8()), error);
         if (status.type() == std::filesystem::file_type::not_found) {

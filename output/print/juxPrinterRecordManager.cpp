@@ -205,7 +205,8 @@ bool juxPrinterRecordManager::loadPrinters(std::vector<PrinterRecord>& records) 
         return false;
     }
     juxFile file;
-    if (!file.OpenExclusive(m_path, false)) {
+    // A station without printer setup has no printers file: that is not a failure worth a log line.
+    if (!file.OpenExclusive(m_path, false, juxFile::MissingFile::Expected)) {
         m_lastError = u"juxPrinter.loadPrinters: cannot open " + m_path;
         return false;
     }

@@ -220,20 +220,21 @@ Win32File::~Win32File() {
 }
 
 bool Win32File::OpenDescriptor(const std::string& path, int flags, Share share, bool truncate,
-                               bool logFailure) {
+                               Reporting reporting) {
     Close();
     // O_NONBLOCK keeps a FIFO from blocking the open; only regular files are accepted below.
     const int fd = FileOperations::Current().Open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) {
         const int error = errno;
-        if (logFailure) {
+        if (reporting == Reporting::Failures ||
+            (reporting == Reporting::FailuresButMissing && error != ENOENT)) {
             ReportFailure(path, ErrorText(error));
         }
         return false;
     }
     const auto fail = [&](const std::string& reason) {
         ::close(fd);
-        if (logFailure) {
+        if (reporting != Reporting::Nothing) {
             ReportFailure(path, reason);
         }
         return false;
@@ -269,15 +270,21 @@ bool Win32File::Create(const std::string& path, bool failIfExists) {
     // An existing file is emptied only once the share lock is held, so that a file another opener
     // holds exclusively is never truncated under it.
     return OpenDescriptor(path, O_RDWR | O_CREAT | (failIfExists ? O_EXCL : 0), Share::Shared, !failIfExists,
-                          true);
+                          Reporting::Failures);
 }
 
-bool Win32File::Open(const std::string& path, bool createIfMissing) {
-    return OpenDescriptor(path, O_RDWR | (createIfMissing ? O_CREAT : 0), Share::Shared, false, true);
+Win32File::Reporting Win32File::ReportingFor(MissingFile missing) {
+    return missing == MissingFile::Expected ? Reporting::FailuresButMissing : Reporting::Failures;
 }
 
-bool Win32File::OpenExclusive(const std::string& path, bool createIfMissing) {
-    return OpenDescriptor(path, O_RDWR | (createIfMissing ? O_CREAT : 0), Share::Exclusive, false, true);
+bool Win32File::Open(const std::string& path, bool createIfMissing, MissingFile missing) {
+    return OpenDescriptor(path, O_RDWR | (createIfMissing ? O_CREAT : 0), Share::Shared, false,
+                          ReportingFor(missing));
+}
+
+bool Win32File::OpenExclusive(const std::string& path, bool createIfMissing, MissingFile missing) {
+    return OpenDescriptor(path, O_RDWR | (createIfMissing ? O_CREAT : 0), Share::Exclusive, false,
+                          ReportingFor(missing));
 }
 
 bool Win32File::IsHeldByAnotherOpener(const std::string& path) {
@@ -297,7 +304,7 @@ bool Win32File::IsHeldByAnotherOpener(const std::string& path) {
 }
 
 bool Win32File::OpenReadOnly(const std::string& path) {
-    return OpenDescriptor(path, O_RDONLY, Share::Shared, false, true);
+    return OpenDescriptor(path, O_RDONLY, Share::Shared, false, Reporting::Failures);
 }
 
 bool Win32File::Close() {
@@ -423,9 +430,9 @@ bool Win32File::Delete(const std::string& path) {
 bool Win32File::Copy(const std::string& source, const std::string& target, bool failIfExists) {
     Win32File from;
     Win32File to;
-    if (!from.OpenDescriptor(source, O_RDONLY, Share::Shared, false, false) ||
+    if (!from.OpenDescriptor(source, O_RDONLY, Share::Shared, false, Reporting::Nothing) ||
         !to.OpenDescriptor(target, O_RDWR | O_CREAT | (failIfExists ? O_EXCL : 0), Share::Shared, false,
-                           false)) {
+                           Reporting::Nothing)) {
         return false;
     }
     struct stat sourceStatus {};
@@ -532,7 +539,7 @@ int Win32File::ReadFirstLine(const std::string& path, std::string& text, int max
         return 0;
     }
     Win32File file;
-    if (!file.OpenDescriptor(path, O_RDONLY, Share::Shared, false, false)) {
+    if (!file.OpenDescriptor(path, O_RDONLY, Share::Shared, false, Reporting::Nothing)) {
         return 0;
     }
     // A UTF-16 unit takes at most three bytes (a pair four); the slack covers the mark and a CR LF
@@ -565,7 +572,7 @@ int Win32File::ReadFirstLine(const std::string& path, std::string& text, int max
 
 bool Win32File::WriteTextFile(const std::string& path, std::string_view text) {
     Win32File file;
-    if (!file.OpenDescriptor(path, O_RDWR | O_CREAT, Share::Shared, true, false)) {
+    if (!file.OpenDescriptor(path, O_RDWR | O_CREAT, Share::Shared, true, Reporting::Nothing)) {
         return false;
     }
     const std::string bytes = EncodeTextLineEnds(text);

@@ -82,12 +82,17 @@ class Win32File {
     // is a failure and stays untouched), else an existing file is emptied. Opening while a file is open
     // closes that one first. On failure the line "path: reason" goes to the log sink.
     bool Create(const std::string& path, bool failIfExists);
+    // What an open without createIfMissing makes of a file that is not there: a failure like any other
+    // (its line goes to the log sink), or, where a missing file is the normal case (a journal, a file
+    // not written yet), an answer of false that reports nothing. Every other failure is reported.
+    enum class MissingFile { Failure, Expected };
     // Opens an existing file for reading and writing, shared; with createIfMissing a missing file is
     // created. Failure as for Create.
-    bool Open(const std::string& path, bool createIfMissing);
+    bool Open(const std::string& path, bool createIfMissing, MissingFile missing = MissingFile::Failure);
     // As Open, but no other opener may hold the file while it is open, and it fails while another
     // opener holds it.
-    bool OpenExclusive(const std::string& path, bool createIfMissing);
+    bool OpenExclusive(const std::string& path, bool createIfMissing,
+                       MissingFile missing = MissingFile::Failure);
     // True when another opener holds the file's share lock (another open of this layer, in this process
     // or another): what makes OpenExclusive fail with the file in use. False for a file that is missing,
     // unreadable or free.
@@ -217,7 +222,10 @@ class Win32File {
 
   private:
     enum class Share { Shared, Exclusive };
-    bool OpenDescriptor(const std::string& path, int flags, Share share, bool truncate, bool logFailure);
+    // Which failures of an open go to the log sink.
+    enum class Reporting { Failures, FailuresButMissing, Nothing };
+    static Reporting ReportingFor(MissingFile missing);
+    bool OpenDescriptor(const std::string& path, int flags, Share share, bool truncate, Reporting reporting);
     bool SetRangeLock(int64_t offset, uint32_t byteCount, short type);
 
     int m_fd = -1;

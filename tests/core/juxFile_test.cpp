@@ -2,6 +2,7 @@
 
 #include "core/juxGlobals.h"
 #include "core/juxLog.h"
+#include "platform/window/WindowLog.h"
 #include "support/juxTestFolder.h"
 #include "support/juxTestPrinters.h"
 
@@ -67,6 +68,19 @@ TEST_F(juxFileTest, OpenFailuresGoToTheApplicationLogOnceItsPathIsSet) {
     EXPECT_EQ(first.substr(14, 2), ": ");
     EXPECT_EQ(first.substr(16), m_folder.File("missing.jdb") + ": No such file or directory");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
+}
+
+TEST_F(juxFileTest, TheWindowLayersReportsGoToTheApplicationLogWhileItsPathIsSet) {
+    const juxString log = Path("juxApplicationLog.txt");
+    juxSetApplicationLogPath(log);
+    platform::LogWindowLine("X error: BadWindow (invalid Window parameter); request X_SendEvent 25.0");
+    juxSetApplicationLogPath(u"");
+    platform::LogWindowLine("after the log closed");
+
+    const std::string text = juxTestFolder::ReadAll(log.ToUtf8());
+    ASSERT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    EXPECT_EQ(text.substr(14),
+              ": X error: BadWindow (invalid Window parameter); request X_SendEvent 25.0\r\n");
 }
 
 TEST_F(juxFileTest, ApplicationLogLines) {

@@ -2,8 +2,10 @@
 // create and close, the log, the company location row, the row records and damaged files. The checks
 // of the file itself go through the independent reader (RecordFileReader.h).
 #include "db/juxDb.h"
+
 #include "RecordFileReader.h"
 #include "juxDbFixture.h"
+#include "support/juxScopedApplicationLog.h"
 
 #include <gtest/gtest.h>
 
@@ -320,6 +322,25 @@ TEST_F(juxDbTest, OpenWithoutDataFileFails) {
     EXPECT_EQ(Open(db, Path("missing.jdb")), 0);
     EXPECT_EQ(LastError(db), u"Error opening the database file: " + Path("missing.jdb"));
     EXPECT_FALSE(std::filesystem::exists(m_folder.File("missing.jdb")));
+}
+
+// No journal beside the data file is the normal case (no unit was cut short): opening says nothing of it
+// in the application log. A journal path that cannot be read (a folder in its place, which fails for
+// root too) refuses the open and is logged.
+TEST_F(juxDbTest, AMissingJournalIsNotLoggedAnUnreadableOneIs) {
+    const juxScopedApplicationLog applicationLog(m_folder.File("application.log"));
+    const std::string journal = m_folder.File("station.jrn");
+
+    juxDb db;
+    CreateAndOpen(db);
+    ASSERT_EQ(db.CloseDatabase(), 1);
+    EXPECT_EQ(applicationLog.Read().find(".jrn"), std::string::npos) << applicationLog.Read();
+
+    ASSERT_EQ(::mkdir(journal.c_str(), 0700), 0);
+    EXPECT_EQ(Open(db, Path("station.jdb")), 0);
+    EXPECT_EQ(LastError(db).ToUtf8().rfind("Error reading the database journal " + journal, 0), 0u)
+        << LastError(db).ToUtf8();
+    EXPECT_NE(applicationLog.Read().find(journal + ": "), std::string::npos) << applicationLog.Read();
 }
 
 TEST_F(juxDbTest, LogIsPrivateEmptiedAtOpenAndTimeStamped) {

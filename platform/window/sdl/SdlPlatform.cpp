@@ -8,6 +8,7 @@
 #include "platform/window/WindowTree.h"
 #include "platform/text/TextCodec.h"
 #include "platform/window/sdl/SdlKeyMap.h"
+#include "platform/window/sdl/SdlXErrorLog.h"
 
 #include <SDL2/SDL.h>
 
@@ -16,6 +17,7 @@
 #include <atomic>
 #include <deque>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 namespace platform {
@@ -110,14 +112,17 @@ struct SdlPlatform::Impl {
     WindowId lastFocusLost = 0;
     bool textInput = true;
     std::array<CursorHandle, 8> cursors;
+    std::optional<SdlXErrorLog> xErrors;
 
     ~Impl() {
-        // Windows and cursors go before SDL itself.
+        // Windows and cursors go before SDL itself; the X error handler stays until SDL has closed its
+        // connections, so that nothing SDL sends while it shuts down ends the process.
         windows = WindowTree<Window>();
         for (CursorHandle& cursor : cursors) {
             cursor.reset();
         }
         SDL_Quit();
+        xErrors.reset();
         g_open = false;
     }
 
@@ -451,6 +456,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(std::string& error) {
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
+    // After the video start, which put in SDL's own handler.
+    impl->xErrors.emplace();
     impl->quitEvent = SDL_RegisterEvents(2);
     if (impl->quitEvent == static_cast<Uint32>(-1)) {
         error = "Open: SDL has no user events left";

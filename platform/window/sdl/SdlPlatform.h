@@ -2,7 +2,8 @@
 // dialogs are decorated, resizable windows, a dialog is transient for its owner; popups are
 // override-redirect windows (no decoration, no taskbar entry, placed exactly). Presenting copies the
 // back buffer into SDL's window surface. Timers are polled by WaitEvent; SDL's own timer thread is
-// never used. SDL lives behind Impl, so no SDL type leaves this backend.
+// never used. SDL lives behind Impl, so no SDL type leaves this backend. An X error of a request SDL
+// made on its own is a line of the window layer's log, not the end of the process (SdlXErrorLog.h).
 //
 // One SdlPlatform at a time per process: it owns SDL's video subsystem from Open to its destruction.
 #pragma once

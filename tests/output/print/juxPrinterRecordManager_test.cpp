@@ -6,6 +6,7 @@
 
 #include "core/juxFile.h"
 #include "support/juxMessageBoxRecorder.h"
+#include "support/juxScopedApplicationLog.h"
 #include "support/juxTestFolder.h"
 #include "support/juxTestPrinters.h"
 
@@ -19,6 +20,7 @@
 #include <utility>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -267,6 +269,20 @@ TEST_F(juxPrinterRecordManagerTest, MissingEmptyAndShortFiles) {
         ASSERT_EQ(records.size(), 2u);
         EXPECT_EQ(records[1].printerName, juxString(u"Two"));
     }
+}
+
+// A station whose printers were never set up has no printers file: every print reads it, and the
+// application log says nothing of it. A printers file that is there but cannot be read (a folder in its
+// place, which fails for root too) is still logged.
+TEST_F(juxPrinterRecordManagerTest, AMissingFileIsNotLoggedAnUnreadableOneIs) {
+    const juxScopedApplicationLog applicationLog(m_folder.File("application.log"));
+    EXPECT_TRUE(Load(false).empty());
+    EXPECT_EQ(applicationLog.Read().find("juxPrinters.dat"), std::string::npos) << applicationLog.Read();
+
+    ASSERT_EQ(::mkdir(PathUtf8().c_str(), 0700), 0);
+    EXPECT_TRUE(Load(false).empty());
+    EXPECT_NE(applicationLog.Read().find(PathUtf8() + ": "), std::string::npos) << applicationLog.Read();
+    EXPECT_TRUE(m_boxes.empty());
 }
 
 TEST_F(juxPrinterRecordManagerTest, RewritingInPlaceKeepsTheTailAndAnEmptyListChangesNothing) {

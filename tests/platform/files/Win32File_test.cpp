@@ -122,6 +122,48 @@ TEST_F(Win32FileTest, CreateFailIfExistsLeavesFileAndLogsPath) {
     EXPECT_FALSE(file.Open(m_folder.Path(), false)) << "a folder is not a file";
 }
 
+// Where a missing file is the normal case, its open answers false and logs nothing; a file that is there
+// but cannot be opened (a folder in its place fails for root too) is still logged, as every failure is
+// without the option.
+TEST_F(Win32FileTest, AnExpectedMissingFileIsNotLoggedButOtherFailuresAre) {
+    const std::string folder = m_folder.File("in-place");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    struct Case {
+        const char* what;
+        bool exclusive;
+        Win32File::MissingFile missing;
+        std::string path;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"missing, expected", false, Win32File::MissingFile::Expected, m_folder.File("none.jrn"), false},
+        {"missing, expected, exclusive", true, Win32File::MissingFile::Expected, m_folder.File("none.dat"),
+         false},
+        {"missing, a failure", false, Win32File::MissingFile::Failure, m_folder.File("none.jrn"), true},
+        {"missing, a failure, exclusive", true, Win32File::MissingFile::Failure, m_folder.File("none.dat"),
+         true},
+        {"a folder, expected", false, Win32File::MissingFile::Expected, folder, true},
+        {"a folder, expected, exclusive", true, Win32File::MissingFile::Expected, folder, true},
+    };
+    for (const Case& c : cases) {
+        m_log.clear();
+        Win32File file;
+        EXPECT_FALSE(c.exclusive ? file.OpenExclusive(c.path, false, c.missing)
+                                 : file.Open(c.path, false, c.missing))
+            << c.what;
+        EXPECT_FALSE(file.IsOpen()) << c.what;
+        ASSERT_EQ(m_log.size(), c.logged ? 1u : 0u) << c.what;
+        if (c.logged) {
+            EXPECT_EQ(m_log[0].rfind(c.path + ": ", 0), 0u) << c.what << ": " << m_log[0];
+        }
+    }
+    // With createIfMissing the option changes nothing: the file is made.
+    m_log.clear();
+    Win32File made;
+    EXPECT_TRUE(made.Open(m_folder.File("made.jrn"), true, Win32File::MissingFile::Expected));
+    EXPECT_TRUE(m_log.empty());
+}
+
 TEST_F(Win32FileTest, ExclusiveOpenExcludesOtherOpenersInThisProcess) {
     const std::string path = m_folder.Write("db.jdb", "rows");
     Win32File exclusive;
