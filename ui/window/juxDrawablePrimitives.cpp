@@ -8,6 +8,7 @@
 #include "ui/window/juxPaintEnvironment.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -21,6 +22,9 @@ const juxColor kBevelDark(113, 111, 100);
 const juxColor kDisabledGrey(128, 128, 128);
 const juxColor kArrowGrey(158, 158, 158);
 const juxColor kFaceStart(251, 250, 247);
+// The tallest face the default theme shades row by row: the administration panel's tiles. Taller faces
+// (the touch chooser's tiles) take the same shades, stretched.
+constexpr int kShadedFaceRows = 50;
 
 juxColor Lighter(const juxColor& color, int amount) {
     return juxColor(std::clamp(color.red + amount, 0, 255), std::clamp(color.green + amount, 0, 255),
@@ -166,13 +170,21 @@ void juxDrawable::DrawThickFrame(const juxRect& rect) {
 void juxDrawable::DrawButtonFace(const juxRect& rect, const juxString&) {
     ColorScope colors(*this);
     if (juxGetColorScheme() == -1) {
-        const int r = rect.GetRight();
-        const int b = rect.GetBottom();
-        const int middle = rect.y + rect.height / 2 - 1;
+        // The shading of a face of `shaded` rows: one level a row down to the middle, then four. A taller
+        // face is shaded as one of kShadedFaceRows stretched over its rows, so that its lower half does
+        // not run down to black under a caption.
+        const int shaded = std::clamp(rect.height, 1, kShadedFaceRows);
+        const int middle = shaded / 2 - 1;
+        std::vector<juxColor> shades;
         juxColor color = kFaceStart;
-        for (int row = rect.y; row <= b; ++row) {
-            DrawLineColor(rect.x, row, r, row, color);
+        for (int row = 0; row < shaded; ++row) {
+            shades.push_back(color);
             color = Lighter(color, row < middle ? -1 : (row == middle ? -3 : -4));
+        }
+        const int r = rect.GetRight();
+        for (int row = 0; row < rect.height; ++row) {
+            const int shade = rect.height > shaded ? row * (shaded - 1) / (rect.height - 1) : row;
+            DrawLineColor(rect.x, rect.y + row, r, rect.y + row, shades[static_cast<size_t>(shade)]);
         }
         return;
     }

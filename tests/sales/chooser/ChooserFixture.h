@@ -229,6 +229,8 @@ class ChooserTest {
         return lines;
     }
 
+    // The pixels of the last paint.
+    const TestSurface& Shown() const { return *m_surface; }
     const juxPOSItemChooser::ItemPageLayout& Layout() const { return chooser.GetItemPageLayout(); }
     const juxPOSItemChooser::ChooserItem& Item(int index) const {
         return chooser.GetItems()[static_cast<size_t>(index)];

@@ -37,12 +37,16 @@ class ItemSelectorTest : public SalesTablesTest {
         g_theApp().Init(u"GASSTATION", folder, m_images, SettingsPath());
     }
 
+    // With the colours the category screen stores (black on black here): the chooser's buttons do not
+    // take them.
     void AddCategory(const juxString& number, const juxString& name, const juxString& type,
                      const juxString& picture, const juxString& active = u"Y") {
         AddRow(u"categories", {{u"identitycategoryno", number},
                                {u"categoryname", name},
                                {u"categorytype", type},
                                {u"picturefilename", picture},
+                               {u"iconbkcolor", u"0,0,0"},
+                               {u"iconfgcolor", u"0,0,0"},
                                {u"isActive", active}});
     }
     void AddItem(const juxString& number, const juxString& category, const juxString& sku,
@@ -88,8 +92,8 @@ TEST_P(ItemSelectorTest, EveryActiveCategoryGetsAButtonWithItsPictureInsideTheIm
         EXPECT_EQ(buttons[i].categoryNumber, expected[i].number);
         EXPECT_EQ(buttons[i].name, expected[i].name);
         EXPECT_EQ(buttons[i].picture, expected[i].picture);
-        EXPECT_EQ(buttons[i].backgroundColor, juxColor(0, 0, 200));
-        EXPECT_EQ(buttons[i].foregroundColor, juxColor(255, 255, 255));
+        EXPECT_EQ(buttons[i].backgroundColor, juxColor(0, 0, 200)) << "not the stored colour";
+        EXPECT_EQ(buttons[i].foregroundColor, juxColor(255, 255, 255)) << "not the stored colour";
         EXPECT_EQ(buttons[i], juxRect());
     }
 }

@@ -1,6 +1,7 @@
 // The touch item chooser as painted: the category grid's button size, margins and paging, the rectangles
 // of both pages as the second paint of the component base leaves them, and the texts of the item table.
 #include "tests/sales/chooser/ChooserFixture.h"
+#include "ui/window/juxColorScheme.h"
 
 #include <gtest/gtest.h>
 
@@ -84,50 +85,139 @@ int Brightness(const juxColor& color) {
     return (299 * color.red + 587 * color.green + 114 * color.blue) / 1000;
 }
 
+// The theme of a fresh station (no skin file: the default one) for a test, the tests' own after it.
+class ThemeForTest {
+  public:
+    explicit ThemeForTest(int32_t skin) { juxSelectColorSchemeForSkin(skin); }
+    ~ThemeForTest() { juxSetColorScheme1002(); }
+    ThemeForTest(const ThemeForTest&) = delete;
+    ThemeForTest& operator=(const ThemeForTest&) = delete;
+};
+
+// The grid area of the chooser as a full-screen sale screen shows it: two categories get tiles of 202 x
+// 200 in 5 columns and 2 rows.
+const juxRect kSaleScreenGrid(9, 50, 1100, 480);
+
 // A category saved without colours, and one whose two colours are alike, still show their names: the
-// caption stands in the tile, in a colour that stands out from the tile's own colour behind it.
+// caption stands in the tile, in a colour that stands out from the tile's own colour behind it, in the
+// theme a fresh station starts in and in the others, on small tiles and on the tall ones of the sale
+// screen.
 TEST(juxPOSItemChooserPaintTest, EveryCategoryCaptionIsReadableOnItsTile) {
-    ChooserTest t;
-    std::vector<juxPOSItemChooser::CategoryButton> categories = NumberedCategories(3);
-    // As the loader gives them: a picture path that is the images folder itself (no file named), and
-    // the colours the loader leaves, black on black, or two alike.
-    const juxString folder = Utf8ToWide(std::string(JUX_TEST_DATA_DIR));
-    for (auto& category : categories) {
-        category.picture = folder;
+    struct Case {
+        const char* theme;
+        int32_t skin;
+        int categories;
+        juxRect grid;
+    };
+    const Case cases[] = {
+        {"default", 0, 3, kGridArea}, {"default", 0, 2, kSaleScreenGrid}, {"light", 2, 3, kGridArea},
+        {"light", 2, 2, kSaleScreenGrid}, {"green", 3, 3, kGridArea},     {"green", 3, 2, kSaleScreenGrid},
+        {"red", 5, 2, kSaleScreenGrid},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.theme) + " theme, " + std::to_string(c.categories) + " categories");
+        const ThemeForTest theme(c.skin);
+        const juxRect bounds = BoundsForGrid(c.grid.width, c.grid.height);
+        ChooserTest t(bounds);
+        std::vector<juxPOSItemChooser::CategoryButton> categories = NumberedCategories(c.categories);
+        // As the loader gives them: a picture path that is the images folder itself (no file named), and
+        // the colours the loader leaves, black on black, or two alike.
+        const juxString folder = Utf8ToWide(std::string(JUX_TEST_DATA_DIR));
+        for (auto& category : categories) {
+            category.picture = folder;
+        }
+        categories[1].backgroundColor = juxColor(0, 0, 0);
+        categories[1].foregroundColor = juxColor(0, 0, 0);
+        if (c.categories > 2) {
+            categories[2].backgroundColor = juxColor(250, 250, 250);
+            categories[2].foregroundColor = juxColor(255, 255, 255);
+        }
+        t.chooser.categories = categories;
+        t.Paint();
+        const TestSurface& surface = t.Shown();
+        const auto& tiles = t.chooser.GetCategoryButtons();
+        if (c.grid == kSaleScreenGrid) {
+            ASSERT_EQ(t.chooser.GetCategoryGrid().buttonHeight, 200);
+        }
+        for (size_t i = 0; i < tiles.size(); ++i) {
+            SCOPED_TRACE(i);
+            const juxDrawnText* caption = t.recorder->Find(tiles[i].name);
+            ASSERT_NE(caption, nullptr);
+            const juxRect& tile = tiles[i];
+            EXPECT_GE(caption->rect.x, tile.x);
+            EXPECT_LE(caption->rect.y + caption->rect.height, tile.y + tile.height + 1) << "inside the tile";
+            // The tile's colour just above the caption, away from its frame.
+            const juxColor behind = surface.At(tile.x + 4, caption->rect.y - 2);
+            EXPECT_GE(std::abs(Brightness(caption->color) - Brightness(behind)), 100)
+                << "caption " << Brightness(caption->color) << " on " << Brightness(behind);
+            // The pixels of the caption itself: some stand out from the tile.
+            int inked = 0;
+            for (int y = caption->rect.y; y < caption->rect.y + caption->rect.height; ++y) {
+                for (int x = caption->rect.x; x < caption->rect.x + caption->rect.width; ++x) {
+                    inked += std::abs(Brightness(surface.At(x, y)) - Brightness(behind)) >= 100;
+                }
+            }
+            EXPECT_GT(inked, 20) << "the name is drawn";
+        }
     }
-    categories[1].backgroundColor = juxColor(0, 0, 0);
-    categories[1].foregroundColor = juxColor(0, 0, 0);
-    categories[2].backgroundColor = juxColor(250, 250, 250);
-    categories[2].foregroundColor = juxColor(255, 255, 255);
-    t.chooser.categories = categories;
-    TestSurface surface(BoundsForGrid(600, 400).width + 2, BoundsForGrid(600, 400).height + 2);
-    DrawingRecorder recorder(surface.Surface());
-    t.chooser.PaintInto(&surface.Surface());
-    const auto& tiles = t.chooser.GetCategoryButtons();
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        SCOPED_TRACE(i);
-        const juxDrawnText* caption = nullptr;
-        for (const juxDrawnText& text : recorder.texts) {
-            if (text.text == tiles[i].name) {
-                caption = &text;
+}
+
+// Two categories as the category screen saves them (the pictures "cat_" + name + ".gif", which the images
+// folder does not hold) in the sale screen's grid: two captioned tiles and eight empty buttons, all of
+// one face; above its caption each tile shows the blank face of an empty cell, and only the caption
+// tells the two from an empty one.
+TEST(juxPOSItemChooserPaintTest, TwoSavedCategoriesGiveTwoCaptionedTilesAndEightEmptyCells) {
+    const ThemeForTest theme(0);
+    ChooserTest t(BoundsForGrid(kSaleScreenGrid.width, kSaleScreenGrid.height));
+    t.chooser.categories = NumberedCategories(2);
+    const juxString images = Utf8ToWide(testing::TempDir());
+    for (auto& category : t.chooser.categories) {
+        category.picture = images + u"/cat_" + category.name + u".gif";
+    }
+    t.Paint();
+    const juxPOSItemChooser::CategoryGrid& g = t.chooser.GetCategoryGrid();
+    ASSERT_EQ(g.columns * g.rows, 10);
+    ASSERT_EQ(g.buttonWidth, 202);
+    ASSERT_EQ(g.buttonHeight, 200);
+    std::vector<std::string> captions;
+    for (const juxDrawnText& text : t.recorder->Inside(kSaleScreenGrid)) {
+        captions.push_back(text.text.ToUtf8());
+    }
+    EXPECT_EQ(captions, Names(0, 1)) << "one caption per category, none on the empty cells";
+
+    const TestSurface& surface = t.Shown();
+    const auto cell = [&](int index) {
+        return juxRect(kSaleScreenGrid.x + g.leftMargin - 1 + (index % g.columns) * (g.buttonWidth + 5),
+                       kSaleScreenGrid.y + g.topMargin - 1 + (index / g.columns) * (g.buttonHeight + 5),
+                       g.buttonWidth, g.buttonHeight);
+    };
+    // The rows of cell that differ from the first empty cell at the same place.
+    const juxRect empty = cell(2);
+    const auto differingRows = [&](const juxRect& other) {
+        std::vector<int> rows;
+        for (int y = 0; y < other.height; ++y) {
+            for (int x = 0; x < other.width; ++x) {
+                if (surface.At(other.x + x, other.y + y) != surface.At(empty.x + x, empty.y + y)) {
+                    rows.push_back(y);
+                    break;
+                }
             }
         }
+        return rows;
+    };
+    for (int index = 3; index < 10; ++index) {
+        EXPECT_TRUE(differingRows(cell(index)).empty()) << "empty cell " << index << " is a bare button";
+    }
+    for (int index = 0; index < 2; ++index) {
+        SCOPED_TRACE(index);
+        const juxRect tile = cell(index);
+        ASSERT_EQ(t.chooser.GetCategoryButtons()[static_cast<size_t>(index)], tile);
+        const juxDrawnText* caption = t.recorder->Find(t.chooser.categories[static_cast<size_t>(index)].name);
         ASSERT_NE(caption, nullptr);
-        const juxRect& tile = tiles[i];
-        EXPECT_GE(caption->rect.x, tile.x);
-        EXPECT_LE(caption->rect.y + caption->rect.height, tile.y + tile.height + 1) << "inside the tile";
-        // The tile's colour just above the caption, away from its frame.
-        const juxColor behind = surface.At(tile.x + 4, caption->rect.y - 2);
-        EXPECT_GE(std::abs(Brightness(caption->color) - Brightness(behind)), 100)
-            << "caption " << Brightness(caption->color) << " on " << Brightness(behind);
-        // The pixels of the caption itself: some stand out from the tile.
-        int inked = 0;
-        for (int y = caption->rect.y; y < caption->rect.y + caption->rect.height; ++y) {
-            for (int x = caption->rect.x; x < caption->rect.x + caption->rect.width; ++x) {
-                inked += std::abs(Brightness(surface.At(x, y)) - Brightness(behind)) >= 100;
-            }
-        }
-        EXPECT_GT(inked, 20) << "the name is drawn";
+        const std::vector<int> rows = differingRows(tile);
+        ASSERT_FALSE(rows.empty()) << "the caption shows on the face";
+        EXPECT_GE(rows.front(), caption->rect.y - tile.y) << "the picture area above the caption is blank";
+        EXPECT_LT(rows.back(), caption->rect.y + caption->rect.height - tile.y);
     }
 }
 

@@ -2,9 +2,29 @@
 // start at its tiles.
 #pragma once
 
+#include "core/UserRightsColumns.h"
+#include "core/juxApplication.h"
+#include "core/juxRightsGate.h"
 #include "shell/menus/App_AdminPanel.h"
 #include "tests/ui/window/OpenedFrame.h"
 #include "ui/controls/juxButton.h"
+
+// The administrator logged in with every right, as after the login card; LogOutAdministrator undoes it.
+inline void LogInAdministrator() {
+    UserRights rights;
+    for (const UserRightsColumn& column : kUserRightsColumns) {
+        rights.*column.flag = 1;
+    }
+    g_theApp().SetUserRights(rights);
+    g_theApp().SetCurrentUser(u"1", u"ADMIN");
+    juxSetUserLoggedIn(1);
+}
+
+inline void LogOutAdministrator() {
+    juxSetUserLoggedIn(0);
+    g_theApp().SetCurrentUser(juxString(), juxString());
+    g_theApp().SetUserRights(UserRights());
+}
 
 class AdminPanelFrame : public OpenedFrame {
   public:

@@ -218,13 +218,7 @@ class AdminPanelSdlTest : public juxtest::VirtualDisplayTest {
         g_theApp().CreateDatabaseObject(g_theApp().GetSettingsPath());
         juxApplication::SetDatabaseFactory({});
         ASSERT_NE(g_theApp().GetDatabase(), nullptr);
-        UserRights rights;
-        for (const UserRightsColumn& column : kUserRightsColumns) {
-            rights.*column.flag = 1;
-        }
-        g_theApp().SetUserRights(rights);
-        g_theApp().SetCurrentUser(u"1", u"ADMIN");
-        juxSetUserLoggedIn(1);
+        LogInAdministrator();
         // A click in a narrow field would land on its keyboard button.
         g_theApp().SetOnScreenKeyboard(0);
         ASSERT_TRUE(SetFixedClock(2024, 3, 7, 9, 0, 0));
@@ -232,9 +226,7 @@ class AdminPanelSdlTest : public juxtest::VirtualDisplayTest {
     void TearDown() override {
         ClearFixedClock();
         g_theApp().SetOnScreenKeyboard(1);
-        juxSetUserLoggedIn(0);
-        g_theApp().SetCurrentUser(juxString(), juxString());
-        g_theApp().SetUserRights(UserRights());
+        LogOutAdministrator();
         // Leaves the application object without a database object.
         g_theApp().CreateDatabaseObject(g_theApp().GetSettingsPath());
         EmptyProgramRegistration();

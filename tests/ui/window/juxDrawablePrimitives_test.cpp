@@ -172,6 +172,21 @@ TEST_F(juxPrimitivesTest, ButtonFaceInTheDefaultThemeAndInTheOthers) {
         EXPECT_EQ(surface.At(0, row).red, expected[row]) << row;
     }
     EXPECT_EQ(surface.At(9, 0), kTestWhite) << "the line leaves out its end";
+
+    // Row by row up to the administration panel's 50-row tiles; a taller face (the touch chooser's
+    // 200-row tiles) takes the 50 shades stretched, from the same top to the same bottom, and never runs
+    // down to black under the caption at its foot.
+    const auto shadeOf50 = [](int row) { return row <= 24 ? 251 - row : 224 - 4 * (row - 25); };
+    TestSurface tile(10, 200);
+    tile.Surface().DrawButtonFace(juxRect(0, 0, 10, 50));
+    for (int row = 0; row < 50; ++row) {
+        EXPECT_EQ(tile.At(0, row).red, shadeOf50(row)) << "50 rows, row " << row;
+    }
+    tile.Surface().DrawButtonFace(juxRect(0, 0, 10, 200));
+    for (int row = 0; row < 200; ++row) {
+        EXPECT_EQ(tile.At(0, row).red, shadeOf50(row * 49 / 199)) << "200 rows, row " << row;
+    }
+    EXPECT_EQ(tile.At(0, 199), juxColor(128, 127, 124)) << "the foot of a 50-row face";
     juxSetColorScheme1000();
     TestSurface green(10, 60);
     green.Surface().DrawButtonFace(juxRect(0, 0, 10, 60));
