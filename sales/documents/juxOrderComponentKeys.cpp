@@ -134,11 +134,17 @@ void juxOrderComponent::KeyTyped(KeyEvent* event) {
     // A paste text belongs to the two text cells: here Ctrl+V types a "V", which no number takes.
     bool taken = false;
     if (m_selectedColumn.EqualsNoCase(u"QUANTITY")) {
-        taken = juxTypeIntoQuantity(line->quantity, ch);
+        // The host may refuse the quantity the digit makes: the line then keeps the one it had.
+        juxString quantity = line->quantity;
+        taken = juxTypeIntoQuantity(quantity, ch) && AcceptsQuantity(m_selectedRow, line->itemNumber, quantity);
+        line = SelectedLine();
+        if (taken && line != nullptr) {
+            line->quantity = quantity;
+        }
     } else if (m_selectedColumn.EqualsNoCase(u"UNITPRICE")) {
         taken = juxTypeIntoUnitPrice(line->unitPrice, ch);
     }
-    if (taken) {
+    if (taken && line != nullptr) {
         Stamp(*line);
         Repaint();
     }

@@ -50,9 +50,15 @@ void juxTextField::MousePressed(MouseEvent* event) {
     if (event == nullptr) {
         return;
     }
+    const bool hadFocus = IsFocused() != 0;
     RequestFocus();
     if (IsKeyboardOffered() && m_keyboardRect.Contains(event->GetX(), event->GetY())) {
         OpenKeyboard();
+        return;
+    }
+    if (!hadFocus && IsFocused() != 0 && m_focusPress == juxFocusPress::SelectsAll && event->IsShiftDown() == 0) {
+        // The focus selected the whole text; this press leaves it so.
+        m_pressKeptSelection = 1;
         return;
     }
     const bool hadSelection = HasSelection();
@@ -76,7 +82,7 @@ void juxTextField::MousePressed(MouseEvent* event) {
 }
 
 void juxTextField::MouseMoved(MouseEvent* event) {
-    if (event == nullptr || m_selecting == 0 || event->IsLeftButtonDown() == 0) {
+    if (event == nullptr || m_selecting == 0 || event->IsLeftButtonDown() == 0 || m_pressKeptSelection != 0) {
         StopScrollTimers();
         return;
     }
@@ -134,6 +140,7 @@ void juxTextField::TimerTick(int timerId) {
 }
 
 void juxTextField::MouseReleased(MouseEvent*) {
+    m_pressKeptSelection = 0;
     StopScrollTimers();
 }
 
