@@ -1,8 +1,9 @@
 // The returns screen driven by its controls over the sale fixture on the record-file database and SQLite:
 // the rights check and its opening by name, its states, starting a return (the customer pick, the
 // receipt prompt, the customer block), pricing through the document's entry box, the scan buttons,
-// saving with the refund offer and the balance it moves, one refund per return, failed saves, viewing
-// and voiding, and the line buttons and printing.
+// saving with the refund offer and the balance it moves, one refund per return, failed saves, the bound
+// of the original sale on every way a line comes in and at the save, viewing and voiding, and the line
+// buttons and printing.
 #include "sales/returns/Shared_ReturnsInvoice.h"
 
 #include "platform/print/PdfReadBack.h"

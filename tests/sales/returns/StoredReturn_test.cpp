@@ -1,6 +1,7 @@
 // The stored side of a return on every back-end over the sale fixture: the numbers it draws, the rows
 // it writes, the stock it gives back and the balance it lowers, a failed write that moves nothing and
-// keeps its number, the load of a saved return and its void.
+// keeps its number, the bound of the original sale counted inside the save with the sale's number
+// stored, the load of a saved return and its void.
 #include "sales/invoices/Shared_InvoiceManager.h"
 #include "sales/returns/ReturnRefund.h"
 #include "sales/returns/StoredReturn.h"
