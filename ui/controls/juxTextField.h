@@ -6,8 +6,9 @@
 //
 // Taking the focus selects the whole text, so the first typed character replaces it; a press places the
 // caret, also the press that gave the focus, unless the field is told to keep that selection
-// (juxFocusPress::SelectsAll, for a prefilled number that is typed over): then only a further press
-// places the caret.
+// (juxFocusPress::SelectsAll, for a prefilled number that is typed over): then the first press since
+// the focus came, whether it gave the focus or the screen moved the focus there, leaves the whole text
+// selected, and only a further press places the caret.
 //
 // Events: Enter sends an ActionEvent carrying the text (also an empty one); losing the focus sends one
 // ChangeEvent (previous and new text) when the text differs, ignoring case, from the text last set or
@@ -150,5 +151,7 @@ class juxTextField : public juxComponent {
     juxFocusPress m_focusPress = juxFocusPress::PlacesCaret;
     // Set from a press that kept the focus selection until its release: the pointer drags nothing.
     int m_pressKeptSelection = 0;
+    // 0 from a focus gain until the next press.
+    int m_pressedSinceFocus = 0;
     juxRect m_keyboardRect;
 };

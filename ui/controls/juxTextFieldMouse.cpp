@@ -50,14 +50,17 @@ void juxTextField::MousePressed(MouseEvent* event) {
     if (event == nullptr) {
         return;
     }
-    const bool hadFocus = IsFocused() != 0;
     RequestFocus();
     if (IsKeyboardOffered() && m_keyboardRect.Contains(event->GetX(), event->GetY())) {
         OpenKeyboard();
         return;
     }
-    if (!hadFocus && IsFocused() != 0 && m_focusPress == juxFocusPress::SelectsAll && event->IsShiftDown() == 0) {
-        // The focus selected the whole text; this press leaves it so.
+    // The first press since the focus came (this one's RequestFocus included) finds the whole text that
+    // the focus selected; told so, the field leaves it selected.
+    const bool firstPress = m_pressedSinceFocus == 0;
+    m_pressedSinceFocus = 1;
+    if (firstPress && m_focusPress == juxFocusPress::SelectsAll && IsFocused() != 0 && event->IsShiftDown() == 0 &&
+        HasSelection() && m_selectionStart == 0 && m_selectionEnd == m_text.GetLength()) {
         m_pressKeptSelection = 1;
         return;
     }

@@ -234,8 +234,13 @@ TEST_P(ItemEntryTest, TheQuantityIsTypedOverHoweverItsFieldTakesTheFocus) {
         Click(dialog, dialog.GetQuantityField());
         Step([this] { P().TypeText(u"4"); });
         record();
+        // A double click moves the focus there again: a click into the field still finds 1 selected.
+        DoubleClickProduct(dialog, "Widget A");
+        Click(dialog, dialog.GetQuantityField());
+        Step([this] { P().TypeText(u"5"); });
+        record();
     });
-    EXPECT_EQ(typed, (std::vector<std::string>{"2", "3", "34"}));
+    EXPECT_EQ(typed, (std::vector<std::string>{"2", "3", "34", "5"}));
 }
 
 struct AddCase {

@@ -1,7 +1,8 @@
 // A return made as a cashier makes it, on a real X server through the SDL backend over the sale fixture
 // on SQLite with sale 3002 (2 of Widget A, item 101) stored: the screen opens by its name, "New Walkin
 // Return", Yes to the receipt question and "3002" typed into the prompt, "Return Item", a double click
-// on the product in the item dialog, and what is typed into its quantity field; then the line's "-"
+// on the product in the item dialog, a click into its quantity field and what is typed there (also after
+// the focus went elsewhere and came back with a click); then the line's "-"
 // button, which must ask its question at the first press. Everything is clicked and typed with the
 // real pointer and keyboard (xdotool). Skipped only when Xvfb cannot start.
 #include "core/UserRights.h"
@@ -170,7 +171,11 @@ TEST_F(ReturnsScreenSdlTest, TheTypedQuantityReplacesThePrefilledOneAndTheMinusB
             const juxRect row = table.GetRowRects()[widget];
             ClickAt(*entry, juxPoint(row.x + 60, row.y + row.height / 2), 2);
         });
-    Add("the product is selected", [&] { return entry->GetQuantityField().GetText() == u"1"; }, [&] { Type("2"); });
+    // As the walk that found it did: a click into the prefilled field, then the digit.
+    Add("the product is selected", [&] { return entry->GetQuantityField().GetText() == u"1"; }, [&] {
+        m_typed = XdotoolClick(*entry, entry->GetQuantityField()) && m_typed;
+        Type("2");
+    });
     Add("the digit is typed", [&] { return entry->GetQuantityField().GetText() != u"1"; }, [&] {
         afterDoubleClick = entry->GetQuantityField().GetText().ToUtf8();
         // The focus goes elsewhere and comes back with a click.
@@ -215,7 +220,7 @@ TEST_F(ReturnsScreenSdlTest, TheTypedQuantityReplacesThePrefilledOneAndTheMinusB
 
     EXPECT_TRUE(m_typed) << "xdotool is not installed";
     EXPECT_EQ(m_stuck, "") << "the walk never got past this step";
-    EXPECT_EQ(afterDoubleClick, "2") << "the quantity a double click prefills is selected";
+    EXPECT_EQ(afterDoubleClick, "2") << "the quantity a double click prefills stays selected at the first click";
     EXPECT_EQ(afterClickIn, "1") << "a click that gives the field the focus selects its text";
     EXPECT_EQ(lines, "1001|1");
     EXPECT_EQ(question, "Are you sure you want to delete this item?");
