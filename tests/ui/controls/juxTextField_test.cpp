@@ -102,11 +102,12 @@ TEST(juxTextFieldTest, TabbingInSelectsAllTypingReplacesAndLeavingReportsOnceIgn
 TEST(juxTextFieldTest, ThePressThatGivesTheFocusPlacesTheCaretOrKeepsTheTextSelectedAsTold) {
     struct Case {
         juxFocusPress press;
-        std::vector<std::u16string> texts; // after the focusing press and after a further press
+        // After the focusing press, a further press, and the first press after code moved the focus.
+        std::vector<std::u16string> texts;
     };
     const Case cases[] = {
-        {juxFocusPress::PlacesCaret, {u"157", u"1578"}},
-        {juxFocusPress::SelectsAll, {u"7", u"78"}},
+        {juxFocusPress::PlacesCaret, {u"157", u"1578", u"15789"}},
+        {juxFocusPress::SelectsAll, {u"7", u"78", u"9"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.press));
@@ -125,6 +126,12 @@ TEST(juxTextFieldTest, ThePressThatGivesTheFocusPlacesTheCaretOrKeepsTheTextSele
             p.Advance(600);
             p.Click(f.Frame(), 150, Scene::kY);
             p.TypeText(u"8");
+            record();
+            p.Key(vk::Tab);
+            p.Then([&] { f.field.RequestFocus(); });
+            p.Advance(600);
+            p.Click(f.Frame(), 150, Scene::kY);
+            p.TypeText(u"9");
             record();
         });
         EXPECT_EQ(texts, c.texts);
