@@ -311,6 +311,8 @@ class juxOrderComponent : public juxComponent {
     int LookUpSku(ItemValues& values);
     // AddLine with the values.
     int AddItemLine(const ItemValues& values, int select);
+    // The listener's AcceptQuantity for the line at index (-1: a new one); true without a listener.
+    bool AcceptsQuantity(int index, const juxString& itemNumber, const juxString& quantity);
     // Overwrites the fourteen fields of a line; the flags, amounts and employee name stay.
     static void WriteItem(Line& line, const ItemValues& values);
     // AddLine without the repaint (Paint keeps its blank line through it).

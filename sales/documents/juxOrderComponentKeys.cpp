@@ -143,11 +143,18 @@ void juxOrderComponent::KeyTyped(KeyEvent* event) {
     if (number == nullptr) {
         return;
     }
+    const bool quantityCell = m_selectedColumn.EqualsNoCase(u"QUANTITY");
     // A selected text gives way to the number the character starts.
     juxString typed = m_cellEditor.IsAllSelected() != 0 ? juxString() : *number;
-    const bool taken = m_selectedColumn.EqualsNoCase(u"QUANTITY") ? juxTypeIntoQuantity(typed, ch)
-                                                                  : juxTypeIntoUnitPrice(typed, ch);
-    if (taken) {
+    bool taken = quantityCell ? juxTypeIntoQuantity(typed, ch) : juxTypeIntoUnitPrice(typed, ch);
+    if (taken && quantityCell) {
+        // The host may refuse the quantity the digit makes: the line then keeps the one it had. Its
+        // answer may have changed the lines, so the line is looked up again.
+        taken = AcceptsQuantity(m_selectedRow, line->itemNumber, typed);
+        line = SelectedLine();
+        number = line != nullptr ? NumberCellOf(*line) : nullptr;
+    }
+    if (taken && number != nullptr) {
         *number = typed;
         m_cellEditor.ResetCaret(*number);
         Stamp(*line);

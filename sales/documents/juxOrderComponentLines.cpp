@@ -199,6 +199,10 @@ int juxOrderComponent::LookUpSku(ItemValues& v) {
                                   v.serviceFlag, v.rowDate, v.employeeNumber);
 }
 
+bool juxOrderComponent::AcceptsQuantity(int index, const juxString& itemNumber, const juxString& quantity) {
+    return m_listener == nullptr || m_listener->AcceptQuantity(index, itemNumber, quantity) != 0;
+}
+
 int juxOrderComponent::AddItemLine(const ItemValues& v, int select) {
     return AddLine(v.itemNumber, v.sku, v.partNumber, v.description, v.quantity, v.unitPrice, v.taxCode,
                    v.taxPercent, v.discountPercent, v.passThrough, v.optionsPrice, v.serviceFlag, v.rowDate,
@@ -226,19 +230,28 @@ int juxOrderComponent::CheckSku(int row, const juxString& columnKey) {
     if (answered == nullptr) {
         return 1;
     }
-    answered->sku = found.sku;
     if (answer != 0) {
+        // The line keeps its quantity while the host keeps the SKU as typed.
+        const juxString quantity =
+            answered->quantity.ToLong() >= 1 && found.sku.EqualsNoCase(typed) ? answered->quantity : found.quantity;
+        if (!AcceptsQuantity(row, found.itemNumber, quantity)) {
+            // The typed SKU stays with its flag, and the selection with it, for the user to correct.
+            return 0;
+        }
+        // The host answered: the row is looked up again.
+        answered = LineAt(row);
+        if (answered == nullptr) {
+            return 1;
+        }
         // The part number stays: the look-up does not give one.
         const juxString partNumber = answered->partNumber;
-        const juxString quantity = answered->quantity;
         WriteItem(*answered, found);
         answered->partNumber = partNumber;
-        if (quantity.ToLong() >= 1 && answered->sku.EqualsNoCase(typed)) {
-            answered->quantity = quantity;
-        }
+        answered->quantity = quantity;
         answered->skuChanged = 0;
         return 1;
     }
+    answered->sku = found.sku;
     // The typed SKU stays with its flag, so the question comes again when the cell is left next time.
     return AskQuestion(u"The SKU you have entered is invalid, proceed anyway?", u"Invalid product code",
                        kQuestionYesNo) == kAnswerYes

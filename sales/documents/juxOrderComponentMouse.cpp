@@ -101,7 +101,8 @@ void juxOrderComponent::MousePressed(MouseEvent* event) {
     for (const auto& scan : scans) {
         if (scan.button.Contains(x, y)) {
             ItemValues values;
-            if (m_editable && AskListener(scan.query, values) != 0) {
+            if (m_editable && AskListener(scan.query, values) != 0 &&
+                AcceptsQuantity(-1, values.itemNumber, values.quantity)) {
                 AddItemLine(values, 1);
                 m_modified = 1;
             }
@@ -155,7 +156,8 @@ void juxOrderComponent::PressGrid(int x, int y, bool editingCell) {
         ItemValues values;
         if (m_editable && AskListener(&OrderComponentListener::SelectItem, values) != 0) {
             // The host's dialog ran a loop of its own: the line is looked up again.
-            if (Line* line = LineAt(index)) {
+            Line* line = AcceptsQuantity(index, values.itemNumber, values.quantity) ? LineAt(index) : nullptr;
+            if (line != nullptr) {
                 WriteItem(*line, values);
                 m_modified = 1;
             }
@@ -224,6 +226,10 @@ void juxOrderComponent::AddEntry() {
     if (LookUpSku(values) == 0) {
         // The text stays for the user to correct.
         ShowError(u"The SKU you have entered is invalid.", u"Invalid product code");
+        return;
+    }
+    if (!AcceptsQuantity(-1, values.itemNumber, values.quantity)) {
+        // The text stays, as for an invalid SKU.
         return;
     }
     AddItemLine(values, 1);

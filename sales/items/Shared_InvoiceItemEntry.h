@@ -5,6 +5,9 @@
 // the selected SKU and hands back its data, the quantity as typed and the checked part numbers in the
 // result fields with added 1. The dialog writes nothing.
 //
+// The quantity field selects its whole text when it takes the focus, by Tab or by a click, so that typing
+// replaces the 1 a double click puts there; a further click places the caret.
+//
 // The selected SKU can be typed by hand. The part numbers listed belong to the product double-clicked
 // (or preset) last, so they are returned only when the product found by the SKU is that product: the
 // parts of one product never go out with another.

@@ -8,9 +8,13 @@
 #include "core/juxRightsGate.h"
 #include "db/juxCompanyProfile.h"
 #include "sales/invoices/FormatRatePercent.h"
+#include "sales/returns/ReturnLimit.h"
 #include "sales/returns/ReturnRefund.h"
 #include "ui/controls/juxTablePanel.h"
 #include "ui/grids/search/Shared_ChoiceList.h"
+
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -178,11 +182,11 @@ const juxOrderComponent::Line* Shared_ReturnsInvoice::ItemLineAt(int index) cons
     return line != nullptr && !line->sku.IsEmpty() ? line : nullptr;
 }
 
-std::vector<RETURNLINE> Shared_ReturnsInvoice::DocumentLines() const {
+std::vector<RETURNLINE> Shared_ReturnsInvoice::DocumentLines(int without) const {
     std::vector<RETURNLINE> lines;
     for (int index = 0; index < m_document.GetLineCount(); ++index) {
         const juxOrderComponent::Line* line = ItemLineAt(index);
-        if (line == nullptr) {
+        if (line == nullptr || index == without) {
             continue;
         }
         RETURNLINE stored;
@@ -201,6 +205,35 @@ std::vector<RETURNLINE> Shared_ReturnsInvoice::DocumentLines() const {
         lines.push_back(stored);
     }
     return lines;
+}
+
+int Shared_ReturnsInvoice::AcceptQuantity(int index, const juxString& itemNumber, const juxString& quantity) {
+    juxDatabase* database = g_theApp().GetDatabase();
+    if (m_stored.OriginalInvoice().IsEmpty() || database == nullptr) {
+        return 1;
+    }
+    // Only the item's own lines: a product already beyond its limit does not block another one.
+    std::vector<RETURNLINE> lines;
+    for (RETURNLINE& line : DocumentLines(index)) {
+        if (line.identityitemno.EqualsNoCase(itemNumber)) {
+            lines.push_back(std::move(line));
+        }
+    }
+    RETURNLINE changed;
+    changed.identityitemno = itemNumber;
+    changed.quantity = quantity;
+    lines.push_back(changed);
+    ReturnLimit limit;
+    // A sale that cannot be read now is left to the save, which counts again.
+    if (!limit.Load(*database, m_stored.OriginalInvoice(), m_stored.RowsNumber())) {
+        return 1;
+    }
+    const std::optional<ReturnExcess> excess = limit.FindExcess(lines);
+    if (!excess) {
+        return 1;
+    }
+    ShowError(ReturnExcessText(*excess), kReturnExcessTitle);
+    return 0;
 }
 
 bool Shared_ReturnsInvoice::SaveReturn() {

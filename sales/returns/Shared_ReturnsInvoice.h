@@ -9,6 +9,9 @@
 // stored, and the stock and balance it moves, is StoredReturn's; the screen keeps one for the return on
 // screen and hands it the document's lines before each save.
 //
+// A return made against an original sale takes back of each product at most what that sale still lets
+// go (ReturnLimit): a line added or changed beyond it is refused with a box, and the save counts again.
+//
 // Its state is held in the enabled flags of its buttons (Save enabled means a new return is being
 // entered): Empty, New return, Saved, Viewing and Voided.
 //
@@ -112,6 +115,10 @@ class Shared_ReturnsInvoice : public juxDialog, public OrderComponentListener {
                        int& serviceFlag, juxString& rowDate, juxString& employeeNumber) override;
     // Returns have no ship-to address: 0.
     int EditAddress(juxString& name, juxString& line1, juxString& line2, juxString& line3) override;
+    // With an original sale: 1 when this return's lines of the item, the line at index (-1: a new one)
+    // holding quantity, take back no more than the sale still lets go; otherwise the box naming what
+    // it does, and 0. Without one: 1.
+    int AcceptQuantity(int index, const juxString& itemNumber, const juxString& quantity) override;
 
     // 1 once OnOK saved and closed the dialog.
     int GetResult() const { return m_result; }
@@ -152,8 +159,8 @@ class Shared_ReturnsInvoice : public juxDialog, public OrderComponentListener {
                       juxString& description, juxString& quantity, juxString& unitPrice, juxString& taxCode,
                       double& taxPercent, double& discountPercent, juxString& passThrough,
                       double& optionsPrice, int& serviceFlag, juxString& rowDate, juxString& employeeNumber);
-    // The document's lines that carry an item, as they are stored.
-    std::vector<RETURNLINE> DocumentLines() const;
+    // The document's lines that carry an item, as they are stored; without the line at index without.
+    std::vector<RETURNLINE> DocumentLines(int without = -1) const;
     // The document's line at index when it carries an item; null otherwise.
     const juxOrderComponent::Line* ItemLineAt(int index) const;
 

@@ -92,6 +92,8 @@ void Shared_ReturnsInvoice::ShowCustomer(const juxString& customerNumber) {
 
 bool Shared_ReturnsInvoice::StartReturn(const juxString& customerNumber) {
     m_stored.Start(customerNumber);
+    // The field shows a sale's number only once it was accepted.
+    m_stored.SetOriginalInvoice(m_receiptField.GetText());
     ShowCustomer(customerNumber);
     m_document.SetHeader(juxString(), Today(), juxString());
     m_document.SetShipVia(juxString(), juxString(), juxString(), juxString());
@@ -258,7 +260,7 @@ int Shared_ReturnsInvoice::EditAddress(juxString&, juxString&, juxString&, juxSt
 
 bool Shared_ReturnsInvoice::ReturnItem() {
     ItemLine line;
-    if (!ChooseItem(line)) {
+    if (!ChooseItem(line) || AcceptQuantity(-1, line.itemNumber, line.quantity) == 0) {
         return false;
     }
     if (m_document.AddLine(line.itemNumber, line.sku, line.partNumber, line.description, line.quantity,
@@ -312,6 +314,9 @@ bool Shared_ReturnsInvoice::EditItem() {
     line.employeeNumber =
         dialog.employeeNo.ToInt64() >= 1 ? dialog.employeeNo : g_theApp().GetCurrentUserNumber();
     Price(line);
+    if (AcceptQuantity(index, line.itemNumber, line.quantity) == 0) {
+        return false;
+    }
     m_document.SetLine(index, line.itemNumber, line.sku, line.partNumber, line.description, line.quantity,
                        line.unitPrice, line.taxCode, line.taxPercent, line.discountPercent, line.passThrough,
                        line.optionsPrice, line.serviceFlag, line.rowDate, line.employeeNumber);

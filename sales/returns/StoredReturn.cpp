@@ -10,10 +10,12 @@
 #include "sales/invoices/ComputeInvoiceLine.h"
 #include "sales/invoices/DocumentMoves.h"
 #include "sales/invoices/FormatRatePercent.h"
+#include "sales/returns/ReturnLimit.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -46,15 +48,23 @@ void AddMoves(std::vector<std::pair<juxString, int>>& moves, const std::vector<R
 }
 
 // Runs work as the unit of work named name; when it fails, the log and an error box (shown after the
-// unit ended) say what was not stored and why.
+// unit ended) say what was not stored and why. A work that refused the return itself (refusal set)
+// stores nothing and shows its own box instead.
 bool RunReturnUnit(juxDatabase& database, const juxString& name, juxString& reason,
-                   const std::function<bool()>& work) {
+                   const std::function<bool()>& work, std::optional<ReturnExcess>* refusal = nullptr) {
     const int stored = database.RunUnitOfWork(name, [&] {
         reason = juxString();
+        if (refusal != nullptr) {
+            refusal->reset();
+        }
         return work() ? 1 : 0;
     });
     if (stored == 1) {
         return true;
+    }
+    if (refusal != nullptr && refusal->has_value()) {
+        juxShowError(juxMainFrameOwner(), ReturnExcessText(**refusal), kReturnExcessTitle);
+        return false;
     }
     juxString text;
     database.GetLastErrorText(text);
@@ -111,6 +121,12 @@ void StoredReturn::Start(const juxString& customer) {
     m_customer = std::move(kept);
 }
 
+void StoredReturn::SetOriginalInvoice(const juxString& invoiceNumber) {
+    // As the column stores it, so the rows that name the sale are found by one text.
+    const int64_t number = invoiceNumber.ToInt64();
+    m_originalInvoice = number > 0 ? juxString::FromInt64(number) : juxString();
+}
+
 bool StoredReturn::IsWalkIn() const {
     return m_customer == juxApplication::WalkInCustomerId;
 }
@@ -138,8 +154,21 @@ StoredReturn::SaveResult StoredReturn::Save(const std::vector<RETURNLINE>& lines
     }
     const double total = ReturnLinesTotal(lines);
     juxString reason;
+    std::optional<ReturnExcess> excess;
     // Rows, stock and balance are one unit; what this object holds changes only once it was stored.
     const bool stored = RunReturnUnit(*database, u"return " + number, reason, [&] {
+        if (!m_originalInvoice.IsEmpty()) {
+            // Read inside the unit, so a return saved meanwhile at another workstation counts.
+            ReturnLimit limit;
+            if (!limit.Load(*database, m_originalInvoice, number)) {
+                reason = u"unable to read the original sale " + m_originalInvoice;
+                return false;
+            }
+            excess = limit.FindExcess(lines);
+            if (excess) {
+                return false;
+            }
+        }
         if (!WriteRows(number, lines)) {
             reason = u"unable to write the return";
             return false;
@@ -148,7 +177,7 @@ StoredReturn::SaveResult StoredReturn::Save(const std::vector<RETURNLINE>& lines
         AddMoves(moves, lines, 1);
         AddMoves(moves, m_lines, -1);
         return MoveDocumentStock(moves, reason) && MoveBalance(-(total - m_total), reason);
-    });
+    }, &excess);
     if (!stored) {
         return SaveResult::NotSaved;
     }
@@ -214,6 +243,7 @@ bool StoredReturn::WriteRows(const juxString& number, const std::vector<RETURNLI
                                line.discountpercent.ToDouble(), discount, tax, lineTotal);
             const std::pair<const char16_t*, juxString> values[] = {
                 {u"identityinvoiceno", number},
+                {u"salesinvoiceno", m_originalInvoice.IsEmpty() ? juxString(u"0") : m_originalInvoice},
                 {u"identityemployeeno", line.identityemployeeno},
                 {u"identitycustomerno", m_customer},
                 {u"identityitemno", line.identityitemno},
@@ -262,6 +292,9 @@ bool StoredReturn::Load(const juxString& number) {
     if (rows.OpenActiveRows(kRowsTable, u"identityinvoiceno", number)) {
         for (int more = database->RecordsetMoveFirst(rows.Id()); more == 1;
              more = database->RecordsetMoveNext(rows.Id())) {
+            if (m_lines.empty()) {
+                SetOriginalInvoice(rows.GetFieldValue(u"salesinvoiceno"));
+            }
             m_lines.push_back(ReadLine(rows));
         }
     }

@@ -4,6 +4,12 @@
 // copies and pastes, hides its text in password mode, and offers the on-screen keyboard at its right end
 // while the application's touch-keyboard flag is on.
 //
+// Taking the focus selects the whole text, so the first typed character replaces it; a press places the
+// caret, also the press that gave the focus, unless the field is told to keep that selection
+// (juxFocusPress::SelectsAll, for a prefilled number that is typed over): then the first press since
+// the focus came, whether it gave the focus or the screen moved the focus there, leaves the whole text
+// selected, and only a further press places the caret.
+//
 // Events: Enter sends an ActionEvent carrying the text (also an empty one); losing the focus sends one
 // ChangeEvent (previous and new text) when the text differs, ignoring case, from the text last set or
 // last reported. The field never marks its window changed. A password field never puts its text on the
@@ -18,6 +24,9 @@
 #include "core/juxRect.h"
 #include "core/juxString.h"
 #include "ui/window/juxComponent.h"
+
+// What the press that gives a field the focus does to the whole text selected on focus.
+enum class juxFocusPress { PlacesCaret, SelectsAll };
 
 class juxTextField : public juxComponent {
   public:
@@ -74,6 +83,8 @@ class juxTextField : public juxComponent {
     // Whether the field offers its keyboard button (still only while the touch flag is on and the field
     // is enabled). Repaints.
     void SetKeyboardButton(int flag);
+    // PlacesCaret unless told.
+    void SetFocusPress(juxFocusPress press) { m_focusPress = press; }
 
     int GetCaret() const { return m_caret; }
     int GetFirstVisible() const { return m_firstVisible; }
@@ -137,5 +148,10 @@ class juxTextField : public juxComponent {
     int m_selectionEnd = 0;
     juxRect m_textArea;
     int m_keyboardButtonEnabled = 1;
+    juxFocusPress m_focusPress = juxFocusPress::PlacesCaret;
+    // Set from a press that kept the focus selection until its release: the pointer drags nothing.
+    int m_pressKeptSelection = 0;
+    // 0 from a focus gain until the next press.
+    int m_pressedSinceFocus = 0;
     juxRect m_keyboardRect;
 };

@@ -55,6 +55,15 @@ void juxTextField::MousePressed(MouseEvent* event) {
         OpenKeyboard();
         return;
     }
+    // The first press since the focus came (this one's RequestFocus included) finds the whole text that
+    // the focus selected; told so, the field leaves it selected.
+    const bool firstPress = m_pressedSinceFocus == 0;
+    m_pressedSinceFocus = 1;
+    if (firstPress && m_focusPress == juxFocusPress::SelectsAll && IsFocused() != 0 && event->IsShiftDown() == 0 &&
+        HasSelection() && m_selectionStart == 0 && m_selectionEnd == m_text.GetLength()) {
+        m_pressKeptSelection = 1;
+        return;
+    }
     const bool hadSelection = HasSelection();
     const int caretBefore = m_caret;
     m_mousePoint = juxPoint(event->GetX(), event->GetY());
@@ -76,7 +85,7 @@ void juxTextField::MousePressed(MouseEvent* event) {
 }
 
 void juxTextField::MouseMoved(MouseEvent* event) {
-    if (event == nullptr || m_selecting == 0 || event->IsLeftButtonDown() == 0) {
+    if (event == nullptr || m_selecting == 0 || event->IsLeftButtonDown() == 0 || m_pressKeptSelection != 0) {
         StopScrollTimers();
         return;
     }
@@ -134,6 +143,7 @@ void juxTextField::TimerTick(int timerId) {
 }
 
 void juxTextField::MouseReleased(MouseEvent*) {
+    m_pressKeptSelection = 0;
     StopScrollTimers();
 }
 

@@ -216,6 +216,33 @@ TEST_P(ItemEntryTest, PartsOfTheDoubleClickedProduct) {
     EXPECT_TRUE(partsBolt.empty());
 }
 
+TEST_P(ItemEntryTest, TheQuantityIsTypedOverHoweverItsFieldTakesTheFocus) {
+    Shared_InvoiceItemEntry dialog(1, juxString());
+    std::vector<std::string> typed;
+    const auto record = [&] { Step([&] { typed.push_back(dialog.GetQuantityField().GetText().ToUtf8()); }); };
+    Run(dialog, [&] {
+        // The double click prefills 1 and moves the focus there.
+        DoubleClickProduct(dialog, "Bolt B");
+        Step([this] { P().TypeText(u"2"); });
+        record();
+        // Away and back with a click.
+        Click(dialog, dialog.GetSkuSearchField());
+        Click(dialog, dialog.GetQuantityField());
+        Step([this] { P().TypeText(u"3"); });
+        record();
+        // A further click places the caret (past the end of a short text).
+        Click(dialog, dialog.GetQuantityField());
+        Step([this] { P().TypeText(u"4"); });
+        record();
+        // A double click moves the focus there again: a click into the field still finds 1 selected.
+        DoubleClickProduct(dialog, "Widget A");
+        Click(dialog, dialog.GetQuantityField());
+        Step([this] { P().TypeText(u"5"); });
+        record();
+    });
+    EXPECT_EQ(typed, (std::vector<std::string>{"2", "3", "34", "5"}));
+}
+
 struct AddCase {
     const char* name;
     // The product double-clicked first; empty for none.

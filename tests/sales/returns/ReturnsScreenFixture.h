@@ -97,6 +97,7 @@ class ReturnsScreenTest : public RepairInvoiceTest {
             AddRow(u"invoice_detail", {{u"identityinvoiceno", line.sale},
                                        {u"identityitemno", u"101"},
                                        {u"scancode", u"1001"},
+                                       {u"itemdescription", u"Widget A"},
                                        {u"quantity", line.quantity},
                                        {u"unitprice", line.price},
                                        {u"taxrate", line.tax},
@@ -251,6 +252,18 @@ class ReturnsScreenTest : public RepairInvoiceTest {
             }
             P().Advance(600);
             ClickControl(P(), *edit, edit->GetOkButton());
+        });
+    }
+
+    // Digits typed into the quantity cell of the line at index, entered with a click.
+    void TypeQuantity(Shared_ReturnsInvoice& screen, int index, const std::u16string& digits) {
+        Step([this, &screen, index, digits] {
+            const juxOrderComponent::Line* line = screen.GetDocument().FindLine(index);
+            ASSERT_NE(line, nullptr);
+            const juxRect& column = screen.GetDocument().GetLayout().quantityColumn;
+            P().Advance(600);
+            P().Click(screen.GetHandle(), column.x + column.width / 2, line->hitRect.y + line->hitRect.height / 2);
+            P().TypeText(digits);
         });
     }
 

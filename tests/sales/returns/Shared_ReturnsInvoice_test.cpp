@@ -1,8 +1,9 @@
 // The returns screen driven by its controls over the sale fixture on the record-file database and SQLite:
 // the rights check and its opening by name, its states, starting a return (the customer pick, the
 // receipt prompt, the customer block), pricing through the document's entry box, the scan buttons,
-// saving with the refund offer and the balance it moves, one refund per return, failed saves, viewing
-// and voiding, and the line buttons and printing.
+// saving with the refund offer and the balance it moves, one refund per return, failed saves, the bound
+// of the original sale on every way a line comes in and at the save, viewing and voiding, and the line
+// buttons and printing.
 #include "sales/returns/Shared_ReturnsInvoice.h"
 
 #include "platform/print/PdfReadBack.h"
@@ -503,8 +504,9 @@ TEST_P(ReturnsScreenTest, OnlyANewReturnIsSavedByTheAcceptAndRefundedOnce) {
         SCOPED_TRACE(c.name);
         const size_t refundsBefore = Rows(u"refunds", {u"amount"}).size();
         Shared_ReturnsInvoice screen;
+        // Sale 3001 sold 4 of Widget A: room for both returns.
         const bool open = Run(screen, [&] {
-            StartReturn(u"5001", {u"3002"});
+            StartReturn(u"5001", {u"3001"});
             ReturnItem(u"1001", u"2");
             Answer(kAnswerYes);
             ClickCaption(u"Save");
@@ -565,6 +567,124 @@ TEST_P(ReturnsScreenTest, AFailedSaveMovesNothingAndKeepsTheReturnOnScreen) {
     EXPECT_EQ(Stock()[0], "101|12");
     EXPECT_EQ(Stock()[3], "104|1");
     EXPECT_EQ(Balance(), "-31.34");
+}
+
+// ---- The original sale's bound -------------------------------------------------------------------------
+
+// Sale 3002 sold 2 of Widget A (item 101, SKU 1001) at 10.00 and 8 %.
+constexpr const char* kWidgetRefused =
+    "Return exceeds the sale: Only 2 of Widget A can still be returned against invoice# 3002.";
+
+TEST_P(ReturnsScreenTest, ALineThatTakesBackMoreThanTheSaleSoldIsRefused) {
+    // Returns that do not count: one saved without the sale's number, one voided.
+    AddRow(u"returns", {{u"identityinvoiceno", u"900"}, {u"identityitemno", u"101"}, {u"quantity", u"2"},
+                        {u"isActive", u"Y"}});
+    AddRow(u"returns", {{u"identityinvoiceno", u"901"}, {u"salesinvoiceno", u"3002"}, {u"identityitemno", u"101"},
+                        {u"quantity", u"2"}, {u"isActive", u"N"}});
+    enum class Way { Item, Sku, Quantity };
+    struct Action {
+        Way way;
+        const char16_t* text; // SKU, or the digits typed into the first line's quantity
+        const char16_t* quantity = u"1";
+    };
+    struct Case {
+        const char* name;
+        std::vector<juxString> receipts;
+        std::vector<Action> actions;
+        std::vector<std::string> lines;
+        std::vector<std::string> boxes;
+    };
+    const std::string widget2 = "1001|2|10.00|8.000|0.00";
+    const Case cases[] = {
+        {"Return Item beyond the sale", {u"3002"}, {{Way::Item, u"1001", u"3"}}, {}, {kWidgetRefused}},
+        {"Return Item up to the sale", {u"3002"}, {{Way::Item, u"1001", u"2"}}, {widget2}, {}},
+        {"a second line of the product",
+         {u"3002"},
+         {{Way::Item, u"1001", u"2"}, {Way::Item, u"1001", u"1"}},
+         {widget2},
+         {kWidgetRefused}},
+        {"typed SKUs, one line each",
+         {u"3002"},
+         {{Way::Sku, u"1001"}, {Way::Sku, u"1001"}, {Way::Sku, u"1001"}},
+         {"1001|1|10.00|8.000|0.00", "1001|1|10.00|8.000|0.00"},
+         {kWidgetRefused}},
+        {"the quantity cell keeps what it had",
+         {u"3002"},
+         {{Way::Item, u"1001", u"1"}, {Way::Quantity, u"3"}},
+         {"1001|1|10.00|8.000|0.00"},
+         {kWidgetRefused}},
+        {"a product not on the sale", {u"3002"}, {{Way::Item, u"1004", u"5"}}, {"1004|5|9.00|8.250|0.00"}, {}},
+        {"without the receipt",
+         {},
+         {{Way::Item, u"1001", u"5"}},
+         {"1001|5|12.50|8.250|0.00"},
+         {"Warning: There is no return price setup for this product, using the product regular price"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shared_ReturnsInvoice screen;
+        Run(screen, [&] {
+            StartReturn(u"5001", c.receipts);
+            Step([this] { m_scope->boxes.clear(); });
+            for (const Action& action : c.actions) {
+                if (action.way == Way::Item) {
+                    ReturnItem(action.text, action.quantity);
+                } else if (action.way == Way::Sku) {
+                    TypeSku(screen, action.text);
+                } else {
+                    TypeQuantity(screen, 0, action.text);
+                }
+            }
+        });
+        EXPECT_EQ(ItemLines(screen.GetDocument()), c.lines);
+        EXPECT_EQ(BoxLines(), c.boxes);
+    }
+}
+
+TEST_P(ReturnsScreenTest, TheSaveCountsTheSalesEarlierReturnsAndStoresItsNumber) {
+    Shared_ReturnsInvoice screen;
+    std::vector<std::string> refusedState;
+    std::vector<std::string> boxesAtRefusal;
+    RowTexts rowsAtRefusal;
+    Run(screen, [&] {
+        StartReturn(u"5001", {u"3002"});
+        ReturnItem(u"1001", u"2");
+        Step([&] {
+            // Meanwhile another workstation takes 1 of the 2 back against the same sale.
+            StoredReturn other;
+            other.Start(u"5002");
+            other.SetOriginalInvoice(u"3002");
+            RETURNLINE line;
+            line.identityitemno = u"101";
+            line.scancode = u"1001";
+            line.quantity = u"1";
+            line.unitprice = u"10.00";
+            ASSERT_EQ(other.Save({line}), StoredReturn::SaveResult::Saved);
+            m_scope->boxes.clear();
+        });
+        ClickCaption(u"Save");
+        Step([&] {
+            refusedState = ScreenState(screen);
+            boxesAtRefusal = BoxLines();
+            rowsAtRefusal = Rows(u"returns", {u"identityinvoiceno", u"salesinvoiceno", u"quantity"});
+            m_scope->boxes.clear();
+        });
+        SelectLine(screen, 0);
+        EditSelected(u"1");
+        Answer(kAnswerNo);
+        ClickCaption(u"Save");
+        // A return without the receipt names no sale.
+        StartReturn(u"5001");
+        TypeSku(screen, u"1004");
+        ClickCaption(u"Save");
+    });
+    EXPECT_EQ(boxesAtRefusal, std::vector<std::string>{"Return exceeds the sale: Only 1 of Widget A can still be "
+                                                       "returned against invoice# 3002."});
+    EXPECT_EQ(refusedState, (std::vector<std::string>{"RI", "DI", "EI", "SV", "editable"}));
+    EXPECT_EQ(rowsAtRefusal, RowTexts{"1001|3002|1"});
+    EXPECT_EQ(Rows(u"returns", {u"identityinvoiceno", u"salesinvoiceno", u"identityitemno", u"quantity"}),
+              (RowTexts{"1001|3002|101|1", "1002|3002|101|1", "1003|0|104|1"}));
+    EXPECT_EQ(Stock()[0], "101|12");
 }
 
 // ---- Viewing and voiding -------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The stored side of a return on every back-end over the sale fixture: the numbers it draws, the rows
 // it writes, the stock it gives back and the balance it lowers, a failed write that moves nothing and
-// keeps its number, the load of a saved return and its void.
+// keeps its number, the bound of the original sale counted inside the save with the sale's number
+// stored, the load of a saved return and its void.
 #include "sales/invoices/Shared_InvoiceManager.h"
 #include "sales/returns/ReturnRefund.h"
 #include "sales/returns/StoredReturn.h"
@@ -246,6 +247,87 @@ TEST_P(StoredReturnTest, AFailedSaveMovesNothingAndTheRetryKeepsItsNumber) {
     stored.Start(u"5001");
     ASSERT_EQ(stored.Save(lines), StoredReturn::SaveResult::Saved);
     EXPECT_EQ(stored.Number(), u"1003");
+}
+
+TEST_P(StoredReturnTest, AReturnAgainstASaleTakesBackNoMoreThanTheSaleStillLetsGo) {
+    // Sale 4001 counts 3 of item 101 (its voided line does not) and 2 of 102. Of the returns already
+    // stored, only the active one that names the sale counts: 1 of 101.
+    const struct {
+        const char16_t* item;
+        const char16_t* quantity;
+        const char16_t* status;
+    } sold[] = {{u"101", u"3", u""}, {u"101", u"4", u"V"}, {u"102", u"2", u""}};
+    for (const auto& line : sold) {
+        AddRow(u"invoice_detail", {{u"identityinvoiceno", u"4001"}, {u"identityitemno", line.item},
+                                   {u"itemdescription", u"Sold " + juxString(line.item)}, {u"quantity", line.quantity},
+                                   {u"itemStatus", line.status}, {u"isActive", u"Y"}});
+    }
+    const struct {
+        const char16_t* number;
+        const char16_t* sale;
+        const char16_t* active;
+    } earlier[] = {{u"900", u"4001", u"Y"}, {u"901", u"4001", u"N"}, {u"902", u"", u"Y"}, {u"903", u"0", u"Y"}};
+    for (const auto& row : earlier) {
+        AddRow(u"returns", {{u"identityinvoiceno", row.number}, {u"salesinvoiceno", row.sale},
+                            {u"identityitemno", u"101"}, {u"quantity", u"1"}, {u"isActive", row.active}});
+    }
+    const std::string refused = "Only 2 of Sold 101 can still be returned against invoice# 4001.";
+    struct Case {
+        const char* name;
+        const char16_t* sale; // null: no original sale
+        bool sameReturn;      // saved again by the object of the case before
+        std::vector<RETURNLINE> lines;
+        std::string box; // empty: saved
+    };
+    const Case cases[] = {
+        {"more than is left", u"4001", false, {Line(u"101", u"1001", u"3", u"10.00")}, refused},
+        {"two lines of one item together", u"4001", false,
+         {Line(u"101", u"1001", u"1", u"10.00"), Line(u"101", u"1001", u"2", u"10.00")}, refused},
+        {"what is left, an item not on the sale besides", u"4001", false,
+         {Line(u"101", u"1001", u"2", u"10.00"), Line(u"103", u"2001", u"9", u"1.00")}, ""},
+        {"saved again, its own rows not counted", u"4001", true, {Line(u"101", u"1001", u"2", u"10.00")}, ""},
+        {"a later return finds nothing left", u"4001", false, {Line(u"101", u"1001", u"1", u"10.00")},
+         "Only 0 of Sold 101 can still be returned against invoice# 4001."},
+        {"another item of the sale", u"4001", false, {Line(u"102", u"1002", u"2", u"1.00")}, ""},
+        {"without an original sale no limit", nullptr, false, {Line(u"101", u"1001", u"9", u"10.00")}, ""},
+    };
+    StoredReturn stored;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.sameReturn) {
+            stored.Start(u"5001");
+            stored.SetOriginalInvoice(c.sale == nullptr ? juxString() : juxString(c.sale));
+        }
+        const RowTexts stockBefore = Stock();
+        const size_t rowsBefore = ReturnRows().size();
+        juxMessageBoxRecorder boxes;
+        const StoredReturn::SaveResult result = stored.Save(c.lines);
+        if (!c.box.empty()) {
+            EXPECT_EQ(result, StoredReturn::SaveResult::NotSaved);
+            ASSERT_EQ(boxes.boxes.size(), 1U);
+            EXPECT_EQ(boxes.boxes[0].kind, juxMessageBoxKind::Error);
+            EXPECT_EQ(boxes.boxes[0].text.ToUtf8(), c.box);
+            EXPECT_EQ(boxes.boxes[0].title, u"Return exceeds the sale");
+            EXPECT_EQ(ReturnRows().size(), rowsBefore);
+            EXPECT_EQ(Stock(), stockBefore);
+            continue;
+        }
+        ASSERT_EQ(result, StoredReturn::SaveResult::Saved);
+        EXPECT_TRUE(boxes.boxes.empty());
+        RowTexts rows;
+        for (const std::string& row :
+             Rows(u"returns", {u"identityinvoiceno", u"salesinvoiceno", u"identityitemno", u"quantity", u"isActive"})) {
+            if (row.rfind(stored.Number().ToUtf8() + "|", 0) == 0) {
+                rows.push_back(row.substr(stored.Number().GetLength() + 1));
+            }
+        }
+        RowTexts expected;
+        for (const RETURNLINE& line : c.lines) {
+            expected.push_back((c.sale == nullptr ? std::string("0") : juxString(c.sale).ToUtf8()) + "|" +
+                               line.identityitemno.ToUtf8() + "|" + line.quantity.ToUtf8() + "|Y");
+        }
+        EXPECT_EQ(rows, expected);
+    }
 }
 
 TEST_P(StoredReturnTest, ALoadShowsTheStoredReturnWithItsOwnDate) {

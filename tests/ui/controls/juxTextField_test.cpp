@@ -99,6 +99,45 @@ TEST(juxTextFieldTest, TabbingInSelectsAllTypingReplacesAndLeavingReportsOnceIgn
     }
 }
 
+TEST(juxTextFieldTest, ThePressThatGivesTheFocusPlacesTheCaretOrKeepsTheTextSelectedAsTold) {
+    struct Case {
+        juxFocusPress press;
+        // After the focusing press, a further press, and the first press after code moved the focus.
+        std::vector<std::u16string> texts;
+    };
+    const Case cases[] = {
+        {juxFocusPress::PlacesCaret, {u"157", u"1578", u"15789"}},
+        {juxFocusPress::SelectsAll, {u"7", u"78", u"9"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.press));
+        Scene f;
+        auto& p = f.P();
+        f.field.SetFocusPress(c.press);
+        std::vector<std::u16string> texts;
+        const auto record = [&] { p.Then([&] { texts.emplace_back(f.field.GetText().View()); }); };
+        f.Run([&] {
+            p.Then([&] { f.field.SetText(u"15"); });
+            p.Key(vk::Tab);
+            // Past the end of the text, which a placed caret so ends.
+            p.Click(f.Frame(), 150, Scene::kY);
+            p.TypeText(u"7");
+            record();
+            p.Advance(600);
+            p.Click(f.Frame(), 150, Scene::kY);
+            p.TypeText(u"8");
+            record();
+            p.Key(vk::Tab);
+            p.Then([&] { f.field.RequestFocus(); });
+            p.Advance(600);
+            p.Click(f.Frame(), 150, Scene::kY);
+            p.TypeText(u"9");
+            record();
+        });
+        EXPECT_EQ(texts, c.texts);
+    }
+}
+
 TEST(juxTextFieldTest, PastingTurnsTabsIntoFourBlanksAndDropsCarriageReturnsOnEveryPath) {
     enum class Path { CtrlV, ShiftInsert, Menu };
     for (Path path : {Path::CtrlV, Path::ShiftInsert, Path::Menu}) {

@@ -1,0 +1,229 @@
+// A return made as a cashier makes it, on a real X server through the SDL backend over the sale fixture
+// on SQLite with sale 3002 (2 of Widget A, item 101) stored: the screen opens by its name, "New Walkin
+// Return", Yes to the receipt question and "3002" typed into the prompt, "Return Item", a double click
+// on the product in the item dialog, a click into its quantity field and what is typed there (also after
+// the focus went elsewhere and came back with a click); then the line's "-"
+// button, which must ask its question at the first press. Everything is clicked and typed with the
+// real pointer and keyboard (xdotool). Skipped only when Xvfb cannot start.
+#include "core/UserRights.h"
+#include "core/juxApplication.h"
+#include "core/juxRegisteredServices.h"
+#include "core/juxRightsGate.h"
+#include "sales/items/Shared_InvoiceItemEntry.h"
+#include "sales/juxSalesRegistration.h"
+#include "sales/returns/Shared_ReturnsInvoice.h"
+#include "tests/sales/SalesTablesFixture.h"
+#include "tests/sales/returns/ReturnTables.h"
+#include "tests/support/juxTestFolder.h"
+#include "tests/ui/grids/dialogs/SdlDialogSteps.h"
+#include "tests/ui/grids/dialogs/StandardDialogDriver.h"
+#include "ui/grids/dialogs/juxGetValueDialog.h"
+#include "ui/grids/dialogs/juxMessageBoxDialog.h"
+#include "ui/window/juxTimerManager.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class ReturnsScreenSdlTest : public SdlDialogTest {
+  protected:
+    void SetUp() override {
+        SdlDialogTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        ASSERT_TRUE(m_env.Start(juxDatabase::TypeSqlite)) << m_env.Reason();
+        CreateSaleTables(*m_env.Get());
+        AddWorkedSaleRows(*m_env.Get());
+        AddReturnTables(*m_env.Get());
+        AddRow(*m_env.Get(), u"invoice_detail",
+               {{u"identityinvoiceno", u"3002"}, {u"identityitemno", u"101"}, {u"scancode", u"1001"},
+                {u"itemdescription", u"Widget A"}, {u"quantity", u"2"}, {u"unitprice", u"10.00"},
+                {u"taxrate", u"8"}, {u"discountpercent", u"0"}, {u"itemStatus", u""}, {u"isActive", u"Y"}});
+        AttachCountingDatabase(*m_env.Get(), Utf8ToWide(m_folder.File("juxGas/juxGas.ini")));
+        m_services.emplace();
+        UserRights rights;
+        rights.ProcessReturns = 1;
+        g_theApp().SetUserRights(rights);
+        g_theApp().SetCurrentUser(kSaleClerkNumber, kSaleClerkName);
+        juxSetUserLoggedIn(1);
+        // A click in the narrow quantity field would land on its keyboard button.
+        g_theApp().SetOnScreenKeyboard(0);
+        juxClearRegisteredEntries();
+        juxRegisterSalesEntries();
+    }
+    void TearDown() override {
+        g_theApp().SetOnScreenKeyboard(1);
+        juxClearRegisteredEntries();
+        juxSetUserLoggedIn(0);
+        g_theApp().SetCurrentUser(juxString(), juxString());
+        g_theApp().SetUserRights(UserRights());
+        m_services.reset();
+        g_theApp().CreateDatabaseObject(Utf8ToWide(m_folder.File("juxGas/juxGas.ini")));
+        m_env.Stop();
+        SdlDialogTest::TearDown();
+    }
+
+    // Steps run one after the other from a timer, in whatever loop runs then (a dialog's): each waits
+    // until its check holds, then acts once; one whose check never holds ends the walk with its name.
+    void Add(std::string name, std::function<bool()> ready, std::function<void()> action) {
+        m_steps.push_back(std::make_unique<WhenReady>(
+            std::move(ready),
+            [this, action = std::move(action)] {
+                action();
+                Next();
+            },
+            [this, name] {
+                m_stuck = name;
+                CloseAll();
+            }));
+    }
+    void Next() {
+        if (m_next < m_steps.size()) {
+            const int id = 10 + static_cast<int>(m_next);
+            juxGetTimerManager().AddTimer(m_steps[m_next++].get(), id, 100);
+        }
+    }
+    void CloseAll() {
+        while (juxWindow* active = Active<juxWindow>()) {
+            if (active == m_frame) {
+                break;
+            }
+            active->Close();
+            if (Active<juxWindow>() == active) {
+                break;
+            }
+        }
+        if (m_frame != nullptr) {
+            m_frame->Close();
+        }
+    }
+    void Click(juxWindow& window, const char16_t* caption) {
+        juxComponent* control = FindByCaption(window, juxString(caption));
+        ASSERT_NE(control, nullptr) << juxString(caption).ToUtf8();
+        m_typed = XdotoolClick(window, *control) && m_typed;
+    }
+    void ClickAt(juxWindow& window, juxPoint at, int clicks = 1) {
+        window.ClientToScreen(at);
+        m_typed = Xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y), "click", "--repeat",
+                           std::to_string(clicks), "1"}) &&
+                  m_typed;
+    }
+    void Type(const std::string& text) { m_typed = Xdotool({"type", "--delay", "30", text}) && m_typed; }
+    juxMessageBoxDialog* Box() { return Active<juxMessageBoxDialog>(); }
+
+    juxTestFolder m_folder;
+    SchemaTestDatabase m_env;
+    std::optional<SalesServiceStandIns> m_services;
+    std::vector<std::unique_ptr<WhenReady>> m_steps;
+    size_t m_next = 0;
+    juxFrame* m_frame = nullptr;
+    std::string m_stuck;
+    bool m_typed = true;
+};
+
+TEST_F(ReturnsScreenSdlTest, TheTypedQuantityReplacesThePrefilledOneAndTheMinusButtonAsksAtTheFirstPress) {
+    ScreenFrame frame(juxString(u"juxGas"), juxString(u"Main"));
+    m_frame = &frame;
+    Shared_ReturnsInvoice* screen = nullptr;
+    Shared_InvoiceItemEntry* entry = nullptr;
+    std::string afterDoubleClick;
+    std::string afterClickIn;
+    std::string lines;
+    std::string question;
+    const auto document = [&]() -> juxOrderComponent& { return screen->GetDocument(); };
+    const auto itemLines = [&] {
+        int count = 0;
+        for (int index = 0; index < document().GetLineCount(); ++index) {
+            count += document().FindLine(index)->sku.IsEmpty() ? 0 : 1;
+        }
+        return count;
+    };
+
+    Add("the returns screen opens", [&] { return (screen = Active<Shared_ReturnsInvoice>()) != nullptr; },
+        [&] { Click(*screen, u"New Walkin Return"); });
+    Add("the receipt question", [&] { return Box() != nullptr; }, [&] { Click(*Box(), u"Yes"); });
+    Add("the invoice prompt", [&] { return Active<juxGetValueDialog>() != nullptr; }, [&] {
+        Type("3002");
+        m_typed = Xdotool({"key", "Return"}) && m_typed;
+    });
+    Add("the return starts", [&] { return Active<Shared_ReturnsInvoice>() == screen && document().IsEditable(); },
+        [&] { Click(*screen, u"Return Item"); });
+    Add("the item dialog lists the products",
+        [&] { return (entry = Active<Shared_InvoiceItemEntry>()) != nullptr && !entry->GetTable().GetRowRects().empty(); },
+        [&] {
+            juxTable& table = entry->GetTable();
+            size_t widget = 0;
+            for (size_t row = 0; row < table.GetRowRects().size(); ++row) {
+                juxString sku;
+                if (table.SetCurrentRow(static_cast<int64_t>(row)) && table.GetValue(u"scancode", sku) &&
+                    sku == u"1001") {
+                    widget = row;
+                }
+            }
+            entry->Repaint();
+            const juxRect row = table.GetRowRects()[widget];
+            ClickAt(*entry, juxPoint(row.x + 60, row.y + row.height / 2), 2);
+        });
+    // As the walk that found it did: a click into the prefilled field, then the digit.
+    Add("the product is selected", [&] { return entry->GetQuantityField().GetText() == u"1"; }, [&] {
+        m_typed = XdotoolClick(*entry, entry->GetQuantityField()) && m_typed;
+        Type("2");
+    });
+    Add("the digit is typed", [&] { return entry->GetQuantityField().GetText() != u"1"; }, [&] {
+        afterDoubleClick = entry->GetQuantityField().GetText().ToUtf8();
+        // The focus goes elsewhere and comes back with a click.
+        m_typed = XdotoolClick(*entry, entry->GetSkuSearchField()) && XdotoolClick(*entry, entry->GetQuantityField()) &&
+                  m_typed;
+    });
+    Add("the quantity field has the focus again", [&] { return entry->GetQuantityField().IsFocused() != 0; },
+        [&] { Type("1"); });
+    Add("the digit is typed again", [&] { return entry->GetQuantityField().GetText().ToUtf8() != afterDoubleClick; },
+        [&] {
+            afterClickIn = entry->GetQuantityField().GetText().ToUtf8();
+            Click(*entry, u"Add To Invoice");
+        });
+    Add("the line is added", [&] { return Active<Shared_ReturnsInvoice>() == screen && itemLines() > 0; },
+        [&] {
+            lines = document().FindLine(0)->sku.ToUtf8() + "|" + document().FindLine(0)->quantity.ToUtf8();
+            const juxRect minus = document().GetLayout().minusColumn;
+            const juxRect row = document().FindLine(0)->hitRect;
+            ClickAt(*screen, juxPoint(minus.x + minus.width / 2, row.y + row.height / 2));
+        });
+    Add("the delete question", [&] { return Box() != nullptr; }, [&] {
+        std::string why;
+        std::unique_ptr<CanvasDevice> shot = CaptureWindow(*screen, why);
+        ASSERT_TRUE(shot) << why;
+        EXPECT_TRUE(shot->SavePng(juxTestPicturePath("return-delete-question.png")));
+        for (const juxString& text : Box()->GetLines()) {
+            question += text.ToUtf8();
+        }
+        Click(*Box(), u"No");
+    });
+    Add("back on the screen", [&] { return Active<Shared_ReturnsInvoice>() == screen; }, [&] {
+        m_typed = XdotoolClick(*screen, *FindByCaption(*screen, u"Close")) && m_typed;
+    });
+    Add("the save question on closing", [&] { return Box() != nullptr; }, [&] { Click(*Box(), u"No"); });
+    Add("the screen closes", [&] { return Active<Shared_ReturnsInvoice>() == nullptr; }, [&] { frame.Close(); });
+
+    frame.onOpened = [&] {
+        Next();
+        juxOpenScreen(u"Shared_ReturnsInvoice", &frame);
+    };
+    ASSERT_EQ(frame.Run(), 1);
+
+    EXPECT_TRUE(m_typed) << "xdotool is not installed";
+    EXPECT_EQ(m_stuck, "") << "the walk never got past this step";
+    EXPECT_EQ(afterDoubleClick, "2") << "the quantity a double click prefills stays selected at the first click";
+    EXPECT_EQ(afterClickIn, "1") << "a click that gives the field the focus selects its text";
+    EXPECT_EQ(lines, "1001|1");
+    EXPECT_EQ(question, "Are you sure you want to delete this item?");
+}
+
+} // namespace
