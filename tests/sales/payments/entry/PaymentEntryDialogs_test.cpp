@@ -109,17 +109,66 @@ TEST_P(PaymentEntryDialogsTest, EachTenderLaysOutTakesItsEntriesAndAnswersItsGet
                 TypeInto(*dialog, panel.GetCCVField(), u"123");
                 Click(*dialog, u"Is Debit Card");
             }
-            // Enter and Escape neither accept nor cancel.
-            Step([&] {
-                P().Key(platform::vk::Return);
-                P().Key(platform::vk::Escape);
-            });
-            Step([&] { EXPECT_EQ(dialog->IsEnded(), 0); });
             Click(*dialog, entry.exit);
         });
         EXPECT_FALSE(open);
         EXPECT_EQ(layout, entry.titleAndSize);
         EXPECT_EQ(Getters(*dialog), entry.getters);
+        EXPECT_EQ(BoxLines(), std::vector<std::string>());
+    }
+}
+
+// Enter in a field takes OK and Escape cancels in the cash, check, gift card and other tenders, as in
+// every dialog; the card tender leaves both keys to its fields, as the card reader's dialogs do.
+TEST_P(PaymentEntryDialogsTest, EnterTakesOkAndEscapeCancelsEveryTenderButTheCard) {
+    const auto cash = [] { return std::make_unique<Shared_PaymentCash>(); };
+    const auto check = [] { return std::make_unique<Shared_PaymentCheck>(); };
+    const auto gift = [] { return std::make_unique<Shared_PaymentGiftCard>(); };
+    const auto other = [] { return std::make_unique<Shared_PaymentOther>(); };
+    const auto card = [] {
+        return std::make_unique<Shared_PaymentCreditCard>(juxString(kWorkedSaleCustomer));
+    };
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<PaymentEntryDialog>()> make;
+        int key;
+        bool ends;
+        std::string getters;
+    } cases[] = {
+        {"CashEnter", cash, platform::vk::Return, true, "accepted=1|amount=45.10|date=20240305"},
+        {"CashEscape", cash, platform::vk::Escape, true, "accepted=0|amount=0|date=20240305"},
+        {"CheckEnter", check, platform::vk::Return, true,
+         "accepted=1|amount=45.10|date=20240305|reference=R-77"},
+        {"CheckEscape", check, platform::vk::Escape, true, "accepted=0|amount=0|date=20240305|reference="},
+        {"GiftCardEnter", gift, platform::vk::Return, true,
+         "accepted=1|amount=45.10|date=20240305|reference=R-77"},
+        {"OtherEscape", other, platform::vk::Escape, true, "accepted=0|amount=0|date=20240305|reference="},
+        {"CardEnter", card, platform::vk::Return, false, ""},
+        {"CardEscape", card, platform::vk::Escape, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_scope->boxes.clear();
+        std::unique_ptr<PaymentEntryDialog> dialog = c.make();
+        dialog->SetBalance(u"100.00");
+        int ended = -1;
+        const bool open = Run(*dialog, [&] {
+            TypeInto(*dialog, dialog->GetEntryPanel().GetAmountField(), u"45.10");
+            if (auto* withReference = dynamic_cast<Shared_PaymentCheck*>(dialog.get())) {
+                TypeInto(*dialog, withReference->GetPanel().GetReferenceField(), u"R-77");
+            }
+            // The focus stands in the field just typed into.
+            Step([&] { P().Key(c.key); });
+            Step([&] { ended = dialog->IsEnded(); });
+            if (!c.ends) {
+                Click(*dialog, u"Cancel");
+            }
+        });
+        EXPECT_FALSE(open);
+        EXPECT_EQ(ended, c.ends ? 1 : 0);
+        if (c.ends) {
+            EXPECT_EQ(Getters(*dialog), c.getters);
+        }
         EXPECT_EQ(BoxLines(), std::vector<std::string>());
     }
 }
