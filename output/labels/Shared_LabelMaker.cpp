@@ -12,6 +12,9 @@ constexpr int kHeight = 1000;
 constexpr int kInset = 20;
 constexpr int kAddressPerSheet = 30;
 constexpr int kReturnAddressPerSheet = 80;
+// The State column holds a two-letter code beside the on-screen keyboard button; a share of the fill
+// columns is narrower than the button and the two letters together.
+constexpr int kStateWidth = 60;
 
 void SetUpCaption(juxLabel& caption, const char16_t* text) {
     caption.SetText(juxString(text));
@@ -43,7 +46,7 @@ void Shared_LabelMaker::Build(WindowEvent*) {
     juxTablePanel* pane = GetContentPane();
     pane->SetInsets(kInset, kInset, kInset, kInset);
     const int fill = juxTablePanel::Fill;
-    for (const int column : {140, fill, fill, fill, fill, fill, fill, 30, 140, 90, 90}) {
+    for (const int column : {140, fill, fill, fill, kStateWidth, fill, fill, 30, 140, 90, 90}) {
         pane->AddColumn(column);
     }
     for (const int row : {25, 25, 25, 25, 5, fill, 5, 30}) {

@@ -245,7 +245,7 @@ void juxComboBox::KeyTyped(KeyEvent* event) {
         return;
     }
     const char16_t character = static_cast<char16_t>(event->GetKeyCode());
-    if (IsTextInputChar(character) != 0 && m_list.SelectByFirstLetter(character) != 0) {
+    if (IsTextInputChar(character) != 0 && m_list.SelectByTypedLetter(character) != 0) {
         SyncSelection();
         Repaint();
     }

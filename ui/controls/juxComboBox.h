@@ -7,7 +7,8 @@
 // window as changed. A call that leaves index and text as they were does neither.
 //
 // A press on the field opens the list below it without taking the focus; the "+" button instead asks
-// the list handler (AddRequested). Keys and the wheel step through the items while the list is closed.
+// the list handler (AddRequested). Keys and the wheel step through the items while the list is closed;
+// letters typed close together pick the first item that starts with them, as in the open list.
 //
 // Ownership: the list and its items are members; handlers are not owned. A combo box destroyed while
 // its popup window is open closes it without telling anyone.

@@ -216,27 +216,24 @@ int juxDropdownList::SelectByFirstLetter(char16_t character) {
 }
 
 int juxDropdownList::SelectByTypedLetter(char16_t character) {
-    const auto firstStartingWith = [this](const juxString& prefix) {
+    platform::Platform* platform = juxGetPlatform();
+    const uint64_t now = platform != nullptr ? platform->Now() : 0;
+    const bool continues = !m_typed.IsEmpty() && now - m_typedAt < kTypingPauseMs;
+    m_typedAt = now;
+    const juxString letter(std::u16string_view(&character, 1));
+    if (continues) {
+        const juxString prefix = m_typed + letter;
         for (int i = 0; i < GetItemCount(); ++i) {
             if (m_items[static_cast<size_t>(i)].text.StartsWith(prefix, 0)) {
-                return i;
+                m_typed = prefix;
+                const int moved = i != m_selectedIndex ? 1 : 0;
+                m_selectedIndex = i;
+                return moved;
             }
         }
-        return -1;
-    };
-    const juxString letter(std::u16string_view(&character, 1));
-    int found = firstStartingWith(m_typed + letter);
-    if (found >= 0) {
-        m_typed += letter;
-    } else {
-        m_typed = letter;
-        found = firstStartingWith(m_typed);
     }
-    if (found < 0) {
-        return 0;
-    }
-    m_selectedIndex = found;
-    return 1;
+    m_typed = letter;
+    return SelectByFirstLetter(character);
 }
 
 // Opening and closing.

@@ -45,6 +45,8 @@ class juxDropdownList : public juxTimerHandler, public juxWindowProcedure {
     static constexpr int kRepeatIntervalMs = 100;
     // Width of the popup window's scroll bar.
     static constexpr int kScrollBarWidth = 18;
+    // Letters typed less than this many milliseconds apart make one prefix.
+    static constexpr uint64_t kTypingPauseMs = 1000;
 
     juxDropdownList();
     // Destroys an open popup window without telling the listener.
@@ -87,9 +89,12 @@ class juxDropdownList : public juxTimerHandler, public juxWindowProcedure {
     // The next item starting with the character (ignoring case) when the selected one starts with it,
     // without wrapping; otherwise the first such item.
     int SelectByFirstLetter(char16_t character);
-    // Typed into the open popup window: the letters typed since it opened, this one added, select the
-    // first item that starts with them (ignoring case); when none does, the typing starts over with
-    // this letter. 0 when nothing matches either way.
+    // A letter typed into the field, its list closed or open: the letters typed before it, each less
+    // than kTypingPauseMs after the one before (on the window layer's clock), and this one form a
+    // prefix, and the first item that starts with it (ignoring case) is selected. After a longer pause,
+    // or when no item starts with the prefix, the typing starts over with this letter alone, as
+    // SelectByFirstLetter takes it: so the same letter typed again, when no item starts with it
+    // doubled, moves on to the next item with that letter. 0 when nothing moved.
     int SelectByTypedLetter(char16_t character);
 
     // Opening and closing.
@@ -150,8 +155,9 @@ class juxDropdownList : public juxTimerHandler, public juxWindowProcedure {
     int m_firstVisible = 0;
     int m_lastVisible = -1;
     int m_selectedIndex = -1;
-    // What was typed into the open popup window, emptied as it opens.
+    // The prefix typed so far, emptied as the popup window opens, and when its last letter came.
     juxString m_typed;
+    uint64_t m_typedAt = 0;
     juxRect m_upButton;
     juxRect m_downButton;
     juxRect m_thumb;

@@ -70,28 +70,91 @@ bool ComesBeforeOnScreen(juxComponent& a, juxComponent& b) {
     return a.GetY() < b.GetY();
 }
 
-// The components in the order Tab walks them: the fields as they stand on the screen, whatever order
-// the screen added them in, then the buttons as they stand (a form is filled in before it is saved; a
-// column of buttons beside the fields is not walked between them). An insertion sort, stable for
-// components at the same place, and sound for any answer of the comparison (the line rule is not
-// transitive in every layout).
-std::vector<juxComponent*> InScreenOrder(const std::vector<juxComponent*>& list) {
-    std::vector<juxComponent*> ordered;
-    ordered.reserve(list.size());
-    for (const bool buttons : {false, true}) {
-        const size_t first = ordered.size();
-        for (juxComponent* component : list) {
-            if (IsButton(*component) != buttons) {
-                continue;
-            }
-            auto at = ordered.end();
-            while (at != ordered.begin() + static_cast<std::ptrdiff_t>(first) &&
-                   ComesBeforeOnScreen(*component, **(at - 1))) {
-                --at;
-            }
-            ordered.insert(at, component);
+// A panel with a title (a box such as "Product Price"): Tab walks its fields before the next box's.
+bool IsTitledBox(juxComponent& component) {
+    auto* panel = dynamic_cast<juxTablePanel*>(&component);
+    return panel != nullptr && !panel->GetTitle().IsEmpty();
+}
+
+// Option groups take no text: Tab reaches them after every field, so what is typed field after field
+// lands in the fields.
+bool IsOptionGroup(juxComponent& component) {
+    return component.GetClassName().EqualsNoCase(u"juxRadioButton");
+}
+
+// Inserts the component after the last one, counted from the end, that it does not come before on the
+// screen: an insertion sort, stable for components at the same place, and sound for any answer of the
+// comparison (the line rule is not transitive in every layout).
+void InsertInScreenOrder(std::vector<juxComponent*>& ordered, juxComponent* component) {
+    auto at = ordered.end();
+    while (at != ordered.begin() && ComesBeforeOnScreen(*component, **(at - 1))) {
+        --at;
+    }
+    ordered.insert(at, component);
+}
+
+// A field with the titled boxes it stands in, the outermost first.
+struct BoxedField {
+    juxComponent* field;
+    std::vector<juxComponent*> boxes;
+};
+
+// The fields of one box (all of them at depth 0) in Tab order: the boxes directly inside it, and its
+// fields outside them, as they stand, line by line; each inner box then in its place, in the same order.
+void AppendFieldsInScreenOrder(const std::vector<BoxedField>& fields, size_t depth,
+                               std::vector<juxComponent*>& out) {
+    std::vector<juxComponent*> members;
+    for (const BoxedField& placed : fields) {
+        juxComponent* member = placed.boxes.size() > depth ? placed.boxes[depth] : placed.field;
+        if (std::find(members.begin(), members.end(), member) == members.end()) {
+            InsertInScreenOrder(members, member);
         }
     }
+    for (juxComponent* member : members) {
+        std::vector<BoxedField> inside;
+        for (const BoxedField& placed : fields) {
+            if (placed.boxes.size() > depth && placed.boxes[depth] == member) {
+                inside.push_back(placed);
+            }
+        }
+        if (inside.empty()) {
+            out.push_back(member);
+        } else {
+            AppendFieldsInScreenOrder(inside, depth + 1, out);
+        }
+    }
+}
+
+// The components in the order Tab walks them, whatever order the screen added them in: the fields,
+// each titled box's together (line by line, left to right) before the next box, the boxes and the
+// fields outside them in the order they stand; then the option groups as they stand; then the buttons
+// as they stand (a form is filled in before it is saved; a column of buttons beside the fields is not
+// walked between them). The titled boxes themselves are left out: Tab walks their fields.
+std::vector<juxComponent*> InScreenOrder(const std::vector<juxComponent*>& list) {
+    std::vector<BoxedField> fields;
+    std::vector<juxComponent*> ordered;
+    std::vector<juxComponent*> optionGroups;
+    std::vector<juxComponent*> buttons;
+    for (juxComponent* component : list) {
+        if (IsButton(*component)) {
+            InsertInScreenOrder(buttons, component);
+        } else if (IsOptionGroup(*component)) {
+            InsertInScreenOrder(optionGroups, component);
+        } else if (!IsTitledBox(*component)) {
+            BoxedField placed{component, {}};
+            for (juxComponent* parent = component->GetParent(); parent != nullptr;
+                 parent = parent->GetParent()) {
+                if (IsTitledBox(*parent)) {
+                    placed.boxes.insert(placed.boxes.begin(), parent);
+                }
+            }
+            fields.push_back(std::move(placed));
+        }
+    }
+    ordered.reserve(list.size());
+    AppendFieldsInScreenOrder(fields, 0, ordered);
+    ordered.insert(ordered.end(), optionGroups.begin(), optionGroups.end());
+    ordered.insert(ordered.end(), buttons.begin(), buttons.end());
     return ordered;
 }
 

@@ -38,6 +38,8 @@ void PaymentEntryDialog::Build(WindowEvent*) {
     const int buttonRow = cash ? 3 : 2;
     pane->Add(&m_okButton, 2, buttonRow, 1, 1, -1);
     pane->Add(&m_cancelButton, 3, buttonRow, 1, 1, -1);
+    SetDefaultButton(&m_okButton);
+    SetCancelButton(&m_cancelButton);
 }
 
 juxString PaymentEntryDialog::GetAmount() const {

@@ -1,16 +1,17 @@
 // The body the five tender dialogs share: a panel of the tender's fields above "OK" and "Cancel", the
 // accepted flag (0 when built, 1 once OK closed it) and the getters the payment dialog reads. Cash,
 // check, gift card and other tenders check nothing: OK accepts; the payment dialog validates what they
-// return. Enter and Escape do not run OK and Cancel.
+// return. Enter in a field takes OK and Escape takes Cancel, as in every dialog; the card tender leaves
+// both keys to its fields (see Shared_PaymentCreditCard).
 #pragma once
 
 #include "sales/payments/entry/PaymentEntryPanel.h"
-#include "sales/payments/entry/PaymentKeysDialog.h"
 #include "ui/controls/juxButton.h"
+#include "ui/window/juxDialog.h"
 
 #include <memory>
 
-class PaymentEntryDialog : public PaymentKeysDialog {
+class PaymentEntryDialog : public juxDialog {
   public:
     static constexpr int kOkCommand = 1;
     static constexpr int kCancelCommand = 2;
@@ -18,7 +19,7 @@ class PaymentEntryDialog : public PaymentKeysDialog {
     ~PaymentEntryDialog() override;
 
     // The title and size, centred; the content pane's insets of 20 and its five columns; the panel above
-    // the two buttons.
+    // the two buttons, which are the ones Enter and Escape press.
     void Build(WindowEvent* event) override;
     // As the OK button: Accept.
     void OnOK() override;

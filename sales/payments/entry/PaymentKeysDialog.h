@@ -1,4 +1,4 @@
-// The base of the payment entry, saved-card and card swipe dialogs: Enter and Escape go to the focused
+// The base of the saved-card and card swipe dialogs: Enter and Escape go to the focused
 // control only and never run OK or Cancel, so a card reader's closing Enter accepts nothing and a
 // tender is taken only by a press of its button.
 #pragma once

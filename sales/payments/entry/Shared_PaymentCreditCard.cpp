@@ -33,7 +33,11 @@ bool IsMerchantAccountSetUp() {
 
 Shared_PaymentCreditCard::Shared_PaymentCreditCard(const juxString& customerNumber)
     : PaymentEntryDialog(std::make_unique<Shared_PaymentCreditCardPanel>(customerNumber),
-                         u"Credit Card Payment Information", 480, 400, Layout::Reference) {}
+                         u"Credit Card Payment Information", 480, 400, Layout::Reference) {
+    // As in the card reader's dialogs: a reader's closing Enter must not take the card tender, which only
+    // a press of OK takes.
+    SetKeysGoToFocusedControl(1);
+}
 
 Shared_PaymentCreditCard::~Shared_PaymentCreditCard() = default;
 

@@ -1,6 +1,6 @@
 // "Credit Card Payment Information": the card tender. OK is ConfirmCardEntry: the card fee question when
 // the fee is on, the expiry check when a real card would be charged at the gateway, the question about
-// a missing number or expiry, then accepted.
+// a missing number or expiry, then accepted. Enter and Escape go to the focused field only.
 #pragma once
 
 #include "sales/payments/entry/PaymentEntryDialog.h"

@@ -1,6 +1,7 @@
 // The vendor setup driven as a user would, on the record-file database, an SQLite file and the MariaDB
 // test server: the form's checks and what a save stores, the ZIP code and the telephone masks, the three
 // ways the dialog runs (opened by name as its openers open it), the right, Delete, and the layouts.
+#include "inventory/products/Shared_InventorySetup.h"
 #include "inventory/setup/Shared_DepartmentSetup.h"
 #include "inventory/vendors/Shared_VendorSetup.h"
 #include "inventory/vendors/SupplierRecords.h"
@@ -9,6 +10,7 @@
 #include "core/SUPPLIERINFO.h"
 #include "core/juxRegisteredServices.h"
 #include "inventory/juxInventoryRegistration.h"
+#include "output/labels/Shared_LabelMaker.h"
 #include "platform/window/VirtualKey.h"
 #include "ui/window/Win32Window.h"
 
@@ -134,6 +136,35 @@ TEST_P(VendorSetupDialogTest, ZipCodesFillCityAndStateAndTelephonesKeepTheirDigi
               u"supplierzipcode", u"suppliertelephone", u"contactphone", u"contactextension"});
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[3], "31|A-1|Station Parts|New York|NY|10001|3125550100|2125550199|7");
+}
+
+// Letters typed together into the closed State list pick the state whose code they spell, not the
+// first state of the last letter: a vendor in Atlanta is saved in GA, one in Austin in TX.
+TEST_P(VendorSetupDialogTest, LettersTypedIntoTheStateListPickTheStateTheySpell) {
+    for (const char16_t* code : {u"AK", u"AL", u"GA", u"TN", u"TX"}) {
+        AddRow(u"states", {{u"abbreviation", code}, {u"statename", code}, {u"isActive", u"Y"}});
+    }
+    const struct {
+        const char16_t* name;
+        const char16_t* typed;
+    } vendors[] = {{u"Peach Parts", u"ga"}, {u"Lone Star Oil", u"tx"}};
+    Shared_VendorSetup setup(0);
+    Run(setup, [&] {
+        for (const auto& vendor : vendors) {
+            Click(u"New");
+            TypeInto(setup, setup.GetForm().GetNameField(), vendor.name);
+            Step([&] {
+                setup.SetFocusTo(&setup.GetForm().GetStateList());
+                P().TypeText(vendor.typed);
+            });
+            Click(u"Save");
+        }
+    });
+    EXPECT_EQ(BoxLines(), std::vector<std::string>{});
+    const std::vector<std::string> rows = Vendors();
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[3], "31|Peach Parts||GA||||");
+    EXPECT_EQ(rows[4], "32|Lone Star Oil||TX||||");
 }
 
 TEST_P(VendorSetupDialogTest, EachModeOpenedByNameAnswersWhatItPicked) {
@@ -276,8 +307,6 @@ TEST_P(VendorSetupDialogTest, TheListRefusesAnEmptyNameAndDeleteRemovesTheRow) {
     EXPECT_EQ(Vendors(), (std::vector<std::string>{"21|Gone Oil||||||", "22|Candy Supply|Chicago|IL||||"}));
 }
 
-// Tab walks each setup form as it stands on the screen, line by line and left to right, then its Save
-// and Cancel, and wraps: what a user types after the ZIP code lands in City, not in Telephone.
 // Enter in a field of the form saves the vendor as Save does; in the list it saves nothing.
 TEST_P(VendorSetupDialogTest, EnterInTheFormSaves) {
     Shared_VendorSetup setup(0);
@@ -293,37 +322,82 @@ TEST_P(VendorSetupDialogTest, EnterInTheFormSaves) {
     EXPECT_EQ(rows[3], "31|Enter Parts||||||");
 }
 
+// Tab walks each form as it stands on the screen, the fields of one titled box before the next box's,
+// line by line and left to right, then its option groups, then its buttons, and wraps: what a user
+// types after the ZIP code lands in City, not in Telephone.
 TEST_P(VendorSetupDialogTest, TabWalksEachSetupFormInItsScreenOrder) {
+    // The product setup asks for its own right; the label maker is opened from the reports.
+    UserRights rights;
+    rights.SetupSuppliers = 1;
+    rights.SetupProducts = 1;
+    g_theApp().SetUserRights(rights);
     Shared_VendorSetup vendors(0);
     Shared_DepartmentSetup departments(0);
+    Shared_InventorySetup products(0, 0, 0);
+    Shared_LabelMaker labels;
     Shared_VendorSetupForm& v = vendors.GetForm();
     Shared_DepartmentSetupForm& d = departments.GetForm();
+    Shared_InventorySetupForm& p = products.GetForm();
     struct Form {
         const char* name;
         juxDialog& dialog;
-        std::vector<juxComponent*> fields; // in the order they stand on the screen
+        // The button that shows the form; null when it shows at once.
+        const char16_t* opener;
+        // In the order Tab walks them: the fields, the option groups, then the buttons by caption.
+        std::vector<juxComponent*> fields;
+        std::vector<const char16_t*> buttons;
+        const char16_t* close;
     };
     const Form forms[] = {
         {"vendors",
          vendors,
+         u"New",
          {&v.GetAccountField(), &v.GetNameField(), &v.GetAddressField(), &v.GetZipField(), &v.GetCityField(),
           &v.GetStateList(), &v.GetTelephoneField(), &v.GetFaxField(), &v.GetContactNameField(),
-          &v.GetEmailField(), &v.GetContactPhoneField(), &v.GetExtensionField()}},
+          &v.GetEmailField(), &v.GetContactPhoneField(), &v.GetExtensionField()},
+         {u"Save", u"Cancel"},
+         u"Cancel"},
         {"departments",
          departments,
-         {&d.GetNameField(), &d.GetLocationField(), &d.GetNoteField(), &d.GetReportSeparatelyBox()}},
+         u"New",
+         {&d.GetNameField(), &d.GetLocationField(), &d.GetNoteField(), &d.GetReportSeparatelyBox()},
+         {u"Save", u"Cancel"},
+         u"Cancel"},
+        // What is typed after the name lands in the address, not in the label type; the preview, which
+        // scrolls, stands under the fields.
+        {"label maker",
+         labels,
+         nullptr,
+         {&labels.GetName(), &labels.GetAddress(), &labels.GetCity(), &labels.GetState(),
+          &labels.GetZipcode(), &labels.GetNumberOfPages(), &labels.GetPreview(), &labels.GetLabelType()},
+         {u"Print", u"Close"},
+         u"Close"},
+        // Each box's fields before the next box's: Last Cost follows Wholesale Price, not Bin#. The tab
+        // bar stands above the boxes; the buttons a new product cannot use yet are disabled.
+        {"products",
+         products,
+         u"New",
+         {&p.GetTabs().GetTabBar(), &p.GetSkuField(), &p.GetNameField(), &p.GetManufacturerCodeField(),
+          &p.GetVendorCodeField(), &p.GetTaxCodeList(), &p.GetDepartmentList(), &p.GetCategoryList(),
+          &p.GetBinField(), &p.GetIsServiceBox(), &p.GetPackageBox(), &p.GetPriceField(),
+          &p.GetWholesalePriceField(), &p.GetLastCostField(), &p.GetReturnPriceField()},
+         {u"Rename SKU", u"Product Options", u"Price Levels", u"Package Items", u"Save", u"Cancel"},
+         u"Cancel"},
     };
     for (const Form& form : forms) {
         SCOPED_TRACE(form.name);
         std::vector<int32_t> expected;
         std::vector<int32_t> walked;
+        std::vector<std::string> captions;
         Run(form.dialog, [&] {
-            Click(u"New");
+            if (form.opener != nullptr) {
+                Click(form.opener);
+            }
             Step([&] {
                 for (juxComponent* field : form.fields) {
                     expected.push_back(field->GetId());
                 }
-                for (const char16_t* caption : {u"Save", u"Cancel"}) {
+                for (const char16_t* caption : form.buttons) {
                     juxComponent* button = FindByCaption(form.dialog, juxString(caption));
                     ASSERT_NE(button, nullptr);
                     expected.push_back(button->GetId());
@@ -332,13 +406,19 @@ TEST_P(VendorSetupDialogTest, TabWalksEachSetupFormInItsScreenOrder) {
                 form.dialog.SetFocusTo(form.fields.front());
                 walked.push_back(g_theApp().GetFocusedComponentId());
             });
-            for (size_t i = 0; i < form.fields.size() + 2; ++i) {
+            for (size_t i = 0; i < form.fields.size() + form.buttons.size(); ++i) {
                 Step([&] { P().Key(platform::vk::Tab); });
-                Step([&] { walked.push_back(g_theApp().GetFocusedComponentId()); });
+                Step([&] {
+                    walked.push_back(g_theApp().GetFocusedComponentId());
+                    juxComponent* focused = form.dialog.GetContentPane()->FindComponentById(walked.back());
+                    captions.push_back(focused != nullptr ? focused->GetClassName().ToUtf8() + ":" +
+                                                                focused->GetCaption().ToUtf8()
+                                                          : "?");
+                });
             }
-            Click(u"Cancel");
+            Click(form.close);
         });
-        EXPECT_EQ(walked, expected);
+        EXPECT_EQ(walked, expected) << ::testing::PrintToString(captions);
     }
 }
 

@@ -83,6 +83,27 @@ TEST_F(Shared_LabelMakerTest, ChoosingATypeWarnsOfTheFirstEmptyField) {
     }
 }
 
+// With the on-screen keyboard offered, as on a new station, the State field shows both letters of a
+// code beside its keyboard button: "ZH" is not shown as "H".
+TEST_F(Shared_LabelMakerTest, TheStateFieldShowsBothLettersOfItsCode) {
+    g_theApp().SetOnScreenKeyboard(1);
+    Shared_LabelMaker maker;
+    int firstVisible = -1;
+    RunDialog(maker, [&] {
+        // Focused without a click, which on the old narrow field landed on the keyboard button.
+        P().Then([&] {
+            maker.SetFocusTo(&maker.GetState());
+            P().TypeText(u"ZH");
+        });
+        P().Then([&] {
+            maker.GetState().Repaint();
+            firstVisible = maker.GetState().GetFirstVisible();
+        });
+    });
+    EXPECT_EQ(maker.GetState().GetText(), juxString(u"ZH"));
+    EXPECT_EQ(firstVisible, 0);
+}
+
 TEST_F(Shared_LabelMakerTest, ThePageCountIsCheckedBeforeTheFields) {
     Shared_LabelMaker maker;
     RunDialog(maker, [&] {

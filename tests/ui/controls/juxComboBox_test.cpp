@@ -50,6 +50,20 @@ void FillNumbered(juxComboBox& combo, int count) {
     }
 }
 
+// Types the letters one by one; "|" waits the typing pause, "." one millisecond less.
+void TypeWithPauses(P& p, std::u16string_view typed, platform::WindowId window = 0) {
+    const int pause = static_cast<int>(juxDropdownList::kTypingPauseMs);
+    for (const char16_t letter : typed) {
+        if (letter == u'|') {
+            p.Advance(pause);
+        } else if (letter == u'.') {
+            p.Advance(pause - 1);
+        } else {
+            p.TypeText(std::u16string_view(&letter, 1), {}, window);
+        }
+    }
+}
+
 MouseEvent WheelEvent(int delta) {
     MouseEvent event;
     event.SetWheelDelta(delta);
@@ -306,8 +320,8 @@ TEST(juxComboBoxChoiceTest, LettersTypedIntoTheOpenListSelectTheFirstEntryStarti
         const char16_t* chosen;
     };
     const Case cases[] = {
-        {u"new y", u"New York"}, {u"NEV", u"Nevada"}, {u"ala", u"Alabama"},
-        {u"alas", u"Alaska"},    {u"nq", u"Nebraska"}, {u"nw", u"Washington"},
+        {u"new y", u"New York"}, {u"NEV", u"Nevada"},    {u"ala", u"Alabama"},         {u"alas", u"Alaska"},
+        {u"nq", u"Nebraska"},    {u"nw", u"Washington"}, {u"new|y", u"New Hampshire"}, {u"nn", u"Nevada"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(juxString(c.typed).ToUtf8());
@@ -324,7 +338,7 @@ TEST(juxComboBoxChoiceTest, LettersTypedIntoTheOpenListSelectTheFirstEntryStarti
         p.Then([&] {
             const platform::WindowId popup = combo.GetList().GetPopupWindow();
             ASSERT_TRUE(combo.GetList().IsOpen());
-            p.TypeText(c.typed, {}, popup);
+            TypeWithPauses(p, c.typed, popup);
             p.Key(vk::Return, {}, popup);
         });
         p.RequestClose(frame.GetHandle());
@@ -362,6 +376,43 @@ TEST_F(juxComboBoxFrameTest, KeysTypedLettersAndTheWheelStepThroughTheClosedFiel
     EXPECT_EQ(seen, (std::vector<juxString>{u"Banana", u"Blueberry", u"Blueberry", u"Cherry", u"Cherry",
                                             u"Apple", u"Apple", u"Banana"}));
     EXPECT_EQ(m_selection.events.size(), 5u) << "one event per move, none for a step that did not move";
+}
+
+// The closed field takes typed letters as the open list does: letters less than a second apart form a
+// prefix; a pause, or a prefix no item starts with, starts over with the new letter, and the same
+// letter again moves on to the next item with that letter. "|" is a pause of a second, "." one of a
+// millisecond less.
+TEST_F(juxComboBoxFrameTest, LettersTypedCloseTogetherIntoTheClosedFieldSelectTheItemStartingWithThem) {
+    const char16_t* codes[] = {u"AK", u"AL", u"AR", u"AZ", u"CA", u"CO", u"CT", u"GA", u"NC", u"ND",
+                               u"NE", u"NH", u"NY", u"TN", u"TX", u"UT", u"WA", u"WI", u"WV", u"WY"};
+    struct Case {
+        const char16_t* typed;
+        const char16_t* chosen;
+    };
+    const Case cases[] = {
+        {u"ga", u"GA"},  {u"tx", u"TX"}, {u"t|x", u"TN"}, {u"t.x", u"TX"},  {u"tt", u"TX"}, {u"ttt", u"TX"},
+        {u"n|n", u"ND"}, {u"gx", u"GA"}, {u"nyc", u"CA"}, {u"wv|w", u"WY"}, {u"q", u""},
+    };
+    Build(200);
+    for (const char16_t* code : codes) {
+        m_combo.AddItem(juxString(code), juxString(), 0);
+    }
+    std::vector<juxString> chosen;
+    Run([&](P& p) {
+        p.Key(vk::Tab);
+        for (const Case& c : cases) {
+            p.Then([&] { m_combo.SelectIndex(-1); });
+            // Each case starts a second after the one before.
+            p.Advance(static_cast<int>(juxDropdownList::kTypingPauseMs));
+            TypeWithPauses(p, c.typed);
+            p.Then([&] { chosen.push_back(m_combo.GetSelectedText()); });
+        }
+    });
+    ASSERT_EQ(chosen.size(), std::size(cases));
+    for (size_t i = 0; i < chosen.size(); ++i) {
+        EXPECT_EQ(chosen[i], juxString(cases[i].chosen)) << juxString(cases[i].typed).ToUtf8();
+    }
+    EXPECT_FALSE(m_combo.GetList().IsOpen()) << "typing never opens the list";
 }
 
 TEST(juxComboBoxWheelTest, WheelDeltasAddUpToNotchesAndKeepTheRemainder) {

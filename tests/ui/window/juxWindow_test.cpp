@@ -8,6 +8,8 @@
 #include "support/juxTestFolder.h"
 #include "tests/ui/window/WindowFixture.h"
 #include "ui/controls/juxButton.h"
+#include "ui/controls/juxRadioButton.h"
+#include "ui/controls/juxTablePanel.h"
 #include "ui/controls/juxTextField.h"
 #include "ui/controls/juxTooltip.h"
 
@@ -87,6 +89,68 @@ TEST(juxWindowTest, TabFollowsTheScreensOrderAndTakesTheButtonsLast) {
     ASSERT_EQ(frame.Run(), 1);
     EXPECT_EQ(focus, (std::vector<int32_t>{a.GetId(), b.GetId(), c.GetId(), d.GetId(), ok.GetId(),
                                            cancel.GetId(), a.GetId(), cancel.GetId(), ok.GetId()}));
+}
+
+// Tab walks the fields of one titled box line by line before the next box, the boxes and the fields
+// outside them as they stand, then the option groups, then the buttons: what is typed field after
+// field never lands in a box beside it or in an option group.
+TEST(juxWindowTest, TabWalksEachTitledBoxBeforeTheNextThenTheOptionGroupsThenTheButtons) {
+    WindowPlatformScope scope;
+    auto& p = scope.Platform();
+    TestFrame frame;
+    // Two boxes side by side on the first three lines, each with two fields one above the other; an
+    // option group right of them on the first line; a field under the left box and a button under the
+    // option group on the fourth line.
+    juxTablePanel left, right;
+    juxTextField leftTop, leftBottom, rightTop, rightBottom, below;
+    juxRadioButton options;
+    juxButton ok;
+    frame.onBuild = [&] {
+        juxTablePanel* pane = frame.GetContentPane();
+        for (int column = 0; column < 3; ++column) {
+            pane->AddColumn(150);
+        }
+        for (int row = 0; row < 4; ++row) {
+            pane->AddRow(30);
+        }
+        const struct {
+            juxTablePanel& box;
+            const char16_t* title;
+            int column;
+            juxTextField& top;
+            juxTextField& bottom;
+        } boxes[] = {{right, u"Right", 1, rightTop, rightBottom}, {left, u"Left", 0, leftTop, leftBottom}};
+        for (const auto& b : boxes) {
+            b.box.SetTitledBorder(juxString(b.title));
+            b.box.AddColumn(juxTablePanel::Fill);
+            for (int row = 0; row < 3; ++row) {
+                b.box.AddRow(28);
+            }
+            b.box.Add(&b.bottom, 0, 2, 1, 1, -1);
+            b.box.Add(&b.top, 0, 1, 1, 1, -1);
+            pane->Add(&b.box, b.column, 0, 1, 3, -1);
+        }
+        options.AddOption(juxString(u"One"), 1);
+        options.AddOption(juxString(u"Two"), 2);
+        pane->Add(&ok, 2, 3, 1, 1, -1);
+        pane->Add(&below, 0, 3, 1, 1, -1);
+        pane->Add(&options, 2, 0, 1, 1, -1);
+    };
+    std::vector<int32_t> focus;
+    const auto record = [&] { focus.push_back(g_theApp().GetFocusedComponentId()); };
+    p.Then([&] { frame.SetFocusTo(&leftTop); });
+    p.Then(record);
+    for (int i = 0; i < 7; ++i) {
+        p.Key(vk::Tab);
+        p.Then(record);
+    }
+    p.Key(vk::Tab, {.shift = true});
+    p.Then(record);
+    p.RequestClose(frame.GetHandle());
+    ASSERT_EQ(frame.Run(), 1);
+    EXPECT_EQ(focus, (std::vector<int32_t>{leftTop.GetId(), leftBottom.GetId(), rightTop.GetId(),
+                                           rightBottom.GetId(), below.GetId(), options.GetId(), ok.GetId(),
+                                           leftTop.GetId(), ok.GetId()}));
 }
 
 TEST(juxWindowTest, TabWithOneFocusableControlKeepsTheFocus) {

@@ -22,8 +22,6 @@ constexpr int kCentred = 4;
 
 Shared_SearchDialog::Shared_SearchDialog() {
     SetTitle(juxString(u"Search Dialog"));
-    // Enter and Escape belong to the search field and the grid, not to the dialog's buttons.
-    SetKeysGoToFocusedControl(1);
 }
 
 Shared_SearchDialog::~Shared_SearchDialog() = default;
@@ -100,6 +98,8 @@ void Shared_SearchDialog::Build(WindowEvent*) {
     pane->Add(&m_headingLabel, 0, 2, 3, 1, -1);
     pane->Add(&m_okButton, 4, 2, 1, 1, -1);
     pane->Add(&m_cancelButton, 6, 2, 1, 1, -1);
+    SetDefaultButton(&m_okButton);
+    SetCancelButton(&m_cancelButton);
 
     m_grid.SetMouseHandler(this);
     const juxString title = GetTitle();
@@ -107,6 +107,17 @@ void Shared_SearchDialog::Build(WindowEvent*) {
     m_headingLabel.SetText(title);
 
     ShowAllRequested();
+}
+
+void Shared_SearchDialog::KeyEnter(KeyEvent* event) {
+    // Enter in the value field finds, as the Find button under it does: OK there would pick the current
+    // row of the listing, not the one asked for.
+    juxComponent* focused = FindFocusedComponent();
+    if (focused == &m_searchPanel.GetValueField() && focused->IsEnabled() != 0 && focused->IsShowing()) {
+        m_searchPanel.RequestFind();
+        return;
+    }
+    juxDialog::KeyEnter(event);
 }
 
 void Shared_SearchDialog::OnOK() {

@@ -9,8 +9,8 @@
 // or picked. The typed value always reaches the database as quoted text; column names come only from
 // the caller and the presets.
 //
-// Enter and Escape go to the focused control; only the buttons, a double click and the close box end
-// the dialog. Configure it before Show; read the answer with GetResult after.
+// Enter takes OK and Escape Cancel, as in every dialog, but Enter in the filter bar's value field runs
+// Find, and a grid keeps Enter. Configure it before Show; read the answer with GetResult after.
 #pragma once
 
 #include "ui/controls/juxButton.h"
@@ -60,6 +60,8 @@ class Shared_SearchDialog : public juxDialog, public juxMouseHandler, public Sha
 
     // ---- The dialog --------------------------------------------------------------------------------------
     void Build(WindowEvent* event) override;
+    // In the value field: Find; elsewhere as in every dialog (OK, or the focused control's own use).
+    void KeyEnter(KeyEvent* event) override;
     // Accepts the current row.
     void OnOK() override;
     void OnCancel() override;

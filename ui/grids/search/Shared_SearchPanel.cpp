@@ -86,6 +86,9 @@ void Shared_SearchPanel::HandleAction(ActionEvent* event) {
 }
 
 void Shared_SearchPanel::RequestFind() {
+    if (m_listener == nullptr) {
+        return;
+    }
     const juxString column = m_filterByList.GetSelectedValue();
     if (column.IsEmpty()) {
         juxShowError(this, juxString(u"Please select the \"Filter By\""), juxString(u"Missing Selection"));

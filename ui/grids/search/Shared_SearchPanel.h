@@ -39,9 +39,12 @@ class Shared_SearchPanel : public juxTablePanel, public juxActionHandler {
     juxButton& GetFindButton() { return m_findButton; }
     juxButton& GetShowAllButton() { return m_showAllButton; }
 
+    // Find: the checks (an error box for the first thing missing), then the listener's FindRequested.
+    // Nothing while no listener is set.
+    void RequestFind();
+
   private:
     void BuildControls();
-    void RequestFind();
 
     Shared_SearchPanelListener* m_listener = nullptr;
     juxLabel m_filterByCaption;

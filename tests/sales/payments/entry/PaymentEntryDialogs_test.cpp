@@ -42,6 +42,23 @@ class PaymentEntryDialogsTest : public PaymentEntryTest {
     }
 };
 
+// The five tenders, as the payment dialog makes them.
+std::unique_ptr<PaymentEntryDialog> MakeCash() {
+    return std::make_unique<Shared_PaymentCash>();
+}
+std::unique_ptr<PaymentEntryDialog> MakeCheck() {
+    return std::make_unique<Shared_PaymentCheck>();
+}
+std::unique_ptr<PaymentEntryDialog> MakeGiftCard() {
+    return std::make_unique<Shared_PaymentGiftCard>();
+}
+std::unique_ptr<PaymentEntryDialog> MakeOther() {
+    return std::make_unique<Shared_PaymentOther>();
+}
+std::unique_ptr<PaymentEntryDialog> MakeCard() {
+    return std::make_unique<Shared_PaymentCreditCard>(juxString(kWorkedSaleCustomer));
+}
+
 struct EntryCase {
     const char* name;
     std::function<std::unique_ptr<PaymentEntryDialog>()> make;
@@ -52,31 +69,26 @@ struct EntryCase {
 };
 
 TEST_P(PaymentEntryDialogsTest, EachTenderLaysOutTakesItsEntriesAndAnswersItsGetters) {
-    const auto cash = [] { return std::make_unique<Shared_PaymentCash>(); };
-    const auto check = [] { return std::make_unique<Shared_PaymentCheck>(); };
-    const auto gift = [] { return std::make_unique<Shared_PaymentGiftCard>(); };
-    const auto other = [] { return std::make_unique<Shared_PaymentOther>(); };
-    const auto card = [] {
-        return std::make_unique<Shared_PaymentCreditCard>(juxString(kWorkedSaleCustomer));
-    };
     const std::string cardCancelled =
         "accepted=0|amount=0|date=20240305|card=|expiry=0|zip=|ccv=|debit=0|fee=";
     const EntryCase cases[] = {
-        {"CashCancel", cash, "Cash Payment 430x230", nullptr, u"Cancel", "accepted=0|amount=0|date=20240305"},
-        {"CashOk", cash, "Cash Payment 430x230", nullptr, u"OK", "accepted=1|amount=45.10|date=20240305"},
-        {"CheckCancel", check, "Check Payment Information 470x240", u"Check#:", u"Cancel",
+        {"CashCancel", MakeCash, "Cash Payment 430x230", nullptr, u"Cancel",
+         "accepted=0|amount=0|date=20240305"},
+        {"CashOk", MakeCash, "Cash Payment 430x230", nullptr, u"OK", "accepted=1|amount=45.10|date=20240305"},
+        {"CheckCancel", MakeCheck, "Check Payment Information 470x240", u"Check#:", u"Cancel",
          "accepted=0|amount=0|date=20240305|reference="},
-        {"CheckOk", check, "Check Payment Information 470x240", u"Check#:", u"OK",
+        {"CheckOk", MakeCheck, "Check Payment Information 470x240", u"Check#:", u"OK",
          "accepted=1|amount=45.10|date=20240305|reference=R-77"},
-        {"GiftCardCancel", gift, "Gift Card Payment Information 450x240", u"Gift Card#:", u"Cancel",
+        {"GiftCardCancel", MakeGiftCard, "Gift Card Payment Information 450x240", u"Gift Card#:", u"Cancel",
          "accepted=0|amount=0|date=20240305|reference="},
-        {"GiftCardOk", gift, "Gift Card Payment Information 450x240", u"Gift Card#:", u"OK",
+        {"GiftCardOk", MakeGiftCard, "Gift Card Payment Information 450x240", u"Gift Card#:", u"OK",
          "accepted=1|amount=45.10|date=20240305|reference=R-77"},
-        {"OtherCancel", other, "Payment Information 450x240", u"Note#:", u"Cancel",
+        {"OtherCancel", MakeOther, "Payment Information 450x240", u"Note#:", u"Cancel",
          "accepted=0|amount=0|date=20240305|reference="},
-        {"OtherOk", other, "Payment Information 450x240", u"Note#:", u"OK",
+        {"OtherOk", MakeOther, "Payment Information 450x240", u"Note#:", u"OK",
          "accepted=1|amount=45.10|date=20240305|reference=R-77"},
-        {"CardCancel", card, "Credit Card Payment Information 480x400", nullptr, u"Cancel", cardCancelled},
+        {"CardCancel", MakeCard, "Credit Card Payment Information 480x400", nullptr, u"Cancel",
+         cardCancelled},
     };
     for (const EntryCase& entry : cases) {
         SCOPED_TRACE(entry.name);
@@ -109,17 +121,61 @@ TEST_P(PaymentEntryDialogsTest, EachTenderLaysOutTakesItsEntriesAndAnswersItsGet
                 TypeInto(*dialog, panel.GetCCVField(), u"123");
                 Click(*dialog, u"Is Debit Card");
             }
-            // Enter and Escape neither accept nor cancel.
-            Step([&] {
-                P().Key(platform::vk::Return);
-                P().Key(platform::vk::Escape);
-            });
-            Step([&] { EXPECT_EQ(dialog->IsEnded(), 0); });
             Click(*dialog, entry.exit);
         });
         EXPECT_FALSE(open);
         EXPECT_EQ(layout, entry.titleAndSize);
         EXPECT_EQ(Getters(*dialog), entry.getters);
+        EXPECT_EQ(BoxLines(), std::vector<std::string>());
+    }
+}
+
+// Enter in a field takes OK and Escape cancels in the cash, check, gift card and other tenders, as in
+// every dialog; the card tender leaves both keys to its fields, as the card reader's dialogs do.
+TEST_P(PaymentEntryDialogsTest, EnterTakesOkAndEscapeCancelsEveryTenderButTheCard) {
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<PaymentEntryDialog>()> make;
+        int key;
+        bool ends;
+        std::string getters;
+    } cases[] = {
+        {"CashEnter", MakeCash, platform::vk::Return, true, "accepted=1|amount=45.10|date=20240305"},
+        {"CashEscape", MakeCash, platform::vk::Escape, true, "accepted=0|amount=0|date=20240305"},
+        {"CheckEnter", MakeCheck, platform::vk::Return, true,
+         "accepted=1|amount=45.10|date=20240305|reference=R-77"},
+        {"CheckEscape", MakeCheck, platform::vk::Escape, true,
+         "accepted=0|amount=0|date=20240305|reference="},
+        {"GiftCardEnter", MakeGiftCard, platform::vk::Return, true,
+         "accepted=1|amount=45.10|date=20240305|reference=R-77"},
+        {"OtherEscape", MakeOther, platform::vk::Escape, true,
+         "accepted=0|amount=0|date=20240305|reference="},
+        {"CardEnter", MakeCard, platform::vk::Return, false, ""},
+        {"CardEscape", MakeCard, platform::vk::Escape, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_scope->boxes.clear();
+        std::unique_ptr<PaymentEntryDialog> dialog = c.make();
+        dialog->SetBalance(u"100.00");
+        int ended = -1;
+        const bool open = Run(*dialog, [&] {
+            TypeInto(*dialog, dialog->GetEntryPanel().GetAmountField(), u"45.10");
+            if (auto* withReference = dynamic_cast<Shared_PaymentCheck*>(dialog.get())) {
+                TypeInto(*dialog, withReference->GetPanel().GetReferenceField(), u"R-77");
+            }
+            // The focus stands in the field just typed into.
+            Step([&] { P().Key(c.key); });
+            Step([&] { ended = dialog->IsEnded(); });
+            if (!c.ends) {
+                Click(*dialog, u"Cancel");
+            }
+        });
+        EXPECT_FALSE(open);
+        EXPECT_EQ(ended, c.ends ? 1 : 0);
+        if (c.ends) {
+            EXPECT_EQ(Getters(*dialog), c.getters);
+        }
         EXPECT_EQ(BoxLines(), std::vector<std::string>());
     }
 }

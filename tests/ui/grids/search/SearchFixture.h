@@ -80,6 +80,8 @@ class SearchTest : public SchemaBackendTest {
 
     platform::HeadlessPlatform& P() { return m_scope->Platform(); }
     std::vector<RecordedBox>& Boxes() { return m_scope->boxes; }
+    // The boxes shown so far as "title: text".
+    std::vector<std::string> BoxLines() const { return m_scope->BoxLines(); }
 
     void Table(const juxString& table, const std::vector<juxString>& columns) {
         ASSERT_EQ(m_db->CreateTable(table), 1) << table.ToUtf8();

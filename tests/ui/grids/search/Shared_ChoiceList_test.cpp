@@ -4,6 +4,7 @@
 // escaping on every back-end, and the shipping SKU check.
 #include "ui/grids/search/Shared_ChoiceList.h"
 
+#include "platform/window/VirtualKey.h"
 #include "tests/ui/grids/search/SearchFixture.h"
 
 #include <gmock/gmock.h>
@@ -261,6 +262,51 @@ TEST_P(ChoiceListTest, EachPresetChoiceHandsBackWhatItsLoaderRead) {
                   }});
         EXPECT_EQ(result, 1);
         EXPECT_EQ(chosen, c.chosen);
+    }
+}
+
+// A pick list that lists nothing (no customer, product or category of the kind yet) still answers the
+// keys of every dialog: Enter takes OK, which asks for a row and stays open, and Escape cancels.
+TEST_P(ChoiceListTest, AnEmptyListTakesEnterAsOkAndEscapeAsCancel) {
+    const struct {
+        const char* name;
+        std::function<int(Shared_ChoiceList&, juxComponent*)> choose;
+    } cases[] = {
+        {"customer",
+         [](Shared_ChoiceList& list, juxComponent* parent) {
+             list.AddFilterColumn(u"identitycustomerno", u"=", u"none", 0);
+             CUSTOMERINFO customer;
+             return list.ChooseCustomer(parent, customer);
+         }},
+        {"product",
+         [](Shared_ChoiceList& list, juxComponent* parent) {
+             list.AddFilterColumn(u"identityitemno", u"=", u"none", 0);
+             INVENTORYINFO product;
+             return list.ChooseProduct(parent, product);
+         }},
+        {"category",
+         [](Shared_ChoiceList& list, juxComponent* parent) {
+             juxString name;
+             juxString number;
+             return list.ChooseCategory(parent, u"NONE", name, number);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boxes().clear();
+        Shared_ChoiceList list;
+        int result = -1;
+        size_t listed = 99;
+        OverFrame([&](juxComponent* parent) { result = c.choose(list, parent); },
+                  {[&](Shared_SearchDialog& open) {
+                       listed = Listed(open, open.GetKeyColumn()).size();
+                       P().Key(platform::vk::Return);
+                   },
+                   [&](Shared_SearchDialog&) { P().Key(platform::vk::Escape); }});
+        EXPECT_EQ(listed, 0u);
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(BoxLines(),
+                  std::vector<std::string>{"Nothing selected: Please select an item first!"});
     }
 }
 

@@ -259,6 +259,13 @@ TEST_P(SearchDialogTest, WhatTheDialogHandsBackForEachWayOut) {
     auto leave = [this](DialogExit exit) {
         return [this, exit](Shared_SearchDialog& open) { LeaveDialog(P(), open, exit); };
     };
+    // The key with the focus in the "Filter By" list, where it stands when the dialog opens.
+    auto press = [this](int key) {
+        return [this, key](Shared_SearchDialog& open) {
+            open.SetFocusTo(&open.GetSearchPanel().GetFilterByList());
+            P().Key(key);
+        };
+    };
     const std::vector<Case> cases = {
         {"double click on a row",
          {narrowTo(u"Bob Stone"), [this](Shared_SearchDialog& open) { DoubleClickRow(open, 0); }},
@@ -275,17 +282,38 @@ TEST_P(SearchDialogTest, WhatTheDialogHandsBackForEachWayOut) {
          "untouched",
          "untouched",
          {"Nothing selected: Please select an item first!"}},
-        {"Enter and Escape go to the focused control",
-         {narrowTo(u"Jane Doe"),
-          [this](Shared_SearchDialog&) {
-              P().Key(platform::vk::Return);
-              P().Key(platform::vk::Escape);
-          },
-          leave(DialogExit::Ok)},
+        {"Enter in a field takes OK",
+         {narrowTo(u"Jane Doe"), press(platform::vk::Return)},
          1,
          "4",
          "Jane Doe",
          {}},
+        {"Escape cancels",
+         {narrowTo(u"Jane Doe"), press(platform::vk::Escape)},
+         0,
+         "untouched",
+         "untouched",
+         {}},
+        {"Enter in the value field finds, then OK",
+         {[this](Shared_SearchDialog& open) {
+              Shared_SearchPanel& panel = open.GetSearchPanel();
+              ASSERT_EQ(panel.GetFilterByList().SelectByText(u"Customer Name"), 1);
+              ASSERT_EQ(panel.GetOperatorList().SelectByText(u"="), 1);
+              panel.GetValueField().SetText(u"Bob Stone");
+              open.SetFocusTo(&panel.GetValueField());
+              P().Key(platform::vk::Return);
+          },
+          leave(DialogExit::Ok)},
+         1,
+         "2",
+         "Bob Stone",
+         {}},
+        {"Enter and Escape with no row listed",
+         {narrowTo(u"Nobody Here"), press(platform::vk::Return), press(platform::vk::Escape)},
+         0,
+         "untouched",
+         "untouched",
+         {"Nothing selected: Please select an item first!"}},
         {"a row with an empty key", {narrowTo(u"Nobody"), leave(DialogExit::Ok)}, 1, "", "Nobody", {}},
     };
     for (const Case& c : cases) {
