@@ -311,7 +311,8 @@ TEST_F(StartupTest, OnAFreshRootTheAdministratorPunchesInAndOut) {
                 m_platform.Then([&, field] {
                     auto* dialog = FindOpenDialog<Shared_PunchCardDialog>(m_platform);
                     ASSERT_NE(dialog, nullptr);
-                    juxTextField& control = field == 0 ? dialog->GetUserNameField() : dialog->GetPasswordField();
+                    juxTextField& control =
+                        field == 0 ? dialog->GetUserNameField() : dialog->GetPasswordField();
                     const juxRect bounds = control.GetBounds();
                     m_platform.Advance(600);
                     m_platform.Click(dialog->GetHandle(), bounds.x + bounds.width / 2,
@@ -343,7 +344,8 @@ TEST_F(StartupTest, OnAFreshRootTheAdministratorPunchesInAndOut) {
     for (int found = database.RecordsetMoveFirst(recordset); found != 0;
          found = database.RecordsetMoveNext(recordset)) {
         std::string row;
-        for (const char16_t* column : {u"CreatedDate", u"identityemployeeno", u"punchInTime", u"punchOutTime"}) {
+        for (const char16_t* column :
+             {u"CreatedDate", u"identityemployeeno", u"punchInTime", u"punchOutTime"}) {
             juxString value;
             database.RecordsetGetFieldValue(recordset, column, value);
             row += (row.empty() ? "" : "|") + value.Trim().ToUtf8();

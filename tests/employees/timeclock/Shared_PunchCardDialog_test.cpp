@@ -132,7 +132,8 @@ TEST_P(PunchClockTest, TheAdministratorPunchesUnderNumberZero) {
 
     // The stored punch is found again: a second punch in is refused, the punch out closes it and only it.
     EXPECT_FALSE(PunchAs(1, u"ADMIN", u"Boss#1"));
-    EXPECT_EQ(BoxLines(), std::vector<std::string>{"Cannot punch in again: This user is already punched in."});
+    EXPECT_EQ(BoxLines(),
+              std::vector<std::string>{"Cannot punch in again: This user is already punched in."});
     Boxes().clear();
     ASSERT_TRUE(SetFixedClock(2024, 1, 5, 17, 30, 0));
     EXPECT_FALSE(PunchAs(0, u"admin", u"boss#1"));
