@@ -20,6 +20,35 @@ int Bottom(const juxRect& rect) {
     return rect.y + rect.height - 1;
 }
 
+bool IsLowSurrogate(char16_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// Breaks a line wider than width between its characters (never inside a surrogate pair), as many on
+// each line as fit, at least one.
+void BreakWideLine(juxDrawable& surface, const juxString& line, int width, std::vector<juxString>& lines) {
+    const std::u16string_view units = line.View();
+    size_t start = 0;
+    while (start < units.size()) {
+        size_t end = start;
+        for (;;) {
+            size_t next = end + 1;
+            while (next < units.size() && IsLowSurrogate(units[next])) {
+                ++next;
+            }
+            if (end > start && surface.GetTextWidth(juxString(units.substr(start, next - start))) > width) {
+                break;
+            }
+            end = next;
+            if (end >= units.size()) {
+                break;
+            }
+        }
+        lines.push_back(juxString(units.substr(start, end - start)));
+        start = end;
+    }
+}
+
 } // namespace
 
 juxGenericReport::juxGenericReport() {
@@ -88,6 +117,24 @@ void juxGenericReport::SetValue(const juxString& caption, const juxString& value
     }
 }
 
+std::vector<juxString> juxGenericReport::WrapCaption(juxDrawable& surface, const juxString& caption,
+                                                     int width) {
+    std::vector<juxString> lines;
+    if (width <= 0) {
+        return lines;
+    }
+    std::vector<juxString> wrapped;
+    surface.GetGraphic()->WrapText(caption, width, wrapped);
+    for (const juxString& line : wrapped) {
+        if (surface.GetTextWidth(line) <= width) {
+            lines.push_back(line);
+        } else {
+            BreakWideLine(surface, line, width, lines);
+        }
+    }
+    return lines;
+}
+
 bool juxGenericReport::LayOutItems(std::vector<juxGenericReportItem>& items, int x, int width) {
     int64_t sum = 0;
     for (const juxGenericReportItem& item : items) {
@@ -115,6 +162,7 @@ void juxGenericReport::Clear() {
     }
     m_items.clear();
     m_values.clear();
+    m_captionLines.clear();
     m_givenUp = 0;
 }
 
@@ -156,9 +204,9 @@ bool juxGenericReport::StartPageIfNeeded() {
     juxApplication::GetDefaultFontName(fontName);
     m_printer.SetFont(fontName, juxApplication::GetDefaultFontSize(), 0, 0, 0);
     m_lineHeight = m_printer.GetTextHeight(u"A") + 4;
+    LayOutColumns();
     LayOutBands();
     m_y = Bottom(m_bands.captions) + m_lineHeight;
-    m_columnsLaidOut = 0;
     // Every page has the same bands: one that cannot hold a row would start pages for ever.
     if (!RowFits()) {
         GiveUp();
@@ -167,9 +215,28 @@ bool juxGenericReport::StartPageIfNeeded() {
     return true;
 }
 
+void juxGenericReport::LayOutColumns() {
+    m_spansValid = LayOutItems(m_items, m_pageRect.x, m_pageRect.width) ? 1 : 0;
+    m_columnsLaidOut = 1;
+    m_captionLines.assign(m_items.size(), {});
+    if (m_spansValid == 0) {
+        return;
+    }
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        const juxGenericReportItem& item = m_items[i];
+        m_captionLines[i] = WrapCaption(m_printer, TranslateLabel(item.caption), item.right - item.left + 1);
+    }
+}
+
 void juxGenericReport::LayOutBands() {
     const juxRect& p = m_pageRect;
     const int h = m_lineHeight;
+    // A caption line is the font's text height; the band keeps the row's 4 pixels of air around them.
+    size_t mostLines = 1;
+    for (const std::vector<juxString>& lines : m_captionLines) {
+        mostLines = std::max(mostLines, lines.size());
+    }
+    const int64_t captionsHeight = static_cast<int64_t>(mostLines) * (h - 4) + 4;
     m_bands.date = juxRect(p.x, p.y + h, p.width, h);
     int y = Bottom(m_bands.date) + 1;
     for (juxRect& header : m_bands.headers) {
@@ -177,7 +244,9 @@ void juxGenericReport::LayOutBands() {
         y = Bottom(header) + 1;
     }
     m_bands.title = juxRect(p.x, Bottom(m_bands.headers[3]) + h, p.width, 2 * h);
-    m_bands.captions = juxRect(p.x, Bottom(m_bands.title), p.width, h);
+    // Held below the page's height: a band that tall leaves no room for a row, and the page gives up.
+    m_bands.captions = juxRect(p.x, Bottom(m_bands.title), p.width,
+                               static_cast<int>(std::min<int64_t>(captionsHeight, p.height + 1)));
     m_bands.pageNumber = juxRect(p.x, Bottom(p) - 2 * h, p.width, h);
     m_bands.subtitle = juxRect(p.x, m_bands.pageNumber.y - 2 * h, p.width, h);
     m_bands.closingRule = juxRect(p.x, m_bands.subtitle.y - 2 * h, p.width, h);
@@ -190,10 +259,6 @@ bool juxGenericReport::RowFits() const {
 void juxGenericReport::PrintRow() {
     if (!StartPageIfNeeded()) {
         return;
-    }
-    if (m_columnsLaidOut == 0) {
-        m_spansValid = LayOutItems(m_items, m_pageRect.x, m_pageRect.width) ? 1 : 0;
-        m_columnsLaidOut = 1;
     }
     if (!RowFits()) {
         DrawPageFrame();
@@ -226,10 +291,6 @@ void juxGenericReport::DrawPageFrame() {
     if (m_jobOpen == 0 || m_pageStarted == 0) {
         return;
     }
-    if (m_columnsLaidOut == 0) {
-        m_spansValid = LayOutItems(m_items, m_pageRect.x, m_pageRect.width) ? 1 : 0;
-        m_columnsLaidOut = 1;
-    }
     m_printer.SetTextColor(juxColor(0, 0, 0));
     m_printer.DrawText(m_dateText, m_bands.date, kCentred, 1, 1);
     for (size_t i = 0; i < m_headerLines.size(); ++i) {
@@ -237,11 +298,17 @@ void juxGenericReport::DrawPageFrame() {
     }
     m_printer.DrawText(TranslateLabel(m_title), m_bands.title, kCentred, 1, 1);
     if (m_spansValid != 0) {
-        for (const juxGenericReportItem& item : m_items) {
-            const juxRect span(item.left, m_bands.captions.y, item.right - item.left + 1,
-                               m_bands.captions.height);
-            // A caption wider than its column is printed smaller, so neighbours never overlap.
-            m_printer.DrawTextFitted(TranslateLabel(item.caption), span, item.alignment);
+        const int lineHeight = m_lineHeight - 4;
+        for (size_t i = 0; i < m_items.size() && i < m_captionLines.size(); ++i) {
+            const juxGenericReportItem& item = m_items[i];
+            const std::vector<juxString>& lines = m_captionLines[i];
+            int y = m_bands.captions.y +
+                    (m_bands.captions.height - static_cast<int>(lines.size()) * lineHeight) / 2;
+            for (const juxString& line : lines) {
+                m_printer.DrawText(line, juxRect(item.left, y, item.right - item.left + 1, lineHeight),
+                                   item.alignment, 1, 1);
+                y += lineHeight;
+            }
         }
     }
     m_printer.DrawText(juxString::FromInt(m_pageNumber), m_bands.pageNumber, kCentred, 1, 1);

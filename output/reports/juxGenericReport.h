@@ -10,6 +10,11 @@
 // cannot be started, or a fresh page whose bands leave no room for a row give the report up: the job
 // (if any) ends, and later rows are dropped silently until Clear. Items whose weights sum to 0 or less
 // get no span: neither their captions nor their values are drawn.
+//
+// Captions print in the report's font and size, never smaller: one that does not fit its column wraps
+// (at its line feeds, between words, and inside a word wider than the column), and the captions band
+// grows from one line to as many lines as the tallest caption takes; every caption stands centred
+// vertically in it. The rows begin below it.
 #pragma once
 
 #include "core/juxRect.h"
@@ -36,7 +41,8 @@ class juxGenericReport : public juxComponent {
         int32_t right = -1;
     };
 
-    // The page layout, computed when a page starts.
+    // The page layout, computed when a page starts; the captions band is one line high for captions
+    // that fit their columns, else as high as the tallest wrapped caption.
     struct Bands {
         juxRect date;
         std::array<juxRect, 4> headers;
@@ -78,6 +84,12 @@ class juxGenericReport : public juxComponent {
     // pixels (integer arithmetic). False, and no span for any item, when the weights sum to 0 or less.
     static bool LayOutItems(std::vector<juxGenericReportItem>& items, int x, int width);
 
+    // The lines of a caption in a column of that width in the surface's current font: broken at its line
+    // feeds, then between words, and a word wider than the column between its characters, so that no
+    // line is wider than the column (a single character wider than it stands alone). None for a column
+    // without width.
+    static std::vector<juxString> WrapCaption(juxDrawable& surface, const juxString& caption, int width);
+
     const std::vector<juxGenericReportItem>& GetItems() const { return m_items; }
     const std::vector<juxString>& GetValues() const { return m_values; }
     const juxString& GetHeaderLine(int line) const;
@@ -97,6 +109,8 @@ class juxGenericReport : public juxComponent {
     bool EnsureJob();
     // A page open, with its bands; false when the report is or becomes given up.
     bool StartPageIfNeeded();
+    // The items' spans and their captions' lines for the page just started.
+    void LayOutColumns();
     void LayOutBands();
     bool RowFits() const;
     void DrawPageFrame();
@@ -109,6 +123,8 @@ class juxGenericReport : public juxComponent {
     std::vector<juxString> m_values;
     juxString m_dateText;
     std::array<juxString, 4> m_headerLines;
+    // Per item, its translated caption as printed on the current page, line by line.
+    std::vector<std::vector<juxString>> m_captionLines;
     juxString m_title;
     juxString m_subtitle;
     Bands m_bands;

@@ -8,7 +8,8 @@
 //   or written shows "Error creating the output file" and offers nothing.
 // - Print: every row through a juxGenericReport, with the grid's title, subtitle and print header lines,
 //   choice texts for choice columns and shown dates for date, time and time-stamp columns. It walks the
-//   current row from row 0 to the last row.
+//   current row from row 0 to the last row. A grid without rows shows "There is nothing to print." and
+//   opens no print dialog (HasRowsToPrint).
 // Boxes are the grid's own; cancelling the folder chooser ends an export silently.
 #pragma once
 
@@ -28,6 +29,10 @@ class juxGridOutput {
     static void ExportToWorkbooks(juxTable& grid);
     static void ExportToText(juxTable& grid);
     static void Print(juxTable& grid);
+    // True when the grid has a row to print. Otherwise the information box "Nothing to print" over the
+    // grid says so and the answer is false: the caller prints nothing, no page of totals or headings
+    // alone. Every printout of a report's grid asks this first, whatever draws its pages.
+    static bool HasRowsToPrint(juxTable& grid);
     // The printed text of a stored value: choice texts, shown dates and times by the column's kind.
     static juxString PrintedText(juxTable& grid, int column, const juxString& value);
 };

@@ -35,7 +35,18 @@ juxString juxGridOutput::PrintedText(juxTable& grid, int column, const juxString
     }
 }
 
+bool juxGridOutput::HasRowsToPrint(juxTable& grid) {
+    if (grid.GetRowCount() > 0) {
+        return true;
+    }
+    grid.ShowInformation(u"There is nothing to print.", u"Nothing to print");
+    return false;
+}
+
 void juxGridOutput::Print(juxTable& grid) {
+    if (!HasRowsToPrint(grid)) {
+        return;
+    }
     const int64_t rowCount = grid.GetRowCount();
     int64_t row = 0;
     if (!grid.MoveToFirstRow(row)) {

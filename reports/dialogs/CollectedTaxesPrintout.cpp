@@ -7,6 +7,7 @@
 #include "core/juxDateTime.h"
 #include "db/juxCompanyProfile.h"
 #include "output/print/juxPrinter.h"
+#include "output/reports/juxGridOutput.h"
 #include "ui/window/juxPaintEnvironment.h"
 
 #include <cstdint>
@@ -117,10 +118,11 @@ struct CollectedTaxesPrintout {
 };
 
 bool Shared_CollectedTaxesReport::BeginPrintout(CollectedTaxesPrintout& printout, bool receipt) {
-    int64_t count = 0;
-    if (!m_grid.GetRowCountInto(count) || count <= 0) {
+    // The totals above the list may show figures while no invoice is listed: they never print alone.
+    if (!juxGridOutput::HasRowsToPrint(m_grid)) {
         return false;
     }
+    int64_t count = 0;
     if (!juxApplication::GetStationPrinter(printout.record)) {
         printout.record.fontName = u"Arial";
         printout.record.fontSize = PrinterRecord::kDefaultFontSize;

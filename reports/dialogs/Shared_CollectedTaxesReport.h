@@ -42,7 +42,8 @@ class Shared_CollectedTaxesReport : public juxDialog, public juxSelectionHandler
     void ShowCollectedTaxesReport();
     // Fills the list and the totals for the stored dates start and end (YYYYMMDD, whole days).
     void RunCollectedTaxesReport(const juxString& start, const juxString& end);
-    // The listed rows on the station printer: one strip, or pages. An empty list prints nothing.
+    // The listed rows on the station printer: one strip, or pages. An empty list prints nothing, the
+    // totals neither, and the information box "Nothing to print" says so.
     void PrintCollectedTaxesReceipt();
     void PrintCollectedTaxesPage();
 

@@ -1,10 +1,11 @@
 #include "station/reports/PrintReportGrid.h"
 
+#include "output/reports/juxGridOutput.h"
 #include "ui/grids/table/juxTable.h"
 
 void PrintReportGrid(juxTable& grid) {
-    // The report screens promise this whatever printer the program installed.
-    if (grid.GetRowCount() <= 0) {
+    // Asked here as well, so the screens keep their box whatever grid printer the program installed.
+    if (!juxGridOutput::HasRowsToPrint(grid)) {
         return;
     }
     grid.Print();

@@ -5,7 +5,8 @@
 // The grid prints as a report through its own print command (the print dialog chooses the printer):
 // a heading with today's date and the grid's title as last set, the column captions (a "\n" in a
 // caption splits it over two lines), and one line per row with the cells as the grid shows them. A grid
-// without rows prints nothing: no print dialog, no job. Nothing is reported either way.
+// without rows prints nothing (no print dialog, no job) and says so in the information box "Nothing to
+// print"; a printout that goes wrong is not reported.
 #pragma once
 
 class juxTable;

@@ -2,7 +2,8 @@
 // root: the new installation (settings file, record-file database with the whole schema, the default
 // rows and the version, the shipped pictures and help page), a second start that changes nothing, the
 // one-time schema upgrade of an SQL database, the connection failures that end start-up without a
-// window, the stored Windows path, the three ways to the root, the shutdown and ExitApplication.
+// window, the stored Windows path, the three ways to the root, the shutdown and ExitApplication, and the
+// administrator's punches on a new installation.
 #include "shell/juxStartup.h"
 
 #include "core/juxApplication.h"
@@ -21,6 +22,10 @@
 #include "schema/CheckDatabaseVersion.h"
 #include "schema/CreateDatabaseTables.h"
 #include "employees/juxEmployeeServices.h"
+#include "employees/timeclock/Shared_PunchCardDialog.h"
+#include "employees/juxEmployeeRegistration.h"
+#include "platform/window/VirtualKey.h"
+#include "tests/ui/grids/dialogs/StandardDialogDriver.h"
 #include "shell/juxShellRegistration.h"
 #include "shell/mainFrame.h"
 #include "core/juxRightsGate.h"
@@ -42,6 +47,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <regex>
 #include <set>
 
 namespace {
@@ -272,6 +278,92 @@ TEST_F(StartupTest, OnAFreshRootTheLoginCardOpensAndAdminLogsInWithTheInitialPas
     juxSetEmployeeByUserNameLoader({});
     juxSetUserPermissionsLoader({});
     juxSetDatabaseExportShortcut({});
+    g_theApp().SetUserRights(UserRights());
+    g_theApp().SetCurrentUser(juxString(), juxString());
+}
+
+// The punch clock as the program runs it on a new installation: logged in as ADMIN, the tool bar's Punch
+// In twice and Punch Out twice, each typed as ADMIN with the initial password and Enter. The punch under
+// number "0" is stored and found again: the second punch in is refused, the punch out closes the shift,
+// the second one finds none open.
+TEST_F(StartupTest, OnAFreshRootTheAdministratorPunchesInAndOut) {
+    juxInstallEmployeeServices();
+    juxInstallShellServices();
+    juxRegisterEmployeeEntries();
+    ASSERT_TRUE(Start());
+    {
+        mainFrame frame;
+        Shared_LoginPanel& card = frame.GetLoginCard();
+        m_platform.Then([&] { card.GetPasswordField().SetText(u"admin"); });
+        m_platform.Then([&] {
+            const juxRect bounds = card.GetLoginButton().GetBounds();
+            m_platform.Advance(600);
+            m_platform.Click(frame.GetHandle(), bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+        });
+        for (const int command : {mainFrame::kPunchInCommand, mainFrame::kPunchInCommand,
+                                  mainFrame::kPunchOutCommand, mainFrame::kPunchOutCommand}) {
+            m_platform.Then([&, command] {
+                ActionEvent event;
+                event.SetId(command);
+                frame.HandleAction(&event);
+            });
+            for (const int field : {0, 1}) {
+                m_platform.Then([&, field] {
+                    auto* dialog = FindOpenDialog<Shared_PunchCardDialog>(m_platform);
+                    ASSERT_NE(dialog, nullptr);
+                    juxTextField& control =
+                        field == 0 ? dialog->GetUserNameField() : dialog->GetPasswordField();
+                    const juxRect bounds = control.GetBounds();
+                    m_platform.Advance(600);
+                    m_platform.Click(dialog->GetHandle(), bounds.x + bounds.width / 2,
+                                     bounds.y + bounds.height / 2);
+                });
+                m_platform.Then([&, field] { m_platform.TypeText(field == 0 ? u"ADMIN" : u"admin"); });
+            }
+            m_platform.Then([&] { m_platform.Key(platform::vk::Return); });
+        }
+        m_platform.Then([&] { m_platform.RequestClose(frame.GetHandle()); });
+        EXPECT_EQ(frame.Run(), 1);
+        EXPECT_EQ(m_platform.GetScriptLength(), 0u);
+    }
+    std::vector<std::string> lines;
+    for (const juxRecordedBox& box : m_boxes.boxes) {
+        if (box.kind != juxMessageBoxKind::Question) {
+            lines.push_back(box.title.ToUtf8() + ": " + box.text.ToUtf8());
+        }
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"Cannot punch in again: This user is already punched in.",
+                                               "Cannot punch out user: This user is not punched in."}));
+    juxString today;
+    GetTodayDate(today);
+    juxDatabase& database = *g_theApp().GetDatabase();
+    uint32_t recordset = 0;
+    ASSERT_TRUE(database.CreateRecordset(recordset));
+    ASSERT_TRUE(database.RecordsetOpen(recordset, u"PunchCards"));
+    std::vector<std::string> rows;
+    for (int found = database.RecordsetMoveFirst(recordset); found != 0;
+         found = database.RecordsetMoveNext(recordset)) {
+        std::string row;
+        for (const char16_t* column :
+             {u"CreatedDate", u"identityemployeeno", u"punchInTime", u"punchOutTime"}) {
+            juxString value;
+            database.RecordsetGetFieldValue(recordset, column, value);
+            row += (row.empty() ? "" : "|") + value.Trim().ToUtf8();
+        }
+        rows.push_back(row);
+    }
+    database.RecordsetClose(recordset);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(std::regex_match(rows[0], std::regex(today.ToUtf8() + "\\|0\\|[0-9]{4}\\|[0-9]{4}")))
+        << rows[0] << ": today's shift under 0 with its start and its end";
+    juxShutDown();
+    juxSetUserLoggedIn(0);
+    juxSetUserLoginValidator({});
+    juxSetEmployeeInfoLoader({});
+    juxSetEmployeeByUserNameLoader({});
+    juxSetUserPermissionsLoader({});
+    juxSetDatabaseExportShortcut({});
+    juxClearRegisteredEntries();
     g_theApp().SetUserRights(UserRights());
     g_theApp().SetCurrentUser(juxString(), juxString());
 }

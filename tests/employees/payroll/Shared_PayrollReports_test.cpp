@@ -160,7 +160,7 @@ TEST_P(PayrollReportsTest, CaptionsAndTheRefusalWithoutAKind) {
 TEST_P(PayrollReportsTest, PrintSendsTheTitleAndTheRowsToTheFilePrinter) {
     AddEntries(kFixture);
     const std::vector<std::string> documents = PrintedGrids([&] {
-        // February has no entries and prints nothing; then March.
+        // February has no entries and prints nothing, with its box; then March.
         for (const int month : {2, 3}) {
             ASSERT_TRUE(SetFixedClock(2025, month, 10, 9, 0, 0));
             Shared_PayrollReports report;
@@ -172,6 +172,8 @@ TEST_P(PayrollReportsTest, PrintSendsTheTitleAndTheRowsToTheFilePrinter) {
         }
     });
     ASSERT_EQ(documents.size(), 1u);
+    EXPECT_EQ(BoxLines(), std::vector<std::string>{"Nothing to print: There is nothing to print."})
+        << "February says so";
     for (const char* expected :
          {"Payroll Between 03/01/2025 and 03/31/2025", "Payee", "Ann Lee", "2350.00", "1843.55", "11.67"}) {
         EXPECT_NE(documents[0].find(expected), std::string::npos) << expected << " in " << documents[0];

@@ -129,6 +129,18 @@ TEST_P(PunchClockTest, TheAdministratorPunchesUnderNumberZero) {
     EXPECT_FALSE(PunchAs(1, u"admin", u"BOSS#1"));
     EXPECT_EQ(Punches(), (std::vector<std::string>{"20240105|7|0800|", "20240105|0|0905|"}));
     EXPECT_TRUE(BoxLines().empty());
+
+    // The stored punch is found again: a second punch in is refused, the punch out closes it and only it.
+    EXPECT_FALSE(PunchAs(1, u"ADMIN", u"Boss#1"));
+    EXPECT_EQ(BoxLines(),
+              std::vector<std::string>{"Cannot punch in again: This user is already punched in."});
+    Boxes().clear();
+    ASSERT_TRUE(SetFixedClock(2024, 1, 5, 17, 30, 0));
+    EXPECT_FALSE(PunchAs(0, u"admin", u"boss#1"));
+    EXPECT_TRUE(BoxLines().empty());
+    EXPECT_EQ(Punches(), (std::vector<std::string>{"20240105|7|0800|", "20240105|0|0905|1730"}));
+    EXPECT_FALSE(PunchAs(0, u"admin", u"boss#1"));
+    EXPECT_EQ(BoxLines(), std::vector<std::string>{"Cannot punch out user: This user is not punched in."});
 }
 
 TEST_P(PunchClockTest, ARefusedLoginKeepsTheDialogOpenWithWhatWasTypedAndWritesNothing) {

@@ -1,8 +1,8 @@
 // The line printer through the file printer, read back from the PDF (words and their boxes, and a
 // rendered strip of a page for the frames) and through the drawn texts its surface records: no job
 // without body lines, header and footer lines on every page of a report that runs over three pages,
-// cell widths as shares of the body, empty and zero-width lines, a line taller than the body, and the
-// print dialog asked once, or cancelled.
+// cell widths as shares of the body, empty and zero-width lines, a line taller than the body, the
+// print dialog asked once, or cancelled, and the program's print dialog naming where the job goes.
 #include "output/print/juxLinePrinter.h"
 
 #include "platform/canvas/CanvasDevice.h"
@@ -347,12 +347,16 @@ TEST_F(juxLinePrinterDialogTest, PrintToFileWritesThePdfAtTheChosenPathAndIsGrey
         auto& p = m_scope->Platform();
         bool shown = false;
         bool enabled = false;
+        std::string path;
+        std::string note;
         p.Then([&] {
             juxPrintDialog* dialog = FindOpenDialog<juxPrintDialog>(p);
             ASSERT_NE(dialog, nullptr);
             const juxComponent* box = FindByCaption(*dialog, juxString(u"Print to file"));
             shown = box != nullptr;
             enabled = box != nullptr && box->IsEnabled() != 0;
+            path = dialog->GetFilePath().GetText().ToUtf8();
+            note = dialog->GetFilePrinterNote().GetText().ToUtf8();
             PrintDialogChoice choice;
             choice.destination = PrintDestination::kFilePrinterName;
             // The user tries the box and types a path, greyed or not.
@@ -372,6 +376,12 @@ TEST_F(juxLinePrinterDialogTest, PrintToFileWritesThePdfAtTheChosenPathAndIsGrey
         }
         EXPECT_TRUE(shown);
         EXPECT_EQ(enabled, c.enabled);
+        // Greyed, the dialog names the folder the job really goes to, as its note does, and no file of
+        // the home folder that nothing writes.
+        const std::string folder = PrintDestination::GetFilePrinterFolder();
+        EXPECT_EQ(folder, OutputFolder() + "/");
+        EXPECT_EQ(path, c.enabled ? juxPrintDialog::DefaultFilePath("juxLinePrinter") : folder);
+        EXPECT_EQ(note, "The File Printer writes each job into " + folder);
         EXPECT_EQ(std::filesystem::exists(target), c.printed == Case::Path);
         EXPECT_EQ(Printed().size(), c.printed == Case::FilePrinter ? 1u : 0u);
         if (c.printed != Case::Nowhere) {

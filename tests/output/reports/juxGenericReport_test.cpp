@@ -1,19 +1,23 @@
 // The generic report: the weighted spans, values by caption, header lines, and printing through the file
 // printer with the drawn texts recorded: the bands and the page break before the closing rule, the page
-// frame read back from the PDF, a cancelled print dialog asked once, zero weights and a page with no
-// room for a row.
+// frame read back from the PDF, captions that wrap inside a band grown to hold them, a cancelled print
+// dialog asked once, zero weights and a page with no room for a row.
 #include "output/reports/juxGenericReport.h"
 
 #include "core/juxApplication.h"
 #include "core/juxFile.h"
 #include "output/print/juxPrinterRecordManager.h"
 #include "output/reports/ReportPrintFixture.h"
+#include "platform/canvas/CanvasDevice.h"
 #include "platform/print/PdfReadBack.h"
+#include "support/juxRunTool.h"
 #include "support/juxTestPrinters.h"
 #include "tests/ui/window/DrawingRecorder.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -218,6 +222,117 @@ TEST_F(juxGenericReportPrintTest, ZeroWeightsPrintTheFrameWithoutValues) {
     EXPECT_EQ(recorder.Find(u"Pump"), nullptr) << "no span, no caption";
     EXPECT_NE(recorder.Find(u"Empty Weights"), nullptr);
     EXPECT_EQ(Printed(), std::vector<std::string>{"juxPrintJob_1.pdf"});
+}
+
+// A payroll-like report of 13 weights on a Letter page: captions wider than their columns wrap inside
+// the captions band, which grows to hold the tallest, and print at the size of the rows. Read back from
+// the PDF: the words' boxes, and the band's rules from the page rendered at the printer's 600 dpi.
+TEST_F(juxGenericReportPrintTest, CaptionsThatDoNotFitWrapInsideTheirBandWhichGrowsAndNoneIsShrunk) {
+    struct Column {
+        const char16_t* caption;
+        int weight;
+        std::vector<std::string> words;
+    };
+    const std::vector<Column> columns = {
+        {u"No", 1, {"No"}},
+        {u"Payee", 2, {"Payee"}},
+        {u"Gross\nPay", 1, {"Gross", "Pay"}},
+        {u"Net\nPay", 1, {"Net", "Pay"}},
+        {u"Federal Income Tax", 1, {"Federal", "Income", "Tax"}},
+        {u"Medicare", 1, {"Medicare"}},
+        {u"Local Tax", 1, {"Local", "Tax"}},
+        {u"Dues", 1, {"Dues"}},
+        {u"D2", 1, {"D2"}},
+        {u"D3", 1, {"D3"}},
+        {u"D4", 1, {"D4"}},
+        {u"D5", 1, {"D5"}},
+    };
+    juxGenericReport report;
+    report.SetHeading(u"03/04/2024", u"Payroll", u"");
+    for (const Column& column : columns) {
+        report.AddItem(column.caption, column.weight, 2);
+    }
+    report.SetValue(u"Payee", u"Ann");
+    report.SetValue(u"Medicare", u"17.40");
+    report.PrintRow();
+    const juxGenericReport::Bands bands = report.GetBands();
+    const std::vector<Item> items = report.GetItems();
+    const int h = report.GetLineHeight();
+    report.Clear();
+    ASSERT_EQ(Printed(), std::vector<std::string>{"juxPrintJob_1.pdf"});
+    const std::string pdfPath = OutputFolder() + "/juxPrintJob_1.pdf";
+    const PdfReadBack pdf = ReadPdf(pdfPath);
+    ASSERT_TRUE(pdf.ok);
+
+    // The full-width rules between the title's top and a few lines below the captions, as printed.
+    const juxRect strip(255, bands.title.y - 5, 4590, bands.captions.height + 2 * h + 10);
+    const std::string image = m_folder.File("captions");
+    ASSERT_EQ(juxRunTool({"pdftoppm", "-png", "-r", "600", "-singlefile", "-f", "1", "-l", "1", "-x",
+                          std::to_string(strip.x), "-y", std::to_string(strip.y), "-W",
+                          std::to_string(strip.width), "-H", std::to_string(strip.height), pdfPath, image},
+                         juxToolRun()),
+              0);
+    const std::unique_ptr<CanvasDevice> pixels = CanvasDevice::LoadPng(image + ".png");
+    ASSERT_NE(pixels, nullptr);
+    std::vector<int> rules;
+    for (int y = 0; y < pixels->GetHeight(); ++y) {
+        int ink = 0;
+        for (int x = 0; x < pixels->GetWidth(); ++x) {
+            ink += (pixels->GetPixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+        }
+        if (ink > pixels->GetWidth() * 9 / 10 && (rules.empty() || rules.back() + 1 < strip.y + y)) {
+            rules.push_back(strip.y + y);
+        }
+    }
+    // The title's top and bottom (the captions' top) and the captions' bottom.
+    ASSERT_EQ(rules.size(), 3u);
+    EXPECT_EQ(rules[1], bands.captions.y);
+    EXPECT_EQ(rules[2], bands.captions.y + bands.captions.height - 1);
+    EXPECT_GE(bands.captions.height, 2 * (h - 4) + 4) << "grown to at least two lines";
+    const double top = rules[1] * 72.0 / 600;
+    const double bottom = rules[2] * 72.0 / 600;
+
+    const PdfWord* ann = pdf.Find("Ann");
+    ASSERT_NE(ann, nullptr);
+    EXPECT_GT(ann->yMin, bottom) << "the row begins below the captions";
+    const double rowHeight = ann->yMax - ann->yMin;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const double left = items[i].left * 72.0 / 600;
+        const double right = (items[i].right + 1) * 72.0 / 600;
+        const PdfWord* previous = nullptr;
+        for (const std::string& text : columns[i].words) {
+            SCOPED_TRACE(text);
+            const PdfWord* word = nullptr;
+            for (const PdfWord& candidate : pdf.words) {
+                if (candidate.text == text && candidate.xMin >= left - 0.5 && candidate.xMax <= right + 0.5 &&
+                    candidate.yMax < ann->yMin) {
+                    word = &candidate;
+                }
+            }
+            ASSERT_NE(word, nullptr) << "inside its column";
+            EXPECT_GT(word->yMin, top) << "inside the band";
+            EXPECT_LT(word->yMax, bottom) << "inside the band";
+            EXPECT_NEAR(word->yMax - word->yMin, rowHeight, 0.2) << "at the size of the rows";
+            if (previous != nullptr) {
+                const bool sameLine =
+                    std::abs(word->yMin - previous->yMin) < 0.5 && word->xMin > previous->xMax;
+                EXPECT_TRUE(sameLine || word->yMin >= previous->yMax - 0.5) << "read in order";
+            }
+            previous = word;
+        }
+    }
+    // The captions that cannot stand on one line in their column take two or more, right-aligned.
+    for (const auto& [first, last] : std::vector<std::pair<std::string, std::string>>{
+             {"Gross", "Pay"}, {"Net", "Pay"}, {"Federal", "Tax"}}) {
+        const PdfWord* upper = pdf.Find(first);
+        ASSERT_NE(upper, nullptr) << first;
+        bool below = false;
+        for (const PdfWord& word : pdf.words) {
+            below = below || (word.text == last && word.yMin >= upper->yMax - 0.5 && word.yMax < bottom &&
+                              std::abs(word.xMax - upper->xMax) < 3);
+        }
+        EXPECT_TRUE(below) << last << " under " << first;
+    }
 }
 
 TEST_F(juxGenericReportPrintTest, APageWithoutRoomForARowEndsTheJobWithItsFrame) {

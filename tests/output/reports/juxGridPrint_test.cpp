@@ -1,7 +1,8 @@
 // The table grid printed through its print command: the page frame and the rows read back from the file
 // printer's PDF (headings, header lines, translated title and captions, choice texts, shown dates and
 // times), one SelectionEvent per row with the last row current, a cancelled print dialog (scripted, and
-// the program's own) asked once, and the command without the output layer installed.
+// the program's own) asked once, a grid without rows, which prints nothing and says so, and the command
+// without the output layer installed.
 #include "output/reports/juxGridOutput.h"
 
 #include "core/juxApplication.h"
@@ -9,6 +10,7 @@
 #include "core/juxLog.h"
 #include "output/reports/ReportPrintFixture.h"
 #include "platform/print/PdfReadBack.h"
+#include "support/juxMessageBoxRecorder.h"
 #include "support/juxTestPrinters.h"
 #include "tests/ui/grids/dialogs/StandardDialogDriver.h"
 #include "ui/grids/dialogs/juxStandardDialogs.h"
@@ -154,13 +156,26 @@ TEST_F(juxGridPrintTest, CancellingTheProgramsPrintDialogOpensItOnce) {
     EXPECT_EQ(m_grid.GetCurrentRowIndex(), 49);
 }
 
-TEST_F(juxGridPrintTest, AGridWithoutRowsOrColumnsPrintsNothing) {
+TEST_F(juxGridPrintTest, AGridWithoutRowsOrColumnsPrintsNothingAndSaysSo) {
+    juxMessageBoxRecorder boxes;
     m_grid.Print();
     AddColumn(m_grid, u"tank", u"Tank", juxTable::KindText);
     m_grid.OpenLocal(0);
     m_grid.Print();
+    // Rows taken away again, as a report run anew over an empty period does.
+    ASSERT_TRUE(m_grid.AppendRow(0));
+    m_grid.SetValue(u"tank", u"T1");
+    m_grid.ClearRows();
+    m_grid.Print();
     EXPECT_EQ(dialogShown, 0);
     EXPECT_TRUE(Printed().empty());
+    EXPECT_TRUE(TemporaryPdfs().empty());
+    ASSERT_EQ(boxes.boxes.size(), 3u);
+    for (const juxRecordedBox& box : boxes.boxes) {
+        EXPECT_EQ(box.kind, juxMessageBoxKind::Information);
+        EXPECT_EQ(box.title, u"Nothing to print");
+        EXPECT_EQ(box.text, u"There is nothing to print.");
+    }
 }
 
 TEST_F(juxGridPrintTest, WithoutTheOutputLayerTheCommandsOnlyWriteALogLine) {

@@ -1,7 +1,8 @@
 // The collected taxes dialog over the report fixture, driven on the headless backend: the period picked
 // on its calendars, the list and the four totals it shows (record file, SQLite, SQLite without grouping,
 // MariaDB), a table of invoice line variants, the refused period, and both printouts read back from the
-// file printer (the strip of one page however long, the pages with their footers).
+// file printer (the strip of one page however long, the pages with their footers), and a list without rows,
+// which prints nothing and says so.
 #include "reports/dialogs/Shared_CollectedTaxesReport.h"
 
 #include "core/PrinterRecord.h"
@@ -456,6 +457,39 @@ TEST_P(CollectedTaxesTest, NothingIsPrintedBeforeAReportOrWhenThePrintDialogIsCa
     cancel = true;
     ShowDayOne({u"Print To Receipt Printer", u"Print To Regular Printer"});
     EXPECT_EQ(dialogShown, 2);
+    EXPECT_EQ(Printed().size(), before);
+    EXPECT_TRUE(TemporaryPdfs().empty());
+}
+
+// A period whose totals show figures while no invoice is listed (all its lines untaxed), and the list
+// before any report: each press of either button says there is nothing to print and prints nothing, not
+// even the totals.
+TEST_P(CollectedTaxesTest, AListWithoutRowsSaysThereIsNothingToPrint) {
+    ReportFixtureOptions options;
+    options.extraRows = {Line(u"200", u"1", u"5.00", u"0.00")};
+    OpenFixture(options);
+    ASSERT_TRUE(SetFixedClock(2024, 3, 7, 9, 0, 0));
+    const size_t before = Printed().size();
+    juxMessageBoxRecorder boxes;
+    Shown shown;
+    WithDialog([&](Shared_CollectedTaxesReport& dialog) {
+        ClickButton(P(), dialog, u"Print To Regular Printer");
+        ClickDay(P(), dialog, dialog.GetStartCalendar(), 6);
+        ClickDay(P(), dialog, dialog.GetEndCalendar(), 6);
+        ClickButton(P(), dialog, u"Show Report");
+        ClickButton(P(), dialog, u"Print To Regular Printer");
+        ClickButton(P(), dialog, u"Print To Receipt Printer");
+        P().Then([&] { shown = ShownBy(dialog); });
+    });
+    EXPECT_TRUE(shown.rows.empty());
+    EXPECT_EQ(shown.totalSales + " " + shown.exempt, "5.00 5.00") << "the totals show figures";
+    ASSERT_EQ(boxes.boxes.size(), 3u);
+    for (const juxRecordedBox& box : boxes.boxes) {
+        EXPECT_EQ(box.kind, juxMessageBoxKind::Information);
+        EXPECT_EQ(box.title.ToUtf8() + ": " + box.text.ToUtf8(),
+                  "Nothing to print: There is nothing to print.");
+    }
+    EXPECT_EQ(dialogShown, 0) << "no printer was asked for";
     EXPECT_EQ(Printed().size(), before);
     EXPECT_TRUE(TemporaryPdfs().empty());
 }

@@ -294,7 +294,12 @@ TEST_F(StoreSalesByItemReportPrintTest, BothModesPrintTheHeadingTheCaptionsAndTh
     App_StoreSalesByItemReport report;
     RunDialogOverFrame(P(), report, [&] {
         ClickButton(P(), report, u"Print");
-        P().Then([&] { EXPECT_TRUE(Printed().empty()) << "a grid without columns prints nothing"; });
+        P().Then([&] {
+            EXPECT_TRUE(Printed().empty()) << "a grid without columns prints nothing";
+            EXPECT_EQ(InformationBoxLines(),
+                      std::vector<std::string>{"Nothing to print: There is nothing to print."})
+                << "and says so";
+        });
         for (const PrintCase& c : cases) {
             ClickButton(P(), report, c.button);
             ClickButton(P(), report, u"Print");

@@ -1,13 +1,14 @@
 // The report screens' print command over a local grid, through the print dialog and the file printer,
 // read back as laid out on the page: the heading's date from the clock, the title as last set, two-line
 // captions on two lines over their columns, each row's cells in column order, empty cells left out; and
-// a grid without rows, which prints nothing.
+// a grid without rows, which prints nothing and says so.
 #include "station/reports/PrintReportGrid.h"
 
 #include "core/GeneralSetupInfo.h"
 #include "core/juxApplication.h"
 #include "core/juxDateTime.h"
 #include "output/reports/ReportPrintFixture.h"
+#include "support/juxMessageBoxRecorder.h"
 #include "tests/output/reports/ReportPrintout.h"
 #include "ui/grids/table/juxTable.h"
 
@@ -81,7 +82,8 @@ TEST_F(PrintReportGridTest, TheGridPrintsUnderTodaysDateItsLastTitleAndItsCaptio
     EXPECT_GT(LineStartingWith(lines, "Plus"), regular) << "rows in grid order";
 }
 
-TEST_F(PrintReportGridTest, AGridWithoutRowsPrintsNothingAndAsksNothing) {
+TEST_F(PrintReportGridTest, AGridWithoutRowsPrintsNothingAsksNothingAndSaysSo) {
+    juxMessageBoxRecorder boxes;
     PrintReportGrid(m_grid);
     AddLine(u"Regular Unleaded", u"4000", u"-5");
     m_grid.ClearRows();
@@ -89,6 +91,12 @@ TEST_F(PrintReportGridTest, AGridWithoutRowsPrintsNothingAndAsksNothing) {
     EXPECT_EQ(dialogShown, 0);
     EXPECT_TRUE(Printed().empty());
     EXPECT_TRUE(TemporaryPdfs().empty());
+    ASSERT_EQ(boxes.boxes.size(), 2u) << "one box a press, whatever checks the rows";
+    for (const juxRecordedBox& box : boxes.boxes) {
+        EXPECT_EQ(box.kind, juxMessageBoxKind::Information);
+        EXPECT_EQ(box.title.ToUtf8() + ": " + box.text.ToUtf8(),
+                  "Nothing to print: There is nothing to print.");
+    }
 }
 
 } // namespace

@@ -408,6 +408,9 @@ TEST_P(HistoryReportPrintTest, TheReportPrintsItsTitleCaptionsAndRowsButNoPeriod
         P().Then([&] {
             EXPECT_EQ(dialogShown, 0) << "a report with no rows loaded prints nothing";
             EXPECT_TRUE(Printed().empty());
+            EXPECT_EQ(InformationBoxLines(),
+                      std::vector<std::string>{"Nothing to print: There is nothing to print."})
+                << "and says so";
         });
         ClickButton(P(), *report, u"Show Report");
         ClickButton(P(), *report, u"Print");

@@ -208,6 +208,13 @@ class StationReportPrintTest : public ReportPrintFixture, public StationDay {
         EXPECT_EQ(files.size(), 1u);
         return files.size() == 1 ? PrintedLines(OutputFolder() + "/" + files[0]) : std::vector<std::string>();
     }
+    // The boxes shown so far as "title: text", each an information box (a failure otherwise).
+    std::vector<std::string> InformationBoxLines() const {
+        for (const RecordedBox& box : m_scope->boxes) {
+            EXPECT_EQ(box.kind, juxMessageBoxKind::Information) << box.text.ToUtf8();
+        }
+        return m_scope->BoxLines();
+    }
 
     std::optional<WindowPlatformScope> m_scope;
 };

@@ -88,7 +88,11 @@ void juxPrintDialog::Build(WindowEvent*) {
         m_printToFile.SetText(juxString(u"Print to file"));
         m_printToFile.SetChecked(0);
         m_printToFile.SetEnabled(enabled);
-        m_filePath.SetText(Utf8ToWide(DefaultFilePath(m_request.jobName)));
+        // Greyed, no file of that name is ever written: the job goes to the printer chosen, and the field
+        // names the folder the file printer writes into instead of a path nothing uses.
+        m_filePath.SetText(enabled != 0        ? Utf8ToWide(DefaultFilePath(m_request.jobName))
+                           : filePrinterListed ? Utf8ToWide(PrintDestination::GetFilePrinterFolder())
+                                               : juxString());
         m_filePath.SetEnabled(enabled);
         pane->Add(&m_printToFile, 0, copiesRow + 2, 5, 1, -1);
         pane->Add(&m_filePath, 0, copiesRow + 3, 5, 1, -1);

@@ -1,6 +1,7 @@
 // The print dialog of the program (title "Print"): the printers the printing layer offers, each once,
 // the default one current; the number of copies (1 to 99); and, when the caller offers it, "Print to
-// file" with the path of the PDF file to write (greyed when the caller offers it disabled). Every
+// file" with the path of the PDF file to write (greyed when the caller offers it disabled, the field
+// then naming the file printer's folder, where a job sent to the file printer really goes). Every
 // page prints: there are no page ranges. The dialogs' install call registers juxRunPrintDialog as the
 // printing layer's dialog (platform/print/PrintDialog.h).
 #pragma once
