@@ -264,12 +264,21 @@ TEST_P(CustomerSummaryTest, OnlyACustomerWithAMovementOtherThanZeroHasARow) {
     AddCustomer(20240101, u"102", u"Baker");
     AddCustomer(20240101, u"103", u"Cole");
     InvoiceLine(20240303, u"600", u"101", u"0", u"12.00", u"0", {{u"quoteQuantity", u"2"}});
-    Movement(u"customer_other_charges", u"20240302", u"102", u"0");
-    Movement(u"payments", u"20240303", u"102", u"0.00");
-    Movement(u"credits", u"20240304", u"102", u"0.004");
-    Movement(u"refunds", u"20240302", u"103", u"0.00");
-    Movement(u"customer_other_charges", u"20240303", u"103", u"12.00");
-    Movement(u"payments", u"20240304", u"103", u"12.00");
+    // Baker's movements are all 0.00 at the cent; Cole's cancel out.
+    const struct {
+        const char16_t* table;
+        const char16_t* date;
+        const char16_t* customer;
+        const char16_t* amount;
+    } movements[] = {{u"customer_other_charges", u"20240302", u"102", u"0"},
+                     {u"payments", u"20240303", u"102", u"0.00"},
+                     {u"credits", u"20240304", u"102", u"0.004"},
+                     {u"refunds", u"20240302", u"103", u"0.00"},
+                     {u"customer_other_charges", u"20240303", u"103", u"12.00"},
+                     {u"payments", u"20240304", u"103", u"12.00"}};
+    for (const auto& movement : movements) {
+        Movement(movement.table, movement.date, movement.customer, movement.amount);
+    }
     App_CustomerSummaryReport screen;
     Strings rows;
     WithScreen(screen, 20240301, 20240305, [&] { rows = RowsOf(screen.GetGrid()); });
