@@ -1,5 +1,5 @@
-// The customer summary report: its layout, the range check, the four passes over the account
-// movements and the printing.
+// The customer summary report: its layout, the range check, the passes over the account movements and
+// the printing.
 #include "customers/reports/App_CustomerSummaryReport.h"
 
 #include "core/Event.h"
@@ -7,8 +7,12 @@
 #include "core/juxDateTime.h"
 #include "db/juxDatabase.h"
 #include "db/juxScopedRecordset.h"
+#include "reports/totals/InvoiceCentSums.h"
 #include "reports/totals/PeriodTotals.h"
 #include "ui/controls/juxTablePanel.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -21,6 +25,10 @@ constexpr const char16_t* kRefunds = u"Refunds";
 constexpr const char16_t* kCredits = u"Credits";
 constexpr const char16_t* kBalance = u"Balance";
 
+// The amounts of a row, in the order of the grid's columns.
+enum Amount { kChargesAmount, kPaymentsAmount, kRefundsAmount, kCreditsAmount };
+constexpr const char16_t* kAmountCaptions[] = {kCharges, kPayments, kRefunds, kCredits};
+
 struct Column {
     const char16_t* caption;
     int width;
@@ -31,12 +39,6 @@ constexpr Column kColumns[] = {
     {kNumber, 0, 0, 0},   {kName, 25, 0, 0},    {kCharges, 15, 2, 1}, {kPayments, 15, 2, 1},
     {kRefunds, 15, 2, 1}, {kCredits, 15, 2, 1}, {kBalance, 15, 2, 1},
 };
-
-double CellNumber(const juxCollapsableGrid& grid, int row, const char16_t* caption) {
-    juxString text;
-    grid.GetCellValue(text, kGroup, row, caption);
-    return text.ToDouble();
-}
 
 juxString CustomerName(juxDatabase& database, const juxString& number) {
     juxScopedRecordset customer(database);
@@ -137,22 +139,28 @@ void App_CustomerSummaryReport::BuildCustomerHistory() {
                              column.numeric);
         }
     }
+    m_rows.clear();
     // The charges are taken at two decimals; the other movements as stored.
-    AddMovements(u"customer_other_charges", kCharges, start, end, true);
-    // The invoices of the range are charges too, valued as the balance recalculation values them, so the
+    AddMovements(u"customer_other_charges", kChargesAmount, start, end, true);
+    // Invoices are charges and returns credits, valued as the balance recalculation values them, so the
     // report's balance and the customer's agree.
-    if (juxDatabase* database = g_theApp().GetDatabase()) {
-        for (const CustomerSales& sales : GetInvoiceSalesByCustomer(start, end)) {
-            AddToRow(*database, sales.customerNo.Trimmed(), kCharges, sales.amount);
-        }
+    for (const CustomerDocuments& sales : GetInvoiceSalesByCustomer(start, end)) {
+        AddToRow(sales.customerNo.Trimmed(), kChargesAmount, sales.amount, sales.moved);
     }
-    AddMovements(u"payments", kPayments, start, end, false);
-    AddMovements(u"refunds", kRefunds, start, end, false);
-    AddMovements(u"credits", kCredits, start, end, false);
+    AddMovements(u"payments", kPaymentsAmount, start, end, false);
+    AddMovements(u"refunds", kRefundsAmount, start, end, false);
+    AddMovements(u"credits", kCreditsAmount, start, end, false);
+    for (const CustomerDocuments& returns : GetReturnsByCustomer(start, end)) {
+        AddToRow(returns.customerNo.Trimmed(), kCreditsAmount, returns.amount, returns.moved);
+    }
+    if (juxDatabase* database = g_theApp().GetDatabase()) {
+        FillGrid(*database);
+    }
+    m_rows.clear();
 }
 
-void App_CustomerSummaryReport::AddMovements(const juxString& table, const juxString& caption,
-                                             const juxString& start, const juxString& end, bool roundFirst) {
+void App_CustomerSummaryReport::AddMovements(const juxString& table, int amount, const juxString& start,
+                                             const juxString& end, bool roundFirst) {
     juxDatabase* database = g_theApp().GetDatabase();
     if (database == nullptr) {
         return;
@@ -170,34 +178,51 @@ void App_CustomerSummaryReport::AddMovements(const juxString& table, const juxSt
     }
     for (int more = database->RecordsetMoveFirst(id); more == 1; more = database->RecordsetMoveNext(id)) {
         const juxString number = movements.GetFieldValue(u"identitycustomerno").Trimmed();
-        double amount = movements.GetFieldValue(u"amount").ToDouble();
+        double value = movements.GetFieldValue(u"amount").ToDouble();
         if (roundFirst) {
-            amount = juxString::FromDouble(amount, 2).ToDouble();
+            value = juxString::FromDouble(value, 2).ToDouble();
         }
-        AddToRow(*database, number, caption, amount);
+        AddToRow(number, amount, value, InvoiceCentSums::Cents(value) != 0);
     }
 }
 
-void App_CustomerSummaryReport::AddToRow(juxDatabase& database, const juxString& number,
-                                         const juxString& caption, double amount) {
-    int row = m_grid.FindRow(kGroup, kNumber, number);
-    if (row >= 0) {
-        juxString old;
-        m_grid.GetCellValue(old, kGroup, row, caption);
-        m_grid.SetCellValue(kGroup, row, caption, juxString::FromDouble(old.ToDouble() + amount, 2));
-    } else {
-        row = m_grid.AddRow(kGroup);
+void App_CustomerSummaryReport::AddToRow(const juxString& number, int amount, double value, bool moved) {
+    auto row = std::find_if(m_rows.begin(), m_rows.end(),
+                            [&](const CustomerRow& each) { return each.number.EqualsNoCase(number); });
+    if (row == m_rows.end()) {
+        row = m_rows.insert(m_rows.end(), CustomerRow{number, {}, false});
+    }
+    juxString& cell = row->amounts[amount];
+    // Two decimals from the first movement on, as every later sum is shown.
+    cell = juxString::FromDouble(cell.ToDouble() + value, 2);
+    row->moved = row->moved || moved;
+}
+
+void App_CustomerSummaryReport::FillGrid(juxDatabase& database) {
+    for (const CustomerRow& customer : m_rows) {
+        if (!customer.moved) {
+            continue;
+        }
+        const int row = m_grid.AddRow(kGroup);
         if (row < 0) {
             return;
         }
-        m_grid.SetCellValue(kGroup, row, kNumber, number);
-        m_grid.SetCellValue(kGroup, row, kName, CustomerName(database, number));
-        // Two decimals from the first movement on, as every later sum is shown.
-        m_grid.SetCellValue(kGroup, row, caption, juxString::FromDouble(amount, 2));
+        m_grid.SetCellValue(kGroup, row, kNumber, customer.number);
+        m_grid.SetCellValue(kGroup, row, kName, CustomerName(database, customer.number));
+        for (int amount = kChargesAmount; amount <= kCreditsAmount; ++amount) {
+            if (!customer.amounts[amount].IsEmpty()) {
+                m_grid.SetCellValue(kGroup, row, kAmountCaptions[amount], customer.amounts[amount]);
+            }
+        }
+        // In cents: the amounts are shown with two decimals, and a balance that cancels out is "0.00".
+        const auto cents = [&](Amount amount) {
+            return InvoiceCentSums::Cents(customer.amounts[amount].ToDouble());
+        };
+        const int64_t balance =
+            cents(kChargesAmount) + cents(kRefundsAmount) - cents(kPaymentsAmount) - cents(kCreditsAmount);
+        m_grid.SetCellValue(kGroup, row, kBalance,
+                            juxString::FromDouble(static_cast<double>(balance) / 100.0, 2));
     }
-    const double balance = CellNumber(m_grid, row, kCharges) + CellNumber(m_grid, row, kRefunds) -
-                           CellNumber(m_grid, row, kPayments) - CellNumber(m_grid, row, kCredits);
-    m_grid.SetCellValue(kGroup, row, kBalance, juxString::FromDouble(balance, 2));
 }
 
 void App_CustomerSummaryReport::PrintReport() {

@@ -26,3 +26,12 @@ double InvoiceCentSums::Total() const {
     }
     return static_cast<double>(cents) / 100.0;
 }
+
+bool InvoiceCentSums::AnyNonZero() const {
+    for (const auto& [invoiceNumber, sum] : m_sums) {
+        if (Cents(sum) != 0) {
+            return true;
+        }
+    }
+    return false;
+}

@@ -22,6 +22,8 @@ class InvoiceCentSums {
     void AddLineGroup(juxDatabase& database, uint32_t id, bool grouped);
     // The sum of every invoice's sum cut to the cent; 0 when nothing was added.
     double Total() const;
+    // Some invoice's sum is not 0 at the cent.
+    bool AnyNonZero() const;
     void Clear() { m_sums.clear(); }
 
     // value cut to the cent, as a whole number of cents.

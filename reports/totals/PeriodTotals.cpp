@@ -156,6 +156,40 @@ void SumByMethod(double& total, const juxString& table, const juxString& from, c
         });
 }
 
+// The lines of table whose line date lies from start to end, summed per customer and per document, each
+// document cut to the cent.
+std::vector<CustomerDocuments>
+DocumentsByCustomer(const juxString& table, const juxString& start, const juxString& end,
+                    const std::function<void(juxDatabase&, uint32_t)>& filters) {
+    bool grouped = true;
+    std::map<juxString, InvoiceCentSums> byCustomer;
+    RunQuery(
+        table,
+        [&](juxDatabase& database, uint32_t id) {
+            if (!start.IsEmpty()) {
+                database.RecordsetAddFilterColumn(id, u"sdate", u">=", start, 0, 0, 0);
+            }
+            if (!end.IsEmpty()) {
+                database.RecordsetAddFilterColumn(id, u"sdate", u"<=", end, 0, 0, 0);
+            }
+            filters(database, id);
+            database.RecordsetAddGroupBy(id, u"identitycustomerno");
+            AddLineGrouping(database, id);
+            grouped = database.IsGroupingEnabled() != 0;
+        },
+        [&](juxDatabase& database, uint32_t id) {
+            const juxString customerNo = Field(database, id, u"identitycustomerno");
+            if (!customerNo.IsEmpty()) {
+                byCustomer[customerNo].AddLineGroup(database, id, grouped);
+            }
+        });
+    std::vector<CustomerDocuments> documents;
+    for (const auto& [customerNo, sums] : byCustomer) {
+        documents.push_back({customerNo, sums.Total(), sums.AnyNonZero()});
+    }
+    return documents;
+}
+
 } // namespace
 
 void AddLineGrouping(juxDatabase& database, uint32_t id) {
@@ -328,33 +362,13 @@ int GetCollectedTaxesTotal(const juxString& from, const juxString& to, double& t
     return opened ? 1 : 0;
 }
 
-std::vector<CustomerSales> GetInvoiceSalesByCustomer(const juxString& start, const juxString& end) {
-    bool grouped = true;
-    std::map<juxString, InvoiceCentSums> byCustomer;
-    RunQuery(
-        u"invoice_detail",
-        [&](juxDatabase& database, uint32_t id) {
-            if (!start.IsEmpty()) {
-                database.RecordsetAddFilterColumn(id, u"sdate", u">=", start, 0, 0, 0);
-            }
-            if (!end.IsEmpty()) {
-                database.RecordsetAddFilterColumn(id, u"sdate", u"<=", end, 0, 0, 0);
-            }
-            AddActiveFilter(database, id);
-            AddCountedLineFilter(database, id);
-            database.RecordsetAddGroupBy(id, u"identitycustomerno");
-            AddLineGrouping(database, id);
-            grouped = database.IsGroupingEnabled() != 0;
-        },
-        [&](juxDatabase& database, uint32_t id) {
-            const juxString customerNo = Field(database, id, u"identitycustomerno");
-            if (!customerNo.IsEmpty()) {
-                byCustomer[customerNo].AddLineGroup(database, id, grouped);
-            }
-        });
-    std::vector<CustomerSales> sales;
-    for (const auto& [customerNo, sums] : byCustomer) {
-        sales.push_back({customerNo, sums.Total()});
-    }
-    return sales;
+std::vector<CustomerDocuments> GetInvoiceSalesByCustomer(const juxString& start, const juxString& end) {
+    return DocumentsByCustomer(u"invoice_detail", start, end, [](juxDatabase& database, uint32_t id) {
+        AddActiveFilter(database, id);
+        AddCountedLineFilter(database, id);
+    });
+}
+
+std::vector<CustomerDocuments> GetReturnsByCustomer(const juxString& start, const juxString& end) {
+    return DocumentsByCustomer(u"returns", start, end, AddActiveFilter);
 }

@@ -44,15 +44,21 @@ int GetPaymentsTotal(double& total, std::vector<juxProperty>& types, const juxSt
 // invoice. Both bounds always apply. 1 when its query opened, else 0.
 int GetCollectedTaxesTotal(const juxString& from, const juxString& to, double& total);
 
+// A customer's documents of one kind (invoices or returns) over a range of line dates.
+struct CustomerDocuments {
+    juxString customerNo;
+    double amount = 0;
+    // One of the documents is not 0.00 at the cent (a quote's lines hold no quantity: a quote is 0.00).
+    bool moved = false;
+};
 // The counted invoice lines whose line date (sdate, "YYYYMMDD") lies from start to end, both included
 // (compared as text; an empty bound sets no limit), valued as GetSalesTotal values them (per invoice, cut
 // to the cent; a quote's lines hold no quantity and add nothing), one entry per customer number as
 // stored, in ascending order of the number's text. Lines without a customer number are left out.
-struct CustomerSales {
-    juxString customerNo;
-    double amount = 0;
-};
-std::vector<CustomerSales> GetInvoiceSalesByCustomer(const juxString& start, const juxString& end);
+std::vector<CustomerDocuments> GetInvoiceSalesByCustomer(const juxString& start, const juxString& end);
+// The same for the active returns lines: each return valued as GetReturnsTotal values it (its own lines
+// summed, cut to the cent).
+std::vector<CustomerDocuments> GetReturnsByCustomer(const juxString& start, const juxString& end);
 
 // The line rule over grouped reads of invoice_detail and returns. AddLineGrouping groups an unopened
 // recordset by the invoice (kLineGroupInvoiceColumn) and every input of ComputeInvoiceLine (quantity,

@@ -1,7 +1,7 @@
 // The period totals over rows written at chosen moments on the record-file database, an SQLite file
 // and the MariaDB test server: the period bounds and number filters, the method and payment rules, the
-// counted lines, the missing prepaid units table, the line rule with and without grouping, and each
-// invoice counted as it was charged.
+// counted lines, the missing prepaid units table, the line rule with and without grouping, each
+// invoice counted as it was charged, and the invoices and returns of a range of line dates per customer.
 #include "reports/totals/PeriodTotals.h"
 
 #include "tests/reports/totals/PeriodTotalsFixture.h"
@@ -111,7 +111,7 @@ TEST_P(PeriodTotalsRowsTest, EachInvoiceCountsAsItWasCharged) {
         double taxes = -1;
         EXPECT_EQ(GetCollectedTaxesTotal(u"20260301", u"20260301", taxes), 1);
         EXPECT_NEAR(taxes, 0.07, 1e-9);
-        const std::vector<CustomerSales> byCustomer = GetInvoiceSalesByCustomer(u"", u"");
+        const std::vector<CustomerDocuments> byCustomer = GetInvoiceSalesByCustomer(u"", u"");
         ASSERT_EQ(byCustomer.size(), 2u);
         EXPECT_EQ(byCustomer[0].customerNo, juxString(u"21"));
         EXPECT_NEAR(byCustomer[0].amount, 3.04, 1e-9);
@@ -121,6 +121,74 @@ TEST_P(PeriodTotalsRowsTest, EachInvoiceCountsAsItWasCharged) {
     check("grouped");
     if (SwitchGroupingOff()) {
         check("line by line");
+    }
+}
+
+// The invoices and returns of a range per customer, by their line date (not the day they were written):
+// customer 31 has one of 1, 2, 4, 8 and 16 on 28 February, 1, 3, 5 and 6 March, the range's first and
+// last days counting; 32 only a quote (0.00, no movement), 33 documents that cancel out (a movement
+// each), 34 a document of 0.004 (0.00 at the cent); voided, returned and deleted invoice lines and
+// deleted return lines never count.
+TEST_P(PeriodTotalsRowsTest, TheDocumentsOfARangeOfLineDatesPerCustomer) {
+    At(2026, 3, 9, 9, 0, 0);
+    const struct {
+        const char16_t* date;
+        const char16_t* price;
+    } days[] = {{u"20260228", u"1.00"},
+                {u"20260301", u"2.00"},
+                {u"20260303", u"4.00"},
+                {u"20260305", u"8.00"},
+                {u"20260306", u"16.00"}};
+    int invoice = 700;
+    const auto line = [&](const char16_t* customer, const char16_t* date, const TotalsLine& values,
+                          std::vector<TotalsColumnValue> extra = {}) {
+        extra.push_back({u"sdate", date});
+        extra.push_back({u"identityinvoiceno", juxString::FromInt64(++invoice)});
+        for (const char16_t* table : {u"invoice_detail", u"returns"}) {
+            AddLine(table, customer, values, extra);
+        }
+    };
+    for (const auto& day : days) {
+        line(u"31", day.date, kOne(day.price));
+    }
+    line(u"31", u"20260303", kOne(u"100.00"), {{u"isActive", u"N"}});
+    AddLine(u"invoice_detail", u"31", kOne(u"200.00"), {{u"sdate", u"20260303"}, {u"itemStatus", u"V"}});
+    AddLine(u"invoice_detail", u"31", kOne(u"400.00"), {{u"sdate", u"20260303"}, {u"itemStatus", u"R"}});
+    line(u"32", u"20260303", {u"0", u"10.00", u"0", u"0", u"0", u"2.50"});
+    line(u"33", u"20260303", kOne(u"5.00"));
+    line(u"33", u"20260303", {u"-1", u"5.00", u"0", u"0", u"0", u"0"});
+    line(u"34", u"20260303", kOne(u"0.004"));
+
+    struct Case {
+        const char16_t* start;
+        const char16_t* end;
+        double amount; // customer 31's
+    };
+    const Case cases[] = {
+        {u"20260301", u"20260305", 14}, {u"20260305", u"20260305", 8}, {u"20260301", u"20260301", 2},
+        {u"", u"20260305", 15},         {u"20260301", u"", 30},        {u"", u"", 31},
+    };
+    for (const Case& c : cases) {
+        const std::string range = juxString(c.start).ToUtf8() + "-" + juxString(c.end).ToUtf8();
+        for (const auto& [what, documents] :
+             {std::pair{"invoices", GetInvoiceSalesByCustomer(c.start, c.end)},
+              std::pair{"returns", GetReturnsByCustomer(c.start, c.end)}}) {
+            SCOPED_TRACE(std::string(what) + " " + range);
+            std::vector<std::string> seen;
+            for (const CustomerDocuments& customer : documents) {
+                seen.push_back(customer.customerNo.ToUtf8() + "|" +
+                               juxString::FromDouble(customer.amount, 2).ToUtf8() + "|" +
+                               (customer.moved ? "moved" : "still"));
+            }
+            std::vector<std::string> expected = {"31|" + juxString::FromDouble(c.amount, 2).ToUtf8() +
+                                                 "|moved"};
+            // The other customers' documents lie on 3 March.
+            if (juxString(c.start).Compare(u"20260303") <= 0 &&
+                (juxString(c.end).IsEmpty() || juxString(c.end).Compare(u"20260303") >= 0)) {
+                expected.insert(expected.end(), {"32|0.00|still", "33|0.00|moved", "34|0.00|still"});
+            }
+            EXPECT_EQ(seen, expected);
+        }
     }
 }
 

@@ -194,8 +194,12 @@ TEST_P(GiftCertificateBalanceTest, TheRedeemedValueMovesByTheAmountOfAPayment) {
         const char* stored;
     };
     // From empty (read as 0), under any typing of the number; taking back what was added leaves 0.00.
+    // Taking back more than is stored (a deleted payment larger than the value) goes below 0; what is
+    // 0.00 at the cent, on either side, is stored as 0.00.
     for (const Step s : {Step{u"7", 15.5, "15.50"}, Step{u"7", 30, "45.50"}, Step{u"07", -30, "15.50"},
-                         Step{u" 7 ", -15.5, "0.00"}, Step{u"7", 0.126, "0.13"}}) {
+                         Step{u" 7 ", -15.5, "0.00"}, Step{u"7", 0.126, "0.13"}, Step{u"7", 4.87, "5.00"},
+                         Step{u"7", -7, "-2.00"}, Step{u"7", 2, "0.00"}, Step{u"7", 0.004, "0.00"},
+                         Step{u"7", -0.004, "0.00"}}) {
         UpdateGiftCertificateRedeemedValue(s.number, s.amount);
         EXPECT_THAT(Certificates(), UnorderedElementsAreArray(std::vector<std::string>{
                                         "6|1.00|N", "7|" + std::string(s.stored) + "|Y", "8|3.00|Y"}))
