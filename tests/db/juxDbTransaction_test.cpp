@@ -1,9 +1,10 @@
 // Tests of the record-file database's units of work: a unit of appended rows, an in-place rewrite, a
 // deleted row and a new table is whole after its commit (the data file the same to the byte as the
 // same writes made outside a unit) and absent after a rollback, in the file and in what memory holds
-// (open recordsets, the side index, the tables); each write and flush of a commit failed in turn, and
-// a writer killed at each of them, leaves the old file or the whole unit; a journal left behind is
-// taken back at the next open, a torn one ignored.
+// (open recordsets, the side index, the tables); a joined unit is stored only when every part
+// succeeded; a rewrite up to the file's end with a row behind it commits; each write and flush of a
+// commit failed in turn, and a writer killed at each of them, leaves the old file or the whole unit; a
+// journal left behind is taken back at the next open, a torn one ignored.
 #include "core/juxDateTime.h"
 #include "db/juxDb.h"
 #include "db/juxDbJournal.h"

@@ -203,9 +203,9 @@ TEST(BiffWorkbookReaderTest, TheBuiltInFormatsAreDatesTimesOrNeitherByTheirNumbe
         uint16_t format;
         DateKind kind;
     } cases[] = {
-        {0, DateKind::None},      {13, DateKind::None},     {14, DateKind::Date},     {17, DateKind::Date},
-        {18, DateKind::Time},     {21, DateKind::Time},     {22, DateKind::DateTime}, {23, DateKind::None},
-        {44, DateKind::None},     {45, DateKind::Time},     {47, DateKind::Time},     {48, DateKind::None},
+        {0, DateKind::None},   {13, DateKind::None}, {14, DateKind::Date},     {17, DateKind::Date},
+        {18, DateKind::Time},  {21, DateKind::Time}, {22, DateKind::DateTime}, {23, DateKind::None},
+        {44, DateKind::None},  {45, DateKind::Time}, {47, DateKind::Time},     {48, DateKind::None},
         {163, DateKind::None},
     };
     platform::BiffCellFormats formats;
@@ -214,7 +214,8 @@ TEST(BiffWorkbookReaderTest, TheBuiltInFormatsAreDatesTimesOrNeitherByTheirNumbe
     }
     formats.Finish();
     for (size_t xf = 0; xf < std::size(cases); ++xf) {
-        EXPECT_EQ(formats.GetKind(static_cast<uint16_t>(xf)), cases[xf].kind) << "format " << cases[xf].format;
+        EXPECT_EQ(formats.GetKind(static_cast<uint16_t>(xf)), cases[xf].kind)
+            << "format " << cases[xf].format;
     }
 }
 
@@ -292,8 +293,8 @@ TEST(BiffWorkbookReaderTest, CountsComeFromDimensionsCutToTheFormatsLimits) {
                                               {"Chart1", {}, 2},
                                               {"With chart", chart},
                                               {"Edges", edges}}));
-    const std::vector<std::tuple<int, int, size_t>> counts = {
-        {65536, 256, 1}, {2, 2, 1}, {5, 3, 1}, {0, 0, 0}, {3, 3, 1}, {3, 4, 1}};
+    const std::vector<std::tuple<int, int, size_t>> counts = {{65536, 256, 1}, {2, 2, 1}, {5, 3, 1},
+                                                              {0, 0, 0},       {3, 3, 1}, {3, 4, 1}};
     ASSERT_EQ(workbook.GetSheetCount(), static_cast<int>(counts.size()));
     for (int i = 0; i < workbook.GetSheetCount(); ++i) {
         SCOPED_TRACE(workbook.GetSheetName(i));

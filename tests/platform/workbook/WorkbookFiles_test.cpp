@@ -220,15 +220,16 @@ TEST(WorkbookFilesTest, ACompoundFileBrokenWhereLibgsfWouldTrustItIsRefusedFirst
     // just past the end is still an entry of the table.
     const uint32_t sectors = static_cast<uint32_t>((bytes.size() - 512) / 512);
     ASSERT_LT(sectors, 128u);
-    const std::string pastTheEnd =
-        "runs to sector " + std::to_string(sectors) + ", beyond the file's " + std::to_string(sectors) + " sectors";
+    const std::string pastTheEnd = "runs to sector " + std::to_string(sectors) + ", beyond the file's " +
+                                   std::to_string(sectors) + " sectors";
     constexpr uint32_t endOfChain = 0xFFFFFFFE;
     // Sectors appended behind the file's end, chained in the allocation table; the first one's number.
     const auto append = [&](std::string& b, const std::vector<std::string>& added) {
         const auto first = static_cast<uint32_t>((b.size() - 512) / 512);
         for (size_t i = 0; i < added.size(); ++i) {
             b += added[i];
-            Put32(b, fat + 4 * (first + i), i + 1 < added.size() ? first + static_cast<uint32_t>(i) + 1 : endOfChain);
+            Put32(b, fat + 4 * (first + i),
+                  i + 1 < added.size() ? first + static_cast<uint32_t>(i) + 1 : endOfChain);
         }
         return first;
     };
@@ -276,7 +277,8 @@ TEST(WorkbookFilesTest, ACompoundFileBrokenWhereLibgsfWouldTrustItIsRefusedFirst
          "runs to sector 700"},
         {"a mini stream table as long as its size allows", [&](std::string& b) { miniTable(b, 1); }, ""},
         {"a mini stream table one sector longer than its size allows",
-         [&](std::string& b) { miniTable(b, 2); }, "mini stream allocation table is longer than its size allows"},
+         [&](std::string& b) { miniTable(b, 2); },
+         "mini stream allocation table is longer than its size allows"},
         {"a damaged header", [&](std::string& b) { Put16(b, 30, 7); }, "damaged header"},
         {"a changed mini stream cutoff", [&](std::string& b) { Put32(b, 56, 0); }, "damaged header"},
         {"cut after the header", [&](std::string& b) { b.resize(512); }, "cut short"},
