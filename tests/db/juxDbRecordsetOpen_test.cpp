@@ -370,8 +370,9 @@ class SummaryDb : public RecordsetDb {
 
 // The opens that a table summary serves give what a walk of the chain gives, through rows
 // added, rewritten in place, moved (grown past their stored length after a column was added) and
-// deleted, and a reopen, with the side index off and on: each round's opens are checked against the
-// data file's live rows filtered here, twice (once making the summaries, once from them).
+// deleted, a unit of such changes rolled back after opens inside it, and a reopen, with the side index
+// off and on: each round's opens are checked against the data file's live rows filtered here, twice
+// (once making the summaries, once from them).
 TEST_F(juxDbRecordsetTest, FilteredOpensFollowEveryChangeOfTheRows) {
     const std::string settings = m_folder.Write("juxGas.ini", "[Connection]\r\nIndexingEnabled=Y\r\n");
     for (const bool indexing : {false, true}) {
@@ -411,20 +412,28 @@ TEST_F(juxDbRecordsetTest, FilteredOpensFollowEveryChangeOfTheRows) {
             {{{u"city", u"=", u"c2"}}, [](const Row& row) { return row.city == u"c2"; }, 2},
             {{}, [](const Row&) { return true; }},
         };
-        for (int round = 0; round < 10; ++round) {
+        // Some rounds change rows every way; some only rewrite rows, every one of them; some only
+        // delete rows; some only add rows; some change rows every way in a unit that is rolled back.
+        enum class Change { Mixed, Rewrites, Deletes, Inserts, RolledBack };
+        const Change changes[] = {Change::Mixed, Change::Rewrites, Change::Deletes, Change::Inserts,
+                                  Change::RolledBack};
+        for (int round = 0; round < 15; ++round) {
             SCOPED_TRACE("round " + std::to_string(round));
             if (round == 5) {
                 // Rows written before the column are shorter than the table's rows now: a change of one
                 // moves it to a new record at the head of the chain.
                 ASSERT_EQ(Text(db, u"customers", u"note", 10), 1);
             }
-            // Some rounds only rewrite rows, every one of them; some only delete rows.
-            const bool rewritesOnly = round % 3 == 1;
-            const bool deletesOnly = round % 3 == 2;
+            const Change change = changes[round % std::size(changes)];
+            const bool rewritesOnly = change == Change::Rewrites;
+            const bool deletesOnly = change == Change::Deletes;
+            if (change == Change::RolledBack) {
+                ASSERT_EQ(db.BeginTransaction(0), 1);
+            }
             const uint32_t id = OpenWith(db, u"customers", {});
             int64_t count = 0;
             ASSERT_EQ(db.RecordsetGetRowCount(id, count), 1);
-            for (int64_t row = count - 1; row >= 0; --row) {
+            for (int64_t row = change == Change::Inserts ? -1 : count - 1; row >= 0; --row) {
                 db.SetCurrent(id, row);
                 const uint32_t draw = rewritesOnly ? 1 : deletesOnly ? random() % 3 * 2 : random() % 6;
                 if (draw == 0) {
@@ -448,6 +457,16 @@ TEST_F(juxDbRecordsetTest, FilteredOpensFollowEveryChangeOfTheRows) {
             }
             ASSERT_EQ(db.RecordsetUpdate(id, -1), 1) << LastError(db).ToUtf8();
             ASSERT_EQ(db.RecordsetClose(id), 1);
+            if (change == Change::RolledBack) {
+                // Summaries made inside the unit hold its rows, which the rollback takes away.
+                for (const Query& query : queries) {
+                    ASSERT_EQ(db.RecordsetClose(OpenWith(db, u"customers", query.filters, query.limit)), 1);
+                }
+                if (!indexing) {
+                    EXPECT_TRUE(db.Summarizes(u"customers", u"city", 60));
+                }
+                ASSERT_EQ(db.RollbackTransaction(0), 1);
+            }
             if (round % 4 == 3) {
                 ASSERT_EQ(db.CloseDatabase(), 1);
                 ASSERT_EQ(Open(db, path), 1);

@@ -1,9 +1,10 @@
 // Tests of the record-file database's units of work: a unit of appended rows, an in-place rewrite, a
 // deleted row and a new table is whole after its commit (the data file the same to the byte as the
 // same writes made outside a unit) and absent after a rollback, in the file and in what memory holds
-// (open recordsets, the side index, the tables); each write and flush of a commit failed in turn, and
-// a writer killed at each of them, leaves the old file or the whole unit; a journal left behind is
-// taken back at the next open, a torn one ignored.
+// (open recordsets, the side index, the tables); a joined unit is stored only when every part
+// succeeded; a rewrite up to the file's end with a row behind it commits; each write and flush of a
+// commit failed in turn, and a writer killed at each of them, leaves the old file or the whole unit; a
+// journal left behind is taken back at the next open, a torn one ignored.
 #include "core/juxDateTime.h"
 #include "db/juxDb.h"
 #include "db/juxDbJournal.h"
@@ -26,6 +27,21 @@ const std::vector<std::u16string> kNamesBefore = {u"Adams", u"Smith", u"Baker", 
 const std::vector<std::u16string> kNamesAfter = {u"Adams", u"Smith", u"smithers", u"\u00d6lund", u"Clark",
                                                  u"Diaz"};
 
+
+// The engine with its held writes visible.
+class HeldDb : public RecordsetDb {
+  public:
+    // Whether one held range starts inside the file as it was when the unit began and ends beyond it.
+    bool HoldsARangeAcrossTheOldLength() const {
+        const int64_t base = m_dataFile.GetHeldBaseLength();
+        for (const auto& [start, bytes] : m_dataFile.GetHeldRanges()) {
+            if (start < base && start + static_cast<int64_t>(bytes.size()) > base) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
 
 class juxDbTransactionTest : public juxDbRecordsetTest {
   protected:
@@ -205,8 +221,13 @@ TEST_F(juxDbTransactionTest, AJoinedUnitDecidesWithTheOuterOne) {
     ASSERT_EQ(addRow(u"Diaz"), 1);
     EXPECT_EQ(db.RollbackTransaction(0), 1);
     EXPECT_TRUE(Named(db, u"Clark").empty());
+    // A part begun after the rollback belongs to the doomed unit: its commit cannot answer stored.
+    ASSERT_EQ(db.BeginTransaction(0), 1);
+    ASSERT_EQ(addRow(u"Evans"), 1);
+    EXPECT_EQ(db.CommitTransaction(0), 0);
     EXPECT_EQ(db.CommitTransaction(0), 0);
     EXPECT_EQ(Bytes("base.jdb"), before);
+    EXPECT_TRUE(Named(db, u"Evans").empty());
     EXPECT_EQ(db.RollbackTransaction(0), 0) << "no unit is open any more";
 
     // Units of work nest: the inner one's rows are stored with the outer one's, or not at all.
@@ -219,14 +240,54 @@ TEST_F(juxDbTransactionTest, AJoinedUnitDecidesWithTheOuterOne) {
         EXPECT_EQ(Named(db, u"Clark").size(), static_cast<size_t>(outcome));
         EXPECT_EQ(Named(db, u"Diaz").size(), static_cast<size_t>(outcome));
     }
-    // An inner unit that fails fails the whole unit, whatever the outer work answers.
-    EXPECT_EQ(db.RunUnitOfWork(u"outer", [&] {
-        addRow(u"Evans");
-        db.RunUnitOfWork(u"inner", [] { return 0; });
-        return 1;
-    }),
-              0);
-    EXPECT_TRUE(Named(db, u"Evans").empty());
+    // An inner unit that fails (after writing a row) fails the whole unit, whatever the outer work
+    // answers, and an inner unit that succeeds after it does not undo that.
+    for (const bool laterInnerUnit : {false, true}) {
+        SCOPED_TRACE(laterInnerUnit ? "a later inner unit succeeds" : "no later inner unit");
+        const std::string stored = Bytes("base.jdb");
+        EXPECT_EQ(db.RunUnitOfWork(u"outer", [&] {
+            addRow(u"Evans");
+            db.RunUnitOfWork(u"inner", [&] {
+                addRow(u"Fox");
+                return 0;
+            });
+            if (laterInnerUnit) {
+                EXPECT_EQ(db.RunUnitOfWork(u"inner", [&] { return addRow(u"Gray"); }), 1);
+            }
+            return 1;
+        }),
+                  0);
+        EXPECT_EQ(Bytes("base.jdb"), stored);
+        for (const char16_t* name : {u"Evans", u"Fox", u"Gray"}) {
+            EXPECT_TRUE(Named(db, name).empty());
+        }
+    }
+}
+
+TEST_F(juxDbTransactionTest, ARowRewrittenToTheFilesEndAndARowAppendedAfterItCommitTogether) {
+    MakeBase("base.jdb");
+    {
+        HeldDb db;
+        ASSERT_EQ(OpenAt(db, "base.jdb", false), 1);
+        const uint32_t id = OpenWith(db, u"customers", {});
+        ASSERT_EQ(db.BeginTransaction(0), 1);
+        // The most recently appended row ends where the file ends: its rewrite and the new row behind
+        // it are one held range across the old length.
+        db.SetCurrent(id, 4);
+        ASSERT_EQ(db.RecordsetSetFieldValue(id, u"city", u"Lund", -1), 1);
+        ASSERT_EQ(db.RecordsetAddRow(id, -1), 1);
+        ASSERT_EQ(db.RecordsetSetFieldValue(id, u"name", u"Clark", -1), 1);
+        ASSERT_EQ(db.RecordsetUpdate(id, -1), 1) << LastError(db).ToUtf8();
+        ASSERT_TRUE(db.HoldsARangeAcrossTheOldLength());
+        ASSERT_EQ(db.CommitTransaction(0), 1) << LastError(db).ToUtf8();
+    }
+    RecordsetDb db;
+    ASSERT_EQ(OpenAt(db, "base.jdb", false), 1);
+    const uint32_t id = OpenWith(db, u"customers", {});
+    std::vector<std::u16string> names = kNamesBefore;
+    names.push_back(u"Clark");
+    EXPECT_EQ(Column(db, id, u"name"), names);
+    EXPECT_EQ(Column(db, id, u"city")[4], u"Lund");
 }
 
 // ---- Failures and kills during the commit ----------------------------------------------------------

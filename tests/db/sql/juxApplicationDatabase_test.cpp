@@ -91,11 +91,23 @@ TEST_F(ApplicationDatabaseTest, TheSqlDbSettingChoosesTheObject) {
         EXPECT_EQ(db->IsSqlDatabase(), c.sql) << c.settings;
         EXPECT_EQ(db->GetDatabaseType(), c.type) << c.settings;
     }
-    // Each run replaced the object before; the leak checker sees any that stayed alive.
-    const juxDatabase* first = app.GetDatabase();
+    // A changed setting replaces the object by one of the kind it now chooses. The replaced object is
+    // destroyed: it lets go of the record file it had open (another open of it succeeds), and the leak
+    // checker of the sanitizer build reports any object that stayed alive.
+    ASSERT_EQ(app.GetDatabase()->CreateDatabase(AppFolder() + u"/juxGas.jdb", u"", u"", -1, u"", u""), 1);
+    ASSERT_EQ(app.GetDatabase()->OpenDatabase(AppFolder() + u"/juxGas.jdb", u"", -1, u"", u""), 1);
+    WriteSettings(cases[0].settings);
     app.CreateDatabaseObject(SettingsPath());
-    EXPECT_NE(app.GetDatabase(), nullptr);
-    EXPECT_NE(app.GetDatabase(), first);
+    ASSERT_NE(dynamic_cast<juxDbSQL*>(app.GetDatabase()), nullptr);
+    EXPECT_EQ(app.GetDatabase()->GetDatabaseType(), juxDatabase::TypeSqlite);
+    juxDb other;
+    EXPECT_EQ(other.OpenDatabase(AppFolder() + u"/juxGas.jdb", u"", -1, u"", u""), 1)
+        << "the replaced object still holds the file";
+    other.CloseDatabase();
+    WriteSettings(cases[3].settings);
+    app.CreateDatabaseObject(SettingsPath());
+    ASSERT_NE(dynamic_cast<juxDb*>(app.GetDatabase()), nullptr);
+    EXPECT_EQ(app.GetDatabase()->GetDatabaseType(), juxDatabase::TypeRecordFile);
 }
 
 TEST_F(ApplicationDatabaseTest, StartUpConnectsTheDefaultRecordFileDatabase) {

@@ -1,7 +1,7 @@
 // The stock movements over the schema's tables on every back-end: sales, voids and returns move the two
 // stock columns by the signed quantity with two decimals, a package moves its active members and never
-// its own row, receiving lowers the on-order quantity by the size of the quantity, and the failures
-// answer false as a caller observes them.
+// its own row, receiving lowers the on-order quantity by the size of the quantity, the failures
+// answer false as a caller observes them, and a product without an active row fails no sale's unit.
 #include "inventory/stock/StockMovements.h"
 
 #include "tests/inventory/InventoryTablesFixture.h"
@@ -156,6 +156,27 @@ TEST_P(StockMovementsTest, AFailedWriteAnswersFalseAndKeepsTheRow) {
     EXPECT_FALSE(ReceiveInventoryQuantity(u"10", 1));
     Counting().failUpdateTable = juxString();
     EXPECT_EQ(Stock(), before);
+}
+
+TEST_P(StockMovementsTest, AProductWithoutAnActiveRowLeavesTheSalesUnitToBeStored) {
+    // The application talks to the database itself, so that the moves join the unit as a sale's do.
+    juxDatabase* itself = m_db;
+    juxApplication::SetDatabaseFactory(
+        [itself](const juxDatabaseRequest&) { return juxDatabaseOwner(itself, [](juxDatabase*) {}); });
+    g_theApp().CreateDatabaseObject(SettingsPath());
+    juxApplication::SetDatabaseFactory({});
+    // A line of a deleted product and one of a product never stocked, then one of a stocked product.
+    EXPECT_EQ(m_db->RunUnitOfWork(u"the sale",
+                                  [] {
+                                      EXPECT_FALSE(AdjustInventoryQuantity(u"14", -1));
+                                      EXPECT_FALSE(AdjustInventoryQuantity(u"98", -1));
+                                      return AdjustInventoryQuantity(u"10", -3) ? 1 : 0;
+                                  }),
+              1);
+    std::vector<std::string> stock = Stock();
+    stock.resize(1);
+    EXPECT_EQ(stock, std::vector<std::string>{"10|7.00|-3.00|3.00"});
+    EXPECT_EQ(Rows(u"inventory", {u"scancode", u"actualinventory"})[5], "GONE|4");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StockMovementsTest, JUX_SALES_BACKENDS, SalesBackendName);

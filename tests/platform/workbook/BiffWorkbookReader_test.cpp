@@ -197,6 +197,28 @@ TEST(BiffWorkbookReaderTest, NumberFormatsAreDatesTimesOrNeither) {
     }
 }
 
+TEST(BiffWorkbookReaderTest, TheBuiltInFormatsAreDatesTimesOrNeitherByTheirNumber) {
+    // Each end of each range of built-in numbers, and the numbers just outside.
+    const struct {
+        uint16_t format;
+        DateKind kind;
+    } cases[] = {
+        {0, DateKind::None},   {13, DateKind::None}, {14, DateKind::Date},     {17, DateKind::Date},
+        {18, DateKind::Time},  {21, DateKind::Time}, {22, DateKind::DateTime}, {23, DateKind::None},
+        {44, DateKind::None},  {45, DateKind::Time}, {47, DateKind::Time},     {48, DateKind::None},
+        {163, DateKind::None},
+    };
+    platform::BiffCellFormats formats;
+    for (const auto& one : cases) {
+        formats.AddXf(one.format);
+    }
+    formats.Finish();
+    for (size_t xf = 0; xf < std::size(cases); ++xf) {
+        EXPECT_EQ(formats.GetKind(static_cast<uint16_t>(xf)), cases[xf].kind)
+            << "format " << cases[xf].format;
+    }
+}
+
 TEST(BiffWorkbookReaderTest, SerialDaysBecomeTheirTextsWithinTheFormatsYears) {
     platform::BiffCellFormats formats;
     const struct {
@@ -254,18 +276,27 @@ TEST(BiffWorkbookReaderTest, CountsComeFromDimensionsCutToTheFormatsLimits) {
     const Records huge = {Dimensions(1000000, 300), {kNumber, Cell(2, 3) + F64(1)}};
     const Records small = {Dimensions(2, 2), {kNumber, Cell(1, 1) + F64(1)}, {kNumber, Cell(5, 0) + F64(2)}};
     const Records none = {{kNumber, Cell(4, 2) + F64(1)}};
+    // The last declared row and column, then one past each.
+    const Records edges = {Dimensions(3, 4),
+                           {kNumber, Cell(2, 3) + F64(1)},
+                           {kNumber, Cell(3, 0) + F64(2)},
+                           {kNumber, Cell(0, 4) + F64(3)}};
     // An embedded chart's substream inside a sheet: its records are not the sheet's cells.
     const Records chart = {Dimensions(3, 3),
                            {platform::kRecordBof, Bof(0x0020)},
                            {kNumber, Cell(0, 0) + F64(9)},
                            {platform::kRecordEof, {}},
                            {kNumber, Cell(0, 1) + F64(1)}};
-    const Workbook workbook = Read(Build(
-        {}, {{"Huge", huge}, {"Small", small}, {"None", none}, {"Chart1", {}, 2}, {"With chart", chart}}));
-    ASSERT_EQ(workbook.GetSheetCount(), 5);
-    const std::vector<std::tuple<int, int, size_t>> counts = {
-        {65536, 256, 1}, {2, 2, 1}, {5, 3, 1}, {0, 0, 0}, {3, 3, 1}};
-    for (int i = 0; i < 5; ++i) {
+    const Workbook workbook = Read(Build({}, {{"Huge", huge},
+                                              {"Small", small},
+                                              {"None", none},
+                                              {"Chart1", {}, 2},
+                                              {"With chart", chart},
+                                              {"Edges", edges}}));
+    const std::vector<std::tuple<int, int, size_t>> counts = {{65536, 256, 1}, {2, 2, 1}, {5, 3, 1},
+                                                              {0, 0, 0},       {3, 3, 1}, {3, 4, 1}};
+    ASSERT_EQ(workbook.GetSheetCount(), static_cast<int>(counts.size()));
+    for (int i = 0; i < workbook.GetSheetCount(); ++i) {
         SCOPED_TRACE(workbook.GetSheetName(i));
         EXPECT_EQ(workbook.GetSheet(i)->GetRowCount(), std::get<0>(counts[i]));
         EXPECT_EQ(workbook.GetSheet(i)->GetColumnCount(), std::get<1>(counts[i]));
@@ -274,6 +305,7 @@ TEST(BiffWorkbookReaderTest, CountsComeFromDimensionsCutToTheFormatsLimits) {
     EXPECT_EQ(Shown(workbook, 1, 5, 0), "-") << "a cell outside DIMENSIONS is not read";
     EXPECT_EQ(Shown(workbook, 4, 0, 0), "-");
     EXPECT_EQ(Shown(workbook, 4, 0, 1), "n:1");
+    EXPECT_EQ(Shown(workbook, 5, 2, 3), "n:1") << "the last declared row and column are read";
 }
 
 TEST(BiffWorkbookReaderTest, RefusedStreamsSayWhyAndReadNothing) {

@@ -216,10 +216,33 @@ TEST(WorkbookFilesTest, ACompoundFileBrokenWhereLibgsfWouldTrustItIsRefusedFirst
     const size_t root = 512 + 512 * size_t{directorySector};
     const size_t stream = root + 128; // the Workbook entry
     const size_t fat = 512 + 512 * size_t{fatSector};
+    // The file's sectors; its one allocation table sector describes more (the usual case), so a sector
+    // just past the end is still an entry of the table.
+    const uint32_t sectors = static_cast<uint32_t>((bytes.size() - 512) / 512);
+    ASSERT_LT(sectors, 128u);
+    const std::string pastTheEnd = "runs to sector " + std::to_string(sectors) + ", beyond the file's " +
+                                   std::to_string(sectors) + " sectors";
+    constexpr uint32_t endOfChain = 0xFFFFFFFE;
+    // Sectors appended behind the file's end, chained in the allocation table; the first one's number.
+    const auto append = [&](std::string& b, const std::vector<std::string>& added) {
+        const auto first = static_cast<uint32_t>((b.size() - 512) / 512);
+        for (size_t i = 0; i < added.size(); ++i) {
+            b += added[i];
+            Put32(b, fat + 4 * (first + i),
+                  i + 1 < added.size() ? first + static_cast<uint32_t>(i) + 1 : endOfChain);
+        }
+        return first;
+    };
+    // A mini stream allocation table of that many sectors, all of them free entries: the file has no
+    // mini stream, so one sector is as long as the table may be.
+    const auto miniTable = [&](std::string& b, size_t length) {
+        Put32(b, 60, append(b, std::vector<std::string>(length, std::string(512, '\xFF'))));
+        Put32(b, 64, static_cast<uint32_t>(length));
+    };
     const struct {
         const char* name;
         std::function<void(std::string&)> damage;
-        const char* reason;
+        std::string reason; // empty: the file loads
     } cases[] = {
         {"a name longer than 64 bytes", [&](std::string& b) { Put16(b, root + 64, 66); },
          "gives its name 66 bytes; the format allows at most 64"},
@@ -239,6 +262,12 @@ TEST(WorkbookFilesTest, ACompoundFileBrokenWhereLibgsfWouldTrustItIsRefusedFirst
         {"more allocation sectors than the file needs", [&](std::string& b) { Put32(b, 44, 9); },
          "claims 9 allocation table sectors"},
         {"a directory beyond the file", [&](std::string& b) { Put32(b, 48, 900); }, "runs to sector 900"},
+        {"a directory in the file's last sector",
+         [&](std::string& b) { Put32(b, 48, append(b, {b.substr(root, 512)})); }, ""},
+        {"a directory just past the file's last sector", [&](std::string& b) { Put32(b, 48, sectors); },
+         pastTheEnd},
+        {"a directory chain that runs just past the file's last sector",
+         [&](std::string& b) { Put32(b, fat + 4 * directorySector, sectors); }, pastTheEnd},
         {"a directory chain that loops",
          [&](std::string& b) { Put32(b, fat + 4 * directorySector, directorySector); },
          "directory loops at sector"},
@@ -246,6 +275,10 @@ TEST(WorkbookFilesTest, ACompoundFileBrokenWhereLibgsfWouldTrustItIsRefusedFirst
          "names sector 5242880 at entry 100"},
         {"a mini stream table beyond the file", [&](std::string& b) { Put32(b, 60, 700); },
          "runs to sector 700"},
+        {"a mini stream table as long as its size allows", [&](std::string& b) { miniTable(b, 1); }, ""},
+        {"a mini stream table one sector longer than its size allows",
+         [&](std::string& b) { miniTable(b, 2); },
+         "mini stream allocation table is longer than its size allows"},
         {"a damaged header", [&](std::string& b) { Put16(b, 30, 7); }, "damaged header"},
         {"a changed mini stream cutoff", [&](std::string& b) { Put32(b, 56, 0); }, "damaged header"},
         {"cut after the header", [&](std::string& b) { b.resize(512); }, "cut short"},
@@ -263,7 +296,13 @@ TEST(WorkbookFilesTest, ACompoundFileBrokenWhereLibgsfWouldTrustItIsRefusedFirst
         std::string damaged = bytes;
         c.damage(damaged);
         Workbook workbook;
-        EXPECT_FALSE(LoadInTime(workbook, folder.Write("damaged.xls", damaged)));
+        const bool loaded = LoadInTime(workbook, folder.Write("damaged.xls", damaged));
+        if (c.reason.empty()) {
+            ASSERT_TRUE(loaded) << workbook.GetLastError();
+            EXPECT_EQ(Text(workbook, 0, 0, 0), "Name");
+            continue;
+        }
+        EXPECT_FALSE(loaded);
         EXPECT_NE(workbook.GetLastError().find(c.reason), std::string::npos) << workbook.GetLastError();
         EXPECT_EQ(workbook.GetSheetCount(), 0);
     }
