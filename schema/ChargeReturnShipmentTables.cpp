@@ -55,6 +55,8 @@ constexpr juxSchemaIndex kReturnsIndexes[] = {
     SchemaIndex(u"identityitemno"), SchemaIndex(u"scancode"),          SchemaIndex(u"updatedatetime"),
     // Covers the stock figures' returned sum.
     SchemaIndex(u"identityitemno,isactive,quantity"),
+    // A return's save reads the earlier returns against its original sale inside its unit of work.
+    SchemaIndex(u"salesinvoiceno"),
 };
 
 // Read and written by no screen; kept in every database.

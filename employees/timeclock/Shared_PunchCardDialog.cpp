@@ -126,11 +126,13 @@ void Shared_PunchCardDialog::Punch() {
         return;
     }
     juxDatabase* database = g_theApp().GetDatabase();
+    bool opened = false;
     if (database != nullptr) {
         juxScopedRecordset recordset(*database);
         if (recordset.IsCreated()) {
             database->RecordsetAddFilterColumn(recordset.Id(), kDateColumn, u"=", today, 0, 0, 0);
-            if (recordset.OpenActiveRows(kPunchCardsTable, kEmployeeColumn, employee.identityemployeeno)) {
+            opened = recordset.OpenActiveRows(kPunchCardsTable, kEmployeeColumn, employee.identityemployeeno);
+            if (opened) {
                 const juxString hhmm = now.Left(4);
                 if (m_punchInMode != 0) {
                     PunchIn(recordset.Id(), employee.identityemployeeno, today, hhmm);
@@ -139,6 +141,11 @@ void Shared_PunchCardDialog::Punch() {
                 }
             }
         }
+    }
+    // The punches that could not be read are no punch at all: closing without a word would pass for one.
+    if (!opened) {
+        ShowWarning(juxString(m_punchInMode != 0 ? u"Error punching in!" : u"Error punching out!"),
+                    juxString(kDatabaseErrorTitle));
     }
     Close();
 }

@@ -93,25 +93,41 @@ TEST_P(DateIndexPlanTest, TheWriteBackOfARowUsesTheKeyIndex) {
               std::vector<std::string>{"20240305000004711"});
 }
 
-// A posting opens the payments under its new number to add its row, and a void opens the one it voids;
-// inside a unit that read locks what it scans, so without the number's index it would read, and on
-// MariaDB lock, every payment of every workstation until the unit ends.
-TEST_P(DateIndexPlanTest, APaymentIsReadByItsNumberThroughItsIndex) {
+// Reads by a document's number inside a unit of work, which read locks what it scans: a posting opens the
+// payments under its new number to add its row and a void the one it voids; a return's save opens the
+// earlier returns against its original sale. Without the number's index each would read, and on MariaDB
+// lock, every row of every workstation until the unit ends.
+TEST_P(DateIndexPlanTest, RowsReadByADocumentsNumberUseItsIndex) {
+    struct Read {
+        const char16_t* table;
+        const char16_t* number;
+        const char16_t* value; // the column filled beside the number
+    };
     const bool mariaDb = m_env.IsMariaDb();
-    Exec(TenThousandRows(u"payments", u"isactive, identitypaymentno, amount", {u"'Y'", u"i + 1", u"'5.00'"}));
-    Exec(mariaDb ? u"ANALYZE TABLE payments" : u"ANALYZE");
-    const std::vector<juxFilterColumn> byNumber = {{u"identitypaymentno", u"=", u"4711", 0},
-                                                   {u"isActive", u"<>", u"N", 0}};
-    const juxString query = DetailQuery(byNumber, mariaDb ? u"MARIADB" : u"SQLITE", u"payments");
-    if (mariaDb) {
-        EXPECT_EQ(ColumnValues(m_env.Sql(), u"EXPLAIN " + query + u" FOR UPDATE", u"key"),
-                  std::vector<std::string>{"payments_identitypaymentno"});
-    } else {
-        const std::vector<std::string> plan = ColumnValues(m_env.Sql(), u"EXPLAIN QUERY PLAN " + query, u"detail");
-        ASSERT_EQ(plan.size(), 1u);
-        EXPECT_NE(plan[0].find("USING INDEX payments_identitypaymentno "), std::string::npos) << plan[0];
+    for (const Read& read : {Read{u"payments", u"identitypaymentno", u"amount"},
+                             Read{u"returns", u"salesinvoiceno", u"quantity"}}) {
+        const juxString table(read.table);
+        const juxString number(read.number);
+        SCOPED_TRACE(table.ToUtf8());
+        Exec(TenThousandRows(table, u"isactive, " + number + u", " + juxString(read.value),
+                             {u"'Y'", u"i + 1", u"'5.00'"}));
+        Exec(mariaDb ? u"ANALYZE TABLE " + table : juxString(u"ANALYZE"));
+        const std::vector<juxFilterColumn> byNumber = {{number, u"=", u"4711", 0},
+                                                       {u"isActive", u"<>", u"N", 0}};
+        const juxString query = DetailQuery(byNumber, mariaDb ? u"MARIADB" : u"SQLITE", table);
+        const std::string index = (table + u"_" + number).ToUtf8();
+        if (mariaDb) {
+            EXPECT_EQ(ColumnValues(m_env.Sql(), u"EXPLAIN " + query + u" FOR UPDATE", u"key"),
+                      std::vector<std::string>{index});
+        } else {
+            const std::vector<std::string> plan =
+                ColumnValues(m_env.Sql(), u"EXPLAIN QUERY PLAN " + query, u"detail");
+            ASSERT_EQ(plan.size(), 1u);
+            EXPECT_NE(plan[0].find("USING INDEX " + index + " "), std::string::npos) << plan[0];
+        }
+        EXPECT_EQ(ColumnValues(m_env.Sql(), query, u"juxuid"),
+                  std::vector<std::string>{"20240305000004710"});
     }
-    EXPECT_EQ(ColumnValues(m_env.Sql(), query, u"juxuid"), std::vector<std::string>{"20240305000004710"});
 }
 
 // The record-file database keeps no SQL indexes: the date index calls are refusals and the data file is

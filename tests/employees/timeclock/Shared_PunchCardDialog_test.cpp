@@ -143,6 +143,21 @@ TEST_P(PunchClockTest, TheAdministratorPunchesUnderNumberZero) {
     EXPECT_EQ(BoxLines(), std::vector<std::string>{"Cannot punch out user: This user is not punched in."});
 }
 
+// Punches that cannot be read are no punch: each mode says so instead of closing as if it had punched.
+TEST_P(PunchClockTest, APunchWhoseRowsCannotBeReadSaysSo) {
+    AddPunch(u"20240105", u"7", u"0905", u"");
+    for (const int mode : {1, 0}) {
+        SCOPED_TRACE(mode);
+        Boxes().clear();
+        Counting().failOpenTable = u"PunchCards";
+        EXPECT_FALSE(PunchAs(mode, u"ADMIN", u"Boss#1")) << "closes";
+        Counting().failOpenTable = u"";
+        EXPECT_EQ(BoxLines(), std::vector<std::string>{mode != 0 ? "Database Error: Error punching in!"
+                                                                 : "Database Error: Error punching out!"});
+        EXPECT_EQ(Punches(), std::vector<std::string>{"20240105|7|0905|"});
+    }
+}
+
 TEST_P(PunchClockTest, ARefusedLoginKeepsTheDialogOpenWithWhatWasTypedAndWritesNothing) {
     const char* const refused = "User/Password mismatch: Invalid password";
     struct Check {
