@@ -3,6 +3,7 @@
 
 #include "core/PrinterRecord.h"
 #include "core/juxApplication.h"
+#include "core/juxCharacterSteps.h"
 #include "core/juxColor.h"
 #include "ui/window/juxDrawable.h"
 #include "ui/window/juxPaintEnvironment.h"
@@ -20,29 +21,20 @@ int Bottom(const juxRect& rect) {
     return rect.y + rect.height - 1;
 }
 
-bool IsLowSurrogate(char16_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
 // Breaks a line wider than width between its characters (never inside a surrogate pair), as many on
 // each line as fit, at least one.
 void BreakWideLine(juxDrawable& surface, const juxString& line, int width, std::vector<juxString>& lines) {
     const std::u16string_view units = line.View();
-    size_t start = 0;
-    while (start < units.size()) {
-        size_t end = start;
-        for (;;) {
-            size_t next = end + 1;
-            while (next < units.size() && IsLowSurrogate(units[next])) {
-                ++next;
-            }
-            if (end > start && surface.GetTextWidth(juxString(units.substr(start, next - start))) > width) {
+    const int length = static_cast<int>(units.size());
+    int start = 0;
+    while (start < length) {
+        int end = juxCharacterEndAfter(units, start);
+        while (end < length) {
+            const int next = juxCharacterEndAfter(units, end);
+            if (surface.GetTextWidth(juxString(units.substr(start, next - start))) > width) {
                 break;
             }
             end = next;
-            if (end >= units.size()) {
-                break;
-            }
         }
         lines.push_back(juxString(units.substr(start, end - start)));
         start = end;
@@ -217,7 +209,6 @@ bool juxGenericReport::StartPageIfNeeded() {
 
 void juxGenericReport::LayOutColumns() {
     m_spansValid = LayOutItems(m_items, m_pageRect.x, m_pageRect.width) ? 1 : 0;
-    m_columnsLaidOut = 1;
     m_captionLines.assign(m_items.size(), {});
     if (m_spansValid == 0) {
         return;
@@ -337,5 +328,4 @@ void juxGenericReport::EndPrint() {
         m_printer.AbortJob();
     }
     m_jobOpen = 0;
-    m_columnsLaidOut = 0;
 }

@@ -130,7 +130,6 @@ class juxGenericReport : public juxComponent {
     Bands m_bands;
     int32_t m_jobOpen = 0;
     int32_t m_pageStarted = 0;
-    int32_t m_columnsLaidOut = 0;
     // The items have spans (their weights sum to more than 0).
     int32_t m_spansValid = 0;
     int32_t m_givenUp = 0;

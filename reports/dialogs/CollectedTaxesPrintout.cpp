@@ -122,7 +122,6 @@ bool Shared_CollectedTaxesReport::BeginPrintout(CollectedTaxesPrintout& printout
     if (!juxGridOutput::HasRowsToPrint(m_grid)) {
         return false;
     }
-    int64_t count = 0;
     if (!juxApplication::GetStationPrinter(printout.record)) {
         printout.record.fontName = u"Arial";
         printout.record.fontSize = PrinterRecord::kDefaultFontSize;
@@ -132,6 +131,7 @@ bool Shared_CollectedTaxesReport::BeginPrintout(CollectedTaxesPrintout& printout
     }
     GetCompanyProfile(g_theApp().GetDatabase(), &printout.profile);
     m_grid.SortByColumn(u"invoicedate", 0, 0);
+    int64_t count = 0;
     m_grid.GetRowCountInto(count);
     for (int64_t row = 0; row < count; ++row) {
         ListedRow listed;

@@ -8,7 +8,7 @@
 #include "ui/window/juxPaintEnvironment.h"
 
 #include <algorithm>
-#include <vector>
+#include <array>
 
 namespace {
 
@@ -175,10 +175,10 @@ void juxDrawable::DrawButtonFace(const juxRect& rect, const juxString&) {
         // not run down to black under a caption.
         const int shaded = std::clamp(rect.height, 1, kShadedFaceRows);
         const int middle = shaded / 2 - 1;
-        std::vector<juxColor> shades;
+        std::array<juxColor, kShadedFaceRows> shades;
         juxColor color = kFaceStart;
         for (int row = 0; row < shaded; ++row) {
-            shades.push_back(color);
+            shades[static_cast<size_t>(row)] = color;
             color = Lighter(color, row < middle ? -1 : (row == middle ? -3 : -4));
         }
         const int r = rect.GetRight();

@@ -13,6 +13,7 @@
 #include "support/juxRunTool.h"
 #include "support/juxTestPrinters.h"
 #include "tests/ui/window/DrawingRecorder.h"
+#include "tests/ui/window/SurfaceFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,32 @@ TEST(juxGenericReportTest, WeightsShareTheSpanInOrder) {
         ASSERT_EQ(items.size(), c.spans.size());
         for (size_t i = 0; i < items.size(); ++i) {
             EXPECT_EQ(std::make_pair(items[i].left, items[i].right), c.spans[i]) << c.width << " item " << i;
+        }
+    }
+}
+
+// A word wider than its column breaks between characters, as many on a line as fit and at least one,
+// and never between the two halves of a character outside the Basic Multilingual Plane.
+TEST(juxGenericReportTest, AWordWiderThanItsColumnBreaksBetweenWholeCharacters) {
+    TestSurface surface(10, 10);
+    juxDrawable& d = surface.Surface();
+    d.SetFont(u"Arial", 9, 0, 0, 0);
+    const char16_t* const words[] = {u"WWWWWWWWWW", u"\U0001F600\U0001F600\U0001F600\U0001F600"};
+    for (const char16_t* word : words) {
+        const juxString caption(word);
+        for (const int width : {d.GetTextWidth(caption.Left(2)), 1}) {
+            SCOPED_TRACE(caption.ToUtf8() + " in " + std::to_string(width));
+            const std::vector<juxString> lines = juxGenericReport::WrapCaption(d, caption, width);
+            ASSERT_GT(lines.size(), 1u);
+            juxString joined;
+            for (const juxString& line : lines) {
+                ASSERT_FALSE(line.IsEmpty());
+                EXPECT_FALSE(line.GetAt(0) >= 0xDC00 && line.GetAt(0) <= 0xDFFF) << "a pair was split";
+                // A line of one character may be wider than a column too narrow for any.
+                EXPECT_TRUE(d.GetTextWidth(line) <= width || line.GetLength() <= 2) << line.ToUtf8();
+                joined += line;
+            }
+            EXPECT_EQ(joined, caption);
         }
     }
 }
