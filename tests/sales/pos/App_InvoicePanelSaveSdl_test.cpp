@@ -3,66 +3,36 @@
 // typed into the document's blank line and Tab pressed, "Save" is clicked, the payment dialog is asked
 // for the walk-in sale's total, and a screenshot of the saved sale goes to the build folder. Skipped only
 // when Xvfb cannot start.
-#include "core/UserRights.h"
-#include "core/juxApplication.h"
-#include "core/juxRegisteredServices.h"
-#include "core/juxRightsGate.h"
-#include "sales/juxSalesRegistration.h"
 #include "sales/pos/App_InvoiceDialog.h"
-#include "tests/sales/SalesTablesFixture.h"
-#include "tests/support/juxTestFolder.h"
-#include "tests/ui/grids/dialogs/SdlDialogSteps.h"
+#include "tests/sales/SaleDatabaseSdlTest.h"
 #include "tests/ui/grids/dialogs/StandardDialogDriver.h"
 #include "ui/window/juxTimerManager.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-class SaleSaveSdlTest : public SdlDialogTest {
+class SaleSaveSdlTest : public SaleDatabaseSdlTest {
   protected:
     void SetUp() override {
         SdlDialogTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        ASSERT_TRUE(m_env.Start(juxDatabase::TypeSqlite)) << m_env.Reason();
-        CreateSaleTables(*m_env.Get());
-        AddWorkedSaleRows(*m_env.Get());
-        AttachCountingDatabase(*m_env.Get(), Utf8ToWide(m_folder.File("juxGas/juxGas.ini")));
-        m_services.emplace();
         UserRights rights;
         rights.ProcessSales = 1;
-        g_theApp().SetUserRights(rights);
-        g_theApp().SetCurrentUser(kSaleClerkNumber, kSaleClerkName);
-        juxSetUserLoggedIn(1);
-        juxClearRegisteredEntries();
-        juxRegisterSalesEntries();
+        StartSaleDatabase(rights);
         juxRegisterScreen(u"Shared_PaymentDialog", [this](juxComponent*, const juxScreenArguments& arguments) {
             paymentCalls.push_back(arguments.number.ToUtf8() + "|" + arguments.secondNumber.ToUtf8() + "|" +
                                    arguments.amount.ToUtf8());
             return juxScreenAnswer{1, {}};
         });
     }
-    void TearDown() override {
-        juxClearRegisteredEntries();
-        juxSetUserLoggedIn(0);
-        g_theApp().SetCurrentUser(juxString(), juxString());
-        g_theApp().SetUserRights(UserRights());
-        m_services.reset();
-        g_theApp().CreateDatabaseObject(Utf8ToWide(m_folder.File("juxGas/juxGas.ini")));
-        m_env.Stop();
-        SdlDialogTest::TearDown();
-    }
 
-    juxTestFolder m_folder;
-    SchemaTestDatabase m_env;
-    std::optional<SalesServiceStandIns> m_services;
     std::vector<std::string> paymentCalls;
 };
 

@@ -5,17 +5,10 @@
 // the focus went elsewhere and came back with a click); then the line's "-"
 // button, which must ask its question at the first press. Everything is clicked and typed with the
 // real pointer and keyboard (xdotool). Skipped only when Xvfb cannot start.
-#include "core/UserRights.h"
-#include "core/juxApplication.h"
-#include "core/juxRegisteredServices.h"
-#include "core/juxRightsGate.h"
 #include "sales/items/Shared_InvoiceItemEntry.h"
-#include "sales/juxSalesRegistration.h"
 #include "sales/returns/Shared_ReturnsInvoice.h"
-#include "tests/sales/SalesTablesFixture.h"
+#include "tests/sales/SaleDatabaseSdlTest.h"
 #include "tests/sales/returns/ReturnTables.h"
-#include "tests/support/juxTestFolder.h"
-#include "tests/ui/grids/dialogs/SdlDialogSteps.h"
 #include "tests/ui/grids/dialogs/StandardDialogDriver.h"
 #include "ui/grids/dialogs/juxGetValueDialog.h"
 #include "ui/grids/dialogs/juxMessageBoxDialog.h"
@@ -25,49 +18,33 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-class ReturnsScreenSdlTest : public SdlDialogTest {
+class ReturnsScreenSdlTest : public SaleDatabaseSdlTest {
   protected:
     void SetUp() override {
         SdlDialogTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        ASSERT_TRUE(m_env.Start(juxDatabase::TypeSqlite)) << m_env.Reason();
-        CreateSaleTables(*m_env.Get());
-        AddWorkedSaleRows(*m_env.Get());
-        AddReturnTables(*m_env.Get());
-        AddRow(*m_env.Get(), u"invoice_detail",
-               {{u"identityinvoiceno", u"3002"}, {u"identityitemno", u"101"}, {u"scancode", u"1001"},
-                {u"itemdescription", u"Widget A"}, {u"quantity", u"2"}, {u"unitprice", u"10.00"},
-                {u"taxrate", u"8"}, {u"discountpercent", u"0"}, {u"itemStatus", u""}, {u"isActive", u"Y"}});
-        AttachCountingDatabase(*m_env.Get(), Utf8ToWide(m_folder.File("juxGas/juxGas.ini")));
-        m_services.emplace();
         UserRights rights;
         rights.ProcessReturns = 1;
-        g_theApp().SetUserRights(rights);
-        g_theApp().SetCurrentUser(kSaleClerkNumber, kSaleClerkName);
-        juxSetUserLoggedIn(1);
+        StartSaleDatabase(rights, [](juxDatabase& database) {
+            AddReturnTables(database);
+            AddRow(database, u"invoice_detail",
+                   {{u"identityinvoiceno", u"3002"}, {u"identityitemno", u"101"}, {u"scancode", u"1001"},
+                    {u"itemdescription", u"Widget A"}, {u"quantity", u"2"}, {u"unitprice", u"10.00"},
+                    {u"taxrate", u"8"}, {u"discountpercent", u"0"}, {u"itemStatus", u""}, {u"isActive", u"Y"}});
+        });
         // A click in the narrow quantity field would land on its keyboard button.
         g_theApp().SetOnScreenKeyboard(0);
-        juxClearRegisteredEntries();
-        juxRegisterSalesEntries();
     }
     void TearDown() override {
         g_theApp().SetOnScreenKeyboard(1);
-        juxClearRegisteredEntries();
-        juxSetUserLoggedIn(0);
-        g_theApp().SetCurrentUser(juxString(), juxString());
-        g_theApp().SetUserRights(UserRights());
-        m_services.reset();
-        g_theApp().CreateDatabaseObject(Utf8ToWide(m_folder.File("juxGas/juxGas.ini")));
-        m_env.Stop();
-        SdlDialogTest::TearDown();
+        SaleDatabaseSdlTest::TearDown();
     }
 
     // Steps run one after the other from a timer, in whatever loop runs then (a dialog's): each waits
@@ -118,9 +95,6 @@ class ReturnsScreenSdlTest : public SdlDialogTest {
     void Type(const std::string& text) { m_typed = Xdotool({"type", "--delay", "30", text}) && m_typed; }
     juxMessageBoxDialog* Box() { return Active<juxMessageBoxDialog>(); }
 
-    juxTestFolder m_folder;
-    SchemaTestDatabase m_env;
-    std::optional<SalesServiceStandIns> m_services;
     std::vector<std::unique_ptr<WhenReady>> m_steps;
     size_t m_next = 0;
     juxFrame* m_frame = nullptr;

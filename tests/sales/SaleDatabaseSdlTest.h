@@ -1,0 +1,53 @@
+// A sale screen on a real X server (Xvfb, the SDL backend) over the sale tables on SQLite: the tables
+// with the worked sale's rows, the registered sales entries, the service stand-ins and the clerk logged
+// in with the rights a test gives. Skipped only when Xvfb cannot start.
+#pragma once
+
+#include "core/UserRights.h"
+#include "core/juxApplication.h"
+#include "core/juxRegisteredServices.h"
+#include "core/juxRightsGate.h"
+#include "sales/juxSalesRegistration.h"
+#include "tests/sales/SalesTablesFixture.h"
+#include "tests/support/juxTestFolder.h"
+#include "tests/ui/grids/dialogs/SdlDialogSteps.h"
+
+#include <functional>
+#include <optional>
+
+class SaleDatabaseSdlTest : public SdlDialogTest {
+  protected:
+    // Called from a SetUp after SdlDialogTest::SetUp; moreRows adds what the test needs beside the worked
+    // sale before the database is handed to the application.
+    void StartSaleDatabase(const UserRights& rights, const std::function<void(juxDatabase&)>& moreRows = {}) {
+        ASSERT_TRUE(m_env.Start(juxDatabase::TypeSqlite)) << m_env.Reason();
+        CreateSaleTables(*m_env.Get());
+        AddWorkedSaleRows(*m_env.Get());
+        if (moreRows) {
+            moreRows(*m_env.Get());
+        }
+        AttachCountingDatabase(*m_env.Get(), SettingsPath());
+        m_services.emplace();
+        g_theApp().SetUserRights(rights);
+        g_theApp().SetCurrentUser(kSaleClerkNumber, kSaleClerkName);
+        juxSetUserLoggedIn(1);
+        juxClearRegisteredEntries();
+        juxRegisterSalesEntries();
+    }
+    void TearDown() override {
+        juxClearRegisteredEntries();
+        juxSetUserLoggedIn(0);
+        g_theApp().SetCurrentUser(juxString(), juxString());
+        g_theApp().SetUserRights(UserRights());
+        m_services.reset();
+        g_theApp().CreateDatabaseObject(SettingsPath());
+        m_env.Stop();
+        SdlDialogTest::TearDown();
+    }
+
+    juxString SettingsPath() const { return Utf8ToWide(m_folder.File("juxGas/juxGas.ini")); }
+
+    juxTestFolder m_folder;
+    SchemaTestDatabase m_env;
+    std::optional<SalesServiceStandIns> m_services;
+};
