@@ -81,8 +81,8 @@ void Shared_EndOfDaySummaryReport::Build(WindowEvent*) {
 void Shared_EndOfDaySummaryReport::GrowToShowEveryRow() {
     // The list has no scroll bar: the payment types and the total under them would hide below its last
     // line. The placement holds the height to the screen; past that Down still reaches the rest.
-    // A table panel leaves a pixel between its rows.
-    int fixed = 2 * kInset + static_cast<int>(std::size(kPaneRows)) - 1;
+    // A table panel lays its rows out a pixel inside its edges and leaves a pixel between them.
+    int fixed = 2 * kInset + 2 + static_cast<int>(std::size(kPaneRows)) - 1;
     for (const int height : kPaneRows) {
         fixed += height != juxTablePanel::Fill ? height : 0;
     }

@@ -189,7 +189,10 @@ TEST_P(EndOfDaySummaryTest, TheDialogGrowsToShowEveryRowUpToTheScreensHeight) {
             ClickTopCaption(u"Close");
         });
     }
-    EXPECT_TRUE(BoxLines().empty());
+    // The frame warns of the low screen; nothing else is said.
+    for (const std::string& line : BoxLines()) {
+        EXPECT_EQ(line.rfind("Low resolution warning!", 0), 0u) << line;
+    }
 }
 
 TEST_P(EndOfDaySummaryTest, PrintShowsTheFiguresWithThePaymentsAfterTheSales) {
