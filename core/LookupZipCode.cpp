@@ -60,7 +60,8 @@ bool LookupZipCodeInFile(const juxString& path, const char* zip, juxString& city
         return false;
     }
     Win32File file;
-    if (!file.OpenReadOnly(path.ToUtf8())) {
+    // A station may have no ZIP code file: the address forms then leave city and state to the user.
+    if (!file.OpenReadOnly(path.ToUtf8(), Win32File::MissingFile::Expected)) {
         return false;
     }
     const int64_t size = file.GetSize();

@@ -37,8 +37,8 @@ bool juxFile::FlushFile(const juxString& path) {
     return Win32File::FlushFile(path.ToUtf8());
 }
 
-bool juxFile::ReadBytes(const juxString& path, void* buffer, uint32_t byteCount) {
-    return Win32File::ReadBytes(path.ToUtf8(), buffer, byteCount);
+bool juxFile::ReadBytes(const juxString& path, void* buffer, uint32_t byteCount, MissingFile missing) {
+    return Win32File::ReadBytes(path.ToUtf8(), buffer, byteCount, missing);
 }
 
 bool juxFile::WriteBytes(const juxString& path, const void* buffer, uint32_t byteCount) {

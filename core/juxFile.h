@@ -48,7 +48,9 @@ class juxFile {
     static bool Move(const juxString& source, const juxString& target, bool keepExisting);
     // Flushes a closed file's data to the disk; false when it cannot be opened or flushed.
     static bool FlushFile(const juxString& path);
-    static bool ReadBytes(const juxString& path, void* buffer, uint32_t byteCount);
+    // A failed open is logged as for Open, a missing file not with MissingFile::Expected.
+    static bool ReadBytes(const juxString& path, void* buffer, uint32_t byteCount,
+                          MissingFile missing = MissingFile::Failure);
     static bool WriteBytes(const juxString& path, const void* buffer, uint32_t byteCount);
     static int ReadFirstLine(const juxString& path, juxString& text, int maxChars);
     static bool WriteTextFile(const juxString& path, const juxString& text);

@@ -122,8 +122,17 @@ int juxDb::OpenDatabase(const juxString& connection, const juxString&, int, cons
     m_open = 1;
     m_locationRecord.LocationId = u"1";
 
-    // An older database gets the location columns it lacks; the existing ones are refused and logged.
+    // An older database gets the location columns it lacks. Those it has are not offered again (each
+    // would be refused and logged at every start); without a readable location table every column is
+    // offered, and what is refused is logged.
+    juxDbTableRecord location;
+    int64_t locationOffset = NoOffset;
+    const bool locationRead =
+        LocateTable(juxLocationTable::TableName, location, locationOffset) == Lookup::Found;
     for (const auto& column : juxLocationTable::Columns()) {
+        if (locationRead && location.FindColumn(column.name) >= 0) {
+            continue;
+        }
         AddColumn(juxLocationTable::TableName, column.name, ColumnText, 100, column.size, 0, 0, 0, 0, 0,
                   juxString());
     }

@@ -81,7 +81,9 @@ juxString CashDrawerLogPath() {
 
 bool LoadCashDrawerSettings(CASHDRAWERSETTINGS& settings) {
     CashDrawerRecordBytes bytes{};
-    if (!juxFile::ReadBytes(CashDrawerSettingsPath(), bytes.data(), static_cast<uint32_t>(bytes.size()))) {
+    // No file until the cash drawer setup is first saved: a workstation without a drawer has none.
+    if (!juxFile::ReadBytes(CashDrawerSettingsPath(), bytes.data(), static_cast<uint32_t>(bytes.size()),
+                            juxFile::MissingFile::Expected)) {
         return false;
     }
     DecodeCashDrawerRecord(bytes, settings);

@@ -8,8 +8,11 @@
 #include "reports/totals/PeriodTotals.h"
 #include "ui/controls/juxTablePanel.h"
 #include "ui/window/SelectionEvent.h"
+#include "ui/window/Win32Window.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -38,8 +41,15 @@ Shared_EndOfDaySummaryReport::Shared_EndOfDaySummaryReport() = default;
 
 Shared_EndOfDaySummaryReport::~Shared_EndOfDaySummaryReport() = default;
 
+// The pane's rows, the list's being the one that fills: the calendar, a gap, the list, a gap, the
+// buttons.
+constexpr int kPaneRows[] = {150, 15, juxTablePanel::Fill, 15, 30};
+constexpr int kInset = 20;
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+
 void Shared_EndOfDaySummaryReport::Build(WindowEvent*) {
-    SetSize(800, 600);
+    SetSize(kWidth, kHeight);
     SetTitle(juxString(u"End Of Day Summary Report"));
     SetCentered(1);
     juxSetUpImageButton(m_closeButton, u"Close", kCloseCommand, u"close.gif", this);
@@ -47,11 +57,11 @@ void Shared_EndOfDaySummaryReport::Build(WindowEvent*) {
     m_calendar.SetSelectionHandler(this);
 
     juxTablePanel* pane = GetContentPane();
-    pane->SetInsets(20, 20, 20, 20);
+    pane->SetInsets(kInset, kInset, kInset, kInset);
     for (int width : {juxTablePanel::Fill, 100, 100}) {
         pane->AddColumn(width);
     }
-    for (int height : {150, 15, juxTablePanel::Fill, 15, 30}) {
+    for (int height : kPaneRows) {
         pane->AddRow(height);
     }
     pane->Add(&m_calendar, 0, 0, 3, 1, -1);
@@ -65,6 +75,21 @@ void Shared_EndOfDaySummaryReport::Build(WindowEvent*) {
     m_list.AddColumn(kActivity, 60, kCentred, white, black, 0);
     m_list.AddColumn(kTotal, 40, kRight, white, black, 0);
     FillSummary(m_calendar.GetDate());
+    GrowToShowEveryRow();
+}
+
+void Shared_EndOfDaySummaryReport::GrowToShowEveryRow() {
+    // The list has no scroll bar: the payment types and the total under them would hide below its last
+    // line. The placement holds the height to the screen; past that Down still reaches the rest.
+    // A table panel lays its rows out a pixel inside its edges and leaves a pixel between them.
+    int fixed = 2 * kInset + 2 + static_cast<int>(std::size(kPaneRows)) - 1;
+    for (const int height : kPaneRows) {
+        fixed += height != juxTablePanel::Fill ? height : 0;
+    }
+    // The pane is the client area, a pixel larger than the outer size less the nominal frame.
+    const int needed = fixed + m_list.GetHeightShowingEveryRow(GetDrawingSurface(this)) +
+                       Win32Window::kNominalFrameHeight - 1;
+    SetSize(kWidth, std::max(kHeight, needed));
 }
 
 void Shared_EndOfDaySummaryReport::HandleAction(ActionEvent* event) {

@@ -25,7 +25,8 @@ class Shared_EndOfDaySummaryReport : public juxDialog, public juxSelectionHandle
     Shared_EndOfDaySummaryReport();
     ~Shared_EndOfDaySummaryReport() override;
 
-    // 800 x 600, centred, laid out, then the calendar's day summed.
+    // 800 x 600, centred, laid out, then the calendar's day summed; taller when the list needs it to show
+    // every row at once, up to what the screen holds.
     void Build(WindowEvent* event) override;
     void OnOK() override { Close(); }
     void OnCancel() override { Close(); }
@@ -52,6 +53,8 @@ class Shared_EndOfDaySummaryReport : public juxDialog, public juxSelectionHandle
     };
     // The lines in the list's order; with the payments total after the sales when forReport.
     std::vector<Line> Lines(bool forReport) const;
+    // The height that shows every row of the list, the totals included, never below 800 x 600.
+    void GrowToShowEveryRow();
 
     juxString m_shownDate;
     juxString m_sales;

@@ -4,12 +4,14 @@
 #include "core/juxProperty.h"
 #include "db/juxDatabase.h"
 #include "db/juxScopedRecordset.h"
+#include "db/juxTableCatalog.h"
 #include "db/sql/juxDbSQL.h"
 #include "reports/totals/InvoiceCentSums.h"
 #include "reports/totals/PeriodTotals.h"
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -208,11 +210,15 @@ int Shared_CustomerHelpers::RecalculateAllBalances() {
             bool lines;
             double sign;
         };
-        for (const Pass& pass : {Pass{u"invoice_detail", true, 1}, Pass{u"customer_other_charges", false, 1},
-                                 Pass{u"prepaidunits", false, 1}, Pass{u"returns", true, -1},
-                                 Pass{u"payments", false, -1}, Pass{u"refunds", false, 1},
-                                 Pass{u"credits", false, -1}, Pass{u"latefees", false, 1}}) {
-            AddPass(*database, pass.table, pass.lines, pass.sign);
+        for (const Pass& pass :
+             {Pass{u"invoice_detail", true, 1}, Pass{u"customer_other_charges", false, 1},
+              Pass{u"prepaidunits", false, 1}, Pass{u"returns", true, -1}, Pass{u"payments", false, -1},
+              Pass{u"refunds", false, 1}, Pass{u"credits", false, -1}, Pass{u"latefees", false, 1}}) {
+            // Prepaid units have no table in the schema: read only where the database has it.
+            if (pass.table != std::u16string_view(u"prepaidunits") ||
+                !juxTableIsMissing(*database, pass.table)) {
+                AddPass(*database, pass.table, pass.lines, pass.sign);
+            }
         }
         return WriteAllBalances(*database);
     });

@@ -9,6 +9,7 @@
 #include "db/juxDatabase.h"
 #include "db/juxDbCache.h"
 #include "db/juxScopedRecordset.h"
+#include "db/juxTableCatalog.h"
 #include "output/reports/juxMasterDetailReportDialog.h"
 #include "output/reports/juxScreenReportDialog.h"
 #include "sales/invoices/ComputeInvoiceLine.h"
@@ -37,6 +38,10 @@ double LineAmount(juxScopedRecordset& row) {
 // table's order; a table that cannot be read gives none.
 void ForEachRow(juxDatabase& database, const juxString& table, const juxString& customer,
                 const std::function<void(juxScopedRecordset&)>& each) {
+    // Prepaid units have no table in the schema: read only where the database has it.
+    if (table == u"prepaidunits" && juxTableIsMissing(database, table)) {
+        return;
+    }
     juxScopedRecordset rows(database);
     if (!rows.IsCreated()) {
         return;

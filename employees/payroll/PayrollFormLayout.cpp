@@ -6,7 +6,6 @@ juxTablePanel* LayOutPayrollForm(juxDialog& dialog, const char16_t* title, int h
     dialog.SetTitle(juxString(title));
     dialog.SetSize(400, height);
     dialog.SetCentered(1);
-    dialog.SetKeysGoToFocusedControl(1);
     juxSetUpImageButton(ok, u"OK", 1, u"ok.gif", &dialog);
     juxSetUpImageButton(cancel, u"Cancel", 2, u"cancel.gif", &dialog);
     juxTablePanel* pane = dialog.GetContentPane();

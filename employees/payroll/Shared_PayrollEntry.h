@@ -3,8 +3,8 @@
 // caller presets the fields, shows it and, once it is accepted, takes the employee's number and the ten
 // texts as typed. OK needs an employee, a gross and a net pay, and every amount typed to be a number
 // (PayrollAmount.h); each refusal is an error box and the dialog stays open. The employee comes from
-// the employee search ("...") or from a new employee added in the employee setup ("+"). Enter and
-// Escape go to the focused control.
+// the employee search ("...") or from a new employee added in the employee setup ("+"). Enter
+// presses OK and Escape Cancel.
 #pragma once
 
 #include "employees/payroll/PayrollSetupRow.h"

@@ -1,7 +1,7 @@
 // The "Payroll Setup" dialog: the names of the five taxes and the three deductions, kept in the active
 // row of Payroll_Setup (PayrollSetupRow.h). OK writes the eight names exactly as typed into that row,
 // or adds the row when there is none; a failed write leaves the dialog open with its error box. Cancel
-// and the close box write nothing. Enter and Escape go to the focused control.
+// and the close box write nothing. Enter presses OK and Escape Cancel.
 //
 // Tests no right: only administrators reach it (the administration panel).
 #pragma once

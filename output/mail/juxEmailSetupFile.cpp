@@ -27,7 +27,9 @@ int LoadEmailSetup(EmailSetupRecord& record) {
 }
 
 int LoadEmailSetup(const juxString& path, EmailSetupRecord& record) {
-    if (!juxFile::ReadBytes(path, record.Bytes().data(), EmailSetupRecord::kSize)) {
+    // No file until the mail server setup is first saved.
+    if (!juxFile::ReadBytes(path, record.Bytes().data(), EmailSetupRecord::kSize,
+                            juxFile::MissingFile::Expected)) {
         return 0;
     }
     const juxString cipherText = record.GetText(EmailSetupRecord::kPassword);

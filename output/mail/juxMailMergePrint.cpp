@@ -50,7 +50,7 @@ bool juxMailMerge::PrintLetter(juxPrinter& printer) {
     // Letters print only while the station's marker file is there; its content is not read.
     const juxString marker = juxFile::GetProgramsDrive() + kMarkerFolder + u"/" + kMarkerFile;
     Win32File markerFile;
-    if (!markerFile.OpenReadOnly(marker.ToUtf8())) {
+    if (!markerFile.OpenReadOnly(marker.ToUtf8(), Win32File::MissingFile::Expected)) {
         return true;
     }
     PrinterRecord record;

@@ -303,8 +303,8 @@ bool Win32File::IsHeldByAnotherOpener(const std::string& path) {
     return held;
 }
 
-bool Win32File::OpenReadOnly(const std::string& path) {
-    return OpenDescriptor(path, O_RDONLY, Share::Shared, false, Reporting::Failures);
+bool Win32File::OpenReadOnly(const std::string& path, MissingFile missing) {
+    return OpenDescriptor(path, O_RDONLY, Share::Shared, false, ReportingFor(missing));
 }
 
 bool Win32File::Close() {
@@ -583,9 +583,9 @@ bool Win32File::WriteTextFile(const std::string& path, std::string_view text) {
     return file.Close() && written;
 }
 
-bool Win32File::ReadBytes(const std::string& path, void* buffer, uint32_t byteCount) {
+bool Win32File::ReadBytes(const std::string& path, void* buffer, uint32_t byteCount, MissingFile missing) {
     Win32File file;
-    return file.OpenReadOnly(path) && file.Read(buffer, byteCount);
+    return file.OpenReadOnly(path, missing) && file.Read(buffer, byteCount);
 }
 
 bool Win32File::WriteBytes(const std::string& path, const void* buffer, uint32_t byteCount) {

@@ -97,8 +97,8 @@ class Win32File {
     // or another): what makes OpenExclusive fail with the file in use. False for a file that is missing,
     // unreadable or free.
     static bool IsHeldByAnotherOpener(const std::string& path);
-    // Opens an existing file for reading only, shared. Failure as for Create.
-    bool OpenReadOnly(const std::string& path);
+    // Opens an existing file for reading only, shared. Failure as for Create, a missing file as for Open.
+    bool OpenReadOnly(const std::string& path, MissingFile missing = MissingFile::Failure);
     // False when no file was open.
     bool Close();
     bool IsOpen() const { return m_fd >= 0; }
@@ -157,8 +157,9 @@ class Win32File {
     // Creates or replaces the file with the text, line feeds written as CR LF; false on failure.
     static bool WriteTextFile(const std::string& path, std::string_view text);
     // Reads byteCount bytes from the start of an existing file (opened read-only); true only when all
-    // were read.
-    static bool ReadBytes(const std::string& path, void* buffer, uint32_t byteCount);
+    // were read. A missing file as for Open.
+    static bool ReadBytes(const std::string& path, void* buffer, uint32_t byteCount,
+                          MissingFile missing = MissingFile::Failure);
     // Creates or empties the file and writes the bytes; true only when all were written.
     static bool WriteBytes(const std::string& path, const void* buffer, uint32_t byteCount);
 

@@ -3,6 +3,7 @@
 #include "core/juxApplication.h"
 #include "db/juxDatabase.h"
 #include "db/juxScopedRecordset.h"
+#include "db/juxTableCatalog.h"
 #include "reports/totals/InvoiceCentSums.h"
 #include "sales/invoices/ComputeInvoiceLine.h"
 
@@ -223,7 +224,11 @@ int GetSalesTotal(double& total, const juxString& from, const juxString& to, con
             AddActiveFilter(database, id);
         },
         u"identitycustomerno");
-    // Missing from the schema's tables: where it does not exist its open fails and it adds nothing.
+    // Missing from the schema's tables: read only where the database has it.
+    juxDatabase* database = g_theApp().GetDatabase();
+    if (database == nullptr || juxTableIsMissing(*database, u"prepaidunits")) {
+        return 1;
+    }
     SumAmount(
         total, u"prepaidunits",
         [&](juxDatabase& database, uint32_t id) {

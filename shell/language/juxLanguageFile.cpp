@@ -55,7 +55,8 @@ void ExportLanguageFile(const juxString& path) {
     }
     {
         juxFile existing;
-        if (existing.Open(path, false)) {
+        // Only asks whether the file is there: a new export file is the normal case.
+        if (existing.Open(path, false, juxFile::MissingFile::Expected)) {
             existing.Close();
             if (juxAskQuestion(juxMainFrameOwner(),
                                u"The file you specified already exists, do you want to overwrite it?",

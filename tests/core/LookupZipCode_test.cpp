@@ -5,11 +5,13 @@
 #include "core/juxApplication.h"
 #include "core/juxFieldKey.h"
 #include "core/juxLog.h"
+#include "support/juxScopedApplicationLog.h"
 #include "support/juxTestFolder.h"
 #include "support/juxTestPrinters.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -65,7 +67,16 @@ TEST(LookupZipCodeTest, SmallAndDamagedFiles) {
     juxString city;
     juxString state;
     EXPECT_FALSE(LookupZipCodeInFile(empty, "60601", city, state));
-    EXPECT_FALSE(LookupZipCodeInFile(Utf8ToWide(folder.File("missing.sbz")), "60601", city, state));
+    {
+        // A station without the file is no failure: nothing is logged. A folder in its place is.
+        juxScopedApplicationLog log(folder.File("application.log"));
+        EXPECT_FALSE(LookupZipCodeInFile(Utf8ToWide(folder.File("missing.sbz")), "60601", city, state));
+        EXPECT_EQ(log.Read(), "");
+        const std::string inPlace = folder.File("folder.sbz");
+        ASSERT_TRUE(std::filesystem::create_directory(inPlace));
+        EXPECT_FALSE(LookupZipCodeInFile(Utf8ToWide(inPlace), "60601", city, state));
+        EXPECT_NE(log.Read().find(inPlace + ": "), std::string::npos) << log.Read();
+    }
     EXPECT_TRUE(LookupZipCodeInFile(one, "60601", city, state));
     EXPECT_EQ(city, u"Chicago");
     EXPECT_TRUE(LookupZipCodeInFile(cut, "94105", city, state));

@@ -2,6 +2,7 @@
 // create and close, the log, the company location row, the row records and damaged files. The checks
 // of the file itself go through the independent reader (RecordFileReader.h).
 #include "db/juxDb.h"
+#include "db/juxLocationTable.h"
 
 #include "RecordFileReader.h"
 #include "juxDbFixture.h"
@@ -194,6 +195,45 @@ TEST_F(juxDbTest, NamesColumnsAndSizesAreRefusedWithTheirTexts) {
     EXPECT_EQ(Text(db, name32, u"widest", 33285), 1) << LastError(db).ToUtf8();
 }
 
+// An open gives an older location table the columns it lacks and offers none it has, so the log holds
+// no refusal; a refusal of AddColumn itself is still logged.
+TEST_F(juxDbTest, AnOpenAddsOnlyTheLocationColumnsTheTableLacks) {
+    juxDb created;
+    ASSERT_EQ(Create(created, Path("station.jdb")), 1) << LastError(created).ToUtf8();
+    // An older table: its last two columns stored under other names of the same length.
+    std::string bytes = Raw().bytes;
+    for (const std::u16string& from : {std::u16string(u"companyemail"), std::u16string(u"companywebsite")}) {
+        std::string pattern;
+        for (const char16_t ch : from) {
+            pattern += static_cast<char>(ch & 0xFF);
+            pattern += static_cast<char>(ch >> 8);
+        }
+        const size_t at = bytes.find(pattern);
+        ASSERT_NE(at, std::string::npos);
+        bytes[at + pattern.size() - 2] = 'Q';
+    }
+    {
+        std::ofstream out(m_folder.File("station.jdb"), std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    juxDb db;
+    ASSERT_EQ(Open(db, Path("station.jdb")), 1) << LastError(db).ToUtf8();
+    std::vector<juxString> columns;
+    ASSERT_EQ(db.getTableColumnsList(juxLocationTable::TableName, columns), 1);
+    ASSERT_EQ(columns.size(), kLocationColumns.size() + 2);
+    EXPECT_EQ(columns[columns.size() - 4], u"companyemaiQ");
+    EXPECT_EQ(columns[columns.size() - 3], u"companywebsitQ");
+    EXPECT_EQ(columns[columns.size() - 2], u"companyemail") << "added by the open";
+    EXPECT_EQ(columns[columns.size() - 1], u"companywebsite");
+    std::string log = juxTestFolder::ReadAll(m_folder.File("station.log"));
+    EXPECT_EQ(log.find("Column already exists!"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Invalid table name"), std::string::npos) << log;
+
+    EXPECT_EQ(Text(db, juxLocationTable::TableName, u"companyfax", 90), 0);
+    log = juxTestFolder::ReadAll(m_folder.File("station.log"));
+    EXPECT_NE(log.find("Column already exists!"), std::string::npos) << "a refusal is still logged";
+}
+
 TEST_F(juxDbTest, TheTwoHundredFiftySixthColumnIsRefused) {
     juxDb db;
     CreateAndOpen(db);
@@ -360,7 +400,7 @@ TEST_F(juxDbTest, LogIsPrivateEmptiedAtOpenAndTimeStamped) {
     const std::string log = juxTestFolder::ReadAll(m_folder.File("station.log"));
     EXPECT_EQ(log.find("first run"), std::string::npos);
     EXPECT_NE(log.find("Opened database " + m_folder.File("station.jdb") + "\n"), std::string::npos);
-    EXPECT_NE(log.find("Column already exists!"), std::string::npos);
+    EXPECT_EQ(log.find("Column already exists!"), std::string::npos) << "no location column offered again";
     // Every line: 14 digits, ": ", text.
     size_t start = 0;
     while (start < log.size()) {

@@ -23,6 +23,22 @@ const char16_t* const kTotalsCaption = u"Totals: ";
 void VerticalLine(juxDrawable* surface, int x, int y1, int y2) {
     surface->DrawLineColor(x, y1, x, y2 + 1, kGridLineGrey);
 }
+
+// The heights of the bands, in the font each is drawn in (which these select): the title band, the
+// header and the totals line, and one row (neighbouring rows share a pixel line).
+int TitleBandHeight(juxDrawable* surface) {
+    surface->SetFont(juxString(u"Arial"), 10, 0, 1, 0);
+    return surface->GetTextHeight(juxString(u"AAA")) + 4;
+}
+int HeaderHeight(juxDrawable* surface) {
+    surface->SetFont(surface->GetDefaultFontName(), surface->GetDefaultFontSize(), 0, 0, 0);
+    return surface->GetTextHeight(juxString(u"AAA")) + 4;
+}
+int RowHeight(juxDrawable* surface) {
+    return surface->GetTextHeight(juxString(u"AAA")) + 2;
+}
+// The gap between the title band and the header.
+constexpr int kHeaderGap = 4;
 } // namespace
 
 juxSeries::juxSeries() {
@@ -190,6 +206,27 @@ std::vector<int> juxSeries::ColumnWidths(int width) const {
     return widths;
 }
 
+int juxSeries::GetHeightShowingEveryRow(juxDrawable* surface) const {
+    // Measured on a buffer of its own, so that the fonts selected leave the surface as it was.
+    juxDrawable measure;
+    juxDrawable* fonts = surface != nullptr && measure.CreateBuffer(surface, 1, 1) == 1 ? &measure : surface;
+    if (fonts == nullptr) {
+        return GetHeight();
+    }
+    const int title = TitleBandHeight(fonts);
+    const int header = HeaderHeight(fonts);
+    const int row = RowHeight(fonts);
+    bool hasTotals = false;
+    for (const SeriesColumn& column : m_columns) {
+        hasTotals = hasTotals || column.totals != 0;
+    }
+    // As Paint places them: the first row starts on the header's last line, each next one on the last
+    // line of the row above, and the last one ends on the series' last line (on the totals line's top,
+    // which lies a header's height above it).
+    const int rows = static_cast<int>(m_rows.size());
+    return title + kHeaderGap - 1 + header + rows * (row - 1) + (hasTotals ? header : 0);
+}
+
 void juxSeries::Paint(juxDrawable* surface, juxRect rect) {
     if (surface == nullptr || IsPaintEnabled() == 0) {
         return;
@@ -211,8 +248,7 @@ void juxSeries::Paint(juxDrawable* surface, juxRect rect) {
 }
 
 void juxSeries::PaintTitleBand(juxDrawable* surface, const juxRect& rect) {
-    surface->SetFont(juxString(u"Arial"), 10, 0, 1, 0);
-    m_titleBand = juxRect(rect.x, rect.y, rect.width, surface->GetTextHeight(juxString(u"AAA")) + 4);
+    m_titleBand = juxRect(rect.x, rect.y, rect.width, TitleBandHeight(surface));
     surface->DrawTitleBar(m_titleBand, juxString(), 4);
     surface->SetTextColor(juxSchemeTitleTextColor());
     if (m_editable != 0) {
@@ -230,9 +266,8 @@ void juxSeries::PaintTitleBand(juxDrawable* surface, const juxRect& rect) {
 }
 
 void juxSeries::PaintHeaderAndTotals(juxDrawable* surface, const juxRect& rect, bool hasTotals) {
-    surface->SetFont(surface->GetDefaultFontName(), surface->GetDefaultFontSize(), 0, 0, 0);
-    const int h = surface->GetTextHeight(juxString(u"AAA")) + 4;
-    m_header = juxRect(rect.x, m_titleBand.GetBottom() + 4, rect.width - 1, h);
+    const int h = HeaderHeight(surface);
+    m_header = juxRect(rect.x, m_titleBand.GetBottom() + kHeaderGap, rect.width - 1, h);
     m_rowArea =
         juxRect(rect.x, m_header.GetBottom(), rect.width, rect.GetBottom() + 1 - m_header.GetBottom());
     if (hasTotals) {
@@ -273,7 +308,7 @@ void juxSeries::PaintHeaderAndTotals(juxDrawable* surface, const juxRect& rect, 
 }
 
 void juxSeries::PaintRows(juxDrawable* surface, const juxRect& rect, bool hasTotals) {
-    const int r = surface->GetTextHeight(juxString(u"AAA")) + 2;
+    const int r = RowHeight(surface);
     const int count = static_cast<int>(m_rows.size());
     // A view left beyond the rows by a refill would show none of the new ones.
     if (m_firstVisibleRow < 0 || m_firstVisibleRow >= count) {

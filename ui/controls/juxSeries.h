@@ -65,6 +65,10 @@ class juxSeries : public juxComponent {
     // (the next paint brings a view beyond the rows back to the top). Repaints.
     void RemoveAllRows();
 
+    // The height at which Paint would show every row (and the totals line) at once, in the fonts of
+    // the surface (its own height without one); the surface's current font is left as it was.
+    int GetHeightShowingEveryRow(juxDrawable* surface) const;
+
     void Paint(juxDrawable* surface, juxRect rect) override;
     // Takes the focus; then fires "Edit" on the "Modify" button, or selects the row under the press.
     void MousePressed(MouseEvent* event) override;

@@ -236,6 +236,7 @@ class juxComponent : public juxTimerHandler {
     void SetMouseHandler(juxMouseHandler* handler) { m_mouseHandler = handler; }
     void SetSelectionHandler(juxSelectionHandler* handler) { m_selectionHandler = handler; }
     juxListHandler* GetListHandler() const { return m_listHandler; }
+    juxActionHandler* GetActionHandler() const { return m_actionHandler; }
 
     // Each calls its handler's one operation with the event; nothing when no handler is set. The caller
     // builds the event on its stack with id and source id set; the handler must not keep it.

@@ -44,6 +44,29 @@ bool KeepsKeys(juxComponent& component) {
     return false;
 }
 
+// The controls that keep Enter from a "Save" button, as a grid keeps it from every default button: the
+// documents a line is typed into (the sale, the return, the purchase order) and the item chooser, so
+// that Enter after a line never saves the whole document, and a field that fires its action on Enter (a
+// scan code that adds the item). An "OK" button takes Enter from them as before.
+bool AnswersEnterItself(juxComponent& component) {
+    const juxString name = component.GetClassName();
+    for (const char16_t* document :
+         {u"qvInvoice", u"juxOrderComponent", u"juxPurchaseOrderComponent", u"juxPOSItemChooser"}) {
+        if (name.EqualsNoCase(document)) {
+            return true;
+        }
+    }
+    if (component.GetActionHandler() == nullptr) {
+        return false;
+    }
+    for (const char16_t* field : {u"juxTextField", u"juxMaskedField", u"juxDateTimeField"}) {
+        if (name.EqualsNoCase(field)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Presses a button as a click in its middle would: it takes the focus, is pressed and released.
 void PressButton(juxComponent& button) {
     MouseEvent event;
@@ -431,7 +454,27 @@ juxComponent* juxWindow::FindButton(int32_t chosenId, std::initializer_list<std:
 }
 
 juxComponent* juxWindow::FindDefaultButton() {
-    return FindButton(m_defaultButtonId, {u"OK", u"Yes"});
+    juxComponent* button = FindButton(m_defaultButtonId, {u"OK", u"Yes"});
+    return button != nullptr || m_defaultButtonId > 0 ? button : FindSaveButton();
+}
+
+juxComponent* juxWindow::FindSaveButton() {
+    juxComponent* found = nullptr;
+    for (juxComponent* component : ShowingList()) {
+        if (!IsUsable(component) || !IsButton(*component)) {
+            continue;
+        }
+        juxString text = component->GetCaption();
+        text.Replace(u"&", u"");
+        text.Trim();
+        if (text.EqualsNoCase(u"Save")) {
+            if (found != nullptr) {
+                return nullptr; // two of them: Enter cannot tell which one is meant
+            }
+            found = component;
+        }
+    }
+    return found;
 }
 
 juxComponent* juxWindow::FindCancelButton() {
@@ -448,7 +491,11 @@ void juxWindow::KeyEnter(KeyEvent* event) {
         juxComponent* focused = FindFocusedComponent();
         const bool usable = IsUsable(focused);
         if (!(usable && KeepsKeys(*focused))) {
-            juxComponent* button = usable && IsButton(*focused) ? focused : FindDefaultButton();
+            juxComponent* button =
+                usable && IsButton(*focused) ? focused : FindButton(m_defaultButtonId, {u"OK", u"Yes"});
+            if (button == nullptr && m_defaultButtonId <= 0 && !(usable && AnswersEnterItself(*focused))) {
+                button = FindSaveButton();
+            }
             if (button != nullptr) {
                 BeforeInput();
                 PressButton(*button);

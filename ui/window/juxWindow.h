@@ -141,7 +141,9 @@ class juxWindow : public juxComponent, public juxActionHandler, public juxWindow
     void SetEscapeCancels(int cancels) { m_escapeCancels = cancels; }
     // The buttons that Enter and Escape press in a dialog, pressed as a click on them would be; null
     // gives the choice back: the showing, enabled button captioned "OK" or "Yes" (ignoring case and
-    // "&"), and "Cancel", "Close" or "No", in that order of preference.
+    // "&"), else the one such button captioned "Save" (a control that answers Enter itself, a document
+    // or a field with an action, keeps it from "Save"), and "Cancel", "Close" or "No", in that order of
+    // preference.
     void SetDefaultButton(juxComponent* button) {
         m_defaultButtonId = button != nullptr ? button->GetId() : 0;
     }
@@ -150,6 +152,8 @@ class juxWindow : public juxComponent, public juxActionHandler, public juxWindow
     // button (a dialog whose keys belong to its list or its search field).
     void SetKeysGoToFocusedControl(int toFocused) { m_keysToFocusedControl = toFocused; }
     juxComponent* FindDefaultButton();
+    // The only showing, enabled button captioned "Save"; null when there is none or more than one.
+    juxComponent* FindSaveButton();
     juxComponent* FindCancelButton();
     // Enter calls OnOK instead of going to the focused control; off by default.
     void SetEnterAccepts(int accepts) { m_enterAccepts = accepts; }

@@ -4,6 +4,8 @@
 #include "banking/cash/CashDrawerSettingsFile.h"
 
 #include "platform/files/FileOperations.h"
+#include "support/juxScopedApplicationLog.h"
+#include "support/juxTestFolder.h"
 #include "tests/banking/cash/CashDrawerFixture.h"
 
 #include <gtest/gtest.h>
@@ -71,10 +73,20 @@ TEST_P(DrawerFileTest, TheRecordReadsByItsRules) {
         EXPECT_EQ(LoadCashDrawerSettings(settings), c.read);
         EXPECT_EQ(Values(settings), c.values);
     }
-    // No file reads nothing; a read-only file reads.
+    // No file reads nothing and logs nothing (a workstation without a drawer has none); a folder in its
+    // place is logged; a read-only file reads.
     std::filesystem::remove(SettingsFile());
     CASHDRAWERSETTINGS settings;
-    EXPECT_FALSE(LoadCashDrawerSettings(settings));
+    {
+        juxTestFolder logFolder;
+        juxScopedApplicationLog log(logFolder.File("application.log"));
+        EXPECT_FALSE(LoadCashDrawerSettings(settings));
+        EXPECT_EQ(log.Read(), "");
+        ASSERT_TRUE(std::filesystem::create_directory(SettingsFile()));
+        EXPECT_FALSE(LoadCashDrawerSettings(settings));
+        EXPECT_NE(log.Read().find("juxDrawer.dat: "), std::string::npos) << log.Read();
+        std::filesystem::remove(SettingsFile());
+    }
     StoreBytes(fixture);
     std::filesystem::permissions(SettingsFile(), std::filesystem::perms::owner_read);
     EXPECT_TRUE(LoadCashDrawerSettings(settings));

@@ -4,6 +4,7 @@
 // that is no date, and the preview of the figures.
 #include "banking/cash/Shared_EndOfDaySummaryReport.h"
 
+#include "platform/window/VirtualKey.h"
 #include "tests/banking/payables/PaidoutsFixture.h"
 #include "tests/output/reports/PreviewLines.h"
 
@@ -93,7 +94,8 @@ TEST_P(EndOfDaySummaryTest, TheDaysFiguresInOrder) {
             const platform::HeadlessPlatform::WindowInfo info = m_scope->Info(summary.GetHandle());
             EXPECT_EQ(info.title, u"End Of Day Summary Report");
             EXPECT_EQ(info.bounds.width + Win32Window::kNominalFrameWidth, 800);
-            EXPECT_EQ(info.bounds.height + Win32Window::kNominalFrameHeight, 600);
+            EXPECT_GE(info.bounds.height + Win32Window::kNominalFrameHeight, 600);
+            EXPECT_EQ(summary.GetList().GetLastVisibleRow() + 1, 14) << "every row shows";
             EXPECT_EQ(summary.GetCalendar().GetDate(), u"20240105") << "today";
             EXPECT_EQ(summary.GetList().GetTitle(), u"Summary Report for 01/05/2024");
             const std::vector<std::string> lines = ListLines(summary.GetList());
@@ -132,6 +134,65 @@ TEST_P(EndOfDaySummaryTest, TheDaysFiguresInOrder) {
         ClickTopCaption(u"Close");
     });
     EXPECT_TRUE(BoxLines().empty());
+}
+
+// The list has no scroll bar: the dialog opens as tall as its rows need, the payment types and their
+// total included, never below 600; a screen too low holds it, and Down still reaches the last row.
+TEST_P(EndOfDaySummaryTest, TheDialogGrowsToShowEveryRowUpToTheScreensHeight) {
+    for (const char16_t* type : {u"Debit", u"Gift", u"Coupon", u"EBT"}) {
+        AddRow(u"payments", {{u"amount", u"1"}, {u"paymenttype", type}, {u"isActive", u"Y"}});
+    }
+    constexpr int kRows = 18; // the eight activities, rule, "PAYMENTS", six types, rule, total
+    const struct Case {
+        const char* name;
+        platform::Size screen;
+        bool everyRowShows;
+    } cases[] = {
+        {"a screen with room", {1280, 1024}, true},
+        {"a screen too low", {1024, 600}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        P().SetScreenSize(c.screen);
+        Shared_EndOfDaySummaryReport summary;
+        RunDialog(summary, [&] {
+            Step([&] {
+                const platform::HeadlessPlatform::WindowInfo info = m_scope->Info(summary.GetHandle());
+                const int height = info.bounds.height + Win32Window::kNominalFrameHeight;
+                juxSeries& list = summary.GetList();
+                ASSERT_EQ(list.GetRowCount(), kRows);
+                EXPECT_EQ(list.GetRows().back().cells[0], u"Total Payments");
+                if (c.everyRowShows) {
+                    EXPECT_GT(height, 600);
+                    EXPECT_EQ(list.GetLastVisibleRow(), kRows - 1) << "every row shows";
+                    EXPECT_EQ(list.GetHeight(),
+                              list.GetHeightShowingEveryRow(summary.GetDrawingSurface(&summary)))
+                        << "no taller than the rows need";
+                } else {
+                    EXPECT_EQ(height, c.screen.height - 35) << "held to the screen";
+                    EXPECT_LT(list.GetLastVisibleRow(), kRows - 1);
+                    const juxRect& row = list.GetRows()[0].bounds;
+                    P().Advance(600);
+                    P().Click(summary.GetHandle(), row.x + 5, row.y + row.height / 2);
+                    for (int i = 0; i < kRows; ++i) {
+                        P().Key(platform::vk::Down);
+                    }
+                }
+            });
+            Step([&] {
+                if (!c.everyRowShows) {
+                    EXPECT_EQ(summary.GetList().GetSelectedRow(), kRows - 1);
+                    EXPECT_EQ(summary.GetList().GetLastVisibleRow(), kRows - 1)
+                        << "Down reaches the last row";
+                }
+            });
+            ClickTopCaption(u"Close");
+        });
+    }
+    // The frame warns of the low screen; nothing else is said.
+    for (const std::string& line : BoxLines()) {
+        EXPECT_EQ(line.rfind("Low resolution warning!", 0), 0u) << line;
+    }
 }
 
 TEST_P(EndOfDaySummaryTest, PrintShowsTheFiguresWithThePaymentsAfterTheSales) {

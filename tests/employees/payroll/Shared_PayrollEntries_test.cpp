@@ -5,6 +5,7 @@
 #include "employees/payroll/Shared_PayrollEntries.h"
 
 #include "employees/juxEmployeeRegistration.h"
+#include "platform/window/VirtualKey.h"
 #include "tests/employees/payroll/PayrollFixture.h"
 
 namespace {
@@ -150,6 +151,54 @@ TEST_P(PayrollEntriesTest, PickingAnotherDateSavesPendingChanges) {
         ClickTopCaption(u"Close");
     });
     EXPECT_EQ(StoredEntries(), std::vector<std::string>{"20250310|20250310|7|100|95|||||||||Y"});
+}
+
+// The entry dialog takes Return as OK and Escape as Cancel from a field, as the other forms do; the
+// entries list leaves both keys to its own controls (Escape in its grid closes nothing).
+TEST_P(PayrollEntriesTest, TheEntryTakesEnterAsOkAndEscapeAsCancelWhileTheListKeepsItsKeys) {
+    Shared_PayrollEntries screen;
+    const auto typeIntoField = [this](std::size_t index, const char16_t* text) {
+        Step([this, index, text] {
+            auto& entry = Open<Shared_PayrollEntry>();
+            P().Advance(600);
+            ClickControl(P(), entry, entry.GetAmountField(index));
+            P().TypeText(text);
+        });
+    };
+    RunDialog(screen, [&] {
+        ClickTopCaption(u"Add Entry");
+        PressEmployeeButton(false);
+        Step([&] { AnswerSearchDialog(P(), u"identityemployeeno", u"7"); });
+        typeIntoField(0, u"100");
+        typeIntoField(1, u"80");
+        Step([&] { P().Key(platform::vk::Return); });
+        Step([&] {
+            EXPECT_EQ(FindOpenDialog<Shared_PayrollEntry>(P()), nullptr) << "Return saved the entry";
+            EXPECT_EQ(Shown(screen.GetGrid()), std::vector<std::string>{"7|100|80|"});
+        });
+        ClickTopCaption(u"Add Entry");
+        PressEmployeeButton(false);
+        Step([&] { AnswerSearchDialog(P(), u"identityemployeeno", u"9"); });
+        typeIntoField(0, u"5");
+        typeIntoField(1, u"5");
+        Step([&] { P().Key(platform::vk::Escape); });
+        Step([&] {
+            EXPECT_EQ(FindOpenDialog<Shared_PayrollEntry>(P()), nullptr) << "Escape cancelled the entry";
+            EXPECT_EQ(screen.GetGrid().GetRowCount(), 1);
+        });
+        ClickGridRow(screen, screen.GetGrid(), 0);
+        Step([&] {
+            P().Key(platform::vk::Return);
+            P().Key(platform::vk::Escape);
+        });
+        Step([&] {
+            EXPECT_EQ(FindOpenDialog<Shared_PayrollEntry>(P()), nullptr);
+            EXPECT_EQ(screen.IsEnded(), 0) << "the list keeps Return and Escape";
+        });
+        ClickTopCaption(u"Close");
+    });
+    EXPECT_TRUE(BoxLines().empty());
+    EXPECT_EQ(StoredEntries(), std::vector<std::string>{"20250310|20250310|7|100|80|||||||||"});
 }
 
 TEST_P(PayrollEntriesTest, AUserWithoutTheEmployeeSetupRightOpensTheThreeScreens) {

@@ -3,6 +3,7 @@
 // captions the other payroll screens take from the active row.
 #include "employees/payroll/Shared_PayrollSetup.h"
 
+#include "platform/window/VirtualKey.h"
 #include "tests/employees/payroll/PayrollFixture.h"
 
 namespace {
@@ -109,6 +110,27 @@ TEST_P(PayrollSetupTest, CancelTheCloseBoxAndAFailedWriteStoreNothing) {
     EXPECT_EQ(setup.IsAccepted(), 0);
     EXPECT_EQ(BoxLines(), std::vector<std::string>{"Database Error: Error saving the changes"});
     EXPECT_EQ(StoredSetup(), before);
+}
+
+// Return in a name field saves as OK does, Escape writes nothing as Cancel does.
+TEST_P(PayrollSetupTest, EnterSavesAndEscapeCancelsFromAField) {
+    for (const int key : {platform::vk::Escape, platform::vk::Return}) {
+        SCOPED_TRACE(key);
+        Shared_PayrollSetup setup;
+        EXPECT_FALSE(RunDialog(setup, [&] {
+            TypeNames(setup, kFederal);
+            Step([&] {
+                P().Advance(600);
+                ClickControl(P(), setup, setup.GetNameField(2));
+                P().Key(key);
+            });
+        })) << "the key closed the dialog";
+        EXPECT_EQ(setup.IsAccepted(), key == platform::vk::Return ? 1 : 0);
+        EXPECT_EQ(StoredSetup(), key == platform::vk::Return
+                                     ? std::vector<std::string>{"Federal|State|FICA|||Union||||"}
+                                     : std::vector<std::string>{});
+    }
+    EXPECT_TRUE(BoxLines().empty());
 }
 
 TEST_P(PayrollSetupTest, CaptionsFallBackToTheirDefaults) {

@@ -7,6 +7,7 @@
 #include "core/juxFieldCipher.h"
 #include "core/juxFieldKey.h"
 #include "support/juxFileFaults.h"
+#include "support/juxScopedApplicationLog.h"
 #include "support/juxTestFolder.h"
 #include "support/juxTestPrinters.h"
 
@@ -135,7 +136,14 @@ TEST_F(EmailSetupFileTest, SizesFlagsAndDamagedSlotsRead) {
     }
     std::filesystem::remove(m_folder.File("emailsetup.dat"));
     EmailSetupRecord record;
+    // No file until the setup is first saved: nothing logged. A folder in its place is.
+    juxTestFolder logFolder;
+    juxScopedApplicationLog log(logFolder.File("application.log"));
     EXPECT_EQ(LoadEmailSetup(Path(), record), 0) << "no file";
+    EXPECT_EQ(log.Read(), "");
+    ASSERT_TRUE(std::filesystem::create_directory(m_folder.File("emailsetup.dat")));
+    EXPECT_EQ(LoadEmailSetup(Path(), record), 0);
+    EXPECT_NE(log.Read().find("emailsetup.dat: "), std::string::npos) << log.Read();
 }
 
 TEST_F(EmailSetupFileTest, TextsLongerThanTheirSlotAreRefusedWhole) {

@@ -128,29 +128,54 @@ TEST_F(Win32FileTest, CreateFailIfExistsLeavesFileAndLogsPath) {
 TEST_F(Win32FileTest, AnExpectedMissingFileIsNotLoggedButOtherFailuresAre) {
     const std::string folder = m_folder.File("in-place");
     ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    enum Opener { Shared, Exclusive, ReadOnly, ReadBytes };
     struct Case {
         const char* what;
-        bool exclusive;
+        Opener opener;
         Win32File::MissingFile missing;
         std::string path;
         bool logged;
     };
     const Case cases[] = {
-        {"missing, expected", false, Win32File::MissingFile::Expected, m_folder.File("none.jrn"), false},
-        {"missing, expected, exclusive", true, Win32File::MissingFile::Expected, m_folder.File("none.dat"),
-         false},
-        {"missing, a failure", false, Win32File::MissingFile::Failure, m_folder.File("none.jrn"), true},
-        {"missing, a failure, exclusive", true, Win32File::MissingFile::Failure, m_folder.File("none.dat"),
-         true},
-        {"a folder, expected", false, Win32File::MissingFile::Expected, folder, true},
-        {"a folder, expected, exclusive", true, Win32File::MissingFile::Expected, folder, true},
+        {"missing, expected", Shared, Win32File::MissingFile::Expected, m_folder.File("none.jrn"), false},
+        {"missing, expected, exclusive", Exclusive, Win32File::MissingFile::Expected,
+         m_folder.File("none.dat"), false},
+        {"missing, expected, read-only", ReadOnly, Win32File::MissingFile::Expected,
+         m_folder.File("none.sbz"), false},
+        {"missing, expected, bytes read", ReadBytes, Win32File::MissingFile::Expected,
+         m_folder.File("none.dat"), false},
+        {"missing, a failure", Shared, Win32File::MissingFile::Failure, m_folder.File("none.jrn"), true},
+        {"missing, a failure, exclusive", Exclusive, Win32File::MissingFile::Failure,
+         m_folder.File("none.dat"), true},
+        {"missing, a failure, read-only", ReadOnly, Win32File::MissingFile::Failure,
+         m_folder.File("none.sbz"), true},
+        {"missing, a failure, bytes read", ReadBytes, Win32File::MissingFile::Failure,
+         m_folder.File("none.dat"), true},
+        {"a folder, expected", Shared, Win32File::MissingFile::Expected, folder, true},
+        {"a folder, expected, exclusive", Exclusive, Win32File::MissingFile::Expected, folder, true},
+        {"a folder, expected, read-only", ReadOnly, Win32File::MissingFile::Expected, folder, true},
+        {"a folder, expected, bytes read", ReadBytes, Win32File::MissingFile::Expected, folder, true},
     };
     for (const Case& c : cases) {
         m_log.clear();
         Win32File file;
-        EXPECT_FALSE(c.exclusive ? file.OpenExclusive(c.path, false, c.missing)
-                                 : file.Open(c.path, false, c.missing))
-            << c.what;
+        char buffer[4] = {};
+        bool opened = false;
+        switch (c.opener) {
+        case Shared:
+            opened = file.Open(c.path, false, c.missing);
+            break;
+        case Exclusive:
+            opened = file.OpenExclusive(c.path, false, c.missing);
+            break;
+        case ReadOnly:
+            opened = file.OpenReadOnly(c.path, c.missing);
+            break;
+        case ReadBytes:
+            opened = Win32File::ReadBytes(c.path, buffer, sizeof buffer, c.missing);
+            break;
+        }
+        EXPECT_FALSE(opened) << c.what;
         EXPECT_FALSE(file.IsOpen()) << c.what;
         ASSERT_EQ(m_log.size(), c.logged ? 1u : 0u) << c.what;
         if (c.logged) {

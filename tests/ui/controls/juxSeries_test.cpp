@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -237,6 +238,32 @@ TEST(juxSeriesTest, ARefillAfterTheViewWasScrolledShowsTheNewRows) {
         EXPECT_EQ(series.GetRows()[0].bounds.y, series.GetRowArea().y);
     });
     test.Run();
+}
+
+// The height that shows every row is exact: at it the last row shows, a pixel less hides it; with a
+// totals line and without, and the caller's font stays selected.
+TEST(juxSeriesTest, TheHeightShowingEveryRowShowsTheLastRowAndNotOnePixelMore) {
+    for (const bool totals : {false, true}) {
+        for (const int rows : {1, 3, 15}) {
+            SCOPED_TRACE(std::to_string(rows) + (totals ? " rows, totals" : " rows"));
+            juxSeries series;
+            series.AddColumn(juxString(u"Grade"), 60, 0, kWhite, kBlack, 0);
+            series.AddColumn(juxString(u"Amount"), 40, 2, kWhite, kBlack, totals ? 1 : 0);
+            AddNumberedRows(series, rows);
+            TestSurface surface(10, 10);
+            surface.Surface().SetFont(juxString(u"Courier New"), 14, 1, 0, 0);
+            const int height = series.GetHeightShowingEveryRow(&surface.Surface());
+            EXPECT_EQ(surface.Surface().GetFont().GetFaceName(), juxString(u"Courier New"));
+            EXPECT_EQ(surface.Surface().GetFont().GetPointSize(), 14);
+            PaintAt(series, juxRect(0, 0, 300, height));
+            EXPECT_EQ(series.GetLastVisibleRow(), rows - 1) << "every row shows";
+            PaintAt(series, juxRect(0, 0, 300, height - 1));
+            EXPECT_EQ(series.GetLastVisibleRow(), rows - 2) << "a pixel less hides the last";
+        }
+    }
+    juxSeries alone;
+    alone.SetSize(120, 80);
+    EXPECT_EQ(alone.GetHeightShowingEveryRow(nullptr), 80) << "without a surface: its own height";
 }
 
 } // namespace

@@ -160,7 +160,8 @@ TEST(juxDialogTest, ANestedModalWindowBlocksAndStaysAboveEveryEarlierWindow) {
 
 // Enter and Escape in a dialog that sets neither Enter accepts nor Escape cancels (a setup screen): the
 // default and the cancel button are pressed, found by caption or named by the screen, a focused button
-// takes Enter itself, and a text area keeps Enter for a new line.
+// takes Enter itself, and a text area keeps Enter for a new line. A lone "Save" is the default where no
+// "OK" or "Yes" stands, except for a field that fires its own action on Enter.
 TEST(juxDialogTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
     enum Focus { OnField, OnArea, OnSecondButton, OnGrid, OnCombo };
     struct Case {
@@ -173,6 +174,7 @@ TEST(juxDialogTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
         const char16_t* pressed; // null: no button
         const char16_t* areaText = u"";
         bool keysToFocusedControl = false;
+        bool fieldFiresAction = false; // the field has an action handler of its own
     };
     const std::vector<Case> cases = {
         {"OK and Cancel, Enter in a field", u"OK", u"Cancel", false, OnField, vk::Return, u"OK"},
@@ -190,6 +192,17 @@ TEST(juxDialogTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
         {"Enter in a combo box", u"Save", u"Close", true, OnCombo, vk::Return, u"Save"},
         {"a dialog that leaves the keys to its controls", u"OK", u"Cancel", false, OnField, vk::Return,
          nullptr, u"", true},
+        {"Save and Cancel, Enter in a field", u"Save", u"Cancel", false, OnField, vk::Return, u"Save"},
+        {"Save and Close, Enter in a combo box", u"&Save", u"Close", false, OnCombo, vk::Return, u"Save"},
+        {"OK before Save", u"Save", u"OK", false, OnField, vk::Return, u"OK"},
+        {"two Save buttons: neither", u"Save", u"Save", false, OnField, vk::Return, nullptr},
+        {"a grid keeps Enter from Save", u"Save", u"Cancel", false, OnGrid, vk::Return, nullptr},
+        {"a field with its own action keeps Enter from Save", u"Save", u"Cancel", false, OnField, vk::Return,
+         nullptr, u"", false, true},
+        {"OK takes Enter from a field with an action", u"OK", u"Cancel", false, OnField, vk::Return, u"OK",
+         u"", false, true},
+        {"Save in a dialog that leaves the keys to its controls", u"Save", u"Cancel", false, OnField,
+         vk::Return, nullptr, u"", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,7 +217,9 @@ TEST(juxDialogTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
         juxButton first;
         juxButton second;
         RecordingActionHandler handler;
+        RecordingActionHandler fieldHandler;
         dialog.onBuild = [&] {
+            field.SetActionHandler(c.fieldFiresAction ? &fieldHandler : nullptr);
             first.SetText(juxString(c.first));
             second.SetText(juxString(c.second));
             for (juxButton* button : {&first, &second}) {
@@ -227,8 +242,12 @@ TEST(juxDialogTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
         p.RequestClose(frame.GetHandle());
         ASSERT_EQ(frame.Run(), 1);
         ASSERT_EQ(handler.events.size(), c.pressed != nullptr ? 1u : 0u);
+        EXPECT_EQ(fieldHandler.events.size(), c.fieldFiresAction && c.pressed == nullptr ? 1u : 0u)
+            << "the field's own Enter";
         if (c.pressed != nullptr) {
-            EXPECT_EQ(handler.events[0].GetText(), juxString(c.pressed).Replace(u"&", u""));
+            // The event carries the caption as set, its "&" included.
+            EXPECT_EQ(juxString(handler.events[0].GetText()).Replace(u"&", u""),
+                      juxString(c.pressed).Replace(u"&", u""));
         } else {
             EXPECT_EQ(area.GetText(), juxString(c.areaText)) << "the key went to the text area";
         }

@@ -93,64 +93,89 @@ TEST(juxWindowTest, TabFollowsTheScreensOrderAndTakesTheButtonsLast) {
 
 // Tab walks the fields of one titled box line by line before the next box, the boxes and the fields
 // outside them as they stand, then the option groups, then the buttons: what is typed field after
-// field never lands in a box beside it or in an option group.
+// field never lands in a box beside it or in an option group. A framed group without a title (the gift
+// certificate's groups) is no box: its fields are walked line by line across the groups beside it.
 TEST(juxWindowTest, TabWalksEachTitledBoxBeforeTheNextThenTheOptionGroupsThenTheButtons) {
-    WindowPlatformScope scope;
-    auto& p = scope.Platform();
-    TestFrame frame;
-    // Two boxes side by side on the first three lines, each with two fields one above the other; an
-    // option group right of them on the first line; a field under the left box and a button under the
-    // option group on the fourth line.
-    juxTablePanel left, right;
-    juxTextField leftTop, leftBottom, rightTop, rightBottom, below;
-    juxRadioButton options;
-    juxButton ok;
-    frame.onBuild = [&] {
-        juxTablePanel* pane = frame.GetContentPane();
-        for (int column = 0; column < 3; ++column) {
-            pane->AddColumn(150);
-        }
-        for (int row = 0; row < 4; ++row) {
-            pane->AddRow(30);
-        }
-        const struct {
-            juxTablePanel& box;
-            const char16_t* title;
-            int column;
-            juxTextField& top;
-            juxTextField& bottom;
-        } boxes[] = {{right, u"Right", 1, rightTop, rightBottom}, {left, u"Left", 0, leftTop, leftBottom}};
-        for (const auto& b : boxes) {
-            b.box.SetTitledBorder(juxString(b.title));
-            b.box.AddColumn(juxTablePanel::Fill);
-            for (int row = 0; row < 3; ++row) {
-                b.box.AddRow(28);
-            }
-            b.box.Add(&b.bottom, 0, 2, 1, 1, -1);
-            b.box.Add(&b.top, 0, 1, 1, 1, -1);
-            pane->Add(&b.box, b.column, 0, 1, 3, -1);
-        }
-        options.AddOption(juxString(u"One"), 1);
-        options.AddOption(juxString(u"Two"), 2);
-        pane->Add(&ok, 2, 3, 1, 1, -1);
-        pane->Add(&below, 0, 3, 1, 1, -1);
-        pane->Add(&options, 2, 0, 1, 1, -1);
+    enum Field { LeftTop, LeftBottom, RightTop, RightBottom, Below, Options, Ok };
+    const struct Case {
+        const char* name;
+        const char16_t* leftTitle;
+        const char16_t* rightTitle;
+        std::vector<Field> order; // from the left box's top field: seven Tabs, then one Shift+Tab
+    } cases[] = {
+        {"titled boxes",
+         u"Left",
+         u"Right",
+         {LeftTop, LeftBottom, RightTop, RightBottom, Below, Options, Ok, LeftTop, Ok}},
+        {"framed groups without a title",
+         u"",
+         u"",
+         {LeftTop, RightTop, LeftBottom, RightBottom, Below, Options, Ok, LeftTop, Ok}},
     };
-    std::vector<int32_t> focus;
-    const auto record = [&] { focus.push_back(g_theApp().GetFocusedComponentId()); };
-    p.Then([&] { frame.SetFocusTo(&leftTop); });
-    p.Then(record);
-    for (int i = 0; i < 7; ++i) {
-        p.Key(vk::Tab);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowPlatformScope scope;
+        auto& p = scope.Platform();
+        TestFrame frame;
+        // Two panels side by side on the first three lines, each with two fields one above the other; an
+        // option group right of them on the first line; a field under the left panel and a button under
+        // the option group on the fourth line.
+        juxTablePanel left, right;
+        juxTextField leftTop, leftBottom, rightTop, rightBottom, below;
+        juxRadioButton options;
+        juxButton ok;
+        frame.onBuild = [&] {
+            juxTablePanel* pane = frame.GetContentPane();
+            for (int column = 0; column < 3; ++column) {
+                pane->AddColumn(150);
+            }
+            for (int row = 0; row < 4; ++row) {
+                pane->AddRow(30);
+            }
+            const struct {
+                juxTablePanel& box;
+                const char16_t* title;
+                int column;
+                juxTextField& top;
+                juxTextField& bottom;
+            } boxes[] = {{right, c.rightTitle, 1, rightTop, rightBottom},
+                         {left, c.leftTitle, 0, leftTop, leftBottom}};
+            for (const auto& b : boxes) {
+                b.box.SetTitledBorder(juxString(b.title));
+                b.box.AddColumn(juxTablePanel::Fill);
+                for (int row = 0; row < 3; ++row) {
+                    b.box.AddRow(28);
+                }
+                b.box.Add(&b.bottom, 0, 2, 1, 1, -1);
+                b.box.Add(&b.top, 0, 1, 1, 1, -1);
+                pane->Add(&b.box, b.column, 0, 1, 3, -1);
+            }
+            options.AddOption(juxString(u"One"), 1);
+            options.AddOption(juxString(u"Two"), 2);
+            pane->Add(&ok, 2, 3, 1, 1, -1);
+            pane->Add(&below, 0, 3, 1, 1, -1);
+            pane->Add(&options, 2, 0, 1, 1, -1);
+        };
+        std::vector<int32_t> focus;
+        const auto record = [&] { focus.push_back(g_theApp().GetFocusedComponentId()); };
+        p.Then([&] { frame.SetFocusTo(&leftTop); });
         p.Then(record);
+        for (int i = 0; i < 7; ++i) {
+            p.Key(vk::Tab);
+            p.Then(record);
+        }
+        p.Key(vk::Tab, {.shift = true});
+        p.Then(record);
+        p.RequestClose(frame.GetHandle());
+        ASSERT_EQ(frame.Run(), 1);
+        const juxComponent* const byField[] = {&leftTop, &leftBottom, &rightTop, &rightBottom,
+                                               &below,   &options,    &ok};
+        std::vector<int32_t> expected;
+        for (const Field field : c.order) {
+            expected.push_back(byField[field]->GetId());
+        }
+        EXPECT_EQ(focus, expected);
     }
-    p.Key(vk::Tab, {.shift = true});
-    p.Then(record);
-    p.RequestClose(frame.GetHandle());
-    ASSERT_EQ(frame.Run(), 1);
-    EXPECT_EQ(focus, (std::vector<int32_t>{leftTop.GetId(), leftBottom.GetId(), rightTop.GetId(),
-                                           rightBottom.GetId(), below.GetId(), options.GetId(), ok.GetId(),
-                                           leftTop.GetId(), ok.GetId()}));
 }
 
 TEST(juxWindowTest, TabWithOneFocusableControlKeepsTheFocus) {
