@@ -169,7 +169,10 @@ void juxSchedule::MousePressed(MouseEvent* event) {
     }
     for (int i = std::max(m_firstVisibleRow, 0); i <= m_lastVisibleRow && i < count; ++i) {
         const ScheduleEntry& entry = m_entries[static_cast<size_t>(i)];
-        if (!entry.bounds.Contains(x, y)) {
+        // The row is its label and its time area: a press on a day's name chooses that day.
+        const bool onRow = y >= entry.bounds.y && y <= entry.bounds.GetBottom() && x >= m_rowsArea.x &&
+                           x <= entry.bounds.GetRight();
+        if (!onRow) {
             continue;
         }
         m_selectedRow = i;

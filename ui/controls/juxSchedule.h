@@ -1,9 +1,9 @@
 // A list of named entries, one row each, against a time axis of one day in 96 quarter hours. Each entry
 // holds one character per quarter hour; every run of 'Y' (either case) is drawn as a bar over the hours
-// it covers. The user selects a row with the mouse, the keys, the wheel or the two scroll buttons of the
-// caption band; a double click on a row's time area asks the listener to edit that entry, and a right
-// click on a row's label offers to change the label's translation. It fires no ActionEvent and never
-// marks the window changed. Entries are found by their trimmed label, ignoring case.
+// it covers. The user selects a row with the mouse (on its label or its time area), the keys, the wheel
+// or the two scroll buttons of the caption band; a double click on a row asks the listener to edit that
+// entry, and a right click on a row's label offers to change the label's translation. It fires no ActionEvent
+// and never marks the window changed. Entries are found by their trimmed label, ignoring case.
 #pragma once
 
 #include "core/juxRect.h"
@@ -63,8 +63,8 @@ class juxSchedule : public juxComponent {
     void MoveSelectionDown();
 
     void Paint(juxDrawable* surface, juxRect rect) override;
-    // The scroll buttons, or the selection of the row whose time area is pressed; a double click also
-    // calls the listener.
+    // The scroll buttons, or the selection of the row whose label or time area is pressed; a double click
+    // also calls the listener.
     void MousePressed(MouseEvent* event) override;
     void MouseReleased(MouseEvent* event) override;
     void MouseDoubleClicked(MouseEvent* event) override;

@@ -91,6 +91,34 @@ TEST_P(PayrollEntriesTest, AddAndEditWriteTheChosenDate) {
                                         "20250307|20250307|7|12.50|10|||||||||"}));
 }
 
+// The employee picker of a new entry answered by a click on a row and Return: the picker closes with
+// that employee, and the amounts typed next go into the entry.
+TEST_P(PayrollEntriesTest, ReturnInTheEmployeePickerTakesTheClickedRow) {
+    Shared_PayrollEntries screen;
+    RunDialog(screen, [&] {
+        ClickTopCaption(u"Add Entry");
+        for (const char16_t* employee : {u"9", u"7"}) {
+            PressEmployeeButton(false);
+            Step([this, employee] {
+                AnswerSearchDialog(P(), u"identityemployeeno", employee, SearchPick::ClickAndEnter);
+            });
+            Step([this, employee] {
+                EXPECT_EQ(FindOpenDialog<Shared_SearchDialog>(P()), nullptr) << "the picker closed";
+                juxString text;
+                juxString key;
+                Open<Shared_PayrollEntry>().GetEmployeeField().GetValue(text, key);
+                EXPECT_EQ(key, employee);
+            });
+        }
+        TypeAmounts({u"250", u"200"});
+        ClickTopCaption(u"OK");
+        ClickTopCaption(u"Close");
+    });
+    EXPECT_TRUE(BoxLines().empty());
+    ASSERT_EQ(StoredEntries().size(), 1u);
+    EXPECT_EQ(StoredEntries()[0].substr(StoredEntries()[0].find('|', 9)), "|7|250|200|||||||||");
+}
+
 TEST_P(PayrollEntriesTest, EditRewritesTheDateAndKeepsOrChangesTheEmployee) {
     AddEntry({u"7", u"20250310", {u"100", u"90", u"", u"", u"", u"", u"", u"", u"", u""}});
     Shared_PayrollEntries screen;

@@ -89,19 +89,25 @@ class EmployeeScheduleTest : public EmployeeScreensTest {
         return days;
     }
 
+    // Where a day's row is pressed: the middle of its time area or of its label (the day's name).
+    enum class DayPart { TimeArea, Label };
     // A click on the day's row of the schedule, scrolled to the top first.
-    void SelectDay(Shared_EmployeeSchedule& screen, int index, bool twice = false) {
+    void SelectDay(Shared_EmployeeSchedule& screen, int index, bool twice = false,
+                   DayPart part = DayPart::TimeArea) {
         Step([&screen, index] { screen.GetSchedule().SetFirstVisibleRow(index); });
-        Step([this, &screen, index, twice] {
-            const std::vector<juxSchedule::ScheduleEntry>& entries = screen.GetSchedule().GetEntries();
+        Step([this, &screen, index, twice, part] {
+            const juxSchedule& schedule = screen.GetSchedule();
+            const std::vector<juxSchedule::ScheduleEntry>& entries = schedule.GetEntries();
             ASSERT_LT(static_cast<size_t>(index), entries.size());
             const juxRect& row = entries[static_cast<size_t>(index)].bounds;
             ASSERT_GT(row.width, 0) << "the day is not showing";
+            const int x = part == DayPart::Label ? schedule.GetRowsArea().x + schedule.GetLabelWidth() / 2
+                                                 : row.x + row.width / 2;
             P().Advance(600);
             if (twice) {
-                P().DoubleClick(screen.GetHandle(), row.x + row.width / 2, row.y + row.height / 2);
+                P().DoubleClick(screen.GetHandle(), x, row.y + row.height / 2);
             } else {
-                P().Click(screen.GetHandle(), row.x + row.width / 2, row.y + row.height / 2);
+                P().Click(screen.GetHandle(), x, row.y + row.height / 2);
             }
         });
         Step([&screen, index] { EXPECT_EQ(screen.GetSchedule().GetSelectedRow(), index); });
@@ -166,6 +172,45 @@ TEST_P(EmployeeScheduleTest, EachBookedPeriodReplacesThePeriodsItTouchesAndIsSto
     EXPECT_EQ(screen.IsEnded(), 1);
     EXPECT_TRUE(BoxLines().empty());
     EXPECT_EQ(Rota("5", {u"description"}), std::vector<std::string>{""});
+}
+
+// A press on a day's name chooses that day: Monday set through its time area, then each day through its
+// label gets its own hours, and the days set before keep theirs; a double press on a label opens the
+// hours picker of that day.
+TEST_P(EmployeeScheduleTest, APressOnADaysNameChoosesThatDay) {
+    AddStaff(u"5", u"Ann", u"Lee");
+    StoreWeeks(u"1");
+    const char16_t* const starts[] = {u"11:00", u"07:00", u"08:00", u"09:00", u"10:00", u"12:00", u"13:00"};
+    const char16_t* const ends[] = {u"18:00", u"15:00", u"16:00", u"17:00", u"18:30", u"20:00", u"21:45"};
+    const std::pair<int, int> periods[] = {Period(11, 0, 18, 0), Period(7, 0, 15, 0),   Period(8, 0, 16, 0),
+                                           Period(9, 0, 17, 0),  Period(10, 0, 18, 30), Period(12, 0, 20, 0),
+                                           Period(13, 0, 21, 45)};
+    std::vector<std::string> expected(7, Day({}));
+    Shared_EmployeeSchedule screen;
+    RunDialog(screen, [&] {
+        SetDay(screen, 0, u"10:00", u"18:00");
+        Step([&] {
+            expected[0] = Day({Period(10, 0, 18, 0)});
+            EXPECT_EQ(Rota("5", kWeekOneColumns), std::vector<std::string>{Joined(expected)});
+        });
+        for (int day = 1; day < 7; ++day) {
+            SelectDay(screen, day, false, DayPart::Label);
+            ClickTopCaption(u"Set Selected Day Schedule");
+            AnswerPicker(starts[day], ends[day], day + 1);
+            Step([&, day] {
+                expected[static_cast<size_t>(day)] = Day({periods[day]});
+                EXPECT_EQ(Rota("5", kWeekOneColumns), std::vector<std::string>{Joined(expected)})
+                    << "after day " << day;
+            });
+        }
+        // Monday again, by a double press on its name.
+        SelectDay(screen, 0, true, DayPart::Label);
+        AnswerPicker(starts[0], ends[0], 1);
+        ClickTopCaption(u"Close");
+    });
+    EXPECT_TRUE(BoxLines().empty());
+    expected[0] = Day({periods[0]});
+    EXPECT_EQ(Rota("5", kWeekOneColumns), std::vector<std::string>{Joined(expected)});
 }
 
 TEST_P(EmployeeScheduleTest, TheWeeksInUseDecideTheDaysShownAndTheColumnsWritten) {

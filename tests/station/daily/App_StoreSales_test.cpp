@@ -164,6 +164,103 @@ TEST_P(StoreSalesTest, TheDialogOpensWithItsTitleCaptionButtonsAndLabel) {
     EXPECT_TRUE(BoxLines().empty());
 }
 
+// The stored day: Grocery 40.00, Coffee 3 at 1.50. A cell entered by a press or a key takes its first
+// typed key in place of the figure; the keys after it add to it, and a further press in the cell keeps
+// what was typed.
+TEST_P(StoreSalesTest, TheFirstKeyTypedIntoAnEnteredCellReplacesTheStoredFigure) {
+    App_StoreSales dialog;
+    dialog.SetDate(kStationDay);
+    juxGroupItemControl& grid = dialog.GetGrid();
+    struct Entry {
+        const char* name;
+        bool department;        // the line pressed: the department's amount or the product's cell
+        const char16_t* key;    // null: no press, the keys go on in the current cell
+        const char16_t* column; // "Quantity" or "UnitPrice" of a product
+        std::vector<int> keys;  // keys pressed before the text
+        const char16_t* text;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Entry> entries = {
+        {"a press on the department's amount",
+         true,
+         u"10",
+         nullptr,
+         {},
+         u"5",
+         {"Grocery|5", "Beverages|", "  Coffee|3|1.50|4.50", "  Soda|||"}},
+        {"a press on the quantity: the amount follows at once",
+         false,
+         u"101",
+         u"Quantity",
+         {},
+         u"4",
+         {"Grocery|5", "Beverages|", "  Coffee|4|1.50|6.00", "  Soda|||"}},
+        {"the keys after the first add to it",
+         false,
+         nullptr,
+         nullptr,
+         {},
+         u"2",
+         {"Grocery|5", "Beverages|", "  Coffee|42|1.50|63.00", "  Soda|||"}},
+        {"Backspace after it drops the last character",
+         false,
+         nullptr,
+         nullptr,
+         {platform::vk::Back},
+         u"",
+         {"Grocery|5", "Beverages|", "  Coffee|4|1.50|6.00", "  Soda|||"}},
+        {"Tab enters the unit price",
+         false,
+         nullptr,
+         nullptr,
+         {platform::vk::Tab},
+         u"2.",
+         {"Grocery|5", "Beverages|", "  Coffee|4|2.|8.00", "  Soda|||"}},
+        {"a further press in the cell keeps what was typed",
+         false,
+         u"101",
+         u"UnitPrice",
+         {},
+         u"5",
+         {"Grocery|5", "Beverages|", "  Coffee|4|2.5|10.00", "  Soda|||"}},
+        {"a point first replaces the price too",
+         false,
+         u"101",
+         u"Quantity",
+         {platform::vk::Tab},
+         u".75",
+         {"Grocery|5", "Beverages|", "  Coffee|4|.75|3.00", "  Soda|||"}},
+    };
+    std::vector<std::vector<std::string>> seen;
+    const bool open = RunDialog(dialog, [&] {
+        for (const Entry& entry : entries) {
+            Step([&] {
+                if (entry.key != nullptr) {
+                    const juxRect column = entry.department ? grid.GetAmountColumnRect()
+                                           : juxString(entry.column) == u"Quantity"
+                                               ? grid.GetQuantityColumnRect()
+                                               : grid.GetUnitPriceColumnRect();
+                    PressStoreCell(P(), dialog, grid, entry.department, entry.key, column);
+                }
+                for (int key : entry.keys) {
+                    P().Key(key);
+                }
+                P().TypeText(entry.text);
+            });
+            Step([&] { seen.push_back(Lines(grid)); });
+        }
+        ClickCaption(dialog, u"Save");
+    });
+    ASSERT_EQ(seen.size(), entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(seen[i], entries[i].lines) << entries[i].name;
+    }
+    EXPECT_FALSE(open) << "Save closes";
+    EXPECT_TRUE(BoxLines().empty());
+    EXPECT_EQ(ItemRows(), (std::vector<std::string>{"12|101|4|0.75|3.00|1|8"}));
+    EXPECT_EQ(DepartmentRows(), (std::vector<std::string>{"12|10|5.00"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, StoreSalesTest, JUX_STATION_FILE_BACKENDS, StationBackendName);
 
 // The saves, once more on the MariaDB test server.

@@ -21,11 +21,11 @@
 #include <utility>
 #include <vector>
 
-// Types into the store entry grid's line of that kind and key as a user does: a click on its first cell
-// (a product's quantity, a department's amount), then for each text the cell emptied with Delete, the
-// text typed and Tab. Acts at once: call it inside a script step, while the dialog is open.
-inline void TypeStoreLine(platform::HeadlessPlatform& p, juxDialog& dialog, juxGroupItemControl& grid,
-                          bool department, const juxString& key, const std::vector<std::u16string>& cells) {
+// A press in the middle of a cell of the store entry grid's line of that kind and key: the column is
+// the grid's header cell of that column (GetQuantityColumnRect ...). Acts at once: call it inside a
+// script step, while the dialog is open.
+inline void PressStoreCell(platform::HeadlessPlatform& p, juxDialog& dialog, juxGroupItemControl& grid,
+                           bool department, const juxString& key, const juxRect& column) {
     const std::vector<juxGroupItemControl::ItemRow>& rows = grid.GetRows();
     size_t line = 0;
     while (line < rows.size() && !((rows[line].isGroup != 0) == department && rows[line].key == key)) {
@@ -34,10 +34,21 @@ inline void TypeStoreLine(platform::HeadlessPlatform& p, juxDialog& dialog, juxG
     ASSERT_LT(line, rows.size()) << "no line " << key.ToUtf8();
     ASSERT_GE(static_cast<int>(line), grid.GetFirstVisible());
     ASSERT_LE(static_cast<int>(line), grid.GetLastVisible());
-    const juxRect column = department ? grid.GetAmountColumnRect() : grid.GetQuantityColumnRect();
     const juxRect& bounds = rows[line].bounds;
     p.Advance(600);
     p.Click(dialog.GetHandle(), column.x + column.width / 2, bounds.y + bounds.height / 2);
+}
+
+// Types into the store entry grid's line of that kind and key as a user does: a click on its first cell
+// (a product's quantity, a department's amount), then for each text the cell emptied with Delete, the
+// text typed and Tab. Acts at once: call it inside a script step, while the dialog is open.
+inline void TypeStoreLine(platform::HeadlessPlatform& p, juxDialog& dialog, juxGroupItemControl& grid,
+                          bool department, const juxString& key, const std::vector<std::u16string>& cells) {
+    PressStoreCell(p, dialog, grid, department, key,
+                   department ? grid.GetAmountColumnRect() : grid.GetQuantityColumnRect());
+    if (::testing::Test::HasFatalFailure()) {
+        return;
+    }
     for (const std::u16string& text : cells) {
         p.Key(platform::vk::Delete);
         p.TypeText(text);

@@ -1,8 +1,8 @@
 // The schedule: entries found by a trimmed key in any case and their 96 slots; in a frame on the
 // headless backend the layout of the label column and the slots, the bars of the booked runs read
-// from the presented pixels (a run into the last quarter hour closed at midnight), selection by click,
-// double click (the listener), wheel and keys with the view, the label-translation menu, and the view
-// back at the top after a refill.
+// from the presented pixels (a run into the last quarter hour closed at midnight), selection by a click
+// on a label or the time area, double click (the listener), wheel and keys with the view, the
+// label-translation menu, and the view back at the top after a refill.
 #include "ui/controls/juxSchedule.h"
 
 #include "platform/window/VirtualKey.h"
@@ -191,7 +191,7 @@ TEST(juxScheduleTest, BookedRunsAreDrawnAsBarsOverTheirQuarterHours) {
     test.Run();
 }
 
-TEST(juxScheduleTest, ClicksSelectInTheTimeAreaAndADoubleClickAsksTheListener) {
+TEST(juxScheduleTest, ClicksOnALabelOrTheTimeAreaSelectAndADoubleClickAsksTheListener) {
     WeekInFrame test;
     juxSchedule& schedule = test.control;
     RecordedTranslationMenu menu;
@@ -208,19 +208,32 @@ TEST(juxScheduleTest, ClicksSelectInTheTimeAreaAndADoubleClickAsksTheListener) {
         });
         p.Advance(600);
         p.Click(f, monday.x - 30, monday.y + monday.height / 2);
-        p.Then([&] { EXPECT_EQ(schedule.GetSelectedRow(), 4) << "a click on a label does not select"; });
+        p.Then([&] {
+            EXPECT_EQ(schedule.GetSelectedRow(), 0) << "a click on a label selects its row";
+            EXPECT_TRUE(test.listener.calls.empty());
+        });
+        p.Advance(600);
+        // The label's left edge is the rows' left edge.
+        const juxRect& tuesday = schedule.GetEntries()[1].bounds;
+        p.Click(f, schedule.GetRowsArea().x, tuesday.y + 2);
+        p.Then([&] { EXPECT_EQ(schedule.GetSelectedRow(), 1) << "at the label's left edge"; });
         p.Advance(600);
         const juxRect& thursday = schedule.GetEntries()[3].bounds;
-        p.DoubleClick(f, thursday.x + 10, thursday.y + 2);
+        p.DoubleClick(f, thursday.x - 30, thursday.y + 2);
+        p.Then([&] { EXPECT_EQ(schedule.GetSelectedRow(), 3) << "a double click on a label"; });
+        p.Advance(600);
+        const juxRect& saturday = schedule.GetEntries()[5].bounds;
+        p.DoubleClick(f, saturday.x + 10, saturday.y + 2);
         p.Then([&] {
-            EXPECT_EQ(schedule.GetSelectedRow(), 3);
+            EXPECT_EQ(schedule.GetSelectedRow(), 5) << "a double click on the time area";
             RightPressAt(schedule, juxPoint(thursday.x - 30, thursday.y + 2));
             RightPressAt(schedule, juxPoint(thursday.x + 30, thursday.y + 2));
+            EXPECT_EQ(schedule.GetSelectedRow(), 5) << "a right press selects nothing";
         });
     });
     test.Run();
-    EXPECT_EQ(test.listener.calls, std::vector<int>{13}) << "once, with the entry's value";
-    EXPECT_EQ(test.listener.labels, std::vector<juxString>{juxString(u"Thursday")});
+    EXPECT_EQ(test.listener.calls, (std::vector<int>{13, 15})) << "once each, with the entry's value";
+    EXPECT_EQ(test.listener.labels, (std::vector<juxString>{juxString(u"Thursday"), juxString(u"Saturday")}));
     EXPECT_EQ(menu.labels, std::vector<juxString>{juxString(u"Thursday")})
         << "only the label offers the menu";
     EXPECT_EQ(test.frame.IsChanged(), 0) << "the schedule never marks the window changed";

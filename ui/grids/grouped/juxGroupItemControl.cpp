@@ -192,6 +192,8 @@ int juxGroupItemControl::GetCurrentRow(juxString& key, juxString& description, i
 }
 
 void juxGroupItemControl::SetCurrentCell(int row, const juxString& column) {
+    // Set from code: the text stays for appending.
+    m_replaceOnType = false;
     m_currentRow = row;
     m_currentColumn = column;
     CheckCurrentColumn();
@@ -238,25 +240,29 @@ void juxGroupItemControl::KeyTyped(KeyEvent* event) {
         return;
     }
     ItemRow& row = m_rows[static_cast<size_t>(m_currentRow)];
-    if (m_currentColumn.EqualsNoCase(kQuantity)) {
-        row.quantity += ch;
-        RecalculateAmount();
-        Repaint();
-    } else if (m_currentColumn.EqualsNoCase(kUnitPrice)) {
-        if (juxString::IsDigit(ch)) {
-            row.unitPrice += ch;
-            RecalculateAmount();
-            Repaint();
-        } else if (ch == u'.' && !row.unitPrice.Contains(u".", 1)) {
-            row.unitPrice += ch;
-            Repaint();
-        }
+    const bool quantity = m_currentColumn.EqualsNoCase(kQuantity);
+    const bool itemCell = quantity || m_currentColumn.EqualsNoCase(kUnitPrice);
+    juxString* text = nullptr;
+    if (itemCell) {
+        text = quantity ? &row.quantity : &row.unitPrice;
     } else if (m_currentColumn.EqualsNoCase(kAmount) && TakesTypedAmount(row)) {
-        if (juxString::IsDigit(ch) || (ch == u'.' && !row.amount.Contains(u".", 1))) {
-            row.amount += ch;
-            Repaint();
-        }
+        text = &row.amount;
     }
+    if (text == nullptr) {
+        return;
+    }
+    // The first character typed since the cell was entered takes the place of its text.
+    const juxString before = m_replaceOnType ? juxString() : *text;
+    // The quantity takes every accepted character; a price or an amount digits and one point.
+    if (!quantity && !juxString::IsDigit(ch) && !(ch == u'.' && !before.Contains(u".", 1))) {
+        return;
+    }
+    *text = before + ch;
+    m_replaceOnType = false;
+    if (itemCell) {
+        RecalculateAmount();
+    }
+    Repaint();
 }
 
 namespace {
@@ -275,12 +281,15 @@ void juxGroupItemControl::EditCurrentCell(bool empty) {
         return;
     }
     ItemRow& row = m_rows[static_cast<size_t>(m_currentRow)];
+    // Backspace and Delete edit the text in place: the characters typed next are added to what is left.
+    m_replaceOnType = false;
     if (m_currentColumn.EqualsNoCase(kQuantity) || m_currentColumn.EqualsNoCase(kUnitPrice)) {
         if (EditCell(m_currentColumn.EqualsNoCase(kQuantity) ? row.quantity : row.unitPrice, empty)) {
             RecalculateAmount();
             Repaint();
         }
-    } else if (m_currentColumn.EqualsNoCase(kAmount) && TakesTypedAmount(row) && EditCell(row.amount, empty)) {
+    } else if (m_currentColumn.EqualsNoCase(kAmount) && TakesTypedAmount(row) &&
+               EditCell(row.amount, empty)) {
         Repaint();
     }
 }
@@ -307,6 +316,7 @@ void juxGroupItemControl::ShowUpToLast(int row) {
 }
 
 void juxGroupItemControl::KeyUp(KeyEvent*) {
+    const CellEntry entry(*this);
     const int i = m_currentRow;
     if (IsCurrentOnPage() && i > 0) {
         m_currentRow = i - 1;
@@ -324,6 +334,7 @@ void juxGroupItemControl::KeyUp(KeyEvent*) {
 }
 
 void juxGroupItemControl::KeyDown(KeyEvent*) {
+    const CellEntry entry(*this);
     const int last = static_cast<int>(m_rows.size()) - 1;
     if (IsCurrentOnPage() && m_currentRow < last) {
         ++m_currentRow;
@@ -338,6 +349,7 @@ void juxGroupItemControl::KeyDown(KeyEvent*) {
 }
 
 void juxGroupItemControl::KeyPageUp(KeyEvent*) {
+    const CellEntry entry(*this);
     if (IsCurrentOnPage() && m_currentRow > 0) {
         m_currentRow = std::max(0, m_currentRow - m_pageRows);
         m_firstVisibleRow = std::min(m_firstVisibleRow, m_currentRow);
@@ -351,6 +363,7 @@ void juxGroupItemControl::KeyPageUp(KeyEvent*) {
 }
 
 void juxGroupItemControl::KeyPageDown(KeyEvent*) {
+    const CellEntry entry(*this);
     const int last = static_cast<int>(m_rows.size()) - 1;
     if (IsCurrentOnPage() && m_currentRow < last) {
         m_currentRow = std::min(m_currentRow + m_pageRows, last);
@@ -366,6 +379,7 @@ void juxGroupItemControl::KeyPageDown(KeyEvent*) {
 }
 
 void juxGroupItemControl::KeyHome(KeyEvent*) {
+    const CellEntry entry(*this);
     if (IsCurrentOnPage() && m_currentRow > 0) {
         m_currentRow = 0;
         m_firstVisibleRow = 0;
@@ -379,6 +393,7 @@ void juxGroupItemControl::KeyHome(KeyEvent*) {
 }
 
 void juxGroupItemControl::KeyEnd(KeyEvent*) {
+    const CellEntry entry(*this);
     const int last = static_cast<int>(m_rows.size()) - 1;
     const int count = static_cast<int>(m_rows.size());
     if (IsCurrentOnPage() && m_currentRow < last) {
@@ -414,6 +429,7 @@ void juxGroupItemControl::SetFirstVisibleRow(int64_t row) {
     if (row < 0 || row >= static_cast<int64_t>(m_rows.size())) {
         return;
     }
+    const CellEntry entry(*this);
     m_firstVisibleRow = static_cast<int>(row);
     m_lastVisibleRow = std::min(m_firstVisibleRow + m_pageRows - 1, static_cast<int>(m_rows.size()) - 1);
     if (m_currentRow < m_firstVisibleRow) {
@@ -498,10 +514,13 @@ int juxGroupItemControl::KeyTab(KeyEvent* event) {
     if (!IsCurrentOnPage()) {
         return 0;
     }
+    const CellEntry entry(*this);
     return event != nullptr && event->IsShiftDown() != 0 ? BackwardTab() : ForwardTab();
 }
 
 void juxGroupItemControl::FocusGained(FocusEvent*) {
+    // The focus coming back, by a press or a key, enters the current cell again.
+    m_replaceOnType = true;
     Repaint();
 }
 

@@ -3,7 +3,13 @@
 // group without items takes an amount directly; a group with items only shows the amount the screen set.
 // Values are kept as typed text and converted only when read. The control sends no events: the screen
 // reads every row with GetRow when it saves. In-place editing of the Quantity and Amount columns is on
-// until the screen switches it off; the unit price always takes input. It scrolls through the component's built-in scroll bar.
+// until the screen switches it off; the unit price always takes input. It scrolls through the component's
+// built-in scroll bar.
+//
+// There is no caret: typing appends to the current cell, but the first character typed into a cell the
+// user entered (by a press, a key, the wheel or the scroll bar moving the current cell, or the focus
+// coming back to the control) replaces its text, so a stored figure is typed over rather than added to.
+// A cell set from code (SetCurrentCell) keeps its text for appending.
 #pragma once
 
 #include "core/juxColor.h"
@@ -99,6 +105,26 @@ class juxGroupItemControl : public juxComponent {
     static juxString GetClassName() { return juxString(u"juxGroupItemControl"); }
 
   private:
+    // Guards a user's move (a key, a press, the wheel, the scroll bar): when the current cell is another
+    // one at the end of the scope, that cell was entered and its first typed character replaces it.
+    class CellEntry {
+      public:
+        explicit CellEntry(juxGroupItemControl& control)
+            : m_control(control), m_row(control.m_currentRow), m_column(control.m_currentColumn) {}
+        ~CellEntry() {
+            if (m_control.m_currentRow != m_row || !m_control.m_currentColumn.EqualsNoCase(m_column)) {
+                m_control.m_replaceOnType = true;
+            }
+        }
+        CellEntry(const CellEntry&) = delete;
+        CellEntry& operator=(const CellEntry&) = delete;
+
+      private:
+        juxGroupItemControl& m_control;
+        int m_row;
+        juxString m_column;
+    };
+
     bool IsValidRow(int row) const { return row >= 0 && row < static_cast<int>(m_rows.size()); }
     bool IsCurrentOnPage() const;
     // The cell Tab stops at on the row (itemColumn on an item's row), empty for none.
@@ -127,6 +153,8 @@ class juxGroupItemControl : public juxComponent {
     int m_pageRows = 0;
     juxString m_currentColumn;
     int m_currentRow = -1;
+    // The current cell was entered and has taken no key since: the next typed character replaces it.
+    bool m_replaceOnType = false;
     juxRect m_headerRect;
     juxRect m_separatorRect;
     juxRect m_rowsRect;

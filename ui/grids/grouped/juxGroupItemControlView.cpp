@@ -160,6 +160,8 @@ void juxGroupItemControl::MousePressed(MouseEvent* event) {
     if (m_rows.empty()) {
         return;
     }
+    // A press on another cell enters it; one on the current cell keeps what was typed there.
+    const CellEntry entry(*this);
     const int x = event->GetX();
     const int y = event->GetY();
     if (m_prevPageRect.Contains(x, y)) {

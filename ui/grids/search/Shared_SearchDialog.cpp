@@ -113,8 +113,15 @@ void Shared_SearchDialog::KeyEnter(KeyEvent* event) {
     // Enter in the value field finds, as the Find button under it does: OK there would pick the current
     // row of the listing, not the one asked for.
     juxComponent* focused = FindFocusedComponent();
-    if (focused == &m_searchPanel.GetValueField() && focused->IsEnabled() != 0 && focused->IsShowing()) {
+    const bool usable = focused != nullptr && focused->IsEnabled() != 0 && focused->IsShowing();
+    if (usable && focused == &m_searchPanel.GetValueField()) {
         m_searchPanel.RequestFind();
+        return;
+    }
+    // A grid keeps Enter in other dialogs; here the listing only offers rows to pick, so Enter picks
+    // the current one as a double click does (unless a choice list of the grid is open and takes it).
+    if (usable && focused == &m_grid && m_grid.WantsEscape() == 0) {
+        AcceptCurrentRow();
         return;
     }
     juxDialog::KeyEnter(event);

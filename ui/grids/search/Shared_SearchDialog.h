@@ -10,7 +10,8 @@
 // the caller and the presets.
 //
 // Enter takes OK and Escape Cancel, as in every dialog, but Enter in the filter bar's value field runs
-// Find, and a grid keeps Enter. Configure it before Show; read the answer with GetResult after.
+// Find, and Enter in the grid accepts its current row as a double click does. Configure it before Show;
+// read the answer with GetResult after.
 #pragma once
 
 #include "ui/controls/juxButton.h"
@@ -60,7 +61,8 @@ class Shared_SearchDialog : public juxDialog, public juxMouseHandler, public Sha
 
     // ---- The dialog --------------------------------------------------------------------------------------
     void Build(WindowEvent* event) override;
-    // In the value field: Find; elsewhere as in every dialog (OK, or the focused control's own use).
+    // In the value field: Find; in the grid: AcceptCurrentRow; elsewhere as in every dialog (OK, or the
+    // focused control's own use).
     void KeyEnter(KeyEvent* event) override;
     // Accepts the current row.
     void OnOK() override;

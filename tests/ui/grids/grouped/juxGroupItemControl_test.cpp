@@ -1,10 +1,12 @@
 // The group item control on the headless backend: rows added under their groups, deleting, typing with
-// the amount rule, Tab through a fixture of groups with and without items, Backspace and Delete, the
-// key table on and off the page, the wheel, GetRow's bounds, the page buttons and the column layout.
+// the amount rule, the first key typed into an entered cell replacing its text, Tab through a fixture of
+// groups with and without items, Backspace and Delete, the key table on and off the page, the wheel,
+// GetRow's bounds, the page buttons and the column layout.
 #include "ui/grids/grouped/juxGroupItemControl.h"
 
 #include "platform/window/VirtualKey.h"
 #include "tests/ui/window/WindowFixture.h"
+#include "ui/controls/juxTextField.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +19,28 @@ namespace {
 namespace vk = platform::vk;
 const platform::Modifiers kShift{true, false};
 
-// The control in a 600 x 400 cell of a frame; steps run inside the loop with the control focused.
+// The control in a 600 x 400 cell of a frame, a text field under it to take the focus elsewhere; steps
+// run inside the loop with the control focused.
 struct GridFrame {
     explicit GridFrame(WindowPlatformScope& scope, int height = 400) : p(scope.Platform()) {
         frame.onBuild = [this, height] {
             juxTablePanel* pane = frame.GetContentPane();
             pane->AddColumn(600);
             pane->AddRow(height);
+            pane->AddRow(25);
             pane->Add(&grid, 0, 0, 1, 1, -1);
+            pane->Add(&elsewhere, 0, 1, 1, 1, -1);
         };
+    }
+    // A press in the middle of the row's cell of that column ("Quantity", "UnitPrice" or "Amount"), far
+    // enough in time from the last press not to double with it.
+    void Press(int row, const juxString& column) {
+        const juxRect header = column == u"Quantity"    ? grid.GetQuantityColumnRect()
+                               : column == u"UnitPrice" ? grid.GetUnitPriceColumnRect()
+                                                        : grid.GetAmountColumnRect();
+        const juxRect& line = grid.GetRows()[static_cast<size_t>(row)].bounds;
+        p.Advance(600);
+        p.Click(frame.GetHandle(), header.x + header.width / 2, line.y + line.height / 2);
     }
     void Run(const std::function<void()>& steps) {
         p.Then([this] { grid.RequestFocus(); });
@@ -46,6 +61,7 @@ struct GridFrame {
     platform::HeadlessPlatform& p;
     TestFrame frame;
     juxGroupItemControl grid;
+    juxTextField elsewhere;
 };
 
 std::vector<std::u16string> Keys(const juxGroupItemControl& grid) {
@@ -151,6 +167,99 @@ TEST(juxGroupItemControlTest, TypingFollowsTheAmountRule) {
         p.Key(vk::Delete);
         p.Then([&] { EXPECT_EQ(f.grid.GetRows()[1].amount, juxString(u"99")) << "only what SetAmount put"; });
     });
+}
+
+// Rows: 0 Fuel (300.00), 1 Snacks, 2 Chips (5 at 1.25), 3 Candy (2 at 1.00), 4 Drinks. The first key
+// typed into a cell entered by a press, a key or the focus coming back replaces its text; the keys after
+// it, and the keys after Backspace, Delete or a cell set from code, append.
+TEST(juxGroupItemControlTest, AnEnteredCellTakesItsFirstTypedKeyInPlaceOfItsText) {
+    using Act = std::function<void(GridFrame&)>;
+    const auto press = [](int row, const char16_t* column) {
+        return [row, column](GridFrame& f) { f.Press(row, juxString(column)); };
+    };
+    const auto type = [](const char16_t* text) { return [text](GridFrame& f) { f.p.TypeText(text); }; };
+    const auto key = [](int code) { return [code](GridFrame& f) { f.p.Key(code); }; };
+    struct EntryCase {
+        const char* name;
+        std::vector<Act> acts;
+        int row;
+        const char* shown; // an item's quantity|unit price|amount, a group's amount
+    };
+    const std::vector<EntryCase> cases = {
+        {"a press on a group's amount", {press(0, u"Amount"), type(u"5")}, 0, "5"},
+        {"a press on a quantity: the amount follows", {press(3, u"Quantity"), type(u"4")}, 3, "4|1.00|4.00"},
+        {"the keys after the first append", {press(2, u"UnitPrice"), type(u"25")}, 2, "5|25|125.00"},
+        {"Backspace after the first key",
+         {press(2, u"UnitPrice"), type(u"25"), key(vk::Back), type(u"0")},
+         2,
+         "5|20|100.00"},
+        {"Backspace first edits in place",
+         {press(2, u"UnitPrice"), key(vk::Back), type(u"0")},
+         2,
+         "5|1.20|6.00"},
+        {"Delete first empties, then appends", {press(0, u"Amount"), key(vk::Delete), type(u"12")}, 0, "12"},
+        {"a further press on a cell typed into keeps it",
+         {press(2, u"Quantity"), type(u"3"), press(2, u"Quantity"), type(u"4")},
+         2,
+         "34|1.25|42.50"},
+        {"a second press before typing",
+         {press(2, u"Quantity"), press(2, u"Quantity"), type(u"4")},
+         2,
+         "4|1.25|5.00"},
+        {"Tab enters the unit price",
+         {press(2, u"Quantity"), type(u"3"), key(vk::Tab), type(u"2")},
+         2,
+         "3|2|6.00"},
+        {"Down enters the cell below", {press(2, u"Quantity"), key(vk::Down), type(u"7")}, 3, "7|1.00|7.00"},
+        {"back to a cell typed into by keys",
+         {press(2, u"Quantity"), type(u"3"), key(vk::Down), key(vk::Up), type(u"9")},
+         2,
+         "9|1.25|11.25"},
+        {"an ignored key leaves the text to the next", {press(2, u"UnitPrice"), type(u"x9")}, 2, "5|9|45.00"},
+        {"a point first", {press(2, u"UnitPrice"), type(u".5")}, 2, "5|.5|2.50"},
+        {"a cell set from code appends",
+         {[](GridFrame& f) { f.grid.SetCurrentCell(2, juxString(u"Quantity")); }, type(u"3")},
+         2,
+         "53|1.25|66.25"},
+        {"the focus elsewhere and back by a press on the same cell",
+         {press(2, u"Quantity"), type(u"3"), [](GridFrame& f) { f.elsewhere.RequestFocus(); },
+          press(2, u"Quantity"), type(u"4")},
+         2,
+         "4|1.25|5.00"},
+    };
+    for (const EntryCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowPlatformScope scope;
+        GridFrame f(scope);
+        std::string shown;
+        std::vector<Act> acts = c.acts;
+        acts.push_back([&](GridFrame&) {
+            const auto& row = f.grid.GetRows()[static_cast<size_t>(c.row)];
+            shown = row.isGroup != 0
+                        ? row.amount.ToUtf8()
+                        : row.quantity.ToUtf8() + "|" + row.unitPrice.ToUtf8() + "|" + row.amount.ToUtf8();
+        });
+        // Each act once the input the one before queued is handled: the presses aim at the last paint.
+        std::function<void(size_t)> next = [&](size_t i) {
+            if (i < acts.size()) {
+                f.p.Then([&, i] {
+                    acts[i](f);
+                    next(i + 1);
+                });
+            }
+        };
+        f.Run([&] {
+            f.AddFixture();
+            f.grid.SetAmount(u"FUEL", u"Amount", u"300.00");
+            f.grid.SetQuantityOrPrice(u"CHIPS", u"Quantity", u"5");
+            f.grid.SetQuantityOrPrice(u"CHIPS", u"UnitPrice", u"1.25");
+            f.grid.SetQuantityOrPrice(u"CANDY", u"Quantity", u"2");
+            f.grid.SetQuantityOrPrice(u"CANDY", u"UnitPrice", u"1.00");
+            f.grid.SetCurrentCell(-1, juxString());
+            next(0);
+        });
+        EXPECT_EQ(shown, c.shown);
+    }
 }
 
 TEST(juxGroupItemControlTest, TabWalksTheEditableCells) {
@@ -350,17 +459,18 @@ TEST(juxGroupItemControlTest, SwitchedOffColumnsTakeNoInput) {
         const char16_t* amountAfter;   // of Fuel
     };
     const std::vector<SwitchCase> cases = {
-        {"both on", true, true, 2, u"Quantity", u"Quantity", false, 2, u"UnitPrice", u"57", u"3"},
+        {"both on: the click enters the cell, 7 replaces it", true, true, 2, u"Quantity", u"Quantity", false,
+         2, u"UnitPrice", u"7", u"3"},
         {"quantity off: its click chooses nothing", false, true, 2, u"Quantity", u"", false, 2, u"UnitPrice",
          u"5", u"3"},
         {"quantity off: Tab goes price to price", false, true, 2, u"UnitPrice", u"UnitPrice", false, 3,
          u"UnitPrice", u"5", u"3"},
-        {"quantity off: Shift+Tab from a price to the group amount", false, true, 2, u"UnitPrice", u"UnitPrice",
-         true, 0, u"Amount", u"5", u"3"},
+        {"quantity off: Shift+Tab from a price to the group amount", false, true, 2, u"UnitPrice",
+         u"UnitPrice", true, 0, u"Amount", u"5", u"3"},
         {"amount off: its click chooses nothing", true, false, 0, u"Amount", u"", false, 2, u"Quantity", u"5",
          u"3"},
-        {"amount off: Tab passes the group without items", true, false, 3, u"UnitPrice", u"UnitPrice", false, 6,
-         u"Quantity", u"5", u"3"},
+        {"amount off: Tab passes the group without items", true, false, 3, u"UnitPrice", u"UnitPrice", false,
+         6, u"Quantity", u"5", u"3"},
         {"both off: Shift+Tab before the first price leaves the grid", false, false, 2, u"UnitPrice",
          u"UnitPrice", true, 2, u"", u"5", u"3"},
     };

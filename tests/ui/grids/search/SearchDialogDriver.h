@@ -1,8 +1,10 @@
 // Answering the search dialog that is open on the headless backend, as a user does, for the tests of
-// the screens that let the user pick a record: a double click on the listed row that holds a value, or
-// the dialog's Cancel. Belongs inside a script step (HeadlessPlatform::Then) that runs while it is open.
+// the screens that let the user pick a record: a double click (or a click and Return) on the listed row
+// that holds a value, or the dialog's Cancel. Belongs inside a script step (HeadlessPlatform::Then) that
+// runs while it is open.
 #pragma once
 
+#include "platform/window/VirtualKey.h"
 #include "tests/ui/grids/dialogs/StandardDialogDriver.h"
 #include "ui/grids/search/Shared_SearchDialog.h"
 #include "ui/grids/table/juxTable.h"
@@ -13,11 +15,14 @@
 #include <cstdint>
 #include <vector>
 
-// In the newest open search dialog: a double click on the listed row whose column holds value (blanks
-// around it ignored), or, for an empty value, a click on its Cancel button; far enough in time from the
-// last click not to double with it.
-inline void AnswerSearchDialog(platform::HeadlessPlatform& p, const juxString& column,
-                               const juxString& value) {
+// How a listed row is picked: a double click on it, or a click on it and Return.
+enum class SearchPick { DoubleClick, ClickAndEnter };
+
+// In the newest open search dialog: the listed row whose column holds value (blanks around it ignored)
+// picked, or, for an empty value, a click on its Cancel button; far enough in time from the last click
+// not to double with it.
+inline void AnswerSearchDialog(platform::HeadlessPlatform& p, const juxString& column, const juxString& value,
+                               SearchPick pick = SearchPick::DoubleClick) {
     auto* search = FindOpenDialog<Shared_SearchDialog>(p);
     ASSERT_NE(search, nullptr) << "no search dialog is open";
     p.Advance(600);
@@ -36,7 +41,14 @@ inline void AnswerSearchDialog(platform::HeadlessPlatform& p, const juxString& c
             const int64_t line = row - grid.GetFirstVisibleRow();
             ASSERT_LT(static_cast<size_t>(line), lines.size());
             const juxRect& area = lines[static_cast<size_t>(line)];
-            p.DoubleClick(search->GetHandle(), area.x + area.width / 2, area.y + area.height / 2);
+            const int x = area.x + area.width / 2;
+            const int y = area.y + area.height / 2;
+            if (pick == SearchPick::ClickAndEnter) {
+                p.Click(search->GetHandle(), x, y);
+                p.Key(platform::vk::Return);
+            } else {
+                p.DoubleClick(search->GetHandle(), x, y);
+            }
             return;
         }
     }

@@ -152,12 +152,16 @@ class SearchTest : public SchemaBackendTest {
     void ShowAll(Shared_SearchDialog& dialog) {
         ClickControl(P(), dialog, dialog.GetSearchPanel().GetShowAllButton());
     }
-    // A double click on the listed row (as laid out by the last paint).
-    void DoubleClickRow(Shared_SearchDialog& dialog, size_t line) {
+    // A double click (or a single one) on the listed row (as laid out by the last paint).
+    void DoubleClickRow(Shared_SearchDialog& dialog, size_t line, bool once = false) {
         const std::vector<juxRect>& rows = dialog.GetGrid().GetRowRects();
         ASSERT_LT(line, rows.size());
         const juxRect& row = rows[line];
-        P().DoubleClick(dialog.GetHandle(), row.x + row.width / 2, row.y + row.height / 2);
+        if (once) {
+            P().Click(dialog.GetHandle(), row.x + row.width / 2, row.y + row.height / 2);
+        } else {
+            P().DoubleClick(dialog.GetHandle(), row.x + row.width / 2, row.y + row.height / 2);
+        }
     }
 
   private:

@@ -266,6 +266,16 @@ TEST_P(SearchDialogTest, WhatTheDialogHandsBackForEachWayOut) {
             P().Key(key);
         };
     };
+    // A single click on the listed row of that customer: the grid takes the focus, nothing is accepted.
+    auto clickRowOf = [this](const char* name) {
+        return [this, name](Shared_SearchDialog& open) {
+            const std::vector<std::string> names = Listed(open, u"customername");
+            const auto line = std::find(names.begin(), names.end(), name);
+            ASSERT_NE(line, names.end()) << name;
+            DoubleClickRow(open, static_cast<size_t>(line - names.begin()), true);
+        };
+    };
+    auto pressKey = [this](int code) { return [this, code](Shared_SearchDialog&) { P().Key(code); }; };
     const std::vector<Case> cases = {
         {"double click on a row",
          {narrowTo(u"Bob Stone"), [this](Shared_SearchDialog& open) { DoubleClickRow(open, 0); }},
@@ -315,6 +325,23 @@ TEST_P(SearchDialogTest, WhatTheDialogHandsBackForEachWayOut) {
          "untouched",
          {"Nothing selected: Please select an item first!"}},
         {"a row with an empty key", {narrowTo(u"Nobody"), leave(DialogExit::Ok)}, 1, "", "Nobody", {}},
+        {"Enter in the grid after a click on a row",
+         {clickRowOf("Jane Doe"), pressKey(platform::vk::Return)},
+         1,
+         "4",
+         "Jane Doe",
+         {}},
+        {"Enter in the grid with no row listed, then Escape",
+         {narrowTo(u"Nobody Here"),
+          [this](Shared_SearchDialog& open) {
+              open.SetFocusTo(&open.GetGrid());
+              P().Key(platform::vk::Return);
+          },
+          pressKey(platform::vk::Escape)},
+         0,
+         "untouched",
+         "untouched",
+         {"Nothing selected: Please select an item first!"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
