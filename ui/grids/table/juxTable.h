@@ -233,8 +233,9 @@ class juxTable : public juxComponent, public juxSortable {
     bool SetColumnLookup(const juxString& key, const juxString& lookupTable, const juxString& keyColumn,
                          const juxString& textColumns, int option);
     // The text shown for a stored value: "admin" for an employee number below 1; local mode maps only
-    // choice columns; bound mode reads the lookup again once for a value no choice has and from then on
-    // shows such a value as itself. false (out unchanged) when nothing maps.
+    // choice columns; bound mode reads the lookup table again once for a value no choice has (a column
+    // without a lookup table keeps the choices it was given) and from then on shows such a value as
+    // itself. false (out unchanged) when nothing maps.
     bool GetDisplayText(const juxString& key, const juxString& value, juxString& out);
 
     // ---- Opening ------------------------------------------------------------------------------------
