@@ -2,7 +2,8 @@
 // opens its screen for the calendar's day over the dashboard's window, and afterwards only its own list
 // shows the rows changed while the screen was open; the paid-outs and price adjustments lists follow
 // their dialog's "Close" button and not its close box; the fuel sales of another day entered through
-// its screen; and events of any other source open nothing.
+// its screen; the saved day's fuel sales typed over after a press; and events of any other source open
+// nothing.
 #include "station/daily/App_GasStationMain.h"
 
 #include "core/juxDateTime.h"
@@ -265,6 +266,100 @@ TEST_P(DashboardCommandsTest, TheFuelSalesOfTheThirdShowAfterTheirScreenCloses) 
             EXPECT_EQ(ViewOf(dashboard), expected);
         });
     });
+    EXPECT_EQ(BoxLines(), std::vector<std::string>());
+}
+
+// The saved day's fuel sales opened through the list's "Modify": a press into a cell showing a figure
+// selects it whole, so what is typed next replaces it, as Backspace clears it; a caret key, a further
+// press at the right of the text or a key typed after the first one goes on from the end. A press back
+// into the cell after another field had the focus selects it again; Tab into a cell selects it too.
+TEST_P(DashboardCommandsTest, TheFirstKeyAfterAPressIntoASavedFuelSaleReplacesTheFigure) {
+    const juxString gallons(u"regularGallonsSold");
+    const juxString dollars(u"regularDollarsSold");
+    struct Case {
+        const char* name;
+        // Run on the open screen, each queued as a step of its own.
+        std::vector<std::function<void(App_FuelSalesDialog&)>> steps;
+        // Saved, else cancelled (the one saved comes last).
+        bool save;
+        // Pump 1's regular gallons and dollars on the grid afterwards (300.7 and 1052.45 stored).
+        std::string gallons;
+        std::string dollars;
+    };
+    const auto press = [this](const juxString& key, bool atTheRight = false) {
+        return [this, key, atTheRight](App_FuelSalesDialog& screen) {
+            juxRect cell = GridCellRect(screen.GetGrid(), 0, key);
+            if (atTheRight) {
+                cell = juxRect(cell.GetRight() - 6, cell.y, 4, cell.height);
+            }
+            ClickArea(cell);
+        };
+    };
+    const auto type = [this](const std::u16string& text) {
+        return [this, text](App_FuelSalesDialog&) { P().TypeText(text); };
+    };
+    const auto key = [this](int vk) { return [this, vk](App_FuelSalesDialog&) { P().Key(vk); }; };
+    const std::vector<Case> cases = {
+        {"three presses, the last at the right of the text",
+         {press(dollars), press(dollars, true), press(dollars, true), type(u"9")},
+         false,
+         "300.7",
+         "1052.459"},
+        {"a press, then Left keeps the figure",
+         {press(gallons), key(platform::vk::Left), type(u"1")},
+         false,
+         "300.71",
+         "1052.45"},
+        {"a press, then Backspace clears it",
+         {press(gallons), key(platform::vk::Back), type(u"9")},
+         false,
+         "9",
+         "1052.45"},
+        {"a press, then Delete clears it", {press(dollars), key(platform::vk::Delete)}, false, "300.7", ""},
+        {"the second key goes on from the first",
+         {press(dollars), type(u"12"), type(u".5")},
+         false,
+         "300.7",
+         "12.5"},
+        {"back from another field, a press selects again",
+         {press(gallons), type(u"2"),
+          [this](App_FuelSalesDialog& screen) { ClickArea(screen.GetStickField(0).GetBounds()); },
+          press(gallons), type(u"4")},
+         false,
+         "4",
+         "1052.45"},
+        {"Tab into the next cell", {press(gallons), key(platform::vk::Tab), type(u"7")}, false, "300.7", "7"},
+        {"a press, then a number: saved as typed", {press(gallons), type(u"351")}, true, "351", "1052.45"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        App_GasStationMain dashboard;
+        DashboardDriver driver(P(), dashboard);
+        driver.Run([&] {
+            driver.ChooseDay(5);
+            driver.PressModify(dashboard.GetFuelSalesList());
+            Step([&] {
+                auto* screen = FindOpenDialog<App_FuelSalesDialog>(P());
+                ASSERT_NE(screen, nullptr);
+                ASSERT_EQ(screen->GetDate(), juxString(kStationDay));
+                for (const auto& step : c.steps) {
+                    Step([screen, step] { step(*screen); });
+                }
+                Step([&, screen] {
+                    juxString value;
+                    screen->GetGrid().GetCellValue(0, gallons, value);
+                    EXPECT_EQ(value.ToUtf8(), c.gallons);
+                    screen->GetGrid().GetCellValue(0, dollars, value);
+                    EXPECT_EQ(value.ToUtf8(), c.dollars);
+                });
+                ClickCaption(c.save ? u"Save" : u"Cancel");
+            });
+        });
+        if (c.save) {
+            EXPECT_EQ(Rows(u"fuel_sales", {u"pumpnumber", u"regulargallonssold", u"regulardollarssold"}),
+                      (std::vector<std::string>{"1|" + c.gallons + "|" + c.dollars, "2|250.4|876.40"}));
+        }
+    }
     EXPECT_EQ(BoxLines(), std::vector<std::string>());
 }
 

@@ -122,7 +122,7 @@ class DialogSteps {
         return text.ToUtf8() + "|" + key.ToUtf8();
     }
 
-    // A click into the grid's cell of that row and column, then the text typed after what it holds.
+    // A click into the grid's cell of that row and column, then the text typed in place of what it holds.
     void TypeIntoCell(juxTable& grid, int64_t row, const juxString& key, const std::u16string& text) {
         Step([this, &grid, row, key, text] {
             ClickArea(GridCellRect(grid, row, key));

@@ -269,15 +269,18 @@ bool juxTable::GetDisplayText(const juxString& key, const juxString& value, juxS
         out = choice->value;
         return true;
     }
-    // The lookup table may have gained the row since it was read: read it once more. A value still
-    // missing is remembered, so the table is not read again for it.
-    const juxString lookupTable = column->lookupTable;
-    const juxString keyColumn = column->lookupKeyColumn;
-    const juxString textColumns = column->lookupTextColumns;
-    SetColumnLookup(column->key, lookupTable, keyColumn, textColumns, column->lookupOption);
-    if (const juxProperty* choice = FindChoice(*column, value, false)) {
-        out = choice->value;
-        return true;
+    // The lookup table may have gained the row since it was read: read it once more. A column whose
+    // choices the screen gave has no table to read (the read would drop those choices and open a
+    // recordset on no name). A value still missing is remembered, so the table is not read again for it.
+    if (!column->lookupTable.IsEmpty()) {
+        const juxString lookupTable = column->lookupTable;
+        const juxString keyColumn = column->lookupKeyColumn;
+        const juxString textColumns = column->lookupTextColumns;
+        SetColumnLookup(column->key, lookupTable, keyColumn, textColumns, column->lookupOption);
+        if (const juxProperty* choice = FindChoice(*column, value, false)) {
+            out = choice->value;
+            return true;
+        }
     }
     column->unmatchedValues.emplace_back(value, value);
     out = value;

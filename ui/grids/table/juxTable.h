@@ -12,6 +12,11 @@
 // programmatic writes (SetCellValue, SetValue) raise no event. A change of the current row is told to
 // the selection handler with the new row as the event's index.
 //
+// Entering a text, number or masked cell selects its whole text, so that the first key typed replaces
+// a prefilled figure: the cell becomes current by a press or a key (Tab, the row keys), or the first
+// press since the grid took the focus lands on it. A further press in the edited cell puts the caret
+// before the character pressed. A cell made current by the screen (SetCurrentCell) selects nothing.
+//
 // Paint is also the layout step: every rectangle, the column widths, the rows per page
 // (visibleRowCount) and the window of visible rows are those of the last paint; a grid never painted
 // has empty rectangles and no rows per page. Paint reads only the cells of the lines it draws.
@@ -142,12 +147,14 @@ class juxTable : public juxComponent, public juxSortable {
     void KeyDown(KeyEvent* event) override;
     void KeyPageUp(KeyEvent* event) override;
     void KeyPageDown(KeyEvent* event) override;
-    // Caret only (Ctrl: by words); never the column.
+    // Caret only (Ctrl: by words); never the column. With the cell's text selected, Left and Right only
+    // drop the selection, the caret at the end of the text; Home and End drop it and move the caret.
     void KeyLeft(KeyEvent* event) override;
     void KeyRight(KeyEvent* event) override;
     void KeyHome(KeyEvent* event) override;
     void KeyEnd(KeyEvent* event) override;
     void KeyInsert(KeyEvent* event) override;
+    // With the cell's text selected, Delete and Backspace clear it (a masked cell to its empty mask).
     void KeyDelete(KeyEvent* event) override;
     void KeyBackspace(KeyEvent* event) override;
     void KeyEnter(KeyEvent* event) override;
@@ -158,7 +165,7 @@ class juxTable : public juxComponent, public juxSortable {
     int WantsEscape() override { return m_choiceListOpen; }
     void KeyF4(KeyEvent* event) override;
     void FocusGained(FocusEvent* event) override;
-    // Closes the choice list and ends typing in the current cell.
+    // Closes the choice list and ends typing in the current cell; the next press on it is an entry.
     void FocusLost(FocusEvent* event) override;
     // 120 per notch; an open choice list under the pointer scrolls, else the rows move.
     void MouseWheel(MouseEvent* event) override;
@@ -233,8 +240,9 @@ class juxTable : public juxComponent, public juxSortable {
     bool SetColumnLookup(const juxString& key, const juxString& lookupTable, const juxString& keyColumn,
                          const juxString& textColumns, int option);
     // The text shown for a stored value: "admin" for an employee number below 1; local mode maps only
-    // choice columns; bound mode reads the lookup again once for a value no choice has and from then on
-    // shows such a value as itself. false (out unchanged) when nothing maps.
+    // choice columns; bound mode reads the lookup table again once for a value no choice has (a column
+    // without a lookup table keeps the choices it was given) and from then on shows such a value as
+    // itself. false (out unchanged) when nothing maps.
     bool GetDisplayText(const juxString& key, const juxString& value, juxString& out);
 
     // ---- Opening ------------------------------------------------------------------------------------
@@ -336,6 +344,8 @@ class juxTable : public juxComponent, public juxSortable {
     int AreTotalsShown() const { return m_totalsShown; }
     int IsCellEditing() const { return m_cellEditing; }
     int GetCaretPosition() const { return m_caretPosition; }
+    // The edited cell's whole text is selected: the next typed character replaces it.
+    bool IsCellTextSelected() const { return m_cellTextSelected; }
     int IsChoiceListOpen() const { return m_choiceListOpen; }
     int GetFirstShownChoice() const { return m_firstShownChoice; }
     int GetLastShownChoice() const { return m_lastShownChoice; }
@@ -403,6 +413,20 @@ class juxTable : public juxComponent, public juxSortable {
     void WriteByUser(int64_t row, int column, const juxString& newValue);
     // The current cell's column when it takes typing, else null.
     ListBaseColumn* TypingColumn();
+    // The current cell entered by the user: its whole text selected when it is a text, number or masked
+    // cell that takes typing. By a press, the cell counts as pressed, so the next press places the caret;
+    // by a key, the next press still leaves the selection.
+    enum class CellEntry { ByPress, ByKey };
+    void EnterCurrentCell(CellEntry entry);
+    // The cell's selected text dropped, the caret at its end: true when there was one (the key is used).
+    bool DropCellSelection(const juxString& value);
+    // The cell's selected text deleted (a text or number cell), the caret at 0: true when there was one.
+    bool ClearSelectedText(const juxString& value);
+    // Text, number and masked cells: the ones with a caret.
+    static bool TakesCaret(int kind);
+    // A press in the cell being edited: an entry the first time since the cell became current or the
+    // grid took the focus, afterwards the caret before the character under x (settled by the next paint).
+    void PressEditedCell(int x);
     void MoveRowsUp(int64_t target);
     void MoveRowsDown(int64_t target);
     void MoveChoice(int target);
@@ -438,6 +462,12 @@ class juxTable : public juxComponent, public juxSortable {
     int32_t m_changed = 0;
     int32_t m_cellEditing = 0;
     int32_t m_caretPosition = 0;
+    // The whole text of the edited cell selected; a press on it since it became current or the focus came.
+    bool m_cellTextSelected = false;
+    bool m_cellPressed = false;
+    // A press to turn into the caret at the next paint of the field (x in the grid's coordinates).
+    bool m_caretHitPending = false;
+    int32_t m_caretHitX = 0;
     int32_t m_choiceListOpen = 0;
     int32_t m_firstShownChoice = 0;
     int32_t m_lastShownChoice = -1;

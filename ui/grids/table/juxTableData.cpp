@@ -307,8 +307,12 @@ void juxTable::SetCurrentCell(int64_t row, int column) {
     m_currentColumn = column;
     m_choiceListOpen = 0;
     m_cellEditing = m_columns[static_cast<size_t>(column)].editable;
+    // Set from code the cell selects nothing; the user's entries select after this (EnterCurrentCell).
+    m_cellTextSelected = false;
     if (row != oldRow || column != oldColumn) {
         m_caretPosition = 0;
+        m_cellPressed = false;
+        m_caretHitPending = false;
     }
     if (row != oldRow) {
         SelectionEvent event;

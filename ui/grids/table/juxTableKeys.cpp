@@ -1,4 +1,5 @@
-// The table grid's keys, typing by column kind, the caret, the choice list's keys, focus and the wheel.
+// The table grid's keys, typing by column kind, the caret and the entered cell's selected text, the
+// choice list's keys, focus and the wheel.
 #include "core/juxCharacterSteps.h"
 #include "core/juxUtilities.h"
 #include "ui/grids/table/juxTable.h"
@@ -28,11 +29,24 @@ juxString FitToMask(const juxString& value, const juxString& mask) {
     return value + mask.Mid(value.GetLength(), mask.GetLength() - value.GetLength());
 }
 
-bool TakesCaret(int kind) {
-    return kind == juxTable::KindText || kind == juxTable::KindNumber || kind == juxTable::KindMasked;
+// The masked cell with nothing typed: each '#' a 0, each '*' a blank, the fixed characters kept.
+juxString ClearedMask(const juxString& mask) {
+    juxString cleared = mask;
+    for (int i = 0; i < cleared.GetLength(); ++i) {
+        if (cleared.GetAt(i) == u'#') {
+            cleared.SetAt(i, u'0');
+        } else if (cleared.GetAt(i) == u'*') {
+            cleared.SetAt(i, u' ');
+        }
+    }
+    return cleared;
 }
 
 } // namespace
+
+bool juxTable::TakesCaret(int kind) {
+    return kind == KindText || kind == KindNumber || kind == KindMasked;
+}
 
 bool juxTable::CanTakeInput() {
     return CountLeadingVisibleColumns() > 0 && GetRowCount() > 0;
@@ -56,6 +70,20 @@ juxTable::ListBaseColumn* juxTable::TypingColumn() {
     return column.editable != 0 ? &column : nullptr;
 }
 
+void juxTable::EnterCurrentCell(CellEntry entry) {
+    m_cellPressed = entry == CellEntry::ByPress;
+    m_caretHitPending = false;
+    const ListBaseColumn* column = TypingColumn();
+    if (column == nullptr || !TakesCaret(column->kind)) {
+        return;
+    }
+    juxString value;
+    GetCellValue(m_currentRow, column->key, value);
+    m_cellTextSelected = true;
+    m_caretPosition = value.GetLength();
+    RepaintGrid();
+}
+
 // ---- Rows ----------------------------------------------------------------------------------------------
 
 void juxTable::MoveRowsUp(int64_t target) {
@@ -64,6 +92,7 @@ void juxTable::MoveRowsUp(int64_t target) {
         return;
     }
     SetCurrentCell(target, m_currentColumn);
+    EnterCurrentCell(CellEntry::ByKey);
     if (m_currentRow < m_firstVisibleRow) {
         m_firstVisibleRow = m_currentRow;
     }
@@ -77,6 +106,7 @@ void juxTable::MoveRowsDown(int64_t target) {
         return;
     }
     SetCurrentCell(target, m_currentColumn);
+    EnterCurrentCell(CellEntry::ByKey);
     if (m_currentRow > m_lastVisibleRow) {
         m_lastVisibleRow = m_currentRow;
         m_firstVisibleRow = std::max<int64_t>(0, m_currentRow - std::max(1, m_visibleRowCount) + 1);
@@ -133,9 +163,11 @@ void juxTable::TypeIntoChoice(ListBaseColumn& column, char16_t ch) {
 void juxTable::TypeIntoMasked(ListBaseColumn& column, char16_t ch) {
     juxString value;
     GetCellValue(m_currentRow, column.key, value);
-    const juxString fitted = FitToMask(value, column.mask);
+    // A selected text gives way: the character goes into the first place of the cleared mask.
+    const bool replacing = m_cellTextSelected;
+    const juxString fitted = replacing ? ClearedMask(column.mask) : FitToMask(value, column.mask);
     juxString stored = fitted;
-    int caret = std::max(0, m_caretPosition);
+    int caret = replacing ? 0 : std::max(0, m_caretPosition);
     while (caret < column.mask.GetLength() && !IsMaskSlot(column.mask.GetAt(caret))) {
         ++caret;
     }
@@ -143,9 +175,10 @@ void juxTable::TypeIntoMasked(ListBaseColumn& column, char16_t ch) {
     if (caret < column.mask.GetLength() && (column.mask.GetAt(caret) == u'*' || IsDigitChar(ch))) {
         stored.SetAt(caret, ch);
         m_caretPosition = caret + 1;
+        m_cellTextSelected = false;
         wrote = true;
     }
-    if (wrote || fitted != value) {
+    if (wrote || (!replacing && fitted != value)) {
         WriteByUser(m_currentRow, m_currentColumn, stored);
     }
 }
@@ -164,10 +197,15 @@ void juxTable::KeyTyped(KeyEvent* event) {
         }
         juxString value;
         GetCellValue(m_currentRow, column->key, value);
+        // A selected text gives way to the character: a number's point is measured without it.
+        if (m_cellTextSelected) {
+            value = juxString();
+        }
         if (column->kind == KindNumber && !IsDigitChar(ch) && (ch != u'.' || value.Contains(u".", 1))) {
             return;
         }
-        const int caret = std::clamp(m_caretPosition, 0, value.GetLength());
+        const int caret = m_cellTextSelected ? 0 : std::clamp(m_caretPosition, 0, value.GetLength());
+        m_cellTextSelected = false;
         value.Insert(caret, ch);
         m_caretPosition = caret + 1;
         WriteByUser(m_currentRow, m_currentColumn, value);
@@ -270,6 +308,7 @@ void juxTable::KeyHome(KeyEvent*) {
     if (m_choiceListOpen != 0) {
         MoveChoice(0);
     } else if (column != nullptr && TakesCaret(column->kind)) {
+        m_cellTextSelected = false;
         m_caretPosition = 0;
         RepaintGrid();
     } else {
@@ -287,6 +326,7 @@ void juxTable::KeyEnd(KeyEvent*) {
     } else if (column != nullptr && TakesCaret(column->kind)) {
         juxString value;
         GetCellValue(m_currentRow, column->key, value);
+        m_cellTextSelected = false;
         m_caretPosition = value.GetLength();
         RepaintGrid();
     } else {
@@ -296,6 +336,30 @@ void juxTable::KeyEnd(KeyEvent*) {
 
 // ---- The caret ---------------------------------------------------------------------------------------
 
+bool juxTable::DropCellSelection(const juxString& value) {
+    if (!m_cellTextSelected) {
+        return false;
+    }
+    m_cellTextSelected = false;
+    m_caretPosition = value.GetLength();
+    RepaintGrid();
+    return true;
+}
+
+bool juxTable::ClearSelectedText(const juxString& value) {
+    if (!m_cellTextSelected) {
+        return false;
+    }
+    m_cellTextSelected = false;
+    m_caretPosition = 0;
+    if (value.IsEmpty()) {
+        RepaintGrid();
+    } else {
+        WriteByUser(m_currentRow, m_currentColumn, juxString());
+    }
+    return true;
+}
+
 void juxTable::KeyLeft(KeyEvent* event) {
     const ListBaseColumn* column = TypingColumn();
     if (!CanTakeInput() || column == nullptr || !TakesCaret(column->kind)) {
@@ -303,6 +367,9 @@ void juxTable::KeyLeft(KeyEvent* event) {
     }
     juxString value;
     GetCellValue(m_currentRow, column->key, value);
+    if (DropCellSelection(value)) {
+        return;
+    }
     int caret = std::clamp(m_caretPosition, 0, value.GetLength());
     if (event != nullptr && event->IsCtrlDown() != 0) {
         while (caret > 0 && value.GetAt(caret - 1) == u' ') {
@@ -325,6 +392,9 @@ void juxTable::KeyRight(KeyEvent* event) {
     }
     juxString value;
     GetCellValue(m_currentRow, column->key, value);
+    if (DropCellSelection(value)) {
+        return;
+    }
     const int length = value.GetLength();
     int caret = std::clamp(m_caretPosition, 0, length);
     if (event != nullptr && event->IsCtrlDown() != 0) {
@@ -349,19 +419,15 @@ void juxTable::KeyDelete(KeyEvent*) {
         return;
     }
     if (column->kind == KindMasked) {
-        juxString cleared = column->mask;
-        for (int i = 0; i < cleared.GetLength(); ++i) {
-            if (cleared.GetAt(i) == u'#') {
-                cleared.SetAt(i, u'0');
-            } else if (cleared.GetAt(i) == u'*') {
-                cleared.SetAt(i, u' ');
-            }
-        }
+        m_cellTextSelected = false;
         m_caretPosition = 0;
-        WriteByUser(m_currentRow, m_currentColumn, cleared);
+        WriteByUser(m_currentRow, m_currentColumn, ClearedMask(column->mask));
     } else if (column->kind == KindText || column->kind == KindNumber) {
         juxString value;
         GetCellValue(m_currentRow, column->key, value);
+        if (ClearSelectedText(value)) {
+            return;
+        }
         const int caret = std::clamp(m_caretPosition, 0, value.GetLength());
         if (caret < value.GetLength()) {
             const int end = juxCharacterEndAfter(value.View(), caret);
@@ -379,7 +445,11 @@ void juxTable::KeyBackspace(KeyEvent*) {
     }
     juxString value;
     GetCellValue(m_currentRow, column->key, value);
-    if (column->kind == KindMasked) {
+    if (column->kind == KindMasked && m_cellTextSelected) {
+        m_cellTextSelected = false;
+        m_caretPosition = 0;
+        WriteByUser(m_currentRow, m_currentColumn, ClearedMask(column->mask));
+    } else if (column->kind == KindMasked) {
         value = FitToMask(value, column->mask);
         int caret = std::min(m_caretPosition, column->mask.GetLength()) - 1;
         while (caret >= 0 && !IsMaskSlot(column->mask.GetAt(caret))) {
@@ -392,6 +462,9 @@ void juxTable::KeyBackspace(KeyEvent*) {
         m_caretPosition = caret;
         WriteByUser(m_currentRow, m_currentColumn, value);
     } else if (column->kind == KindText || column->kind == KindNumber) {
+        if (ClearSelectedText(value)) {
+            return;
+        }
         const int caret = std::clamp(m_caretPosition, 0, value.GetLength());
         if (caret > 0) {
             const int start = juxCharacterStartBefore(value.View(), caret);
@@ -442,6 +515,7 @@ int juxTable::KeyTab(KeyEvent* event) {
         }
         m_firstVisibleColumn = 0;
     }
+    EnterCurrentCell(CellEntry::ByKey);
     RepaintGrid();
     return 1;
 }
@@ -471,6 +545,9 @@ void juxTable::FocusGained(FocusEvent*) {
 void juxTable::FocusLost(FocusEvent*) {
     SetCurrentCell(m_currentRow, m_currentColumn);
     m_cellEditing = 0;
+    // Back with the focus, the first press on the cell enters it again.
+    m_cellPressed = false;
+    m_caretHitPending = false;
     RepaintGrid();
 }
 

@@ -138,7 +138,11 @@ void juxTable::MousePressed(MouseEvent* event) {
         return;
     }
     if (m_rowNumberRect.Contains(x, y)) {
+        const bool moved = row != m_currentRow;
         SetCurrentCell(row, m_currentColumn);
+        if (moved && row == m_currentRow) {
+            EnterCurrentCell(CellEntry::ByPress);
+        }
         return;
     }
     if (m_deleteButtonsShown != 0 && InsideButtonColumn(m_deleteColumnRect, x)) {
@@ -187,18 +191,34 @@ void juxTable::MousePressed(MouseEvent* event) {
             WriteByUser(row, c,
                         value.EqualsNoCase(column.checkedValue) ? column.uncheckedValue
                                                                 : column.checkedValue);
+        } else if (column.editable != 0 && TakesCaret(column.kind)) {
+            PressEditedCell(x);
         } else if (column.editable == 0 && onCalendar) {
             RunDateStep();
         }
         return;
     }
     SetCurrentCell(row, c);
+    if (row == m_currentRow && c == m_currentColumn) {
+        EnterCurrentCell(CellEntry::ByPress);
+    }
     if (column.editable != 0 && column.kind == KindChoice && onChoiceButton) {
         m_choiceListOpen = 1;
     }
     if (onCalendar) {
         RunDateStep();
     }
+    RepaintGrid();
+}
+
+void juxTable::PressEditedCell(int x) {
+    if (!m_cellPressed) {
+        EnterCurrentCell(CellEntry::ByPress);
+        return;
+    }
+    m_cellTextSelected = false;
+    m_caretHitPending = true;
+    m_caretHitX = x;
     RepaintGrid();
 }
 
@@ -420,6 +440,12 @@ void juxTable::RunCellCommand(int command, int64_t row, int column) {
         // behind the screen's back, and the screen hears of the change as of any other.
         juxString text;
         if (TakesPaste(target) && GetTextFromClipboard(text) != 0 && !text.IsEmpty()) {
+            if (row == m_currentRow && column == m_currentColumn) {
+                // The pasted text replaces the selection with the rest: the caret goes on after it.
+                m_cellTextSelected = false;
+                m_caretHitPending = false;
+                m_caretPosition = text.GetLength();
+            }
             WriteByUser(row, column, text);
         }
     }

@@ -1,8 +1,10 @@
-// juxTable: the cells of a row line by column kind, the current cell's input field with its caret, the
-// choice list's layout and drawing, and the calendar glyph of date cells. Each drawn cell reads its value
-// once (GetCellValue); choice cells also ask for their display text.
+// juxTable: the cells of a row line by column kind, the current cell's input field with its caret (where
+// a press placed it) and its selected text, the choice list's layout and drawing, and the calendar glyph
+// of date cells. Each drawn cell reads its value once (GetCellValue); choice cells also ask for their
+// display text.
 #include "ui/grids/table/juxTable.h"
 
+#include "core/juxCharacterSteps.h"
 #include "core/juxDateTime.h"
 #include "ui/window/juxColorScheme.h"
 #include "ui/window/juxDrawable.h"
@@ -23,6 +25,20 @@ constexpr int kChoiceListMinWidth = 200;
 constexpr int kChoiceListMaxLines = 7;
 constexpr int kChoiceButtonSide = 19;
 constexpr int kCalendarGlyphWidth = 20;
+
+// The caret for a press x pixels into the drawn text: before the character that holds x, after the
+// text right of it; a surrogate pair is one character.
+int CaretAt(juxDrawable* surface, const juxString& text, int x) {
+    int start = 0;
+    while (start < text.GetLength()) {
+        const int end = juxCharacterEndAfter(text.View(), start);
+        if (surface->GetTextWidth(text.Left(end)) > x) {
+            return start;
+        }
+        start = end;
+    }
+    return text.GetLength();
+}
 
 } // namespace
 
@@ -168,13 +184,24 @@ void juxTable::PaintCurrentField(juxDrawable* surface, const juxRect& area, int 
     } else {
         // The stored value as typed: no date, number or mask formatting while it is edited.
         surface->SetFont(surface->GetDefaultFontName(), surface->GetDefaultFontSize(), 0, 0, 0);
-        m_caretPosition = std::clamp(m_caretPosition, 0, value.GetLength());
         int shown = value.GetLength();
         while (shown > 0 && surface->GetTextWidth(value.Left(shown)) > field.width) {
             --shown;
         }
+        if (m_caretHitPending) {
+            m_caretHitPending = false;
+            m_caretPosition = CaretAt(surface, value.Left(shown), m_caretHitX - field.x);
+        }
+        m_caretPosition = std::clamp(m_caretPosition, 0, value.GetLength());
         const juxString text = value.Left(shown);
-        if (!text.IsEmpty()) {
+        if (!text.IsEmpty() && m_cellTextSelected) {
+            // As the text field draws its selection.
+            const juxRect selected(field.x, field.y + 1, surface->GetTextWidth(text), field.height - 2);
+            surface->FillRectColor(selected, juxSchemeSelectionColor());
+            surface->SetTextColor(juxSchemeSelectionTextColor());
+            surface->DrawText(text, field, 0, 1, 1);
+            surface->SetTextColor(kBlack);
+        } else if (!text.IsEmpty()) {
             surface->DrawText(text, field, 0, 1, 1);
         }
         if (IsFocused()) {

@@ -11,6 +11,7 @@
 #include "core/juxMessageBox.h"
 #include "db/juxApplicationDatabase.h"
 #include "db/juxDatabase.h"
+#include "db/juxDb.h"
 #include "db/sql/juxDatabaseFactory.h"
 #include "db/sql/juxDbSQL.h"
 #include "support/juxTestFolder.h"
@@ -19,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -142,6 +145,15 @@ class GridTestDatabase {
         }
         m_database->RecordsetClose(id);
         return values;
+    }
+    // The record file's own log (empty on SQL, which keeps none).
+    std::string RecordFileLog() {
+        const auto* recordFile = dynamic_cast<const juxDb*>(m_database);
+        if (recordFile == nullptr) {
+            return std::string();
+        }
+        std::ifstream log(recordFile->GetLogFilePath().ToUtf8(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
     }
     std::string LastError() {
         juxString text;

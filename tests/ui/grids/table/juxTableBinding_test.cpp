@@ -1,7 +1,8 @@
 // The table grid bound to tables of the application database, made by the application's factory, run
 // against an SQLite file and the record-file database alike: filters kept until an open succeeds, fields
 // without a column, writing back (and a refused write on SQLite), sorting and finding, and display
-// texts from a lookup table that is read once more only for a value it did not have.
+// texts from a lookup table that is read once more only for a value it did not have, and given choices that
+// ask the database for nothing.
 #include "ui/grids/table/juxTable.h"
 
 #include "tests/ui/grids/table/TableGridFixture.h"
@@ -225,6 +226,32 @@ TEST_P(TableBindingTest, DisplayTextsComeFromTheLookupTable) {
     EXPECT_TRUE(local.SetColumnLookup(u"category", kCategories, u"identitycategoryno", u"categoryname", 0));
     EXPECT_TRUE(local.GetColumns()[1].choices.empty());
     EXPECT_FALSE(local.GetDisplayText(u"category", u"1", text));
+}
+
+// A column whose choices the screen gave (no lookup table) shows a value outside them as itself: it
+// keeps its choices and asks the database for nothing, so no refusal lands in the database's log.
+TEST_P(TableBindingTest, GivenChoicesShowAnUnknownValueAsItselfWithoutAskingTheDatabase) {
+    juxTable grid;
+    AddColumns(grid);
+    ASSERT_EQ(grid.OpenTable(kItems, 0), 1);
+    ASSERT_TRUE(grid.SetColumnChoices(u"category", {{u"1", u"Lubricants"}, {u"2", u"Car care"}}));
+    const std::string logBefore = m_database.RecordFileLog();
+    const std::string errorBefore = m_database.LastError();
+
+    juxString text;
+    EXPECT_TRUE(grid.GetDisplayText(u"category", u"9", text));
+    EXPECT_EQ(text, u"9");
+    EXPECT_TRUE(grid.GetDisplayText(u"category", u"9", text)) << "asked again";
+    TestSurface surface(401, 301);
+    grid.SetSize(400, 300);
+    grid.Paint(&surface.Surface(), juxRect(0, 0, 400, 300));
+    EXPECT_EQ(m_database.RecordFileLog(), logBefore) << "a paint of the rows (category 9 among them)";
+    EXPECT_EQ(m_database.LastError(), errorBefore);
+
+    EXPECT_TRUE(grid.GetDisplayText(u"category", u"2", text));
+    EXPECT_EQ(text, u"Car care") << "the given choices still map";
+    ASSERT_EQ(grid.GetColumns()[1].choices.size(), 2u);
+    EXPECT_EQ(grid.GetColumns()[1].choices[0].value, u"Lubricants");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TableBindingTest, ::testing::Values("SQLITE", "JUXDB"),

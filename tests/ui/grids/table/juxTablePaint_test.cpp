@@ -1,7 +1,7 @@
 // The table grid's paint as its layout step and what it shows, on an image surface with the drawn texts
 // recorded: column widths, rows per page, the row window following the current row, the row-number
 // column, the menu button, two-line captions, cell texts by kind and alignment, totals, the sort arrow,
-// the choice list's place, and a grid without columns to draw.
+// the choice list's place, the entered cell's selected text, and a grid without columns to draw.
 #include "ui/grids/table/juxTable.h"
 
 #include "tests/ui/controls/ControlInFrame.h"
@@ -264,6 +264,63 @@ TEST(juxTablePaintTest, CellsShowTheirValuesByKindAndAlignment) {
     ASSERT_EQ(grid.IsCellEditing(), 1);
     painted.Paint();
     EXPECT_EQ(painted.TextsIn(grid.GetCurrentFieldRect()).front(), u"12.5");
+}
+
+// Pixels of the colour inside the area.
+int CountColor(const TestSurface& surface, const juxRect& area, const juxColor& color) {
+    int count = 0;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        for (int x = area.x; x < area.x + area.width; ++x) {
+            count += surface.At(x, y) == color;
+        }
+    }
+    return count;
+}
+
+// A cell entered by a press shows its text as the text field shows a selection; the further press that
+// places the caret draws it plain again.
+TEST(juxTablePaintTest, TheEnteredCellsTextIsDrawnInTheSelectionColours) {
+    PaintedGrid painted(juxRect(0, 0, 300, 200));
+    AddTestColumn(painted.grid, u"amount", u"Amount", juxTable::KindNumber, {.editable = 1});
+    AddTestColumn(painted.grid, u"note", u"Note", juxTable::KindText, {.editable = 1});
+    ASSERT_TRUE(painted.grid.AppendRow(0));
+    ASSERT_TRUE(painted.grid.SetValue(u"amount", u"350.00"));
+    painted.Paint();
+    const auto press = [&](int x) {
+        MouseEvent event;
+        event.SetPosition(x, painted.Cell(0, 0).y + 4);
+        event.SetClickCount(1);
+        painted.grid.MousePressed(&event);
+        painted.Paint();
+    };
+    struct Step {
+        const char* name;
+        int x;
+        bool selected;
+    };
+    const juxRect cell = painted.Cell(0, 0);
+    for (const Step& step : {Step{"set from code", -1, false}, Step{"the first press", cell.x + 5, true},
+                             Step{"a further press", cell.x + 5, false}}) {
+        SCOPED_TRACE(step.name);
+        if (step.x >= 0) {
+            press(step.x);
+        } else {
+            painted.grid.SetCurrentCell(0, 0);
+            painted.Paint();
+        }
+        const juxRect field = painted.grid.GetCurrentFieldRect();
+        const std::vector<juxDrawnText> texts = painted.recorder.Inside(field);
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.back().text, u"350.00");
+        EXPECT_EQ(texts.back().color, step.selected ? juxSchemeSelectionTextColor() : juxColor(0, 0, 0));
+        const int filled = CountColor(painted.Surface(), field, juxSchemeSelectionColor());
+        if (step.selected) {
+            EXPECT_GT(filled, field.height) << "the text's run filled";
+            EXPECT_LT(filled, field.width * field.height / 2) << "not the whole field";
+        } else {
+            EXPECT_EQ(filled, 0);
+        }
+    }
 }
 
 TEST(juxTablePaintTest, ATwoLineCaptionWhoseTranslationHasNoBreakBreaksAtItsFirstBlank) {
