@@ -8,6 +8,7 @@
 #include "db/juxCompanyProfile.h"
 #include "db/juxDatabase.h"
 #include "db/juxScopedRecordset.h"
+#include "output/reports/juxGridOutput.h"
 #include "reports/totals/PeriodTotals.h"
 #include "ui/controls/juxTablePanel.h"
 
@@ -222,8 +223,7 @@ double Shared_CustomerBillingReport::ListWhenDue(const juxString& number, const 
 }
 
 void Shared_CustomerBillingReport::PrintTable(juxTable& grid) {
-    int64_t rows = 0;
-    if (!grid.GetRowCountInto(rows) || rows <= 0) {
+    if (!juxGridOutput::HasRowsToPrint(grid)) {
         return;
     }
     CompanyProfileRecord profile{};

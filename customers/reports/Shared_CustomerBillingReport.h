@@ -43,7 +43,8 @@ class Shared_CustomerBillingReport : public juxDialog, public juxSelectionHandle
     // ("YYYYMMDD") and the customer filter value (empty, "**ALL**" or any value not above 0: everyone).
     void ShowBalancesDue(const juxString& referenceDate, const juxString& filterValue, Terms terms);
     // Prints the grid's rows under its title and the company name, address, second address line and
-    // telephone; a grid without rows prints nothing. Any grid of these four header lines may use it.
+    // telephone; a grid without rows prints nothing and says so ("Nothing to print"). Any grid of these
+    // four header lines may use it.
     static void PrintTable(juxTable& grid);
     // OK and cancel close the dialog.
     void OnOK() override;

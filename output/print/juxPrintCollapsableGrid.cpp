@@ -3,9 +3,11 @@
 
 #include "core/PrinterRecord.h"
 #include "core/juxApplication.h"
+#include "output/print/juxNothingToPrint.h"
 #include "output/print/juxPrinter.h"
 #include "ui/grids/collapsable/juxCollapsableGrid.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -20,9 +22,22 @@ int WholeNumber(double value) {
     return static_cast<int>(std::fmax(-kLimit, std::fmin(kLimit, value)));
 }
 
+// A row of a group's data, as opposed to the header, column-title, totals and spacer lines every group
+// has even when it is empty.
+bool HasDataRow(const juxCollapsableGrid& grid) {
+    const std::vector<juxCollapsableGrid::GridRow>& rows = grid.GetRows();
+    return std::any_of(rows.begin(), rows.end(), [](const juxCollapsableGrid::GridRow& row) {
+        return row.isHeader == 0 && row.isColumnTitles == 0 && row.isTotals == 0 && row.isSpacer == 0;
+    });
+}
+
 } // namespace
 
 void juxPrintCollapsableGrid(juxCollapsableGrid& grid) {
+    if (!HasDataRow(grid)) {
+        juxShowNothingToPrint(grid);
+        return;
+    }
     PrinterRecord record;
     juxApplication::GetReportPrinter(record);
     juxPrinter printer;

@@ -108,6 +108,9 @@ void juxGridOutput::ExportToText(juxTable& grid) {
         return;
     }
     const juxString path = folder + kTextFileName;
+    if (!juxWorkbookExport::MayReplaceFiles(grid, {path})) {
+        return;
+    }
     juxFile file;
     if (!file.Create(path, false)) {
         grid.ShowError(u"Error creating the output file", juxString());

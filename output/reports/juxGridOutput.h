@@ -10,6 +10,8 @@
 //   choice texts for choice columns and shown dates for date, time and time-stamp columns. It walks the
 //   current row from row 0 to the last row. A grid without rows shows "There is nothing to print." and
 //   opens no print dialog (HasRowsToPrint).
+// Before either export writes, a file of the same name in the folder is replaced only when the user
+// answers Yes to "Replace Files" (juxWorkbookExport::MayReplaceFiles); No ends the export silently.
 // Boxes are the grid's own; cancelling the folder chooser ends an export silently.
 #pragma once
 

@@ -2,6 +2,7 @@
 #include "output/reports/juxGridOutput.h"
 
 #include "core/juxDateTime.h"
+#include "output/print/juxNothingToPrint.h"
 #include "output/reports/juxGenericReport.h"
 #include "ui/grids/table/juxTable.h"
 #include "ui/window/juxPaintEnvironment.h"
@@ -39,7 +40,7 @@ bool juxGridOutput::HasRowsToPrint(juxTable& grid) {
     if (grid.GetRowCount() > 0) {
         return true;
     }
-    grid.ShowInformation(u"There is nothing to print.", u"Nothing to print");
+    juxShowNothingToPrint(grid);
     return false;
 }
 

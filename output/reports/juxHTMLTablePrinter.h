@@ -103,8 +103,9 @@ class juxHTMLTablePrinter : public juxComponent {
     void ForgetFont();
     void PlaceCell(juxDrawable& surface, const std::vector<Column>& columns, const juxTablePrinterEntry& cell,
                    const juxRect& page, int y);
-    // The number of pages Print gives on the report printer, laid out on that printer's page as Print
-    // lays it out; 0 when the report printer is not one the system knows (Print would ask for one).
+    // The number of pages Print gives, laid out on the page of the destination Print will print on as
+    // Print lays it out: the report printer when the system knows it, else (Print asks the print dialog)
+    // the destination the dialog preselects, else the file printer. 0 when none opens.
     int32_t CountPrintedPages();
     bool ReadRecord(int32_t index, juxTablePrinterEntry& entry);
     bool WriteRecord(const juxTablePrinterEntry& entry);

@@ -65,6 +65,31 @@ class TextColorScope {
     juxColor m_color;
 };
 
+// The destination whose page the printout will have: the report printer when the system knows it;
+// otherwise Print asks the print dialog, so the destination the dialog preselects (the system's default
+// when listed, else the first listed), and the file printer when even that cannot be found.
+juxString PrintoutDestination(const juxString& reportPrinter) {
+    const std::vector<std::string> known = PrintDestination::ListNames();
+    const auto listed = [&known](const juxString& name) {
+        return !name.IsEmpty() && std::any_of(known.begin(), known.end(), [&name](const std::string& each) {
+            return Utf8ToWide(each).EqualsNoCase(name);
+        });
+    };
+    if (listed(reportPrinter)) {
+        return reportPrinter;
+    }
+    const std::string defaultName = PrintDestination::DefaultName();
+    const bool defaultListed = std::find(known.begin(), known.end(), defaultName) != known.end();
+    const std::string preselected = defaultListed   ? defaultName
+                                    : known.empty() ? std::string(PrintDestination::kFilePrinterName)
+                                                    : known.front();
+    // Only a destination that can be found opens without the dialog, which a paint must never show.
+    if (PrintDestination::Find(preselected)) {
+        return Utf8ToWide(preselected);
+    }
+    return Utf8ToWide(PrintDestination::kFilePrinterName);
+}
+
 } // namespace
 
 void juxHTMLTablePrinter::ForgetFont() {
@@ -233,19 +258,9 @@ void juxHTMLTablePrinter::Print() {
 int32_t juxHTMLTablePrinter::CountPrintedPages() {
     PrinterRecord record;
     juxApplication::GetReportPrinter(record);
-    // Only a printer the system knows opens without the print dialog, which a paint must never show.
-    if (record.printerName.IsEmpty()) {
-        return 0;
-    }
-    const std::vector<std::string> known = PrintDestination::ListNames();
-    if (std::none_of(known.begin(), known.end(), [&record](const std::string& name) {
-            return Utf8ToWide(name).EqualsNoCase(record.printerName);
-        })) {
-        return 0;
-    }
     juxPrinter printer;
     juxRect page;
-    if (!printer.Open(record.printerName) ||
+    if (!printer.Open(PrintoutDestination(record.printerName)) ||
         !printer.GetPageRect(page, WholeMargin(record.leftMargin), WholeMargin(record.topMargin),
                              WholeMargin(record.rightMargin), WholeMargin(record.bottomMargin))) {
         return 0;

@@ -4,6 +4,7 @@
 #include "core/PrinterRecord.h"
 #include "core/juxApplication.h"
 #include "core/juxColor.h"
+#include "output/print/juxNothingToPrint.h"
 #include "ui/window/MouseEvent.h"
 #include "ui/window/juxDrawable.h"
 
@@ -153,6 +154,10 @@ void juxReportView::Print(juxPrinter* printer) {
 }
 
 void juxReportView::PrintOnReportPrinter() {
+    if (!CanDraw() || GetRowCount() <= 0) {
+        juxShowNothingToPrint(*this);
+        return;
+    }
     PrinterRecord record;
     juxApplication::GetReportPrinter(record);
     juxPrinter printer;

@@ -43,7 +43,8 @@ class juxReportView : public juxComponent {
     // print one empty page; a page on which not one row fits ends the job, as it would repeat for ever.
     void Print(juxPrinter* printer);
     // The Print button of the previews: opens the report printer and prints; nothing when it does not
-    // open.
+    // open. A report without records (or without a data source) shows "Nothing to print" instead and
+    // asks for no printer: titles and totals alone are no printout.
     void PrintOnReportPrinter();
 
     // Draws the screen or page in rect from row first; answers the row that follows the ones drawn.

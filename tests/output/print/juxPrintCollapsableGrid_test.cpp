@@ -1,5 +1,6 @@
 // The collapsable grid printed on the report printer through the file printer and read back with the
-// poppler tools: closed groups print whole, an empty grid prints its title alone, a page break repeats
+// poppler tools: closed groups print whole, a grid without data rows says there is nothing to print and
+// one whose columns have no width prints its title alone, a page break repeats
 // the title above the row that did not fit, cells sit inside their columns and totals end at the edge,
 // the record's font in bold; and what a cancelled dialog and a job that cannot start leave behind.
 #include "output/print/juxPrintCollapsableGrid.h"
@@ -8,6 +9,7 @@
 #include "output/print/juxPrinterRecordManager.h"
 #include "platform/print/PdfReadBack.h"
 #include "platform/print/PrintFixture.h"
+#include "support/juxMessageBoxRecorder.h"
 #include "tests/ui/controls/ControlInFrame.h"
 #include "tests/ui/window/SurfaceFixture.h"
 #include "ui/grids/collapsable/juxCollapsableGrid.h"
@@ -173,31 +175,53 @@ TEST_F(juxPrintCollapsableGridTest, CellsSitInsideTheirColumnsAndTotalsEndAtTheE
     EXPECT_NEAR((title->xMin + title->xMax) / 2, Points(kPage.x + kPage.width / 2), 1.0) << "title centred";
 }
 
-TEST_F(juxPrintCollapsableGridTest, AGridWithoutGroupsPrintsOnePageWithItsTitle) {
-    SetReportPrinter(u"File Printer");
+// Headings and totals alone are no printout: a grid without a data row says so and asks for no printer.
+// A data row whose columns have no width still prints the page with its title.
+TEST_F(juxPrintCollapsableGridTest, AGridWithoutDataRowsSaysSoAndOneWithoutWidthsPrintsItsTitle) {
     const struct {
         const char* what;
+        // Groups "Zero" (with these column weights) and "Other", each without rows unless dataRow.
         std::vector<int> weights;
+        bool dataRow;
         std::vector<std::string> words;
     } cases[] = {
-        {"no groups", {}, {"Empty"}},
+        {"no groups", {}, false, {}},
+        {"groups with their headings, totals and spacers only", {1, 1}, false, {}},
         // Columns without width print no caption, cell or total; nothing divides by zero.
-        {"a group without positive weights", {0, -1}, {"Empty", "Zero"}},
+        {"a data row in a group without positive weights", {0, -1}, true, {"Empty", "Zero", "Other"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(OutputFolder());
+        m_dialogShown = 0;
+        // An empty grid that went on to print would have to ask the (counting) print dialog.
+        SetReportPrinter(c.words.empty() ? u"Printer That Is Not Installed" : u"File Printer");
+        juxMessageBoxRecorder boxes;
         juxCollapsableGrid grid;
         grid.SetTitle(u"Empty");
         if (!c.weights.empty()) {
             grid.AddGroup(u"Zero");
+            grid.AddGroup(u"Other");
             for (size_t i = 0; i < c.weights.size(); ++i) {
                 grid.AddColumn(u"Zero", u"c" + juxString::FromInt(static_cast<int>(i)), c.weights[i], 0, 1,
                                1);
             }
-            grid.SetCellValue(u"Zero", grid.AddRow(u"Zero"), u"c0", u"7");
+            if (c.dataRow) {
+                grid.SetCellValue(u"Zero", grid.AddRow(u"Zero"), u"c0", u"7");
+            }
         }
         grid.Print();
+        if (c.words.empty()) {
+            ASSERT_EQ(boxes.boxes.size(), 1u);
+            EXPECT_EQ(boxes.boxes[0].kind, juxMessageBoxKind::Information);
+            EXPECT_EQ(boxes.boxes[0].title.ToUtf8() + ": " + boxes.boxes[0].text.ToUtf8(),
+                      "Nothing to print: There is nothing to print.");
+            EXPECT_EQ(m_dialogShown, 0) << "no printer is asked for";
+            EXPECT_TRUE(Printed().empty());
+            EXPECT_TRUE(TemporaryPdfs().empty());
+            continue;
+        }
+        EXPECT_TRUE(boxes.boxes.empty());
         const PdfReadBack pdf = PrintedDocument();
         ASSERT_TRUE(pdf.ok);
         ASSERT_EQ(pdf.pages.size(), 1u);

@@ -1,7 +1,8 @@
 // The generic report: the weighted spans, values by caption, header lines, and printing through the file
 // printer with the drawn texts recorded: the bands and the page break before the closing rule, the page
-// frame read back from the PDF, captions that wrap inside a band grown to hold them, a cancelled print
-// dialog asked once, zero weights and a page with no room for a row.
+// frame read back from the PDF, captions that wrap inside a band grown to hold them (one exactly its
+// column's width stays on one line), a cancelled print dialog asked once, zero weights and a page with
+// no room for a row.
 #include "output/reports/juxGenericReport.h"
 
 #include "core/juxApplication.h"
@@ -359,6 +360,56 @@ TEST_F(juxGenericReportPrintTest, CaptionsThatDoNotFitWrapInsideTheirBandWhichGr
                               std::abs(word.xMax - upper->xMax) < 3);
         }
         EXPECT_TRUE(below) << last << " under " << first;
+    }
+}
+
+// A caption exactly as wide as its column stands on one line in a band of one line; one pixel less of
+// column breaks it and the band grows a line. The column's width is set to the pixel by weights that
+// sum to the page's width, the caption measured in the report's font on the page first.
+TEST_F(juxGenericReportPrintTest, ACaptionAsWideAsItsColumnStaysOnOneLineAndOnePixelWiderBreaks) {
+    const juxString caption(u"Gross Pay");
+    int captionWidth = 0;
+    int pageWidth = 0;
+    {
+        juxGenericReport measure;
+        measure.AddItem(u"X", 1, 0);
+        measure.PrintRow();
+        captionWidth = measure.GetPrinter().GetTextWidth(caption);
+        pageWidth = measure.GetPageRect().width;
+        measure.Clear();
+    }
+    ASSERT_GT(captionWidth, 1);
+    ASSERT_GT(pageWidth, captionWidth + 100);
+    const struct {
+        int columnWidth;
+        size_t lines;
+    } cases[] = {{captionWidth, 1}, {captionWidth + 1, 1}, {captionWidth - 1, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.columnWidth - captionWidth) + " px beside the caption's width");
+        const size_t printed = Printed().size();
+        juxGenericReport report;
+        report.AddItem(caption, c.columnWidth, 0);
+        // At the page's far edge, clear of the caption's last word.
+        report.AddItem(u"X", pageWidth - c.columnWidth, 2);
+        report.SetValue(u"X", u"row");
+        report.PrintRow();
+        const Item column = report.GetItems().at(0);
+        ASSERT_EQ(column.right - column.left + 1, c.columnWidth);
+        const int h = report.GetLineHeight();
+        EXPECT_EQ(report.GetBands().captions.height, static_cast<int>(c.lines) * (h - 4) + 4);
+        report.Clear();
+        // On paper: both words on one line, or "Pay" under "Gross".
+        ASSERT_EQ(Printed().size(), printed + 1);
+        const PdfReadBack pdf = ReadPdf(OutputFolder() + "/" + Printed().back());
+        const PdfWord* gross = pdf.Find("Gross");
+        const PdfWord* pay = pdf.Find("Pay");
+        ASSERT_NE(gross, nullptr);
+        ASSERT_NE(pay, nullptr);
+        if (c.lines == 1) {
+            EXPECT_NEAR(pay->yMin, gross->yMin, 0.5);
+        } else {
+            EXPECT_GE(pay->yMin, gross->yMax - 0.5);
+        }
     }
 }
 

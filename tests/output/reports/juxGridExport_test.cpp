@@ -1,6 +1,7 @@
 // The table grid's two exports run from a frame on the headless backend, the folder chosen in the real
 // folder dialog: 12,001 rows into three workbooks read back by python3-xlrd, the text file byte for
-// byte against its fixture and read back by the "|" import, and the ways an export ends early
+// byte against its fixture and read back by the "|" import, files of an earlier export replaced only
+// after Yes, and the ways an export ends early
 // (nothing to export, a cancelled chooser, a file that cannot be written).
 #include "output/reports/juxGridOutput.h"
 
@@ -9,6 +10,7 @@
 #include "core/juxShellOpen.h"
 #include "output/import/juxDataImport.h"
 #include "output/reports/ExportFixture.h"
+#include "output/reports/juxWorkbookExport.h"
 #include "platform/window/headless/HeadlessPlatform.h"
 #include "support/juxFileFaults.h"
 #include "support/juxMessageBoxRecorder.h"
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -174,7 +177,7 @@ TEST_F(GridExportTest, TheTextFileHoldsTheVisibleColumnsUnescapedInUtf16) {
         grid.SetValue(u"amount", row[2]);
         grid.SetValue(u"note", row[3]);
     }
-    // A file of that name from an earlier export is replaced.
+    // A longer file of that name from an earlier export is replaced whole once the user agrees.
     folder.Write("TableData_Piped.txt", std::string(500, 'x'));
     AnswerQuestions(kAnswerYes);
     Queue([&grid] { grid.ExportToText(); }, {false, folder.Path() + "/"});
@@ -183,10 +186,11 @@ TEST_F(GridExportTest, TheTextFileHoldsTheVisibleColumnsUnescapedInUtf16) {
     const std::string path = folder.File("TableData_Piped.txt");
     EXPECT_EQ(juxTestFolder::ReadAll(path),
               juxTestFolder::ReadAll(std::string(JUX_TEST_DATA_DIR) + "/output/reports/TableData_Piped.txt"));
-    ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].text,
+    ASSERT_EQ(Boxes().size(), 2u);
+    EXPECT_EQ(Boxes()[0].title, u"Replace Files");
+    EXPECT_EQ(Boxes()[1].text,
               u"File(s) saved as : " + Utf8ToWide(path) + u"\nWould you like to open it now?");
-    EXPECT_EQ(Boxes()[0].title, u"View output file");
+    EXPECT_EQ(Boxes()[1].title, u"View output file");
     EXPECT_EQ(opened, std::vector<juxString>{Utf8ToWide(path)}) << "Yes opens the file";
 }
 
@@ -196,9 +200,10 @@ TEST_F(GridExportTest, TheTextFileImportsBackToTheSameRowsCaptionsFirst) {
     AddColumn(grid, u"code", u"Code", juxTable::KindText, 0);
     AddColumn(grid, u"amount", u"Amount", juxTable::KindNumber);
     AddColumn(grid, u"note", u"Note", juxTable::KindText);
-    const std::vector<std::vector<juxString>> rows = {{u"Cr\u00e8me br\u00fbl\u00e9e", u"X1", u"12.50", u"\u65e5\u672c"},
-                                                      {u"", u"X2", u"3", u"plain"},
-                                                      {u"blanks  in  between", u"X3", u"", u"\u20ac 5"}};
+    const std::vector<std::vector<juxString>> rows = {
+        {u"Cr\u00e8me br\u00fbl\u00e9e", u"X1", u"12.50", u"\u65e5\u672c"},
+        {u"", u"X2", u"3", u"plain"},
+        {u"blanks  in  between", u"X3", u"", u"\u20ac 5"}};
     for (const auto& row : rows) {
         ASSERT_TRUE(grid.AppendRow(0));
         grid.SetValue(u"name", row[0]);
@@ -224,6 +229,104 @@ TEST_F(GridExportTest, TheTextFileImportsBackToTheSameRowsCaptionsFirst) {
         expected.push_back({row[0], row[2], row[3]});
     }
     EXPECT_EQ(imported.lines, expected);
+}
+
+// Files of an earlier export in the chosen folder: the question names the first file this export would
+// write that is there; No leaves every file as it was and writes nothing more, Yes replaces them.
+TEST_F(GridExportTest, FilesOfAnEarlierExportAreReplacedOnlyAfterYes) {
+    struct Case {
+        const char* name;
+        juxGridExportFormat format;
+        int rows;
+        // The files there before, each holding "earlier".
+        std::vector<std::string> earlier;
+        int answer;
+        // The file the question names.
+        std::string named;
+    };
+    const auto workbooks = juxGridExportFormat::Workbooks;
+    const auto text = juxGridExportFormat::PipedText;
+    const std::vector<Case> cases = {
+        {"workbook, No", workbooks, 3, {"output_1.xls"}, kAnswerNo, "output_1.xls"},
+        {"workbook, Yes", workbooks, 3, {"output_1.xls"}, kAnswerYes, "output_1.xls"},
+        {"text file, No", text, 3, {"TableData_Piped.txt"}, kAnswerNo, "TableData_Piped.txt"},
+        {"text file, Yes", text, 3, {"TableData_Piped.txt"}, kAnswerYes, "TableData_Piped.txt"},
+        // Two workbooks to write, only the second there: nothing at all is written after No.
+        {"second workbook, No",
+         workbooks,
+         juxWorkbookExport::kRowsPerFile + 1,
+         {"output_2.xls"},
+         kAnswerNo,
+         "output_2.xls"},
+        // An earlier export's third workbook is not one this export writes: it is not asked about.
+        {"a workbook this export does not write", workbooks, 3, {"output_3.xls"}, kAnswerYes, ""},
+    };
+    std::vector<std::unique_ptr<juxTestFolder>> targets;
+    for (const Case& c : cases) {
+        juxTable& grid = AddGrid();
+        AddColumn(grid, u"code", u"Code", juxTable::KindText);
+        grid.OpenLocal(0);
+        for (int row = 0; row < c.rows; ++row) {
+            ASSERT_TRUE(grid.AppendRow(0));
+            grid.SetValue(u"code", u"C" + juxString::FromInt(row));
+        }
+        targets.push_back(std::make_unique<juxTestFolder>());
+        juxTestFolder& target = *targets.back();
+        for (const std::string& file : c.earlier) {
+            target.Write(file, "earlier");
+        }
+        Then([&] {
+            Boxes().clear();
+            opened.clear();
+            AnswerQuestions(c.answer);
+        });
+        Queue([&grid, &c] { juxGridOutput::Export(grid, c.format); }, {false, target.Path()});
+        Then([&] {
+            SCOPED_TRACE(c.name);
+            const bool replaced = c.named.empty() || c.answer == kAnswerYes;
+            ASSERT_FALSE(Boxes().empty());
+            if (!c.named.empty()) {
+                EXPECT_EQ(Boxes()[0].kind, juxMessageBoxKind::Question);
+                EXPECT_EQ(Boxes()[0].questionKind, kQuestionYesNo);
+                EXPECT_EQ(Boxes()[0].title, u"Replace Files");
+                EXPECT_EQ(Boxes()[0].text, Utf8ToWide(target.File(c.named)) +
+                                               u" already exists. Replace it and the other exported files?");
+            } else {
+                EXPECT_NE(Boxes()[0].title, u"Replace Files");
+            }
+            if (!replaced) {
+                EXPECT_EQ(Boxes().size(), 1u) << "No ends the export without a further box";
+                EXPECT_TRUE(opened.empty());
+                for (const std::string& file : c.earlier) {
+                    EXPECT_EQ(juxTestFolder::ReadAll(target.File(file)), "earlier") << file;
+                }
+                for (const char* file : {"output_1.xls", "TableData_Piped.txt"}) {
+                    if (std::find(c.earlier.begin(), c.earlier.end(), file) == c.earlier.end()) {
+                        EXPECT_FALSE(std::filesystem::exists(target.File(file))) << file;
+                    }
+                }
+                return;
+            }
+            const std::string written =
+                c.format == text ? std::string("TableData_Piped.txt") : std::string("output_1.xls");
+            EXPECT_EQ(opened.size(),
+                      c.format == text ? 1u : 1u + (c.rows - 1) / juxWorkbookExport::kRowsPerFile)
+                << "the export went on to its offers";
+            for (const std::string& file : c.earlier) {
+                if (file != written) {
+                    EXPECT_EQ(juxTestFolder::ReadAll(target.File(file)), "earlier") << file;
+                }
+            }
+            if (c.format == text) {
+                EXPECT_EQ(juxTestFolder::ReadAll(target.File(written)).substr(0, 8),
+                          std::string("C\0o\0d\0e\0", 8));
+            } else {
+                const std::vector<std::string> lines = ReadWorkbookCells(target, {target.File(written)});
+                EXPECT_EQ(lines, (std::vector<std::string>{"4 1", "tCode", "tC0", "tC1", "tC2"}));
+            }
+        });
+    }
+    RunFrame();
 }
 
 TEST_F(GridExportTest, AnExportEndsEarlyWithItsOwnMessageOrSilently) {

@@ -1,8 +1,11 @@
 // The receipt preview on the headless backend: its window and buttons, the first page of a document of
-// several pages with its page line (drawn texts recorded), what Print, Close, Enter and Escape do, and
-// the print dialog that a report printer the system does not know brings up.
+// several pages with its page line (drawn texts recorded), the page count of the printout also when no
+// report printer the system knows is set up, what Print, Close, Enter and Escape do, and the print
+// dialog that a report printer the system does not know brings up.
 #include "output/reports/juxHTMLTablePrinterDialog.h"
 
+#include "platform/print/PrintDestination.h"
+#include "platform/print/PrintDialog.h"
 #include "platform/window/VirtualKey.h"
 #include "tests/output/reports/TablePrinterFixture.h"
 #include "tests/ui/grids/dialogs/StandardDialogDriver.h"
@@ -15,6 +18,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -132,6 +136,67 @@ TEST_F(TablePrinterDialogTest, ThePreviewShowsPageOneWithItsPageLine) {
     const PdfReadBack pdf = ReadPdf(OutputFolder() + "/" + Printed().front());
     EXPECT_EQ(static_cast<size_t>(pages), pdf.pages.size());
     EXPECT_GE(pages, 1);
+}
+
+// Without a report printer the system knows, Print asks the print dialog: the preview's page line then
+// counts the pages of the destination the dialog preselects (here the file printer, the only one), not
+// those of the preview's own smaller page. Read back: the printout's page count and its page line.
+TEST_F(TablePrinterDialogTest, WithoutAKnownReportPrinterThePreviewCountsThePagesThePrintoutWillHave) {
+    PrintDialog::SetProvider([](const PrintDialog::Request& request, PrintDialog::Answer& answer) {
+        EXPECT_EQ(request.destinations, std::vector<std::string>{PrintDestination::kFilePrinterName});
+        answer.destination = request.destinations.front();
+        return true;
+    });
+    struct Case {
+        const char* name;
+        // Empty: no printers file at all, as on a fresh station.
+        std::optional<juxString> reportPrinter;
+        int lines;
+    };
+    // 30 lines fit one printed page but not one page of the preview.
+    const std::vector<Case> cases = {
+        {"fresh station, one printed page", std::nullopt, 30},
+        {"fresh station, several pages", std::nullopt, 200},
+        {"report printer without a name", juxString(), 30},
+        {"report printer the system does not know", juxString(u"Printer That Is Not Installed"), 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(OutputFolder());
+        std::filesystem::remove(juxApplication::GetPrintersFilePath().ToUtf8());
+        if (c.reportPrinter) {
+            SetReportPrinter(*c.reportPrinter);
+        }
+        juxHTMLTablePrinterDialog dialog;
+        BuildReceipt(dialog.GetPrinter(), c.lines);
+        std::string pageLine;
+        int previewLines = 0;
+        ShowOverFrame(dialog, [&] {
+            juxHTMLTablePrinter& printer = dialog.GetPrinter();
+            DrawingRecorder recorder(*dialog.GetDrawingSurface(&printer));
+            printer.Repaint();
+            for (const juxDrawnText& text : recorder.texts) {
+                const std::string drawn = text.text.ToUtf8();
+                previewLines += drawn.rfind("Item", 0) == 0 ? 1 : 0;
+                if (drawn.rfind("Page ", 0) == 0) {
+                    pageLine = drawn;
+                }
+            }
+            scope.Platform().Key(vk::Escape);
+        });
+        EXPECT_TRUE(Printed().empty()) << "previewing prints nothing and asks for no printer";
+        dialog.GetPrinter().Print();
+        const PdfReadBack pdf = PrintedPdf();
+        ASSERT_GE(pdf.pages.size(), 1u);
+        const std::string pages = std::to_string(pdf.pages.size());
+        EXPECT_TRUE(c.lines > 30 || pdf.pages.size() == 1u) << pdf.pages.size();
+        EXPECT_EQ(pageLine, "Page 1 of " + pages);
+        const std::vector<std::vector<std::string>> printed = PdfLines(pdf);
+        EXPECT_EQ(printed.front().back(), "Page 1 of " + pages);
+        ASSERT_GT(previewLines, 0);
+        EXPECT_GT((c.lines + previewLines - 1) / previewLines, static_cast<int>(pdf.pages.size()))
+            << "the preview's own page would need more pages";
+    }
 }
 
 TEST_F(TablePrinterDialogTest, PrintAndEnterPrintAndStayOpenCloseAndEscapeClose) {

@@ -1,6 +1,7 @@
 // The master/detail report's export button pressed in a frame on the headless backend, the folder chosen in
 // the real folder dialog: 12,345 records of a recordset cache into three workbooks read back by python3-xlrd,
-// raw values under the captions; the offer to open each file; a cancelled chooser.
+// raw values under the captions; the offer to open each file; an earlier workbook replaced only after Yes;
+// a cancelled chooser.
 #include "output/reports/juxMasterDetailReport.h"
 
 #include "core/juxBase.h"
@@ -42,9 +43,15 @@ class MasterDetailExportTest : public ::testing::Test {
     }
     ~MasterDetailExportTest() override { juxSetShellOpener({}); }
 
+    // The frame run with one export.
+    void Export(bool cancel) {
+        QueueExport(cancel);
+        m_platform.RequestClose(m_frame.GetHandle());
+        ASSERT_EQ(m_frame.Run(), 1);
+    }
     // From the frame's loop: a click on the report's export button, then the folder dialog cancelled or
     // given the folder.
-    void Export(bool cancel) {
+    void QueueExport(bool cancel) {
         auto& p = m_platform;
         p.Then([this, &p] {
             const juxRect button = report.GetExportButton();
@@ -62,8 +69,6 @@ class MasterDetailExportTest : public ::testing::Test {
             const juxRect bounds = button.GetBounds();
             p.Click(dialog->GetHandle(), bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
         });
-        m_platform.RequestClose(m_frame.GetHandle());
-        ASSERT_EQ(m_frame.Run(), 1);
     }
 
     ToolkitScope m_toolkit;
@@ -121,6 +126,41 @@ TEST_F(MasterDetailExportTest, TwelveThousandRecordsGoToThreeWorkbooksOfRawValue
     EXPECT_EQ(m_boxes.boxes[3].text, u"3 file(s) exported to folder: " + Utf8ToWide(folder.Path() + "/"));
     EXPECT_EQ(m_boxes.boxes[3].title, u"Export completed");
     EXPECT_EQ(opened, files) << "every offer answered Yes";
+}
+
+// The preview's export asks the workbook writer's one question before it replaces an earlier export's
+// workbook: No leaves it untouched and shows nothing more, Yes writes over it.
+TEST_F(MasterDetailExportTest, AnEarlierWorkbookIsReplacedOnlyAfterYes) {
+    data.Add({{u"invoiceno", u"I0"}, {u"amount", u"2.5"}});
+    report.SetDataSource(&data.cache, data.id);
+    const std::string path = folder.File("output_1.xls");
+    for (const int answer : {kAnswerNo, kAnswerYes}) {
+        m_platform.Then([this, answer] {
+            folder.Write("output_1.xls", "earlier");
+            m_boxes.boxes.clear();
+            m_boxes.SetQuestionAnswer(answer);
+        });
+        QueueExport(false);
+        m_platform.Then([this, answer, path] {
+            SCOPED_TRACE(answer == kAnswerYes ? "Yes" : "No");
+            ASSERT_FALSE(m_boxes.boxes.empty());
+            EXPECT_EQ(m_boxes.boxes[0].title, u"Replace Files");
+            EXPECT_EQ(m_boxes.boxes[0].text,
+                      Utf8ToWide(path) + u" already exists. Replace it and the other exported files?");
+            if (answer == kAnswerNo) {
+                EXPECT_EQ(m_boxes.boxes.size(), 1u);
+                EXPECT_EQ(juxTestFolder::ReadAll(path), "earlier");
+            } else {
+                EXPECT_EQ(m_boxes.boxes.size(), 3u) << "the offer to open it and the closing box follow";
+                EXPECT_EQ(
+                    ReadWorkbookCells(folder, {path}),
+                    (std::vector<std::string>{"2 4", "tInvoice#|tInvoice Date|tCommission Amount|tTelephone",
+                                              "tI0|e|n2.5|e"}));
+            }
+        });
+    }
+    m_platform.RequestClose(m_frame.GetHandle());
+    ASSERT_EQ(m_frame.Run(), 1);
 }
 
 TEST_F(MasterDetailExportTest, ACancelledChooserEndsTheExportSilently) {

@@ -1,7 +1,7 @@
 // The two report previews printed through the Print button's work on the file printer and read back
 // from its PDF: every page of a 130-record master/detail report with its header line, captions, totals
-// row and footer line; an empty report as one empty page; a page too small for one record ending the
-// job; the screen report's lines over its pages.
+// row and footer line; an empty report saying there is nothing to print; a page too small for one record
+// ending the job; the screen report's lines over its pages.
 #include "output/reports/juxMasterDetailReport.h"
 #include "output/reports/juxScreenReport.h"
 
@@ -11,6 +11,7 @@
 #include "output/reports/ReportCacheFixture.h"
 #include "output/reports/ReportPrintFixture.h"
 #include "platform/print/PdfReadBack.h"
+#include "support/juxMessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -84,22 +85,28 @@ TEST_F(ReportPreviewPrintTest, EveryPageOfTheMasterDetailReportHasItsFrame) {
     EXPECT_EQ(report.GetFirstVisibleRow(), 0) << "printing leaves the screen alone";
 }
 
-TEST_F(ReportPreviewPrintTest, EmptyReportsPrintOneEmptyPage) {
+// A report without records, or without a data source, has nothing to print but its titles and totals:
+// the Print button says so and asks for no printer.
+TEST_F(ReportPreviewPrintTest, EmptyReportsSayThereIsNothingToPrint) {
     juxMasterDetailReport masterDetail;
     Describe(masterDetail);
     masterDetail.SetDataSource(&data.cache, data.id);
+    juxMasterDetailReport withoutSource;
+    Describe(withoutSource);
     juxScreenReport screen;
-    for (juxReportView* report : std::vector<juxReportView*>{&masterDetail, &screen}) {
+    juxMessageBoxRecorder boxes;
+    for (juxReportView* report : std::vector<juxReportView*>{&masterDetail, &withoutSource, &screen}) {
         SCOPED_TRACE(report->GetClassName().ToUtf8());
+        boxes.boxes.clear();
         report->PrintOnReportPrinter();
-        const std::vector<std::string> printed = Printed();
-        ASSERT_FALSE(printed.empty());
-        const PdfReadBack pdf = ReadPdf(OutputFolder() + "/" + printed.back());
-        ASSERT_TRUE(pdf.ok);
-        EXPECT_EQ(pdf.pages.size(), 1u);
-        EXPECT_TRUE(pdf.words.empty());
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(boxes.boxes[0].kind, juxMessageBoxKind::Information);
+        EXPECT_EQ(boxes.boxes[0].title.ToUtf8() + ": " + boxes.boxes[0].text.ToUtf8(),
+                  "Nothing to print: There is nothing to print.");
     }
-    EXPECT_EQ(Printed().size(), 2u);
+    EXPECT_EQ(dialogShown, 0);
+    EXPECT_TRUE(Printed().empty());
+    EXPECT_TRUE(TemporaryPdfs().empty());
 }
 
 TEST_F(ReportPreviewPrintTest, APageTooSmallForOneRecordEndsTheJob) {

@@ -44,12 +44,13 @@ TEST_P(GratuityReportTest, PeriodsAndEmployees) {
         ASSERT_TRUE(run.opened);
         EXPECT_EQ(run.headers, (std::vector<std::string>{"|Gratuity Report", "|", c.period + "|", "|"}));
         EXPECT_EQ(run.rowCount, static_cast<int64_t>(c.rows.size()));
-        EXPECT_EQ(run.printedPages, 1);
         if (c.rows.empty()) {
             EXPECT_NE(std::find(run.drawn.begin(), run.drawn.end(), "No Records"), run.drawn.end());
-            EXPECT_TRUE(NothingPrinted(run.printed)) << "a blank page without records";
+            EXPECT_EQ(run.printedPages, 0) << "no page without records";
+            EXPECT_EQ(run.boxes, (std::vector<std::string>{"Nothing to print: There is nothing to print."}));
             continue;
         }
+        EXPECT_EQ(run.printedPages, 1);
         const int title = LineHolding(run.printed, "Gratuity Report");
         const int period = LineHolding(run.printed, c.period);
         const int captions = LineWithCells(run.printed, {"Date", "Invoice#", "Gratuity Amount"});

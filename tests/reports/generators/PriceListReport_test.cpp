@@ -107,9 +107,8 @@ TEST_P(PriceListTest, NoProductToShow) {
         EXPECT_EQ(run.drawn, (std::vector<std::string>{"Price List", "SKU|Product Name|Price|Wholesale Price",
                                                        "No Records"}));
         EXPECT_FALSE(run.exportButtonShown);
-        EXPECT_EQ(run.printedPages, 1);
-        EXPECT_TRUE(NothingPrinted(run.printed));
-        EXPECT_TRUE(run.boxes.empty());
+        EXPECT_EQ(run.printedPages, 0) << "no page of headings alone";
+        EXPECT_EQ(run.boxes, (std::vector<std::string>{"Nothing to print: There is nothing to print."}));
     }
 }
 

@@ -226,8 +226,8 @@ TEST_P(ProductHistoryTest, NothingToListShowsHeadersCaptionsAndNoRecords) {
     EXPECT_EQ(run.drawn,
               (std::vector<std::string>{"Product History", "Product Sku: A1", "Manufacturer Sku: M-A1",
                                         "Product Name: Soda", kCaptions, "No Records"}));
-    EXPECT_TRUE(NothingPrinted(run.printed));
-    EXPECT_TRUE(run.boxes.empty());
+    EXPECT_TRUE(run.printed.empty()) << "no page of headings alone";
+    EXPECT_EQ(run.boxes, (std::vector<std::string>{"Nothing to print: There is nothing to print."}));
 }
 
 TEST_P(ProductHistoryTest, NoProductShowsNothingOrTheErrorBox) {

@@ -245,8 +245,8 @@ TEST_P(StockLevelReportsTest, NothingToListShowsHeadersCaptionsAndNoRecords) {
             captions += (captions.empty() ? "" : "|") + caption;
         }
         EXPECT_EQ(run.drawn, (std::vector<std::string>{c.title, captions, "No Records"}));
-        EXPECT_TRUE(NothingPrinted(run.printed));
-        EXPECT_TRUE(run.boxes.empty());
+        EXPECT_TRUE(run.printed.empty()) << "no page of headings alone";
+        EXPECT_EQ(run.boxes, (std::vector<std::string>{"Nothing to print: There is nothing to print."}));
     }
 }
 

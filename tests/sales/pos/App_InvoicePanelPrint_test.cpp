@@ -1,8 +1,8 @@
 // Print and Email Invoice on the sale screen, driven through its buttons over the worked sale saved as
 // invoice 1001 on SQLite: the receipt as its preview prints it to the file printer (read back with
-// pdftotext), the choice of receipt or page by the station printer's record, the e-mail's refusals, a
-// message received by a local SMTP server with the page attached, and the hand-off to a stand-in mail
-// program.
+// pdftotext), its preview's page count on a station without a report printer, the choice of receipt or
+// page by the station printer's record, the e-mail's refusals, a message received by a local SMTP server
+// with the page attached, and the hand-off to a stand-in mail program.
 #include "sales/pos/App_InvoiceDialog.h"
 
 #include "core/EMPLOYEEINFO.h"
@@ -20,6 +20,7 @@
 #include "tests/support/juxNeedService.h"
 #include "tests/support/juxTestFolder.h"
 #include "tests/support/juxTestSmtpServer.h"
+#include "tests/ui/window/DrawingRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -89,10 +90,12 @@ class SalePrintTest : public SaleScreenTest {
         PrintDestination::SetPrintServer(m_files.File("no-print-server.sock"));
         PrintDestination::SetFilePrinterFolder(m_files.File("printed"));
         juxApplication::SetPrinterRecordLoader([this](const juxString&, std::vector<PrinterRecord>& records) {
-            PrinterRecord report;
-            report.printerName = u"File Printer";
-            report.printerType = PrinterRecord::kReportPrinter;
-            records.push_back(report);
+            if (reportRecord) {
+                PrinterRecord report;
+                report.printerName = u"File Printer";
+                report.printerType = PrinterRecord::kReportPrinter;
+                records.push_back(report);
+            }
             if (stationRecord) {
                 PrinterRecord station;
                 station.printerName = u"File Printer";
@@ -168,6 +171,7 @@ class SalePrintTest : public SaleScreenTest {
 
     juxTestFolder m_files;
     juxString m_saved[4];
+    bool reportRecord = true;
     bool stationRecord = false;
     int receiptFlag = 0;
 };
@@ -217,6 +221,53 @@ TEST_P(SalePrintTest, TheReceiptPrintsTheSaleAsTheScreenShowsIt) {
         });
         ExpectInOrder(PrintedText(), c.pieces);
     }
+}
+
+// A station without a report printer: the preview's page line counts the pages of the destination the
+// print dialog will preselect (the file printer here), so it tells what the printout then says.
+TEST_P(SalePrintTest, WithoutAReportPrinterThePreviewsPageLineIsThePrintouts) {
+    reportRecord = false;
+    stationRecord = true;
+    receiptFlag = 1;
+    int dialogs = 0;
+    PrintDialog::SetProvider([&dialogs](const PrintDialog::Request& request, PrintDialog::Answer& answer) {
+        ++dialogs;
+        answer.destination = request.destinations.front();
+        return true;
+    });
+    App_InvoiceDialog screen(0, 0);
+    App_InvoicePanel& panel = screen.GetPanel();
+    std::string previewLine;
+    Run(screen, [&] {
+        OpenSavedSale(panel);
+        ClickCaption(u"Print");
+        Step([&] {
+            juxHTMLTablePrinterDialog* preview = FindOpenDialog<juxHTMLTablePrinterDialog>(P());
+            ASSERT_NE(preview, nullptr);
+            juxHTMLTablePrinter& printer = preview->GetPrinter();
+            DrawingRecorder recorder(*preview->GetDrawingSurface(&printer));
+            printer.Repaint();
+            for (const juxDrawnText& text : recorder.texts) {
+                if (text.text.ToUtf8().rfind("Page ", 0) == 0) {
+                    previewLine = text.text.ToUtf8();
+                }
+            }
+        });
+        ClickCaption(u"Print");
+        ClickCaption(u"Close");
+    });
+    EXPECT_EQ(dialogs, 1) << "only Print asks for the printer";
+    const std::vector<std::string> files = Printed();
+    ASSERT_EQ(files.size(), 1u);
+    const PdfReadBack pdf = ReadPdf(files[0]);
+    ASSERT_TRUE(pdf.ok);
+    EXPECT_EQ(previewLine, "Page 1 of " + std::to_string(pdf.pages.size()));
+    EXPECT_EQ(pdf.pages.size(), 1u) << "a sale of three lines";
+    std::string printedLine;
+    for (const PdfWord& word : pdf.words) {
+        printedLine += word.text + " ";
+    }
+    EXPECT_NE(printedLine.find("Page 1 of 1 "), std::string::npos) << printedLine;
 }
 
 TEST_P(SalePrintTest, UnsavedChangesAreAskedAboutAndAnsweredNoPrintAsTheyStand) {
