@@ -52,6 +52,7 @@ void Shared_LoanCalculator::Build(WindowEvent*) {
         m_labels[row].SetText(kLabelTexts[row]);
         m_labels[row].SetAlignment(kRightAligned);
         pane->Add(&m_labels[row], 0, static_cast<int>(row), 1, 1, -1);
+        fields[row]->SetFocusPress(juxFocusPress::SelectsAll);
         pane->Add(fields[row], 1, static_cast<int>(row), 1, 1, -1);
     }
     pane->Add(&m_calculateButton, 3, 0, 1, 1, -1);

@@ -81,6 +81,7 @@ void Shared_EmailCampaign::Build(WindowEvent*) {
     pane->Add(&m_modes, 1, 1, 1, 6, -1);
     PlaceCustomerFilterEntries(*pane, Entries(), {&m_zipcodeCaption, &m_stateCaption, &m_areaCodeCaption});
     pane->Add(&m_inactiveSinceCaption, 4, 5, 1, 1, -1);
+    m_inactiveSinceField.SetFocusPress(juxFocusPress::SelectsAll);
     pane->Add(&m_inactiveSinceField, 5, 5, 2, 1, -1);
     pane->Add(&m_filterButton, 5, 6, 2, 1, -1);
     pane->Add(&m_subjectCaption, 1, 8, 1, 1, -1);

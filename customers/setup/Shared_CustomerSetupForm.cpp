@@ -55,6 +55,9 @@ Shared_CustomerSetupForm::Shared_CustomerSetupForm() {
     for (juxMaskedField* field : {&m_telephone, &m_fax, &m_contactPhone}) {
         field->SetTelephoneFormat();
     }
+    for (juxTextField* figure : {&m_taxRate, &m_initialBalance, &m_creditLimit}) {
+        figure->SetFocusPress(juxFocusPress::SelectsAll);
+    }
     m_number.SetEnabled(0);
     m_currentBalance.SetEnabled(0);
     m_billing.line2.SetEnabled(0);
@@ -208,8 +211,8 @@ void Shared_CustomerSetupForm::BuildOtherPage() {
     AddField(m_telephoneGroup, u"Contact Email:", m_contactEmail, 0, 7, 3);
 
     SetUpButton(m_setInitialBalance, u"Set Initial Balance", kSetInitialBalanceCommand, nullptr, this);
-    SetUpButton(m_recalculate, u"<< Re-calculate Balance (shown balance might not be accurate)", kRecalculateCommand,
-                nullptr, this);
+    SetUpButton(m_recalculate, u"<< Re-calculate Balance (shown balance might not be accurate)",
+                kRecalculateCommand, nullptr, this);
     LayOutGroup(m_financesGroup, u"Finances", {100, 150, 10, 120, Fill}, 6);
     AddField(m_financesGroup, u"Payment Term:", m_paymentTerm, 0, 1);
     AddField(m_financesGroup, u"Credit Card Number:", m_cardNumber, 3, 1);

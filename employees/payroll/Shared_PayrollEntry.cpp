@@ -54,6 +54,7 @@ void Shared_PayrollEntry::Build(WindowEvent*) {
         const int row = static_cast<int>(i) + 1;
         m_amountLabels[i].SetAlignment(2);
         pane->Add(&m_amountLabels[i], 1, row, 1, 1, -1);
+        m_amountFields[i].SetFocusPress(juxFocusPress::SelectsAll);
         pane->Add(&m_amountFields[i], 2, row, 1, 1, -1);
     }
 

@@ -33,7 +33,7 @@ void FillTextItems(juxComboBox& list, std::initializer_list<const char16_t*> tex
 // Two titled panels one above the other with a gap; the lower one takes the given height when the
 // upper one fills, and the other way round.
 void StackPanels(juxTablePanel& page, juxTablePanel& upper, juxTablePanel& lower, int upperHeight,
-                        int lowerHeight) {
+                 int lowerHeight) {
     page.SetInsets(10, 10, 10, 10);
     page.AddColumn(juxTablePanel::Fill);
     page.AddRow(upperHeight);
@@ -57,7 +57,12 @@ Shared_EmployeeSetupForm::Shared_EmployeeSetupForm() {
     m_useCommissionRate.SetText(juxString(u"Use following commission rate:"));
     m_jobTitle.SetShowAddButton(1);
     m_jobTitle.SetListHandler(this);
-    m_exemptions.SetHint(juxString(u"This is the number of tax exemptions the employee claims on the W-4 form"));
+    for (juxTextField* figure :
+         {&m_payRate, &m_overtimePayRate, &m_exemptions, &m_withholding, &m_commissionRate}) {
+        figure->SetFocusPress(juxFocusPress::SelectsAll);
+    }
+    m_exemptions.SetHint(
+        juxString(u"This is the number of tax exemptions the employee claims on the W-4 form"));
     m_withholding.SetHint(
         juxString(u"Any additional amount the employee would like to be withheld from each paycheck"));
     m_standing.SetHint(
@@ -124,8 +129,8 @@ void Shared_EmployeeSetupForm::LayOutPanel(juxTablePanel& panel, const char16_t*
 
 void Shared_EmployeeSetupForm::BuildPersonalPage() {
     // Rows 1 to 10 of the panel are its field rows (row 0 is the gap under the title).
-    LayOutPanel(m_informationPanel, u"Employee Information", {kCaptionWidth, 200, Fill, kGap, kPhotoColumnWidth},
-                10);
+    LayOutPanel(m_informationPanel, u"Employee Information",
+                {kCaptionWidth, 200, Fill, kGap, kPhotoColumnWidth}, 10);
     AddField(m_informationPanel, u"Employee No:", m_number, 1);
     AddField(m_informationPanel, u"First Name:", m_firstName, 2);
     AddField(m_informationPanel, u"Last Name:", m_lastName, 3);
@@ -141,7 +146,8 @@ void Shared_EmployeeSetupForm::BuildPersonalPage() {
     m_informationPanel.Add(&m_importPhoto, 4, 8, 1, 1, -1);
     m_informationPanel.Add(&m_capturePhoto, 4, 9, 1, 1, -1);
 
-    LayOutPanel(m_securityPanel, u"Security Settings", {kCaptionWidth, 200, kGap, kPhotoColumnWidth, Fill}, 3);
+    LayOutPanel(m_securityPanel, u"Security Settings", {kCaptionWidth, 200, kGap, kPhotoColumnWidth, Fill},
+                3);
     AddField(m_securityPanel, u"Login User Name:", m_userName, 1);
     m_securityPanel.Add(&m_permissions, 3, 1, 1, 1, -1);
     AddField(m_securityPanel, u"Login Password:", m_password, 2);

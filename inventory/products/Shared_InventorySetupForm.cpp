@@ -102,14 +102,16 @@ Shared_InventorySetupForm::Shared_InventorySetupForm(int services, int newRecord
     FillLists();
     m_partNumbers.SetTitle(juxString(u"Part Numbers"));
     m_partNumbers.AddColumn(u"partnumber", u"Part\nNumber", kPartColumnWidth, 0, 0, juxTable::KindText,
-                            juxString(), kCellFontSize, 0, juxColor(255, 255, 255), juxColor(0, 0, 0), 1, 0, 0,
-                            0, 0, juxString(), juxString(), kStoreWidth);
+                            juxString(), kCellFontSize, 0, juxColor(255, 255, 255), juxColor(0, 0, 0), 1, 0,
+                            0, 0, 0, juxString(), juxString(), kStoreWidth);
     AddDateColumn(m_partNumbers, u"purchasedate", u"Purchase\nDate");
     AddDateColumn(m_partNumbers, u"lastsolddate", u"Last\nSold Date");
     AddDateColumn(m_partNumbers, u"lastreturneddate", u"Last\nReturned Date");
     m_pictureFile.SetEnabled(0);
     m_onOrder.SetEnabled(0);
     m_calculated.SetEnabled(0);
+    m_actual.SetFocusPress(juxFocusPress::SelectsAll);
+    m_commissionRate.SetFocusPress(juxFocusPress::SelectsAll);
     for (juxMaskedField* field : {&m_initialInventory, &m_minimum, &m_maximum, &m_reorder, &m_lastCost,
                                   &m_returnPrice, &m_wholesalePrice, &m_price, &m_weight, &m_onOrder}) {
         field->SetNumeric(2);
@@ -143,9 +145,9 @@ void Shared_InventorySetupForm::BuildControls() {
     m_isService.SetText(juxString(u"Is Service"));
     m_applyCommission.SetText(juxString(u"Apply Commission"));
     m_package.SetText(juxString(u"Convert To a Package"));
-    m_levelsNote.SetText(juxString(
-        u"To set the initial Inventory, click the [Receive Shipment] button, and then click [Rebuild Inventory] "
-        u"when done"));
+    m_levelsNote.SetText(juxString(u"To set the initial Inventory, click the [Receive Shipment] button, and "
+                                   u"then click [Rebuild Inventory] "
+                                   u"when done"));
     m_levelsNote.SetForegroundColor(juxColor(128, 0, 0));
     m_setColors.SetText(juxString(u"Set Colors"));
     m_setColors.SetCommandId(kSetColorsCommand);
@@ -156,13 +158,15 @@ void Shared_InventorySetupForm::BuildControls() {
 }
 
 void Shared_InventorySetupForm::FillLists() {
-    LoadLookupList(m_category, {u"categories", u"categoryname", u"identitycategoryno", u"STOCK", true, false});
+    LoadLookupList(m_category,
+                   {u"categories", u"categoryname", u"identitycategoryno", u"STOCK", true, false});
     FillDepartments();
     FillTaxCodes();
 }
 
 void Shared_InventorySetupForm::FillDepartments() {
-    LoadLookupList(m_department, {u"department", u"deptdescription", u"identitydeptno", nullptr, false, true});
+    LoadLookupList(m_department,
+                   {u"department", u"deptdescription", u"identitydeptno", nullptr, false, true});
 }
 
 void Shared_InventorySetupForm::FillTaxCodes() {
@@ -376,7 +380,8 @@ void Shared_InventorySetupForm::PaintIconColors() {
 }
 
 void Shared_InventorySetupForm::SetToolsNeedingAProduct(int enabled) {
-    for (Tool tool : {ImportPhoto, CapturePhoto, PrintBarcodes, ReceiveShipment, ShowPurchaseHistory, CostByVendor}) {
+    for (Tool tool :
+         {ImportPhoto, CapturePhoto, PrintBarcodes, ReceiveShipment, ShowPurchaseHistory, CostByVendor}) {
         GetToolButton(tool).SetEnabled(enabled);
     }
 }

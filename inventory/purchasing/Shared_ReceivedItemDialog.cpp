@@ -23,15 +23,17 @@ constexpr double kSmallestAmount = 0.009;
 
 } // namespace
 
-Shared_ReceivedItemDialog::Shared_ReceivedItemDialog(const juxString& productNumber, const juxString& vendorNumber,
-                                                     const juxString& invoiceNumber, const juxString& paymentTerm)
+Shared_ReceivedItemDialog::Shared_ReceivedItemDialog(const juxString& productNumber,
+                                                     const juxString& vendorNumber,
+                                                     const juxString& invoiceNumber,
+                                                     const juxString& paymentTerm)
     : m_vendorNumber(vendorNumber), m_invoiceNumber(invoiceNumber), m_paymentTerm(paymentTerm) {
     if (productNumber.ToLong() > 0) {
         m_productGiven = TakeProduct(productNumber);
     }
-    const char16_t* const captions[] = {u"Vendor:",           u"Purchase Order#:",   u"Sku:",
-                                        u"Item Name:",        u"Part Number: (Optional)", u"Received Quantity:",
-                                        u"Cost Per Unit:",    u"Payment Term:",      u"Vendor Invoice#:"};
+    const char16_t* const captions[] = {u"Vendor:",        u"Purchase Order#:",        u"Sku:",
+                                        u"Item Name:",     u"Part Number: (Optional)", u"Received Quantity:",
+                                        u"Cost Per Unit:", u"Payment Term:",           u"Vendor Invoice#:"};
     for (size_t i = 0; i < m_captions.size(); ++i) {
         m_captions[i].SetText(captions[i]);
         m_captions[i].SetAlignment(kRightAligned);
@@ -79,8 +81,11 @@ void Shared_ReceivedItemDialog::Build(WindowEvent*) {
     }
     pane->AddRow(15);
     pane->AddRow(kRowHeight);
-    juxComponent* const entries[] = {&m_vendorList, &m_orderField, &m_skuField,     &m_nameField,   &m_partField,
-                                     &m_quantityField, &m_costField, &m_termList, &m_invoiceField};
+    m_quantityField.SetFocusPress(juxFocusPress::SelectsAll);
+    m_costField.SetFocusPress(juxFocusPress::SelectsAll);
+    juxComponent* const entries[] = {&m_vendorList, &m_orderField, &m_skuField,
+                                     &m_nameField,  &m_partField,  &m_quantityField,
+                                     &m_costField,  &m_termList,   &m_invoiceField};
     for (int row = 0; row < 9; ++row) {
         pane->Add(&m_captions[static_cast<size_t>(row)], 0, row, 1, 1, -1);
         // The item name runs over three columns, the other entries over two.

@@ -41,6 +41,8 @@ void FrameGroup(juxTablePanel& group) {
 } // namespace
 
 Shared_GiftCertificate::Shared_GiftCertificate() {
+    m_purchaseValue.SetFocusPress(juxFocusPress::SelectsAll);
+    m_redemptionValue.SetFocusPress(juxFocusPress::SelectsAll);
     juxSetUpImageButton(m_findButton, u"Find", kFindCommand, u"find.gif", this);
     juxSetUpImageButton(m_newButton, u"New", kNewCommand, u"add.gif", this);
     juxSetUpImageButton(m_deleteButton, u"Delete", kDeleteCommand, u"delete.gif", this);
@@ -273,6 +275,6 @@ void Shared_GiftCertificate::CancelEdit() {
 void Shared_GiftCertificate::PrintCertificate() {
     PrintGiftCertificate(GiftCertificatePrintout{m_number.GetText(), m_redemptionValue.GetText(),
                                                  m_buyerFirstName.GetText(), m_buyerLastName.GetText(),
-                                                 m_recipientFirstName.GetText(), m_recipientLastName.GetText(),
-                                                 m_note.GetText()});
+                                                 m_recipientFirstName.GetText(),
+                                                 m_recipientLastName.GetText(), m_note.GetText()});
 }

@@ -55,8 +55,9 @@ Shared_InvoiceItemEntry::Shared_InvoiceItemEntry(int showPrice, const juxString&
         m_table.AddColumn(column.key, column.caption, column.width, column.alignment, 0, column.kind,
                           juxString(), 9, 0, kWhite, kBlack, 1, 0, 0, 0, 0, juxString(), juxString(), 255);
     }
-    // The quantity a double click prefills is typed over, however the field is reached.
+    // The quantity a double click prefills and the price are typed over, however the field is reached.
     m_quantityField.SetFocusPress(juxFocusPress::SelectsAll);
+    m_priceField.SetFocusPress(juxFocusPress::SelectsAll);
 }
 
 Shared_InvoiceItemEntry::~Shared_InvoiceItemEntry() = default;

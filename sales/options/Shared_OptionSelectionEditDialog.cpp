@@ -17,8 +17,9 @@ Shared_OptionSelectionEditDialog::Shared_OptionSelectionEditDialog()
 Shared_OptionSelectionEditDialog::~Shared_OptionSelectionEditDialog() = default;
 
 int Shared_OptionSelectionEditDialog::ShowForSelection(juxComponent* parent, juxString& name,
-                                                       juxString& priceDifference, juxString& weightDifference,
-                                                       juxString& quantity, int& isDefault) {
+                                                       juxString& priceDifference,
+                                                       juxString& weightDifference, juxString& quantity,
+                                                       int& isDefault) {
     m_nameField.SetText(name);
     m_priceDifferenceField.SetText(priceDifference);
     m_weightDifferenceField.SetText(weightDifference);
@@ -41,6 +42,9 @@ void Shared_OptionSelectionEditDialog::Build(WindowEvent*) {
                                                         {&m_priceDifferenceLabel, &m_priceDifferenceField},
                                                         {&m_weightDifferenceLabel, &m_weightDifferenceField},
                                                         {&m_quantityLabel, &m_quantityField}};
+    for (juxTextField* figure : {&m_priceDifferenceField, &m_weightDifferenceField, &m_quantityField}) {
+        figure->SetFocusPress(juxFocusPress::SelectsAll);
+    }
     int row = 0;
     for (const auto& [label, field] : rows) {
         pane->Add(label, 0, row, 1, 1, -1);

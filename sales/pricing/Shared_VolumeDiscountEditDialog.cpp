@@ -45,6 +45,9 @@ void Shared_VolumeDiscountEditDialog::Build(WindowEvent*) {
     pane->Add(&m_fromQuantityLabel, 0, 0, 1, 1, -1);
     pane->Add(&m_regularPriceLabel, 0, 1, 1, 1, -1);
     pane->Add(&m_wholesalePriceLabel, 0, 2, 1, 1, -1);
+    m_fromQuantityField.SetFocusPress(juxFocusPress::SelectsAll);
+    m_regularPriceField.SetFocusPress(juxFocusPress::SelectsAll);
+    m_wholesalePriceField.SetFocusPress(juxFocusPress::SelectsAll);
     pane->Add(&m_fromQuantityField, 1, 0, 1, 1, -1);
     pane->Add(&m_regularPriceField, 1, 1, 2, 1, -1);
     pane->Add(&m_wholesalePriceField, 1, 2, 3, 1, -1);

@@ -19,6 +19,8 @@ constexpr const char16_t* kSkuColumn = u"sku";
 } // namespace
 
 App_GarageRepairInvoiceDialog::App_GarageRepairInvoiceDialog() {
+    m_odometerIn.SetFocusPress(juxFocusPress::SelectsAll);
+    m_odometerOut.SetFocusPress(juxFocusPress::SelectsAll);
     const struct {
         juxLabel& label;
         const char16_t* text;

@@ -99,6 +99,7 @@ void Shared_RoleSetup::Build(WindowEvent*) {
         pane->Add(&m_rightBoxes[i], place.column, place.row, place.span, 1, -1);
     }
     pane->Add(&m_discountCaption, 2, 8, 2, 1, -1);
+    m_discountField.SetFocusPress(juxFocusPress::SelectsAll);
     pane->Add(&m_discountField, 4, 8, 1, 1, -1);
     pane->Add(&m_okButton, 3, 13, 1, 1, -1);
     pane->Add(&m_cancelButton, 4, 13, 1, 1, -1);

@@ -80,6 +80,7 @@ void Shared_PrinterSetupCard::BuildCard(const std::vector<juxString>& printers, 
     Add(&m_fontNameCaption, 0, 3, 1, 1, -1);
     Add(&m_fontName, 1, 3, 3, 1, -1);
     Add(&m_fontSizeCaption, 0, 4, 1, 1, -1);
+    m_fontSize.SetFocusPress(juxFocusPress::SelectsAll);
     Add(&m_fontSize, 1, 4, 1, 1, -1);
     Add(&m_selectFont, 2, 4, 2, 1, -1);
     for (size_t i = 0; i < m_margins.size(); ++i) {

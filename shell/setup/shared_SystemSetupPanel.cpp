@@ -199,6 +199,7 @@ void shared_SystemSetupPanel::BuildSettingsPanel() {
 
     m_feeCaption.SetText(juxString(u"Credit Card Fee %:"));
     panel.Add(&m_feeCaption, 0, 15, 1, 1, -1);
+    m_feeField.SetFocusPress(juxFocusPress::SelectsAll);
     panel.Add(&m_feeField, 1, 15, 1, 1, -1);
     m_applyFeeBox.SetText(juxString(u"Apply Credit Card Fee"));
     panel.Add(&m_applyFeeBox, 3, 15, 3, 1, -1);

@@ -101,6 +101,7 @@ void App_FuelPurchases::Build(WindowEvent*) {
     for (int grade = 0; grade < kGradeCount; ++grade) {
         pane->Add(&m_gradeCaptions[static_cast<size_t>(grade)], 2, 10 + grade, 1, 1, -1);
         for (int part = 0; part < 3; ++part) {
+            m_gradeFields[Slot(grade, part)].SetFocusPress(juxFocusPress::SelectsAll);
             pane->Add(&m_gradeFields[Slot(grade, part)], 3 + part, 10 + grade, 1, 1, -1);
         }
     }
@@ -114,6 +115,7 @@ void App_FuelPurchases::Build(WindowEvent*) {
     pane->Add(&m_feeAmountCaption, 1, 16, 1, 1, -1);
     for (int fee = 0; fee < kFeeCount; ++fee) {
         pane->Add(&m_feeNameFields[static_cast<size_t>(fee)], 0, 17 + fee, 1, 1, -1);
+        m_feeAmountFields[static_cast<size_t>(fee)].SetFocusPress(juxFocusPress::SelectsAll);
         pane->Add(&m_feeAmountFields[static_cast<size_t>(fee)], 1, 17 + fee, 1, 1, -1);
     }
     pane->Add(&m_taxGrid, 2, 15, 6, 8, -1);

@@ -121,6 +121,8 @@ void App_FuelSalesDialog::Build(WindowEvent*) {
     pane->Add(&m_grid, 0, 2, 9, 1, -1);
     pane->Add(&m_propaneHeading, 0, 4, 2, 1, -1);
     pane->Add(&m_propaneGallonsCaption, 0, 5, 1, 1, -1);
+    m_propaneGallonsField.SetFocusPress(juxFocusPress::SelectsAll);
+    m_propaneMoneyField.SetFocusPress(juxFocusPress::SelectsAll);
     pane->Add(&m_propaneGallonsField, 1, 5, 1, 1, -1);
     pane->Add(&m_propaneMoneyCaption, 0, 6, 1, 1, -1);
     pane->Add(&m_propaneMoneyField, 1, 6, 1, 1, -1);
@@ -128,6 +130,7 @@ void App_FuelSalesDialog::Build(WindowEvent*) {
     for (size_t i = 0; i < kFuelSalesGrades.size(); ++i) {
         const int column = 3 + static_cast<int>(i);
         pane->Add(&m_gradeCaptions[i], column, 5, 1, 1, -1);
+        m_stickFields[i].SetFocusPress(juxFocusPress::SelectsAll);
         pane->Add(&m_stickFields[i], column, 6, 1, 1, -1);
     }
     pane->Add(&m_saveButton, 8, 5, 1, 1, -1);

@@ -59,6 +59,7 @@ App_MiscellaneousDialogs_AccountCharges::App_MiscellaneousDialogs_AccountCharges
     Add(&m_descriptionCaption, 0, 3, 1, 1, -1);
     Add(&m_descriptionField, 1, 3, 3, 1, -1);
     Add(&m_amountCaption, 0, 4, 1, 1, -1);
+    m_amountField.SetFocusPress(juxFocusPress::SelectsAll);
     Add(&m_amountField, 1, 4, 1, 1, -1);
     Add(&m_addChargeButton, 1, 5, 1, 1, -1);
     Add(&m_addPaymentButton, 2, 5, 1, 1, -1);

@@ -40,6 +40,7 @@ App_MiscellaneousDialogs_Adjustments::App_MiscellaneousDialogs_Adjustments() : D
     for (juxTextField* field :
          {&m_soldUnitsField, &m_unitPriceField, &m_unitsPerPackageField, &m_packagePriceField}) {
         field->SetDataChangeHandler(this);
+        field->SetFocusPress(juxFocusPress::SelectsAll);
     }
     m_packageCountField.SetEnabled(0);
     m_adjustmentField.SetEnabled(0);

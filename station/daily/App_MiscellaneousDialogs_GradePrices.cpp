@@ -79,6 +79,8 @@ App_MiscellaneousDialogs_GradePrices::App_MiscellaneousDialogs_GradePrices() {
         SetUpDailyCaption(m_gradeLabels[grade], juxString(kGradeCaptions[grade]));
         Add(&m_gradeLabels[grade], 0, kGradeRows[grade], 1, 1, -1);
         for (int price = 0; price < kPricesPerGrade; ++price) {
+            m_priceFields[grade * kPricesPerGrade + static_cast<size_t>(price)].SetFocusPress(
+                juxFocusPress::SelectsAll);
             Add(&m_priceFields[grade * kPricesPerGrade + static_cast<size_t>(price)], 1 + price,
                 kGradeRows[grade], 1, 1, -1);
         }
@@ -89,6 +91,8 @@ App_MiscellaneousDialogs_GradePrices::App_MiscellaneousDialogs_GradePrices() {
     SetUpDailyCaption(m_hourCaption, juxString(u"Price Change Hour:"));
     SetUpDailyCaption(m_minuteCaption, juxString(u"Minute:"));
     Add(&m_hourCaption, 0, 12, 1, 1, -1);
+    m_hourField.SetFocusPress(juxFocusPress::SelectsAll);
+    m_minuteField.SetFocusPress(juxFocusPress::SelectsAll);
     Add(&m_hourField, 1, 12, 1, 1, -1);
     Add(&m_minuteCaption, 2, 12, 1, 1, -1);
     Add(&m_minuteField, 3, 12, 1, 1, -1);

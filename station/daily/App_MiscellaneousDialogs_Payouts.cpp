@@ -45,6 +45,7 @@ App_MiscellaneousDialogs_Payouts::App_MiscellaneousDialogs_Payouts() : DailyEntr
     Add(&m_descriptionCaption, 0, 3, 1, 1, -1);
     Add(&m_descriptionField, 1, 3, 1, 1, -1);
     Add(&m_amountCaption, 0, 4, 1, 1, -1);
+    m_amountField.SetFocusPress(juxFocusPress::SelectsAll);
     Add(&m_amountField, 1, 4, 1, 1, -1);
     Add(&m_addButton, 1, 5, 1, 1, -1);
     Add(&m_grid, 0, 7, 5, 4, -1);

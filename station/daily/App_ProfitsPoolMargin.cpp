@@ -82,6 +82,7 @@ void App_ProfitsPoolMargin::Build(WindowEvent*) {
                 control.SetEnabled(0);
                 control.SetAlignment(kRight);
             }
+            control.SetFocusPress(juxFocusPress::SelectsAll);
             pane->Add(&control, 2 + static_cast<int>(field), row, 1, 1, -1);
         }
     }

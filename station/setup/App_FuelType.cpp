@@ -95,6 +95,8 @@ void App_FuelType::Build(WindowEvent*) {
         m_labels[heading].SetFont(fontName, juxApplication::GetDefaultFontSize(), 1, 0);
     }
     for (size_t i = 0; i < m_fields.size(); ++i) {
+        // Starting inventories and blend ratios, all figures.
+        m_fields[i].SetFocusPress(juxFocusPress::SelectsAll);
         pane->Add(&m_fields[i], kFieldPlaces[i].column, kFieldPlaces[i].row, 1, 1, -1);
     }
     pane->Add(&m_okButton, 3, 2, 1, 1, -1);

@@ -84,7 +84,14 @@ void App_Tank::Build(WindowEvent*) {
         pane->Add(&m_labels[i], kLabelPlaces[i].column, kLabelPlaces[i].row, 1, 1, -1);
     }
     for (const Place& place : kFieldPlaces) {
-        juxComponent* control = FieldOf(place.text);
+        juxTextField* field = FieldOf(place.text);
+        const juxString column(place.text);
+        // The tank's number and position name it; the volumes, depths and percentages are typed over.
+        if (field != nullptr && !column.EqualsNoCase(u"tanknumber") &&
+            !column.EqualsNoCase(u"tanklocation")) {
+            field->SetFocusPress(juxFocusPress::SelectsAll);
+        }
+        juxComponent* control = field;
         pane->Add(control != nullptr ? control : &m_gradeList, place.column, place.row, 1, 1, -1);
     }
     pane->Add(&m_okButton, 2, 9, 1, 1, -1);

@@ -396,6 +396,12 @@ void juxDateTimeField::MousePressed(MouseEvent* event) {
         return;
     }
     RequestFocus();
+    if (m_focusPress.KeepsFocusSelection(*this, *event)) {
+        m_clickPending = 0;
+        m_caret = 0;
+        Repaint();
+        return;
+    }
     m_clickPoint = juxPoint(event->GetX(), event->GetY());
     m_clickPending = 1;
     Repaint();
@@ -423,6 +429,7 @@ void juxDateTimeField::RightMousePressed(MouseEvent* event) {
 }
 
 void juxDateTimeField::FocusGained(FocusEvent*) {
+    m_focusPress.FocusCame();
     Repaint();
 }
 

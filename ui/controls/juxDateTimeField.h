@@ -3,10 +3,15 @@
 // part under the caret with Up and Down, and copies or pastes the whole text. Screens read the stored
 // form "YYYYMMDD" with GetDate. The field does no date validation: digits are taken as they come
 // (SetDate("2024-3-5") shows 35/00/2024) and a pasted text of the layout's length replaces the text.
+//
+// The first press since the focus came puts the caret on the first place, so the whole date is typed
+// from its start wherever the press landed; a further press puts the caret at the character pressed
+// (juxFocusPress; PlacesCaret lets every press place it).
 #pragma once
 
 #include "core/juxPoint.h"
 #include "core/juxRect.h"
+#include "ui/controls/juxFocusPress.h"
 #include "ui/window/juxComponent.h"
 
 class juxDateTimeField : public juxComponent {
@@ -47,6 +52,9 @@ class juxDateTimeField : public juxComponent {
     const juxString& GetText() const { return m_text; }
     int GetCaret() const { return m_caret; }
     void SetCaret(int caret) { m_caret = caret; }
+    // SelectsAll unless told.
+    void SetFocusPress(juxFocusPress press) { m_focusPress.Set(press); }
+    juxFocusPress GetFocusPress() const { return m_focusPress.Get(); }
     // Copies the text to the clipboard (with a window); replaces it with the clipboard's text when that
     // has the layout's length.
     void Copy();
@@ -73,6 +81,7 @@ class juxDateTimeField : public juxComponent {
     juxString m_text;
     int m_caret = 0;
     int m_clickPending = 0;
+    juxFocusPressRule m_focusPress{juxFocusPress::SelectsAll};
     juxPoint m_clickPoint;
     juxRect m_textArea;
 };

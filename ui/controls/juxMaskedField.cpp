@@ -33,22 +33,33 @@ juxMaskedField::~juxMaskedField() = default;
 
 void juxMaskedField::SetMask(const juxString& mask) {
     m_editor.SetMask(mask);
+    FollowKind();
     Repaint();
 }
 
 void juxMaskedField::SetNumeric(int maxDecimals) {
     m_editor.SetNumeric(maxDecimals);
+    FollowKind();
     Repaint();
 }
 
 void juxMaskedField::SetTelephoneFormat() {
     m_editor.SetTelephoneMask();
+    FollowKind();
     Repaint();
 }
 
 void juxMaskedField::SetEmail() {
     m_editor.SetEmail();
+    FollowKind();
     Repaint();
+}
+
+void juxMaskedField::FollowKind() {
+    const int kind = m_editor.GetKind();
+    const bool typedOver = kind == juxTextFieldHelper::kMask || kind == juxTextFieldHelper::kTelephone ||
+                           kind == juxTextFieldHelper::kNumber;
+    m_focusPress.SetDefault(typedOver ? juxFocusPress::SelectsAll : juxFocusPress::PlacesCaret);
 }
 
 void juxMaskedField::SetKeyboardButton(int flag) {
@@ -179,6 +190,11 @@ void juxMaskedField::MousePressed(MouseEvent* event) {
         OpenKeyboard();
         return;
     }
+    // The first press since the focus came finds the whole text its FocusGained selected.
+    if (m_focusPress.KeepsFocusSelection(*this, *event) && m_editor.IsAllSelected() != 0) {
+        Repaint();
+        return;
+    }
     Handle(m_editor.MousePress(juxPoint(event->GetX(), event->GetY()), 0, this), Edit::Keeps);
 }
 
@@ -206,6 +222,7 @@ void juxMaskedField::MouseDoubleClicked(MouseEvent*) {
 
 void juxMaskedField::FocusGained(FocusEvent*) {
     m_editor.SelectAllOnFocus(this);
+    m_focusPress.FocusCame();
     Repaint();
 }
 

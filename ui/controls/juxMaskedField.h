@@ -6,6 +6,10 @@
 // for an empty text) and a ChangeEvent when it loses the focus with a value that differs, ignoring
 // case, from the one last set or reported.
 //
+// Taking the focus selects the whole text. The mask kinds and the number kind keep it on the first press
+// since the focus came, so a time, a telephone number or a figure is typed from its first place; the
+// plain and e-mail kinds place the caret at every press (juxFocusPress, which a screen may set either way).
+//
 // The text is kept as the engine shapes it (a mask's literals included while it is shown); GetValue
 // gives the stored value without them. A value set without the literals is reshaped at the next paint,
 // so the next focus loss reports it as a change.
@@ -16,6 +20,7 @@
 
 #include "core/juxRect.h"
 #include "core/juxString.h"
+#include "ui/controls/juxFocusPress.h"
 #include "ui/controls/juxTextFieldHelper.h"
 #include "ui/window/juxComponent.h"
 
@@ -60,6 +65,9 @@ class juxMaskedField : public juxComponent {
     // The general setup's telephone format.
     void SetTelephoneFormat();
     void SetEmail();
+    // Told once, it holds over later kind changes; untold, it follows the kind (above).
+    void SetFocusPress(juxFocusPress press) { m_focusPress.Set(press); }
+    juxFocusPress GetFocusPress() const { return m_focusPress.Get(); }
     // Whether the field offers its keyboard button (still only while the touch flag is on and the field
     // is enabled). Repaints.
     void SetKeyboardButton(int flag);
@@ -78,8 +86,10 @@ class juxMaskedField : public juxComponent {
     enum class Edit { Marks, Keeps };
     void Handle(int result, Edit edit);
     void OpenKeyboard();
+    void FollowKind();
 
     juxTextFieldHelper m_editor;
+    juxFocusPressRule m_focusPress{juxFocusPress::PlacesCaret};
     juxString m_text;
     juxString m_lastValue;
     juxRect m_keyboardButton{0, 0, 1, 1};

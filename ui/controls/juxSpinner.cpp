@@ -82,6 +82,11 @@ void juxSpinner::MousePressed(MouseEvent* event) {
         m_decrementHeld = 1;
         Decrement();
         juxGetTimerManager().AddTimer(this, DecrementTimer, kRepeatIntervalMs);
+    } else if (!m_focusPress.KeepsFocusSelection(*this, *event) || m_allSelected == 0) {
+        m_allSelected = 0;
+        m_hitPending = 1;
+        m_hitX = event->GetX();
+        Repaint();
     }
 }
 
@@ -150,6 +155,16 @@ void juxSpinner::ClampCaret() {
     m_caret = std::clamp(m_caret, 0, m_valueText.GetLength());
 }
 
+bool juxSpinner::ClearSelectedText() {
+    if (m_allSelected == 0) {
+        return false;
+    }
+    m_allSelected = 0;
+    m_valueText = juxString();
+    m_caret = 0;
+    return true;
+}
+
 void juxSpinner::TypedChange() {
     Repaint();
     if (juxWindow* window = GetWindow()) {
@@ -171,6 +186,7 @@ void juxSpinner::KeyTyped(KeyEvent* event) {
         return;
     }
     const char16_t digit = static_cast<char16_t>(code);
+    ClearSelectedText();
     m_caret = std::max(m_caret, 0);
     if (m_caret < m_valueText.GetLength()) {
         m_valueText =
@@ -191,7 +207,7 @@ void juxSpinner::KeyBackspace(KeyEvent*) {
         return;
     }
     ClampCaret();
-    if (m_caret > 0) {
+    if (!ClearSelectedText() && m_caret > 0) {
         m_valueText = m_valueText.Left(m_caret - 1) + m_valueText.Mid(m_caret, m_valueText.GetLength());
         --m_caret;
     }
@@ -203,7 +219,7 @@ void juxSpinner::KeyDelete(KeyEvent*) {
         return;
     }
     ClampCaret();
-    if (m_caret < m_valueText.GetLength()) {
+    if (!ClearSelectedText() && m_caret < m_valueText.GetLength()) {
         m_valueText = m_valueText.Left(m_caret) + m_valueText.Mid(m_caret + 1, m_valueText.GetLength());
     }
     TypedChange();
@@ -211,6 +227,7 @@ void juxSpinner::KeyDelete(KeyEvent*) {
 
 void juxSpinner::KeyLeft(KeyEvent*) {
     if (CanType()) {
+        m_allSelected = 0;
         m_caret = std::clamp(m_caret - 1, 0, m_valueText.GetLength());
         Repaint();
     }
@@ -218,16 +235,23 @@ void juxSpinner::KeyLeft(KeyEvent*) {
 
 void juxSpinner::KeyRight(KeyEvent*) {
     if (CanType()) {
+        m_allSelected = 0;
         m_caret = std::clamp(m_caret + 1, 0, m_valueText.GetLength());
         Repaint();
     }
 }
 
 void juxSpinner::FocusGained(FocusEvent*) {
+    m_allSelected = m_editable;
+    m_caret = m_valueText.GetLength();
+    m_hitPending = 0;
+    m_focusPress.FocusCame();
     Repaint();
 }
 
 void juxSpinner::FocusLost(FocusEvent*) {
+    m_allSelected = 0;
+    m_hitPending = 0;
     Repaint();
 }
 
@@ -250,14 +274,33 @@ void juxSpinner::Paint(juxDrawable* surface, juxRect rect) {
     surface->SetFont(surface->GetDefaultFontName(), surface->GetDefaultFontSize(), 0, 0, 0);
     surface->FillInputBackground(textRect, enabled);
     surface->SetTextColor(juxInputTextColor(enabled));
+    const bool typing = m_editable != 0 && enabled != 0 && IsFocused() != 0;
+    const int textWidth = surface->GetTextWidth(m_valueText);
+    const int textLeft = textRect.x + (textRect.width - textWidth) / 2;
+    if (typing && m_allSelected != 0 && !m_valueText.IsEmpty()) {
+        const juxRect selected(textLeft, textRect.y + 2, textWidth, textRect.height - 4);
+        surface->FillRectColor(selected, juxSchemeSelectionColor());
+        surface->SetTextColor(juxSchemeSelectionTextColor());
+    }
     if (!m_valueText.IsEmpty()) {
         surface->DrawText(m_valueText, textRect, 4, 1, 1);
     }
-    if (m_editable != 0 && enabled != 0 && IsFocused() != 0) {
+    if (typing) {
+        if (m_hitPending != 0) {
+            // Before the digit pressed; past the last digit, at the end.
+            m_hitPending = 0;
+            m_caret = m_valueText.GetLength();
+            for (int i = 0; i < m_valueText.GetLength(); ++i) {
+                if (m_hitX < textLeft + surface->GetTextWidth(m_valueText.Left(i + 1))) {
+                    m_caret = i;
+                    break;
+                }
+            }
+        }
         ClampCaret();
-        const int textWidth = surface->GetTextWidth(m_valueText);
         const int before = surface->GetTextWidth(m_valueText.Left(m_caret));
-        const int x = std::min(textRect.x + (textRect.width - textWidth) / 2 + before, textRect.GetRight());
+        const int x = std::min(textLeft + before, textRect.GetRight());
+        surface->SetTextColor(juxInputTextColor(enabled));
         surface->DrawLine(x, textRect.y + 2, x, textRect.y + rect.height - 3);
     }
     surface->DrawLeftArrowButton(m_decrementRect, 1);

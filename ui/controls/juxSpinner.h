@@ -5,16 +5,21 @@
 // place; typing fires no event but marks the window changed. A typed decimal point ("." or ",") is
 // refused with the error box kWholeNumbersOnlyText and the text stays as it was. SetValue does not
 // clamp to the range.
+//
+// Taking the focus selects the whole number, so the first typed digit, Backspace or Delete replaces or
+// clears it; Left and Right drop the selection. The first press on the number since the focus came keeps
+// it selected, a further press puts the caret before the digit pressed (juxFocusPress; PlacesCaret lets
+// every press place it).
 #pragma once
 
 #include "core/juxRect.h"
+#include "ui/controls/juxFocusPress.h"
 #include "ui/window/juxComponent.h"
 
 class juxSpinner : public juxComponent {
   public:
     enum TimerId { IncrementTimer = 2034, DecrementTimer = 2035 };
-    static constexpr const char16_t* kWholeNumbersOnlyText =
-        u"Only whole numbers can be entered here.";
+    static constexpr const char16_t* kWholeNumbersOnlyText = u"Only whole numbers can be entered here.";
 
     // Class name "juxSpinner", editable, step 1, range 0 to 99999, empty text.
     juxSpinner();
@@ -46,7 +51,16 @@ class juxSpinner : public juxComponent {
     void Increment();
     void Decrement();
     int GetCaret() const { return m_caret; }
-    void SetCaret(int caret) { m_caret = caret; }
+    // A caret placed from code ends the whole selection.
+    void SetCaret(int caret) {
+        m_caret = caret;
+        m_allSelected = 0;
+    }
+    // Whether the whole number is selected (only while focused).
+    bool IsAllSelected() const { return m_allSelected != 0; }
+    // SelectsAll unless told.
+    void SetFocusPress(juxFocusPress press) { m_focusPress.Set(press); }
+    juxFocusPress GetFocusPress() const { return m_focusPress.Get(); }
     const juxRect& GetIncrementButton() const { return m_incrementRect; }
     const juxRect& GetDecrementButton() const { return m_decrementRect; }
 
@@ -60,6 +74,8 @@ class juxSpinner : public juxComponent {
     // Typing changed the text in place: repaint and mark the window changed.
     void TypedChange();
     void StopRepeating();
+    // Typing into a whole selection starts from an empty text: true when there was one.
+    bool ClearSelectedText();
 
     int m_editable = 1;
     int m_step = 1;
@@ -72,4 +88,9 @@ class juxSpinner : public juxComponent {
     int m_incrementHeld = 0;
     int m_decrementHeld = 0;
     int m_wheelRemainder = 0;
+    int m_allSelected = 0;
+    // A press on the number waiting for the paint's widths to become the caret.
+    int m_hitPending = 0;
+    int m_hitX = 0;
+    juxFocusPressRule m_focusPress{juxFocusPress::SelectsAll};
 };

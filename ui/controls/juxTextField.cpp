@@ -371,7 +371,7 @@ void juxTextField::SendEnter(juxComponent& field, const juxString& text) {
 
 void juxTextField::FocusGained(FocusEvent*) {
     SelectAll();
-    m_pressedSinceFocus = 0;
+    m_focusPress.FocusCame();
     Repaint();
 }
 

@@ -23,10 +23,8 @@
 #include "core/juxPoint.h"
 #include "core/juxRect.h"
 #include "core/juxString.h"
+#include "ui/controls/juxFocusPress.h"
 #include "ui/window/juxComponent.h"
-
-// What the press that gives a field the focus does to the whole text selected on focus.
-enum class juxFocusPress { PlacesCaret, SelectsAll };
 
 class juxTextField : public juxComponent {
   public:
@@ -84,7 +82,8 @@ class juxTextField : public juxComponent {
     // is enabled). Repaints.
     void SetKeyboardButton(int flag);
     // PlacesCaret unless told.
-    void SetFocusPress(juxFocusPress press) { m_focusPress = press; }
+    void SetFocusPress(juxFocusPress press) { m_focusPress.Set(press); }
+    juxFocusPress GetFocusPress() const { return m_focusPress.Get(); }
 
     int GetCaret() const { return m_caret; }
     int GetFirstVisible() const { return m_firstVisible; }
@@ -148,10 +147,8 @@ class juxTextField : public juxComponent {
     int m_selectionEnd = 0;
     juxRect m_textArea;
     int m_keyboardButtonEnabled = 1;
-    juxFocusPress m_focusPress = juxFocusPress::PlacesCaret;
+    juxFocusPressRule m_focusPress{juxFocusPress::PlacesCaret};
     // Set from a press that kept the focus selection until its release: the pointer drags nothing.
     int m_pressKeptSelection = 0;
-    // 0 from a focus gain until the next press.
-    int m_pressedSinceFocus = 0;
     juxRect m_keyboardRect;
 };

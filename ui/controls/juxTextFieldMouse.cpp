@@ -57,10 +57,8 @@ void juxTextField::MousePressed(MouseEvent* event) {
     }
     // The first press since the focus came (this one's RequestFocus included) finds the whole text that
     // the focus selected; told so, the field leaves it selected.
-    const bool firstPress = m_pressedSinceFocus == 0;
-    m_pressedSinceFocus = 1;
-    if (firstPress && m_focusPress == juxFocusPress::SelectsAll && IsFocused() != 0 && event->IsShiftDown() == 0 &&
-        HasSelection() && m_selectionStart == 0 && m_selectionEnd == m_text.GetLength()) {
+    if (m_focusPress.KeepsFocusSelection(*this, *event) && HasSelection() && m_selectionStart == 0 &&
+        m_selectionEnd == m_text.GetLength()) {
         m_pressKeptSelection = 1;
         return;
     }

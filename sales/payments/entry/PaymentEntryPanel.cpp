@@ -20,6 +20,7 @@ PaymentEntryPanel::PaymentEntryPanel(int valueWidth, std::initializer_list<int> 
     m_balance.SetForegroundColor(juxColor(200, 0, 0));
     m_balance.SetUnderline(1);
     AddCaptionedField(u"Balance:", m_balance, 0, valueSpan);
+    m_amount.SetFocusPress(juxFocusPress::SelectsAll);
     AddCaptionedField(u"Payment Amount:", m_amount, 1, valueSpan);
     // Every entry opens on today.
     m_date.Clear();

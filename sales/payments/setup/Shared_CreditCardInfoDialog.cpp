@@ -34,6 +34,7 @@ void Shared_CreditCardInfoDialog::Build(WindowEvent*) {
         {m_zipCaption, u"Zipcode: (Optional)", m_zip, 1},
         {m_securityCodeCaption, u"CCV: (Optional)", m_securityCode, 1},
     };
+    m_amount.SetFocusPress(juxFocusPress::SelectsAll);
     juxAddCaptionedFieldRows(*pane, rows, 1, 0);
     pane->Add(&m_okButton, 2, 6, 1, 1, -1);
     pane->Add(&m_cancelButton, 3, 6, 1, 1, -1);

@@ -97,6 +97,61 @@ TEST_P(LoanCalculatorTest, CalculateGivesTheMonthlyPaymentOrRefusesWhatIsNotAbov
     }
 }
 
+TEST_P(LoanCalculatorTest, OnePressThenAFigureReplacesWhatTheFieldHeldAndASecondPressPlacesTheCaret) {
+    using Pick = juxTextField& (*)(Shared_LoanCalculator&);
+    struct Case {
+        const char* name;
+        Pick field;
+        std::u16string typed;
+        // The payment Calculate then gives, and the field after it was pressed into again, pressed a
+        // second time at the right end of its text, and one more digit typed.
+        std::string payment;
+        std::u16string typedAfter;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"Loan Amount", [](Shared_LoanCalculator& d) -> juxTextField& { return d.GetLoanAmountField(); },
+         u"12000", "231.99", u"5", "120005"},
+        {"Number Of Payments",
+         [](Shared_LoanCalculator& d) -> juxTextField& { return d.GetPaymentCountField(); }, u"48", "234.85",
+         u"0", "480"},
+        {"Interest Rate", [](Shared_LoanCalculator& d) -> juxTextField& { return d.GetRateField(); }, u"4",
+         "184.17", u"5", "45"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shared_LoanCalculator dialog;
+        std::vector<std::string> seen;
+        RunList(dialog, [&] {
+            TypeLoan(u"10000", u"60", u"6");
+            ClickCaption(u"Calculate");
+            // Away from the field and back with one press, as a user changing one figure does.
+            Step([&] {
+                P().Advance(600);
+                ClickControl(P(), dialog, c.field(dialog));
+                P().TypeText(c.typed);
+            });
+            ClickCaption(u"Calculate");
+            Step([&] {
+                seen.push_back(c.field(dialog).GetText().ToUtf8());
+                seen.push_back(dialog.GetPaymentField().GetText().ToUtf8());
+                // Back into the field (its text selected again), then a further press at the right end
+                // of its text.
+                P().Advance(600);
+                ClickControl(P(), dialog, c.field(dialog));
+                const juxRect text = c.field(dialog).GetTextArea();
+                P().Advance(600);
+                P().Click(dialog.GetHandle(), text.GetRight() - 2, text.y + text.height / 2);
+                P().TypeText(c.typedAfter);
+            });
+            Step([&] { seen.push_back(c.field(dialog).GetText().ToUtf8()); });
+            ClickCaption(u"Close");
+        });
+        EXPECT_EQ(seen, (std::vector<std::string>{juxString(c.typed).ToUtf8(), c.payment, c.after}));
+        EXPECT_TRUE(BoxLines().empty());
+    }
+}
+
 TEST_P(LoanCalculatorTest, OkCancelAndCloseEachCloseIt) {
     for (const int way : {0, 1, 2}) {
         SCOPED_TRACE(way);
