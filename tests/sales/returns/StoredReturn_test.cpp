@@ -354,6 +354,8 @@ TEST_P(StoredReturnTest, AReturnAgainstASaleTakesBackNoMoreThanTheSaleStillLetsG
 TEST_P(StoredReturnTest, ALoadShowsTheStoredReturnWithItsOwnDate) {
     StoredReturn saved;
     saved.Start(u"5001");
+    // Against a sale that does not hold the item: the sale sets no limit, its number is still stored.
+    saved.SetOriginalInvoice(u"4001");
     ASSERT_EQ(saved.Save({Line(u"101", u"1001", u"2", u"10.00", u"8.875", u"10")}),
               StoredReturn::SaveResult::Saved);
     ClearFixedClock();
@@ -365,6 +367,8 @@ TEST_P(StoredReturnTest, ALoadShowsTheStoredReturnWithItsOwnDate) {
     EXPECT_EQ(viewed.Number(), u"1001");
     EXPECT_EQ(viewed.Customer(), u"5001");
     EXPECT_EQ(viewed.Date(), u"20260107");
+    // Read back, so that a later save of the loaded return still counts it against its sale.
+    EXPECT_EQ(viewed.OriginalInvoice(), u"4001");
     ASSERT_EQ(viewed.Lines().size(), 1U);
     const RETURNLINE& line = viewed.Lines()[0];
     EXPECT_EQ(line.identityitemno + u"|" + line.scancode + u"|" + line.partnumber + u"|" + line.quantity + u"|" +
