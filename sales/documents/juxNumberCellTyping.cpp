@@ -1,11 +1,15 @@
 // The typing rules of the number cells of the sales documents.
 #include "sales/documents/juxNumberCellTyping.h"
 
-bool juxIsNumberCellText(const juxString& text, juxCellMinus minus) {
+bool juxIsNumberCellText(const juxString& text, juxCellMinus minus, int decimals) {
     bool point = false;
+    int digitsAfterPoint = 0;
     for (int i = 0; i < text.GetLength(); ++i) {
         const char16_t ch = text.GetAt(i);
         if (ch >= u'0' && ch <= u'9') {
+            if (point && ++digitsAfterPoint > decimals) {
+                return false;
+            }
             continue;
         }
         if (ch == u'.' && !point) {
@@ -58,7 +62,7 @@ bool juxTypeIntoUnitPrice(juxString& price, char16_t ch) {
             typed = juxString(u"-0.");
         }
     }
-    if (!juxIsNumberCellText(typed, juxCellMinus::InFront)) {
+    if (!juxIsNumberCellText(typed, juxCellMinus::InFront, kPriceCellDecimals)) {
         return false;
     }
     price = typed;

@@ -17,8 +17,10 @@
 // so a click always refers to what was last drawn. Keys and in-place editing of the five editable cells
 // (qvInvoiceKeys.cpp) go through the cell editor; every move of the selection or the edited cell first
 // commits the cell (SetEditColumn), which resolves a typed SKU before anything moves. The quantity, price
-// and discount cells keep numbers (juxNumberCellTyping.h), and entered by Tab or a click they have their
-// text selected, so that typing replaces it; a further click in the edited cell places the caret.
+// and discount cells keep numbers (juxNumberCellTyping.h: two decimals, three in the quantity), and
+// entered by Tab or a click they have their text selected, so that typing replaces it; a further click in
+// the edited cell places the caret. A press anywhere else on the document keeps the selected line and the
+// edit column but leaves the cell: the next click into a cell enters it again.
 //
 // On paper (qvInvoicePrint.cpp) it prints as a full invoice or quote page on the report printer, as many
 // pages as its lines need; as HTML (qvInvoiceHtml.cpp) it writes the page the sale screen mails. Both read
@@ -365,6 +367,19 @@ class qvInvoice : public juxComponent {
     void ShowSelectedAtBottom();
     // Commits the edited cell with the current key (for the line that was selected).
     void CommitCell() { SetEditColumn(m_editColumn); }
+    // The edited cell of the selected line counts as entered (by a click or Tab), so that a further click
+    // in it places the caret; LeaveCell undoes it, and any other line or column is not entered.
+    void MarkCellEntered() {
+        m_enteredLine = m_selectedLine;
+        m_enteredColumn = m_editColumn;
+    }
+    void LeaveCell() { m_enteredLine = -1; }
+    bool IsCellEntered() const {
+        return m_enteredLine >= 0 && m_enteredLine == m_selectedLine &&
+               m_enteredColumn.EqualsNoCase(m_editColumn);
+    }
+    // The edited cell's rectangle of the last paint, null without an edited cell.
+    const juxRect* EditedCellRect() const;
     // The visible line whose row holds the point, -1 for none.
     int VisibleLineAt(int x, int y) const;
     // The selected line's text under the edit column key, null without one.
@@ -409,6 +424,9 @@ class qvInvoice : public juxComponent {
     int m_selectedLine = 0;
     // "SKU", "DESCRIPTION", "QUANTITY", "PRICE" or "DISCOUNT", compared without regard to case.
     juxString m_editColumn;
+    // The cell last entered (MarkCellEntered); -1 for none.
+    int m_enteredLine = -1;
+    juxString m_enteredColumn;
     juxString m_accountNumber;
     SellerBlock m_seller;
     Header m_header;

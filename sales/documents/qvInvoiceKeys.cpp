@@ -38,8 +38,9 @@ int qvInvoice::EditNumberCell(juxString& text,
     juxString edited = text;
     const juxCellMinus minus =
         m_editColumn.EqualsNoCase(u"PRICE") ? juxCellMinus::InFront : juxCellMinus::Refused;
+    const int decimals = m_editColumn.EqualsNoCase(u"QUANTITY") ? kQuantityCellDecimals : kPriceCellDecimals;
     const int answer = step(editor, edited);
-    if (answer == 0 || !juxIsNumberCellText(edited, minus)) {
+    if (answer == 0 || !juxIsNumberCellText(edited, minus, decimals)) {
         return 0;
     }
     m_cellEditor = editor;
@@ -250,6 +251,7 @@ int qvInvoice::KeyTab(KeyEvent* event) {
         SetEditColumn(juxString(kCellKeys[static_cast<size_t>(cell + (back ? -1 : 1))]));
     }
     if (juxString* text = EditedText(); text != nullptr) {
+        MarkCellEntered();
         if (IsNumberCell(m_editColumn)) {
             // As in every number field: typing replaces the text the cell holds.
             m_cellEditor.SelectAllOnFocus(this);

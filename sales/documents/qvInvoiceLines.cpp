@@ -231,6 +231,7 @@ void qvInvoice::DeleteSelectedLine() {
     }
     const juxString itemNumber = selected->itemNumber;
     m_lines.erase(m_lines.begin() + m_selectedLine);
+    LeaveCell();
     const int lastIndex = GetLineCount() - 1;
     m_selectedLine = std::min(m_selectedLine, lastIndex);
     if (m_lastVisibleLine >= lastIndex && m_firstVisibleLine > 0) {
@@ -244,6 +245,7 @@ void qvInvoice::DeleteSelectedLine() {
 
 void qvInvoice::ClearLines() {
     m_lines.clear();
+    LeaveCell();
     m_modified = 0;
     m_pressedButtonKey = juxString::FromChar(kNoButtonMarker);
     m_pressedLine = -1;

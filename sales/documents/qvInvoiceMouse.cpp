@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 int qvInvoice::VisibleLineAt(int x, int y) const {
     for (int index = std::max(m_firstVisibleLine, 0); index <= m_lastVisibleLine; ++index) {
@@ -25,16 +26,36 @@ int qvInvoice::VisibleLineAt(int x, int y) const {
     return -1;
 }
 
+const juxRect* qvInvoice::EditedCellRect() const {
+    const Line* line = FindLine(m_selectedLine);
+    if (line == nullptr) {
+        return nullptr;
+    }
+    const juxRect* cells[] = {&line->skuRect, &line->descriptionRect, &line->quantityRect, &line->priceRect,
+                              &line->discountRect};
+    const char16_t* keys[] = {u"SKU", u"DESCRIPTION", u"QUANTITY", u"PRICE", u"DISCOUNT"};
+    for (size_t i = 0; i < std::size(keys); ++i) {
+        if (m_editColumn.EqualsNoCase(keys[i])) {
+            return cells[i];
+        }
+    }
+    return nullptr;
+}
+
 void qvInvoice::MousePressed(MouseEvent* event) {
     if (event == nullptr) {
         return;
     }
     const int x = event->GetX();
     const int y = event->GetY();
-    // A press into the cell already being edited places the caret; one that enters a cell does not.
-    const bool hadFocus = IsFocused() != 0;
-    const int editedLine = m_selectedLine;
-    const juxString editedColumn = m_editColumn;
+    // A further press into the cell entered places the caret. Any other press leaves the cell, wherever it
+    // lands (another part of the line, below the lines, the headers, the totals), so that the next press
+    // into a cell enters it and selects its text: a caret left in a selected price would make "1.79"
+    // typed after it run on behind the old digits.
+    const juxRect* edited = EditedCellRect();
+    const bool furtherPress =
+        IsFocused() != 0 && IsCellEntered() && edited != nullptr && edited->Contains(x, y);
+    LeaveCell();
     RequestFocus();
     m_pressedButtonKey = juxString::FromChar(kNoButtonMarker);
     const Layout& l = m_layout;
@@ -90,13 +111,13 @@ void qvInvoice::MousePressed(MouseEvent* event) {
         for (const auto& cell : cells) {
             if (cell.rect.Contains(x, y)) {
                 SetEditColumn(juxString(cell.key));
-                const bool entered = !hadFocus || editedLine != index || !editedColumn.EqualsNoCase(cell.key);
-                if (entered && IsNumberCell(m_editColumn)) {
+                if (!furtherPress && IsNumberCell(m_editColumn)) {
                     // As in every number field: typing replaces the text the cell holds.
                     m_cellEditor.SelectAllOnFocus(this);
                 } else {
                     m_cellEditor.MousePress(juxPoint(x, y), 0, this);
                 }
+                MarkCellEntered();
                 break;
             }
         }
@@ -285,7 +306,15 @@ void qvInvoice::TimerTick(int timerId) {
 }
 
 void qvInvoice::RightMousePressed(MouseEvent* event) {
-    if (event == nullptr || !m_layout.grid.Contains(event->GetX(), event->GetY()) || m_lines.empty()) {
+    if (event == nullptr) {
+        return;
+    }
+    // As with the left button, a press outside the entered cell leaves it.
+    if (const juxRect* edited = EditedCellRect();
+        edited == nullptr || !edited->Contains(event->GetX(), event->GetY())) {
+        LeaveCell();
+    }
+    if (!m_layout.grid.Contains(event->GetX(), event->GetY()) || m_lines.empty()) {
         return;
     }
     const int index = VisibleLineAt(event->GetX(), event->GetY());

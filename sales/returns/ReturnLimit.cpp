@@ -30,8 +30,12 @@ juxString QuantityText(double quantity) {
 
 juxString ReturnExcessText(const ReturnExcess& excess) {
     const juxString what = excess.description.IsEmpty() ? u"item " + excess.itemNumber : excess.description;
-    return u"Only " + QuantityText(excess.returnable) + u" of " + what +
-           u" can still be returned against invoice# " + excess.invoiceNumber + u".";
+    const juxString against = u" against invoice# " + excess.invoiceNumber + u".";
+    // "Only 0 of" reads as a count the user could still use: with nothing left the box says so.
+    if (excess.returnable < kTolerance) {
+        return u"Nothing more of " + what + u" can be returned" + against;
+    }
+    return u"Only " + QuantityText(excess.returnable) + u" of " + what + u" can still be returned" + against;
 }
 
 int ReturnLimit::IndexOf(const juxString& itemNumber) const {

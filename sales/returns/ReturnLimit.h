@@ -28,7 +28,9 @@ struct ReturnExcess {
     double returnable = 0;
 };
 
-// "Only 2 of Bottled Water can still be returned against invoice# 1."
+// "Only 2 of Bottled Water can still be returned against invoice# 1."; with nothing left, "Nothing more of
+// Bottled Water can be returned against invoice# 1.". A product without a description is named
+// "item <number>".
 juxString ReturnExcessText(const ReturnExcess& excess);
 
 class ReturnLimit {

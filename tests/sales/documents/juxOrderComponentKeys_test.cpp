@@ -68,6 +68,10 @@ TEST(juxOrderComponentKeysTest, TypingFollowsTheRuleOfEachColumn) {
         {u"UNITPRICE", u"0", u"0", 0, {}, "0", false},
         {u"UNITPRICE", u"-", u"0.5", 0, {}, "-0.5", true},
         {u"UNITPRICE", u"12", u"x", 0, {}, "12", false},
+        // Two decimals at most; an older price with more is still shortened.
+        {u"UNITPRICE", u"1.8", u"9", 0, {}, "1.89", true},
+        {u"UNITPRICE", u"1.89", u"5", 0, {}, "1.89", false},
+        {u"UNITPRICE", u"1.89179", nullptr, vk::Back, {}, "1.8917", true},
         {u"UNITPRICE", u"4.5", nullptr, vk::Back, {}, "4.", true},
         {u"UNITPRICE", u"9.99", nullptr, vk::Delete, {}, "", true},
         {u"UNITPRICE", u"4", nullptr, 'V', kCtrl, "4", false},

@@ -61,6 +61,10 @@ TEST(juxPurchaseOrderComponentInputTest, TypingFollowsEachColumnsRules) {
         {u"UNITPRICE", u"-", u"0.5", 0, {}, "-0.5", 1},
         {u"UNITPRICE", u"-", u"7", 0, {}, "-7", 1},
         {u"UNITPRICE", u"12", u"x", 0, {}, "12", 0},
+        // Two decimals at most; an older price with more is still shortened.
+        {u"UNITPRICE", u"", u"1.899", 0, {}, "1.89", 1},
+        {u"UNITPRICE", u"-0.05", u"1", 0, {}, "-0.05", 0},
+        {u"UNITPRICE", u"1.89179", u"", vk::Back, {}, "1.8917", 1},
         {u"UNITPRICE", u"3", u"", vk::Back, {}, "", 1},
         {u"UNITPRICE", u"4.5", u"", vk::Back, {}, "4.", 1},
         {u"UNITPRICE", u"", u"", vk::Back, {}, "", 0},

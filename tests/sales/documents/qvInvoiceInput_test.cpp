@@ -709,12 +709,13 @@ TEST(qvInvoiceInputTest, NumberCellChangesRecomputeTheTotals) {
     s.P().Key(vk::Tab);
     s.P().Key(vk::End);
     s.P().TypeText(u"5");
-    record(); // "0.00" became "0.005": a percent under 0.01 takes nothing off
+    record(); // "0.00" takes no third decimal: nothing changes
     s.P().Key(vk::Home);
     s.P().Key(vk::Delete);
     s.P().Key(vk::Delete);
     s.P().Key(vk::Delete);
     s.P().Key(vk::Delete);
+    s.P().TypeText(u"5");
     record();
     s.Run();
     EXPECT_EQ(totals, (std::vector<std::string>{"200.00", "200.00", "200.00", "190.00"}));
@@ -832,6 +833,192 @@ TEST(qvInvoiceInputTest, AFurtherClickInTheEditedCellPlacesTheCaret) {
     s.Run();
     EXPECT_EQ(d.FindLine(0)->unitPrice, u"21.99");
     EXPECT_EQ(d.FindLine(1)->unitPrice, u"3");
+}
+
+// A point of the grid below its last line, of the last paint.
+juxRect BelowTheLines(const qvInvoice& document) {
+    const juxRect grid = document.GetLayout().grid;
+    const juxRect last = document.FindLine(document.GetLineCount() - 1)->rowRect;
+    return juxRect(grid.x, last.GetBottom() + 2, grid.width, grid.GetBottom() - last.GetBottom() - 4);
+}
+
+// Entered by a click, a number cell has its text selected; a press anywhere else on the document keeps
+// the line and the column, but the next press into the cell enters it again, so that what is typed then
+// replaces the text instead of running on behind it. A further press while entered places the caret.
+TEST(qvInvoiceInputTest, APressOutsideTheEditedCellLeavesItAndTheNextPressEntersIt) {
+    const struct {
+        const char* name;
+        juxRect Line::*cell;
+        juxString Line::*field;
+        const char16_t* typed;
+    } cells[] = {
+        {"price", &Line::priceRect, &Line::unitPrice, u"1.79"},
+        {"quantity", &Line::quantityRect, &Line::quantity, u"2.5"},
+        {"discount", &Line::discountRect, &Line::discountPercent, u"15"},
+    };
+    const struct {
+        const char* name;
+        std::function<juxRect(InvoiceScreen&)> where;
+    } outside[] = {
+        {"below the lines", [](InvoiceScreen& s) { return BelowTheLines(s.Document()); }},
+        {"the column headers", [](InvoiceScreen& s) { return s.Document().GetLayout().columnHeaderRow; }},
+        {"the header band", [](InvoiceScreen& s) { return s.Document().GetLayout().headerBand; }},
+        {"the totals", [](InvoiceScreen& s) { return s.Document().GetLayout().subtotalValue; }},
+        {"the line's total", [](InvoiceScreen& s) { return s.Document().FindLine(0)->totalRect; }},
+        {"the line's description",
+         [](InvoiceScreen& s) { return s.Document().FindLine(0)->descriptionRect; }},
+    };
+    for (const auto& cell : cells) {
+        for (const auto& press : outside) {
+            SCOPED_TRACE(std::string(cell.name) + ", then " + press.name);
+            InvoiceScreen s;
+            ScrolledInvoice& d = s.Document();
+            AddSaleLine(d, u"1001", u"2", u"1.89", 10);
+            const juxString before = d.FindLine(0)->*cell.field;
+            s.Click(s.OfLine(0, cell.cell));
+            s.Click([&] { return press.where(s); });
+            s.P().Then([&] { EXPECT_EQ(d.GetSelectedLine(), 0) << "the line stays selected"; });
+            s.Click(s.OfLine(0, cell.cell));
+            s.P().Then([&] { EXPECT_EQ(d.GetCellEditor().IsAllSelected(), 1) << "entered again"; });
+            s.P().TypeText(cell.typed);
+            s.Run();
+            EXPECT_EQ(d.FindLine(0)->*cell.field, juxString(cell.typed)) << "over " << before.ToUtf8();
+        }
+    }
+
+    // After a press outside, the keys go on in the same line and column.
+    InvoiceScreen s;
+    ScrolledInvoice& d = s.Document();
+    AddSaleLine(d, u"1001", u"2", u"1.89");
+    s.Click(s.OfLine(0, &Line::priceRect));
+    s.Click([&] { return BelowTheLines(d); });
+    s.P().Key(vk::End);
+    s.P().Key(vk::Back);
+    s.P().Key(vk::Tab);
+    s.P().Then([&] { EXPECT_EQ(d.GetEditColumn(), u"DISCOUNT"); });
+    // Entered by Tab, then pressed again: the caret goes where the press lands.
+    s.Click(s.OfLine(0, &Line::discountRect));
+    s.P().Then(
+        [&] { EXPECT_EQ(d.GetCellEditor().IsAllSelected(), 0) << "a further press places the caret"; });
+    s.Run();
+    EXPECT_EQ(d.FindLine(0)->unitPrice, u"1.8");
+}
+
+// The price and the discount take two decimals, the quantity three: a key whose text would carry more
+// is refused wherever the caret stands; a deletion is always taken, so an older text with more decimals
+// stays until it is shortened.
+TEST(qvInvoiceInputTest, ANumberCellRefusesADecimalPastItsLastPlace) {
+    const auto price = &Line::priceRect;
+    const auto quantity = &Line::quantityRect;
+    const auto discount = &Line::discountRect;
+    const struct {
+        const char* name;
+        juxRect Line::*cell;
+        juxString Line::*field;
+        const char16_t* start;
+        std::vector<int> keys; // after the entry, before the text
+        const char16_t* typed;
+        const char* after;
+    } cases[] = {
+        {"a third decimal in the price", price, &Line::unitPrice, u"1.89", {}, u"1.799", "1.79"},
+        {"a third decimal in the discount", discount, &Line::discountPercent, u"10", {}, u"12.555", "12.55"},
+        {"a third decimal in the quantity", quantity, &Line::quantity, u"2", {}, u"1.125", "1.125"},
+        {"a fourth decimal in the quantity", quantity, &Line::quantity, u"2", {}, u"1.1255", "1.125"},
+        {"a digit behind two decimals of the price",
+         price,
+         &Line::unitPrice,
+         u"1.89",
+         {vk::End},
+         u"5",
+         "1.89"},
+        {"a digit in front of two decimals", price, &Line::unitPrice, u"1.89", {vk::Home}, u"2", "21.89"},
+        {"a digit between the point and two decimals",
+         discount,
+         &Line::discountPercent,
+         u"2.50",
+         {vk::Home, vk::Right, vk::Right},
+         u"1",
+         "2.50"},
+        {"the point in front of three digits of the price",
+         price,
+         &Line::unitPrice,
+         u"189",
+         {vk::Home},
+         u".",
+         "189"},
+        {"the point in front of two digits of the price",
+         price,
+         &Line::unitPrice,
+         u"19",
+         {vk::Home},
+         u".",
+         ".19"},
+        {"the point in front of three digits of the discount",
+         discount,
+         &Line::discountPercent,
+         u"155",
+         {vk::Home},
+         u".",
+         "155"},
+        {"the point after one digit of four in the quantity",
+         quantity,
+         &Line::quantity,
+         u"1234",
+         {vk::Home, vk::Right},
+         u".",
+         "1.234"},
+        {"the point in front of four digits of the quantity",
+         quantity,
+         &Line::quantity,
+         u"1234",
+         {vk::Home},
+         u".",
+         "1234"},
+        {"the point after one digit of four in the price",
+         price,
+         &Line::unitPrice,
+         u"1899",
+         {vk::Home, vk::Right},
+         u".",
+         "1899"},
+        {"an older price with five decimals shortened",
+         price,
+         &Line::unitPrice,
+         u"1.89179",
+         {vk::End, vk::Back},
+         nullptr,
+         "1.8917"},
+        {"an older price with five decimals takes no digit",
+         price,
+         &Line::unitPrice,
+         u"1.89179",
+         {vk::End, vk::Back},
+         u"5",
+         "1.8917"},
+        {"an older price with five decimals, its point deleted",
+         price,
+         &Line::unitPrice,
+         u"1.89179",
+         {vk::Home, vk::Right, vk::Delete},
+         u"",
+         "189179"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InvoiceScreen s;
+        ScrolledInvoice& document = s.Document();
+        AddSaleLine(document, u"1001", u"1");
+        document.FindLine(0)->*c.field = c.start;
+        s.Click(s.OfLine(0, c.cell));
+        for (int key : c.keys) {
+            s.P().Key(key);
+        }
+        if (c.typed != nullptr) {
+            s.P().TypeText(c.typed);
+        }
+        s.Run();
+        EXPECT_EQ((document.FindLine(0)->*c.field).ToUtf8(), c.after);
+    }
 }
 
 // The payment screen's stand-in: it records what it was opened with and takes a payment of 25.00.

@@ -144,9 +144,27 @@ TEST_P(InvoiceManagerTest, SavesOfStoredInvoicesQuotesAndOddLinesStoreAndMoveWha
              EXPECT_EQ(Stock(), (RowTexts{"101|9", "102|100", "103|0"}));
              EXPECT_EQ(Balances()[0], "5001|60.84");
          }},
+        {"a fixed commission per line and a percent of quantity x price",
+         [&](Shared_InvoiceManager& manager) {
+             SetColumn(u"inventory", {{u"identityitemno", u"101"}}, u"commissionrate", u"10");
+             SetColumn(u"inventory", {{u"identityitemno", u"103"}}, u"commissionrate", u"2.00");
+             manager.NewInvoice();
+             SetWorkedSaleHeader(manager);
+             AddWorkedSaleLine(manager, {u"1001", u"2", u"12.50", 0, 0});
+             AddWorkedSaleLine(manager, {u"2001", u"2", u"40.00", 0, 0});
+             AddWorkedSaleLine(manager, {u"1002", u"2", u"1.99", 0, 0});
+             ASSERT_EQ(manager.SaveInvoice(), 1) << manager.GetLastErrorText().ToUtf8();
+             const RowTexts details =
+                 Details({u"identityinvoiceno", u"scancode", u"quantity", u"commissionamount"});
+             // 10 % of 2 x 12.50; method "A" pays its 2.00 once, whatever the quantity; 102 earns none.
+             EXPECT_EQ(RowTexts(details.end() - 3, details.end()),
+                       (RowTexts{"1005|1001|2|2.50", "1005|2001|2|2.00", "1005|1002|2|0"}));
+             SetColumn(u"inventory", {{u"identityitemno", u"101"}}, u"commissionrate", u"5");
+             SetColumn(u"inventory", {{u"identityitemno", u"103"}}, u"commissionrate", u"3.00");
+         }},
         {"a counter that cannot be drawn",
          [&](Shared_InvoiceManager& manager) {
-             ASSERT_EQ(ReadRows(*m_db, u"identitykeys", {u"keyvalue"}), RowTexts{"1004"});
+             ASSERT_EQ(ReadRows(*m_db, u"identitykeys", {u"keyvalue"}), RowTexts{"1005"});
              uint32_t id = 0;
              ASSERT_EQ(m_db->CreateRecordset(id), 1);
              ASSERT_EQ(m_db->RecordsetOpen(id, u"identitykeys"), 1);

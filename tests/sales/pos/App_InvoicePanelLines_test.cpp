@@ -220,6 +220,37 @@ TEST_P(SaleLinesTest, AQuantityPriceRepricesEveryLineOfTheProductAfterAnAddOrADe
     EXPECT_EQ(service, (std::vector<std::string>{"12.50", "40.00"})) << "a price of 0.00 is never applied";
 }
 
+// Bolt B's quantity row from 3 has a unit price of 1.79 and a wholesale price of 1.40: each customer gets
+// the tier price of its own kind on every line of the product.
+TEST_P(SaleLinesTest, TheQuantityPriceIsTheWholesaleOneForAWholesaleCustomer) {
+    const struct {
+        const char* name;
+        const char16_t* customer; // empty: the walk-in customer
+        std::vector<std::string> prices;
+    } cases[] = {
+        {"walk-in", u"", {"1.79", "1.79", "1.79"}},
+        {"retail customer", kWorkedSaleCustomer, {"1.79", "1.79", "1.79"}},
+        {"wholesale customer", u"5002", {"1.40", "1.40", "1.40"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        picked = c.customer;
+        App_InvoiceDialog screen(0, 0);
+        App_InvoicePanel& panel = screen.GetPanel();
+        std::vector<std::string> prices;
+        Run(screen, [&] {
+            ClickCaption(juxString(c.customer).IsEmpty() ? u"Quick Sale" : u"Create Sale");
+            Step([&] {
+                for (int i = 0; i < 3; ++i) {
+                    DoubleClick(panel, u"Bolt B");
+                }
+                prices = Read(panel).prices;
+            });
+        });
+        EXPECT_EQ(prices, c.prices);
+    }
+}
+
 // How the cashier changes a line of the document on the sale screen, by real clicks and keys.
 struct LineChange {
     enum Kind { Plus, Minus, TypeQuantity, TypePrice, TypeSku, DeleteRow } kind;

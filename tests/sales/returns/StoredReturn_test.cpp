@@ -3,6 +3,7 @@
 // keeps its number, the bound of the original sale counted inside the save with the sale's number
 // stored, the load of a saved return and its void.
 #include "sales/invoices/Shared_InvoiceManager.h"
+#include "sales/returns/ReturnLimit.h"
 #include "sales/returns/ReturnRefund.h"
 #include "sales/returns/StoredReturn.h"
 #include "core/juxDateTime.h"
@@ -34,6 +35,26 @@ RETURNLINE Line(const juxString& item, const juxString& sku, const juxString& qu
     line.sdate = u"20260105";
     line.identityemployeeno = u"7";
     return line;
+}
+
+TEST(ReturnExcessTextTest, NamesWhatIsLeftOrThatNothingIs) {
+    const struct {
+        const char16_t* description;
+        double returnable;
+        const char* text;
+    } cases[] = {
+        {u"Candy Bar", 2, "Only 2 of Candy Bar can still be returned against invoice# 1."},
+        {u"Candy Bar", 0.5, "Only 0.5 of Candy Bar can still be returned against invoice# 1."},
+        {u"Candy Bar", 0, "Nothing more of Candy Bar can be returned against invoice# 1."},
+        // Quantities summed as doubles may leave a rounding step instead of 0.
+        {u"Candy Bar", 1e-12, "Nothing more of Candy Bar can be returned against invoice# 1."},
+        {u"", 3, "Only 3 of item 7 can still be returned against invoice# 1."},
+        {u"", 0, "Nothing more of item 7 can be returned against invoice# 1."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ReturnExcessText(ReturnExcess{u"1", u"7", c.description, c.returnable}).ToUtf8(), c.text);
+    }
 }
 
 class StoredReturnTest : public StoredInvoiceTest {
@@ -287,7 +308,7 @@ TEST_P(StoredReturnTest, AReturnAgainstASaleTakesBackNoMoreThanTheSaleStillLetsG
          {Line(u"101", u"1001", u"2", u"10.00"), Line(u"103", u"2001", u"9", u"1.00")}, ""},
         {"saved again, its own rows not counted", u"4001", true, {Line(u"101", u"1001", u"2", u"10.00")}, ""},
         {"a later return finds nothing left", u"4001", false, {Line(u"101", u"1001", u"1", u"10.00")},
-         "Only 0 of Sold 101 can still be returned against invoice# 4001."},
+         "Nothing more of Sold 101 can be returned against invoice# 4001."},
         {"another item of the sale", u"4001", false, {Line(u"102", u"1002", u"2", u"1.00")}, ""},
         {"without an original sale no limit", nullptr, false, {Line(u"101", u"1001", u"9", u"10.00")}, ""},
     };
@@ -333,6 +354,8 @@ TEST_P(StoredReturnTest, AReturnAgainstASaleTakesBackNoMoreThanTheSaleStillLetsG
 TEST_P(StoredReturnTest, ALoadShowsTheStoredReturnWithItsOwnDate) {
     StoredReturn saved;
     saved.Start(u"5001");
+    // Against a sale that does not hold the item: the sale sets no limit, its number is still stored.
+    saved.SetOriginalInvoice(u"4001");
     ASSERT_EQ(saved.Save({Line(u"101", u"1001", u"2", u"10.00", u"8.875", u"10")}),
               StoredReturn::SaveResult::Saved);
     ClearFixedClock();
@@ -344,6 +367,8 @@ TEST_P(StoredReturnTest, ALoadShowsTheStoredReturnWithItsOwnDate) {
     EXPECT_EQ(viewed.Number(), u"1001");
     EXPECT_EQ(viewed.Customer(), u"5001");
     EXPECT_EQ(viewed.Date(), u"20260107");
+    // Read back, so that a later save of the loaded return still counts it against its sale.
+    EXPECT_EQ(viewed.OriginalInvoice(), u"4001");
     ASSERT_EQ(viewed.Lines().size(), 1U);
     const RETURNLINE& line = viewed.Lines()[0];
     EXPECT_EQ(line.identityitemno + u"|" + line.scancode + u"|" + line.partnumber + u"|" + line.quantity + u"|" +
