@@ -125,4 +125,49 @@ TEST_F(juxTableSdlTest, ABoundGridScrolledByTheWheelResizedByDraggingAndEditedBy
     EXPECT_TRUE(shot->SavePng(juxTestPicturePath("table-grid.png")));
 }
 
+// A figure typed after one press into a prefilled number cell replaces it: the fuel sales grid stored
+// 351350.00 gallons when the typing ran on behind the old figure.
+TEST_F(juxTableSdlTest, AFigureTypedAfterOnePressIntoAPrefilledCellReplacesIt) {
+    StockFrame frame;
+    AddTestColumn(frame.grid, u"pump", u"Pump", juxTable::KindText);
+    AddTestColumn(frame.grid, u"gallons", u"Gallons Sold", juxTable::KindNumber, {.editable = 1});
+    for (const char16_t* pump : {u"1", u"2"}) {
+        ASSERT_TRUE(frame.grid.AppendRow(0));
+        frame.grid.SetValue(u"pump", juxString(pump));
+        frame.grid.SetValue(u"gallons", juxString(u"350.00"));
+    }
+    bool sent = false;
+    juxString typed;
+    const auto started = std::chrono::steady_clock::now();
+    PollUntil poll([&] {
+        frame.grid.GetCellValue(1, u"gallons", typed);
+        if (typed != juxString(u"351") &&
+            std::chrono::steady_clock::now() - started < std::chrono::seconds(60)) {
+            return false;
+        }
+        frame.Close();
+        return true;
+    });
+    frame.onOpened = [&] {
+        frame.Repaint();
+        const juxRect& header = frame.grid.GetColumns()[1].headerCellRect;
+        const juxRect& line = frame.grid.GetRowRects()[1];
+        juxPoint at(header.x + header.width / 2, line.y + line.height / 2);
+        frame.ClientToScreen(at);
+        sent = Xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1", "sleep", "0.6",
+                        "type", "--delay", "40", "351"});
+        if (!sent || juxGetTimerManager().AddTimer(&poll, 1, 50) != 1) {
+            frame.Close();
+        }
+    };
+    ASSERT_EQ(frame.Run(), 1);
+    juxGetTimerManager().KillTimers(&poll);
+
+    ASSERT_TRUE(sent) << "xdotool is not installed or failed";
+    EXPECT_EQ(typed, juxString(u"351"));
+    juxString untouched;
+    frame.grid.GetCellValue(0, u"gallons", untouched);
+    EXPECT_EQ(untouched, juxString(u"350.00"));
+}
+
 } // namespace
