@@ -146,8 +146,7 @@ void Shared_InventorySetupForm::BuildControls() {
     m_applyCommission.SetText(juxString(u"Apply Commission"));
     m_package.SetText(juxString(u"Convert To a Package"));
     m_levelsNote.SetText(juxString(u"To set the initial Inventory, click the [Receive Shipment] button, and "
-                                   u"then click [Rebuild Inventory] "
-                                   u"when done"));
+                                   u"then click [Rebuild Inventory] when done"));
     m_levelsNote.SetForegroundColor(juxColor(128, 0, 0));
     m_setColors.SetText(juxString(u"Set Colors"));
     m_setColors.SetCommandId(kSetColorsCommand);

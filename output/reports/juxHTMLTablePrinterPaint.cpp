@@ -6,6 +6,7 @@
 #include "core/PrinterRecord.h"
 #include "output/print/juxPrinter.h"
 #include "platform/print/PrintDestination.h"
+#include "platform/print/PrintDialog.h"
 #include "ui/window/juxDrawable.h"
 #include "ui/window/juxPaintEnvironment.h"
 
@@ -78,11 +79,13 @@ juxString PrintoutDestination(const juxString& reportPrinter) {
     if (listed(reportPrinter)) {
         return reportPrinter;
     }
-    const std::string defaultName = PrintDestination::DefaultName();
-    const bool defaultListed = std::find(known.begin(), known.end(), defaultName) != known.end();
-    const std::string preselected = defaultListed   ? defaultName
-                                    : known.empty() ? std::string(PrintDestination::kFilePrinterName)
-                                                    : known.front();
+    PrintDialog::Request request;
+    request.destinations = known;
+    request.defaultDestination = PrintDestination::DefaultName();
+    std::string preselected = request.Preselected();
+    if (preselected.empty()) {
+        preselected = PrintDestination::kFilePrinterName;
+    }
     // Only a destination that can be found opens without the dialog, which a paint must never show.
     if (PrintDestination::Find(preselected)) {
         return Utf8ToWide(preselected);

@@ -9,6 +9,7 @@
 // to print to (empty when not printing to a file), or false when the user cancels.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +32,16 @@ class PrintDialog {
         PrintToFile printToFile = PrintToFile::Hidden;
         // The job's name, for the default file name of print to file.
         std::string jobName;
+
+        // The destination the dialog preselects: the default when it is among the destinations, else the
+        // first; empty without destinations.
+        std::string Preselected() const {
+            if (std::find(destinations.begin(), destinations.end(), defaultDestination) !=
+                destinations.end()) {
+                return defaultDestination;
+            }
+            return destinations.empty() ? std::string() : destinations.front();
+        }
     };
     struct Answer {
         std::string destination;

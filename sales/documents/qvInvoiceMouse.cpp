@@ -13,8 +13,25 @@
 #include "ui/window/juxTimerManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
-#include <iterator>
+
+namespace {
+
+// The editable cells of a line, as the last paint placed them, each with its edit column key.
+struct CellArea {
+    const juxRect& rect;
+    const char16_t* key;
+};
+std::array<CellArea, 5> EditableCells(const qvInvoice::Line& line) {
+    return {{{line.skuRect, u"SKU"},
+             {line.descriptionRect, u"DESCRIPTION"},
+             {line.quantityRect, u"QUANTITY"},
+             {line.priceRect, u"PRICE"},
+             {line.discountRect, u"DISCOUNT"}}};
+}
+
+} // namespace
 
 int qvInvoice::VisibleLineAt(int x, int y) const {
     for (int index = std::max(m_firstVisibleLine, 0); index <= m_lastVisibleLine; ++index) {
@@ -31,12 +48,9 @@ const juxRect* qvInvoice::EditedCellRect() const {
     if (line == nullptr) {
         return nullptr;
     }
-    const juxRect* cells[] = {&line->skuRect, &line->descriptionRect, &line->quantityRect, &line->priceRect,
-                              &line->discountRect};
-    const char16_t* keys[] = {u"SKU", u"DESCRIPTION", u"QUANTITY", u"PRICE", u"DISCOUNT"};
-    for (size_t i = 0; i < std::size(keys); ++i) {
-        if (m_editColumn.EqualsNoCase(keys[i])) {
-            return cells[i];
+    for (const CellArea& cell : EditableCells(*line)) {
+        if (m_editColumn.EqualsNoCase(cell.key)) {
+            return &cell.rect;
         }
     }
     return nullptr;
@@ -100,15 +114,7 @@ void qvInvoice::MousePressed(MouseEvent* event) {
                 }
             }
         }
-        const struct {
-            const juxRect& rect;
-            const char16_t* key;
-        } cells[] = {{line->skuRect, u"SKU"},
-                     {line->descriptionRect, u"DESCRIPTION"},
-                     {line->quantityRect, u"QUANTITY"},
-                     {line->priceRect, u"PRICE"},
-                     {line->discountRect, u"DISCOUNT"}};
-        for (const auto& cell : cells) {
+        for (const CellArea& cell : EditableCells(*line)) {
             if (cell.rect.Contains(x, y)) {
                 SetEditColumn(juxString(cell.key));
                 if (!furtherPress && IsNumberCell(m_editColumn)) {

@@ -8,9 +8,12 @@
 #include "core/juxRegisteredServices.h"
 #include "core/juxRightsGate.h"
 #include "sales/juxSalesRegistration.h"
+#include "sales/pos/App_InvoiceDialog.h"
 #include "tests/sales/SalesTablesFixture.h"
 #include "tests/support/juxTestFolder.h"
 #include "tests/ui/grids/dialogs/SdlDialogSteps.h"
+#include "tests/ui/grids/dialogs/StandardDialogDriver.h"
+#include "ui/window/juxTimerManager.h"
 
 #include <functional>
 #include <optional>
@@ -43,6 +46,35 @@ class SaleDatabaseSdlTest : public SdlDialogTest {
         g_theApp().CreateDatabaseObject(SettingsPath());
         m_env.Stop();
         SdlDialogTest::TearDown();
+    }
+
+    struct QuickSaleRun {
+        bool found = false;
+        bool clickedQuickSale = false;
+    };
+    // A cashier's start of a sale: the sale screen opened from a main window by its name and "Quick Sale"
+    // clicked with the real pointer once the screen is active (shown is the screen from then on); then the
+    // test's first step runs (timer id 3). Returns when the screen has closed.
+    QuickSaleRun RunQuickSale(App_InvoiceDialog*& shown, juxTimerHandler& firstStep) {
+        QuickSaleRun run;
+        ScreenFrame frame(juxString(u"juxGas"), juxString(u"Main"));
+        WhenReady quickSale([&] { return Active<App_InvoiceDialog>() != nullptr; },
+                            [&] {
+                                shown = Active<App_InvoiceDialog>();
+                                shown->Repaint();
+                                juxComponent* button = FindByCaption(*shown, u"Quick Sale");
+                                ASSERT_NE(button, nullptr);
+                                run.clickedQuickSale = XdotoolClick(*shown, *button);
+                                juxGetTimerManager().AddTimer(&firstStep, 3, 100);
+                            },
+                            [] { ADD_FAILURE() << "the sale screen never became active"; });
+        frame.onOpened = [&] {
+            juxGetTimerManager().AddTimer(&quickSale, 2, 100);
+            juxOpenScreen(u"App_InvoiceDialog", &frame, {}, &run.found);
+            frame.Close();
+        };
+        EXPECT_EQ(frame.Run(), 1);
+        return run;
     }
 
     juxString SettingsPath() const { return Utf8ToWide(m_folder.File("juxGas/juxGas.ini")); }

@@ -31,6 +31,14 @@ bool IsButton(juxComponent& component) {
     return component.GetClassName().EqualsNoCase(u"juxButton");
 }
 
+// A button's caption without its "&" and outer blanks is the caption, ignoring case.
+bool IsCaptioned(juxComponent& button, std::u16string_view caption) {
+    juxString text = button.GetCaption();
+    text.Replace(u"&", u"");
+    text.Trim();
+    return text.EqualsNoCase(juxString(caption));
+}
+
 // The controls that use Enter themselves (a new line, a choice list, a list's entry), so that a dialog's
 // default button does not take it; Escape they keep only while they want it (WantsEscape).
 bool KeepsKeys(juxComponent& component) {
@@ -439,13 +447,7 @@ juxComponent* juxWindow::FindButton(int32_t chosenId, std::initializer_list<std:
     const std::vector<juxComponent*> showing = ShowingList();
     for (const std::u16string_view caption : captions) {
         for (juxComponent* component : showing) {
-            if (!IsUsable(component) || !IsButton(*component)) {
-                continue;
-            }
-            juxString text = component->GetCaption();
-            text.Replace(u"&", u"");
-            text.Trim();
-            if (text.EqualsNoCase(juxString(caption))) {
+            if (IsUsable(component) && IsButton(*component) && IsCaptioned(*component, caption)) {
                 return component;
             }
         }
@@ -453,21 +455,18 @@ juxComponent* juxWindow::FindButton(int32_t chosenId, std::initializer_list<std:
     return nullptr;
 }
 
-juxComponent* juxWindow::FindDefaultButton() {
+juxComponent* juxWindow::FindDefaultButton(juxComponent* focused) {
     juxComponent* button = FindButton(m_defaultButtonId, {u"OK", u"Yes"});
-    return button != nullptr || m_defaultButtonId > 0 ? button : FindSaveButton();
+    if (button != nullptr || m_defaultButtonId > 0 || (IsUsable(focused) && AnswersEnterItself(*focused))) {
+        return button;
+    }
+    return FindSaveButton();
 }
 
 juxComponent* juxWindow::FindSaveButton() {
     juxComponent* found = nullptr;
     for (juxComponent* component : ShowingList()) {
-        if (!IsUsable(component) || !IsButton(*component)) {
-            continue;
-        }
-        juxString text = component->GetCaption();
-        text.Replace(u"&", u"");
-        text.Trim();
-        if (text.EqualsNoCase(u"Save")) {
+        if (IsUsable(component) && IsButton(*component) && IsCaptioned(*component, u"Save")) {
             if (found != nullptr) {
                 return nullptr; // two of them: Enter cannot tell which one is meant
             }
@@ -491,11 +490,7 @@ void juxWindow::KeyEnter(KeyEvent* event) {
         juxComponent* focused = FindFocusedComponent();
         const bool usable = IsUsable(focused);
         if (!(usable && KeepsKeys(*focused))) {
-            juxComponent* button =
-                usable && IsButton(*focused) ? focused : FindButton(m_defaultButtonId, {u"OK", u"Yes"});
-            if (button == nullptr && m_defaultButtonId <= 0 && !(usable && AnswersEnterItself(*focused))) {
-                button = FindSaveButton();
-            }
+            juxComponent* button = usable && IsButton(*focused) ? focused : FindDefaultButton(focused);
             if (button != nullptr) {
                 BeforeInput();
                 PressButton(*button);

@@ -151,9 +151,9 @@ class juxWindow : public juxComponent, public juxActionHandler, public juxWindow
     // Enter and Escape go to the focused control in this dialog too, never to its default or cancel
     // button (a dialog whose keys belong to its list or its search field).
     void SetKeysGoToFocusedControl(int toFocused) { m_keysToFocusedControl = toFocused; }
-    juxComponent* FindDefaultButton();
-    // The only showing, enabled button captioned "Save"; null when there is none or more than one.
-    juxComponent* FindSaveButton();
+    // The button Enter presses from the focused control (which may be null): the named default, else
+    // "OK" or "Yes", else the one "Save" unless the focused control answers Enter itself.
+    juxComponent* FindDefaultButton(juxComponent* focused);
     juxComponent* FindCancelButton();
     // Enter calls OnOK instead of going to the focused control; off by default.
     void SetEnterAccepts(int accepts) { m_enterAccepts = accepts; }
@@ -195,6 +195,8 @@ class juxWindow : public juxComponent, public juxActionHandler, public juxWindow
   private:
     void RouteKey(KeyEvent* event, void (juxComponent::*operation)(KeyEvent*), bool needsEnabled);
     juxComponent* FindButton(int32_t chosenId, std::initializer_list<std::u16string_view> captions);
+    // The only showing, enabled button captioned "Save"; null when there is none or more than one.
+    juxComponent* FindSaveButton();
     bool IsDialogWindow();
     std::vector<juxComponent*> ShowingList();
     // Whether a hit must be usable (enabled and showing) to count.

@@ -39,10 +39,7 @@ class SaleSaveSdlTest : public SaleDatabaseSdlTest {
 };
 
 TEST_F(SaleSaveSdlTest, AQuickSaleWithATypedSkuIsSavedAndAsksForItsPayment) {
-    ScreenFrame frame(juxString(u"juxGas"), juxString(u"Main"));
     App_InvoiceDialog* shown = nullptr;
-    bool found = false;
-    bool clickedQuickSale = false;
     bool typed = false;
     bool clickedSave = false;
     std::string screenshotError;
@@ -94,26 +91,10 @@ TEST_F(SaleSaveSdlTest, AQuickSaleWithATypedSkuIsSavedAndAsksForItsPayment) {
             juxGetTimerManager().AddTimer(&save, 4, 100);
         },
         closeScreen);
-    WhenReady quickSale([&] { return Active<App_InvoiceDialog>() != nullptr; },
-                        [&] {
-                            shown = Active<App_InvoiceDialog>();
-                            shown->Repaint();
-                            juxComponent* button = FindByCaption(*shown, u"Quick Sale");
-                            ASSERT_NE(button, nullptr);
-                            clickedQuickSale = XdotoolClick(*shown, *button);
-                            juxGetTimerManager().AddTimer(&typeSku, 3, 100);
-                        },
-                        [] { ADD_FAILURE() << "the sale screen never became active"; });
+    const QuickSaleRun run = RunQuickSale(shown, typeSku);
 
-    frame.onOpened = [&] {
-        juxGetTimerManager().AddTimer(&quickSale, 2, 100);
-        juxOpenScreen(u"App_InvoiceDialog", &frame, {}, &found);
-        frame.Close();
-    };
-    ASSERT_EQ(frame.Run(), 1);
-
-    EXPECT_TRUE(found);
-    EXPECT_TRUE(clickedQuickSale && typed && clickedSave) << "xdotool is not installed";
+    EXPECT_TRUE(run.found);
+    EXPECT_TRUE(run.clickedQuickSale && typed && clickedSave) << "xdotool is not installed";
     EXPECT_EQ(paymentCalls, std::vector<std::string>{"99999999|1001|13.53"});
     EXPECT_EQ(invoiceNumber, "1001");
     EXPECT_EQ(total, "13.53");
@@ -125,10 +106,7 @@ TEST_F(SaleSaveSdlTest, AQuickSaleWithATypedSkuIsSavedAndAsksForItsPayment) {
 // into the price again and types a new price: the second press into the cell enters it afresh, so the
 // typed price replaces the old one instead of running on behind its digits.
 TEST_F(SaleSaveSdlTest, APriceTypedAfterAPressBelowTheLinesReplacesTheOldOne) {
-    ScreenFrame frame(juxString(u"juxGas"), juxString(u"Main"));
     App_InvoiceDialog* shown = nullptr;
-    bool found = false;
-    bool clickedQuickSale = false;
     bool typed = false;
     bool retyped = false;
     std::string price;
@@ -198,26 +176,10 @@ TEST_F(SaleSaveSdlTest, APriceTypedAfterAPressBelowTheLinesReplacesTheOldOne) {
                           juxGetTimerManager().AddTimer(&retype, 4, 100);
                       },
                       closeScreen);
-    WhenReady quickSale([&] { return Active<App_InvoiceDialog>() != nullptr; },
-                        [&] {
-                            shown = Active<App_InvoiceDialog>();
-                            shown->Repaint();
-                            juxComponent* button = FindByCaption(*shown, u"Quick Sale");
-                            ASSERT_NE(button, nullptr);
-                            clickedQuickSale = XdotoolClick(*shown, *button);
-                            juxGetTimerManager().AddTimer(&typeSku, 3, 100);
-                        },
-                        [] { ADD_FAILURE() << "the sale screen never became active"; });
+    const QuickSaleRun run = RunQuickSale(shown, typeSku);
 
-    frame.onOpened = [&] {
-        juxGetTimerManager().AddTimer(&quickSale, 2, 100);
-        juxOpenScreen(u"App_InvoiceDialog", &frame, {}, &found);
-        frame.Close();
-    };
-    ASSERT_EQ(frame.Run(), 1);
-
-    EXPECT_TRUE(found);
-    EXPECT_TRUE(clickedQuickSale && typed && retyped) << "xdotool is not installed";
+    EXPECT_TRUE(run.found);
+    EXPECT_TRUE(run.clickedQuickSale && typed && retyped) << "xdotool is not installed";
     EXPECT_EQ(price, "1.79");
     // 1.79 and the walk-in customer's 8.25 % of tax.
     EXPECT_EQ(total, "1.94");

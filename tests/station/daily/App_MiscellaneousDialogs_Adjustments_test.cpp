@@ -27,17 +27,6 @@ class AdjustmentsTest : public DailyDialogTest {
                     {u"sdate", u"identityemployeeno", u"identityitemno", u"soldunits", u"unitprice",
                      u"unitsperpackage", u"packageprice"});
     }
-    // The inventory row of the item gets that unit price, past the application's database.
-    void SetUnitPrice(const juxString& item, const juxString& price) {
-        uint32_t id = 0;
-        ASSERT_EQ(m_db->CreateRecordset(id), 1);
-        m_db->RecordsetAddFilterColumn(id, u"identityitemno", u"=", item, 0, 0, 0);
-        ASSERT_EQ(m_db->RecordsetOpen(id, u"inventory"), 1);
-        ASSERT_EQ(m_db->RecordsetMoveFirst(id), 1);
-        ASSERT_EQ(m_db->RecordsetSetFieldValue(id, u"unitprice", price, -1), 1);
-        ASSERT_EQ(m_db->RecordsetUpdate(id, -1), 1);
-        m_db->RecordsetClose(id);
-    }
     // The four entry fields typed over in the order sold units, units per package, price per unit,
     // price per package (null: left alone), then the last one left for the sold units field.
     void Enter(App_MiscellaneousDialogs_Adjustments& panel, const char16_t* sold, const char16_t* perPackage,

@@ -73,6 +73,18 @@ class DailyDialogTest : public StationDayTest, public DialogSteps {
         EXPECT_EQ(info.bounds.height + Win32Window::kNominalFrameHeight, height);
     }
 
+    // The inventory row of the item gets that unit price, past the application's database.
+    void SetUnitPrice(const juxString& item, const juxString& price) {
+        uint32_t id = 0;
+        ASSERT_EQ(m_db->CreateRecordset(id), 1);
+        m_db->RecordsetAddFilterColumn(id, u"identityitemno", u"=", item, 0, 0, 0);
+        ASSERT_EQ(m_db->RecordsetOpen(id, u"inventory"), 1);
+        ASSERT_EQ(m_db->RecordsetMoveFirst(id), 1);
+        ASSERT_EQ(m_db->RecordsetSetFieldValue(id, u"unitprice", price, -1), 1);
+        ASSERT_EQ(m_db->RecordsetUpdate(id, -1), 1);
+        m_db->RecordsetClose(id);
+    }
+
     ScriptedScreens m_screens;
     std::optional<WindowPlatformScope> m_scope;
 };

@@ -2,7 +2,7 @@
 // unit the item pick filled in Sales Adjustments, and a fuel price and the minute that Edit Selection
 // filled in Fuel Prices. One press into the field, then a number typed: it replaces the old figure; a
 // second press (at the right end of the field's text column) places the caret, and what is typed then goes
-// behind i
+// behind it.
 #include "station/daily/App_MiscellaneousDialogs_Adjustments_Dialog.h"
 #include "station/daily/App_MiscellaneousDialogs_GradePrices_Dialog.h"
 
@@ -16,17 +16,6 @@ namespace {
 
 class NumberFieldFirstPressTest : public DailyDialogTest {
   protected:
-    // The inventory row of the item gets that unit price, past the application's database.
-    void SetUnitPrice(const juxString& item, const juxString& price) {
-        uint32_t id = 0;
-        ASSERT_EQ(m_db->CreateRecordset(id), 1);
-        m_db->RecordsetAddFilterColumn(id, u"identityitemno", u"=", item, 0, 0, 0);
-        ASSERT_EQ(m_db->RecordsetOpen(id, u"inventory"), 1);
-        ASSERT_EQ(m_db->RecordsetMoveFirst(id), 1);
-        ASSERT_EQ(m_db->RecordsetSetFieldValue(id, u"unitprice", price, -1), 1);
-        ASSERT_EQ(m_db->RecordsetUpdate(id, -1), 1);
-        m_db->RecordsetClose(id);
-    }
     // Inside the host's loop: the field filled by the screen's own way (fill), then one press in its
     // middle and typed, then a press at its right end and typedAfter; what it held before, after the
     // first typing and after the second.
@@ -61,6 +50,21 @@ TEST_P(NumberFieldFirstPressTest, OnePressThenANumberReplacesTheFigureAndASecond
     };
     using Adjustments = App_MiscellaneousDialogs_Adjustments;
     using GradePrices = App_MiscellaneousDialogs_GradePrices;
+    // A field of the row Edit Selection filled in Fuel Prices (the earlier row of two).
+    const auto fuelPrices = [this](const std::function<juxTextField&(GradePrices&)>& field,
+                                   const std::u16string& typed, const std::u16string& typedAfter) {
+        AddDayRow(GradePrices::kTable, {{u"stime", u"0830"}, {u"regselfcash", u"3.259"}});
+        App_MiscellaneousDialogs_GradePrices_Dialog host;
+        GradePrices& panel = host.GetPanel();
+        host.SetDate(kStationDay);
+        return PressAndType(
+            host,
+            [&] {
+                ClickRow(panel.GetGrid(), 0);
+                ClickCaption(u"Edit Selection");
+            },
+            [&]() -> juxTextField& { return field(panel); }, typed, typedAfter);
+    };
     const Case cases[] = {
         {"Sales Adjustments, Price Per Unit",
          [this] {
@@ -78,33 +82,15 @@ TEST_P(NumberFieldFirstPressTest, OnePressThenANumberReplacesTheFigureAndASecond
          },
          {"65.99", "6.99", "6.995"}},
         {"Fuel Prices, Regular Self Cash",
-         [this] {
-             AddDayRow(GradePrices::kTable, {{u"stime", u"0830"}, {u"regselfcash", u"3.259"}});
-             App_MiscellaneousDialogs_GradePrices_Dialog host;
-             GradePrices& panel = host.GetPanel();
-             host.SetDate(kStationDay);
-             return PressAndType(
-                 host,
-                 [&] {
-                     ClickRow(panel.GetGrid(), 0);
-                     ClickCaption(u"Edit Selection");
-                 },
-                 [&]() -> juxTextField& { return panel.GetPriceField(0); }, u"3.249", u"9");
+         [&] {
+             return fuelPrices([](GradePrices& panel) -> juxTextField& { return panel.GetPriceField(0); },
+                               u"3.249", u"9");
          },
          {"3.259", "3.249", "3.2499"}},
         {"Fuel Prices, Minute (the earlier row of two)",
-         [this] {
-             AddDayRow(GradePrices::kTable, {{u"stime", u"0830"}, {u"regselfcash", u"3.259"}});
-             App_MiscellaneousDialogs_GradePrices_Dialog host;
-             GradePrices& panel = host.GetPanel();
-             host.SetDate(kStationDay);
-             return PressAndType(
-                 host,
-                 [&] {
-                     ClickRow(panel.GetGrid(), 0);
-                     ClickCaption(u"Edit Selection");
-                 },
-                 [&]() -> juxTextField& { return panel.GetMinuteField(); }, u"15", u"0");
+         [&] {
+             return fuelPrices([](GradePrices& panel) -> juxTextField& { return panel.GetMinuteField(); },
+                               u"15", u"0");
          },
          {"30", "15", "150"}},
     };

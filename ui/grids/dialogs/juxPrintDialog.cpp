@@ -33,6 +33,7 @@ void juxPrintDialog::Build(WindowEvent*) {
     m_printerList.SetTitle(juxString(u"Printer:"));
     m_printerList.RemoveAllItems();
     std::set<std::string> listed;
+    const std::string preselected = m_request.Preselected();
     int current = 0;
     for (const std::string& name : m_request.destinations) {
         if (!listed.insert(name).second) {
@@ -40,7 +41,7 @@ void juxPrintDialog::Build(WindowEvent*) {
         }
         const juxString text = Utf8ToWide(name);
         const int index = m_printerList.AddItem(text, text, 0);
-        if (name == m_request.defaultDestination) {
+        if (name == preselected) {
             current = index;
         }
     }
