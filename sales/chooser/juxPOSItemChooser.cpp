@@ -1,6 +1,6 @@
 // The touch item chooser's pages and pointer: a press on a category opens its items, a press on a row
-// selects it and activates the cell under the pointer, the search boxes switch the search mode, and
-// "Add To Invoice" checks the quantities and hands the checked items to the listener.
+// selects it and activates (and enters) the cell under the pointer, the search boxes switch the search
+// mode, and "Add To Invoice" checks the quantities and hands the checked items to the listener.
 #include "sales/chooser/juxPOSItemChooser.h"
 
 #include "sales/chooser/juxPOSItemChooserListener.h"
@@ -56,6 +56,8 @@ void juxPOSItemChooser::PressOnCategoryPage(int x, int y) {
             return;
         }
         m_page = 2;
+        // The active cell a new list keeps from the last one is not entered: nothing pressed it here.
+        m_cellEntered = false;
         Repaint();
         return;
     }
@@ -112,6 +114,7 @@ void juxPOSItemChooser::PressOnItemPage(int x, int y) {
         } else {
             m_activeColumn = juxString();
         }
+        EnterActiveCell();
         Repaint();
         return;
     }

@@ -11,6 +11,12 @@
 // press always refers to what was last drawn, and before the first paint a press hits nothing. Keys
 // (juxPOSItemChooserKeys.cpp) page the grid, move the selection and edit the active cell.
 //
+// A figure typed after a press replaces the old one: a press on a quantity, price or discount cell (the
+// active one included), Tab onto one, and the keys that move the selection to another row while such a
+// column stays active enter the cell, which then shows its text in the selection colours until the next
+// accepted key replaces it (a refused key leaves it entered). Backspace or Delete on an entered cell
+// empties it; keys typed without a further press append. The price keeps at most two decimals.
+//
 // It answers 1 to IsScrollable with no rows, so the component base keeps an empty scroll bar strip at
 // its right edge and paints the chooser twice each time, the second time in the bounds less the strip;
 // the second paint's rectangles are the ones kept.
@@ -50,7 +56,7 @@ class juxPOSItemChooser : public juxComponent {
         juxString quantity;
         // A whole percent from 0 to 100.
         juxString discount;
-        // The unit price as text: digits and at most one "." when typed.
+        // The unit price as text: digits and at most one "." with at most two decimals when typed.
         juxString price;
         // Carried for the listener.
         juxString iconBackgroundColor;
@@ -156,6 +162,9 @@ class juxPOSItemChooser : public juxComponent {
     const juxString& GetActiveColumn() const { return m_activeColumn; }
     // -1 for none.
     int GetSelectedItem() const { return m_selectedItem; }
+    // Whether the active cell is a quantity, price or editable discount of the selection in view that
+    // was entered since its last accepted key: the next accepted key replaces its text.
+    bool IsActiveCellEntered() const { return m_cellEntered && ActiveCellTakesFigures(); }
 
   protected:
     // Only Paint calls them.
@@ -174,9 +183,18 @@ class juxPOSItemChooser : public juxComponent {
     // Shows the selection at the bottom when it passed the last visible row.
     void FollowSelectionDown();
     void ShowLastPage();
-    // The text Backspace and Delete act on: the search text of the search on, else the active cell's
-    // (quantity, price, or an editable discount) of a selection in view; null for none.
+    // Whether the active cell of a selection in view is its quantity, its price or its editable discount.
+    bool ActiveCellTakesFigures() const;
+    // After a press, Tab or a key that moved the selection: the active cell is entered when it takes
+    // figures.
+    void EnterActiveCell() { m_cellEntered = ActiveCellTakesFigures(); }
+    // The text of the active cell that takes figures; null for none.
+    juxString* ActiveCellText();
+    // The text Backspace and Delete act on: the search text of the search on, else ActiveCellText.
     juxString* ClearableText();
+    // The active cell's text with ch typed (after an entered cell's text is dropped), or false when its
+    // column's rule refuses it.
+    bool TypedCellText(char16_t ch, juxString& typed) const;
     enum class GridMove { RowUp, PageUp, RowDown, PageDown };
     void MoveCategoryGrid(GridMove move);
     void FitCategoryGrid(const juxRect& area, int count);
@@ -199,5 +217,7 @@ class juxPOSItemChooser : public juxComponent {
     juxString m_barcodeSearchText;
     juxString m_activeColumn;
     int m_selectedItem = -1;
+    // See IsActiveCellEntered; it only counts while the active cell takes figures.
+    bool m_cellEntered = false;
     ItemPageLayout m_layout;
 };

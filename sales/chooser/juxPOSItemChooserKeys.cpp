@@ -1,6 +1,7 @@
 // The touch item chooser's keys: paging the category grid, moving the selection and the view of the item
 // table, walking the cells with Tab, typing into the active cell or the search text, and the search.
-// Every key that changes something repaints; one that finds nothing to change does not.
+// Every key that changes something repaints; one that finds nothing to change does not. Tab, and a key
+// that moves the selection to another row, enter the active cell as a press does.
 #include "sales/chooser/juxPOSItemChooser.h"
 
 #include "core/juxUtilities.h"
@@ -58,6 +59,7 @@ void juxPOSItemChooser::KeyUp(KeyEvent*) {
     if (HasSelectionInView() && m_selectedItem > 0) {
         --m_selectedItem;
         m_firstVisibleItem = std::min(m_firstVisibleItem, m_selectedItem);
+        EnterActiveCell();
     } else if (m_firstVisibleItem >= 1) {
         --m_firstVisibleItem;
     } else {
@@ -75,6 +77,7 @@ void juxPOSItemChooser::KeyDown(KeyEvent*) {
     if (HasSelectionInView() && m_selectedItem < count - 1) {
         ++m_selectedItem;
         FollowSelectionDown();
+        EnterActiveCell();
     } else if (m_lastVisibleItem < count - 1) {
         ++m_firstVisibleItem;
     } else {
@@ -91,6 +94,7 @@ void juxPOSItemChooser::KeyPageUp(KeyEvent*) {
     if (HasSelectionInView() && m_selectedItem > 0) {
         m_selectedItem = std::max(m_selectedItem - m_rowsPerPage, 0);
         m_firstVisibleItem = std::min(m_firstVisibleItem, m_selectedItem);
+        EnterActiveCell();
     } else if (m_firstVisibleItem >= 1) {
         m_firstVisibleItem = std::max(m_firstVisibleItem - m_rowsPerPage, 0);
     } else {
@@ -108,6 +112,7 @@ void juxPOSItemChooser::KeyPageDown(KeyEvent*) {
     if (HasSelectionInView() && m_selectedItem < count - 1) {
         m_selectedItem = std::min(m_selectedItem + m_rowsPerPage, count - 1);
         FollowSelectionDown();
+        EnterActiveCell();
     } else if (m_lastVisibleItem < count - 1) {
         m_lastVisibleItem = std::min(m_lastVisibleItem + m_rowsPerPage, count - 1);
         m_firstVisibleItem = std::max(m_lastVisibleItem - m_rowsPerPage + 1, 0);
@@ -124,6 +129,7 @@ void juxPOSItemChooser::KeyHome(KeyEvent*) {
     if (HasSelectionInView() && m_selectedItem > 0) {
         m_selectedItem = 0;
         m_firstVisibleItem = 0;
+        EnterActiveCell();
     } else if (m_firstVisibleItem >= 1) {
         m_firstVisibleItem = 0;
     } else {
@@ -145,6 +151,7 @@ void juxPOSItemChooser::KeyEnd(KeyEvent*) {
         if (m_selectedItem > m_lastVisibleItem) {
             ShowLastPage();
         }
+        EnterActiveCell();
     } else if (m_lastVisibleItem < count - 1) {
         ShowLastPage();
     } else {
@@ -204,6 +211,7 @@ int juxPOSItemChooser::KeyTab(KeyEvent* event) {
             return 0;
         }
     }
+    EnterActiveCell();
     Repaint();
     return 1;
 }
@@ -229,34 +237,65 @@ void juxPOSItemChooser::KeyTyped(KeyEvent* event) {
     if (!HasSelectionInView()) {
         return;
     }
-    ChooserItem& item = m_items[static_cast<size_t>(m_selectedItem)];
-    const bool digit = juxString::IsDigit(ch);
     if (m_activeColumn.EqualsNoCase(kCheckColumn)) {
         if (ch != u' ') {
             return;
         }
+        ChooserItem& item = m_items[static_cast<size_t>(m_selectedItem)];
         item.checked = item.checked != 0 ? 0 : 1;
-    } else if (m_activeColumn.EqualsNoCase(kQuantityColumn)) {
-        if (!digit) {
-            return;
-        }
-        item.quantity += ch;
-    } else if (m_activeColumn.EqualsNoCase(kPriceColumn)) {
-        if (!digit && !(ch == u'.' && !item.price.Contains(u".", 1))) {
-            return;
-        }
-        item.price += ch;
-    } else if (m_activeColumn.EqualsNoCase(kDiscountColumn)) {
-        juxString longer = item.discount;
-        longer += ch;
-        if (!item.AllowsDiscount() || !digit || longer.ToLong() > 100) {
-            return;
-        }
-        item.discount = longer;
-    } else {
+        Repaint();
         return;
     }
+    juxString typed;
+    if (!TypedCellText(ch, typed)) {
+        return;
+    }
+    *ActiveCellText() = typed;
+    m_cellEntered = false;
     Repaint();
+}
+
+bool juxPOSItemChooser::TypedCellText(char16_t ch, juxString& typed) const {
+    if (!ActiveCellTakesFigures()) {
+        return false;
+    }
+    const ChooserItem& item = m_items[static_cast<size_t>(m_selectedItem)];
+    const bool price = m_activeColumn.EqualsNoCase(kPriceColumn);
+    if (!juxString::IsDigit(ch) && !(price && ch == u'.')) {
+        return false;
+    }
+    const juxString& text = m_activeColumn.EqualsNoCase(kQuantityColumn) ? item.quantity
+                            : price                                      ? item.price
+                                                                         : item.discount;
+    typed = m_cellEntered ? juxString() : text;
+    typed += ch;
+    if (price) {
+        // One point, and at most two decimals after it: the sale line keeps cents.
+        const int point = typed.Find(u".", 0, 1);
+        return point < 0 || (typed.Find(u".", point + 1, 1) < 0 && typed.GetLength() - point - 1 <= 2);
+    }
+    // A discount is a whole percent up to 100.
+    return !m_activeColumn.EqualsNoCase(kDiscountColumn) || typed.ToLong() <= 100;
+}
+
+bool juxPOSItemChooser::ActiveCellTakesFigures() const {
+    if (!HasSelectionInView()) {
+        return false;
+    }
+    const ChooserItem& item = m_items[static_cast<size_t>(m_selectedItem)];
+    return m_activeColumn.EqualsNoCase(kQuantityColumn) || m_activeColumn.EqualsNoCase(kPriceColumn) ||
+           (m_activeColumn.EqualsNoCase(kDiscountColumn) && item.AllowsDiscount());
+}
+
+juxString* juxPOSItemChooser::ActiveCellText() {
+    if (!ActiveCellTakesFigures()) {
+        return nullptr;
+    }
+    ChooserItem& item = m_items[static_cast<size_t>(m_selectedItem)];
+    if (m_activeColumn.EqualsNoCase(kQuantityColumn)) {
+        return &item.quantity;
+    }
+    return m_activeColumn.EqualsNoCase(kPriceColumn) ? &item.price : &item.discount;
 }
 
 juxString* juxPOSItemChooser::ClearableText() {
@@ -269,21 +308,8 @@ juxString* juxPOSItemChooser::ClearableText() {
     if (m_descriptionSearch != 0) {
         return &m_descriptionSearchText;
     }
-    if (!HasSelectionInView()) {
-        return nullptr;
-    }
-    ChooserItem& item = m_items[static_cast<size_t>(m_selectedItem)];
     // A cashier clears a cell with Delete whichever cell it is, the price included.
-    if (m_activeColumn.EqualsNoCase(kQuantityColumn)) {
-        return &item.quantity;
-    }
-    if (m_activeColumn.EqualsNoCase(kPriceColumn)) {
-        return &item.price;
-    }
-    if (m_activeColumn.EqualsNoCase(kDiscountColumn) && item.AllowsDiscount()) {
-        return &item.discount;
-    }
-    return nullptr;
+    return ActiveCellText();
 }
 
 void juxPOSItemChooser::KeyBackspace(KeyEvent*) {
@@ -291,7 +317,12 @@ void juxPOSItemChooser::KeyBackspace(KeyEvent*) {
     if (text == nullptr || text->IsEmpty()) {
         return;
     }
-    *text = text->Left(text->GetLength() - 1);
+    // An entered cell goes whole, as a selected grid cell does; the search texts are never entered.
+    const bool cell = text == ActiveCellText();
+    *text = cell && IsActiveCellEntered() ? juxString() : text->Left(text->GetLength() - 1);
+    if (cell) {
+        m_cellEntered = false;
+    }
     Repaint();
 }
 
@@ -301,6 +332,9 @@ void juxPOSItemChooser::KeyDelete(KeyEvent*) {
         return;
     }
     *text = juxString();
+    if (text == ActiveCellText()) {
+        m_cellEntered = false;
+    }
     Repaint();
 }
 
@@ -326,6 +360,7 @@ void juxPOSItemChooser::KeyEnter(KeyEvent*) {
         }
         m_selectedItem = i;
         m_activeColumn = juxString();
+        m_cellEntered = false;
         if (i + m_rowsPerPage - 1 < count) {
             m_firstVisibleItem = i;
         } else {

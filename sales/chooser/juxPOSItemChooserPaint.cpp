@@ -1,6 +1,7 @@
 // The touch item chooser on screen: the category page (title, the grid of buttons sized to fit and paged
 // when they do not, Cancel) and the item page (title bar, column headers, search row, the table of items
-// with the active cell, Cancel and "Add To Invoice"). Painting stores every rectangle the mouse tests.
+// with the active cell, entered or not, Cancel and "Add To Invoice"). Painting stores every rectangle the
+// mouse tests.
 #include "sales/chooser/juxPOSItemChooser.h"
 
 #include "core/juxApplication.h"
@@ -43,10 +44,17 @@ juxRect Inset(const juxRect& rect, int by) {
     return juxRect(rect.x + by, rect.y + by, rect.width - 2 * by, rect.height - 2 * by);
 }
 
-// The highlight frame of an active cell or search box: highlight colour with a white inside.
-void FillHighlightFrame(juxDrawable& surface, const juxRect& rect, const juxColor& highlight) {
+// The highlight frame of an active cell or search box: highlight colour with a white inside, or with
+// the selection colour inside for an entered cell (whose text the next key replaces).
+enum class FrameInside { White, Selection };
+void FillHighlightFrame(juxDrawable& surface, const juxRect& rect, const juxColor& highlight,
+                        FrameInside inside = FrameInside::White) {
     surface.FillRectColor(rect, highlight);
-    surface.FillRectColor(Inset(rect, 2), kWhite);
+    if (inside == FrameInside::Selection) {
+        surface.FillSelection(Inset(rect, 2));
+    } else {
+        surface.FillRectColor(Inset(rect, 2), kWhite);
+    }
 }
 
 // The number of cells along one side of the grid and the margin before the first: the spare length is
@@ -285,13 +293,18 @@ void juxPOSItemChooser::PaintItemRows(juxDrawable& surface, int rowHeight) {
             const auto cellOf = [y, rowHeight](const juxRect& column) {
                 return juxRect(column.x, y, column.width, rowHeight);
             };
-            // The active cell gets the highlight frame, and the row's texts turn black from there on.
+            // The active cell gets the highlight frame, and the row's texts turn black from there on; an
+            // entered cell's own text is drawn in the selection colours inside the frame.
             const auto isActive = [this, selected](const char16_t* key) {
                 return selected && m_activeColumn.EqualsNoCase(key);
             };
+            juxColor activeColor = kBlack;
             const auto beginCell = [&](const juxRect& cell, const char16_t* key) {
                 if (isActive(key)) {
-                    FillHighlightFrame(surface, cell, m_highlightColor);
+                    const bool entered = IsActiveCellEntered();
+                    FillHighlightFrame(surface, cell, m_highlightColor,
+                                       entered ? FrameInside::Selection : FrameInside::White);
+                    activeColor = entered ? juxSchemeSelectionTextColor() : kBlack;
                     color = kBlack;
                     return true;
                 }
@@ -307,7 +320,7 @@ void juxPOSItemChooser::PaintItemRows(juxDrawable& surface, int rowHeight) {
             const juxRect quantity = cellOf(l.quantityColumn);
             if (beginCell(quantity, kQuantityColumn)) {
                 if (!item.quantity.IsEmpty() && item.quantity.ToLong() != 0) {
-                    DrawTextIn(surface, item.quantity, quantity, kRight, color);
+                    DrawTextIn(surface, item.quantity, quantity, kRight, activeColor);
                 }
             } else {
                 if (item.checked != 0 && item.quantity.ToLong() <= 0) {
@@ -318,14 +331,17 @@ void juxPOSItemChooser::PaintItemRows(juxDrawable& surface, int rowHeight) {
             }
 
             const juxRect price = cellOf(l.priceColumn);
-            if (!beginCell(price, kPriceColumn) || (!item.price.IsEmpty() && item.price.ToDouble() != 0)) {
+            if (!beginCell(price, kPriceColumn)) {
                 DrawTextIn(surface, item.price, price, kRight, color);
+            } else if (!item.price.IsEmpty() && item.price.ToDouble() != 0) {
+                DrawTextIn(surface, item.price, price, kRight, activeColor);
             }
 
             const juxRect discount = cellOf(l.discountColumn);
-            if (!beginCell(discount, kDiscountColumn) ||
-                (!item.discount.IsEmpty() && item.discount.ToLong() != 0)) {
+            if (!beginCell(discount, kDiscountColumn)) {
                 DrawTextIn(surface, item.discount, discount, kRight, color);
+            } else if (!item.discount.IsEmpty() && item.discount.ToLong() != 0) {
+                DrawTextIn(surface, item.discount, discount, kRight, activeColor);
             }
 
             DrawTextIn(surface, item.description, cellOf(l.descriptionColumn), kLeft, color);

@@ -55,9 +55,12 @@ Shared_InvoiceItemEntry::Shared_InvoiceItemEntry(int showPrice, const juxString&
         m_table.AddColumn(column.key, column.caption, column.width, column.alignment, 0, column.kind,
                           juxString(), 9, 0, kWhite, kBlack, 1, 0, 0, 0, 0, juxString(), juxString(), 255);
     }
-    // The quantity a double click prefills and the price are typed over, however the field is reached.
+    // Whole pieces only, as the return document's quantity cell takes them; the quantity a double click
+    // prefills is typed over, however the field is reached.
+    m_quantityField.SetNumeric(0);
     m_quantityField.SetFocusPress(juxFocusPress::SelectsAll);
-    m_priceField.SetFocusPress(juxFocusPress::SelectsAll);
+    // The price shown is the product's, the one the result carries: nothing typed there would count.
+    m_priceField.SetEnabled(0);
 }
 
 Shared_InvoiceItemEntry::~Shared_InvoiceItemEntry() = default;
@@ -136,7 +139,7 @@ void Shared_InvoiceItemEntry::Build(WindowEvent*) {
     m_partList.AddColumn(juxString(u"X"));
 
     m_selectedSkuField.SetText(sku);
-    m_quantityField.SetText(quantity);
+    m_quantityField.SetValue(quantity);
     m_priceField.SetText(unitPrice);
     LoadItems();
     INVENTORYINFO preset;
@@ -294,7 +297,7 @@ void Shared_InvoiceItemEntry::HandleMouse(MouseEvent* event) {
     m_table.GetValue(u"scancode", code);
     m_table.GetValue(u"unitprice", price);
     m_selectedSkuField.SetText(code);
-    m_quantityField.SetText(u"1");
+    m_quantityField.SetValue(u"1");
     m_priceField.SetText(price);
     LoadPartNumbers(number);
     m_quantityField.RequestFocus();

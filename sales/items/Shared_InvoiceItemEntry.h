@@ -5,6 +5,9 @@
 // the selected SKU and hands back its data, the quantity as typed and the checked part numbers in the
 // result fields with added 1. The dialog writes nothing.
 //
+// What the dialog shows is what it hands back: the quantity field takes digits only, as the quantity
+// cell of the return document does, and the price field only shows the product's price (it takes no
+// typing), since the result carries the stored price and the returns screen prices its line itself.
 // The quantity field selects its whole text when it takes the focus, by Tab or by a click, so that typing
 // replaces the 1 a double click puts there; a further click places the caret.
 //
@@ -19,6 +22,7 @@
 #include "ui/controls/juxCheckList.h"
 #include "ui/controls/juxComboBox.h"
 #include "ui/controls/juxLabel.h"
+#include "ui/controls/juxMaskedField.h"
 #include "ui/controls/juxTextField.h"
 #include "ui/grids/table/juxTable.h"
 #include "ui/window/juxDialog.h"
@@ -74,7 +78,7 @@ class Shared_InvoiceItemEntry : public juxDialog, public juxMouseHandler, public
     juxCheckBox& GetProductsBox() { return m_productsBox; }
     juxCheckBox& GetBothBox() { return m_bothBox; }
     juxTextField& GetSelectedSkuField() { return m_selectedSkuField; }
-    juxTextField& GetQuantityField() { return m_quantityField; }
+    juxMaskedField& GetQuantityField() { return m_quantityField; }
     juxTextField& GetPriceField() { return m_priceField; }
     juxTextField& GetDescriptionSearchField() { return m_descriptionSearchField; }
     juxTextField& GetSkuSearchField() { return m_skuSearchField; }
@@ -115,7 +119,7 @@ class Shared_InvoiceItemEntry : public juxDialog, public juxMouseHandler, public
     juxLabel m_skuLabel;
     juxTable m_table;
     juxTextField m_selectedSkuField;
-    juxTextField m_quantityField;
+    juxMaskedField m_quantityField;
     juxTextField m_priceField;
     juxTextField m_descriptionSearchField;
     juxTextField m_skuSearchField;

@@ -181,6 +181,18 @@ void App_GarageRepairInvoiceDialog::HandleAction(ActionEvent* event) {
     }
 }
 
+void App_GarageRepairInvoiceDialog::KeyEnter(KeyEvent* event) {
+    juxComponent* focused = FindFocusedComponent();
+    if (focused == nullptr || focused->IsEnabled() == 0 || !focused->IsShowing()) {
+        return;
+    }
+    if (focused->GetClassName().EqualsNoCase(juxButton::GetClassName())) {
+        juxDialog::KeyEnter(event);
+        return;
+    }
+    focused->KeyEnter(event);
+}
+
 void App_GarageRepairInvoiceDialog::HandleMouse(MouseEvent*) {}
 
 void App_GarageRepairInvoiceDialog::SaveAndClose() {

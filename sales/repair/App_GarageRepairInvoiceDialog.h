@@ -5,6 +5,9 @@
 // Invoice", "Add Item", "Edit Item" and Enter in the SKU field do nothing, so the grid gets no rows
 // from the screen itself.
 //
+// Enter never presses Save here, as it never saves a document that lines are typed into: Save keeps
+// nothing, so Enter after a reading would throw the whole screen away.
+//
 // The main window opens it by its registered name, runs it modally and reads nothing back.
 #pragma once
 
@@ -39,6 +42,9 @@ class App_GarageRepairInvoiceDialog : public juxDialog, public juxMouseHandler {
     void Build(WindowEvent* event) override;
     // Event id 1 saves and closes, id 2 closes; then the buttons by their source, in the screen's order.
     void HandleAction(ActionEvent* event) override;
+    // To the focused control, whatever it is (a field does nothing with it); a focused button is pressed,
+    // as in every dialog. Never to the default button.
+    void KeyEnter(KeyEvent* event) override;
     // The grid's clicks need nothing here.
     void HandleMouse(MouseEvent* event) override;
     // Accepted 1, closes. Nothing is stored.

@@ -1,5 +1,6 @@
-// The touch item chooser's keys on the item page: typing into the cells, Backspace and Delete, Tab and
-// Shift+Tab through the cells, the searches, and the keys that move the selection and the view.
+// The touch item chooser's keys on the item page: typing into the cells, a figure typed after a press or
+// a key that entered the cell replacing the old one, Backspace and Delete, Tab and Shift+Tab through the
+// cells, the searches, and the keys that move the selection and the view.
 #include "tests/sales/chooser/ChooserFixture.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,164 @@ TEST(juxPOSItemChooserKeysTest, TypedCharactersBackspaceAndDeleteEditTheActiveCe
         EXPECT_EQ(t.Item(0).discount, c.discount);
         EXPECT_EQ(t.Item(0).checked, 0);
     }
+}
+
+// The cells come filled (the price with the stored price): a press enters the cell, the active one
+// included, so the next accepted key replaces its text; a refused key leaves it entered; Backspace or
+// Delete on an entered cell empties it; keys typed without a further press append.
+TEST(juxPOSItemChooserKeysTest, APressEntersAFilledCellAndTheFigureTypedAfterItReplacesTheOld) {
+    struct Case {
+        const char* name;
+        juxRect Layout::*column;
+        std::u16string typed;
+        // After the keys typed: a further press on the cell and these typed.
+        bool pressAgain;
+        std::u16string typedAfter;
+        int key;
+        const char16_t* expected;
+    };
+    const Case cases[] = {
+        {"a price typed after a press", &Layout::priceColumn, u"1.79", false, u"", 0, u"1.79"},
+        {"a third decimal refused", &Layout::priceColumn, u"1.799", false, u"", 0, u"1.79"},
+        {"a second point refused", &Layout::priceColumn, u"2.5.", false, u"", 0, u"2.5"},
+        {"a refused key leaves the price entered", &Layout::priceColumn, u"x-5", false, u"", 0, u"5"},
+        {"a point first", &Layout::priceColumn, u".5", false, u"", 0, u".5"},
+        {"the active price pressed again", &Layout::priceColumn, u"455", true, u"460", 0, u"460"},
+        {"the active quantity pressed again", &Layout::quantityColumn, u"4", true, u"3", 0, u"3"},
+        {"a quantity typed after a press", &Layout::quantityColumn, u"12", false, u"", 0, u"12"},
+        {"a refused key leaves the quantity entered", &Layout::quantityColumn, u".7", false, u"", 0, u"7"},
+        {"a discount typed after a press", &Layout::discountColumn, u"5", false, u"", 0, u"5"},
+        {"a discount up to 100 after a press", &Layout::discountColumn, u"101", false, u"", 0, u"10"},
+        {"the active discount pressed again", &Layout::discountColumn, u"20", true, u"100", 0, u"100"},
+        {"backspace on an entered price", &Layout::priceColumn, u"", false, u"", platform::vk::Back, u""},
+        {"backspace on an entered quantity", &Layout::quantityColumn, u"", false, u"", platform::vk::Back,
+         u""},
+        {"backspace on an entered discount", &Layout::discountColumn, u"", false, u"", platform::vk::Back,
+         u""},
+        {"delete on an entered price", &Layout::priceColumn, u"", false, u"", platform::vk::Delete, u""},
+        {"backspace after a typed key", &Layout::priceColumn, u"2.25", false, u"", platform::vk::Back,
+         u"2.2"},
+        {"backspace after a refused key", &Layout::priceColumn, u"x", false, u"", platform::vk::Back, u""},
+        {"delete after a typed key", &Layout::quantityColumn, u"35", false, u"", platform::vk::Delete, u""},
+        {"a second press then backspace", &Layout::priceColumn, u"3.5", true, u"", platform::vk::Back, u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChooserTest t;
+        Item item = MakeItem(u"101", u"1001", u"Chips", 1);
+        item.quantity = u"4";
+        item.price = u"1.99";
+        item.discount = u"15";
+        t.OpenItems({item});
+        t.PressCell(0, t.Layout().*c.column);
+        EXPECT_TRUE(t.chooser.IsActiveCellEntered());
+        t.Type(c.typed);
+        if (c.pressAgain) {
+            t.PressCell(0, t.Layout().*c.column);
+            EXPECT_TRUE(t.chooser.IsActiveCellEntered());
+            t.Type(c.typedAfter);
+        }
+        if (c.key != 0) {
+            t.Key(c.key);
+        }
+        const juxString& shown = c.column == &Layout::quantityColumn ? t.Item(0).quantity
+                                 : c.column == &Layout::priceColumn  ? t.Item(0).price
+                                                                     : t.Item(0).discount;
+        EXPECT_EQ(shown, c.expected);
+    }
+}
+
+// Tab, and the keys that move the selection to another row while the column stays active, enter the
+// cell they reach as a press does; a key that moves only the view, or nothing, leaves the cell as it was.
+TEST(juxPOSItemChooserKeysTest, TabAndTheKeysThatMoveTheSelectionEnterTheCellTheyReach) {
+    struct Case {
+        const char* name;
+        // The cell pressed and typed into first (item 4 of 10, three rows shown from item 3).
+        juxRect Layout::*column;
+        int key;
+        bool shift;
+        int selected;
+        const char16_t* active;
+        bool entered;
+    };
+    const Case cases[] = {
+        {"down", &Layout::quantityColumn, platform::vk::Down, false, 5, u"itemQuantity", true},
+        {"up", &Layout::quantityColumn, platform::vk::Up, false, 3, u"itemQuantity", true},
+        {"page down", &Layout::priceColumn, platform::vk::Next, false, 7, u"itemPrice", true},
+        {"page up", &Layout::priceColumn, platform::vk::Prior, false, 1, u"itemPrice", true},
+        {"home", &Layout::discountColumn, platform::vk::Home, false, 0, u"itemDiscount", true},
+        {"end", &Layout::discountColumn, platform::vk::End, false, 9, u"itemDiscount", true},
+        {"tab to the price", &Layout::quantityColumn, platform::vk::Tab, false, 4, u"itemPrice", true},
+        {"tab to the discount", &Layout::priceColumn, platform::vk::Tab, false, 4, u"itemDiscount", true},
+        {"shift tab to the quantity", &Layout::priceColumn, platform::vk::Tab, true, 4, u"itemQuantity",
+         true},
+        {"tab to the next check", &Layout::discountColumn, platform::vk::Tab, false, 5, u"itemCheck", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Item> items = NumberedItems(10);
+        for (Item& item : items) {
+            item.quantity = u"4";
+            item.price = u"1.99";
+            item.discount = u"15";
+            item.firstDiscountSwitch = 1;
+        }
+        ChooserTest t(BoundsForRows(3));
+        t.OpenItems(items);
+        t.Key(platform::vk::Down);
+        t.Key(platform::vk::Down);
+        t.Key(platform::vk::Down);
+        ASSERT_EQ(t.chooser.GetFirstVisibleItem(), 3);
+        t.PressCell(4, t.Layout().*c.column);
+        t.Type(u"2");
+        ASSERT_FALSE(t.chooser.IsActiveCellEntered()) << "a typed key ends the entry";
+        t.Key(c.key, c.shift);
+        EXPECT_EQ(t.chooser.GetSelectedItem(), c.selected);
+        EXPECT_EQ(t.chooser.GetActiveColumn(), c.active);
+        EXPECT_EQ(t.chooser.IsActiveCellEntered(), c.entered);
+        t.Type(u"7");
+        const Item& reached = t.Item(c.selected);
+        const juxString active(c.active);
+        if (active == u"itemQuantity") {
+            EXPECT_EQ(reached.quantity, u"7");
+        } else if (active == u"itemPrice") {
+            EXPECT_EQ(reached.price, u"7");
+        } else if (active == u"itemDiscount") {
+            EXPECT_EQ(reached.discount, u"7");
+        }
+    }
+
+    // Keys that move nothing but the view, or nothing at all, do not enter the cell.
+    ChooserTest t(BoundsForRows(3));
+    std::vector<Item> items = NumberedItems(4);
+    items[3].price = u"1.99";
+    t.OpenItems(items);
+    t.PressCell(0, t.Layout().priceColumn);
+    t.Type(u"2");
+    t.Key(platform::vk::Up);
+    EXPECT_FALSE(t.chooser.IsActiveCellEntered()) << "the first row: the selection stays";
+    t.Key(platform::vk::End);
+    ASSERT_EQ(t.chooser.GetSelectedItem(), 3);
+    t.Type(u"5");
+    t.Key(platform::vk::Down);
+    EXPECT_FALSE(t.chooser.IsActiveCellEntered()) << "the last row: the selection stays";
+    t.Type(u"1");
+    EXPECT_EQ(t.Item(3).price, u"51");
+    // The found row has no active cell; the search box's text is not a cell.
+    t.Press(t.Layout().barcodeSearchBox);
+    t.Type(u"S1");
+    t.Key(platform::vk::Return);
+    EXPECT_EQ(t.chooser.GetSelectedItem(), 1);
+    EXPECT_FALSE(t.chooser.IsActiveCellEntered());
+    t.Key(platform::vk::Back);
+    EXPECT_EQ(t.chooser.GetBarcodeSearchText(), u"S");
+    // A list opened again keeps its active cell, not entered: nothing pressed it there.
+    t.PressCell(2, t.Layout().priceColumn);
+    ASSERT_TRUE(t.chooser.IsActiveCellEntered());
+    t.Press(t.Layout().cancelButton);
+    t.Press(t.chooser.GetCategoryButtons()[1]);
+    ASSERT_EQ(t.chooser.GetActiveColumn(), u"itemPrice");
+    EXPECT_FALSE(t.chooser.IsActiveCellEntered());
 }
 
 TEST(juxPOSItemChooserKeysTest, ASpaceFlipsTheCheckCellAndOtherCharactersDoNot) {

@@ -1,5 +1,6 @@
 // The touch item chooser as painted: the category grid's button size, margins and paging, the rectangles
-// of both pages as the second paint of the component base leaves them, and the texts of the item table.
+// of both pages as the second paint of the component base leaves them, and the texts of the item table
+// with its active cell, entered or not.
 #include "tests/sales/chooser/ChooserFixture.h"
 #include "ui/window/juxColorScheme.h"
 
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -378,6 +380,46 @@ TEST(juxPOSItemChooserPaintTest, ACheckedItemWithoutQuantityShowsMissingQtyUnles
     t.PressCell(1, t.Layout().priceColumn);
     EXPECT_EQ(t.recorder->Find(u"Missing Qty"), nullptr) << "a quantity was given";
     ASSERT_NE(t.recorder->Find(u"3"), nullptr);
+}
+
+// An entered cell shows its text in the selection colours inside the highlight frame until the next
+// accepted key; a refused key leaves it so. A cell typed into has the white inside and black text.
+TEST(juxPOSItemChooserPaintTest, AnEnteredCellIsDrawnInTheSelectionColoursUntilTheNextAcceptedKey) {
+    ChooserTest t;
+    juxPOSItemChooser::ChooserItem item = MakeItem(u"101", u"1001", u"Chips");
+    item.price = u"1.99";
+    t.OpenItems({item});
+    const juxRect cell(t.Layout().priceColumn.x, t.Item(0).y, t.Layout().priceColumn.width, t.Item(0).height);
+    // Inside the frame, left of the right-aligned text.
+    const juxPoint inside(cell.x + 4, cell.y + cell.height / 2);
+    struct Shown {
+        const char* after;
+        std::function<void()> act;
+        const char16_t* text;
+        juxColor textColor;
+        juxColor insideColor;
+    };
+    const Shown steps[] = {
+        {"a press", [&] { t.PressCell(0, t.Layout().priceColumn); }, u"1.99", juxSchemeSelectionTextColor(),
+         juxSchemeSelectionColor()},
+        {"a refused key", [&] { t.Type(u"x"); }, u"1.99", juxSchemeSelectionTextColor(),
+         juxSchemeSelectionColor()},
+        {"an accepted key", [&] { t.Type(u"2"); }, u"2", juxColor(0, 0, 0), juxColor(255, 255, 255)},
+        {"a further press", [&] { t.PressCell(0, t.Layout().priceColumn); }, u"2",
+         juxSchemeSelectionTextColor(), juxSchemeSelectionColor()},
+    };
+    for (const Shown& step : steps) {
+        SCOPED_TRACE(step.after);
+        step.act();
+        const juxDrawnText* drawn = t.recorder->Find(step.text);
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_EQ(drawn->rect, cell);
+        EXPECT_EQ(drawn->color, step.textColor);
+        EXPECT_EQ(t.Shown().At(inside.x, inside.y), step.insideColor);
+        EXPECT_EQ(t.Shown().At(cell.x + 1, inside.y), juxColor(200, 200, 110)) << "the highlight frame";
+    }
+    // The rest of the row is drawn as before: black after the active cell.
+    EXPECT_EQ(t.recorder->Find(u"Chips")->color, juxColor(0, 0, 0));
 }
 
 TEST(juxPOSItemChooserPaintTest, AListAreaLowerThanARowHoldsNoRows) {

@@ -180,51 +180,112 @@ TEST(juxPOSItemChooserTest, AddToInvoiceChecksTheQuantitiesAndHandsOverTheChecke
     }
 }
 
-// The chooser in a frame on the headless backend: clicks and typed text as a cashier gives them.
-TEST(juxPOSItemChooserTest, ACashierPicksTwoItemsInARealFrame) {
-    const juxRect bounds = BoundsForGrid(600, 400);
-    ControlInFrame<FixedChooser> test(bounds.width, bounds.height);
-    FixedChooser& chooser = test.control;
-    RecordingChooserListener listener;
-    chooser.SetListener(&listener);
-    chooser.categories = NumberedCategories(2);
-    chooser.itemsByCategory["1"] = {MakeItem(u"101", u"1001", u"Widget A"),
-                                    MakeItem(u"102", u"1002", u"Bolt B", 1)};
-    platform::HeadlessPlatform& p = test.Platform();
-    const platform::WindowId frame = test.Frame();
-    // Each click a second after the last, so that none is taken for a double click.
-    const auto click = [&](std::function<juxPoint()> where) {
+// The chooser in a frame on the headless backend, with clicks and typed text as a cashier gives them.
+class ChooserInFrame {
+  public:
+    using L = juxPOSItemChooser::ItemPageLayout;
+
+    explicit ChooserInFrame(std::vector<Item> items)
+        : m_bounds(BoundsForGrid(600, 400)), test(m_bounds.width, m_bounds.height), chooser(test.control) {
+        chooser.SetListener(&listener);
+        chooser.categories = NumberedCategories(2);
+        chooser.itemsByCategory["1"] = std::move(items);
+    }
+
+    // Each click a second after the last, so that none is taken for a double click; the point is read
+    // when the loop reaches the click, from the paint before it.
+    void Click(std::function<juxPoint()> where) {
+        platform::HeadlessPlatform& p = test.Platform();
+        const platform::WindowId frame = test.Frame();
         p.Advance(1000);
         p.Then([&p, frame, where] {
             const juxPoint at = where();
             p.Click(frame, at.x, at.y);
         });
-    };
-    const auto middle = [](const juxRect& r) { return juxPoint(r.x + r.width / 2, r.y + r.height / 2); };
-    const auto cell = [&](int item, juxRect juxPOSItemChooser::ItemPageLayout::*column) {
-        return [&chooser, item, column, middle] {
+    }
+    void ClickCategory(int index) {
+        Click([this, index] { return Middle(chooser.GetCategoryButtons()[static_cast<size_t>(index)]); });
+    }
+    void ClickCell(int item, juxRect L::*column) {
+        Click([this, item, column] {
             const juxRect& c = chooser.GetItemPageLayout().*column;
             const juxRect& row = chooser.GetItems()[static_cast<size_t>(item)];
-            return middle(juxRect(c.x, row.y, c.width, row.height));
-        };
-    };
-    using L = juxPOSItemChooser::ItemPageLayout;
-    click([&] { return middle(chooser.GetCategoryButtons()[1]); });
-    click(cell(0, &L::checkColumn));
-    click(cell(0, &L::quantityColumn));
-    p.Then([&] { p.TypeText(u"2"); });
-    click(cell(1, &L::checkColumn));
-    p.Then([&] { p.Key(platform::vk::Tab); });
-    p.Then([&] { p.TypeText(u"5"); });
-    p.Then([&] { p.Key(platform::vk::Tab); });
-    p.Then([&] { p.TypeText(u"1.25"); });
-    p.Then([&] { p.Key(platform::vk::Tab); });
-    p.Then([&] { p.TypeText(u"15"); });
-    click([&] { return middle(chooser.GetItemPageLayout().addButton); });
-    test.Run();
-    EXPECT_EQ(listener.calls, (std::vector<std::string>{"item 101 2  ", "item 102 5 1.25 15", "done"}));
-    EXPECT_EQ(chooser.GetPage(), 1);
-    EXPECT_TRUE(test.scope.boxes.empty());
+            return Middle(juxRect(c.x, row.y, c.width, row.height));
+        });
+    }
+    void ClickAdd() {
+        Click([this] { return Middle(chooser.GetItemPageLayout().addButton); });
+    }
+    void TypeText(std::u16string text) {
+        platform::HeadlessPlatform& p = test.Platform();
+        p.Then([&p, text] { p.TypeText(text); });
+    }
+    void Key(int key) {
+        platform::HeadlessPlatform& p = test.Platform();
+        p.Then([&p, key] { p.Key(key); });
+    }
+
+  private:
+    static juxPoint Middle(const juxRect& r) { return juxPoint(r.x + r.width / 2, r.y + r.height / 2); }
+
+    juxRect m_bounds;
+
+  public:
+    ControlInFrame<FixedChooser> test;
+    FixedChooser& chooser;
+    RecordingChooserListener listener;
+};
+
+TEST(juxPOSItemChooserTest, ACashierPicksTwoItemsInARealFrame) {
+    ChooserInFrame f({MakeItem(u"101", u"1001", u"Widget A"), MakeItem(u"102", u"1002", u"Bolt B", 1)});
+    using L = ChooserInFrame::L;
+    f.ClickCategory(1);
+    f.ClickCell(0, &L::checkColumn);
+    f.ClickCell(0, &L::quantityColumn);
+    f.TypeText(u"2");
+    f.ClickCell(1, &L::checkColumn);
+    f.Key(platform::vk::Tab);
+    f.TypeText(u"5");
+    f.Key(platform::vk::Tab);
+    f.TypeText(u"1.25");
+    f.Key(platform::vk::Tab);
+    f.TypeText(u"15");
+    f.ClickAdd();
+    f.test.Run();
+    EXPECT_EQ(f.listener.calls, (std::vector<std::string>{"item 101 2  ", "item 102 5 1.25 15", "done"}));
+    EXPECT_EQ(f.chooser.GetPage(), 1);
+    EXPECT_TRUE(f.test.scope.boxes.empty());
+}
+
+// The cells come filled with the stored values (the price from the product): what the cashier types after
+// a click on a cell, or after Tab onto it, is what "Add To Invoice" hands to the sale, cents at most.
+TEST(juxPOSItemChooserTest, TheFiguresTypedAfterAClickReplaceTheStoredOnesInTheHandOver) {
+    Item chips = MakeItem(u"101", u"1001", u"Chips", 1);
+    chips.price = u"1.99";
+    Item soda = MakeItem(u"102", u"1002", u"Soda");
+    soda.price = u"2.49";
+    ChooserInFrame f({chips, soda});
+    using L = ChooserInFrame::L;
+    f.ClickCategory(1);
+    f.ClickCell(0, &L::checkColumn);
+    f.ClickCell(0, &L::quantityColumn);
+    f.TypeText(u"4");
+    // The quantity cell being typed into, clicked again: the next figure replaces it.
+    f.ClickCell(0, &L::quantityColumn);
+    f.TypeText(u"3");
+    f.ClickCell(0, &L::priceColumn);
+    f.TypeText(u"1.799");
+    f.Key(platform::vk::Tab);
+    f.TypeText(u"10");
+    f.ClickCell(1, &L::checkColumn);
+    f.Key(platform::vk::Tab);
+    f.TypeText(u"1");
+    f.Key(platform::vk::Tab);
+    f.TypeText(u"2.2");
+    f.ClickAdd();
+    f.test.Run();
+    EXPECT_EQ(f.listener.calls, (std::vector<std::string>{"item 101 3 1.79 10", "item 102 1 2.2 ", "done"}));
+    EXPECT_TRUE(f.test.scope.boxes.empty());
 }
 
 } // namespace

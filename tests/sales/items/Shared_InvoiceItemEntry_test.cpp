@@ -3,6 +3,7 @@
 // Invoice" refuses and hands back.
 #include "sales/items/Shared_InvoiceItemEntry.h"
 
+#include "core/juxClipboard.h"
 #include "tests/sales/items/ItemDialogsFixture.h"
 #include "ui/window/Win32Window.h"
 
@@ -243,6 +244,60 @@ TEST_P(ItemEntryTest, TheQuantityIsTypedOverHoweverItsFieldTakesTheFocus) {
     EXPECT_EQ(typed, (std::vector<std::string>{"2", "3", "34", "5"}));
 }
 
+// What the two fields show is what Add To Invoice hands back: the quantity keeps only the digits typed
+// or pasted (as the return document's quantity cell does), and the price field, typed at after a click
+// on it, keeps the product's price, the one the result carries.
+TEST_P(ItemEntryTest, TheQuantityTakesDigitsOnlyAndThePriceOnlyShowsTheProductsPrice) {
+    const struct {
+        const char* name;
+        const char16_t* typed;
+        bool pasted;
+        const char* shown;
+    } cases[] = {
+        {"a point", u"2.5", false, "25"},
+        {"a letter after a digit", u"2x", false, "2"},
+        {"a minus", u"-3", false, "3"},
+        {"a pasted figure", u"1.5", true, "15"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearBoxes();
+        Shared_InvoiceItemEntry dialog(1, juxString());
+        std::string shown;
+        std::string price;
+        int priceEnabled = -1;
+        Run(dialog, [&] {
+            DoubleClickProduct(dialog, "500 ml");
+            // Typed at the price field after a click on it: the keys go nowhere.
+            Click(dialog, dialog.GetPriceField());
+            Step([this] {
+                P().Key(platform::vk::Back);
+                P().TypeText(u"1.509");
+            });
+            if (c.pasted) {
+                Step([&] { ASSERT_EQ(CopyTextToClipboard(c.typed), 1); });
+                Click(dialog, dialog.GetQuantityField());
+                Step([this] { P().Key('V', platform::Modifiers{false, true}); });
+            } else {
+                TypeInto(dialog, dialog.GetQuantityField(), c.typed);
+            }
+            Step([&] {
+                shown = dialog.GetQuantityField().GetText().ToUtf8();
+                price = dialog.GetPriceField().GetText().ToUtf8();
+                priceEnabled = dialog.GetPriceField().IsEnabled();
+            });
+            Click(dialog, dialog.GetAddButton());
+        });
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(price, "2.49");
+        EXPECT_EQ(priceEnabled, 0);
+        EXPECT_EQ(Boxes(), std::vector<std::string>{});
+        ASSERT_EQ(dialog.added, 1);
+        EXPECT_EQ(dialog.quantity.ToUtf8(), c.shown);
+        EXPECT_EQ(dialog.unitPrice, u"2.49");
+    }
+}
+
 struct AddCase {
     const char* name;
     // The product double-clicked first; empty for none.
@@ -305,6 +360,7 @@ const AddCase kAddCases[] = {
      "",
      {},
      0},
+    // The quantity field keeps the digits of what is typed; the price field takes no typing.
     {"DoubleClickedWithCheckedPartsAndTheStoredPrice",
      "500 ml",
      {"P-6", "P-1"},
@@ -313,7 +369,7 @@ const AddCase kAddCases[] = {
      u"99.00",
      {},
      1,
-     "104|3001|2.5|2.49|500 ml|1|8.25|3|1",
+     "104|3001|25|2.49|500 ml|1|8.25|3|1",
      {"P-1", "P-6"},
      0},
     {"ATypedSkuOfAnotherProductCarriesNoParts",
@@ -352,7 +408,7 @@ TEST_P(ItemEntryTest, AddToInvoiceChecksAndHandsBack) {
             for (const std::string& part : c.checkedParts) {
                 CheckPart(dialog, part);
             }
-            const std::pair<juxTextField*, const char16_t*> typed[] = {
+            const std::pair<juxComponent*, const char16_t*> typed[] = {
                 {&dialog.GetSelectedSkuField(), c.typedSku},
                 {&dialog.GetQuantityField(), c.typedQuantity},
                 {&dialog.GetPriceField(), c.typedPrice},

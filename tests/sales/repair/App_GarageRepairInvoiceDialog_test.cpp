@@ -268,7 +268,7 @@ std::vector<std::string> Filled(const std::vector<std::string>& rows, const std:
     return state;
 }
 
-enum class Act { Caption, EnterInSku };
+enum class Act { Caption, EnterIn };
 
 struct ActionCase {
     const char* name;
@@ -282,9 +282,33 @@ struct ActionCase {
     // "kind|title: text".
     std::vector<std::string> boxes;
     bool open;
+    // The field Enter is pressed in (Act::EnterIn).
+    std::function<juxComponent&(App_GarageRepairInvoiceDialog&)> field = {};
 };
 
+// Enter in a field, whichever: the screen stays open with what was typed (Save, which keeps nothing,
+// never takes Enter).
+template <typename Getter> ActionCase EnterIn(const char* name, Getter getter) {
+    return {name,
+            true,
+            Act::EnterIn,
+            nullptr,
+            kAnswerYes,
+            {},
+            {},
+            true,
+            [getter](App_GarageRepairInvoiceDialog& screen) -> juxComponent& { return (screen.*getter)(); }};
+}
+
 const ActionCase kActionCases[] = {
+    EnterIn("EnterInTheOdometerOutFieldKeepsTheScreen", &Screen::GetOdometerOutField),
+    EnterIn("EnterInTheOdometerInFieldKeepsTheScreen", &Screen::GetOdometerInField),
+    EnterIn("EnterInTheInvoiceNumberFieldKeepsTheScreen", &Screen::GetInvoiceNumberField),
+    EnterIn("EnterInTheEmployeeFieldKeepsTheScreen", &Screen::GetEmployeeField),
+    EnterIn("EnterInTheJobStartDateKeepsTheScreen", &Screen::GetJobStartDateField),
+    EnterIn("EnterInTheJobCompletionDateKeepsTheScreen", &Screen::GetJobCompletionDateField),
+    EnterIn("EnterInTheCustomerFieldKeepsTheScreen", &Screen::GetCustomerField),
+    EnterIn("EnterInTheVehicleFieldKeepsTheScreen", &Screen::GetVehicleField),
     {"SaveClosesAtOnceAccepted",
      true,
      Act::Caption,
@@ -337,7 +361,7 @@ const ActionCase kActionCases[] = {
     {"EditInvoiceDoesNothing", true, Act::Caption, u"Edit Invoice", kAnswerYes, {}, {}, true},
     {"AddItemDoesNothing", true, Act::Caption, u"Add Item", kAnswerYes, {}, {}, true},
     {"EditItemDoesNothing", true, Act::Caption, u"Edit Item", kAnswerYes, {}, {}, true},
-    {"EnterInTheSkuFieldDoesNothing", true, Act::EnterInSku, nullptr, kAnswerYes, {}, {}, true},
+    EnterIn("EnterInTheSkuFieldDoesNothing", &Screen::GetSkuField),
 };
 
 std::string KindName(juxMessageBoxKind kind) {
@@ -378,8 +402,8 @@ TEST_P(GarageRepairInvoiceTest, EachActionLeavesTheScreenAsTheUserExpectsAndWrit
                 }
                 before = ScreenState(screen);
             });
-            if (c.act == Act::EnterInSku) {
-                PressEnterIn(screen.GetSkuField());
+            if (c.act == Act::EnterIn) {
+                PressEnterIn(c.field(screen));
             } else {
                 ClickCaption(c.caption);
             }

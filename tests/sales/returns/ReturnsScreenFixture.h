@@ -220,7 +220,7 @@ class ReturnsScreenTest : public RepairInvoiceTest {
             auto* entry = FindOpenDialog<Shared_InvoiceItemEntry>(P());
             ASSERT_NE(entry, nullptr);
             entry->GetSelectedSkuField().SetText(sku);
-            entry->GetQuantityField().SetText(quantity);
+            entry->GetQuantityField().SetValue(quantity);
             P().Advance(600);
             ClickControl(P(), *entry, entry->GetAddButton());
         });

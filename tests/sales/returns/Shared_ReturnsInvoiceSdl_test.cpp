@@ -3,8 +3,9 @@
 // Return", Yes to the receipt question and "3002" typed into the prompt, "Return Item", a double click
 // on the product in the item dialog, a click into its quantity field and what is typed there (also after
 // the focus went elsewhere and came back with a click); then the line's "-"
-// button, which must ask its question at the first press. Everything is clicked and typed with the
-// real pointer and keyboard (xdotool). Skipped only when Xvfb cannot start.
+// button, which must ask its question at the first press; and what the dialog's price and quantity
+// fields take. Everything is clicked and typed with the real pointer and keyboard (xdotool). Skipped
+// only when Xvfb cannot start.
 #include "sales/items/Shared_InvoiceItemEntry.h"
 #include "sales/returns/Shared_ReturnsInvoice.h"
 #include "tests/sales/SaleDatabaseSdlTest.h"
@@ -95,6 +96,64 @@ class ReturnsScreenSdlTest : public SaleDatabaseSdlTest {
     void Type(const std::string& text) { m_typed = Xdotool({"type", "--delay", "30", text}) && m_typed; }
     juxMessageBoxDialog* Box() { return Active<juxMessageBoxDialog>(); }
 
+    // The steps of a new walk-in return of sale 3002 up to the item dialog: "New Walkin Return", Yes to
+    // the receipt question, the invoice number typed, "Return Item", and a double click on Widget A
+    // (SKU 1001) in the dialog's table. screen and entry are set as the steps find them.
+    void StartReturnOfWidgetA(Shared_ReturnsInvoice*& screen, Shared_InvoiceItemEntry*& entry) {
+        Add(
+            "the returns screen opens", [&] { return (screen = Active<Shared_ReturnsInvoice>()) != nullptr; },
+            [&] { Click(*screen, u"New Walkin Return"); });
+        Add(
+            "the receipt question", [this] { return Box() != nullptr; }, [this] { Click(*Box(), u"Yes"); });
+        Add(
+            "the invoice prompt", [this] { return Active<juxGetValueDialog>() != nullptr; },
+            [this] {
+                Type("3002");
+                m_typed = Xdotool({"key", "Return"}) && m_typed;
+            });
+        Add(
+            "the return starts",
+            [&] { return Active<Shared_ReturnsInvoice>() == screen && screen->GetDocument().IsEditable(); },
+            [&] { Click(*screen, u"Return Item"); });
+        Add(
+            "the item dialog lists the products",
+            [&] {
+                return (entry = Active<Shared_InvoiceItemEntry>()) != nullptr &&
+                       !entry->GetTable().GetRowRects().empty();
+            },
+            [&] {
+                juxTable& table = entry->GetTable();
+                size_t widget = 0;
+                for (size_t row = 0; row < table.GetRowRects().size(); ++row) {
+                    juxString sku;
+                    if (table.SetCurrentRow(static_cast<int64_t>(row)) && table.GetValue(u"scancode", sku) &&
+                        sku == u"1001") {
+                        widget = row;
+                    }
+                }
+                entry->Repaint();
+                const juxRect row = table.GetRowRects()[widget];
+                ClickAt(*entry, juxPoint(row.x + 60, row.y + row.height / 2), 2);
+            });
+    }
+    // The last steps, once the walk clicked Close on the screen: No to the save question, then the frame
+    // closes with the screen. Runs the walk from the frame's opening and checks that it went through.
+    void CloseWithoutSavingAndRun(ScreenFrame& frame) {
+        Add(
+            "the save question on closing", [this] { return Box() != nullptr; },
+            [this] { Click(*Box(), u"No"); });
+        Add(
+            "the screen closes", [this] { return Active<Shared_ReturnsInvoice>() == nullptr; },
+            [&frame] { frame.Close(); });
+        frame.onOpened = [this, &frame] {
+            Next();
+            juxOpenScreen(u"Shared_ReturnsInvoice", &frame);
+        };
+        ASSERT_EQ(frame.Run(), 1);
+        EXPECT_TRUE(m_typed) << "xdotool is not installed";
+        EXPECT_EQ(m_stuck, "") << "the walk never got past this step";
+    }
+
     std::vector<std::unique_ptr<WhenReady>> m_steps;
     size_t m_next = 0;
     juxFrame* m_frame = nullptr;
@@ -120,31 +179,7 @@ TEST_F(ReturnsScreenSdlTest, TheTypedQuantityReplacesThePrefilledOneAndTheMinusB
         return count;
     };
 
-    Add("the returns screen opens", [&] { return (screen = Active<Shared_ReturnsInvoice>()) != nullptr; },
-        [&] { Click(*screen, u"New Walkin Return"); });
-    Add("the receipt question", [&] { return Box() != nullptr; }, [&] { Click(*Box(), u"Yes"); });
-    Add("the invoice prompt", [&] { return Active<juxGetValueDialog>() != nullptr; }, [&] {
-        Type("3002");
-        m_typed = Xdotool({"key", "Return"}) && m_typed;
-    });
-    Add("the return starts", [&] { return Active<Shared_ReturnsInvoice>() == screen && document().IsEditable(); },
-        [&] { Click(*screen, u"Return Item"); });
-    Add("the item dialog lists the products",
-        [&] { return (entry = Active<Shared_InvoiceItemEntry>()) != nullptr && !entry->GetTable().GetRowRects().empty(); },
-        [&] {
-            juxTable& table = entry->GetTable();
-            size_t widget = 0;
-            for (size_t row = 0; row < table.GetRowRects().size(); ++row) {
-                juxString sku;
-                if (table.SetCurrentRow(static_cast<int64_t>(row)) && table.GetValue(u"scancode", sku) &&
-                    sku == u"1001") {
-                    widget = row;
-                }
-            }
-            entry->Repaint();
-            const juxRect row = table.GetRowRects()[widget];
-            ClickAt(*entry, juxPoint(row.x + 60, row.y + row.height / 2), 2);
-        });
+    StartReturnOfWidgetA(screen, entry);
     // As the walk that found it did: a click into the prefilled field, then the digit.
     Add("the product is selected", [&] { return entry->GetQuantityField().GetText() == u"1"; }, [&] {
         m_typed = XdotoolClick(*entry, entry->GetQuantityField()) && m_typed;
@@ -183,21 +218,54 @@ TEST_F(ReturnsScreenSdlTest, TheTypedQuantityReplacesThePrefilledOneAndTheMinusB
     Add("back on the screen", [&] { return Active<Shared_ReturnsInvoice>() == screen; }, [&] {
         m_typed = XdotoolClick(*screen, *FindByCaption(*screen, u"Close")) && m_typed;
     });
-    Add("the save question on closing", [&] { return Box() != nullptr; }, [&] { Click(*Box(), u"No"); });
-    Add("the screen closes", [&] { return Active<Shared_ReturnsInvoice>() == nullptr; }, [&] { frame.Close(); });
-
-    frame.onOpened = [&] {
-        Next();
-        juxOpenScreen(u"Shared_ReturnsInvoice", &frame);
-    };
-    ASSERT_EQ(frame.Run(), 1);
-
-    EXPECT_TRUE(m_typed) << "xdotool is not installed";
-    EXPECT_EQ(m_stuck, "") << "the walk never got past this step";
+    CloseWithoutSavingAndRun(frame);
     EXPECT_EQ(afterDoubleClick, "2") << "the quantity a double click prefills stays selected at the first click";
     EXPECT_EQ(afterClickIn, "1") << "a click that gives the field the focus selects its text";
     EXPECT_EQ(lines, "1001|1");
     EXPECT_EQ(question, "Are you sure you want to delete this item?");
+}
+
+// The item dialog's fields hold what the return line gets: a price typed after a click on the price field
+// is not taken (the field only shows the product's price; the screen prices the line from the sale), and
+// the quantity field keeps only the digits of what is typed.
+TEST_F(ReturnsScreenSdlTest, TheItemDialogsPriceTakesNoTypingAndItsQuantityOnlyDigits) {
+    ScreenFrame frame(juxString(u"juxGas"), juxString(u"Main"));
+    m_frame = &frame;
+    Shared_ReturnsInvoice* screen = nullptr;
+    Shared_InvoiceItemEntry* entry = nullptr;
+    std::string shownPrice;
+    std::string shownQuantity;
+    std::string line;
+    const auto document = [&]() -> juxOrderComponent& { return screen->GetDocument(); };
+
+    StartReturnOfWidgetA(screen, entry);
+    Add(
+        "the product is selected", [&] { return entry->GetQuantityField().GetText() == u"1"; },
+        [&] {
+            m_typed = XdotoolClick(*entry, entry->GetPriceField()) && m_typed;
+            Type("1.509");
+            m_typed = XdotoolClick(*entry, entry->GetQuantityField()) && m_typed;
+            Type("2x");
+        });
+    Add(
+        "the quantity is typed", [&] { return entry->GetQuantityField().GetText() != u"1"; },
+        [&] {
+            shownPrice = entry->GetPriceField().GetText().ToUtf8();
+            shownQuantity = entry->GetQuantityField().GetText().ToUtf8();
+            Click(*entry, u"Add To Invoice");
+        });
+    Add(
+        "the line is added",
+        [&] { return Active<Shared_ReturnsInvoice>() == screen && !document().FindLine(0)->sku.IsEmpty(); },
+        [&] {
+            const juxOrderComponent::Line& added = *document().FindLine(0);
+            line = added.sku.ToUtf8() + "|" + added.quantity.ToUtf8() + "|" + added.unitPrice.ToUtf8();
+            m_typed = XdotoolClick(*screen, *FindByCaption(*screen, u"Close")) && m_typed;
+        });
+    CloseWithoutSavingAndRun(frame);
+    EXPECT_EQ(shownPrice, "12.50") << "the product's price, as the dialog hands it back";
+    EXPECT_EQ(shownQuantity, "2");
+    EXPECT_EQ(line, "1001|2|10.00") << "the quantity shown, at the price of the sale";
 }
 
 } // namespace
