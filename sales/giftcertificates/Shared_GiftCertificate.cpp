@@ -86,7 +86,9 @@ void Shared_GiftCertificate::Build(WindowEvent*) {
     }
     m_saveButton.SetEnabled(0);
     SetStoredButtonsEnabled(false);
-    m_purchaseValue.SetDataChangeHandler(this);
+    // Each edit, not the focus loss: the press on Save moves the focus, and a copy made then would store
+    // another redemption value than the one on screen when Save was pressed.
+    m_purchaseValue.SetEditHandler(this);
     m_mode = Mode::New;
     m_currentNumber = juxString();
     m_accepted = 0;
@@ -211,7 +213,7 @@ void Shared_GiftCertificate::HandleAction(ActionEvent* event) {
 }
 
 void Shared_GiftCertificate::HandleDataChange(ChangeEvent* event) {
-    if (event != nullptr) {
+    if (event != nullptr && event->GetSourceId() == m_purchaseValue.GetId()) {
         m_redemptionValue.SetText(m_purchaseValue.GetText());
     }
 }

@@ -49,7 +49,9 @@ class Shared_GiftCertificate : public juxDialog, public juxDataChangeHandler {
     void OnCancel() override;
     // The buttons to their operations; "Close" runs CancelEdit while editing, else SaveAndClose.
     void HandleAction(ActionEvent* event) override;
-    // A changed "Purchase Value" is copied into "Redemption Value".
+    // The edit notice of "Purchase Value": its text is copied into "Redemption Value" at each change the
+    // user makes to it, so a redemption value typed afterwards stays until the purchase value changes
+    // again, and the form always shows what Save stores. Texts set from code copy nothing.
     void HandleDataChange(ChangeEvent* event) override;
 
     // Saves a pending certificate first (stops when refused), then empties the form, dates the

@@ -7,6 +7,7 @@
 #include "ui/controls/juxTextFieldHelper.h"
 #include "ui/window/ChangeEvent.h"
 #include "ui/window/KeyEvent.h"
+#include "ui/window/juxDataChangeHandler.h"
 #include "ui/window/juxTimerManager.h"
 
 #include <algorithm>
@@ -21,6 +22,15 @@ bool IsShift(const KeyEvent* event) {
 
 bool IsCtrl(const KeyEvent* event) {
     return event != nullptr && event->IsCtrlDown() != 0;
+}
+
+ChangeEvent ChangeOf(const juxComponent& field, const juxString& previous, const juxString& text) {
+    ChangeEvent change;
+    change.SetId(field.GetId());
+    change.SetSourceId(field.GetId());
+    change.SetPreviousText(previous);
+    change.SetNewText(text);
+    return change;
 }
 
 } // namespace
@@ -140,6 +150,7 @@ void juxTextField::PasteClipboard() {
     if (GetTextFromClipboard(clipboard) == 0 || clipboard.IsEmpty()) {
         return;
     }
+    const juxString before = m_text;
     DeleteSelection();
     juxString inserted;
     for (char16_t ch : clipboard.View()) {
@@ -152,6 +163,15 @@ void juxTextField::PasteClipboard() {
     InsertAtCaret(inserted);
     m_scrollNeeded = 1;
     Repaint();
+    NotifyEdit(before);
+}
+
+void juxTextField::NotifyEdit(const juxString& before) {
+    if (m_editHandler == nullptr || m_text == before) {
+        return;
+    }
+    ChangeEvent change = ChangeOf(*this, before, m_text);
+    m_editHandler->HandleDataChange(&change);
 }
 
 void juxTextField::InsertAtCaret(const juxString& inserted) {
@@ -293,53 +313,61 @@ void juxTextField::KeyTyped(KeyEvent* event) {
     if (code <= 0 || code > 0xFFFF) {
         return;
     }
+    const juxString before = m_text;
     DeleteSelection();
     InsertAtCaret(juxString::FromChar(static_cast<char16_t>(code)));
-    if (m_caret <= m_lastVisible) {
-        Repaint();
-        return;
-    }
-    m_scrollNeeded = 1;
-    if (m_caret < m_text.GetLength()) {
-        // Scrolled to one character beyond the caret, so the user sees what follows it.
-        ++m_caret;
-        Repaint();
-        --m_caret;
+    if (m_caret > m_lastVisible) {
+        m_scrollNeeded = 1;
+        if (m_caret < m_text.GetLength()) {
+            // Scrolled to one character beyond the caret, so the user sees what follows it.
+            ++m_caret;
+            Repaint();
+            --m_caret;
+        }
     }
     Repaint();
+    NotifyEdit(before);
 }
 
 void juxTextField::KeyBackspace(KeyEvent*) {
-    if (IsShowing() == 0 || DeleteSelection() != 0) {
+    if (IsShowing() == 0) {
         return;
     }
-    m_caret = std::clamp(m_caret, 0, m_text.GetLength());
-    if (m_caret == 0) {
-        return;
+    const juxString before = m_text;
+    if (DeleteSelection() == 0) {
+        m_caret = std::clamp(m_caret, 0, m_text.GetLength());
+        if (m_caret == 0) {
+            return;
+        }
+        const int start = juxCharacterStartBefore(m_text.View(), m_caret);
+        m_text = m_text.Left(start) + m_text.Mid(m_caret, m_text.GetLength() - m_caret);
+        m_caret = start;
+        if (m_firstVisible > 0) {
+            m_scrollNeeded = 1;
+        }
+        Repaint();
     }
-    const int start = juxCharacterStartBefore(m_text.View(), m_caret);
-    m_text = m_text.Left(start) + m_text.Mid(m_caret, m_text.GetLength() - m_caret);
-    m_caret = start;
-    if (m_firstVisible > 0) {
-        m_scrollNeeded = 1;
-    }
-    Repaint();
+    NotifyEdit(before);
 }
 
 void juxTextField::KeyDelete(KeyEvent*) {
-    if (IsShowing() == 0 || DeleteSelection() != 0) {
+    if (IsShowing() == 0) {
         return;
     }
-    m_caret = std::clamp(m_caret, 0, m_text.GetLength());
-    if (m_caret >= m_text.GetLength()) {
-        return;
+    const juxString before = m_text;
+    if (DeleteSelection() == 0) {
+        m_caret = std::clamp(m_caret, 0, m_text.GetLength());
+        if (m_caret >= m_text.GetLength()) {
+            return;
+        }
+        const int end = juxCharacterEndAfter(m_text.View(), m_caret);
+        m_text = m_text.Left(m_caret) + m_text.Mid(end, m_text.GetLength() - end);
+        if (m_caret == m_text.GetLength() && m_firstVisible > 0) {
+            --m_firstVisible;
+        }
+        Repaint();
     }
-    const int end = juxCharacterEndAfter(m_text.View(), m_caret);
-    m_text = m_text.Left(m_caret) + m_text.Mid(end, m_text.GetLength() - end);
-    if (m_caret == m_text.GetLength() && m_firstVisible > 0) {
-        --m_firstVisible;
-    }
-    Repaint();
+    NotifyEdit(before);
 }
 
 void juxTextField::KeyInsert(KeyEvent* event) {
@@ -385,11 +413,7 @@ void juxTextField::ReportChange(juxComponent& field, juxString& last, const juxS
     if (last.EqualsNoCase(text)) {
         return;
     }
-    ChangeEvent change;
-    change.SetId(field.GetId());
-    change.SetSourceId(field.GetId());
-    change.SetPreviousText(last);
-    change.SetNewText(text);
+    ChangeEvent change = ChangeOf(field, last, text);
     // Recorded before the handler runs: it may close the screen that owns the field.
     last = text;
     field.FireDataChangeEvent(&change);

@@ -12,7 +12,10 @@
 //
 // Events: Enter sends an ActionEvent carrying the text (also an empty one); losing the focus sends one
 // ChangeEvent (previous and new text) when the text differs, ignoring case, from the text last set or
-// last reported. The field never marks its window changed. A password field never puts its text on the
+// last reported. A screen that must follow the text as the user edits it (a value copied into another
+// field, so the form shows what Save stores) also gets an edit notice: a ChangeEvent after each edit of
+// the user's that changed the text, to a handler of its own (SetEditHandler). A text set from code sends
+// neither. The field never marks its window changed. A password field never puts its text on the
 // clipboard.
 //
 // What it deliberately does not do: no input kinds, masks or length limit (that is the masked field over
@@ -81,6 +84,11 @@ class juxTextField : public juxComponent {
     // Whether the field offers its keyboard button (still only while the touch flag is on and the field
     // is enabled). Repaints.
     void SetKeyboardButton(int flag);
+    // After each edit of the user's that changed the text (a typed character, Backspace, Delete, a paste
+    // by key or menu, the on-screen keyboard's OK): one ChangeEvent (the text before that edit, the text
+    // after it; the field's id as id and source id) to handler, which must not destroy the field. Null,
+    // the default, sends none. The focus loss's ChangeEvent to the data-change handler is not affected.
+    void SetEditHandler(juxDataChangeHandler* handler) { m_editHandler = handler; }
     // PlacesCaret unless told.
     void SetFocusPress(juxFocusPress press) { m_focusPress.Set(press); }
     juxFocusPress GetFocusPress() const { return m_focusPress.Get(); }
@@ -121,6 +129,8 @@ class juxTextField : public juxComponent {
     // After the text lost characters before lastVisible: scroll so the view ends as full as it can.
     void RefreshAfterRemoval();
     void InsertAtCaret(const juxString& inserted);
+    // The edit notice, when the text is no longer before.
+    void NotifyEdit(const juxString& before);
     void StopScrollTimers();
     // Whether a window x lies within the columns of the text area.
     bool IsOverTextColumn(int x) const;
@@ -148,6 +158,8 @@ class juxTextField : public juxComponent {
     juxRect m_textArea;
     int m_keyboardButtonEnabled = 1;
     juxFocusPressRule m_focusPress{juxFocusPress::PlacesCaret};
+    // Not owned.
+    juxDataChangeHandler* m_editHandler = nullptr;
     // Set from a press that kept the focus selection until its release: the pointer drags nothing.
     int m_pressKeptSelection = 0;
     juxRect m_keyboardRect;

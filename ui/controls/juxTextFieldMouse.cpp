@@ -37,12 +37,14 @@ bool juxTextField::IsOverTextColumn(int x) const {
 void juxTextField::OpenKeyboard() {
     const int kind = m_passwordMode != 0 ? juxKeyboardDialog::kPassword : juxKeyboardDialog::kPlainText;
     const juxString caption = GetCaption();
+    const juxString before = m_text;
     juxString text = m_text;
     // The last text set or reported stays, so the next focus loss reports what the keyboard changed.
     if (juxKeyboardDialog::Edit(this, kind, juxString(), kKeyboardLimit, kKeyboardDecimals, &caption, text) !=
         0) {
         m_text = text;
         Repaint();
+        NotifyEdit(before);
     }
 }
 

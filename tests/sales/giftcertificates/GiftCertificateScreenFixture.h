@@ -24,7 +24,7 @@
 #include <vector>
 
 // What the user types for a new certificate; a redemption value of nullopt is not typed (the
-// purchase value reaches it as the purchase field loses the focus).
+// purchase value reaches it as it is typed).
 struct GiftCertificateEntry {
     std::u16string purchase;
     std::optional<std::u16string> redemption;

@@ -1,8 +1,8 @@
 // The gift certificate screen driven by its controls over the record-file database and SQLite: the rights
-// test and the layout, the three states after each action, the redemption value following the purchase
-// value, the checks and the store of a new certificate, Find and New with a certificate pending, the
-// deletion of unredeemed certificates only, the balance recalculation from the payments, the printed
-// page, and the screen opened by its registered name.
+// test and the layout, the three states after each action, the redemption value following each edit of
+// the purchase value, the checks and the store of a new certificate, Find and New with a certificate
+// pending, the deletion of unredeemed certificates only, the balance recalculation from the payments, the
+// printed page, and the screen opened by its registered name.
 #include "tests/sales/giftcertificates/GiftCertificateScreenFixture.h"
 
 #include "core/juxRegisteredServices.h"
@@ -13,6 +13,7 @@
 #include "ui/window/juxPaintEnvironment.h"
 #include "tests/sales/giftcertificates/PrintedLines.h"
 #include "tests/support/juxKillAtFileStep.h"
+#include "tests/ui/controls/FieldFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -326,6 +327,88 @@ TEST_P(GiftCertificateScreenTest, TheRedemptionValueFollowsThePurchaseValueUntil
     EXPECT_EQ(seen, (Lines{"25", "30", "40"}));
 }
 
+// Each kind of edit of the purchase value after a redemption value of its own was typed: the redemption
+// value shows the new purchase value at once, and Enter (which presses Save, moving the focus) stores the
+// two values shown. Only passing through the purchase field changes nothing.
+TEST_P(GiftCertificateScreenTest, EachPurchaseValueEditReachesTheRedemptionValueAndEnterStoresWhatIsShown) {
+    struct Case {
+        const char* name;
+        std::function<void(Shared_GiftCertificate&)> edit;
+        // The redemption value shown after the edit, and the stored purchase|redemption.
+        std::string shown;
+        std::string stored;
+    };
+    const auto inPurchase = [this](std::function<void()> keys) {
+        return [this, keys](Shared_GiftCertificate& screen) {
+            Step([this, &screen, keys] {
+                ClickNow(screen, screen.GetPurchaseValueField());
+                keys();
+            });
+        };
+    };
+    const std::vector<Case> cases = {
+        {"retyped",
+         [this](Shared_GiftCertificate& screen) { Type(screen, screen.GetPurchaseValueField(), u"24"); },
+         "24", "24|24"},
+        {"Backspace", inPurchase([this] {
+             P().Key(platform::vk::End);
+             P().Key(platform::vk::Back);
+         }),
+         "2", "2|2"},
+        {"Delete", inPurchase([this] {
+             P().Key(platform::vk::Home);
+             P().Key(platform::vk::Delete);
+         }),
+         "0", "0|0"},
+        {"pasted", inPurchase([this] {
+             P().SetClipboardText(u"24");
+             P().Key('V', platform::Modifiers{false, true});
+         }),
+         "24", "24|24"},
+        {"the on-screen keyboard",
+         [this](Shared_GiftCertificate& screen) {
+             Step([this, &screen] {
+                 // The fixture works without the touch keyboard; its button shows from the next paint.
+                 g_theApp().SetOnScreenKeyboard(1);
+                 juxTextField& field = screen.GetPurchaseValueField();
+                 field.Repaint();
+                 const juxRect button = field.GetKeyboardRect();
+                 P().Advance(600);
+                 P().Click(screen.GetHandle(), button.x + button.width / 2, button.y + button.height / 2);
+             });
+             Step([this] {
+                 g_theApp().SetOnScreenKeyboard(0);
+                 juxKeyboardDialog* keyboard = FindOpenDialog<juxKeyboardDialog>(P());
+                 ASSERT_NE(keyboard, nullptr) << "the keyboard button opened the keyboard";
+                 PressKey(P(), *keyboard, u"4");
+                 ClickButton(P(), *keyboard, keyboard->GetOkButton());
+             });
+         },
+         "204", "204|204"},
+        {"only passed through", inPurchase([] {}), "25", "20|25"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_scope->boxes.clear();
+        Shared_GiftCertificate screen;
+        std::string shown;
+        Run(screen, [&] {
+            Press(screen, u"New");
+            Type(screen, screen.GetBuyerFirstNameField(), u"Dee");
+            Type(screen, screen.GetBuyerLastNameField(), u"Fox");
+            Type(screen, screen.GetPurchaseValueField(), u"20");
+            Type(screen, screen.GetRedemptionValueField(), u"25");
+            c.edit(screen);
+            Check([&] { shown = screen.GetRedemptionValueField().GetText().ToUtf8(); });
+            Step([this] { P().Key(platform::vk::Return); });
+        });
+        EXPECT_EQ(shown, c.shown) << "the redemption value on screen before Enter";
+        EXPECT_EQ(BoxLines(), Lines());
+        EXPECT_EQ(Certificates(), With(kFixtureRows, "1001|20240305|" + c.stored + "||Dee|Fox|Dee|Fox||"));
+        ResetRows();
+    }
+}
+
 // ---- Saving --------------------------------------------------------------------------------------------
 
 // Save of what was typed: the boxes, the state after it, the stored rows and the counter, and what Find
@@ -426,6 +509,13 @@ TEST_P(GiftCertificateSaveTest, ACertificateIsStoredAsTypedWithTheBuyersNamesFor
          "1001|20240305|30|30||Dee|Fox|Eve|Fox||",
          "1001",
          "30.00"},
+        {"a redemption value cleared after the purchase value was typed: the purchase value",
+         {u"25", u"", u"Dee", u"Fox", u"Eve", u"Gray", u"", u""},
+         {},
+         {},
+         "1001|20240305|25|25||Dee|Fox|Eve|Gray||",
+         "1001",
+         "25.00"},
         {"a redemption value of its own and an expiration date",
          {u"25", u"30", u"Dee", u"Fox", u"Eve", u"Gray", u"Thanks", u"20250305"},
          {},

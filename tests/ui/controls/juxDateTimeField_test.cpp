@@ -1,10 +1,12 @@
 // The date-time field on the headless backend: the fixed month/day/year layout, stepping the part under
-// the caret, overtyping, Backspace and Delete, and pasting whole texts.
+// the caret, overtyping, Backspace and Delete, pasting whole texts, and a second date typed after the
+// focus came back with a press.
 #include "ui/controls/juxDateTimeField.h"
 
 #include "core/juxClipboard.h"
 #include "core/juxDateTime.h"
 #include "platform/window/VirtualKey.h"
+#include "tests/ui/controls/FieldFixture.h"
 #include "tests/ui/window/WindowFixture.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +95,37 @@ TEST(juxDateTimeFieldTest, LayoutStepsTypingAndPaste) {
         EXPECT_EQ(field.GetText(), juxString(c.shown));
         EXPECT_EQ(field.GetDate(), juxString(c.stored));
         EXPECT_EQ(field.GetCaret(), c.caretAfter);
+    }
+}
+
+// A date typed once leaves the caret behind its last place. The focus leaves and comes back with a press
+// in the middle or at the right end: the press puts the caret on the first place, so the next date typed
+// replaces the whole date instead of finding no place left.
+TEST(juxDateTimeFieldTest, ThePressThatBringsTheFocusBackTypesTheNextDateFromTheFirstPlace) {
+    using Scene = FieldScene<juxDateTimeField>;
+    for (const int x : {100, 196}) {
+        SCOPED_TRACE(x);
+        Scene f;
+        auto& p = f.P();
+        f.field.SetDate(juxString());
+        std::u16string first;
+        int caretAfterFirst = -1;
+        f.Run([&] {
+            // The field held the focus as the window opened.
+            p.TypeText(u"03151985");
+            p.Then([&] {
+                first = f.field.GetText().View();
+                caretAfterFirst = f.field.GetCaret();
+            });
+            p.Key(vk::Tab);
+            p.Advance(600);
+            p.Click(f.Frame(), x, Scene::kY);
+            p.TypeText(u"12282026");
+        });
+        EXPECT_EQ(first, u"03/15/1985");
+        EXPECT_EQ(caretAfterFirst, 10) << "behind the last place";
+        EXPECT_EQ(f.field.GetText(), juxString(u"12/28/2026"));
+        EXPECT_EQ(f.field.GetDate(), juxString(u"20261228"));
     }
 }
 

@@ -1,6 +1,6 @@
-// The text field on the headless backend: focus, typing and the one change report, pasting, word
-// selection, drag scrolling on the virtual clock, the context menu, password mode, the keyboard button
-// and Enter.
+// The text field on the headless backend: focus, typing and the one change report, the edit notice,
+// pasting, word selection, drag scrolling on the virtual clock, the context menu, password mode, the
+// keyboard button and Enter.
 #include "ui/controls/juxTextField.h"
 
 #include "platform/window/VirtualKey.h"
@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -95,6 +96,90 @@ TEST(juxTextFieldTest, TabbingInSelectsAllTypingReplacesAndLeavingReportsOnceIgn
             p.Key(vk::Tab);
             p.Key(vk::Tab);
             p.Then([&] { EXPECT_EQ(f.changes.events.size(), c.reports); });
+        });
+    }
+}
+
+// The edit notice: one event per edit of the user's that changed the text, with the text before and
+// after it, whatever key or menu made it; keys that change nothing and a text set from code send none, and
+// the one report at the focus loss comes as before.
+TEST(juxTextFieldTest, EachEditThatChangesTheTextSendsOneEditNoticeAndTheFocusLossStillReportsOnce) {
+    using Notices = std::vector<std::pair<std::u16string, std::u16string>>;
+    using P = platform::HeadlessPlatform;
+    struct Case {
+        const char* name;
+        std::function<void(P&, Scene&)> edit;
+        Notices notices;
+        std::u16string text;
+    };
+    struct Press {
+        int key;
+        platform::Modifiers modifiers{};
+    };
+    // The keys, then the text typed.
+    const auto keys = [](std::vector<Press> presses, std::u16string typed = u"") {
+        return [presses, typed](P& p, Scene&) {
+            for (const Press& press : presses) {
+                p.Key(press.key, press.modifiers);
+            }
+            p.TypeText(typed);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"typed characters", keys({{vk::End}}, u"cd"), {{u"ab", u"abc"}, {u"abc", u"abcd"}}, u"abcd"},
+        {"a character over the whole text selected", keys({{'A', kCtrl}}, u"z"), {{u"ab", u"z"}}, u"z"},
+        {"Backspace", keys({{vk::End}, {vk::Back}}), {{u"ab", u"a"}}, u"a"},
+        {"Delete of the selection", keys({{'A', kCtrl}, {vk::Delete}}), {{u"ab", u""}}, u""},
+        {"Ctrl+V", keys({{vk::End}, {'V', kCtrl}}), {{u"ab", u"abx"}}, u"abx"},
+        {"Shift+Insert", keys({{vk::End}, {vk::Insert, kShift}}), {{u"ab", u"abx"}}, u"abx"},
+        {"the menu's Paste",
+         [](P& p, Scene& f) {
+             p.Key(vk::End);
+             p.RightClick(f.Frame(), 50, Scene::kY);
+             ChooseMenuEntry(p, 1);
+         },
+         {{u"ab", u"abx"}},
+         u"abx"},
+        {"Backspace at the start, Delete at the end",
+         keys({{vk::Home}, {vk::Back}, {vk::End}, {vk::Delete}}),
+         {},
+         u"ab"},
+        {"caret keys, Ctrl+A and Ctrl+C", keys({{vk::Left, kShift}, {'A', kCtrl}, {'C', kCtrl}}), {}, u"ab"},
+        {"a text set from code",
+         [](P& p, Scene& f) { p.Then([&f] { f.field.SetText(u"xyz"); }); },
+         {},
+         u"xyz"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene f;
+        auto& p = f.P();
+        RecordingChangeHandler edits;
+        f.field.SetEditHandler(&edits);
+        f.Run([&] {
+            f.field.SetText(u"ab");
+            p.SetClipboardText(u"x");
+            c.edit(p, f);
+            p.Then([&] {
+                Notices notices;
+                for (const ChangeEvent& notice : edits.events) {
+                    notices.emplace_back(notice.GetPreviousText().View(), notice.GetNewText().View());
+                    EXPECT_EQ(notice.GetSourceId(), f.field.GetId());
+                }
+                EXPECT_EQ(notices, c.notices);
+                EXPECT_EQ(f.field.GetText(), J(c.text));
+                EXPECT_TRUE(f.changes.events.empty()) << "no report before the focus leaves";
+            });
+            p.Key(vk::Tab);
+            p.Then([&] {
+                EXPECT_EQ(edits.events.size(), c.notices.size()) << "the focus loss sends no notice";
+                const bool changed = !c.notices.empty() && c.text != u"ab";
+                ASSERT_EQ(f.changes.events.size(), changed ? 1u : 0u);
+                if (changed) {
+                    EXPECT_EQ(f.changes.events[0].GetPreviousText(), juxString(u"ab"));
+                    EXPECT_EQ(f.changes.events[0].GetNewText(), J(c.text));
+                }
+            });
         });
     }
 }
@@ -396,6 +481,8 @@ TEST(juxTextFieldTest, TheKeyboardButtonOpensTheKeyboardOkReplacesTheTextAndCanc
         SCOPED_TRACE(accept ? "OK" : "Cancel");
         Scene f;
         auto& p = f.P();
+        RecordingChangeHandler edits;
+        f.field.SetEditHandler(&edits);
         f.RunUntilClosed([&] {
             f.field.SetText(juxString(u"Diesel"));
             p.Click(f.Frame(), widths.MiddleOf(juxString(u"Diesel"), 2, kTextLeft), Scene::kY);
@@ -415,6 +502,11 @@ TEST(juxTextFieldTest, TheKeyboardButtonOpensTheKeyboardOkReplacesTheTextAndCanc
                     EXPECT_EQ(OpenKeyboard(p), nullptr);
                     EXPECT_EQ(f.field.GetText(), accept ? juxString(u"DieselX") : juxString(u"Diesel"));
                     EXPECT_TRUE(f.changes.events.empty()) << "no report before the focus leaves";
+                    ASSERT_EQ(edits.events.size(), accept ? 1u : 0u) << "OK is one edit, Cancel none";
+                    if (accept) {
+                        EXPECT_EQ(edits.events[0].GetPreviousText(), juxString(u"Diesel"));
+                        EXPECT_EQ(edits.events[0].GetNewText(), juxString(u"DieselX"));
+                    }
                 });
                 p.Key(vk::Tab);
                 p.Then([&] {
