@@ -265,16 +265,13 @@ TEST_P(ImportChecksTest, AHeaderLineIsOfferedAsSamplesAndImportedAsARow) {
 TEST_P(ImportChecksTest, APriceOrQuantityThatIsNoNumberRefusesItsRowAndTheHeaderLineWithIt) {
     Shared_ImportDialog dialog;
     std::vector<std::string> report;
-    Run(dialog, [&] {
-        Preview(dialog, u"PRODUCTS", ImportFixture("products-numbers.txt"),
-                {{u"DEPARTMENT NAME", u"1"},
-                 {u"BARCODE", u"2"},
-                 {u"PRODUCT NAME", u"3"},
-                 {u"REGULAR PRICE", u"4"},
-                 {u"QUANTITY", u"5"}});
-        Click(u"Save To Database");
-        ReadAndCloseReport(report);
-    });
+    ImportAndSave(dialog, u"PRODUCTS", ImportFixture("products-numbers.txt"),
+                  {{u"DEPARTMENT NAME", u"1"},
+                   {u"BARCODE", u"2"},
+                   {u"PRODUCT NAME", u"3"},
+                   {u"REGULAR PRICE", u"4"},
+                   {u"QUANTITY", u"5"}},
+                  report);
     EXPECT_EQ(Refusals(dialog.GetImportResult()),
               (std::vector<std::string>{"1|BARCODE PRODUCT NAME|REGULAR PRICE must be a number.",
                                         "3|4302 Rice|REGULAR PRICE must be a number.",
