@@ -4,6 +4,7 @@
 // mapping grid, "Import Now" clicked and the question answered "Yes", "Save To Database" clicked; the
 // report of the refused rows appears and a screenshot of it goes to the build folder. Skipped only when
 // Xvfb cannot start.
+#include "core/juxFieldKey.h"
 #include "inventory/import/Shared_ImportDialog.h"
 #include "output/reports/juxScreenReportDialog.h"
 #include "platform/files/Win32File.h"
@@ -28,6 +29,7 @@ class ImportSdlTest : public InventorySdlTest {
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
+        juxFieldKey::Install(juxFieldKey({2, 7, 1, 8, 2, 8, 1, 8, 2, 8, 4, 5, 9, 0, 4, 5}));
         StartDatabase({u"department"}, UserRights(), [](juxDatabase& database) {
             for (const auto& [counter, value] : {std::pair{u"IDENTITYITEMNO", u"500"},
                                                  {u"IDENTITYDEPTNO", u"10"},
@@ -51,6 +53,7 @@ class ImportSdlTest : public InventorySdlTest {
     void TearDown() override {
         Win32File::SetOpenDialogProvider({});
         InventorySdlTest::TearDown();
+        juxFieldKey::Uninstall();
     }
 
     // What the user does in the dialog: the type, the file button, the source column number of each
@@ -153,6 +156,30 @@ TEST_F(ImportSdlTest, ASmallProductFileImportedFromTheAdministrationPanelReports
     EXPECT_EQ(std::count(stored.begin(), stored.end(), "4203|11"), 1) << "Car Care added as department 11";
     ASSERT_TRUE(seen.shot) << seen.screenshotError;
     EXPECT_TRUE(seen.shot->SavePng(juxTestPicturePath("import-refused-rows.png")));
+}
+
+// A workbook a spreadsheet program saved from a .csv with its header line: the header line is refused
+// for its balance, which is not a number, and the customers under it are imported.
+TEST_F(ImportSdlTest, AWorkbooksHeaderLineIsRefusedAndNotImportedAsACustomer) {
+    ImportSeen seen;
+    WalkImport(
+        {u"CUSTOMERS",
+         u"Select Excel File (.XLS ONLY)",
+         "customers-header.xls",
+         8,
+         {{u"FIRST NAME", "1"}, {u"LAST NAME", "2"}, {u"ADDRESS", "3"}, {u"ZIPCODE", "6"}, {u"BALANCE", "8"}},
+         3},
+        seen);
+    EXPECT_EQ(m_stuck, "") << "the walk never got past this step";
+    EXPECT_EQ(seen.boxes, (std::vector<std::string>{"Warning", "Confirm Import"}));
+    EXPECT_EQ(seen.report,
+              (std::vector<std::string>{"Rows imported:|2", "Rows refused:|1", "SEPARATOR|SEPARATOR",
+                                        "Row 1 FIRST NAME LAST NAME|BALANCE must be a number."}));
+    EXPECT_EQ(ReadRows(Database(), u"customers",
+                       {u"customername", u"customeraddress", u"customerzipcode", u"initialbalance"}),
+              (std::vector<std::string>{"Ann Lee|1 Elm St|74101|12.5", "Bob Ray|2 Oak St|74102|0"}));
+    ASSERT_TRUE(seen.shot) << seen.screenshotError;
+    EXPECT_TRUE(seen.shot->SavePng(juxTestPicturePath("import-customer-header-refused.png")));
 }
 
 } // namespace
