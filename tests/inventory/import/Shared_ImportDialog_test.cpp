@@ -491,6 +491,50 @@ TEST_P(ImportDialogTest, CustomersStoreDatesNamesGenderAndTheCardEncipheredOnce)
     }
 }
 
+TEST_P(ImportDialogTest, EveryMappedProductColumnIsStoredInItsOwnColumn) {
+    const struct {
+        const char16_t* target;
+        const char16_t* column; // the inventory column that stores it
+        const char* stored;
+    } columns[] = {
+        {u"MANUFACTURER CODE", u"manufacturercode", "M-1"},
+        {u"VENDOR CODE", u"vendorcode", "V-2"},
+        {u"BARCODE", u"scancode", "4501"},
+        {u"PRODUCT NAME", u"itemdescription", "Coffee"},
+        {u"MAKE", u"make", "Acme"},
+        {u"STYLE", u"style", "Dark"},
+        {u"WEIGHT", u"weight", "0.5"},
+        {u"SIZE", u"itemsize", "12oz"},
+        {u"REGULAR PRICE", u"unitprice", "7.99"},
+        {u"WHOLESALE PRICE", u"wholesaleprice", "6.25"},
+        {u"RETURN PRICE", u"returnprice", "5.10"},
+        {u"LAST COST", u"lastcost", "4.20"},
+        {u"QUANTITY", u"initialinventory", "30"},
+        {u"MINIMUM INVENTORY", u"minquantity", "5"},
+        {u"MAXIMUM INVENTORY", u"maxquantity", "60"},
+        {u"REORDER LEVEL", u"reorderlevel_aboveminimum", "8"},
+        {u"LOCATION IN STORE", u"location", "Aisle 3"},
+        {u"ON ORDER QUANTITY", u"onorderinventory", "12"},
+    };
+    // The file's columns are in the order of the mapping table.
+    Sources sources;
+    for (const ProductImportColumn& column : ProductImportColumns()) {
+        sources.push_back({column.displayName, juxString::FromInt(static_cast<int>(sources.size()) + 1).Str()});
+    }
+    ASSERT_EQ(sources.size(), 21u);
+    Shared_ImportDialog dialog;
+    std::vector<std::string> report;
+    ImportAndSave(dialog, u"PRODUCTS", ImportFixture("products-every-column.txt"), sources, report);
+    EXPECT_EQ(Refusals(dialog.GetImportResult()),
+              std::vector<std::string>{"1|BARCODE NAME|WEIGHT must be a number."});
+    EXPECT_EQ(dialog.GetImportResult().taken, 1);
+    for (const auto& column : columns) {
+        SCOPED_TRACE(juxString(column.target).ToUtf8());
+        EXPECT_EQ(Matching(Rows(u"inventory", {u"scancode", column.column}), "4501|"),
+                  std::vector<std::string>{std::string("4501|") + column.stored});
+    }
+}
+
 // Balances and credit limits must be numbers and the three dates dates, a header line's included; an
 // empty one of them is no fault (a date is then today's), and the card's expiry is not checked.
 TEST_P(ImportDialogTest, CustomerAmountsAndDatesThatAreNotSoRefuseTheirRowAndTheHeaderLineWithIt) {
