@@ -2,10 +2,12 @@
 // text file or an old-format .xls workbook (sheet "Sheet1"). The user chooses the import type, picks the
 // file, gives for each target column the column of the file that feeds it, previews the rows in an
 // editable grid and saves them one by one: customers through InsertImportedCustomer, products through
-// InsertInventoryInfo with the department found by name or added. Rows the inserts refuse, and product
-// rows whose price, cost, quantity or weight is not a number (a header line among them), are counted and
-// reported (a "Report Preview" listing each with its reason); the rows before and after them are saved
-// and nothing is undone.
+// InsertInventoryInfo with the department found by name or added. Rows the inserts refuse, product rows
+// whose price, cost, quantity or weight is not a number and customer rows whose balance or credit limit
+// is not a number or whose date of birth, anniversary or customer-since date is not a date (a header
+// line among them, when one of those columns is mapped) are counted and reported (a "Report Preview"
+// listing each with its reason); the rows before and after them are saved and nothing is undone. An
+// empty date of those three is stored as today's.
 //
 // Card numbers show masked in the preview; the number itself stays in a hidden column for the save and
 // is never shown or exported. The dialog is run with Show and destroyed by its opener.
@@ -102,6 +104,8 @@ class Shared_ImportDialog : public juxDialog,
     // The delimiter check of both text-file steps; false after its box.
     bool CheckDelimiter();
     bool IsMapped(const juxProperty& mapping) const;
+    // The mappings that feed a column of the preview's rows, in the order of the type's table.
+    std::vector<juxProperty> MappedColumns() const;
     void AddPreviewColumn(const juxProperty& mapping, int storeWidth);
     // Every row of the stored file to the listener.
     void ReadFile(juxDataImportListener* listener);

@@ -13,6 +13,10 @@
 #include "inventory/setup/DepartmentRecords.h"
 #include "output/reports/juxScreenReportDialog.h"
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 namespace {
 
 constexpr const char16_t* kDepartmentKey = u"identitydeptno";
@@ -40,6 +44,58 @@ bool DepartmentNumber(juxComponent* parent, juxString name, juxString& number) {
         return true;
     }
     return InsertDepartment(parent, name, number);
+}
+
+// The value of a cell as its column stores it; fault receives why a row with it is refused, or stays
+// empty. An empty date is no fault: it is stored as today's.
+juxString CheckedValue(const char16_t* column, ImportCheck check, juxString value, juxString& fault) {
+    if (check == ImportCheck::None) {
+        return value;
+    }
+    if (value.Trimmed().IsEmpty()) {
+        if (check != ImportCheck::Date) {
+            return value;
+        }
+        juxString today;
+        GetTodayDate(today);
+        return today;
+    }
+    if (check == ImportCheck::Number) {
+        if (!juxIsDecimalNumber(value)) {
+            fault = juxNotANumberText(column);
+        }
+        return value.Trimmed();
+    }
+    const juxString stored = DateTextToStoredDate(value.Trimmed());
+    // A day 0 passes IsValidDateText but is no day a file could have meant.
+    if (stored.GetLength() != 8 || !IsValidDateText(stored) || stored.Mid(6, 2).ToInt() < 1) {
+        fault = juxString(column) + u" must be a date.";
+    }
+    return stored;
+}
+
+// Fills the record's fields from the mapped cells of one preview row, each value as its column stores
+// it; the answer is why the row is refused (the first mapped column whose value fails its check), or
+// empty.
+template <typename Record>
+juxString ReadRecord(juxTable& preview, int64_t row, const std::vector<juxProperty>& mapped,
+                     std::span<const ImportColumn<Record>> columns, Record& record) {
+    juxString fault;
+    for (const juxProperty& mapping : mapped) {
+        for (const ImportColumn<Record>& column : columns) {
+            if (mapping.value != column.key || column.field == nullptr) {
+                continue;
+            }
+            juxString value;
+            preview.GetCellValue(row, mapping.value, value);
+            juxString refused;
+            record.*column.field = CheckedValue(column.displayName, column.check, value, refused);
+            if (fault.IsEmpty()) {
+                fault = refused;
+            }
+        }
+    }
+    return fault;
 }
 
 // The key text of a refused row: both parts, or the one that is there.
@@ -77,8 +133,21 @@ void Shared_ImportDialog::Refuse(int64_t row, const juxString& key, const juxStr
     m_result.refusals.push_back({static_cast<int>(row + 1), key, reason});
 }
 
+std::vector<juxProperty> Shared_ImportDialog::MappedColumns() const {
+    std::vector<juxProperty> mapped;
+    for (const juxProperty& mapping : m_mappings) {
+        if (IsMapped(mapping)) {
+            mapped.push_back(mapping);
+        }
+    }
+    return mapped;
+}
+
 void Shared_ImportDialog::SaveProducts() {
-    const std::span<const ProductImportColumn> columns = ProductImportColumns();
+    const std::vector<juxProperty> mapped = MappedColumns();
+    const bool departmentMapped = std::any_of(mapped.begin(), mapped.end(), [](const juxProperty& mapping) {
+        return mapping.value == kDepartmentKey;
+    });
     const int64_t rows = m_previewGrid.GetRowCount();
     for (int64_t row = 0; row < rows; ++row) {
         INVENTORYINFO product;
@@ -88,37 +157,16 @@ void Shared_ImportDialog::SaveProducts() {
         product.taxable = 0;
         product.commissionable = 0;
         product.allowModifiers = 1;
-        juxString department;
-        // The first mapped price, cost, quantity or weight that is not a number: a header line, or a
-        // value a user could not have meant. The row is refused before its department is looked for.
-        juxString notANumber;
-        for (const juxProperty& mapping : m_mappings) {
-            if (!IsMapped(mapping)) {
-                continue;
-            }
-            juxString value;
-            m_previewGrid.GetCellValue(row, mapping.value, value);
-            if (mapping.value == kDepartmentKey) {
-                department = value;
-                continue;
-            }
-            for (const ProductImportColumn& column : columns) {
-                if (mapping.value != column.key || column.field == nullptr) {
-                    continue;
-                }
-                if (column.number && !value.Trimmed().IsEmpty()) {
-                    if (notANumber.IsEmpty() && !juxIsDecimalNumber(value)) {
-                        notANumber = juxNotANumberText(column.displayName);
-                    }
-                    value.Trim();
-                }
-                product.*column.field = value;
-            }
-        }
+        const juxString fault = ReadRecord(m_previewGrid, row, mapped, ProductImportColumns(), product);
         const juxString key = KeyText(product.scancode, product.itemdescription);
-        if (!notANumber.IsEmpty()) {
-            Refuse(row, key, notANumber);
+        // Refused before its department is looked for, so a header line adds no department.
+        if (!fault.IsEmpty()) {
+            Refuse(row, key, fault);
             continue;
+        }
+        juxString department;
+        if (departmentMapped) {
+            m_previewGrid.GetCellValue(row, kDepartmentKey, department);
         }
         if (!DepartmentNumber(this, department, product.identitydeptno)) {
             Refuse(row, key, u"The department could not be added");
@@ -135,28 +183,19 @@ void Shared_ImportDialog::SaveProducts() {
 
 void Shared_ImportDialog::SaveCustomers() {
     using Kind = ImportedCustomerOutcome::Kind;
-    const std::span<const CustomerImportColumn> columns = CustomerImportColumns();
+    const std::vector<juxProperty> mapped = MappedColumns();
     const int64_t rows = m_previewGrid.GetRowCount();
     for (int64_t row = 0; row < rows; ++row) {
         CUSTOMERINFO customer;
-        for (const juxProperty& mapping : m_mappings) {
-            if (!IsMapped(mapping)) {
-                continue;
-            }
-            for (const CustomerImportColumn& column : columns) {
-                if (mapping.value == column.key && column.field != nullptr) {
-                    m_previewGrid.GetCellValue(row, mapping.value, customer.*column.field);
-                }
-            }
-        }
-        for (juxString CUSTOMERINFO::*date :
-             {&CUSTOMERINFO::dateofbirth, &CUSTOMERINFO::anniversary, &CUSTOMERINFO::customersince}) {
-            customer.*date = DateTextToStoredDate(customer.*date);
-        }
+        const juxString fault = ReadRecord(m_previewGrid, row, mapped, CustomerImportColumns(), customer);
         if (customer.customername.IsEmpty()) {
             customer.customername = customer.customerfirstname + u" " + customer.customerlastname;
         }
         const juxString key = KeyText(customer.customerfirstname, customer.customerlastname);
+        if (!fault.IsEmpty()) {
+            Refuse(row, key, fault);
+            continue;
+        }
         // Never cut: a cut number would be a different card.
         if (customer.creditcardno.ToUtf8().size() > kCardNumberBytes) {
             Refuse(row, key, u"The card or reference number is too long.");

@@ -70,6 +70,18 @@ void GridPickDialog::HandleMouse(MouseEvent* event) {
     PickCurrentRow();
 }
 
+void GridPickDialog::KeyEnter(KeyEvent* event) {
+    // A grid keeps Enter in other dialogs; here the list only offers rows to pick, so Enter picks the
+    // current one as the Select button does (unless a choice list of the grid is open and takes it).
+    juxComponent* focused = FindFocusedComponent();
+    if (focused == &m_grid && m_grid.IsEnabled() != 0 && m_grid.IsShowing() != 0 &&
+        m_grid.WantsEscape() == 0) {
+        PickCurrentRow();
+        return;
+    }
+    juxDialog::KeyEnter(event);
+}
+
 void GridPickDialog::PickCurrentRow() {
     int64_t row = -1;
     if (!m_grid.GetCurrentRow(row) || row < 0) {

@@ -1,8 +1,8 @@
 // The frame of the inventory's small pickers (the product picker, the purchase-order line picker): a
 // 900 x 500 dialog, centred, with a read-only grid over a Select button (command 3) and "Cancel"
-// (command 2). The Select button, OK and a double click on a row pick the grid's current row by its
-// identityitemno; Cancel and the close box leave nothing picked. A picker gives its texts and columns
-// and loads the grid; its opener reads IsPicked and GetPickedItemNo after Show.
+// (command 2). The Select button, OK, a double click on a row and Return in the grid pick the grid's
+// current row by its identityitemno; Cancel and the close box leave nothing picked. A picker gives its
+// texts and columns and loads the grid; its opener reads IsPicked and GetPickedItemNo after Show.
 #pragma once
 
 #include "core/juxString.h"
@@ -35,6 +35,8 @@ class GridPickDialog : public juxDialog, public juxMouseHandler {
     void HandleAction(ActionEvent* event) override;
     // A double click on the grid while it has a current row picks it.
     void HandleMouse(MouseEvent* event) override;
+    // In the grid: PickCurrentRow, the Select button's answer; elsewhere as in every dialog.
+    void KeyEnter(KeyEvent* event) override;
 
     // The current row: its number kept; picked and closed when it is above 0, else the boxes.
     void PickCurrentRow();

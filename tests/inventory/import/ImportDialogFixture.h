@@ -11,6 +11,7 @@
 #include "inventory/import/Shared_ImportDialog.h"
 #include "output/reports/juxScreenReportDialog.h"
 #include "platform/files/Win32File.h"
+#include "tests/inventory/import/ImportDialogSteps.h"
 #include "tests/inventory/setup/InventorySetupFixture.h"
 
 #include <gtest/gtest.h>
@@ -70,25 +71,10 @@ class ImportDialogTest : public InventorySetupTest {
     // Clicks the "Source Column#" cell of the target column's row (scrolled into view) and types.
     void TypeSource(Shared_ImportDialog& dialog, const juxString& target, const std::u16string& text) {
         Step([this, &dialog, target, text] {
-            juxTable& grid = dialog.GetMappingGrid();
-            int64_t row = -1;
-            for (int64_t i = 0; i < grid.GetRowCount(); ++i) {
-                juxString name;
-                grid.GetCellValue(i, u"TargetColumnName", name);
-                if (name == target) {
-                    row = i;
-                }
-            }
-            ASSERT_GE(row, 0) << target.ToUtf8();
-            if (row < grid.GetFirstVisibleRow() || row >= grid.GetFirstVisibleRow() + grid.GetVisibleRowCount()) {
-                grid.SetFirstVisibleRow(row);
-            }
-            grid.Repaint();
-            const int column = grid.FindColumn(u"SourceColumnNo");
-            const juxRect header = grid.GetColumns().at(static_cast<size_t>(column)).headerCellRect;
-            const juxRect line = grid.GetRowRects().at(static_cast<size_t>(row - grid.GetFirstVisibleRow()));
+            const juxPoint cell = SourceCellOf(dialog.GetMappingGrid(), target);
+            ASSERT_GE(cell.x, 0);
             P().Advance(600);
-            P().Click(dialog.GetHandle(), header.x + header.width / 2, line.y + line.height / 2);
+            P().Click(dialog.GetHandle(), cell.x, cell.y);
             P().TypeText(text);
         });
     }
@@ -112,16 +98,20 @@ class ImportDialogTest : public InventorySetupTest {
             juxScreenReportDialog* report = FindOpenDialog<juxScreenReportDialog>(P());
             ASSERT_NE(report, nullptr) << "no report preview";
             info = m_scope->Info(report->GetHandle());
-            juxDbCache& store = report->GetReport().GetLines();
-            const uint32_t id = report->GetReport().GetRecordsetId();
-            for (int more = store.RecordsetMoveFirst(id); more == 1; more = store.RecordsetMoveNext(id)) {
-                juxString left;
-                juxString right;
-                store.RecordsetGetFieldValue(id, u"lefttext", left);
-                store.RecordsetGetFieldValue(id, u"righttext", right);
-                lines.push_back(left.Trimmed().ToUtf8() + "|" + right.Trimmed().ToUtf8());
-            }
+            lines = ReportLines(*report);
             report->Close();
+        });
+    }
+
+    // The type, the text file and the mapping, Import Now, Save To Database; the report preview's lines
+    // into report (it closes).
+    void ImportAndSave(Shared_ImportDialog& dialog, const juxString& type, const std::string& file,
+                       const std::vector<std::pair<juxString, std::u16string>>& sources,
+                       std::vector<std::string>& report) {
+        Run(dialog, [&] {
+            Preview(dialog, type, file, sources);
+            Click(u"Save To Database");
+            ReadAndCloseReport(report);
         });
     }
 

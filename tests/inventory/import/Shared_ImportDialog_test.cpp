@@ -6,6 +6,7 @@
 #include "inventory/import/Shared_ImportDialog.h"
 
 #include "ImportDialogFixture.h"
+#include "core/juxDateTime.h"
 #include "core/juxFieldCipher.h"
 #include "core/juxRegisteredServices.h"
 #include "inventory/juxInventoryRegistration.h"
@@ -265,16 +266,13 @@ TEST_P(ImportChecksTest, AHeaderLineIsOfferedAsSamplesAndImportedAsARow) {
 TEST_P(ImportChecksTest, APriceOrQuantityThatIsNoNumberRefusesItsRowAndTheHeaderLineWithIt) {
     Shared_ImportDialog dialog;
     std::vector<std::string> report;
-    Run(dialog, [&] {
-        Preview(dialog, u"PRODUCTS", ImportFixture("products-numbers.txt"),
-                {{u"DEPARTMENT NAME", u"1"},
-                 {u"BARCODE", u"2"},
-                 {u"PRODUCT NAME", u"3"},
-                 {u"REGULAR PRICE", u"4"},
-                 {u"QUANTITY", u"5"}});
-        Click(u"Save To Database");
-        ReadAndCloseReport(report);
-    });
+    ImportAndSave(dialog, u"PRODUCTS", ImportFixture("products-numbers.txt"),
+                  {{u"DEPARTMENT NAME", u"1"},
+                   {u"BARCODE", u"2"},
+                   {u"PRODUCT NAME", u"3"},
+                   {u"REGULAR PRICE", u"4"},
+                   {u"QUANTITY", u"5"}},
+                  report);
     EXPECT_EQ(Refusals(dialog.GetImportResult()),
               (std::vector<std::string>{"1|BARCODE PRODUCT NAME|REGULAR PRICE must be a number.",
                                         "3|4302 Rice|REGULAR PRICE must be a number.",
@@ -456,7 +454,7 @@ TEST_P(ImportDialogTest, CustomersStoreDatesNamesGenderAndTheCardEncipheredOnce)
         Click(u"Save To Database");
         ReadAndCloseReport(report);
     });
-    EXPECT_EQ(report.at(1), "Rows refused:|2");
+    EXPECT_EQ(report.at(1), "Rows refused:|3");
     EXPECT_EQ(hiddenVisible, 0) << "the number itself is never shown";
     ASSERT_EQ(shownCards.size(), 7u);
     EXPECT_EQ(shownCards[0], "XXXXXXXXXXXX1111");
@@ -464,16 +462,17 @@ TEST_P(ImportDialogTest, CustomersStoreDatesNamesGenderAndTheCardEncipheredOnce)
     EXPECT_EQ(shownCards[1], "");
     EXPECT_EQ(Refusals(dialog.GetImportResult()),
               (std::vector<std::string>{
+                  "5|Ii Jj|DATE OF BIRTH must be a date.",
                   "6|Kk Ll|The card or reference number is too long.",
                   "7|Mm Nn|A customer with the same first name, last name and address already exists"}));
-    EXPECT_EQ(dialog.GetImportResult().taken, 5);
+    EXPECT_EQ(dialog.GetImportResult().taken, 4);
     const std::vector<std::string> stored = Rows(
         u"customers", {u"customerfirstname", u"customername", u"customeraddress", u"dateofbirth", u"gender"});
     EXPECT_EQ(Matching(stored, "Aa|"), std::vector<std::string>{"Aa|Aa Bb|1 Elm St|20240305|F"});
     EXPECT_EQ(Matching(stored, "Cc|"), std::vector<std::string>{"Cc|Cc Dd|2 Oak St|20240513|M"});
     EXPECT_EQ(Matching(stored, "Ee|"), std::vector<std::string>{"Ee|Ee Ff|3 Pine St|20240305|"});
     EXPECT_EQ(Matching(stored, "Gg|"), std::vector<std::string>{"Gg|Gg Hh|4 Ash St|20240305|"});
-    EXPECT_EQ(Matching(stored, "Ii|"), std::vector<std::string>{"Ii|Ii Jj|5 Fir St|3/5/24|"});
+    EXPECT_TRUE(Matching(stored, "Ii|").empty()) << "a date that cannot be read is refused";
     EXPECT_TRUE(Matching(stored, "Kk|").empty());
     EXPECT_EQ(Matching(stored, "Mm|").size(), 1u);
 
@@ -489,6 +488,87 @@ TEST_P(ImportDialogTest, CustomersStoreDatesNamesGenderAndTheCardEncipheredOnce)
         } else if (first == "Cc") {
             EXPECT_EQ(cipher, juxString()) << "an empty number stays empty";
         }
+    }
+}
+
+TEST_P(ImportDialogTest, EveryMappedProductColumnIsStoredInItsOwnColumn) {
+    const struct {
+        const char16_t* target;
+        const char16_t* column; // the inventory column that stores it
+        const char* stored;
+    } columns[] = {
+        {u"MANUFACTURER CODE", u"manufacturercode", "M-1"},
+        {u"VENDOR CODE", u"vendorcode", "V-2"},
+        {u"BARCODE", u"scancode", "4501"},
+        {u"PRODUCT NAME", u"itemdescription", "Coffee"},
+        {u"MAKE", u"make", "Acme"},
+        {u"STYLE", u"style", "Dark"},
+        {u"WEIGHT", u"weight", "0.5"},
+        {u"SIZE", u"itemsize", "12oz"},
+        {u"REGULAR PRICE", u"unitprice", "7.99"},
+        {u"WHOLESALE PRICE", u"wholesaleprice", "6.25"},
+        {u"RETURN PRICE", u"returnprice", "5.10"},
+        {u"LAST COST", u"lastcost", "4.20"},
+        {u"QUANTITY", u"initialinventory", "30"},
+        {u"MINIMUM INVENTORY", u"minquantity", "5"},
+        {u"MAXIMUM INVENTORY", u"maxquantity", "60"},
+        {u"REORDER LEVEL", u"reorderlevel_aboveminimum", "8"},
+        {u"LOCATION IN STORE", u"location", "Aisle 3"},
+        {u"ON ORDER QUANTITY", u"onorderinventory", "12"},
+    };
+    // The file's columns are in the order of the mapping table.
+    Sources sources;
+    for (const ProductImportColumn& column : ProductImportColumns()) {
+        sources.push_back({column.displayName, juxString::FromInt(static_cast<int>(sources.size()) + 1).Str()});
+    }
+    ASSERT_EQ(sources.size(), 21u);
+    Shared_ImportDialog dialog;
+    std::vector<std::string> report;
+    ImportAndSave(dialog, u"PRODUCTS", ImportFixture("products-every-column.txt"), sources, report);
+    EXPECT_EQ(Refusals(dialog.GetImportResult()),
+              std::vector<std::string>{"1|BARCODE NAME|WEIGHT must be a number."});
+    EXPECT_EQ(dialog.GetImportResult().taken, 1);
+    for (const auto& column : columns) {
+        SCOPED_TRACE(juxString(column.target).ToUtf8());
+        EXPECT_EQ(Matching(Rows(u"inventory", {u"scancode", column.column}), "4501|"),
+                  std::vector<std::string>{std::string("4501|") + column.stored});
+    }
+}
+
+// Balances and credit limits must be numbers and the three dates dates, a header line's included; an
+// empty one of them is no fault (a date is then today's), and the card's expiry is not checked.
+TEST_P(ImportDialogTest, CustomerAmountsAndDatesThatAreNotSoRefuseTheirRowAndTheHeaderLineWithIt) {
+    ASSERT_TRUE(SetFixedClock(2025, 3, 10, 9, 0, 0));
+    Shared_ImportDialog dialog;
+    std::vector<std::string> report;
+    ImportAndSave(dialog, u"CUSTOMERS", ImportFixture("customers-checks.txt"),
+                  {{u"FIRST NAME", u"1"},
+                   {u"LAST NAME", u"2"},
+                   {u"ADDRESS", u"3"},
+                   {u"BALANCE", u"4"},
+                   {u"MAX CREDIT", u"5"},
+                   {u"DATE OF BIRTH", u"6"},
+                   {u"ANNIVERSARY DATE", u"7"},
+                   {u"CUSTOMER SINCE", u"8"},
+                   {u"CREDIT CARD EXP DATE", u"9"}},
+                  report);
+    ClearFixedClock();
+    const std::vector<std::string> refusals = {
+        "1|FIRST NAME LAST NAME|DATE OF BIRTH must be a date.", "4|Tt Uu|BALANCE must be a number.",
+        "5|Vv Ww|MAX CREDIT must be a number.",                 "6|Xx Yy|DATE OF BIRTH must be a date.",
+        "7|Zz Aa|ANNIVERSARY DATE must be a date.",             "8|Bb Cc|CUSTOMER SINCE must be a date.",
+    };
+    EXPECT_EQ(Refusals(dialog.GetImportResult()), refusals);
+    EXPECT_EQ(report.at(0), "Rows imported:|3");
+    EXPECT_EQ(report.at(3), "Row 1 FIRST NAME LAST NAME|DATE OF BIRTH must be a date.");
+    const std::vector<std::string> stored =
+        Rows(u"customers", {u"customerfirstname", u"initialbalance", u"max_allowable_balance", u"dateofbirth",
+                            u"anniversary", u"customersince", u"creditexpdate"});
+    EXPECT_EQ(Matching(stored, "Pp|"), std::vector<std::string>{"Pp|12.50|-300|19700412|19950601|20200315|12/27"});
+    EXPECT_EQ(Matching(stored, "Rr|"), std::vector<std::string>{"Rr|||20250310|20250310|20250310|"});
+    EXPECT_EQ(Matching(stored, "Dd|"), std::vector<std::string>{"Dd|||19700412|20240305|20200315|"});
+    for (const char* refused : {"FIRST NAME|", "Tt|", "Vv|", "Xx|", "Zz|", "Bb|"}) {
+        EXPECT_TRUE(Matching(stored, refused).empty()) << refused;
     }
 }
 

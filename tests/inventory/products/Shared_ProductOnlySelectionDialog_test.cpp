@@ -1,7 +1,8 @@
 // The product picker on the headless backend over real tables: what it lists and in which order, the
-// two refusals, a pick by button and by double click, and leaving without a pick.
+// two refusals, a pick by button, by double click and by Return in the grid, and leaving without a pick.
 #include "inventory/products/Shared_ProductOnlySelectionDialog.h"
 
+#include "platform/window/VirtualKey.h"
 #include "tests/inventory/products/ProductSetupFixture.h"
 #include "ui/window/MouseEvent.h"
 
@@ -27,6 +28,10 @@ TEST_P(ProductPickerTest, ItListsActiveProductsByDescriptionAndPicksOne) {
              Click(u"Select Product");
          }, 1, "11", {}},
         {"double click", [&](Shared_ProductOnlySelectionDialog& d) { ClickRow(d, d.GetGrid(), 0, true); }, 1, "12", {}},
+        {"click and Return in the grid", [&](Shared_ProductOnlySelectionDialog& d) {
+             ClickRow(d, d.GetGrid(), 1, false);
+             Step([&] { P().Key(platform::vk::Return); });
+         }, 1, "11", {}},
         {"number not above 0", [&](Shared_ProductOnlySelectionDialog& d) {
              ClickRow(d, d.GetGrid(), 2, false);
              Click(u"Select Product");
@@ -62,12 +67,16 @@ TEST_P(ProductPickerTest, WithoutACurrentRowNothingIsPicked) {
             MouseEvent twice;
             twice.SetClickCount(2);
             dialog.HandleMouse(&twice);
+            dialog.SetFocusTo(&dialog.GetGrid());
+            P().Key(platform::vk::Return);
         });
         Click(u"Select Product");
     });
     EXPECT_TRUE(open);
     EXPECT_EQ(dialog.IsChosen(), 0);
-    EXPECT_EQ(BoxLines(), std::vector<std::string>{"Please select a product: No product is selected"});
+    EXPECT_EQ(BoxLines(), (std::vector<std::string>{"Please select a product: No product is selected",
+                                                    "Please select a product: No product is selected"}))
+        << "Return in the grid, then the Select button";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ProductPickerTest, JUX_SALES_BACKENDS, SalesBackendName);

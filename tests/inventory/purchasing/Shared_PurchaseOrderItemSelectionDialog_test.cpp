@@ -1,7 +1,9 @@
 // The purchase-order line picker on the headless backend over real purchase_order rows, on every
-// back-end: what it lists, a pick by button and by double click, the refusals, and leaving without one.
+// back-end: what it lists, a pick by button, by double click and by Return in the grid, the refusals, and
+// leaving without one.
 #include "inventory/purchasing/Shared_PurchaseOrderItemSelectionDialog.h"
 
+#include "platform/window/VirtualKey.h"
 #include "tests/inventory/purchasing/PurchaseOrderFixture.h"
 #include "ui/window/MouseEvent.h"
 
@@ -58,6 +60,23 @@ TEST_P(PurchaseOrderLinePickerTest, ItListsTheOrdersActiveLinesAndPicksOne) {
          1,
          "11",
          {}},
+        {"second line by a click and Return in the grid",
+         [&](Shared_PurchaseOrderItemSelectionDialog& d) {
+             ClickRow(d, d.GetGrid(), 1, false);
+             Step([&] { P().Key(platform::vk::Return); });
+         },
+         1,
+         "11",
+         {}},
+        {"item number not above 0 by Return in the grid",
+         [&](Shared_PurchaseOrderItemSelectionDialog& d) {
+             ClickRow(d, d.GetGrid(), 2, false);
+             Step([&] { P().Key(platform::vk::Return); });
+             Step([&] { P().RequestClose(d.GetHandle()); });
+         },
+         0,
+         "0",
+         {"You have not selected an item: Invalid item selection."}},
         {"item number not above 0",
          [&](Shared_PurchaseOrderItemSelectionDialog& d) {
              ClickRow(d, d.GetGrid(), 2, false);
@@ -112,6 +131,8 @@ TEST_P(PurchaseOrderLinePickerTest, AnOrderWithoutActiveLinesOffersNothingToPick
             MouseEvent twice;
             twice.SetClickCount(2);
             dialog.HandleMouse(&twice);
+            dialog.SetFocusTo(&dialog.GetGrid());
+            P().Key(platform::vk::Return);
         });
         Click(u"Select Item");
         Step([&] { P().RequestClose(dialog.GetHandle()); });
@@ -120,7 +141,9 @@ TEST_P(PurchaseOrderLinePickerTest, AnOrderWithoutActiveLinesOffersNothingToPick
     EXPECT_EQ(rows, 0);
     EXPECT_EQ(gridTitle, "Purchase Order# 41");
     EXPECT_EQ(dialog.IsAccepted(), 0) << "the close box after a failed pick";
-    EXPECT_EQ(BoxLines(), std::vector<std::string>{"Please select an item: No item is selected"});
+    EXPECT_EQ(BoxLines(), (std::vector<std::string>{"Please select an item: No item is selected",
+                                                    "Please select an item: No item is selected"}))
+        << "Return in the grid, then the Select button";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PurchaseOrderLinePickerTest, JUX_SALES_BACKENDS, SalesBackendName);

@@ -3,94 +3,48 @@
 // "New Order" clicked, the vendor picked and selected, the suggested list accepted with "Yes", the
 // suggested quantity replaced by typing, "Save" clicked; the saved order shows read-only under its
 // number and a screenshot of it goes to the build folder. Skipped only when Xvfb cannot start.
-#include "core/UserRights.h"
-#include "core/juxApplication.h"
-#include "core/juxRegisteredServices.h"
-#include "core/juxRightsGate.h"
-#include "inventory/juxInventoryRegistration.h"
-#include "inventory/juxInventoryServices.h"
 #include "inventory/purchasing/Shared_PurchaseOrder.h"
 #include "inventory/vendors/Shared_VendorSetup.h"
-#include "schema/VendorPurchasingTables.h"
-#include "tests/sales/SalesTablesFixture.h"
-#include "tests/shell/menus/AdminPanelFrame.h"
-#include "tests/support/juxTestFolder.h"
-#include "tests/ui/grids/dialogs/SdlDialogSteps.h"
-#include "tests/ui/grids/dialogs/StandardDialogDriver.h"
+#include "tests/inventory/InventorySdlFixture.h"
 #include "ui/grids/dialogs/juxMessageBoxDialog.h"
-#include "ui/window/juxTimerManager.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-class PurchaseOrderSdlTest : public SdlDialogTest {
+class PurchaseOrderSdlTest : public InventorySdlTest {
   protected:
     void SetUp() override {
         SdlDialogTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        ASSERT_TRUE(m_env.Start(juxDatabase::TypeSqlite)) << m_env.Reason();
-        juxDatabase& database = *m_env.Get();
-        CreateSaleTables(database);
-        for (const juxSchemaTable& table : VendorPurchasingTables()) {
-            for (const char16_t* name : {u"suppliers", u"purchase_order_header", u"purchase_order"}) {
-                if (juxString(table.name) == name) {
-                    CreateSchemaTable(database, table);
-                }
-            }
-        }
-        AddRow(database, u"identitykeys",
-               {{u"keyname", u"IDENTITYORDERNO"}, {u"keyvalue", u"40"}, {u"isActive", u"Y"}});
-        AddRow(database, u"suppliers",
-               {{u"identitysupplierno", u"20"},
-                {u"suppliername", u"Fuel Co"},
-                {u"suppliercity", u"Tulsa"},
-                {u"supplierstate", u"OK"},
-                {u"isActive", u"Y"}});
-        // 10 - 4 - 0 + 0 = 6 suggested.
-        AddRow(database, u"inventory",
-               {{u"identityitemno", u"11"},
-                {u"scancode", u"OIL5"},
-                {u"itemdescription", u"Motor oil 5W-30"},
-                {u"minquantity", u"10"},
-                {u"actualinventory", u"4"},
-                {u"lastcost", u"3.10"},
-                {u"isActive", u"Y"}});
-        AttachCountingDatabase(database, Utf8ToWide(m_folder.File("juxGas/juxGas.ini")));
-        m_services.emplace();
-        juxInstallInventoryServices();
-        juxClearRegisteredEntries();
-        juxRegisterInventoryEntries();
-        UserRights rights;
-        rights.ProcessPurchaseOrders = 1;
-        rights.SetupSuppliers = 1;
-        g_theApp().SetUserRights(rights);
-        juxSetUserLoggedIn(1);
-        g_theApp().SetCurrentUser(kSaleClerkNumber, kSaleClerkName);
+        StartDatabase({u"suppliers", u"purchase_order_header", u"purchase_order"}, PurchasingRights(),
+                      [](juxDatabase& database) {
+                          AddRow(
+                              database, u"identitykeys",
+                              {{u"keyname", u"IDENTITYORDERNO"}, {u"keyvalue", u"40"}, {u"isActive", u"Y"}});
+                          AddRow(database, u"suppliers",
+                                 {{u"identitysupplierno", u"20"},
+                                  {u"suppliername", u"Fuel Co"},
+                                  {u"suppliercity", u"Tulsa"},
+                                  {u"supplierstate", u"OK"},
+                                  {u"isActive", u"Y"}});
+                          // 10 - 4 - 0 + 0 = 6 suggested.
+                          AddRow(database, u"inventory",
+                                 {{u"identityitemno", u"11"},
+                                  {u"scancode", u"OIL5"},
+                                  {u"itemdescription", u"Motor oil 5W-30"},
+                                  {u"minquantity", u"10"},
+                                  {u"actualinventory", u"4"},
+                                  {u"lastcost", u"3.10"},
+                                  {u"isActive", u"Y"}});
+                      });
     }
-    void TearDown() override {
-        g_theApp().SetCurrentUser(juxString(), juxString());
-        juxSetUserLoggedIn(0);
-        g_theApp().SetUserRights(UserRights());
-        juxClearRegisteredEntries();
-        juxSetDepartmentInfoLoader({});
-        juxSetCategoryNameReader({});
-        m_services.reset();
-        g_theApp().CreateDatabaseObject(Utf8ToWide(m_folder.File("juxGas/juxGas.ini")));
-        m_env.Stop();
-        SdlDialogTest::TearDown();
-    }
-
-    juxTestFolder m_folder;
-    SchemaTestDatabase m_env;
-    std::optional<SalesServiceStandIns> m_services;
 };
 
 bool XdotoolAt(juxWindow& window, int x, int y, const std::vector<std::string>& then) {
@@ -205,10 +159,9 @@ TEST_F(PurchaseOrderSdlTest, ANewOrderFromTheSuggestedListIsSavedFromTheAdminist
     EXPECT_EQ(number.Trimmed(), u"41");
     EXPECT_EQ(editable, 0);
     EXPECT_EQ(lines, (std::vector<std::string>{"11|Motor oil 5W-30|9"}));
-    EXPECT_EQ(ReadRows(*m_env.Get(), u"purchase_order", {u"identityitemno", u"quantity", u"unitprice"}),
+    EXPECT_EQ(ReadRows(Database(), u"purchase_order", {u"identityitemno", u"quantity", u"unitprice"}),
               (std::vector<std::string>{"11|9|3.10"}));
-    EXPECT_EQ(ReadRows(*m_env.Get(), u"inventory", {u"onorderinventory"}),
-              (std::vector<std::string>{"9.00"}));
+    EXPECT_EQ(ReadRows(Database(), u"inventory", {u"onorderinventory"}), (std::vector<std::string>{"9.00"}));
     ASSERT_TRUE(shot) << screenshotError;
     EXPECT_TRUE(shot->SavePng(juxTestPicturePath("purchase-order-saved.png")));
 }

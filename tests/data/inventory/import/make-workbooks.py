@@ -24,3 +24,20 @@ book.save('no-sheet1.xls')
 book = xlwt.Workbook(encoding='utf-8')
 book.add_sheet('Sheet1')
 book.save('no-cells.xls')
+
+# Customers as a spreadsheet program keeps a .csv it opened: the header line as text, ZIP codes and
+# balances as number cells, a date as a date cell.
+book = xlwt.Workbook(encoding='utf-8')
+sheet = book.add_sheet('Sheet1')
+customers = [
+    ['FIRST NAME', 'LAST NAME', 'ADDRESS', 'CITY', 'STATE', 'ZIPCODE', 'DATE OF BIRTH', 'BALANCE'],
+    ['Ann', 'Lee', '1 Elm St', 'Tulsa', 'OK', 74101, datetime.date(1970, 4, 12), 12.5],
+    ['Bob', 'Ray', '2 Oak St', 'Tulsa', 'OK', 74102, None, 0],
+]
+for row, values in enumerate(customers):
+    for column, value in enumerate(values):
+        if isinstance(value, datetime.date):
+            sheet.write(row, column, value, xlwt.easyxf(num_format_str='M/D/YYYY'))
+        elif value is not None:
+            sheet.write(row, column, value)
+book.save('customers-header.xls')
