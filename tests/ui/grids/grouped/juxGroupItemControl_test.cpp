@@ -1,7 +1,7 @@
 // The group item control on the headless backend: rows added under their groups, deleting, typing with
-// the amount rule, the first key typed into an entered cell replacing its text, Tab through a fixture of
-// groups with and without items, Backspace and Delete, the key table on and off the page, the wheel,
-// GetRow's bounds, the page buttons and the column layout.
+// the amount rule, the keys each cell refuses, the first key typed into an entered cell replacing its
+// text, Tab through a fixture of groups with and without items, Backspace and Delete, the key table on
+// and off the page, the wheel, GetRow's bounds, the page buttons and the column layout.
 #include "ui/grids/grouped/juxGroupItemControl.h"
 
 #include "platform/window/VirtualKey.h"
@@ -138,9 +138,9 @@ TEST(juxGroupItemControlTest, TypingFollowsTheAmountRule) {
             EXPECT_EQ(row.amount, juxString(u"42.00"));
             f.grid.SetCurrentCell(3, juxString(u"Quantity"));
         });
-        p.TypeText(u"3 box-a");
+        p.TypeText(u"3 box-a.5");
         p.Then([&] {
-            EXPECT_EQ(f.grid.GetRows()[3].quantity, juxString(u"3 BOX-A")) << "letters upper-cased";
+            EXPECT_EQ(f.grid.GetRows()[3].quantity, juxString(u"35")) << "digits only";
             juxString key;
             juxString description;
             int isGroup = 0;
@@ -149,7 +149,7 @@ TEST(juxGroupItemControlTest, TypingFollowsTheAmountRule) {
             double price = 0;
             double amount = 0;
             f.grid.GetRow(3, key, description, isGroup, hasItems, quantity, price, amount);
-            EXPECT_EQ(quantity, 3) << "the leading whole number";
+            EXPECT_EQ(quantity, 35) << "what the cell shows";
         });
         // Backspace on an empty cell and Delete on the amount of a group with items change nothing.
         p.Then([&] { f.grid.SetCurrentCell(2, juxString(u"UnitPrice")); });
@@ -171,7 +171,8 @@ TEST(juxGroupItemControlTest, TypingFollowsTheAmountRule) {
 
 // Rows: 0 Fuel (300.00), 1 Snacks, 2 Chips (5 at 1.25), 3 Candy (2 at 1.00), 4 Drinks. The first key
 // typed into a cell entered by a press, a key or the focus coming back replaces its text; the keys after
-// it, and the keys after Backspace, Delete or a cell set from code, append.
+// it, and the keys after Backspace, Delete or a cell set from code, append. A quantity takes digits
+// only, a price or an amount at most two decimals.
 TEST(juxGroupItemControlTest, AnEnteredCellTakesItsFirstTypedKeyInPlaceOfItsText) {
     using Act = std::function<void(GridFrame&)>;
     const auto press = [](int row, const char16_t* column) {
@@ -198,6 +199,7 @@ TEST(juxGroupItemControlTest, AnEnteredCellTakesItsFirstTypedKeyInPlaceOfItsText
          2,
          "5|1.20|6.00"},
         {"Delete first empties, then appends", {press(0, u"Amount"), key(vk::Delete), type(u"12")}, 0, "12"},
+        {"Delete after a typed key empties", {press(0, u"Amount"), type(u"45"), key(vk::Delete)}, 0, ""},
         {"a further press on a cell typed into keeps it",
          {press(2, u"Quantity"), type(u"3"), press(2, u"Quantity"), type(u"4")},
          2,
@@ -215,7 +217,23 @@ TEST(juxGroupItemControlTest, AnEnteredCellTakesItsFirstTypedKeyInPlaceOfItsText
          {press(2, u"Quantity"), type(u"3"), key(vk::Down), key(vk::Up), type(u"9")},
          2,
          "9|1.25|11.25"},
-        {"an ignored key leaves the text to the next", {press(2, u"UnitPrice"), type(u"x9")}, 2, "5|9|45.00"},
+        {"a refused key leaves the cell entered", {press(2, u"UnitPrice"), type(u"x9")}, 2, "5|9|45.00"},
+        {"a point refused in a quantity leaves it entered", {press(2, u"Quantity"), type(u".4")}, 2, "4|1.25|5.00"},
+        {"a quantity takes digits only", {press(2, u"Quantity"), type(u"4.5")}, 2, "45|1.25|56.25"},
+        {"a quantity stops at the largest whole number it is read as",
+         {press(2, u"Quantity"), type(u"21474836479")},
+         2,
+         "2147483647|1.25|2684354558.75"},
+        {"a unit price refuses a third decimal", {press(2, u"UnitPrice"), type(u"1.255")}, 2, "5|1.25|6.25"},
+        {"an amount refuses a third decimal", {press(0, u"Amount"), type(u"7.125")}, 0, "7.12"},
+        {"Backspace and Delete are taken whatever the decimals",
+         {[](GridFrame& f) {
+              f.grid.SetQuantityOrPrice(u"CHIPS", u"UnitPrice", u"1.255");
+              f.grid.SetCurrentCell(2, juxString(u"UnitPrice"));
+          },
+          type(u"9"), key(vk::Back), key(vk::Back), type(u"9")},
+         2,
+         "5|1.29|6.45"},
         {"a point first", {press(2, u"UnitPrice"), type(u".5")}, 2, "5|.5|2.50"},
         {"a cell set from code appends",
          {[](GridFrame& f) { f.grid.SetCurrentCell(2, juxString(u"Quantity")); }, type(u"3")},
