@@ -165,8 +165,8 @@ TEST_P(StoreSalesTest, TheDialogOpensWithItsTitleCaptionButtonsAndLabel) {
 }
 
 // The stored day: Grocery 40.00, Coffee 3 at 1.50. A cell entered by a press or a key takes its first
-// typed key in place of the figure; the keys after it add to it, and a further press in the cell keeps
-// what was typed.
+// typed key in place of the figure; the keys after it add to it, and a further press in the cell enters
+// it again.
 TEST_P(StoreSalesTest, TheFirstKeyTypedIntoAnEnteredCellReplacesTheStoredFigure) {
     App_StoreSales dialog;
     dialog.SetDate(kStationDay);
@@ -216,13 +216,13 @@ TEST_P(StoreSalesTest, TheFirstKeyTypedIntoAnEnteredCellReplacesTheStoredFigure)
          {platform::vk::Tab},
          u"2.",
          {"Grocery|5", "Beverages|", "  Coffee|4|2.|8.00", "  Soda|||"}},
-        {"a further press in the cell keeps what was typed",
+        {"a further press in the cell typed into enters it again",
          false,
          u"101",
          u"UnitPrice",
          {},
          u"5",
-         {"Grocery|5", "Beverages|", "  Coffee|4|2.5|10.00", "  Soda|||"}},
+         {"Grocery|5", "Beverages|", "  Coffee|4|5|20.00", "  Soda|||"}},
         {"a point first replaces the price too",
          false,
          u"101",

@@ -296,8 +296,12 @@ void juxGroupItemControl::EditCurrentCell(bool empty) {
     if (text == nullptr) {
         return;
     }
-    // Backspace and Delete edit the text in place: the characters typed next are added to what is left.
-    m_replaceOnType = false;
+    // An entered cell is emptied by either key, as a selected text is; after a typed key Backspace drops
+    // the last character and Delete empties. The keys typed next are added to what is left.
+    if (m_replaceOnType) {
+        empty = true;
+        m_replaceOnType = false;
+    }
     if (text->IsEmpty()) {
         return;
     }

@@ -10,10 +10,11 @@
 // whole number GetRow gives), a unit price or an amount digits and one point with at most two digits
 // after it; a key that would make anything else is refused. The control has no paste.
 //
-// There is no caret: typing appends to the current cell, but the first character typed into a cell the
-// user entered (by a press, a key, the wheel or the scroll bar moving the current cell, or the focus
-// coming back to the control) replaces its text, so a stored figure is typed over rather than added to;
-// a refused key leaves it entered. A cell set from code (SetCurrentCell) keeps its text for appending.
+// There is no caret to move: typing appends to the current cell, but a cell the user entered (by any
+// press on it, also on the cell being typed into, by a key, the wheel or the scroll bar moving the
+// current cell, or by the focus coming back to the control) is drawn selected while the control has
+// the focus, and the first key it takes replaces its text, Backspace or Delete empties it; a refused
+// key leaves it entered. A cell set from code (SetCurrentCell) is not entered: its text is appended to.
 #pragma once
 
 #include "core/juxColor.h"
@@ -159,7 +160,8 @@ class juxGroupItemControl : public juxComponent {
     int m_pageRows = 0;
     juxString m_currentColumn;
     int m_currentRow = -1;
-    // The current cell was entered and has taken no key since: the next typed character replaces it.
+    // The current cell was entered and has taken no key since: it is drawn selected, the next typed
+    // character replaces it and Backspace or Delete empties it.
     bool m_replaceOnType = false;
     juxRect m_headerRect;
     juxRect m_separatorRect;
