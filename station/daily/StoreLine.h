@@ -24,7 +24,8 @@ struct StoreLine {
     // identitydeptno of a department line, identityitemno of a product line.
     juxString key;
     juxString description;
-    // The quantity text's leading whole number (2.9 reads 2).
+    // The quantity as the grid shows it: the grid takes digits only into a quantity. A text set from
+    // code gives its leading whole number.
     int32_t quantity = 0;
     double unitPrice = 0.0;
     double amount = 0.0;
@@ -52,8 +53,9 @@ bool CheckStoreLines(const juxGroupItemControl& grid, juxComponent& owner, std::
 // Before anything else of a save: every value the user can type into the grid (a product line's
 // quantity and unit price, the amount of a department line without products) is empty or a number, else
 // the error box of juxCheckNumberEntries names the first that is not ("Coffee Quantity must be a
-// number.", shown on owner) and the answer is false. The grid keeps letters as typed, and the checks
-// above would read them as 0 or as their leading number.
+// number.", shown on owner) and the answer is false. The grid lets a lone "." be typed into a price or
+// an amount, and a stored text reaches it as stored; the checks above would read either as 0 or as its
+// leading number.
 bool CheckStoreNumbers(const juxGroupItemControl& grid, juxComponent& owner);
 
 // True when the grid has a department line (department) or a product line (!department) whose key equals

@@ -338,6 +338,31 @@ TEST_P(ItemInventoryTest, QuantitiesAreNotTypedInTheTreeButPricesAre) {
                                                "I|301|Soda|2|1.59|"}));
 }
 
+// Soda's price (1.5) pressed, "2.255" typed, pressed again, "1.755" typed: each press enters the cell, a
+// third decimal is refused, and Save writes the price the tree shows.
+TEST_P(ItemInventoryTest, APriceTypedAfterAPressIsSavedAsTheTreeShowsIt) {
+    AddTreeRows();
+    App_ItemInventory dialog;
+    std::vector<std::string> shown;
+    const bool open = Run(dialog, [&] {
+        for (const char16_t* typed : {u"2.255", u"1.755"}) {
+            Step([this, &dialog] {
+                juxGroupItemControl& tree = dialog.GetTree();
+                const juxRect& column = tree.GetUnitPriceColumnRect();
+                const juxRect& soda = tree.GetRows()[3].bounds;
+                P().Advance(600);
+                P().Click(dialog.GetHandle(), column.x + column.width / 2, soda.y + soda.height / 2);
+            });
+            Step([this, typed] { P().TypeText(typed); });
+        }
+        Step([&] { shown = Tree(dialog); });
+        ClickIn<App_ItemInventory>(u"Save");
+    });
+    EXPECT_FALSE(open);
+    EXPECT_EQ(shown.back(), "I|301|Soda|2|1.75|");
+    EXPECT_EQ(ProductRows(u"inventory", u"301", {u"unitprice"}), std::vector<std::string>{"1.75"});
+}
+
 TEST_P(ItemInventoryTest, ASaveWhoseTableCannotBeOpenedKeepsTheDialogOpen) {
     AddTreeRows();
     App_ItemInventory dialog;

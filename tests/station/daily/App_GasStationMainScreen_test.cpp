@@ -8,6 +8,7 @@
 #include "station/juxStationRegistration.h"
 #include "tests/station/DashboardLists.h"
 #include "tests/station/StationDayFixture.h"
+#include "tests/station/daily/DashboardOnScreen.h"
 #include "tests/station/daily/WholeStationDay.h"
 #include "tests/support/juxTestFolder.h"
 #include "tests/support/juxVirtualDisplay.h"
@@ -27,46 +28,6 @@
 #include <string>
 
 namespace {
-
-class DashboardFrame : public OpenedFrame {
-  public:
-    explicit DashboardFrame(juxComponent& dashboard) : m_dashboard(dashboard) {
-        SetTitle(juxString(u"Station"));
-        SetSize(980, 760);
-    }
-    void Build(WindowEvent*) override {
-        juxTablePanel* pane = GetContentPane();
-        pane->AddColumn(juxTablePanel::Fill);
-        pane->AddRow(juxTablePanel::Fill);
-        pane->Add(&m_dashboard, 0, 0, 1, 1, -1);
-    }
-
-  private:
-    juxComponent& m_dashboard;
-};
-
-class DashboardOnScreenTest : public SdlScreenTest, public StationDay {
-  protected:
-    void SetUp() override {
-        SdlScreenTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        std::string error;
-        bool serverMissing = false;
-        ASSERT_TRUE(Open(juxDatabase::TypeSqlite, error, serverMissing)) << error;
-        m_opened = true;
-    }
-    void TearDown() override {
-        if (m_opened) {
-            Close();
-        }
-        juxClearRegisteredEntries();
-        SdlScreenTest::TearDown();
-    }
-
-    bool m_opened = false;
-};
 
 // Shows the dashboard in a frame on the screen and saves what the screen shows of it as file (in the
 // working folder, the build folder); the fuel sales rows must leave ink on their area.

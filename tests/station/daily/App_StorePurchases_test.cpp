@@ -273,12 +273,12 @@ TEST_P(StorePurchasesTest, ANewInvoiceIsCheckedBeforeTheVendorIsAskedAndANumberD
          nullptr,
          true,
          {"Missing value: The unit price is missing for item Coffee", kSaveError}},
-        {"letters in a quantity: its own box only, before any other check",
+        {"a lone point as a unit price: its own box only, before any other check",
          u"",
-         {{u"101", u"2 boxes", u"4"}},
+         {{u"101", u"2", u"."}},
          nullptr,
          true,
-         {"Invalid entry: Coffee Quantity must be a number."}},
+         {"Invalid entry: Coffee Unit Price must be a number."}},
         {"the vendor search cancelled",
          u"A-17",
          {{u"10", u"40"}},
@@ -324,6 +324,26 @@ TEST_P(StorePurchasesTest, WithoutADayTheSaveSaysSo) {
     EXPECT_EQ(BoxLines(), (std::vector<std::string>{"Invalid date: Date not set!", kSaveError}));
     EXPECT_EQ(BothTables(), before);
     EXPECT_EQ(Counter(), "6000");
+}
+
+// What the lines show is what the invoice stores: letters and a point in a quantity and a third decimal
+// in a price or an amount are refused as they are typed.
+TEST_P(StorePurchasesTest, ANewInvoiceStoresWhatItsLinesShow) {
+    App_StorePurchases dialog;
+    dialog.SetDate(kOtherDay);
+    std::vector<std::string> lines;
+    EXPECT_FALSE(RunDialog(dialog, [&] {
+        ClickCaption(dialog, u"New Invoice");
+        TypeOver(dialog, dialog.GetVendorInvoiceField(), u"A-18");
+        TypeLines(dialog, dialog.GetGrid(), {{u"10", u"12.345"}, {u"101", u"2.5 cases", u"0.955"}});
+        Step([&] { lines = Lines(dialog.GetGrid()); });
+        ClickCaption(dialog, u"Save");
+        AnswerSearch(u"suppliername", u"Ice Co");
+    }));
+    EXPECT_EQ(lines, (std::vector<std::string>{"Grocery|12.34", "Beverages|", "  Coffee|25|0.95|23.75", "  Soda|||"}));
+    EXPECT_TRUE(BoxLines().empty());
+    EXPECT_EQ(LinesOf("6001"),
+              (std::vector<std::string>{"20240306|10||||12.34|Y", "20240306||101|25|0.95|23.75|N"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StorePurchasesTest, JUX_STATION_FILE_BACKENDS, StationBackendName);

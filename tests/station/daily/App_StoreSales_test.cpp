@@ -165,8 +165,8 @@ TEST_P(StoreSalesTest, TheDialogOpensWithItsTitleCaptionButtonsAndLabel) {
 }
 
 // The stored day: Grocery 40.00, Coffee 3 at 1.50. A cell entered by a press or a key takes its first
-// typed key in place of the figure; the keys after it add to it, and a further press in the cell keeps
-// what was typed.
+// typed key in place of the figure; the keys after it add to it, and a further press in the cell enters
+// it again.
 TEST_P(StoreSalesTest, TheFirstKeyTypedIntoAnEnteredCellReplacesTheStoredFigure) {
     App_StoreSales dialog;
     dialog.SetDate(kStationDay);
@@ -216,13 +216,13 @@ TEST_P(StoreSalesTest, TheFirstKeyTypedIntoAnEnteredCellReplacesTheStoredFigure)
          {platform::vk::Tab},
          u"2.",
          {"Grocery|5", "Beverages|", "  Coffee|4|2.|8.00", "  Soda|||"}},
-        {"a further press in the cell keeps what was typed",
+        {"a further press in the cell typed into enters it again",
          false,
          u"101",
          u"UnitPrice",
          {},
          u"5",
-         {"Grocery|5", "Beverages|", "  Coffee|4|2.5|10.00", "  Soda|||"}},
+         {"Grocery|5", "Beverages|", "  Coffee|4|5|20.00", "  Soda|||"}},
         {"a point first replaces the price too",
          false,
          u"101",
@@ -279,23 +279,25 @@ TEST_P(StoreSalesSaveTest, SavingWritesOneRowPerLineWithAValueAfterTheChecks) {
     const std::string missingPrice = "Missing value: The unit price is missing for item Coffee";
     const Case cases[] = {
         {"a product line", {{u"101", u"3", u"1.5"}}, {"12|101|3|1.50|4.50|1|8"}, {}, {}},
-        {"the quantity's whole number", {{u"101", u"2.9", u"1"}}, {"12|101|2|1.00|2.00|1|8"}, {}, {}},
+        {"a quantity takes digits only: 2.9 typed is 29", {{u"101", u"2.9", u"1"}}, {"12|101|29|1.00|29.00|1|8"}, {}, {}},
+        {"a price and an amount refuse a third decimal",
+         {{u"10", u"12.345"}, {u"101", u"2", u"1.255"}},
+         {"12|101|2|1.25|2.50|1|8"},
+         {"12|10|12.34"},
+         {}},
         {"0 at 0.00 is skipped", {{u"102", u"0", u"0.00"}}, {}, {}, {}},
         {"a department amount", {{u"10", u"40"}}, {}, {"12|10|40.00"}, {}},
         {"nothing typed", {}, {}, {}, {}},
         {"lines in line order",
-         {{u"102", u"2", u"1.25"}, {u"10", u"7.125"}, {u"101", u"1", u"3"}},
+         {{u"102", u"2", u"1.25"}, {u"10", u"7.5"}, {u"101", u"1", u"3"}},
          {"12|101|1|3.00|3.00|1|8", "12|102|2|1.25|2.50||0"},
-         {"12|10|7.13"},
+         {"12|10|7.50"},
          {}},
         {"a price without a quantity", {{u"101", u"", u"1.5"}}, {}, {}, {missingQuantity, kSaveError}},
         {"a quantity without a price", {{u"101", u"3", u""}}, {}, {}, {missingPrice, kSaveError}},
+        {"letters in a quantity are refused", {{u"10", u"40"}, {u"101", u"3 cups", u"1.5"}},
+         {"12|101|3|1.50|4.50|1|8"}, {"12|10|40.00"}, {}},
         // A value that is no number is refused with its own box only: nothing failed in the database.
-        {"letters in a quantity",
-         {{u"10", u"40"}, {u"101", u"3 cups", u"1.5"}},
-         {},
-         {},
-         {"Invalid entry: Coffee Quantity must be a number."}},
         {"a lone decimal point as a unit price",
          {{u"101", u"3", u"."}},
          {},

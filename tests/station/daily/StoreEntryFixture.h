@@ -5,6 +5,7 @@
 // and read back the grid and the day's rows.
 #pragma once
 
+#include "core/juxPoint.h"
 #include "platform/window/VirtualKey.h"
 #include "tests/station/StationDayFixture.h"
 #include "tests/ui/grids/dialogs/StandardDialogDriver.h"
@@ -21,22 +22,52 @@
 #include <utility>
 #include <vector>
 
-// A press in the middle of a cell of the store entry grid's line of that kind and key: the column is
-// the grid's header cell of that column (GetQuantityColumnRect ...). Acts at once: call it inside a
-// script step, while the dialog is open.
-inline void PressStoreCell(platform::HeadlessPlatform& p, juxDialog& dialog, juxGroupItemControl& grid,
-                           bool department, const juxString& key, const juxRect& column) {
+// The middle of a cell of the store entry grid's line of that kind and key, in the window's client
+// coordinates as the grid last painted: the column is the grid's header cell of that column
+// (GetQuantityColumnRect ...). False, with a failure added, when the line is missing or off the page.
+inline bool StoreCellPoint(const juxGroupItemControl& grid, bool department, const juxString& key,
+                           const juxRect& column, juxPoint& at) {
     const std::vector<juxGroupItemControl::ItemRow>& rows = grid.GetRows();
     size_t line = 0;
     while (line < rows.size() && !((rows[line].isGroup != 0) == department && rows[line].key == key)) {
         ++line;
     }
-    ASSERT_LT(line, rows.size()) << "no line " << key.ToUtf8();
-    ASSERT_GE(static_cast<int>(line), grid.GetFirstVisible());
-    ASSERT_LE(static_cast<int>(line), grid.GetLastVisible());
+    if (line >= rows.size() || static_cast<int>(line) < grid.GetFirstVisible() ||
+        static_cast<int>(line) > grid.GetLastVisible()) {
+        ADD_FAILURE() << "no line " << key.ToUtf8() << " on the page";
+        return false;
+    }
     const juxRect& bounds = rows[line].bounds;
+    at = juxPoint(column.x + column.width / 2, bounds.y + bounds.height / 2);
+    return true;
+}
+
+// The grid's lines in order: a department as "Name|amount", a product under it as
+// "  Name|quantity|unit price|amount", every value as the grid holds it.
+inline std::vector<std::string> StoreGridLines(const juxGroupItemControl& grid) {
+    std::vector<std::string> lines;
+    for (const juxGroupItemControl::ItemRow& row : grid.GetRows()) {
+        if (row.isGroup != 0) {
+            lines.push_back(row.description.ToUtf8() + "|" + row.amount.ToUtf8());
+        } else {
+            lines.push_back("  " + row.description.ToUtf8() + "|" + row.quantity.ToUtf8() + "|" +
+                            row.unitPrice.ToUtf8() + "|" + row.amount.ToUtf8());
+        }
+    }
+    return lines;
+}
+
+// A press in the middle of a cell of the store entry grid's line of that kind and key (StoreCellPoint);
+// false when there is none. Acts at once: call it inside a script step, while the dialog is open.
+inline bool PressStoreCell(platform::HeadlessPlatform& p, juxDialog& dialog, juxGroupItemControl& grid,
+                           bool department, const juxString& key, const juxRect& column) {
+    juxPoint at(0, 0);
+    if (!StoreCellPoint(grid, department, key, column, at)) {
+        return false;
+    }
     p.Advance(600);
-    p.Click(dialog.GetHandle(), column.x + column.width / 2, bounds.y + bounds.height / 2);
+    p.Click(dialog.GetHandle(), at.x, at.y);
+    return true;
 }
 
 // Types into the store entry grid's line of that kind and key as a user does: a click on its first cell
@@ -44,9 +75,8 @@ inline void PressStoreCell(platform::HeadlessPlatform& p, juxDialog& dialog, jux
 // text typed and Tab. Acts at once: call it inside a script step, while the dialog is open.
 inline void TypeStoreLine(platform::HeadlessPlatform& p, juxDialog& dialog, juxGroupItemControl& grid,
                           bool department, const juxString& key, const std::vector<std::u16string>& cells) {
-    PressStoreCell(p, dialog, grid, department, key,
-                   department ? grid.GetAmountColumnRect() : grid.GetQuantityColumnRect());
-    if (::testing::Test::HasFatalFailure()) {
+    if (!PressStoreCell(p, dialog, grid, department, key,
+                        department ? grid.GetAmountColumnRect() : grid.GetQuantityColumnRect())) {
         return;
     }
     for (const std::u16string& text : cells) {
@@ -157,20 +187,8 @@ class StoreEntryTest : public StationDayTest {
     // From now on every question box answers this (kAnswerYes, kAnswerNo ...).
     void AnswerQuestions(int answer) { m_scope->SetQuestionAnswer(answer); }
 
-    // The grid's lines in order: a department as "Name|amount", a product under it as
-    // "  Name|quantity|unit price|amount", every value as the grid holds it.
-    static std::vector<std::string> Lines(const juxGroupItemControl& grid) {
-        std::vector<std::string> lines;
-        for (const juxGroupItemControl::ItemRow& row : grid.GetRows()) {
-            if (row.isGroup != 0) {
-                lines.push_back(row.description.ToUtf8() + "|" + row.amount.ToUtf8());
-            } else {
-                lines.push_back("  " + row.description.ToUtf8() + "|" + row.quantity.ToUtf8() + "|" +
-                                row.unitPrice.ToUtf8() + "|" + row.amount.ToUtf8());
-            }
-        }
-        return lines;
-    }
+    // The grid's lines in order (StoreGridLines).
+    static std::vector<std::string> Lines(const juxGroupItemControl& grid) { return StoreGridLines(grid); }
 
     // The rows of table whose sdate is day, as their columns joined by "|", in stored order.
     std::vector<std::string> DayRows(const juxString& table, const std::vector<juxString>& columns,

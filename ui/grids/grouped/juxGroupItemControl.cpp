@@ -6,6 +6,7 @@
 #include "ui/window/MouseEvent.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -231,67 +232,82 @@ bool juxGroupItemControl::IsCurrentOnPage() const {
 
 // Typing.
 
+namespace {
+
+// The most digits a unit price or an amount takes after its point: both are stored with two.
+constexpr int kValueDecimals = 2;
+
+// The text ch makes of a cell that held text, or false when the key is refused. A quantity takes digits
+// while it stays within the whole numbers GetRow reads; a unit price or an amount digits and one point,
+// with at most kValueDecimals digits after it.
+bool TypedCellText(const juxString& text, char16_t ch, bool quantity, juxString& typed) {
+    typed = text + juxString::FromChar(ch);
+    if (quantity) {
+        return juxString::IsDigit(ch) && typed.ToInt64() <= std::numeric_limits<int32_t>::max();
+    }
+    const int point = text.Find(u".", 0, 1);
+    if (ch == u'.') {
+        return point < 0;
+    }
+    return juxString::IsDigit(ch) && (point < 0 || text.GetLength() - point - 1 < kValueDecimals);
+}
+
+} // namespace
+
+juxString* juxGroupItemControl::CurrentInputText() {
+    if (!IsValidRow(m_currentRow)) {
+        return nullptr;
+    }
+    ItemRow& row = m_rows[static_cast<size_t>(m_currentRow)];
+    if (IsItemRow(row)) {
+        if (m_currentColumn.EqualsNoCase(kQuantity) && m_quantityEditable) {
+            return &row.quantity;
+        }
+        return m_currentColumn.EqualsNoCase(kUnitPrice) ? &row.unitPrice : nullptr;
+    }
+    return m_currentColumn.EqualsNoCase(kAmount) && TakesTypedAmount(row) ? &row.amount : nullptr;
+}
+
 void juxGroupItemControl::KeyTyped(KeyEvent* event) {
     if (event == nullptr || !IsCurrentOnPage()) {
         return;
     }
-    const char16_t ch = juxString::ToUpperChar(static_cast<char16_t>(event->GetKeyCode()));
-    if (!juxString::IsAlphaNumeric(ch) && ch != u' ' && ch != u'.' && ch != u'-') {
-        return;
-    }
-    ItemRow& row = m_rows[static_cast<size_t>(m_currentRow)];
-    const bool quantity = m_currentColumn.EqualsNoCase(kQuantity);
-    const bool itemCell = quantity || m_currentColumn.EqualsNoCase(kUnitPrice);
-    juxString* text = nullptr;
-    if (itemCell) {
-        text = quantity ? &row.quantity : &row.unitPrice;
-    } else if (m_currentColumn.EqualsNoCase(kAmount) && TakesTypedAmount(row)) {
-        text = &row.amount;
-    }
+    juxString* text = CurrentInputText();
     if (text == nullptr) {
         return;
     }
-    // The first character typed since the cell was entered takes the place of its text.
-    const juxString before = m_replaceOnType ? juxString() : *text;
-    // The quantity takes every accepted character; a price or an amount digits and one point.
-    if (!quantity && !juxString::IsDigit(ch) && !(ch == u'.' && !before.Contains(u".", 1))) {
+    // The first key an entered cell takes stands in place of its text; a refused key leaves it entered.
+    juxString typed;
+    if (!TypedCellText(m_replaceOnType ? juxString() : *text, static_cast<char16_t>(event->GetKeyCode()),
+                       m_currentColumn.EqualsNoCase(kQuantity), typed)) {
         return;
     }
-    *text = before + ch;
+    *text = typed;
     m_replaceOnType = false;
-    if (itemCell) {
-        RecalculateAmount();
-    }
+    RecalculateAmount();
     Repaint();
 }
-
-namespace {
-// Backspace drops the last character, Delete empties the text; false when there was nothing to change.
-bool EditCell(juxString& text, bool empty) {
-    if (text.IsEmpty()) {
-        return false;
-    }
-    text = empty ? juxString() : text.Left(text.GetLength() - 1);
-    return true;
-}
-} // namespace
 
 void juxGroupItemControl::EditCurrentCell(bool empty) {
     if (!IsCurrentOnPage()) {
         return;
     }
-    ItemRow& row = m_rows[static_cast<size_t>(m_currentRow)];
-    // Backspace and Delete edit the text in place: the characters typed next are added to what is left.
-    m_replaceOnType = false;
-    if (m_currentColumn.EqualsNoCase(kQuantity) || m_currentColumn.EqualsNoCase(kUnitPrice)) {
-        if (EditCell(m_currentColumn.EqualsNoCase(kQuantity) ? row.quantity : row.unitPrice, empty)) {
-            RecalculateAmount();
-            Repaint();
-        }
-    } else if (m_currentColumn.EqualsNoCase(kAmount) && TakesTypedAmount(row) &&
-               EditCell(row.amount, empty)) {
-        Repaint();
+    juxString* text = CurrentInputText();
+    if (text == nullptr) {
+        return;
     }
+    // An entered cell is emptied by either key, as a selected text is; after a typed key Backspace drops
+    // the last character and Delete empties. The keys typed next are added to what is left.
+    if (m_replaceOnType) {
+        empty = true;
+        m_replaceOnType = false;
+    }
+    if (text->IsEmpty()) {
+        return;
+    }
+    *text = empty ? juxString() : text->Left(text->GetLength() - 1);
+    RecalculateAmount();
+    Repaint();
 }
 
 void juxGroupItemControl::KeyBackspace(KeyEvent*) {

@@ -6,10 +6,15 @@
 // until the screen switches it off; the unit price always takes input. It scrolls through the component's
 // built-in scroll bar.
 //
-// There is no caret: typing appends to the current cell, but the first character typed into a cell the
-// user entered (by a press, a key, the wheel or the scroll bar moving the current cell, or the focus
-// coming back to the control) replaces its text, so a stored figure is typed over rather than added to.
-// A cell set from code (SetCurrentCell) keeps its text for appending.
+// What a cell takes is what it shows and what GetRow reads: a quantity digits only (up to the largest
+// whole number GetRow gives), a unit price or an amount digits and one point with at most two digits
+// after it; a key that would make anything else is refused. The control has no paste.
+//
+// There is no caret to move: typing appends to the current cell, but a cell the user entered (by any
+// press on it, also on the cell being typed into, by a key, the wheel or the scroll bar moving the
+// current cell, or by the focus coming back to the control) is drawn selected while the control has
+// the focus, and the first key it takes replaces its text, Backspace or Delete empties it; a refused
+// key leaves it entered. A cell set from code (SetCurrentCell) is not entered: its text is appended to.
 #pragma once
 
 #include "core/juxColor.h"
@@ -130,6 +135,8 @@ class juxGroupItemControl : public juxComponent {
     // The cell Tab stops at on the row (itemColumn on an item's row), empty for none.
     juxString TabStop(const ItemRow& row, const char16_t* itemColumn) const;
     bool TakesTypedAmount(const ItemRow& row) const;
+    // The current cell's text when that cell takes typed input (on the page or not), else null.
+    juxString* CurrentInputText();
     void ScrollNewRowIntoView(int row);
     void RecalculateAmount();
     // Backspace (drop the last character) or Delete (empty) on the current cell.
@@ -153,7 +160,8 @@ class juxGroupItemControl : public juxComponent {
     int m_pageRows = 0;
     juxString m_currentColumn;
     int m_currentRow = -1;
-    // The current cell was entered and has taken no key since: the next typed character replaces it.
+    // The current cell was entered and has taken no key since: it is drawn selected, the next typed
+    // character replaces it and Backspace or Delete empties it.
     bool m_replaceOnType = false;
     juxRect m_headerRect;
     juxRect m_separatorRect;

@@ -21,12 +21,23 @@ void juxGroupItemControl::DrawValueCell(juxDrawable* surface, const juxRect& cel
     editable = editable && IsEnabled() != 0;
     const int editableFlag = editable ? 1 : 0;
     surface->FillInputBackground(cell, editableFlag);
-    surface->SetTextColor(juxInputTextColor(editableFlag));
+    const juxColor inputText = juxInputTextColor(editableFlag);
+    surface->SetTextColor(inputText);
     if (editable && current) {
+        const int blank = surface->GetTextWidth(juxString(u" "));
+        // An entered cell shows its text as the grids show a selected cell's: the next key replaces it.
+        if (!text.IsEmpty() && m_replaceOnType && IsFocused() != 0) {
+            // Where the right-aligned text with its trailing blank starts, as far as the text goes.
+            const int start = cell.GetRight() - surface->GetTextWidth(text + u" ");
+            surface->FillRectColor(juxRect(start, cell.y + 1, surface->GetTextWidth(text), cell.height - 2),
+                                   m_highlightColor);
+            surface->SetTextColor(m_highlightTextColor);
+        }
         if (!text.IsEmpty()) {
             surface->DrawText(text + u" ", cell, 2, 1, 1);
         }
-        const int x = cell.GetRight() - surface->GetTextWidth(juxString(u" "));
+        surface->SetTextColor(inputText);
+        const int x = cell.GetRight() - blank;
         surface->DrawLine(x, cell.y + 2, x, cell.GetBottom() - 2);
     } else {
         surface->DrawText(text, cell, 2, 1, 1);
@@ -160,7 +171,8 @@ void juxGroupItemControl::MousePressed(MouseEvent* event) {
     if (m_rows.empty()) {
         return;
     }
-    // A press on another cell enters it; one on the current cell keeps what was typed there.
+    // A press that moves the current cell enters it; so does every press on a cell that takes input,
+    // the one being typed into included (below).
     const CellEntry entry(*this);
     const int x = event->GetX();
     const int y = event->GetY();
@@ -182,16 +194,23 @@ void juxGroupItemControl::MousePressed(MouseEvent* event) {
         }
         m_currentRow = i;
         const auto within = [x](const juxRect& column) { return x >= column.x && x <= column.GetRight(); };
+        bool onValueCell = true;
         if (within(m_itemColumnRect)) {
             m_currentColumn = juxString(u"Item");
+            onValueCell = false;
         } else if (within(m_quantityColumnRect)) {
             m_currentColumn = juxString(u"Quantity");
         } else if (within(m_unitPriceColumnRect)) {
             m_currentColumn = juxString(u"UnitPrice");
         } else if (within(m_amountColumnRect)) {
             m_currentColumn = juxString(u"Amount");
+        } else {
+            onValueCell = false;
         }
         CheckCurrentColumn();
+        if (onValueCell && CurrentInputText() != nullptr) {
+            m_replaceOnType = true;
+        }
         Repaint();
         return;
     }

@@ -1,11 +1,15 @@
 // The group item control on the headless backend: rows added under their groups, deleting, typing with
-// the amount rule, the first key typed into an entered cell replacing its text, Tab through a fixture of
-// groups with and without items, Backspace and Delete, the key table on and off the page, the wheel,
-// GetRow's bounds, the page buttons and the column layout.
+// the amount rule, the keys each cell refuses, the first key typed into an entered cell replacing its
+// text and the entered cell drawn selected, Tab through a fixture of groups with and without items,
+// Backspace and Delete, the key table on and off the page, the wheel, GetRow's bounds, the page buttons
+// and the column layout.
 #include "ui/grids/grouped/juxGroupItemControl.h"
 
 #include "platform/window/VirtualKey.h"
+#include "tests/ui/window/DrawingRecorder.h"
+#include "tests/ui/window/SurfaceFixture.h"
 #include "tests/ui/window/WindowFixture.h"
+#include "ui/window/juxColorScheme.h"
 #include "ui/controls/juxTextField.h"
 
 #include <gtest/gtest.h>
@@ -138,9 +142,9 @@ TEST(juxGroupItemControlTest, TypingFollowsTheAmountRule) {
             EXPECT_EQ(row.amount, juxString(u"42.00"));
             f.grid.SetCurrentCell(3, juxString(u"Quantity"));
         });
-        p.TypeText(u"3 box-a");
+        p.TypeText(u"3 box-a.5");
         p.Then([&] {
-            EXPECT_EQ(f.grid.GetRows()[3].quantity, juxString(u"3 BOX-A")) << "letters upper-cased";
+            EXPECT_EQ(f.grid.GetRows()[3].quantity, juxString(u"35")) << "digits only";
             juxString key;
             juxString description;
             int isGroup = 0;
@@ -149,7 +153,7 @@ TEST(juxGroupItemControlTest, TypingFollowsTheAmountRule) {
             double price = 0;
             double amount = 0;
             f.grid.GetRow(3, key, description, isGroup, hasItems, quantity, price, amount);
-            EXPECT_EQ(quantity, 3) << "the leading whole number";
+            EXPECT_EQ(quantity, 35) << "what the cell shows";
         });
         // Backspace on an empty cell and Delete on the amount of a group with items change nothing.
         p.Then([&] { f.grid.SetCurrentCell(2, juxString(u"UnitPrice")); });
@@ -169,9 +173,10 @@ TEST(juxGroupItemControlTest, TypingFollowsTheAmountRule) {
     });
 }
 
-// Rows: 0 Fuel (300.00), 1 Snacks, 2 Chips (5 at 1.25), 3 Candy (2 at 1.00), 4 Drinks. The first key
-// typed into a cell entered by a press, a key or the focus coming back replaces its text; the keys after
-// it, and the keys after Backspace, Delete or a cell set from code, append.
+// Rows: 0 Fuel (300.00), 1 Snacks, 2 Chips (5 at 1.25), 3 Candy (2 at 1.00), 4 Drinks. A cell entered by
+// any press on it, a key or the focus coming back takes its first accepted key in place of its text, and
+// Backspace or Delete empties it; the keys after a typed key, and the keys into a cell set from code,
+// append. A quantity takes digits only, a price or an amount at most two decimals.
 TEST(juxGroupItemControlTest, AnEnteredCellTakesItsFirstTypedKeyInPlaceOfItsText) {
     using Act = std::function<void(GridFrame&)>;
     const auto press = [](int row, const char16_t* column) {
@@ -193,15 +198,20 @@ TEST(juxGroupItemControlTest, AnEnteredCellTakesItsFirstTypedKeyInPlaceOfItsText
          {press(2, u"UnitPrice"), type(u"25"), key(vk::Back), type(u"0")},
          2,
          "5|20|100.00"},
-        {"Backspace first edits in place",
+        {"Backspace first empties, then appends",
          {press(2, u"UnitPrice"), key(vk::Back), type(u"0")},
          2,
-         "5|1.20|6.00"},
+         "5|0|0.00"},
         {"Delete first empties, then appends", {press(0, u"Amount"), key(vk::Delete), type(u"12")}, 0, "12"},
-        {"a further press on a cell typed into keeps it",
+        {"Delete after a typed key empties", {press(0, u"Amount"), type(u"45"), key(vk::Delete)}, 0, ""},
+        {"a further press on the cell typed into enters it again",
          {press(2, u"Quantity"), type(u"3"), press(2, u"Quantity"), type(u"4")},
          2,
-         "34|1.25|42.50"},
+         "4|1.25|5.00"},
+        {"a whole figure typed after a further press replaces the one typed",
+         {press(0, u"Amount"), type(u"455"), press(0, u"Amount"), type(u"460")},
+         0,
+         "460"},
         {"a second press before typing",
          {press(2, u"Quantity"), press(2, u"Quantity"), type(u"4")},
          2,
@@ -215,7 +225,23 @@ TEST(juxGroupItemControlTest, AnEnteredCellTakesItsFirstTypedKeyInPlaceOfItsText
          {press(2, u"Quantity"), type(u"3"), key(vk::Down), key(vk::Up), type(u"9")},
          2,
          "9|1.25|11.25"},
-        {"an ignored key leaves the text to the next", {press(2, u"UnitPrice"), type(u"x9")}, 2, "5|9|45.00"},
+        {"a refused key leaves the cell entered", {press(2, u"UnitPrice"), type(u"x9")}, 2, "5|9|45.00"},
+        {"a point refused in a quantity leaves it entered", {press(2, u"Quantity"), type(u".4")}, 2, "4|1.25|5.00"},
+        {"a quantity takes digits only", {press(2, u"Quantity"), type(u"4.5")}, 2, "45|1.25|56.25"},
+        {"a quantity stops at the largest whole number it is read as",
+         {press(2, u"Quantity"), type(u"21474836479")},
+         2,
+         "2147483647|1.25|2684354558.75"},
+        {"a unit price refuses a third decimal", {press(2, u"UnitPrice"), type(u"1.255")}, 2, "5|1.25|6.25"},
+        {"an amount refuses a third decimal", {press(0, u"Amount"), type(u"7.125")}, 0, "7.12"},
+        {"Backspace and Delete are taken whatever the decimals",
+         {[](GridFrame& f) {
+              f.grid.SetQuantityOrPrice(u"CHIPS", u"UnitPrice", u"1.255");
+              f.grid.SetCurrentCell(2, juxString(u"UnitPrice"));
+          },
+          type(u"9"), key(vk::Back), key(vk::Back), type(u"9")},
+         2,
+         "5|1.29|6.45"},
         {"a point first", {press(2, u"UnitPrice"), type(u".5")}, 2, "5|.5|2.50"},
         {"a cell set from code appends",
          {[](GridFrame& f) { f.grid.SetCurrentCell(2, juxString(u"Quantity")); }, type(u"3")},
@@ -260,6 +286,74 @@ TEST(juxGroupItemControlTest, AnEnteredCellTakesItsFirstTypedKeyInPlaceOfItsText
         });
         EXPECT_EQ(shown, c.shown);
     }
+}
+
+// Chips' unit price (1.25), painted after each step: an entered cell shows its text as the grids show a
+// selected cell's while the control has the focus, until it takes a key; a refused key leaves it so.
+TEST(juxGroupItemControlTest, AnEnteredCellIsDrawnSelectedUntilItTakesAKey) {
+    using Act = std::function<void(GridFrame&)>;
+    struct DrawCase {
+        const char* name;
+        Act act;
+        const char* shown;
+        bool selected;
+    };
+    const auto press = [](GridFrame& f) { f.Press(2, juxString(u"UnitPrice")); };
+    const auto type = [](const char16_t* text) { return [text](GridFrame& f) { f.p.TypeText(text); }; };
+    const std::vector<DrawCase> steps = {
+        {"set from code", [](GridFrame& f) { f.grid.SetCurrentCell(2, juxString(u"UnitPrice")); }, "1.25",
+         false},
+        {"a press", press, "1.25", true},
+        {"a refused key", type(u"x"), "1.25", true},
+        {"an accepted key", type(u"2"), "2", false},
+        {"a further press on the cell typed into", press, "2", true},
+        {"the focus elsewhere", [](GridFrame& f) { f.elsewhere.RequestFocus(); }, "2", false},
+        {"the focus back", [](GridFrame& f) { f.grid.RequestFocus(); }, "2", true},
+        {"Backspace", [](GridFrame& f) { f.p.Key(vk::Back); }, "", false},
+    };
+    WindowPlatformScope scope;
+    GridFrame f(scope);
+    const juxColor plain = juxInputTextColor(1);
+    ASSERT_NE(plain, juxSchemeSelectionTextColor());
+    f.Run([&] {
+        f.AddFixture();
+        f.grid.SetQuantityOrPrice(u"CHIPS", u"Quantity", u"5");
+        f.grid.SetQuantityOrPrice(u"CHIPS", u"UnitPrice", u"1.25");
+        for (const DrawCase& step : steps) {
+            f.p.Then([&] { step.act(f); });
+            f.p.Then([&] {
+                SCOPED_TRACE(step.name);
+                const juxRect bounds = f.grid.GetBounds();
+                TestSurface surface(bounds.x + bounds.width + 1, bounds.y + bounds.height + 1);
+                DrawingRecorder recorder(surface.Surface());
+                f.grid.Paint(&surface.Surface(), bounds);
+                const juxRect& line = f.grid.GetRows()[2].bounds;
+                const juxRect& column = f.grid.GetUnitPriceColumnRect();
+                const juxRect cell(column.x, line.y, column.width, line.height);
+                const std::vector<juxDrawnText> texts = recorder.Inside(cell);
+                int filled = 0;
+                for (int y = cell.y; y < cell.y + cell.height; ++y) {
+                    for (int x = cell.x; x < cell.x + cell.width; ++x) {
+                        filled += surface.At(x, y) == juxSchemeSelectionColor();
+                    }
+                }
+                if (std::string(step.shown).empty()) {
+                    EXPECT_TRUE(texts.empty()) << "Backspace emptied the entered cell";
+                    EXPECT_EQ(filled, 0);
+                    return;
+                }
+                ASSERT_EQ(texts.size(), 1u);
+                EXPECT_EQ(texts[0].text.ToUtf8(), std::string(step.shown) + " ");
+                EXPECT_EQ(texts[0].color, step.selected ? juxSchemeSelectionTextColor() : plain);
+                if (step.selected) {
+                    EXPECT_GT(filled, cell.height) << "the text's run filled";
+                    EXPECT_LT(filled, cell.width * cell.height / 2) << "not the whole cell";
+                } else {
+                    EXPECT_EQ(filled, 0);
+                }
+            });
+        }
+    });
 }
 
 TEST(juxGroupItemControlTest, TabWalksTheEditableCells) {
