@@ -1,6 +1,6 @@
 // The receipt preview on the headless backend: its window and buttons, the first page of a document of
-// several pages with its page line (drawn texts recorded), the page count of the printout also when no
-// report printer the system knows is set up, what Print, Close, Enter and Escape do, and the print
+// several pages with its page line (drawn texts recorded), page 1 of the printout line for line also when
+// no report printer the system knows is set up, what Print, Close, Enter and Escape do, and the print
 // dialog that a report printer the system does not know brings up.
 #include "output/reports/juxHTMLTablePrinterDialog.h"
 
@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -47,6 +48,25 @@ class TablePrinterDialogTest : public TablePrinterTest {
             printer.AddCell(u"1.50", 1, 1, 2, u"", 0, 0, 0);
             printer.EndRow();
         }
+    }
+
+    // What a receipt ends with: the total and the closing line, as the sale screen writes them.
+    static void AddClosingLines(juxHTMLTablePrinter& printer) {
+        printer.EndRow();
+        printer.AddCell(u"Total: ", 0, 1, 2, u"Courier new", 10, 1, 0);
+        printer.AddCell(u"      5.55", 1, 1, 2, u"Courier new", 10, 1, 0);
+        printer.EndRow();
+        printer.EndRow();
+        printer.AddCell(u"Thank you for your visit!", 0, 2, 4, u"Courier new", 10, 1, 0);
+        printer.EndRow();
+    }
+
+    // The preview painted anew, as the window does, its drawn texts as lines.
+    static std::vector<std::string> PreviewLines(juxHTMLTablePrinterDialog& dialog) {
+        juxHTMLTablePrinter& printer = dialog.GetPrinter();
+        DrawingRecorder recorder(*dialog.GetDrawingSurface(&printer));
+        printer.Repaint();
+        return DrawnLines(recorder.texts);
     }
 
     // Shows the dialog over a frame; the steps run inside the dialog's loop (what a step scripts plays
@@ -138,10 +158,12 @@ TEST_F(TablePrinterDialogTest, ThePreviewShowsPageOneWithItsPageLine) {
     EXPECT_GE(pages, 1);
 }
 
-// Without a report printer the system knows, Print asks the print dialog: the preview's page line then
-// counts the pages of the destination the dialog preselects (here the file printer, the only one), not
-// those of the preview's own smaller page. Read back: the printout's page count and its page line.
-TEST_F(TablePrinterDialogTest, WithoutAKnownReportPrinterThePreviewCountsThePagesThePrintoutWillHave) {
+// The preview shows page 1 of the printout: laid out on the page of the destination Print prints on and
+// scaled into the preview, it holds the same lines as the printed page 1, its page line included, and
+// so the total and the closing line whenever page 1 holds them. Without a report printer the system
+// knows, Print asks the print dialog, whose preselected destination (here the file printer, the only
+// one) the preview lays its page out on.
+TEST_F(TablePrinterDialogTest, ThePreviewDrawsTheLinesOfThePrintoutsFirstPage) {
     PrintDialog::SetProvider([](const PrintDialog::Request& request, PrintDialog::Answer& answer) {
         EXPECT_EQ(request.destinations, std::vector<std::string>{PrintDestination::kFilePrinterName});
         answer.destination = request.destinations.front();
@@ -153,9 +175,11 @@ TEST_F(TablePrinterDialogTest, WithoutAKnownReportPrinterThePreviewCountsThePage
         std::optional<juxString> reportPrinter;
         int lines;
     };
-    // 30 lines fit one printed page but not one page of the preview.
+    // 30 lines and the closing lines fit one printed page, more than a page of the preview's own size.
     const std::vector<Case> cases = {
-        {"fresh station, one printed page", std::nullopt, 30},
+        {"the file printer, one page", juxString(u"File Printer"), 30},
+        {"the file printer, several pages", juxString(u"File Printer"), 200},
+        {"fresh station, one page", std::nullopt, 30},
         {"fresh station, several pages", std::nullopt, 200},
         {"report printer without a name", juxString(), 30},
         {"report printer the system does not know", juxString(u"Printer That Is Not Installed"), 200},
@@ -169,33 +193,26 @@ TEST_F(TablePrinterDialogTest, WithoutAKnownReportPrinterThePreviewCountsThePage
         }
         juxHTMLTablePrinterDialog dialog;
         BuildReceipt(dialog.GetPrinter(), c.lines);
-        std::string pageLine;
-        int previewLines = 0;
+        AddClosingLines(dialog.GetPrinter());
+        std::vector<std::string> preview;
         ShowOverFrame(dialog, [&] {
-            juxHTMLTablePrinter& printer = dialog.GetPrinter();
-            DrawingRecorder recorder(*dialog.GetDrawingSurface(&printer));
-            printer.Repaint();
-            for (const juxDrawnText& text : recorder.texts) {
-                const std::string drawn = text.text.ToUtf8();
-                previewLines += drawn.rfind("Item", 0) == 0 ? 1 : 0;
-                if (drawn.rfind("Page ", 0) == 0) {
-                    pageLine = drawn;
-                }
-            }
+            preview = PreviewLines(dialog);
             scope.Platform().Key(vk::Escape);
         });
         EXPECT_TRUE(Printed().empty()) << "previewing prints nothing and asks for no printer";
         dialog.GetPrinter().Print();
         const PdfReadBack pdf = PrintedPdf();
         ASSERT_GE(pdf.pages.size(), 1u);
-        const std::string pages = std::to_string(pdf.pages.size());
-        EXPECT_TRUE(c.lines > 30 || pdf.pages.size() == 1u) << pdf.pages.size();
-        EXPECT_EQ(pageLine, "Page 1 of " + pages);
-        const std::vector<std::vector<std::string>> printed = PdfLines(pdf);
-        EXPECT_EQ(printed.front().back(), "Page 1 of " + pages);
-        ASSERT_GT(previewLines, 0);
-        EXPECT_GT((c.lines + previewLines - 1) / previewLines, static_cast<int>(pdf.pages.size()))
-            << "the preview's own page would need more pages";
+        EXPECT_EQ(pdf.pages.size() == 1u, c.lines == 30) << pdf.pages.size();
+        const std::vector<std::string> firstPage = PdfLines(pdf).front();
+        EXPECT_EQ(preview, firstPage);
+        ASSERT_FALSE(preview.empty());
+        EXPECT_EQ(preview.back(), "Page 1 of " + std::to_string(pdf.pages.size()));
+        EXPECT_EQ(preview.front(), "RECEIPT");
+        const bool closing =
+            std::find(preview.begin(), preview.end(), "Thank you for your visit!") != preview.end();
+        EXPECT_EQ(closing, c.lines == 30);
+        EXPECT_EQ(std::find(preview.begin(), preview.end(), "Total: 5.55") != preview.end(), c.lines == 30);
     }
 }
 
