@@ -1,7 +1,8 @@
 // The receipt preview on the headless backend: its window and buttons, the first page of a document of
 // several pages with its page line (drawn texts recorded), page 1 of the printout line for line also when
-// no report printer the system knows is set up, what Print, Close, Enter and Escape do, and the print
-// dialog that a report printer the system does not know brings up.
+// no report printer the system knows is set up, the page count of the system's default destination when
+// the report printer has no name, what Print, Close, Enter and Escape do, and the print dialog that a
+// report printer the system does not know brings up.
 #include "output/reports/juxHTMLTablePrinterDialog.h"
 
 #include "platform/print/PrintDestination.h"
@@ -33,7 +34,10 @@ class TablePrinterDialogTest : public TablePrinterTest {
   public:
     using PrintFixture::Printed;
 
-    ~TablePrinterDialogTest() override { juxSetPaintEnvironment(juxPaintEnvironment()); }
+    ~TablePrinterDialogTest() override {
+        juxSetPaintEnvironment(juxPaintEnvironment());
+        PrintDestination::SetStandIns(std::nullopt);
+    }
 
     // A receipt of that many body lines.
     static void BuildReceipt(juxHTMLTablePrinter& printer, int lines) {
@@ -213,6 +217,57 @@ TEST_F(TablePrinterDialogTest, ThePreviewDrawsTheLinesOfThePrintoutsFirstPage) {
             std::find(preview.begin(), preview.end(), "Thank you for your visit!") != preview.end();
         EXPECT_EQ(closing, c.lines == 30);
         EXPECT_EQ(std::find(preview.begin(), preview.end(), "Total: 5.55") != preview.end(), c.lines == 30);
+    }
+}
+
+// Without a named report printer the print dialog preselects the system's default destination, so the
+// preview counts pages on the default's page, not on the first listed one's. The first listed has a
+// page of half the height, on which the receipt needs two pages; the default, listed second, prints it
+// on one.
+TEST_F(TablePrinterDialogTest, WithoutANamedReportPrinterThePagesAreCountedOnTheSystemsDefault) {
+    PrintDestination::SetStandIns(PrintDestination::StandIns{
+        {{"Short Roll", PrintDestination::kLetterWidthDots, PrintDestination::kLetterHeightDots / 2},
+         {"Office Laser", PrintDestination::kLetterWidthDots, PrintDestination::kLetterHeightDots}},
+        "Office Laser"});
+    std::vector<std::string> offered;
+    PrintDialog::SetProvider([&offered](const PrintDialog::Request& request, PrintDialog::Answer& answer) {
+        offered = request.destinations;
+        answer.destination = request.defaultDestination;
+        return true;
+    });
+    struct Case {
+        const char* name;
+        juxString reportPrinter;
+        size_t pages;
+    };
+    const std::vector<Case> cases = {
+        {"no name: the default", juxString(), 1},
+        {"the first listed, named", juxString(u"Short Roll"), 2},
+        {"the default, named", juxString(u"Office Laser"), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(OutputFolder());
+        SetReportPrinter(c.reportPrinter);
+        offered.clear();
+        juxHTMLTablePrinterDialog dialog;
+        BuildReceipt(dialog.GetPrinter(), 40);
+        AddClosingLines(dialog.GetPrinter());
+        std::vector<std::string> preview;
+        ShowOverFrame(dialog, [&] {
+            preview = PreviewLines(dialog);
+            scope.Platform().Key(vk::Escape);
+        });
+        EXPECT_TRUE(offered.empty()) << "previewing asks for no printer";
+        dialog.GetPrinter().Print();
+        const PdfReadBack pdf = PrintedPdf();
+        ASSERT_EQ(pdf.pages.size(), c.pages);
+        ASSERT_FALSE(preview.empty());
+        EXPECT_EQ(preview.back(), "Page 1 of " + std::to_string(c.pages));
+        EXPECT_EQ(preview, PdfLines(pdf).front());
+        if (c.reportPrinter.IsEmpty()) {
+            EXPECT_EQ(offered, (std::vector<std::string>{"Short Roll", "Office Laser", "File Printer"}));
+        }
     }
 }
 
