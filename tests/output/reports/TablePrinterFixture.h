@@ -96,12 +96,13 @@ inline std::vector<SpoolRecord> ReadSpool(const std::string& path) {
     return records;
 }
 
-// A station of the test's own: the application folder "app" (Init'ed, its log and field key dropped at
-// the end), the printing layer's install call made, the report printer set to the file printer with
-// margins of 5.
+// A station of the test's own: the application folder "app" (Init'ed, its log and field key dropped and
+// the application's folders given back at the end), the printing layer's install call made, the report
+// printer set to the file printer with margins of 5.
 class TablePrinterTest : public PrintFixture {
   protected:
     TablePrinterTest() {
+        g_theApp().GetPaths(m_saved[0], m_saved[1], m_saved[2], m_saved[3]);
         std::filesystem::create_directories(AppFolder());
         g_theApp().Init(u"GASSTATION", Utf8ToWide(AppFolder()), Utf8ToWide(AppFolder() + "/images"),
                         Utf8ToWide(AppFolder() + "/juxGas.ini"));
@@ -115,6 +116,8 @@ class TablePrinterTest : public PrintFixture {
         juxApplication::SetPrinterLister(nullptr);
         juxSetApplicationLogPath(juxString());
         juxFieldKey::Uninstall();
+        // The tests that follow find their printers file where they expect it, not in this gone folder.
+        g_theApp().Init(m_saved[0], m_saved[1], m_saved[2], m_saved[3]);
     }
 
     std::string AppFolder() const { return m_folder.File("app"); }
@@ -138,6 +141,9 @@ class TablePrinterTest : public PrintFixture {
         EXPECT_TRUE(pdf.ok);
         return pdf;
     }
+
+    // The application's folders before the test.
+    juxString m_saved[4];
 };
 
 inline juxString Numbered(const char* prefix, int number) {
