@@ -1,6 +1,6 @@
 // The table printer: a document laid out as rows of cells over columns of relative width, previewed
-// (its first page) in its own component and printed page by page on the report printer. The sale screen
-// prints every receipt with it.
+// (its first page, as the printout's first page) in its own component and printed page by page on the
+// report printer. The sale screen prints every receipt with it.
 //
 // A document is a title, page-header rows kept in memory and repeated at the top of every page, and body
 // rows written as they are added to a spool file of fixed records ("Report" + N + ".rpt" in the
@@ -73,7 +73,12 @@ class juxHTMLTablePrinter : public juxComponent {
     // empty or unknown) inside the record's margins. No page and no job for an empty document; a page
     // that has no room for a body line ends the print after it.
     void Print();
-    // The preview: the first page drawn white inside the component, inset by kPreviewInset.
+    // The preview: page 1 of the printout, white inside the component. It is laid out on the page of the
+    // destination Print will print on (the report printer when the system knows it, else, as Print then
+    // asks the print dialog, the destination the dialog preselects, else the file printer) with the same
+    // lines, fonts and places as the printed page 1 and its "Page 1 of Y", and drawn scaled to fit the
+    // component inset by kPreviewInset, centred across. No dialog is shown. When no destination opens,
+    // page 1 is laid out on the inset rectangle itself.
     void Paint(juxDrawable* surface, juxRect rect) override;
     // Closes and deletes the spool file, counts to 0, remembered font forgotten, columns and header rows
     // emptied. The title stays.
@@ -97,16 +102,19 @@ class juxHTMLTablePrinter : public juxComponent {
     static int32_t GetNextSpoolNumber();
 
   private:
+    // Where a page is drawn when it is not the layout surface itself (juxHTMLTablePrinterPaint.cpp).
+    class ScaledView;
+    // The page laid out on the layout surface; drawn there, or through the view when there is one.
+    void LayOutPage(juxDrawable& layout, const juxRect& page, int pageNumber, ScaledView* view);
+    // A text of the page in the current font, on the surface the page is drawn on.
+    void DrawPageText(juxDrawable& layout, ScaledView* view, const juxString& text, const juxRect& rect,
+                      int alignment);
     // Selects the font on the surface unless it is the remembered one, then measures the line height.
     void SelectFont(juxDrawable& surface, const juxString& face, int32_t size, int32_t bold, int32_t italic);
     // A new surface holds a font of its own: the next selection must reach it.
     void ForgetFont();
-    void PlaceCell(juxDrawable& surface, const std::vector<Column>& columns, const juxTablePrinterEntry& cell,
-                   const juxRect& page, int y);
-    // The number of pages Print gives, laid out on the page of the destination Print will print on as
-    // Print lays it out: the report printer when the system knows it, else (Print asks the print dialog)
-    // the destination the dialog preselects, else the file printer. 0 when none opens.
-    int32_t CountPrintedPages();
+    void PlaceCell(juxDrawable& surface, ScaledView* view, const std::vector<Column>& columns,
+                   const juxTablePrinterEntry& cell, const juxRect& page, int y);
     bool ReadRecord(int32_t index, juxTablePrinterEntry& entry);
     bool WriteRecord(const juxTablePrinterEntry& entry);
     static juxTablePrinterEntry MakeCell(const juxString& text, int32_t firstColumn, int32_t span,
@@ -117,11 +125,6 @@ class juxHTMLTablePrinter : public juxComponent {
     int32_t m_recordCount = 0;
     int32_t m_lineCount = 0;
     int32_t m_readPosition = 0;
-    // While CountPrintedPages lays a page out: nothing is drawn, the page count is kept.
-    bool m_countingPages = false;
-    int32_t m_countedPages = 0;
-    // The page count the preview's page line shows (0: the count of the page drawn).
-    int32_t m_shownPageCount = 0;
     juxString m_rememberedFace;
     int32_t m_rememberedSize = -1;
     int32_t m_rememberedBold = 0;

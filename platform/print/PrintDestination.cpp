@@ -26,6 +26,11 @@ std::string& PrintServerSetting() {
     return server;
 }
 
+std::optional<PrintDestination::StandIns>& StandInsSetting() {
+    static std::optional<PrintDestination::StandIns> standIns;
+    return standIns;
+}
+
 void ApplyPrintServer() {
     const std::string& server = PrintServerSetting();
     cupsSetServer(server.empty() ? nullptr : server.c_str());
@@ -133,17 +138,29 @@ std::string SafeFileStem(const std::string& title) {
 
 } // namespace
 
+void PrintDestination::SetStandIns(std::optional<StandIns> standIns) {
+    StandInsSetting() = std::move(standIns);
+}
+
 std::vector<std::string> PrintDestination::ListNames() {
     std::vector<std::string> names;
     std::set<std::string> seen;
-    ApplyPrintServer();
-    cups_dest_t* dests = nullptr;
-    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-    DestPtr owner(dests, DestsDeleter{count});
-    for (int i = 0; i < count && dests != nullptr; ++i) {
-        std::string name = DestName(dests[i]);
+    const auto add = [&names, &seen](std::string name) {
         if (!name.empty() && !EqualsAsciiNoCase(name, kFilePrinterName) && seen.insert(name).second) {
             names.push_back(std::move(name));
+        }
+    };
+    if (StandInsSetting()) {
+        for (const StandIn& standIn : StandInsSetting()->destinations) {
+            add(standIn.name);
+        }
+    } else {
+        ApplyPrintServer();
+        cups_dest_t* dests = nullptr;
+        const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+        DestPtr owner(dests, DestsDeleter{count});
+        for (int i = 0; i < count && dests != nullptr; ++i) {
+            add(DestName(dests[i]));
         }
     }
     names.emplace_back(kFilePrinterName);
@@ -151,6 +168,9 @@ std::vector<std::string> PrintDestination::ListNames() {
 }
 
 std::string PrintDestination::DefaultName() {
+    if (StandInsSetting()) {
+        return StandInsSetting()->defaultName;
+    }
     ApplyPrintServer();
     cups_dest_t* dests = nullptr;
     const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
@@ -177,6 +197,14 @@ std::optional<PrintDestination> PrintDestination::Find(const std::string& name, 
     }
     if (EqualsAsciiNoCase(name, kFilePrinterName)) {
         return PrintDestination(kFilePrinterName, Kind::File, kLetterWidthDots, kLetterHeightDots);
+    }
+    if (StandInsSetting()) {
+        for (const StandIn& standIn : StandInsSetting()->destinations) {
+            if (standIn.name == name && !name.empty()) {
+                return PrintDestination(name, Kind::File, standIn.pageWidthDots, standIn.pageHeightDots);
+            }
+        }
+        return fail(name + ": no such destination");
     }
     DestPtr dest = FindCupsDest(name);
     if (!dest) {

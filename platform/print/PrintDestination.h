@@ -51,6 +51,21 @@ class PrintDestination {
     static void SetPrintServer(const std::string& server);
     static std::string GetPrintServer();
 
+    // Stand-ins for the system's destinations, for tests, as the print dialog takes a provider: while
+    // set, CUPS is not asked; ListNames gives their names in order (then the file printer), DefaultName
+    // the default given, and Find each of them with its paper, taking its jobs as the file printer does
+    // (into the file printer's folder). nullopt gives CUPS back.
+    struct StandIn {
+        std::string name;
+        int pageWidthDots = kLetterWidthDots;
+        int pageHeightDots = kLetterHeightDots;
+    };
+    struct StandIns {
+        std::vector<StandIn> destinations;
+        std::string defaultName;
+    };
+    static void SetStandIns(std::optional<StandIns> standIns);
+
     const std::string& GetName() const { return m_name; }
     Kind GetKind() const { return m_kind; }
     int GetPageWidthDots() const { return m_pageWidthDots; }

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 class SaleDatabaseSdlTest : public SdlDialogTest {
   protected:
@@ -75,6 +76,28 @@ class SaleDatabaseSdlTest : public SdlDialogTest {
         };
         EXPECT_EQ(frame.Run(), 1);
         return run;
+    }
+
+    // A cashier's entry of an item: the SKU cell of the document's first line clicked with the real
+    // pointer, the SKU typed and Tab pressed. False when there is no line or xdotool failed.
+    static bool TypeSkuIntoFirstLine(App_InvoiceDialog& shown, const std::string& sku) {
+        shown.Repaint();
+        const qvInvoice::Line* line = shown.GetPanel().GetDocument().FindLine(0);
+        if (line == nullptr) {
+            return false;
+        }
+        // The document's hit rectangles are in the window's client area.
+        juxPoint screen(line->skuRect.x + line->skuRect.width / 2,
+                        line->skuRect.y + line->skuRect.height / 2);
+        shown.ClientToScreen(screen);
+        return Xdotool({"mousemove", std::to_string(screen.x), std::to_string(screen.y), "click", "1", "type",
+                        "--delay", "30", sku}) &&
+               Xdotool({"key", "Tab"});
+    }
+    // Whether the first line took the item of that SKU.
+    static bool FirstLineHoldsItem(App_InvoiceDialog& shown, const juxString& sku) {
+        const qvInvoice::Line* line = shown.GetPanel().GetDocument().FindLine(0);
+        return line != nullptr && line->sku == sku && !line->itemNumber.IsEmpty();
     }
 
     juxString SettingsPath() const { return Utf8ToWide(m_folder.File("juxGas/juxGas.ini")); }

@@ -1,6 +1,7 @@
 // Helpers of the table printer's tests: an application folder of the test's own with a printers file
 // whose report printer is the file printer, a reader of the spool file written from its byte table
-// (docs/formats/receipt-spool.md) rather than from the printer's code, and the lines of a printed PDF.
+// (docs/formats/receipt-spool.md) rather than from the printer's code, and the lines of a printed PDF
+// (TablePrinterLines.h).
 #pragma once
 
 #include "core/juxApplication.h"
@@ -11,6 +12,7 @@
 #include "platform/print/PdfReadBack.h"
 #include "platform/print/PrintFixture.h"
 #include "support/juxTestPrinters.h"
+#include "tests/output/reports/TablePrinterLines.h"
 #include "ui/grids/collapsable/juxCollapsableGrid.h"
 
 #include <gtest/gtest.h>
@@ -94,36 +96,13 @@ inline std::vector<SpoolRecord> ReadSpool(const std::string& path) {
     return records;
 }
 
-// A printed page as lines of words, top to bottom, each line's words left to right joined by one blank.
-inline std::vector<std::vector<std::string>> PdfLines(const PdfReadBack& pdf) {
-    std::vector<std::vector<std::string>> pages(pdf.pages.size());
-    for (size_t page = 0; page < pdf.pages.size(); ++page) {
-        // Words of one line share their top (to a fraction of a point).
-        std::map<long, std::vector<const PdfWord*>> lines;
-        for (const PdfWord& word : pdf.words) {
-            if (word.page == static_cast<int>(page) + 1) {
-                lines[std::lround(word.yMin * 2)].push_back(&word);
-            }
-        }
-        for (auto& [top, words] : lines) {
-            std::sort(words.begin(), words.end(),
-                      [](const PdfWord* a, const PdfWord* b) { return a->xMin < b->xMin; });
-            std::string line;
-            for (const PdfWord* word : words) {
-                line += (line.empty() ? "" : " ") + word->text;
-            }
-            pages[page].push_back(line);
-        }
-    }
-    return pages;
-}
-
-// A station of the test's own: the application folder "app" (Init'ed, its log and field key dropped at
-// the end), the printing layer's install call made, the report printer set to the file printer with
-// margins of 5.
+// A station of the test's own: the application folder "app" (Init'ed, its log and field key dropped and
+// the application's folders given back at the end), the printing layer's install call made, the report
+// printer set to the file printer with margins of 5.
 class TablePrinterTest : public PrintFixture {
   protected:
     TablePrinterTest() {
+        g_theApp().GetPaths(m_saved[0], m_saved[1], m_saved[2], m_saved[3]);
         std::filesystem::create_directories(AppFolder());
         g_theApp().Init(u"GASSTATION", Utf8ToWide(AppFolder()), Utf8ToWide(AppFolder() + "/images"),
                         Utf8ToWide(AppFolder() + "/juxGas.ini"));
@@ -137,6 +116,8 @@ class TablePrinterTest : public PrintFixture {
         juxApplication::SetPrinterLister(nullptr);
         juxSetApplicationLogPath(juxString());
         juxFieldKey::Uninstall();
+        // The tests that follow find their printers file where they expect it, not in this gone folder.
+        g_theApp().Init(m_saved[0], m_saved[1], m_saved[2], m_saved[3]);
     }
 
     std::string AppFolder() const { return m_folder.File("app"); }
@@ -160,6 +141,9 @@ class TablePrinterTest : public PrintFixture {
         EXPECT_TRUE(pdf.ok);
         return pdf;
     }
+
+    // The application's folders before the test.
+    juxString m_saved[4];
 };
 
 inline juxString Numbered(const char* prefix, int number) {

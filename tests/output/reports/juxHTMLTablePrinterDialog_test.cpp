@@ -1,7 +1,8 @@
 // The receipt preview on the headless backend: its window and buttons, the first page of a document of
-// several pages with its page line (drawn texts recorded), the page count of the printout also when no
-// report printer the system knows is set up, what Print, Close, Enter and Escape do, and the print
-// dialog that a report printer the system does not know brings up.
+// several pages with its page line (drawn texts recorded), page 1 of the printout line for line also when
+// no report printer the system knows is set up, the page count of the system's default destination when
+// the report printer has no name, what Print, Close, Enter and Escape do, and the print dialog that a
+// report printer the system does not know brings up.
 #include "output/reports/juxHTMLTablePrinterDialog.h"
 
 #include "platform/print/PrintDestination.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -32,7 +34,10 @@ class TablePrinterDialogTest : public TablePrinterTest {
   public:
     using PrintFixture::Printed;
 
-    ~TablePrinterDialogTest() override { juxSetPaintEnvironment(juxPaintEnvironment()); }
+    ~TablePrinterDialogTest() override {
+        juxSetPaintEnvironment(juxPaintEnvironment());
+        PrintDestination::SetStandIns(std::nullopt);
+    }
 
     // A receipt of that many body lines.
     static void BuildReceipt(juxHTMLTablePrinter& printer, int lines) {
@@ -47,6 +52,25 @@ class TablePrinterDialogTest : public TablePrinterTest {
             printer.AddCell(u"1.50", 1, 1, 2, u"", 0, 0, 0);
             printer.EndRow();
         }
+    }
+
+    // What a receipt ends with: the total and the closing line, as the sale screen writes them.
+    static void AddClosingLines(juxHTMLTablePrinter& printer) {
+        printer.EndRow();
+        printer.AddCell(u"Total: ", 0, 1, 2, u"Courier new", 10, 1, 0);
+        printer.AddCell(u"      5.55", 1, 1, 2, u"Courier new", 10, 1, 0);
+        printer.EndRow();
+        printer.EndRow();
+        printer.AddCell(u"Thank you for your visit!", 0, 2, 4, u"Courier new", 10, 1, 0);
+        printer.EndRow();
+    }
+
+    // The preview painted anew, as the window does, its drawn texts as lines.
+    static std::vector<std::string> PreviewLines(juxHTMLTablePrinterDialog& dialog) {
+        juxHTMLTablePrinter& printer = dialog.GetPrinter();
+        DrawingRecorder recorder(*dialog.GetDrawingSurface(&printer));
+        printer.Repaint();
+        return DrawnLines(recorder.texts);
     }
 
     // Shows the dialog over a frame; the steps run inside the dialog's loop (what a step scripts plays
@@ -138,10 +162,12 @@ TEST_F(TablePrinterDialogTest, ThePreviewShowsPageOneWithItsPageLine) {
     EXPECT_GE(pages, 1);
 }
 
-// Without a report printer the system knows, Print asks the print dialog: the preview's page line then
-// counts the pages of the destination the dialog preselects (here the file printer, the only one), not
-// those of the preview's own smaller page. Read back: the printout's page count and its page line.
-TEST_F(TablePrinterDialogTest, WithoutAKnownReportPrinterThePreviewCountsThePagesThePrintoutWillHave) {
+// The preview shows page 1 of the printout: laid out on the page of the destination Print prints on and
+// scaled into the preview, it holds the same lines as the printed page 1, its page line included, and
+// so the total and the closing line whenever page 1 holds them. Without a report printer the system
+// knows, Print asks the print dialog, whose preselected destination (here the file printer, the only
+// one) the preview lays its page out on.
+TEST_F(TablePrinterDialogTest, ThePreviewDrawsTheLinesOfThePrintoutsFirstPage) {
     PrintDialog::SetProvider([](const PrintDialog::Request& request, PrintDialog::Answer& answer) {
         EXPECT_EQ(request.destinations, std::vector<std::string>{PrintDestination::kFilePrinterName});
         answer.destination = request.destinations.front();
@@ -153,9 +179,11 @@ TEST_F(TablePrinterDialogTest, WithoutAKnownReportPrinterThePreviewCountsThePage
         std::optional<juxString> reportPrinter;
         int lines;
     };
-    // 30 lines fit one printed page but not one page of the preview.
+    // 30 lines and the closing lines fit one printed page, more than a page of the preview's own size.
     const std::vector<Case> cases = {
-        {"fresh station, one printed page", std::nullopt, 30},
+        {"the file printer, one page", juxString(u"File Printer"), 30},
+        {"the file printer, several pages", juxString(u"File Printer"), 200},
+        {"fresh station, one page", std::nullopt, 30},
         {"fresh station, several pages", std::nullopt, 200},
         {"report printer without a name", juxString(), 30},
         {"report printer the system does not know", juxString(u"Printer That Is Not Installed"), 200},
@@ -169,33 +197,77 @@ TEST_F(TablePrinterDialogTest, WithoutAKnownReportPrinterThePreviewCountsThePage
         }
         juxHTMLTablePrinterDialog dialog;
         BuildReceipt(dialog.GetPrinter(), c.lines);
-        std::string pageLine;
-        int previewLines = 0;
+        AddClosingLines(dialog.GetPrinter());
+        std::vector<std::string> preview;
         ShowOverFrame(dialog, [&] {
-            juxHTMLTablePrinter& printer = dialog.GetPrinter();
-            DrawingRecorder recorder(*dialog.GetDrawingSurface(&printer));
-            printer.Repaint();
-            for (const juxDrawnText& text : recorder.texts) {
-                const std::string drawn = text.text.ToUtf8();
-                previewLines += drawn.rfind("Item", 0) == 0 ? 1 : 0;
-                if (drawn.rfind("Page ", 0) == 0) {
-                    pageLine = drawn;
-                }
-            }
+            preview = PreviewLines(dialog);
             scope.Platform().Key(vk::Escape);
         });
         EXPECT_TRUE(Printed().empty()) << "previewing prints nothing and asks for no printer";
         dialog.GetPrinter().Print();
         const PdfReadBack pdf = PrintedPdf();
         ASSERT_GE(pdf.pages.size(), 1u);
-        const std::string pages = std::to_string(pdf.pages.size());
-        EXPECT_TRUE(c.lines > 30 || pdf.pages.size() == 1u) << pdf.pages.size();
-        EXPECT_EQ(pageLine, "Page 1 of " + pages);
-        const std::vector<std::vector<std::string>> printed = PdfLines(pdf);
-        EXPECT_EQ(printed.front().back(), "Page 1 of " + pages);
-        ASSERT_GT(previewLines, 0);
-        EXPECT_GT((c.lines + previewLines - 1) / previewLines, static_cast<int>(pdf.pages.size()))
-            << "the preview's own page would need more pages";
+        EXPECT_EQ(pdf.pages.size() == 1u, c.lines == 30) << pdf.pages.size();
+        const std::vector<std::string> firstPage = PdfLines(pdf).front();
+        EXPECT_EQ(preview, firstPage);
+        ASSERT_FALSE(preview.empty());
+        EXPECT_EQ(preview.back(), "Page 1 of " + std::to_string(pdf.pages.size()));
+        EXPECT_EQ(preview.front(), "RECEIPT");
+        const bool closing =
+            std::find(preview.begin(), preview.end(), "Thank you for your visit!") != preview.end();
+        EXPECT_EQ(closing, c.lines == 30);
+        EXPECT_EQ(std::find(preview.begin(), preview.end(), "Total: 5.55") != preview.end(), c.lines == 30);
+    }
+}
+
+// Without a named report printer the print dialog preselects the system's default destination, so the
+// preview counts pages on the default's page, not on the first listed one's. The first listed has a
+// page of half the height, on which the receipt needs two pages; the default, listed second, prints it
+// on one.
+TEST_F(TablePrinterDialogTest, WithoutANamedReportPrinterThePagesAreCountedOnTheSystemsDefault) {
+    PrintDestination::SetStandIns(PrintDestination::StandIns{
+        {{"Short Roll", PrintDestination::kLetterWidthDots, PrintDestination::kLetterHeightDots / 2},
+         {"Office Laser", PrintDestination::kLetterWidthDots, PrintDestination::kLetterHeightDots}},
+        "Office Laser"});
+    std::vector<std::string> offered;
+    PrintDialog::SetProvider([&offered](const PrintDialog::Request& request, PrintDialog::Answer& answer) {
+        offered = request.destinations;
+        answer.destination = request.defaultDestination;
+        return true;
+    });
+    struct Case {
+        const char* name;
+        juxString reportPrinter;
+        size_t pages;
+    };
+    const std::vector<Case> cases = {
+        {"no name: the default", juxString(), 1},
+        {"the first listed, named", juxString(u"Short Roll"), 2},
+        {"the default, named", juxString(u"Office Laser"), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(OutputFolder());
+        SetReportPrinter(c.reportPrinter);
+        offered.clear();
+        juxHTMLTablePrinterDialog dialog;
+        BuildReceipt(dialog.GetPrinter(), 40);
+        AddClosingLines(dialog.GetPrinter());
+        std::vector<std::string> preview;
+        ShowOverFrame(dialog, [&] {
+            preview = PreviewLines(dialog);
+            scope.Platform().Key(vk::Escape);
+        });
+        EXPECT_TRUE(offered.empty()) << "previewing asks for no printer";
+        dialog.GetPrinter().Print();
+        const PdfReadBack pdf = PrintedPdf();
+        ASSERT_EQ(pdf.pages.size(), c.pages);
+        ASSERT_FALSE(preview.empty());
+        EXPECT_EQ(preview.back(), "Page 1 of " + std::to_string(c.pages));
+        EXPECT_EQ(preview, PdfLines(pdf).front());
+        if (c.reportPrinter.IsEmpty()) {
+            EXPECT_EQ(offered, (std::vector<std::string>{"Short Roll", "Office Laser", "File Printer"}));
+        }
     }
 }
 

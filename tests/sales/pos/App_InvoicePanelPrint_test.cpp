@@ -1,8 +1,8 @@
 // Print and Email Invoice on the sale screen, driven through its buttons over the worked sale saved as
 // invoice 1001 on SQLite: the receipt as its preview prints it to the file printer (read back with
-// pdftotext), its preview's page count on a station without a report printer, the choice of receipt or
-// page by the station printer's record, the e-mail's refusals, a message received by a local SMTP server
-// with the page attached, and the hand-off to a stand-in mail program.
+// pdftotext), its preview on a station without a report printer (page 1 of the printout, line for line), the
+// choice of receipt or page by the station printer's record, the e-mail's refusals, a message received by a
+// local SMTP server with the page attached, and the hand-off to a stand-in mail program.
 #include "sales/pos/App_InvoiceDialog.h"
 
 #include "core/EMPLOYEEINFO.h"
@@ -14,6 +14,7 @@
 #include "platform/print/PdfReadBack.h"
 #include "platform/print/PrintDestination.h"
 #include "platform/print/PrintDialog.h"
+#include "tests/output/reports/TablePrinterLines.h"
 #include "tests/sales/WorkedSale.h"
 #include "tests/sales/pos/SaleScreenFixture.h"
 #include "tests/support/juxFileFaults.h"
@@ -26,6 +27,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -223,9 +225,10 @@ TEST_P(SalePrintTest, TheReceiptPrintsTheSaleAsTheScreenShowsIt) {
     }
 }
 
-// A station without a report printer: the preview's page line counts the pages of the destination the
-// print dialog will preselect (the file printer here), so it tells what the printout then says.
-TEST_P(SalePrintTest, WithoutAReportPrinterThePreviewsPageLineIsThePrintouts) {
+// A station without a report printer: the preview lays page 1 out on the page of the destination the
+// print dialog will preselect (the file printer here), so it shows what the printout's page 1 then holds,
+// to the total and the closing line, and its page line tells the printout's count.
+TEST_P(SalePrintTest, WithoutAReportPrinterThePreviewIsThePrintoutsFirstPage) {
     reportRecord = false;
     stationRecord = true;
     receiptFlag = 1;
@@ -238,6 +241,7 @@ TEST_P(SalePrintTest, WithoutAReportPrinterThePreviewsPageLineIsThePrintouts) {
     App_InvoiceDialog screen(0, 0);
     App_InvoicePanel& panel = screen.GetPanel();
     std::string previewLine;
+    std::vector<std::string> previewLines;
     Run(screen, [&] {
         OpenSavedSale(panel);
         ClickCaption(u"Print");
@@ -252,6 +256,7 @@ TEST_P(SalePrintTest, WithoutAReportPrinterThePreviewsPageLineIsThePrintouts) {
                     previewLine = text.text.ToUtf8();
                 }
             }
+            previewLines = DrawnLines(recorder.texts);
         });
         ClickCaption(u"Print");
         ClickCaption(u"Close");
@@ -268,6 +273,10 @@ TEST_P(SalePrintTest, WithoutAReportPrinterThePreviewsPageLineIsThePrintouts) {
         printedLine += word.text + " ";
     }
     EXPECT_NE(printedLine.find("Page 1 of 1 "), std::string::npos) << printedLine;
+    EXPECT_EQ(previewLines, PdfLines(pdf).front());
+    for (const char* line : {"Total: 68.82", "Thank you for your visit!"}) {
+        EXPECT_NE(std::find(previewLines.begin(), previewLines.end(), line), previewLines.end()) << line;
+    }
 }
 
 TEST_P(SalePrintTest, UnsavedChangesAreAskedAboutAndAnsweredNoPrintAsTheyStand) {

@@ -64,10 +64,7 @@ TEST_F(SaleSaveSdlTest, AQuickSaleWithATypedSkuIsSavedAndAsksForItsPayment) {
         },
         closeScreen);
     WhenReady save(
-        [&] {
-            const qvInvoice::Line* line = document().FindLine(0);
-            return line != nullptr && line->sku == u"1001" && !line->itemNumber.IsEmpty();
-        },
+        [&] { return FirstLineHoldsItem(*shown, u"1001"); },
         [&] {
             juxComponent* button = FindByCaption(*shown, u"Save");
             ASSERT_NE(button, nullptr);
@@ -78,16 +75,7 @@ TEST_F(SaleSaveSdlTest, AQuickSaleWithATypedSkuIsSavedAndAsksForItsPayment) {
     WhenReady typeSku(
         [&] { return document().IsEditable() != 0 && document().GetLineCount() > 0; },
         [&] {
-            shown->Repaint();
-            const qvInvoice::Line* blank = document().FindLine(0);
-            ASSERT_NE(blank, nullptr);
-            // The document's hit rectangles are in the window's client area.
-            juxPoint screen(blank->skuRect.x + blank->skuRect.width / 2,
-                            blank->skuRect.y + blank->skuRect.height / 2);
-            shown->ClientToScreen(screen);
-            typed = Xdotool({"mousemove", std::to_string(screen.x), std::to_string(screen.y), "click", "1",
-                             "type", "--delay", "30", "1001"}) &&
-                    Xdotool({"key", "Tab"});
+            typed = TypeSkuIntoFirstLine(*shown, "1001");
             juxGetTimerManager().AddTimer(&save, 4, 100);
         },
         closeScreen);
@@ -138,10 +126,7 @@ TEST_F(SaleSaveSdlTest, APriceTypedAfterAPressBelowTheLinesReplacesTheOldOne) {
         },
         closeScreen);
     WhenReady retype(
-        [&] {
-            const qvInvoice::Line* line = document().FindLine(0);
-            return line != nullptr && line->sku == u"1001" && !line->itemNumber.IsEmpty();
-        },
+        [&] { return FirstLineHoldsItem(*shown, u"1001"); },
         [&] {
             shown->Repaint();
             const qvInvoice::Line& line = *document().FindLine(0);
