@@ -306,20 +306,14 @@ TEST_P(PeriodTotalsRowsTest, AnUnreadableTableListStillReadsThePrepaidUnits) {
     AddLine(u"invoice_detail", u"5", kOne(u"10.00"));
     CreatePrepaidUnits();
     Add(u"prepaidunits", {{u"identitycustomerno", u"5"}, {u"amount", u"3.00"}});
-    const auto give = [](juxDatabase* db) {
-        juxApplication::SetDatabaseFactory(
-            [db](const juxDatabaseRequest&) { return juxDatabaseOwner(db, [](juxDatabase*) {}); });
-        g_theApp().CreateDatabaseObject(juxString());
-        juxApplication::SetDatabaseFactory({});
-    };
     CountingDatabase listless(*m_db);
     listless.failTablesList = true;
     std::vector<std::string> opened;
     listless.onOpen = [&opened](const juxString& table) { opened.push_back(table.ToUtf8()); };
-    give(&listless);
+    GiveApplication(&listless);
     double total = -1;
     GetSalesTotal(total, u"", u"", u"5", u"");
-    give(m_db);
+    GiveApplication(m_db);
     EXPECT_DOUBLE_EQ(total, 13.00);
     EXPECT_GE(std::count(opened.begin(), opened.end(), "prepaidunits"), 1) << "the prepaid units were read";
 }

@@ -26,10 +26,7 @@ namespace {
 
 // A click with the real pointer on a day of the calendar's shown month.
 bool XdotoolClickDay(juxWindow& window, juxVerticalCalendar& calendar, int day) {
-    const juxRect cell = calendar.GetDayCells().at(static_cast<size_t>(day - 1));
-    juxPoint at(cell.x + cell.width / 2, cell.y + cell.height / 2);
-    window.ClientToScreen(at);
-    return Xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"});
+    return XdotoolClickArea(window, calendar.GetDayCells().at(static_cast<size_t>(day - 1)));
 }
 
 // One day as typed into the Fuel Sales screen: pump 1's gallons and the two tanks' readings.
