@@ -62,7 +62,7 @@ void Shared_CustomerSetupForm::RecalculateShownBalance() {
     juxString balance;
     if (helpers.RecalculateBalance(number, balance) == 1) {
         m_currentBalance.SetText(balance);
-        ShowWarning(u"Balance has been recalculated!", u"Done!");
+        ShowInformation(u"Balance has been recalculated!", u"Done!");
     }
 }
 

@@ -330,5 +330,5 @@ void Shared_InventoryHelpers::RebuildAllItems() {
                      u"Database Error");
         return;
     }
-    juxShowWarning(0, u"All items have been rebuilt successfully", u"Done!");
+    juxShowInformation(0, u"All items have been rebuilt successfully", u"Done!");
 }

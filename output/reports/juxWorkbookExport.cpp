@@ -82,8 +82,8 @@ int juxWorkbookExport::Run(juxComponent& owner, const juxString& folder, const j
         }
     }
     if (files > 0) {
-        owner.ShowError(juxString::FromInt(files) + u" file(s) exported to folder: " + folder,
-                        u"Export completed");
+        owner.ShowInformation(juxString::FromInt(files) + u" file(s) exported to folder: " + folder,
+                              u"Export completed");
     }
     return files;
 }

@@ -87,8 +87,11 @@ void ExportLanguageFile(const juxString& path) {
         }
     }
     file.Close();
-    juxShowError(0, path,
-                 failed ? u"Error exporting language file." : u"Language file exported successfully.");
+    if (failed) {
+        juxShowError(0, path, u"Error exporting language file.");
+    } else {
+        juxShowInformation(0, path, u"Language file exported successfully.");
+    }
 }
 
 void ImportLanguageFile(const juxString& path) {

@@ -124,7 +124,7 @@ void Shared_ChangePassword::Save() {
         ShowWarning(juxString(kNotWritten), juxString());
         return;
     }
-    ShowWarning(juxString(kChanged), juxString(kChangedTitle));
+    ShowInformation(juxString(kChanged), juxString(kChangedTitle));
     m_passwordChanged = 1;
     Close();
 }

@@ -67,7 +67,13 @@ void App_MultiGradeFuelReconReport::ShowReport() {
     m_endCalendar.GetDateTo(end);
     m_grid.SetPaintEnabled(0);
     FuelReconRow figures;
-    BuildFuelRangeRow(start, end, figures);
+    if (BuildFuelRangeRow(start, end, figures)) {
+        // Blended plus is drawn from the regular and super tanks, which carry its gallons as their
+        // shares, and holds no stock of its own: a book ending for it would be a negative stock. Its
+        // ending and DIFF stay empty, as the daily reconciliation and the summary leave them.
+        figures.At(kPlusGrade, FuelReconRow::CalculatedEnding) = juxString();
+        figures.At(kPlusGrade, FuelReconRow::Diff) = juxString();
+    }
 
     for (int64_t line = 0; line < m_grid.GetRowCount(); ++line) {
         juxString label;

@@ -2,9 +2,10 @@
 // column per grade and seven rows of figures made when the screen is built ("Starting ", "Sold ",
 // "Blended Sold ", "Purchased ", "Calculated Ending ", "Stick Reading ", "DIFF +/- "; each label ends with
 // a blank, which the grid's store does not keep). Each Show Report overwrites the grade cells of the
-// rows whose label is one of them, compared without regard to case or blanks (BuildFuelRangeRow). The blend
-// is not consulted: the Plus column always shows its own gallons, and the range is not checked. The report
-// menu's "Multi-Grade Fuel Recon Report" opens it.
+// rows whose label is one of them, compared without regard to case or blanks (BuildFuelRangeRow). While
+// plus is blended its Calculated Ending and DIFF cells are left empty (it holds no stock of its own; the
+// Regular and Super endings carry its gallons as their shares); its other cells show its own gallons. The
+// range is not checked. The report menu's "Multi-Grade Fuel Recon Report" opens it.
 #pragma once
 
 #include "station/reports/StationRangeReportDialog.h"
@@ -19,6 +20,7 @@ class App_MultiGradeFuelReconReport : public StationRangeReportDialog {
     // the grid below across the width, titled "Multi-Grade Fuel Recon Report", with its seven labelled
     // rows and empty grade cells.
     void Build(WindowEvent* event) override;
-    // Writes the grade cells of every row whose label is one of the seven.
+    // Writes the grade cells of every row whose label is one of the seven (blended plus: its ending and
+    // DIFF cells emptied).
     void ShowReport() override;
 };

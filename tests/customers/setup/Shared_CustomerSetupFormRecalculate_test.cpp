@@ -52,6 +52,7 @@ TEST_P(CustomerSetupRecalculateTest, TheButtonShowsTheRebuiltBalance) {
     AddPayment(u"1", u"7001", u"3.00");
     EXPECT_EQ(ClickRecalculate(u"7001"), (std::vector<std::string>{"999.00", "24.00"}));
     EXPECT_EQ(BoxLines(), std::vector<std::string>{"Done!: Balance has been recalculated!"});
+    EXPECT_EQ(m_scope->boxes.at(0).kind, juxMessageBoxKind::Information) << "a success carries the information icon";
     EXPECT_EQ(Stored(u"7001", {u"customerbalance"}), "24.00");
 
     // A new form has no number: nothing happens.

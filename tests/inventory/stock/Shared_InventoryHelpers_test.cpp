@@ -173,7 +173,7 @@ TEST_P(InventoryRecountTest, ARebuildAsksWritesEveryProductInOneUpdateAndSaysHow
         {"answered no", kAnswerNo, false, "", "||55.00"},
         {"the update fails", kAnswerYes, true,
          "Error|Database Error|The inventory could not be rebuilt: ", "||55.00"},
-        {"answered yes", kAnswerYes, false, "Warning|Done!|All items have been rebuilt successfully",
+        {"answered yes", kAnswerYes, false, "Information|Done!|All items have been rebuilt successfully",
          "12|3|55.00"},
     };
     for (const Case& c : cases) {
@@ -192,7 +192,10 @@ TEST_P(InventoryRecountTest, ARebuildAsksWritesEveryProductInOneUpdateAndSaysHow
         std::string after;
         if (boxes.boxes.size() > 1) {
             const juxRecordedBox& box = boxes.boxes[1];
-            after = std::string(box.kind == juxMessageBoxKind::Error ? "Error" : "Warning") + "|" +
+            const char* kind = box.kind == juxMessageBoxKind::Error     ? "Error"
+                               : box.kind == juxMessageBoxKind::Warning ? "Warning"
+                                                                        : "Information";
+            after = std::string(kind) + "|" +
                     box.title.ToUtf8() + "|" + box.text.ToUtf8();
         }
         EXPECT_EQ(after.substr(0, std::string(c.box).size()), c.box);

@@ -49,6 +49,7 @@ TEST(juxWorkbookExportTest, ADeepFolderKeepsItsWholePath) {
     EXPECT_EQ(boxes.boxes[0].questionKind, kQuestionYesNo);
     EXPECT_EQ(boxes.boxes[1].text, u"1 file(s) exported to folder: " + Utf8ToWide(deep + "/"));
     EXPECT_EQ(boxes.boxes[1].title, u"Export completed");
+    EXPECT_EQ(boxes.boxes[1].kind, juxMessageBoxKind::Information) << "a success carries the information icon";
 }
 
 TEST(juxWorkbookExportTest, AFolderThatCannotBeWrittenStopsAtTheFirstFile) {

@@ -285,6 +285,11 @@ TEST_P(CollectedTaxesTest, InvoiceLineVariants) {
          {Line(u"210", u"1", u"1.50", u"1"), Line(u"211", u"1", u"1.50", u"1")},
          {"20240306|210|0.02", "20240306|211|0.02"},
          "3.04 0.00 3.04 0.04"},
+        // The next invoice starts its exempt sales from nothing.
+        {"one invoice's untaxed line is not carried into the next, fully taxed one",
+         {Line(u"220", u"1", u"4.00", u"0"), Line(u"220", u"1", u"10.00", u"10"), Line(u"221", u"1", u"10.00", u"10")},
+         {"20240306|220|1.00", "20240306|221|1.00"},
+         "26.00 4.00 22.00 2.00"},
         {"voided, returned and inactive lines count nowhere",
          {Line(u"209", u"1", u"10.00", u"10", {{u"itemStatus", u"V"}}),
           Line(u"209", u"1", u"10.00", u"10", {{u"itemStatus", u"R"}}),

@@ -147,10 +147,7 @@ class ReportDialogWalkTest : public SdlDialogTest {
   private:
     // A click with the real pointer on a day of the calendar's shown month.
     static bool ClickDay(juxWindow& window, juxVerticalCalendar& calendar, int day) {
-        const juxRect cell = calendar.GetDayCells().at(static_cast<size_t>(day - 1));
-        juxPoint at(cell.x + cell.width / 2, cell.y + cell.height / 2);
-        window.ClientToScreen(at);
-        return Xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"});
+        return XdotoolClickArea(window, calendar.GetDayCells().at(static_cast<size_t>(day - 1)));
     }
     // The shown windows of the toolkit that are none of its frames and dialogs: the open menus' popups.
     std::vector<platform::WindowId> MenuPopups() {

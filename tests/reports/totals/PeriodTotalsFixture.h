@@ -39,13 +39,7 @@ class PeriodTotalsTest : public SchemaBackendTest {
         }
         ASSERT_TRUE(m_env.CreateWholeSchema()) << m_env.Reason();
         m_db = m_env.Get();
-        juxDatabase* db = m_db;
-        juxApplication::SetDatabaseFactory([db](const juxDatabaseRequest&) {
-            // The test's database outlives the application object's hold on it.
-            return juxDatabaseOwner(db, [](juxDatabase*) {});
-        });
-        g_theApp().CreateDatabaseObject(juxString());
-        juxApplication::SetDatabaseFactory({});
+        GiveApplication(m_db);
         ASSERT_EQ(g_theApp().GetDatabase(), m_db);
         At(2026, 3, 1, 9, 0, 0);
     }
@@ -53,6 +47,15 @@ class PeriodTotalsTest : public SchemaBackendTest {
         ClearFixedClock();
         g_theApp().CreateDatabaseObject(juxString());
         SchemaBackendTest::TearDown();
+    }
+
+    // Makes database (not owned: it must outlive the application object's hold on it) the application
+    // object's database.
+    static void GiveApplication(juxDatabase* database) {
+        juxApplication::SetDatabaseFactory(
+            [database](const juxDatabaseRequest&) { return juxDatabaseOwner(database, [](juxDatabase*) {}); });
+        g_theApp().CreateDatabaseObject(juxString());
+        juxApplication::SetDatabaseFactory({});
     }
 
     void At(int year, int month, int day, int hour, int minute, int second) {

@@ -1,13 +1,16 @@
 // The period totals over rows written at chosen moments on the record-file database, an SQLite file
 // and the MariaDB test server: the period bounds and number filters, the method and payment rules, the
-// counted lines, the missing prepaid units table, the line rule with and without grouping, each
-// invoice counted as it was charged, and the invoices and returns of a range of line dates per customer.
+// counted lines, the missing prepaid units table (and the one an unreadable table list does not hide),
+// the line rule with and without grouping, each invoice counted as it was charged, and the invoices and
+// returns of a range of line dates per customer.
 #include "reports/totals/PeriodTotals.h"
 
 #include "tests/reports/totals/PeriodTotalsFixture.h"
+#include "tests/support/CountingDatabase.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -295,6 +298,24 @@ TEST_P(PeriodTotalsRowsTest, NoRowsAndAMissingPrepaidUnitsTable) {
     Add(u"prepaidunits", {{u"identitycustomerno", u"5"}, {u"amount", u"3.00"}});
     Add(u"prepaidunits", {{u"identitycustomerno", u"6"}, {u"amount", u"4.00"}});
     EXPECT_DOUBLE_EQ(sales(), 25.50);
+}
+
+// A table list the database cannot give does not make the prepaid units table missing: the sales behind
+// End-of-Day still open it and count its amounts where it exists.
+TEST_P(PeriodTotalsRowsTest, AnUnreadableTableListStillReadsThePrepaidUnits) {
+    AddLine(u"invoice_detail", u"5", kOne(u"10.00"));
+    CreatePrepaidUnits();
+    Add(u"prepaidunits", {{u"identitycustomerno", u"5"}, {u"amount", u"3.00"}});
+    CountingDatabase listless(*m_db);
+    listless.failTablesList = true;
+    std::vector<std::string> opened;
+    listless.onOpen = [&opened](const juxString& table) { opened.push_back(table.ToUtf8()); };
+    GiveApplication(&listless);
+    double total = -1;
+    GetSalesTotal(total, u"", u"", u"5", u"");
+    GiveApplication(m_db);
+    EXPECT_DOUBLE_EQ(total, 13.00);
+    EXPECT_GE(std::count(opened.begin(), opened.end(), "prepaidunits"), 1) << "the prepaid units were read";
 }
 
 // Each case's lines go to a customer of its own, in sales and in returns alike.

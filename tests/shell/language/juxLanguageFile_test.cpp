@@ -116,7 +116,7 @@ TEST_P(LanguageFileTest, TheExportWritesOneRecordPerRowInTheTablesOrder) {
     EXPECT_EQ(faults.Writes(), 3) << "one write per record";
     EXPECT_EQ(BoxLines(), std::vector<std::string>{"Language file exported successfully.: " + m_path});
     ASSERT_EQ(m_boxes.boxes.size(), 1u);
-    EXPECT_EQ(m_boxes.boxes[0].kind, juxMessageBoxKind::Error) << "the success box has the error icon";
+    EXPECT_EQ(m_boxes.boxes[0].kind, juxMessageBoxKind::Information) << "a success carries the information icon";
     EXPECT_EQ(m_boxes.boxes[0].owner, 0u);
     for (std::size_t record = 0; record < rows.size(); ++record) {
         for (std::size_t slot = 0; slot < kLanguageFileSlotCount; ++slot) {
@@ -199,6 +199,8 @@ TEST_P(LanguageFileTest, AFailedWriteIsReportedAndTheRecordsBeforeItStay) {
     EXPECT_TRUE(faults.Struck());
     EXPECT_EQ(faults.Writes(), 2) << "the export stops at the failure";
     EXPECT_EQ(BoxLines(), std::vector<std::string>{"Error exporting language file.: " + m_path});
+    ASSERT_EQ(m_boxes.boxes.size(), 1u);
+    EXPECT_EQ(m_boxes.boxes[0].kind, juxMessageBoxKind::Error);
     const std::string bytes = FileBytes();
     ASSERT_EQ(bytes.size(), 2600u);
     EXPECT_EQ(SlotAt(bytes, 0, 0), Rows(kLanguageDictionaryTable)[0].Get(kLabelColumn).Str());

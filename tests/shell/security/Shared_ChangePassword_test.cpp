@@ -109,6 +109,7 @@ TEST_P(ChangePasswordTest, ASuccessfulChangeConfirmsClosesAndCountsForTheNextLog
     EXPECT_EQ(BoxLines(), std::vector<std::string>{"Password change confirmed: Your password has now been "
                                                    "changed.\nThe new password will become effective on "
                                                    "your next login."});
+    EXPECT_EQ(Boxes().at(0).kind, juxMessageBoxKind::Information) << "a success carries the information icon";
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(StoredPasswords(u"employee"), (std::vector<juxString>{u"NewPass", u"other"}))
         << "stored as typed, trimmed, and only in the first row";

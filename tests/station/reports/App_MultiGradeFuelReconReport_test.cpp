@@ -1,7 +1,8 @@
 // The multi-grade fuel reconciliation report driven as a user would over the station day, on the
 // record-file database and an SQLite file: its layout and seven labelled rows before the first run, the
 // grade cells of ranges chosen on the two calendars (one run after another, plus blended, an end before
-// the start), and the printed report read back from the file printer.
+// the start), blended plus without an ending and a DIFF of its own, and the printed report read back from
+// the file printer.
 #include "station/reports/App_MultiGradeFuelReconReport.h"
 
 #include "tests/station/reports/StationReportFixture.h"
@@ -120,6 +121,48 @@ TEST_P(MultiGradeReportTest, EachRunOverwritesTheGradeCellsOfTheSevenRows) {
         });
         EXPECT_TRUE(BoxLines().empty());
     }
+}
+
+// Plus read in a tank of its own (500 before the day, 380 at its end) and 101 gallons of it sold; the
+// blend switched between the runs of one report. Blended, plus holds no book stock: its Calculated
+// Ending and DIFF are empty while Regular and Super end less their shares; not blended, every cell of
+// plus is filled again.
+TEST_P(MultiGradeReportTest, BlendedPlusLeavesItsEndingAndDiffEmpty) {
+    AddDayRow(u"stickreading",
+              {{u"regularstickreading", u"4000"}, {u"plusstickreading", u"500"}, {u"superstickreading", u"0"}},
+              u"20240304");
+    OverwriteRows(Database(), u"stickreading", {u"sdate", kStationDay}, {{u"plusstickreading", u"380"}});
+    OverwriteRows(Database(), u"fuel_sales", {u"pumpnumber", u"1"}, {{u"plusgallonssold", u"101"}});
+    const std::vector<std::string> notBlended = {
+        "Starting|4000|500|0|",          "Sold|550|101|0|0",          "Blended Sold|0||0|", "Purchased|2000|0|0|0",
+        "Calculated Ending|5450|399|0|", "Stick Reading|5445|380|0|", "DIFF +/-|-5|-19|0|",
+    };
+    const struct {
+        const char16_t* blended;
+        std::vector<std::string> rows;
+    } runs[] = {
+        {u"N", notBlended},
+        {u"Y",
+         {"Starting|4000|500|0|", "Sold|550|101|0|0", "Blended Sold|60||40|", "Purchased|2000|0|0|0",
+          "Calculated Ending|5390||-40|", "Stick Reading|5445|380|0|", "DIFF +/-|55||40|"}},
+        {u"N", notBlended},
+    };
+    App_MultiGradeFuelReconReport report;
+    RunDialogOverFrame(P(), report, [&] {
+        for (const auto& run : runs) {
+            P().Then([&] {
+                OverwriteRows(Database(), u"fueltypes", {},
+                              {{u"plus_is_blended", run.blended},
+                               {u"plus_lowgradepercent", u"60"},
+                               {u"plus_highgradepercent", u"40"}});
+            });
+            ClickButton(P(), report, u"Show Report");
+            P().Then([&] {
+                EXPECT_EQ(GridLines(report.GetGrid()), run.rows) << "blended " << juxString(run.blended).ToUtf8();
+            });
+        }
+    });
+    EXPECT_TRUE(BoxLines().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MultiGradeReportTest, JUX_STATION_FILE_BACKENDS, StationBackendName);

@@ -25,11 +25,17 @@ inline bool Xdotool(const std::vector<std::string>& args) {
     return child && child->Wait() == 0;
 }
 
-// A click with the real pointer in the middle of the control.
-inline bool XdotoolClick(juxWindow& window, juxComponent& control) {
-    juxPoint at(control.GetX() + control.GetWidth() / 2, control.GetY() + control.GetHeight() / 2);
+// A click with the real pointer in the middle of an area of the window's client (a control's bounds, a
+// calendar's day cell, a button a report draws itself).
+inline bool XdotoolClickArea(juxWindow& window, const juxRect& area) {
+    juxPoint at(area.x + area.width / 2, area.y + area.height / 2);
     window.ClientToScreen(at);
     return Xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"});
+}
+
+// A click with the real pointer in the middle of the control.
+inline bool XdotoolClick(juxWindow& window, juxComponent& control) {
+    return XdotoolClickArea(window, control.GetBounds());
 }
 
 // Calls the check on every tick until it answers true, then stops its timer.
