@@ -52,7 +52,8 @@ void juxScrollableEditableComponent::Paint(juxDrawable* surface, juxRect rect) {
             // Over the subclass's drawing of the stored value (a right-aligned amount), which would show
             // beside the edited text. The pixel columns at the cell's edges keep the grid's lines: the fill
             // starts one in and, as every fill, leaves its last column.
-            surface->FillInputBackground(juxRect(cell.x + 1, cell.y, cell.width - 1, cell.height), IsEnabled());
+            surface->FillInputBackground(juxRect(cell.x + 1, cell.y, cell.width - 1, cell.height),
+                                         IsEnabled());
             surface->SetTextColor(juxInputTextColor(IsEnabled()));
             editor.engine.Paint(surface, cell, editor.workingText, 1, this);
         } else if (editor.editType == kCheckCell) {

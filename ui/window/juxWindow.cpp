@@ -44,8 +44,9 @@ bool IsCaptioned(juxComponent& button, std::u16string_view caption) {
 // it (WantsEscape).
 bool KeepsKeys(juxComponent& component) {
     const juxString name = component.GetClassName();
-    for (const char16_t* keeper : {u"juxTextArea", u"juxListBox", u"juxTable", u"juxScrollableEditableComponent",
-                                   u"juxBankStatement", u"juxFileBrowser"}) {
+    for (const char16_t* keeper :
+         {u"juxTextArea", u"juxListBox", u"juxTable", u"juxScrollableEditableComponent", u"juxBankStatement",
+          u"juxFileBrowser"}) {
         if (name.EqualsNoCase(keeper)) {
             return true;
         }

@@ -82,15 +82,6 @@ class BankRegisterSdlTest : public SdlDialogTest {
     SchemaTestDatabase m_env;
 };
 
-// A press with the real pointer at the window point, then the further xdotool commands.
-bool XdotoolAt(juxWindow& window, int x, int y, const std::vector<std::string>& then) {
-    juxPoint at(x, y);
-    window.ClientToScreen(at);
-    std::vector<std::string> args = {"mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"};
-    args.insert(args.end(), then.begin(), then.end());
-    return Xdotool(args);
-}
-
 TEST_F(BankRegisterSdlTest, ReturnInTheNewDepositsAmountStoresItAndTheCellShowsOnlyTheTypedFigure) {
     ScreenFrame frame(u"Bank", u"Utility Tools");
     Shared_BankTransactions dialog;
@@ -116,7 +107,8 @@ TEST_F(BankRegisterSdlTest, ReturnInTheNewDepositsAmountStoresItAndTheCellShowsO
     int ticksSinceTyped = 0;
     WhenReady readAndClose(
         [&] {
-            ticksSinceTyped = statement.GetEditor().workingText == juxString(u"2450.00") ? ticksSinceTyped + 1 : 0;
+            ticksSinceTyped =
+                statement.GetEditor().workingText == juxString(u"2450.00") ? ticksSinceTyped + 1 : 0;
             return ticksSinceTyped > 5;
         },
         [&] {
@@ -145,12 +137,15 @@ TEST_F(BankRegisterSdlTest, ReturnInTheNewDepositsAmountStoresItAndTheCellShowsO
     WhenReady typeAmount([&] { return statement.GetNumRows() == 1 && statement.GetRowRects().size() > 0; },
                          [&] {
                              dialog.Repaint();
-                             const juxRect& header = statement.GetColumnHeaderRect(juxBankStatement::kAmountColumn);
+                             const juxRect& header =
+                                 statement.GetColumnHeaderRect(juxBankStatement::kAmountColumn);
                              const juxRect& row = statement.GetRowRects().at(0);
+                             juxPoint at(header.x + header.width / 2, row.y + row.height / 2);
+                             dialog.ClientToScreen(at);
                              // "type" takes every argument after it as text: Return is a command of its own.
                              const bool typed =
-                                 XdotoolAt(dialog, header.x + header.width / 2, row.y + row.height / 2,
-                                           {"sleep", "0.6", "type", "--delay", "40", "2450.00"});
+                                 Xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y), "click",
+                                          "1", "sleep", "0.6", "type", "--delay", "40", "2450.00"});
                              sent += typed && Xdotool({"key", "Return"}) ? 1 : 0;
                              juxGetTimerManager().AddTimer(&readAndClose, 4, 100);
                          },
@@ -173,8 +168,8 @@ TEST_F(BankRegisterSdlTest, ReturnInTheNewDepositsAmountStoresItAndTheCellShowsO
             const juxRect row = search->GetGrid().GetRowRects().at(0);
             juxPoint at(row.x + row.width / 2, row.y + row.height / 2);
             search->ClientToScreen(at);
-            sent += Xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y), "click", "--repeat", "2",
-                             "--delay", "80", "1"})
+            sent += Xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y), "click", "--repeat",
+                             "2", "--delay", "80", "1"})
                         ? 1
                         : 0;
             juxGetTimerManager().AddTimer(&addDeposit, 2, 100);
