@@ -11,9 +11,11 @@
 //
 // Editing follows the current cell: every change of the current row or column ends with BeginEdit,
 // which first writes what was typed into the previous cell (a change of letter case counts) and then
-// opens the current one. Text is written back when the current cell changes, when the component loses
-// the focus or when the owner calls BeginEdit; Enter does not commit. A choice cell opens its list as
-// soon as it becomes current; a check cell toggles on a press or Space.
+// opens the current one. Text is written back when the current cell changes, on Enter, when the
+// component loses the focus or when the owner calls BeginEdit; after Enter and the focus loss the editor
+// opens on the same cell again, its text selected. A choice cell opens its list as soon as it becomes
+// current; a check cell toggles on a press or Space. The text editor is drawn on the input background
+// over the cell, so the subclass's drawing of the stored value never shows beside the edited text.
 //
 // What it deliberately does not do: no cell storage, no row painting, no events of its own (it reports
 // through CurrentRowChanged and RowDoubleClicked), no drag selection in the text editor.
@@ -142,7 +144,7 @@ class juxScrollableEditableComponent : public juxComponent {
     void KeyInsert(KeyEvent* event) override;
     void KeyDelete(KeyEvent* event) override;
     void KeyBackspace(KeyEvent* event) override;
-    // Takes the highlighted choice of an open list; otherwise only repaints.
+    // Takes the highlighted choice of an open list; writes an edited text as FocusLost does.
     void KeyEnter(KeyEvent* event) override;
     // 1 when it moved inside the grid, 0 when the focus should leave it.
     int KeyTab(KeyEvent* event) override;

@@ -307,6 +307,9 @@ void juxScrollableEditableComponent::KeyEnter(KeyEvent*) {
         return;
     }
     if (IsEditingText()) {
+        // As losing the focus does: the text is written, so the owner's totals follow at once, and the
+        // editor opens on the same cell again.
+        BeginEdit();
         Repaint();
     }
 }

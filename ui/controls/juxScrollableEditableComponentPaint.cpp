@@ -1,6 +1,6 @@
 // The editable grid's paint: the subclass's cells, then, with the focus, the editor of the current cell
-// over them (the engine's text, the check square, or the open choice list placed below or above the
-// cell), and the outline.
+// over them (the engine's text on the input background, the check square, or the open choice list
+// placed below or above the cell), and the outline.
 #include "ui/controls/juxScrollableEditableComponent.h"
 
 #include "ui/window/juxColorScheme.h"
@@ -49,6 +49,12 @@ void juxScrollableEditableComponent::Paint(juxDrawable* surface, juxRect rect) {
     const bool onCell = editor.editRow == m_currentRow && editor.editColumn == m_currentColumn;
     if (editor.editing != 0 && onCell) {
         if (IsTextEditType(editor.editType)) {
+            // Over the subclass's drawing of the stored value (a right-aligned amount), which would show
+            // beside the edited text. The pixel columns at the cell's edges keep the grid's lines: the fill
+            // starts one in and, as every fill, leaves its last column.
+            surface->FillInputBackground(juxRect(cell.x + 1, cell.y, cell.width - 1, cell.height),
+                                         IsEnabled());
+            surface->SetTextColor(juxInputTextColor(IsEnabled()));
             editor.engine.Paint(surface, cell, editor.workingText, 1, this);
         } else if (editor.editType == kCheckCell) {
             PaintCheckEditor(surface, cell);

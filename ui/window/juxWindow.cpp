@@ -39,12 +39,14 @@ bool IsCaptioned(juxComponent& button, std::u16string_view caption) {
     return text.EqualsNoCase(juxString(caption));
 }
 
-// The controls that use Enter themselves (a new line, a choice list, a list's entry), so that a dialog's
-// default button does not take it; Escape they keep only while they want it (WantsEscape).
+// The controls that use Enter themselves (a new line, a choice list, a list's entry, the bank register's
+// edited cell), so that a dialog's default button does not take it; Escape they keep only while they want
+// it (WantsEscape).
 bool KeepsKeys(juxComponent& component) {
     const juxString name = component.GetClassName();
     for (const char16_t* keeper :
-         {u"juxTextArea", u"juxListBox", u"juxTable", u"juxScrollableEditableComponent", u"juxFileBrowser"}) {
+         {u"juxTextArea", u"juxListBox", u"juxTable", u"juxScrollableEditableComponent", u"juxBankStatement",
+          u"juxFileBrowser"}) {
         if (name.EqualsNoCase(keeper)) {
             return true;
         }

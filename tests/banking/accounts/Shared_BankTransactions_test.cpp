@@ -1,9 +1,9 @@
 // The account register driven as a user would over the record-file database and an SQLite file:
 // choosing an account behind its password (two accounts of one number), the commands open before an
 // account is chosen, the default period in each date order, a period taking effect on Retrieve, the
-// totals, adding, editing through the two dialogs, deleting, a write-back that fails, the three prints
-// read back from the file printer, adding a category, the refusal without the right and the program
-// opening the register and the payment calculator by name.
+// totals, adding, an amount typed into its cell and Enter, editing through the two dialogs, deleting, a
+// write-back that fails, the three prints read back from the file printer, adding a category, the
+// refusal without the right and the program opening the register and the payment calculator by name.
 #include "banking/accounts/Shared_BankTransactions.h"
 
 #include "BankingDialogFixture.h"
@@ -14,6 +14,7 @@
 #include "core/juxDateTime.h"
 #include "platform/print/PdfReadBack.h"
 #include "platform/print/PrintDestination.h"
+#include "platform/window/VirtualKey.h"
 #include "tests/ui/grids/search/SearchDialogDriver.h"
 #include "ui/grids/dialogs/juxGetDateRangeDialog.h"
 
@@ -342,6 +343,44 @@ TEST_P(BankRegisterTest, AddDepositAndAddWithdrawalStoreARowAtOnce) {
     const std::string deposit = "1|" + today.ToUtf8() + "|D|Deposit||N|";
     const std::string debit = "1|" + today.ToUtf8() + "|W|Debit||N|";
     EXPECT_EQ(stored, (std::vector<std::vector<std::string>>{{deposit}, {deposit, debit}}));
+    EXPECT_TRUE(BoxLines().empty());
+}
+
+// A new deposit's amount typed into its cell and Enter pressed: the amount is stored and counted at once,
+// and the editor stays on the cell with the figure selected, so the next one typed replaces it.
+TEST_P(BankRegisterTest, EnterInTheAmountCellStoresTheFigureAndTheTotalsFollow) {
+    Shared_BankTransactions dialog;
+    juxBankStatement& statement = dialog.GetPanel().GetStatement();
+    std::vector<std::string> stored;
+    std::vector<double> totals;
+    const auto typeIntoAmount = [&](const std::u16string& text) {
+        Step([&, text] {
+            dialog.Repaint();
+            const juxRect& header = statement.GetColumnHeaderRect(juxBankStatement::kAmountColumn);
+            const juxRect& row = statement.GetRowRects().at(0);
+            P().Advance(600);
+            P().Click(dialog.GetHandle(), header.x + header.width / 2, row.y + row.height / 2);
+            P().TypeText(text);
+            P().Key(platform::vk::Return);
+        });
+    };
+    RunRegister(dialog, [&] {
+        ChooseAccount(u"Bank A");
+        ClickCaption(u"Add Deposit");
+        typeIntoAmount(u"2450.00");
+        Step([&] {
+            stored = Stored({u"transtype", u"transamount"});
+            totals = {statement.GetTotalDeposits(), statement.GetActualBalance()};
+            EXPECT_EQ(statement.GetEditor().editColumn, juxBankStatement::kAmountColumn);
+            EXPECT_EQ(statement.GetEditor().engine.IsAllSelected(), 1);
+            P().TypeText(u"12.5");
+            P().Key(platform::vk::Return);
+        });
+        Step([&] { stored.push_back(Stored({u"transamount"}).at(0)); });
+    });
+    EXPECT_EQ(stored, (std::vector<std::string>{"D|2450.00", "12.5"}));
+    EXPECT_EQ(totals, (std::vector<double>{2450.0, 2450.0}));
+    EXPECT_DOUBLE_EQ(statement.GetTotalDeposits(), 12.5);
     EXPECT_TRUE(BoxLines().empty());
 }
 

@@ -1,12 +1,16 @@
 // The bank statement on screen, with the drawn texts recorded: what the header, the totals and each
 // row cell show, a statement too low for any row, the title bar's least height, the cell rectangles of
-// rows on and off the page, and the headless backend clicking and typing into the cells.
+// rows on and off the page, and the headless backend clicking and typing into the cells, Enter in a
+// dialog with buttons included.
 #include "output/bank/juxBankStatement.h"
 
+#include "platform/window/VirtualKey.h"
 #include "tests/output/bank/BankStatementFixture.h"
 #include "tests/ui/controls/ControlInFrame.h"
 #include "tests/ui/window/DrawingRecorder.h"
 #include "tests/ui/window/SurfaceFixture.h"
+#include "ui/controls/juxButton.h"
+#include "ui/controls/juxTablePanel.h"
 #include "ui/window/juxColorScheme.h"
 
 #include <gtest/gtest.h>
@@ -206,6 +210,62 @@ TEST(juxBankStatementPaintTest, ClicksAndTypingEditTheCellsTheyHit) {
         1);
     EXPECT_EQ(date, u"20170215");
     EXPECT_EQ(posted, 1);
+}
+
+// In a dialog with OK and Cancel, Enter in the edited amount is the register's: it writes the amount,
+// the totals follow, the editor stays on the cell, and no button of the dialog is pressed.
+TEST(juxBankStatementPaintTest, EnterWritesTheEditedAmountAndNoButtonOfTheDialogTakesIt) {
+    WindowPlatformScope scope;
+    platform::HeadlessPlatform& p = scope.Platform();
+    TestFrame frame;
+    TestDialog dialog;
+    juxBankStatement statement;
+    juxButton ok;
+    juxButton cancel;
+    RecordingActionHandler buttons;
+    statement.AddDeposit(u"201", u"20170101", u"Deposit", juxString(), u"", 0);
+    dialog.onBuild = [&] {
+        dialog.SetSize(820, 480);
+        ok.SetText(u"OK");
+        cancel.SetText(u"Cancel");
+        ok.SetActionHandler(&buttons);
+        cancel.SetActionHandler(&buttons);
+        juxTablePanel* pane = dialog.GetContentPane();
+        pane->AddColumn(700);
+        pane->AddColumn(100);
+        pane->AddRow(360);
+        pane->AddRow(30);
+        pane->Add(&statement, 0, 0, 2, 1, -1);
+        pane->Add(&ok, 0, 1, 1, 1, -1);
+        pane->Add(&cancel, 1, 1, 1, 1, -1);
+    };
+    double deposits = -1;
+    juxString stored;
+    int editRow = -1;
+    int editColumn = -1;
+    p.Then([&] { dialog.Show(&frame); });
+    p.Then([&] {
+        dialog.Repaint();
+        const juxRect& header = statement.GetColumnHeaderRect(juxBankStatement::kAmountColumn);
+        const juxRect& row = statement.GetRowRects().at(0);
+        p.Click(dialog.GetHandle(), header.x + header.width / 2, row.y + row.height / 2);
+        p.TypeText(u"2450.00");
+        p.Key(platform::vk::Return);
+        p.Then([&] {
+            deposits = statement.GetTotalDeposits();
+            statement.GetCellText(0, juxBankStatement::kAmountColumn, stored);
+            editRow = statement.GetEditor().editRow;
+            editColumn = statement.GetEditor().editColumn;
+            dialog.Close();
+        });
+    });
+    p.RequestClose(frame.GetHandle());
+    ASSERT_EQ(frame.Run(), 1);
+    EXPECT_TRUE(buttons.events.empty()) << "Enter stayed with the register";
+    EXPECT_EQ(stored, u"2450.00");
+    EXPECT_DOUBLE_EQ(deposits, 2450.0) << "the totals follow at once";
+    EXPECT_EQ(editRow, 0) << "the editor stays on the cell";
+    EXPECT_EQ(editColumn, juxBankStatement::kAmountColumn);
 }
 
 } // namespace

@@ -182,21 +182,23 @@ TEST_P(FuelSalesTest, SaveWritesTheTypedEntriesAndKeepsThePropaneStickReading) {
             EXPECT_EQ(dialog.GetStickField(0).GetText(), juxString(u"1"));
         });
         TypeIntoCell(dialog, dialog.GetGrid(), 1, u"regularGallonsSold", u"12.5.0x");
-        TypeIntoCell(dialog, dialog.GetGrid(), 0, u"dieselDollarsSold", u"40");
+        TypeIntoCell(dialog, dialog.GetGrid(), 0, u"dieselDollarsSold", u"1128.695");
+        PasteIntoCell(dialog, 1, u"dieselDollarsSold", u"abc");
+        PasteIntoCell(dialog, 1, u"dieselDollarsSold", u"1128.695");
         TypeInto(dialog, dialog.GetPropaneGallonsField(), u"3.50");
         TypeInto(dialog, dialog.GetStickField(3), u"-5");
         ClickCaption(dialog, u"Save");
     });
     EXPECT_FALSE(open);
     EXPECT_TRUE(BoxLines().empty());
-    EXPECT_EQ(Sales(), (std::vector<std::string>{"20240105|12|1||40", "20240105|12|2|12.50|"}))
-        << "a number cell takes digits and one decimal point";
+    EXPECT_EQ(Sales(), (std::vector<std::string>{"20240105|12|1||1128.69", "20240105|12|2|12.50|"}))
+        << "a number cell takes digits and one decimal point with two decimals, typed or pasted";
     EXPECT_EQ(Propane(), std::vector<std::string>{"20240105|3.50|4"}) << "a number is stored as typed";
     EXPECT_EQ(Sticks(), std::vector<std::string>{"20240105|1|||-5|55"});
 }
 
-// An entry that is not a number (a cell holds what was pasted into it, and a lone "." typed) is refused
-// at Save with a box naming it, before anything is written; the dialog stays open as typed.
+// An entry that is not a number (a cell holds an older text that is none, and a lone "." typed) is
+// refused at Save with a box naming it, before anything is written; the dialog stays open as typed.
 TEST_P(FuelSalesTest, AnEntryThatIsNotANumberIsRefusedAndNothingIsWritten) {
     struct Case {
         const char* name;
@@ -204,8 +206,8 @@ TEST_P(FuelSalesTest, AnEntryThatIsNotANumberIsRefusedAndNothingIsWritten) {
         std::string box;
     };
     const std::vector<Case> cases = {
-        {"letters pasted into a cell",
-         [this](App_FuelSalesDialog& d) { PasteIntoCell(d, 1, u"dieselDollarsSold", u"12 gal"); },
+        {"letters an older save left in a cell",
+         [](App_FuelSalesDialog& d) { d.GetGrid().SetCellValue(1, u"dieselDollarsSold", u"12 gal"); },
          "Invalid entry: Pump 2 Diesel Dollars Sold must be a number."},
         {"a lone decimal point in a cell",
          [this](App_FuelSalesDialog& d) { TypeIntoCell(d, d.GetGrid(), 0, u"regularGallonsSold", u"."); },

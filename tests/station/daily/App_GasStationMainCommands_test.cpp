@@ -301,10 +301,15 @@ TEST_P(DashboardCommandsTest, TheFirstKeyAfterAPressIntoASavedFuelSaleReplacesTh
     const auto key = [this](int vk) { return [this, vk](App_FuelSalesDialog&) { P().Key(vk); }; };
     const std::vector<Case> cases = {
         {"three presses, the last at the right of the text",
-         {press(dollars), press(dollars, true), press(dollars, true), type(u"9")},
+         {press(dollars), press(dollars, true), press(dollars, true), key(platform::vk::Back), type(u"9")},
          false,
          "300.7",
-         "1052.459"},
+         "1052.49"},
+        {"a third decimal after the figure is refused",
+         {press(dollars), press(dollars, true), type(u"9")},
+         false,
+         "300.7",
+         "1052.45"},
         {"a press, then Left keeps the figure",
          {press(gallons), key(platform::vk::Left), type(u"1")},
          false,

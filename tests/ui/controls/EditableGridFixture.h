@@ -1,7 +1,7 @@
 // Helpers of the editable grid's tests: a grid over an in-memory table with one cell of each editor
-// type per row (text, a choice of five, the mask "##/##/####", a "Y"/"N" check and a number) that
-// records every SetCellText and CurrentRowChanged, and a frame holding it beside a second focusable
-// control on the headless backend.
+// type per row (text, a choice of five, the mask "##/##/####", a "Y"/"N" check and a number, the only one
+// it draws) that records every SetCellText and CurrentRowChanged, and a frame holding it beside a second
+// focusable control on the headless backend.
 #pragma once
 
 #include "platform/window/VirtualKey.h"
@@ -126,11 +126,18 @@ class TestGrid : public juxScrollableEditableComponent {
         text = rows[static_cast<size_t>(row)][static_cast<size_t>(column)];
         return 1;
     }
+    // Only the amounts are drawn, right-aligned, as the bank statement draws its own.
     void PaintCells(juxDrawable* surface, juxRect rect) override {
         m_left = rect.x;
         m_top = rect.y;
         m_visible = rect.height / kRowHeight;
         surface->SetFont(juxString(u"Courier New"), 9, 0, 0, 0);
+        const int first = GetCurrentFirst();
+        for (int row = first; row < GetNumRows() && row < first + m_visible; ++row) {
+            juxRect cell;
+            GetCellRect(row, kAmountColumn, cell);
+            surface->DrawText(Cell(row, kAmountColumn), cell, 2, 1, 1);
+        }
     }
     void CurrentRowChanged(int oldRow, int newRow) override { rowChanges.emplace_back(oldRow, newRow); }
     void RowDoubleClicked(MouseEvent*, int currentRow) override { doubleClickedRows.push_back(currentRow); }

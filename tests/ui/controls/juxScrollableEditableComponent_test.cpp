@@ -1,10 +1,12 @@
 // The editable grid on the headless backend, driven by keys and clicks: Tab through the cells and out
-// at the ends, the write-back of edited text (once, case changes included, on a row change or focus
-// loss, never on Enter), the text kinds, check toggles, the choice list, and the page anchoring with
-// the scroll bar and ClampScroll.
+// at the ends, the write-back of edited text (once, case changes included, on a row change, Enter or
+// focus loss), the editor drawn over the stored value, the text kinds, check toggles, the choice list,
+// and the page anchoring with the scroll bar and ClampScroll.
 #include "tests/ui/controls/EditableGridFixture.h"
 
+#include "tests/ui/window/SurfaceFixture.h"
 #include "ui/window/KeyEvent.h"
+#include "ui/window/juxColorScheme.h"
 #include "ui/window/juxMenuTracker.h"
 
 namespace {
@@ -88,21 +90,69 @@ TEST(juxScrollableEditableComponentTest, TypedTextIsWrittenOnceWhenTheCurrentCel
     s.P().TypeText(u"xyz");
     s.P().Key(vk::Return);
     s.P().Then([&] {
-        EXPECT_EQ(s.grid.writes.size(), 2u) << "Enter does not commit";
-        EXPECT_EQ(s.grid.GetEditor().workingText, juxString(u"xyz"));
-        s.other.RequestFocus();
-    });
-    s.P().Then([&] {
-        EXPECT_EQ(s.grid.writes.back(), (CellWrite{1, kTextColumn, juxString(u"xyz")}))
-            << "focus loss commits";
+        EXPECT_EQ(s.grid.writes.back(), (CellWrite{1, kTextColumn, juxString(u"xyz")})) << "Enter commits";
         EXPECT_EQ(s.grid.writes.size(), 3u);
+        const auto& editor = s.grid.GetEditor();
+        EXPECT_EQ(editor.editing, 1);
+        EXPECT_EQ(editor.editRow, 1) << "the editor stays on the cell";
+        EXPECT_EQ(editor.editColumn, kTextColumn);
+        EXPECT_EQ(editor.engine.IsAllSelected(), 1) << "the next key replaces what was written";
+    });
+    s.P().Key(vk::Return);
+    s.P().Then([&] { EXPECT_EQ(s.grid.writes.size(), 3u) << "a second Enter has nothing new to write"; });
+    s.P().TypeText(u"w");
+    s.P().Then([&] { s.other.RequestFocus(); });
+    s.P().Then([&] {
+        EXPECT_EQ(s.grid.writes.back(), (CellWrite{1, kTextColumn, juxString(u"w")})) << "focus loss commits";
+        EXPECT_EQ(s.grid.writes.size(), 4u);
         s.grid.RequestFocus();
         s.other.RequestFocus();
-        EXPECT_EQ(s.grid.writes.size(), 3u) << "committed once";
+        EXPECT_EQ(s.grid.writes.size(), 4u) << "committed once";
     });
     s.Run();
     EXPECT_EQ(s.grid.Cell(0, kTextColumn), juxString(u"abc"));
+    EXPECT_EQ(s.grid.Cell(1, kTextColumn), juxString(u"w"));
     EXPECT_EQ(s.grid.Cell(2, kTextColumn), juxString(u"Main St"));
+}
+
+// While a cell is edited its editor covers it with the input background: the amount the grid drew at
+// the right of the cell does not show beside the one being typed, in the edited row only.
+TEST(juxScrollableEditableComponentTest, TheTextEditorCoversTheStoredValueItEdits) {
+    GridScene s(2);
+    for (int row = 0; row < 2; ++row) {
+        s.grid.rows[static_cast<size_t>(row)][kAmountColumn] = juxString(u"0.00");
+    }
+    s.ClickCell(0, kAmountColumn);
+    s.P().TypeText(u"2450");
+    int editedRight = 0;
+    int otherRight = 0;
+    int editedLeft = 0;
+    s.P().Then([&] {
+        ASSERT_TRUE(s.GridHasFocus());
+        TestSurface surface(kGridWidth + 2, kGridHeight + 2);
+        s.grid.Paint(&surface.Surface(), s.grid.GetBounds());
+        // Pixels other than the input background in a half of the row's amount cell, its edges left out.
+        const auto ink = [&](int row, bool rightHalf) {
+            const int left = 1 + TestGrid::ColumnX(kAmountColumn);
+            const int half = kColumnWidths[kAmountColumn] / 2;
+            const int from = rightHalf ? left + half : left + 1;
+            const int top = 1 + row * kRowHeight;
+            int count = 0;
+            for (int y = top + 1; y < top + kRowHeight - 1; ++y) {
+                for (int x = from; x < from + half - 1; ++x) {
+                    count += surface.At(x, y) != juxInputBackgroundColor(1);
+                }
+            }
+            return count;
+        };
+        editedRight = ink(0, true);
+        otherRight = ink(1, true);
+        editedLeft = ink(0, false);
+    });
+    s.Run();
+    EXPECT_EQ(editedRight, 0) << "the stored 0.00 is not drawn beside the typed amount";
+    EXPECT_GT(otherRight, 0) << "the row not edited shows its amount";
+    EXPECT_GT(editedLeft, 0) << "the typed amount is drawn";
 }
 
 TEST(juxScrollableEditableComponentTest, ASecondClickPlacesTheCaretInsteadOfReplacing) {

@@ -61,6 +61,11 @@ class juxTable : public juxComponent, public juxSortable {
     static constexpr int KindTime = 18;
     static constexpr int KindTimeStamp = 19;
 
+    // A number cell is drawn with this many decimals, and takes no figure with more, typed or pasted: what
+    // it stores is what it shows. A deletion is always taken, so an older text with more stays until it is
+    // shortened.
+    static constexpr int NumberDecimals = 2;
+
     // The recordset name of the local store.
     static constexpr const char16_t* LocalTableName = u"GridBase";
 
@@ -182,7 +187,9 @@ class juxTable : public juxComponent, public juxSortable {
     // The cell menu for the cell under (x, y) ("Search", "Show full cell value", "Copy", "Paste"); row
     // and column are not used. Always 1.
     int ShowCellMenu(int x, int y, int64_t row, int column);
-    // Runs a command of the cell menu for the cell (1 search, 2 full value, 3 copy, 4 paste).
+    // Runs a command of the cell menu for the cell (1 search, 2 full value, 3 copy, 4 paste). Paste writes
+    // only a cell the user could type into, a number cell only a text IsNumberCellText takes; pasted into
+    // the current cell, its selection ends with the caret after the text, so the next key goes on from it.
     void RunCellCommand(int command, int64_t row, int column);
     // Runs a command of the menu button's popup (2024 workbooks, 2025 pipe-delimited text, 2027 print).
     void RunMenuCommand(int command);
@@ -424,6 +431,11 @@ class juxTable : public juxComponent, public juxSortable {
     bool ClearSelectedText(const juxString& value);
     // Text, number and masked cells: the ones with a caret.
     static bool TakesCaret(int kind);
+    // The characters after the first point of a number cell's text; 0 without a point.
+    static int CountDecimals(const juxString& text);
+    // A text a number cell takes from a paste: digits with at most one point and at most NumberDecimals
+    // after it.
+    static bool IsNumberCellText(const juxString& text);
     // A press in the cell being edited: an entry the first time since the cell became current or the
     // grid took the focus, afterwards the caret before the character under x (settled by the next paint).
     void PressEditedCell(int x);

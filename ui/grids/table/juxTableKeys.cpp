@@ -48,6 +48,27 @@ bool juxTable::TakesCaret(int kind) {
     return kind == KindText || kind == KindNumber || kind == KindMasked;
 }
 
+int juxTable::CountDecimals(const juxString& text) {
+    const int point = text.Find(u".", 0, 1);
+    return point < 0 ? 0 : text.GetLength() - point - 1;
+}
+
+bool juxTable::IsNumberCellText(const juxString& text) {
+    int digits = 0;
+    int points = 0;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const char16_t ch = text.GetAt(i);
+        if (IsDigitChar(ch)) {
+            ++digits;
+        } else if (ch == u'.') {
+            ++points;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0 && points <= 1 && CountDecimals(text) <= NumberDecimals;
+}
+
 bool juxTable::CanTakeInput() {
     return CountLeadingVisibleColumns() > 0 && GetRowCount() > 0;
 }
@@ -205,8 +226,12 @@ void juxTable::KeyTyped(KeyEvent* event) {
             return;
         }
         const int caret = m_cellTextSelected ? 0 : std::clamp(m_caretPosition, 0, value.GetLength());
-        m_cellTextSelected = false;
         value.Insert(caret, ch);
+        // Wherever the caret stands: a digit before the point of an older longer text is refused too.
+        if (column->kind == KindNumber && CountDecimals(value) > NumberDecimals) {
+            return;
+        }
+        m_cellTextSelected = false;
         m_caretPosition = caret + 1;
         WriteByUser(m_currentRow, m_currentColumn, value);
         return;

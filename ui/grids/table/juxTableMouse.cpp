@@ -439,9 +439,13 @@ void juxTable::RunCellCommand(int command, int64_t row, int column) {
         // Only where the user could type: a key or an amount the screen computes is never changed
         // behind the screen's back, and the screen hears of the change as of any other.
         juxString text;
-        if (TakesPaste(target) && GetTextFromClipboard(text) != 0 && !text.IsEmpty()) {
+        if (TakesPaste(target) && GetTextFromClipboard(text) != 0 && !text.IsEmpty() &&
+            (target.kind != KindNumber || IsNumberCellText(text))) {
             if (row == m_currentRow && column == m_currentColumn) {
-                // The pasted text replaces the selection with the rest: the caret goes on after it.
+                // The pasted text replaces the selection with the rest: the caret goes on after it. On a
+                // real screen the menu's popup took the focus while it was up, and that loss ended typing
+                // in the cell: the paste is an entry into it, so the next key goes on from the text.
+                m_cellEditing = target.editable;
                 m_cellTextSelected = false;
                 m_caretHitPending = false;
                 m_caretPosition = text.GetLength();

@@ -110,7 +110,7 @@ void juxTable::PaintCellText(juxDrawable* surface, const ListBaseColumn& column,
         break;
     case KindNumber:
         if (!value.IsEmpty()) {
-            text.SetDouble(value.ToDouble(), 2, -1, u'0');
+            text.SetDouble(value.ToDouble(), NumberDecimals, -1, u'0');
         }
         break;
     case KindMasked:

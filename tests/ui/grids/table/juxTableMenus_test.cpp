@@ -1,6 +1,7 @@
 // The table grid in a frame on the headless backend: the menu button's popup running the exports and
-// printing, the cell menu's entries (the full value, Copy, and Paste only where the user could type),
-// the "Find By..." prompt from the header and from the menu, and the date step of a calendar button.
+// printing, the cell menu's entries (the full value, Copy, and Paste only where the user could type, a
+// number cell taking only a figure of at most two decimals), the "Find By..." prompt from the header and
+// from the menu, and the date step of a calendar button.
 #include "tests/ui/controls/ControlInFrame.h"
 #include "tests/ui/grids/dialogs/StandardDialogDriver.h"
 #include "tests/ui/grids/table/TableInputFixture.h"
@@ -154,7 +155,16 @@ TEST(juxTableMenusTest, PasteWritesOnlyWhereTheUserCouldTypeWithItsChangeEvent) 
     const std::vector<Case> cases = {
         {"editable text", juxTable::KindText, 1, u"pasted", u"pasted"},
         {"number", juxTable::KindNumber, 1, u"12.5", u"12.5"},
-        {"number with a comma, unchecked", juxTable::KindNumber, 1, u"12,50", u"12,50"},
+        {"number with two decimals", juxTable::KindNumber, 1, u"1128.70", u"1128.70"},
+        {"number without decimals after its point", juxTable::KindNumber, 1, u"12.", u"12."},
+        {"number with a third decimal", juxTable::KindNumber, 1, u"1128.695", nullptr},
+        {"number with a comma", juxTable::KindNumber, 1, u"12,50", nullptr},
+        {"letters into a number", juxTable::KindNumber, 1, u"abc", nullptr},
+        {"number with two points", juxTable::KindNumber, 1, u"1.2.3", nullptr},
+        {"a point alone into a number", juxTable::KindNumber, 1, u".", nullptr},
+        {"number with a sign", juxTable::KindNumber, 1, u"-5", nullptr},
+        {"number with a blank", juxTable::KindNumber, 1, u"12.50 ", nullptr},
+        {"figures into a text cell keep every decimal", juxTable::KindText, 1, u"0.184000", u"0.184000"},
         {"read-only text", juxTable::KindText, 0, u"pasted", nullptr},
         {"read-only number", juxTable::KindNumber, 0, u"12.5", nullptr},
         {"choice name", juxTable::KindChoice, 1, u"B2", u"B2"},
