@@ -56,14 +56,7 @@ class PurchaseOrderSdlTest : public SdlDialogTest {
                 {u"supplierstate", u"OK"},
                 {u"isActive", u"Y"}});
         // 10 - 4 - 0 + 0 = 6 suggested.
-        AddRow(database, u"inventory",
-               {{u"identityitemno", u"11"},
-                {u"scancode", u"OIL5"},
-                {u"itemdescription", u"Motor oil 5W-30"},
-                {u"minquantity", u"10"},
-                {u"actualinventory", u"4"},
-                {u"lastcost", u"3.10"},
-                {u"isActive", u"Y"}});
+        AddProduct(u"11", u"OIL5", u"Motor oil 5W-30", u"10", u"3.10");
         AttachCountingDatabase(database, Utf8ToWide(m_folder.File("juxGas/juxGas.ini")));
         m_services.emplace();
         juxInstallInventoryServices();
@@ -75,6 +68,18 @@ class PurchaseOrderSdlTest : public SdlDialogTest {
         g_theApp().SetUserRights(rights);
         juxSetUserLoggedIn(1);
         g_theApp().SetCurrentUser(kSaleClerkNumber, kSaleClerkName);
+    }
+    // A product with 4 in stock, below its minimum quantity: the suggested list orders the difference.
+    void AddProduct(const char16_t* itemNumber, const char16_t* sku, const char16_t* description,
+                    const char16_t* minimum, const char16_t* lastCost) {
+        AddRow(*m_env.Get(), u"inventory",
+               {{u"identityitemno", itemNumber},
+                {u"scancode", sku},
+                {u"itemdescription", description},
+                {u"minquantity", minimum},
+                {u"actualinventory", u"4"},
+                {u"lastcost", lastCost},
+                {u"isActive", u"Y"}});
     }
     void TearDown() override {
         g_theApp().SetCurrentUser(juxString(), juxString());
@@ -244,22 +249,8 @@ TEST_F(PurchaseOrderWalk, ANewOrderFromTheSuggestedListIsSavedFromTheAdministrat
 // typed after the press replaces it, also after a second press into the cell just typed into, and after
 // Down into the next line's cell.
 TEST_F(PurchaseOrderWalk, TheFigureTypedAfterAPressReplacesTheQuantityOrPrice) {
-    AddRow(*m_env.Get(), u"inventory",
-           {{u"identityitemno", u"12"},
-            {u"scancode", u"WIPER"},
-            {u"itemdescription", u"Wiper blades"},
-            {u"minquantity", u"16"},
-            {u"actualinventory", u"4"},
-            {u"lastcost", u"4.20"},
-            {u"isActive", u"Y"}});
-    AddRow(*m_env.Get(), u"inventory",
-           {{u"identityitemno", u"13"},
-            {u"scancode", u"COOL"},
-            {u"itemdescription", u"Coolant"},
-            {u"minquantity", u"10"},
-            {u"actualinventory", u"4"},
-            {u"lastcost", u"6.05"},
-            {u"isActive", u"Y"}});
+    AddProduct(u"12", u"WIPER", u"Wiper blades", u"16", u"4.20");
+    AddProduct(u"13", u"COOL", u"Coolant", u"10", u"6.05");
     using Layout = juxPurchaseOrderComponent::Layout;
     const OrderWalk walk = WalkANewOrder(3, [](Shared_PurchaseOrder& screen) {
         const juxPurchaseOrderComponent& document = screen.GetDocument();
