@@ -21,8 +21,9 @@
 // column, the entry box, the line and scan buttons, the employee list, the cells' menus) needs the
 // editable flag and sets the modified flag. Leaving an SKU cell whose text was edited first runs
 // CheckSku, and a No to its question keeps the selection where it is. A quantity or unit price cell
-// entered by Tab or a click has its text selected, so that the first character typed starts a new number;
-// a further click in it ends the selection.
+// entered by a press (the cell being typed into too), by Tab or by a key that moves to another line has
+// its text selected, so that the first character it takes starts a new number; after that, characters
+// are appended at its end.
 #pragma once
 
 #include "core/juxRect.h"
@@ -220,8 +221,9 @@ class juxOrderComponent : public juxComponent {
     void Print();
 
     // Selects the cell (column keys "SKU", "DESCRIPTION", "EMPLOYEE", "QUANTITY", "UNITPRICE",
-    // "ITEMTOTAL", any case) of a line; entering the SKU or description cell of another cell puts the
-    // caret at the end of its text. No repaint. Nothing for a row that is not a line's.
+    // "ITEMTOTAL", any case) of a line; moving to another cell puts the caret at the end of its text, so a
+    // quantity or unit price cell selected this way has its text not selected. No repaint. Nothing for a
+    // row that is not a line's.
     void SelectCell(int row, const juxString& columnKey);
     // Before the selection leaves a cell: a changed SKU in the "SKU" column is looked up through the
     // listener. Found: the line takes the item (its own quantity of 1 or more stays while the SKU is
@@ -347,9 +349,7 @@ class juxOrderComponent : public juxComponent {
     // The visible line under a point of the grid (from the "-" buttons to the grid's right edge); -1.
     int GridLineAt(int x, int y) const;
     void PressEmployeeList(int x, int y);
-    // editingCell: the selected cell was being edited before the press, so a press on it again is not
-    // an entry into it.
-    void PressGrid(int x, int y, bool editingCell);
+    void PressGrid(int x, int y);
     void ShowEntryMenu(int screenX, int screenY);
     // The SKU (sku true) or description cell's menu on a line.
     void EditCellThroughMenu(int index, bool sku, int screenX, int screenY);
@@ -357,9 +357,10 @@ class juxOrderComponent : public juxComponent {
     juxString* TextCellOf(Line& line);
     // The quantity or the unit price of the line while its column is the selected one; null.
     juxString* NumberCellOf(Line& line);
-    // A number cell entered by Tab or a click: its text is selected, so that the first character typed
-    // starts a new number (the cell editor keeps that state; a number cell has no caret of its own).
-    void SelectNumberText() { m_cellEditor.SelectAllOnFocus(this); }
+    // The user's move to a cell (a press, Tab, a line key): SelectCell, then a quantity or unit price cell
+    // has its text selected, so that the first character typed starts a new number (the cell editor keeps
+    // that state; a number cell has no caret of its own).
+    void EnterCell(int row, const juxString& columnKey);
     // After the editor acted on a text cell: a change marks an SKU for the check and stamps the line;
     // repaints.
     void TextCellEdited(Line& line, bool changed);

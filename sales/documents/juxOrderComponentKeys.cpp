@@ -77,8 +77,8 @@ bool juxOrderComponent::MoveSelectionTo(int row) {
         return false;
     }
     FollowSelection(row);
-    // SelectCell sets the row, so a move to another line puts the caret at the end of its text.
-    SelectCell(row, m_selectedColumn);
+    // A move to another line puts the caret at the end of a text and selects a number.
+    EnterCell(row, m_selectedColumn);
     Repaint();
     return true;
 }
@@ -365,10 +365,7 @@ int juxOrderComponent::KeyTab(KeyEvent* event) {
         return 1;
     }
     if (const char16_t* next = NextCell(m_selectedColumn, back)) {
-        SelectCell(row, next);
-        if (NumberCellOf(*SelectedLine()) != nullptr) {
-            SelectNumberText();
-        }
+        EnterCell(row, next);
         Repaint();
         return 1;
     }

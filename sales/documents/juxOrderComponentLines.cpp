@@ -165,19 +165,29 @@ void juxOrderComponent::ClearLines() {
 }
 
 void juxOrderComponent::SelectCell(int row, const juxString& columnKey) {
-    const Line* line = FindLine(row);
+    Line* line = LineAt(row);
     if (line == nullptr) {
         return;
     }
-    const juxString previousColumn = m_selectedColumn;
-    const int previousRow = m_selectedRow;
+    const bool moved = !columnKey.EqualsNoCase(m_selectedColumn) || row != m_selectedRow;
     m_selectedColumn = columnKey;
     m_selectedRow = row;
-    const bool moved = !columnKey.EqualsNoCase(previousColumn) || row != previousRow;
-    if (moved && columnKey.EqualsNoCase(u"SKU")) {
-        m_cellEditor.ResetCaret(line->sku);
-    } else if (moved && columnKey.EqualsNoCase(u"DESCRIPTION")) {
-        m_cellEditor.ResetCaret(line->description);
+    if (!moved) {
+        return;
+    }
+    juxString* text = TextCellOf(*line);
+    if (text == nullptr) {
+        text = NumberCellOf(*line);
+    }
+    if (text != nullptr) {
+        m_cellEditor.ResetCaret(*text);
+    }
+}
+
+void juxOrderComponent::EnterCell(int row, const juxString& columnKey) {
+    SelectCell(row, columnKey);
+    if (Line* line = LineAt(row); line != nullptr && NumberCellOf(*line) != nullptr) {
+        m_cellEditor.SelectAllOnFocus(this);
     }
 }
 

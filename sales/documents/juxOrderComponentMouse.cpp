@@ -46,9 +46,6 @@ void juxOrderComponent::MousePressed(MouseEvent* event) {
     if (event == nullptr) {
         return;
     }
-    // Whether the selected cell was being edited before this press (the entry box takes the keys while
-    // it is active).
-    const bool editingCell = IsFocused() != 0 && m_entryActive == 0;
     RequestFocus();
     const int x = event->GetX();
     const int y = event->GetY();
@@ -110,7 +107,7 @@ void juxOrderComponent::MousePressed(MouseEvent* event) {
             return;
         }
     }
-    PressGrid(x, y, editingCell);
+    PressGrid(x, y);
 }
 
 void juxOrderComponent::MouseDoubleClicked(MouseEvent* event) {
@@ -142,16 +139,14 @@ void juxOrderComponent::PressEmployeeList(int x, int y) {
     Repaint();
 }
 
-void juxOrderComponent::PressGrid(int x, int y, bool editingCell) {
+void juxOrderComponent::PressGrid(int x, int y) {
     const int index = GridLineAt(x, y);
     if (index < 0 || CheckSku(m_selectedRow, m_selectedColumn) == 0 || FindLine(index) == nullptr) {
         return;
     }
-    const int editedRow = m_selectedRow;
-    const juxString editedColumn = m_selectedColumn;
     const Layout& l = m_layout;
     if (InSpan(l.plusColumn, x)) {
-        SelectCell(index, m_selectedColumn);
+        EnterCell(index, m_selectedColumn);
         Repaint();
         ItemValues values;
         if (m_editable && AskListener(&OrderComponentListener::SelectItem, values) != 0) {
@@ -166,7 +161,7 @@ void juxOrderComponent::PressGrid(int x, int y, bool editingCell) {
         return;
     }
     if (InSpan(l.minusColumn, x)) {
-        SelectCell(index, m_selectedColumn);
+        EnterCell(index, m_selectedColumn);
         Repaint();
         if (m_editable && AskQuestion(u"Are you sure you want to delete this item?", u"Delete Item?",
                                       kQuestionYesNo) == kAnswerYes) {
@@ -187,20 +182,13 @@ void juxOrderComponent::PressGrid(int x, int y, bool editingCell) {
     const auto cell = std::find_if(std::begin(cells), std::end(cells),
                                    [x](const auto& each) { return InSpan(each.column, x); });
     if (cell == std::end(cells)) {
-        SelectCell(index, m_selectedColumn);
+        EnterCell(index, m_selectedColumn);
     } else {
-        // Cells are selected also while the document is not editable.
-        SelectCell(index, cell->key);
+        // Cells are selected also while the document is not editable. Every press enters a number cell,
+        // the one being typed into too: its text is selected again.
+        EnterCell(index, cell->key);
         if (cell->caret) {
             m_cellEditor.MousePress(juxPoint(x, y), 0, this);
-        } else if (juxString* number = NumberCellOf(*LineAt(index))) {
-            if (editingCell && editedRow == index && editedColumn.EqualsNoCase(cell->key)) {
-                // A further click ends the selection: typing goes on at the end, where this document
-                // keeps the caret of its number cells.
-                m_cellEditor.ResetCaret(*number);
-            } else {
-                SelectNumberText();
-            }
         }
         if (juxString(cell->key) == u"EMPLOYEE") {
             m_employeeListOpen = 1;
@@ -265,7 +253,7 @@ void juxOrderComponent::RightMousePressed(MouseEvent* event) {
             EditCellThroughMenu(index, sku, event->GetScreenX(), event->GetScreenY());
         }
     } else {
-        SelectCell(index, m_selectedColumn);
+        EnterCell(index, m_selectedColumn);
     }
     Repaint();
 }

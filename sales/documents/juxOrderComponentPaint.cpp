@@ -355,13 +355,17 @@ void juxOrderComponent::DrawLineCells(Drawing& d, Line& line, int index, const j
         bool shown;
     } numbers[] = {{u"QUANTITY", l.quantityColumn, line.quantity, line.quantity.ToLong() > 0},
                    {u"UNITPRICE", l.unitPriceColumn, line.unitPrice, true}};
+    // While the document has the focus the selected cell is filled only while its text is selected:
+    // typed into, it shows its caret on its own background, so that a cell whose next key replaces its
+    // text looks different from one whose next key is appended.
+    const bool numberFilled = !IsFocused() || m_cellEditor.IsAllSelected() != 0;
     for (const auto& number : numbers) {
         const juxRect box = cell(number.column);
         const bool isSelected = selected(number.key);
-        if (isSelected) {
+        if (isSelected && numberFilled) {
             surface.FillSelection(box);
         }
-        const juxColor color = isSelected ? selectedText : kStartTextColor;
+        const juxColor color = isSelected && numberFilled ? selectedText : kStartTextColor;
         if (number.shown) {
             DrawTextIn(surface, number.text + u" ", box, 2, color);
         }

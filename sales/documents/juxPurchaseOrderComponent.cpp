@@ -152,6 +152,12 @@ void juxPurchaseOrderComponent::SelectCell(int row, const juxString& key) {
     }
     m_currentColumn = key;
     m_currentLine = row;
+    m_numberTextSelected = false;
+}
+
+void juxPurchaseOrderComponent::EnterCell(int row, const juxString& key) {
+    SelectCell(row, key);
+    m_numberTextSelected = CurrentNumberText() != nullptr;
 }
 
 void juxPurchaseOrderComponent::SetFirstVisibleRow(int64_t row) {

@@ -5,8 +5,11 @@
 // whether the document was modified and prints it.
 //
 // The user edits the description, quantity and unit price of the current line in place; every change
-// sets the modified flag, which the host clears after loading or saving. Totals are quantity times unit
-// price summed over the lines, without tax, discount or freight, recomputed before every screen drawing.
+// sets the modified flag, which the host clears after loading or saving. A quantity or unit price cell
+// entered by a press, by Tab or by a key that moves to another line has its text selected, so that the
+// first character it takes starts a new number; after that, characters are appended at its end. Totals
+// are quantity times unit price summed over the lines, without tax, discount or freight, recomputed
+// before every screen drawing.
 //
 // One drawing routine (juxPurchaseOrderComponentDraw.cpp) lays the page out on screen and on paper; the
 // screen drawing keeps the rectangles and the count of rows that fit, which the mouse and the moves
@@ -112,7 +115,8 @@ class juxPurchaseOrderComponent : public juxComponent {
     void Print();
 
     void RecalculateTotals();
-    // The current cell becomes (row, key) when row is a valid line index; the editor's caret stays.
+    // The current cell becomes (row, key) when row is a valid line index; the editor's caret stays. A
+    // cell set this way is not entered: its text is not selected and typing appends to it.
     void SelectCell(int row, const juxString& key);
 
     // Lays the document out in rect from firstLine and draws it: on paper (printing 1) or on screen, and
@@ -165,6 +169,8 @@ class juxPurchaseOrderComponent : public juxComponent {
     const juxString& GetOrderDate() const { return m_orderDate; }
     const juxString& GetCompanyTelephone() const { return m_companyTelephone; }
     const juxTextFieldHelper& GetCellEditor() const { return m_cellEditor; }
+    // 1 while the current quantity or unit price cell has its text selected.
+    int IsNumberTextSelected() const { return m_numberTextSelected ? 1 : 0; }
 
   protected:
     bool IsValidLine(int index) const { return index >= 0 && index < GetLineCount(); }
@@ -172,6 +178,8 @@ class juxPurchaseOrderComponent : public juxComponent {
     // going up to the top when above it.
     void MakeCurrentGoingDown(int index);
     void MakeCurrentGoingUp(int index);
+    // The user's move to (row, key): SelectCell, then a quantity or unit price cell has its text selected.
+    void EnterCell(int row, const juxString& key);
     // The visible line whose row holds the point, -1 for none.
     int VisibleLineAt(int x, int y) const;
     // After a change of the current line's texts: modified, repainted.
@@ -200,6 +208,9 @@ class juxPurchaseOrderComponent : public juxComponent {
     int m_wheelRemainder = 0;
     // The caret and selection of the description being edited.
     juxTextFieldHelper m_cellEditor;
+    // The current quantity or unit price cell was entered and has taken no key since: the next character
+    // it takes replaces its text, Backspace or Delete empties it.
+    bool m_numberTextSelected = false;
     int m_firstVisibleLine = 0;
     int m_lastVisibleLine = -1;
     int m_currentLine = 0;

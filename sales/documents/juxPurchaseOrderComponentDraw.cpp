@@ -228,9 +228,11 @@ void juxPurchaseOrderComponent::DrawLine(juxDrawable& s, Line& line, int index, 
     const auto isCurrent = [&](const char16_t* key) {
         return decorated && index == m_currentLine && m_currentColumn.EqualsNoCase(key);
     };
-    // A current number cell is filled while the document has the focus; its text and caret follow.
+    // While the document has the focus the current TOTAL cell is filled, and the current QTY or PRICE
+    // cell while its text is selected: typed into, it shows its caret on its own background, so that a
+    // cell whose next key replaces its text looks different from one whose next key is appended.
     const auto numberCellColor = [&](const juxRect& cell, const char16_t* key) {
-        if (isCurrent(key) && IsFocused()) {
+        if (isCurrent(key) && IsFocused() && (m_numberTextSelected || juxString(key) == kItemTotal)) {
             s.FillSelection(cell);
             return juxSchemeSelectionTextColor();
         }

@@ -53,7 +53,7 @@ void juxPurchaseOrderComponent::KeyUp(KeyEvent*) {
         return;
     }
     MakeCurrentGoingUp(m_currentLine - 1);
-    SelectCell(m_currentLine, m_currentColumn);
+    EnterCell(m_currentLine, m_currentColumn);
     Repaint();
 }
 
@@ -62,7 +62,7 @@ void juxPurchaseOrderComponent::KeyDown(KeyEvent*) {
         return;
     }
     MakeCurrentGoingDown(m_currentLine + 1);
-    SelectCell(m_currentLine, m_currentColumn);
+    EnterCell(m_currentLine, m_currentColumn);
     Repaint();
 }
 
@@ -71,7 +71,7 @@ void juxPurchaseOrderComponent::KeyPageUp(KeyEvent*) {
         return;
     }
     MakeCurrentGoingUp(std::max(m_currentLine - m_visibleLineCount, 0));
-    SelectCell(m_currentLine, m_currentColumn);
+    EnterCell(m_currentLine, m_currentColumn);
     Repaint();
 }
 
@@ -80,7 +80,7 @@ void juxPurchaseOrderComponent::KeyPageDown(KeyEvent*) {
         return;
     }
     MakeCurrentGoingDown(std::min(m_currentLine + m_visibleLineCount, GetLineCount() - 1));
-    SelectCell(m_currentLine, m_currentColumn);
+    EnterCell(m_currentLine, m_currentColumn);
     Repaint();
 }
 
@@ -89,7 +89,7 @@ void juxPurchaseOrderComponent::KeyHome(KeyEvent* event) {
         if (m_currentLine >= 1) {
             m_currentLine = 0;
             m_firstVisibleLine = 0;
-            SelectCell(m_currentLine, m_currentColumn);
+            EnterCell(m_currentLine, m_currentColumn);
             Repaint();
         }
         return;
@@ -101,7 +101,7 @@ void juxPurchaseOrderComponent::KeyEnd(KeyEvent* event) {
     if (event != nullptr && event->IsCtrlDown()) {
         if (m_currentLine < GetLineCount() - 1) {
             MakeCurrentGoingDown(GetLineCount() - 1);
-            SelectCell(m_currentLine, m_currentColumn);
+            EnterCell(m_currentLine, m_currentColumn);
             Repaint();
         }
         return;
@@ -139,7 +139,7 @@ int juxPurchaseOrderComponent::KeyTab(KeyEvent* event) {
             return 0;
         }
     }
-    SelectCell(m_currentLine, m_currentColumn);
+    EnterCell(m_currentLine, m_currentColumn);
     Repaint();
     return 1;
 }
@@ -172,19 +172,27 @@ void juxPurchaseOrderComponent::KeyTyped(KeyEvent* event) {
             return;
         }
         LineChanged();
-    } else if (m_currentColumn.EqualsNoCase(kQuantity)) {
-        juxString quantity = line.quantity;
-        if (juxTypeIntoQuantity(quantity, ch) && quantity != line.quantity) {
-            line.quantity = quantity;
-            LineChanged();
-        }
-    } else if (m_currentColumn.EqualsNoCase(kUnitPrice)) {
-        juxString price = line.unitPrice;
-        if (juxTypeIntoUnitPrice(price, ch) && price != line.unitPrice) {
-            line.unitPrice = price;
-            LineChanged();
-        }
+        return;
     }
+    juxString* number = CurrentNumberText();
+    if (number == nullptr) {
+        return;
+    }
+    // A selected text gives way to the number the character starts; a refused one leaves it selected.
+    juxString typed = m_numberTextSelected ? juxString() : *number;
+    const bool taken = m_currentColumn.EqualsNoCase(kQuantity) ? juxTypeIntoQuantity(typed, ch)
+                                                               : juxTypeIntoUnitPrice(typed, ch);
+    if (!taken) {
+        return;
+    }
+    m_numberTextSelected = false;
+    if (typed == *number) {
+        // The same figure typed over its selection: only the selection ends.
+        Repaint();
+        return;
+    }
+    *number = typed;
+    LineChanged();
 }
 
 juxString* juxPurchaseOrderComponent::CurrentNumberText() {
@@ -214,7 +222,9 @@ void juxPurchaseOrderComponent::DeleteInCell(int (juxTextFieldHelper::*descripti
             Repaint();
         }
     } else if (juxString* text = CurrentNumberText(); text != nullptr && !text->IsEmpty()) {
-        *text = wholeNumber ? juxString() : text->Left(text->GetLength() - 1);
+        // Either key removes a selected text whole.
+        *text = wholeNumber || m_numberTextSelected ? juxString() : text->Left(text->GetLength() - 1);
+        m_numberTextSelected = false;
         LineChanged();
     }
 }

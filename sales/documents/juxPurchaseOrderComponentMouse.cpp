@@ -47,18 +47,19 @@ void juxPurchaseOrderComponent::MousePressed(MouseEvent* event) {
     }
     m_currentLine = index;
     const Layout& l = m_layout;
+    // Every press enters a number cell, the one being typed into too: its text is selected again.
     if (InSpan(l.quantityHeader, x)) {
-        SelectCell(index, kQuantity);
+        EnterCell(index, kQuantity);
     } else if (InSpan(l.priceHeader, x)) {
-        SelectCell(index, kUnitPrice);
+        EnterCell(index, kUnitPrice);
     } else if (InSpan(l.totalHeader, x)) {
-        SelectCell(index, kItemTotal);
+        EnterCell(index, kItemTotal);
     } else if (InSpan(l.descriptionHeader, x)) {
-        SelectCell(index, kDescription);
+        EnterCell(index, kDescription);
         // The caret goes where the user pressed, also in a document that is not editable.
         m_cellEditor.MousePress(juxPoint(x, y), 0, this);
     } else {
-        SelectCell(index, m_currentColumn);
+        EnterCell(index, m_currentColumn);
     }
     Repaint();
 }
@@ -78,7 +79,7 @@ void juxPurchaseOrderComponent::RightMousePressed(MouseEvent* event) {
     }
     m_currentLine = index;
     if (!InSpan(m_layout.descriptionHeader, x)) {
-        SelectCell(index, m_currentColumn);
+        EnterCell(index, m_currentColumn);
         Repaint();
         return;
     }

@@ -5,7 +5,30 @@
 #include "tests/ui/controls/ControlInFrame.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
+
+// The pixels of that colour inside rect.
+inline int CountColorIn(const TestSurface& surface, const juxRect& rect, const juxColor& color) {
+    int count = 0;
+    for (int y = rect.y; y <= rect.GetBottom(); ++y) {
+        for (int x = rect.x; x <= rect.GetRight(); ++x) {
+            count += surface.At(x, y) == color;
+        }
+    }
+    return count;
+}
+
+// A caret of that colour in rect: a column of it that reaches 3 pixels from the top and from the bottom
+// of rect, which no digit of the cell's text does.
+inline bool HasCaretIn(const TestSurface& surface, const juxRect& rect, const juxColor& color) {
+    for (int x = rect.x; x <= rect.GetRight(); ++x) {
+        if (surface.At(x, rect.y + 3) == color && surface.At(x, rect.GetBottom() - 3) == color) {
+            return true;
+        }
+    }
+    return false;
+}
 
 template <typename Control> class DocumentInFrame {
   public:
@@ -32,6 +55,14 @@ template <typename Control> class DocumentInFrame {
             const juxPoint at = Middle(where());
             P().RightClick(Frame(), at.x, at.y);
         });
+    }
+    // The document painted now on a scratch surface, where and as the frame paints it (with the focus it
+    // has now).
+    std::unique_ptr<TestSurface> PaintNow() {
+        const juxRect bounds = Document().GetBounds();
+        auto surface = std::make_unique<TestSurface>(bounds.GetRight() + 2, bounds.GetBottom() + 2);
+        Document().Paint(&surface->Surface(), bounds);
+        return surface;
     }
     // The popup windows open now.
     std::vector<platform::WindowId> Popups() {

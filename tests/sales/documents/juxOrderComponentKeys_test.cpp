@@ -4,6 +4,7 @@
 #include "tests/sales/documents/OrderComponentOnScreen.h"
 
 #include "platform/window/VirtualKey.h"
+#include "tests/sales/documents/NumberCellEntryCases.h"
 #include "ui/window/KeyEvent.h"
 #include "ui/window/MouseEvent.h"
 
@@ -133,6 +134,29 @@ TEST(juxOrderComponentKeysTest, TypingFollowsTheRuleOfEachColumn) {
         EXPECT_EQ(seen[i].rowDate, c.changed ? kOrderToday : "20240101");
         EXPECT_EQ(seen[i].modified, c.changed ? 1 : 0);
         EXPECT_EQ(seen[i].skuChanged, c.changed && juxString(c.column) == u"SKU" ? 1 : 0);
+    }
+}
+
+TEST(juxOrderComponentKeysTest, APressTabOrALineKeyEntersANumberCellSoTypingReplacesIt) {
+    for (const EntryCase& c : NumberCellEntryCases()) {
+        SCOPED_TRACE(c.name);
+        OrderScreen s;
+        TestOrder& d = s.Document();
+        AddOrderLine(d, u"A1", u"12", u"4.20");
+        AddOrderLine(d, u"A2", u"6", u"5.25");
+        AddOrderLine(d, u"A3", u"6", u"3.10");
+        const auto cell = [&s](int line, EntryColumn column) {
+            return s.Cell(line, column == EntryColumn::Quantity ? &OrderLayout::quantityColumn
+                                                                : &OrderLayout::unitPriceColumn);
+        };
+        PlayEntrySteps(s, c, cell, s.Of(&OrderLayout::quantityColumn));
+        s.Run();
+        for (const EntryExpectation& e : c.after) {
+            const int line = e.line == kLastLine ? d.GetLineCount() - 1 : e.line;
+            const juxOrderComponent::Line& shown = *d.FindLine(line);
+            EXPECT_EQ((e.column == EntryColumn::Quantity ? shown.quantity : shown.unitPrice).ToUtf8(), e.text)
+                << "line " << line;
+        }
     }
 }
 

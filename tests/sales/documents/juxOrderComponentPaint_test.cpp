@@ -4,6 +4,8 @@
 // employee list.
 #include "tests/sales/documents/OrderComponentFixture.h"
 
+#include "tests/sales/documents/NumberCellEntryCases.h"
+#include "tests/sales/documents/OrderComponentOnScreen.h"
 #include "tests/ui/controls/ControlInFrame.h"
 
 #include <gtest/gtest.h>
@@ -188,6 +190,22 @@ TEST(juxOrderComponentPaintTest, TheCellsOfALine) {
     EXPECT_NE(recorder.Find(u"QTY "), nullptr);
     EXPECT_EQ(l.plusColumn, juxRect()) << "a read-only document shows no line buttons";
     EXPECT_EQ(recorder.Find(u"+"), nullptr);
+}
+
+// While the document has the focus a QTY or PRICE cell is filled only while its text is selected, so
+// that a cell whose next key replaces its text looks different from one whose next key is appended.
+TEST(juxOrderComponentPaintTest, ASelectedCellIsFilledOnlyWhileItsTextIsSelected) {
+    OrderScreen s;
+    TestOrder& d = s.Document();
+    AddOrderLine(d, u"A1", u"12", u"4.20");
+    AddOrderLine(d, u"A2", u"6", u"5.25");
+    const EntryCellRect cell = [&s](int line, EntryColumn column) {
+        return s.Cell(line, column == EntryColumn::Quantity ? &OrderLayout::quantityColumn
+                                                            : &OrderLayout::unitPriceColumn);
+    };
+    // The caret is drawn in the colour of the line's texts.
+    CheckNumberCellLooks(s, cell, juxColor(92, 92, 92));
+    s.Run();
 }
 
 TEST(juxOrderComponentPaintTest, TheCounterNamesTheLinesInView) {

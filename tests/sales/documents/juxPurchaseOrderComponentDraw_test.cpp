@@ -3,6 +3,8 @@
 // screen gets (row separators, column lines, the current cell, the "ITEMS" strip).
 #include "tests/sales/documents/PurchaseOrderOnScreen.h"
 
+#include "tests/sales/documents/NumberCellEntryCases.h"
+#include "ui/window/KeyEvent.h"
 #include "ui/window/juxColorScheme.h"
 
 #include <gtest/gtest.h>
@@ -179,6 +181,29 @@ TEST(juxPurchaseOrderComponentDrawTest, TheStripShowsTheVisiblePartOfTheLines) {
     EXPECT_EQ(document.GetLastVisibleLine(), 11);
 }
 
+// While the document has the focus a QTY or PRICE cell is filled only while its text is selected, so
+// that a cell whose next key replaces its text looks different from one whose next key is appended.
+TEST(juxPurchaseOrderComponentDrawTest, ACurrentCellIsFilledOnlyWhileItsTextIsSelected) {
+    PurchaseOrderScreen s;
+    PurchaseOrder& d = s.Document();
+    AddNumberedLine(d, 1, u"12", u"4.20");
+    AddNumberedLine(d, 2, u"6", u"5.25");
+    const EntryCellRect cell = [&s](int line, EntryColumn column) {
+        return s.Cell(line, column == EntryColumn::Quantity ? &PurchaseOrder::Layout::quantityHeader
+                                                            : &PurchaseOrder::Layout::priceHeader);
+    };
+    CheckNumberCellLooks(s, cell, juxDefaultTextColor());
+    s.P().Key(platform::vk::Tab);
+    s.P().Key(platform::vk::Tab);
+    s.P().Then([&] {
+        const std::unique_ptr<TestSurface> painted = s.PaintNow();
+        const juxRect total = s.Cell(1, &PurchaseOrder::Layout::totalHeader)();
+        EXPECT_GT(CountColorIn(*painted, total, juxSchemeSelectionColor()), 0)
+            << "the current TOTAL stays filled";
+    });
+    s.Run();
+}
+
 TEST(juxPurchaseOrderComponentDrawTest, TheShipByRowNeedsAShipCompanyNumber) {
     struct Case {
         const char16_t* number;
@@ -201,7 +226,10 @@ TEST(juxPurchaseOrderComponentDrawTest, ThePaperLayoutLeavesOutTheScreensDecorat
     g_theApp().SetCurrentUser(u"12", u"Brent Leroy");
     AddNumberedLine(document, 1, u"2", u"3.50");
     AddNumberedLine(document, 2, u"1", u"1");
-    document.SelectCell(0, u"QUANTITY");
+    // Entered as the user enters it, so that its text is selected.
+    document.SelectCell(0, u"DESCRIPTION");
+    KeyEvent tab;
+    document.KeyTab(&tab);
     g_theApp().SetFocusedComponentId(document.GetId());
 
     PaintedPurchaseOrder screen(document, 700, PurchaseOrderHeightFor(6));

@@ -5,6 +5,7 @@
 #include "tests/sales/documents/PurchaseOrderOnScreen.h"
 
 #include "platform/window/VirtualKey.h"
+#include "tests/sales/documents/NumberCellEntryCases.h"
 #include "ui/window/juxMenuTracker.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,29 @@ TEST(juxPurchaseOrderComponentInputTest, TypingFollowsEachColumnsRules) {
                      "\" key " + std::to_string(cases[i].key));
         EXPECT_EQ(seen[i].first, cases[i].after);
         EXPECT_EQ(seen[i].second, cases[i].modified);
+    }
+}
+
+TEST(juxPurchaseOrderComponentInputTest, APressTabOrALineKeyEntersANumberCellSoTypingReplacesIt) {
+    for (const EntryCase& c : NumberCellEntryCases()) {
+        SCOPED_TRACE(c.name);
+        PurchaseOrderScreen s;
+        PurchaseOrder& d = s.Document();
+        AddNumberedLine(d, 1, u"12", u"4.20");
+        AddNumberedLine(d, 2, u"6", u"5.25");
+        AddNumberedLine(d, 3, u"6", u"3.10");
+        const auto cell = [&s](int line, EntryColumn column) {
+            return s.Cell(line,
+                          column == EntryColumn::Quantity ? &Layout::quantityHeader : &Layout::priceHeader);
+        };
+        PlayEntrySteps(s, c, cell, [&d] { return d.GetLayout().quantityHeader; });
+        s.Run();
+        for (const EntryExpectation& e : c.after) {
+            const int line = e.line == kLastLine ? d.GetLineCount() - 1 : e.line;
+            EXPECT_EQ(CellText(d, line, e.column == EntryColumn::Quantity ? u"QUANTITY" : u"UNITPRICE"),
+                      e.text)
+                << "line " << line;
+        }
     }
 }
 

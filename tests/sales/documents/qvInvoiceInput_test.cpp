@@ -904,6 +904,47 @@ TEST(qvInvoiceInputTest, APressOutsideTheEditedCellLeavesItAndTheNextPressEnters
     EXPECT_EQ(d.FindLine(0)->unitPrice, u"1.8");
 }
 
+// A key that moves the selection to another line leaves the cell it was typed into: after the paint the
+// screen gives, a press into the same column of the line reached enters that cell, so that the price
+// typed then replaces the one it held instead of going in at the press's caret.
+TEST(qvInvoiceInputTest, AKeyToAnotherLineLeavesTheCellAndAPressThereEntersIt) {
+    const struct {
+        const char* name;
+        int from;
+        int key;
+        platform::Modifiers modifiers;
+        int to;
+    } moves[] = {
+        // Line 3 is the blank line an editable document keeps after its lines.
+        {"Down", 0, vk::Down, {}, 1},       {"Up", 1, vk::Up, {}, 0},
+        {"Page Down", 0, vk::Next, {}, 3},  {"Page Up", 2, vk::Prior, {}, 0},
+        {"Ctrl+End", 0, vk::End, kCtrl, 3}, {"Ctrl+Home", 2, vk::Home, kCtrl, 0},
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.name);
+        InvoiceScreen s;
+        ScrolledInvoice& d = s.Document();
+        AddSaleLine(d, u"1001", u"1", u"1.99");
+        AddSaleLine(d, u"1002", u"1", u"2.49");
+        AddSaleLine(d, u"1003", u"1", u"3.29");
+        s.Click(s.OfLine(move.from, &Line::priceRect));
+        s.P().TypeText(u"5");
+        s.P().Key(move.key, move.modifiers);
+        s.P().Then([&] {
+            EXPECT_EQ(d.GetSelectedLine(), move.to);
+            EXPECT_EQ(d.GetEditColumn(), u"PRICE");
+            // The paint the screen gives after the key: the press below aims at what it drew.
+            d.Repaint();
+        });
+        s.Click(s.OfLine(move.to, &Line::priceRect));
+        s.P().Then([&] { EXPECT_EQ(d.GetCellEditor().IsAllSelected(), 1) << "entered"; });
+        s.P().TypeText(u"1.79");
+        s.Run();
+        EXPECT_EQ(d.FindLine(move.from)->unitPrice.ToUtf8(), "5");
+        EXPECT_EQ(d.FindLine(move.to)->unitPrice.ToUtf8(), "1.79");
+    }
+}
+
 // The price and the discount take two decimals, the quantity three: a key whose text would carry more
 // is refused wherever the caret stands; a deletion is always taken, so an older text with more decimals
 // stays until it is shortened.

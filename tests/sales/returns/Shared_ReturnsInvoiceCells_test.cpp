@@ -1,6 +1,6 @@
 // The returns screen's number cells over the sale fixture: entered by a click or by Tab, a cell's text is
-// selected, so that the first character typed starts a new number; a further click in the cell ends the
-// selection and typing goes on at the end of the number.
+// selected, so that the first character typed starts a new number; a further click in the cell being
+// typed into enters it again, so the number typed after it replaces the one typed before.
 #include "sales/returns/Shared_ReturnsInvoice.h"
 
 #include "platform/window/VirtualKey.h"
@@ -47,9 +47,9 @@ TEST_P(ReturnsScreenCellsTest, TypingReplacesTheTextOfACellEnteredByAClickOrByTa
         ClickCell(screen, 0, &Layout::quantityColumn);
         Step([this] { P().TypeText(u"3"); });
         record();
-        // A further click: the number goes on.
+        // A further click: the next number replaces it.
         ClickCell(screen, 0, &Layout::quantityColumn);
-        Step([this] { P().TypeText(u"0"); });
+        Step([this] { P().TypeText(u"5"); });
         record();
         Step([this] {
             P().Key(platform::vk::Tab);
@@ -70,7 +70,7 @@ TEST_P(ReturnsScreenCellsTest, TypingReplacesTheTextOfACellEnteredByAClickOrByTa
         record();
     });
     EXPECT_EQ(seen, (std::vector<std::string>{"1004|1|9.00|8.250|0.00", "1004|3|9.00|8.250|0.00",
-                                              "1004|30|9.00|8.250|0.00", "1004|30|8.5|8.250|0.00",
+                                              "1004|5|9.00|8.250|0.00", "1004|5|8.5|8.250|0.00",
                                               "1004|2|8.5|8.250|0.00", "1004|2|8.5|8.250|0.00"}));
 }
 

@@ -4,8 +4,9 @@
 // on the product in the item dialog, a click into its quantity field and what is typed there (also after
 // the focus went elsewhere and came back with a click); then the line's "-"
 // button, which must ask its question at the first press; and what the dialog's price and quantity
-// fields take. Everything is clicked and typed with the real pointer and keyboard (xdotool). Skipped
-// only when Xvfb cannot start.
+// fields take. A walk-in return without a receipt: a figure typed into a line's QTY or PRICE after a
+// second press into it. Everything is clicked and typed with the real pointer and keyboard (xdotool).
+// Skipped only when Xvfb cannot start.
 #include "sales/items/Shared_InvoiceItemEntry.h"
 #include "sales/returns/Shared_ReturnsInvoice.h"
 #include "tests/sales/SaleDatabaseSdlTest.h"
@@ -39,6 +40,14 @@ class ReturnsScreenSdlTest : public SaleDatabaseSdlTest {
                    {{u"identityinvoiceno", u"3002"}, {u"identityitemno", u"101"}, {u"scancode", u"1001"},
                     {u"itemdescription", u"Widget A"}, {u"quantity", u"2"}, {u"unitprice", u"10.00"},
                     {u"taxrate", u"8"}, {u"discountpercent", u"0"}, {u"itemStatus", u""}, {u"isActive", u"Y"}});
+            // A product with a return price of its own, taken back without a receipt.
+            AddRow(database, u"inventory",
+                   {{u"identityitemno", u"601"},
+                    {u"scancode", u"6001"},
+                    {u"itemdescription", u"Wiper blades"},
+                    {u"unitprice", u"9.50"},
+                    {u"returnprice", u"9.00"},
+                    {u"isActive", u"Y"}});
         });
         // A click in the narrow quantity field would land on its keyboard button.
         g_theApp().SetOnScreenKeyboard(0);
@@ -96,15 +105,21 @@ class ReturnsScreenSdlTest : public SaleDatabaseSdlTest {
     void Type(const std::string& text) { m_typed = Xdotool({"type", "--delay", "30", text}) && m_typed; }
     juxMessageBoxDialog* Box() { return Active<juxMessageBoxDialog>(); }
 
-    // The steps of a new walk-in return of sale 3002 up to the item dialog: "New Walkin Return", Yes to
-    // the receipt question, the invoice number typed, "Return Item", and a double click on Widget A
-    // (SKU 1001) in the dialog's table. screen and entry are set as the steps find them.
-    void StartReturnOfWidgetA(Shared_ReturnsInvoice*& screen, Shared_InvoiceItemEntry*& entry) {
+    // The first steps: the screen open, "New Walkin Return", the answer to the receipt question.
+    void AddStart(Shared_ReturnsInvoice*& screen, const char16_t* receiptAnswer) {
         Add(
-            "the returns screen opens", [&] { return (screen = Active<Shared_ReturnsInvoice>()) != nullptr; },
-            [&] { Click(*screen, u"New Walkin Return"); });
+            "the returns screen opens",
+            [this, &screen] { return (screen = Active<Shared_ReturnsInvoice>()) != nullptr; },
+            [this, &screen] { Click(*screen, u"New Walkin Return"); });
         Add(
-            "the receipt question", [this] { return Box() != nullptr; }, [this] { Click(*Box(), u"Yes"); });
+            "the receipt question", [this] { return Box() != nullptr; },
+            [this, receiptAnswer] { Click(*Box(), receiptAnswer); });
+    }
+    // The steps of a return of sale 3002 up to the item dialog: the start with Yes to the receipt question,
+    // the invoice number typed, "Return Item", and a double click on Widget A (SKU 1001) in the dialog's
+    // table. screen and entry are set as the steps find them.
+    void AddReturnOfWidgetA(Shared_ReturnsInvoice*& screen, Shared_InvoiceItemEntry*& entry) {
+        AddStart(screen, u"Yes");
         Add(
             "the invoice prompt", [this] { return Active<juxGetValueDialog>() != nullptr; },
             [this] {
@@ -113,15 +128,17 @@ class ReturnsScreenSdlTest : public SaleDatabaseSdlTest {
             });
         Add(
             "the return starts",
-            [&] { return Active<Shared_ReturnsInvoice>() == screen && screen->GetDocument().IsEditable(); },
-            [&] { Click(*screen, u"Return Item"); });
+            [this, &screen] {
+                return Active<Shared_ReturnsInvoice>() == screen && screen->GetDocument().IsEditable();
+            },
+            [this, &screen] { Click(*screen, u"Return Item"); });
         Add(
             "the item dialog lists the products",
-            [&] {
+            [this, &entry] {
                 return (entry = Active<Shared_InvoiceItemEntry>()) != nullptr &&
                        !entry->GetTable().GetRowRects().empty();
             },
-            [&] {
+            [this, &entry] {
                 juxTable& table = entry->GetTable();
                 size_t widget = 0;
                 for (size_t row = 0; row < table.GetRowRects().size(); ++row) {
@@ -136,20 +153,31 @@ class ReturnsScreenSdlTest : public SaleDatabaseSdlTest {
                 ClickAt(*entry, juxPoint(row.x + 60, row.y + row.height / 2), 2);
             });
     }
-    // The last steps, once the walk clicked Close on the screen: No to the save question, then the frame
-    // closes with the screen. Runs the walk from the frame's opening and checks that it went through.
-    void CloseWithoutSavingAndRun(ScreenFrame& frame) {
+    // The last steps, once no message box is open: "Close", No to the save question, the frame closed.
+    void AddClose(Shared_ReturnsInvoice*& screen) {
+        // The screen need not hold the keyboard focus again: the click gives it.
+        Add(
+            "back on the screen", [this] { return Box() == nullptr; },
+            [this, &screen] {
+                m_typed = XdotoolClick(*screen, *FindByCaption(*screen, u"Close")) && m_typed;
+            });
         Add(
             "the save question on closing", [this] { return Box() != nullptr; },
             [this] { Click(*Box(), u"No"); });
         Add(
             "the screen closes", [this] { return Active<Shared_ReturnsInvoice>() == nullptr; },
-            [&frame] { frame.Close(); });
-        frame.onOpened = [this, &frame] {
+            [this] { m_frame->Close(); });
+    }
+    // Opens the returns screen by its name over a main window and walks the steps.
+    void Walk() {
+        ScreenFrame frame(juxString(u"juxGas"), juxString(u"Main"));
+        m_frame = &frame;
+        frame.onOpened = [&] {
             Next();
             juxOpenScreen(u"Shared_ReturnsInvoice", &frame);
         };
         ASSERT_EQ(frame.Run(), 1);
+        m_frame = nullptr;
         EXPECT_TRUE(m_typed) << "xdotool is not installed";
         EXPECT_EQ(m_stuck, "") << "the walk never got past this step";
     }
@@ -162,8 +190,6 @@ class ReturnsScreenSdlTest : public SaleDatabaseSdlTest {
 };
 
 TEST_F(ReturnsScreenSdlTest, TheTypedQuantityReplacesThePrefilledOneAndTheMinusButtonAsksAtTheFirstPress) {
-    ScreenFrame frame(juxString(u"juxGas"), juxString(u"Main"));
-    m_frame = &frame;
     Shared_ReturnsInvoice* screen = nullptr;
     Shared_InvoiceItemEntry* entry = nullptr;
     std::string afterDoubleClick;
@@ -179,7 +205,7 @@ TEST_F(ReturnsScreenSdlTest, TheTypedQuantityReplacesThePrefilledOneAndTheMinusB
         return count;
     };
 
-    StartReturnOfWidgetA(screen, entry);
+    AddReturnOfWidgetA(screen, entry);
     // As the walk that found it did: a click into the prefilled field, then the digit.
     Add("the product is selected", [&] { return entry->GetQuantityField().GetText() == u"1"; }, [&] {
         m_typed = XdotoolClick(*entry, entry->GetQuantityField()) && m_typed;
@@ -215,22 +241,76 @@ TEST_F(ReturnsScreenSdlTest, TheTypedQuantityReplacesThePrefilledOneAndTheMinusB
         }
         Click(*Box(), u"No");
     });
-    Add("back on the screen", [&] { return Active<Shared_ReturnsInvoice>() == screen; }, [&] {
-        m_typed = XdotoolClick(*screen, *FindByCaption(*screen, u"Close")) && m_typed;
-    });
-    CloseWithoutSavingAndRun(frame);
+    AddClose(screen);
+    Walk();
+
     EXPECT_EQ(afterDoubleClick, "2") << "the quantity a double click prefills stays selected at the first click";
     EXPECT_EQ(afterClickIn, "1") << "a click that gives the field the focus selects its text";
     EXPECT_EQ(lines, "1001|1");
     EXPECT_EQ(question, "Are you sure you want to delete this item?");
 }
 
+// A walk-in return without a receipt: the SKU of a product with a return price typed into the entry box
+// and Enter, then a press into the line's QTY, a figure typed, a second press into the same cell and
+// another figure typed, which replaces the first; the same in its PRICE.
+TEST_F(ReturnsScreenSdlTest, TheFigureTypedAfterASecondPressReplacesTheOneTypedBefore) {
+    Shared_ReturnsInvoice* screen = nullptr;
+    std::string quantity;
+    std::string price;
+    const auto document = [&]() -> juxOrderComponent& { return screen->GetDocument(); };
+    // Presses the middle of a column of line 0 of the last paint, then types the text.
+    const auto pressAndType = [&](juxRect juxOrderComponent::Layout::*column, const std::string& text) {
+        screen->Repaint();
+        const juxRect& span = document().GetLayout().*column;
+        const juxRect& row = document().FindLine(0)->hitRect;
+        // A second first, so that two presses make no double click.
+        m_typed = Xdotool({"sleep", "1"}) && m_typed;
+        ClickAt(*screen, juxPoint(span.x + span.width / 2, row.y + row.height / 2));
+        Type(text);
+    };
+    using Layout = juxOrderComponent::Layout;
+
+    AddStart(screen, u"No");
+    Add(
+        "the return starts",
+        [&] { return Active<Shared_ReturnsInvoice>() == screen && document().IsEditable(); },
+        [&] {
+            screen->Repaint();
+            const juxRect& box = document().GetLayout().entryBox;
+            ClickAt(*screen, juxPoint(box.x + box.width / 2, box.y + box.height / 2));
+            Type("6001");
+            m_typed = Xdotool({"key", "Return"}) && m_typed;
+        });
+    Add(
+        "the line is added", [&] { return Box() == nullptr && !document().FindLine(0)->sku.IsEmpty(); },
+        [&] { pressAndType(&Layout::quantityColumn, "4"); });
+    Add(
+        "the quantity is typed", [&] { return document().FindLine(0)->quantity == u"4"; },
+        [&] { pressAndType(&Layout::quantityColumn, "3"); });
+    Add(
+        "the quantity is typed again", [&] { return document().FindLine(0)->quantity != u"4"; },
+        [&] {
+            quantity = document().FindLine(0)->quantity.ToUtf8();
+            pressAndType(&Layout::unitPriceColumn, "8");
+        });
+    Add(
+        "the price is typed", [&] { return document().FindLine(0)->unitPrice == u"8"; },
+        [&] { pressAndType(&Layout::unitPriceColumn, "7.5"); });
+    Add(
+        "the price is typed again", [&] { return document().FindLine(0)->unitPrice.GetLength() >= 3; },
+        [&] { price = document().FindLine(0)->unitPrice.ToUtf8(); });
+    AddClose(screen);
+    Walk();
+
+    EXPECT_EQ(quantity, "3");
+    EXPECT_EQ(price, "7.5");
+}
+
+
 // The item dialog's fields hold what the return line gets: a price typed after a click on the price field
 // is not taken (the field only shows the product's price; the screen prices the line from the sale), and
 // the quantity field keeps only the digits of what is typed.
 TEST_F(ReturnsScreenSdlTest, TheItemDialogsPriceTakesNoTypingAndItsQuantityOnlyDigits) {
-    ScreenFrame frame(juxString(u"juxGas"), juxString(u"Main"));
-    m_frame = &frame;
     Shared_ReturnsInvoice* screen = nullptr;
     Shared_InvoiceItemEntry* entry = nullptr;
     std::string shownPrice;
@@ -238,7 +318,7 @@ TEST_F(ReturnsScreenSdlTest, TheItemDialogsPriceTakesNoTypingAndItsQuantityOnlyD
     std::string line;
     const auto document = [&]() -> juxOrderComponent& { return screen->GetDocument(); };
 
-    StartReturnOfWidgetA(screen, entry);
+    AddReturnOfWidgetA(screen, entry);
     Add(
         "the product is selected", [&] { return entry->GetQuantityField().GetText() == u"1"; },
         [&] {
@@ -260,9 +340,10 @@ TEST_F(ReturnsScreenSdlTest, TheItemDialogsPriceTakesNoTypingAndItsQuantityOnlyD
         [&] {
             const juxOrderComponent::Line& added = *document().FindLine(0);
             line = added.sku.ToUtf8() + "|" + added.quantity.ToUtf8() + "|" + added.unitPrice.ToUtf8();
-            m_typed = XdotoolClick(*screen, *FindByCaption(*screen, u"Close")) && m_typed;
         });
-    CloseWithoutSavingAndRun(frame);
+    AddClose(screen);
+    Walk();
+
     EXPECT_EQ(shownPrice, "12.50") << "the product's price, as the dialog hands it back";
     EXPECT_EQ(shownQuantity, "2");
     EXPECT_EQ(line, "1001|2|10.00") << "the quantity shown, at the price of the sale";
