@@ -21,6 +21,20 @@
 
 class SaleDatabaseSdlTest : public SdlDialogTest {
   protected:
+    // The SetUp of a screen test: SdlDialogTest's, then the sale database with the one right given (none
+    // when null) and moreRows. False when the test is skipped or has failed, so the SetUp goes no further.
+    bool StartScreenTest(int UserRights::*right, const std::function<void(juxDatabase&)>& moreRows = {}) {
+        SdlDialogTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return false;
+        }
+        UserRights rights;
+        if (right != nullptr) {
+            rights.*right = 1;
+        }
+        StartSaleDatabase(rights, moreRows);
+        return !HasFatalFailure();
+    }
     // Called from a SetUp after SdlDialogTest::SetUp; moreRows adds what the test needs beside the worked
     // sale before the database is handed to the application.
     void StartSaleDatabase(const UserRights& rights, const std::function<void(juxDatabase&)>& moreRows = {}) {

@@ -20,13 +20,7 @@ namespace {
 class GiftCertificateSdlTest : public SaleDatabaseSdlTest {
   protected:
     void SetUp() override {
-        SdlDialogTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        UserRights rights;
-        rights.CreateGiftCertificates = 1;
-        StartSaleDatabase(rights, [](juxDatabase& database) {
+        StartScreenTest(&UserRights::CreateGiftCertificates, [](juxDatabase& database) {
             CreateGiftCertificateTable(database);
             AddRow(database, u"identitykeys",
                    {{u"keyname", u"IDENTITYCERTIFICATENO"}, {u"keyvalue", u"1000"}, {u"isActive", u"Y"}});

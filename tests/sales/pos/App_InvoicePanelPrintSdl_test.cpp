@@ -29,13 +29,9 @@ namespace {
 class SaleReceiptSdlTest : public SaleDatabaseSdlTest {
   protected:
     void SetUp() override {
-        SdlDialogTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
+        if (!StartScreenTest(&UserRights::ProcessSales)) {
             return;
         }
-        UserRights rights;
-        rights.ProcessSales = 1;
-        StartSaleDatabase(rights);
         juxRegisterScreen(u"Shared_PaymentDialog", [](juxComponent*, const juxScreenArguments&) {
             return juxScreenAnswer{1, {}};
         });

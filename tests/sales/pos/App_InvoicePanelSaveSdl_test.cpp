@@ -21,13 +21,9 @@ namespace {
 class SaleSaveSdlTest : public SaleDatabaseSdlTest {
   protected:
     void SetUp() override {
-        SdlDialogTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
+        if (!StartScreenTest(&UserRights::ProcessSales)) {
             return;
         }
-        UserRights rights;
-        rights.ProcessSales = 1;
-        StartSaleDatabase(rights);
         juxRegisterScreen(u"Shared_PaymentDialog", [this](juxComponent*, const juxScreenArguments& arguments) {
             paymentCalls.push_back(arguments.number.ToUtf8() + "|" + arguments.secondNumber.ToUtf8() + "|" +
                                    arguments.amount.ToUtf8());

@@ -17,11 +17,9 @@ namespace {
 class RepairInvoiceSdlTest : public SaleDatabaseSdlTest {
   protected:
     void SetUp() override {
-        SdlDialogTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
+        if (!StartScreenTest(nullptr)) {
             return;
         }
-        StartSaleDatabase(UserRights());
         // A click in a narrow field would land on its keyboard button.
         g_theApp().SetOnScreenKeyboard(0);
     }

@@ -28,13 +28,7 @@ namespace {
 class ReturnsScreenSdlTest : public SaleDatabaseSdlTest {
   protected:
     void SetUp() override {
-        SdlDialogTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        UserRights rights;
-        rights.ProcessReturns = 1;
-        StartSaleDatabase(rights, [](juxDatabase& database) {
+        StartScreenTest(&UserRights::ProcessReturns, [](juxDatabase& database) {
             AddReturnTables(database);
             AddRow(database, u"invoice_detail",
                    {{u"identityinvoiceno", u"3002"}, {u"identityitemno", u"101"}, {u"scancode", u"1001"},
