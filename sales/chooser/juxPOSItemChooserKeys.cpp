@@ -5,6 +5,7 @@
 #include "sales/chooser/juxPOSItemChooser.h"
 
 #include "core/juxUtilities.h"
+#include "sales/documents/juxNumberCellTyping.h"
 #include "ui/window/KeyEvent.h"
 
 #include <algorithm>
@@ -270,9 +271,8 @@ bool juxPOSItemChooser::TypedCellText(char16_t ch, juxString& typed) const {
     typed = m_cellEntered ? juxString() : text;
     typed += ch;
     if (price) {
-        // One point, and at most two decimals after it: the sale line keeps cents.
-        const int point = typed.Find(u".", 0, 1);
-        return point < 0 || (typed.Find(u".", point + 1, 1) < 0 && typed.GetLength() - point - 1 <= 2);
+        // The sale line keeps cents.
+        return juxIsNumberCellText(typed, juxCellMinus::Refused, kPriceCellDecimals);
     }
     // A discount is a whole percent up to 100.
     return !m_activeColumn.EqualsNoCase(kDiscountColumn) || typed.ToLong() <= 100;
